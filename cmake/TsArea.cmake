@@ -1,0 +1,36 @@
+# ts_area(<name> [DEPS <area>...] [LIBS <target>...] [TEST_LIBS ...] [LABELS ...])
+#
+# One folder of the foundation or of the library: its sources form the object
+# library ts_<name>; each tests/*_test.cpp beside it becomes one test that links
+# this area and the areas it depends on (object files do not travel through
+# dependencies, so the whole chain is linked explicitly).
+function(ts_area name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS;TEST_LIBS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(NOT sources)
+    # A folder whose code has not arrived yet still gives a target.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/ts_${name}_empty.cpp)
+    file(WRITE ${sources} "// no sources yet\n")
+  endif()
+  add_library(ts_${name} OBJECT ${sources})
+  target_include_directories(ts_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(chain ts_${name})
+  foreach(dep IN LISTS ARG_DEPS)
+    target_link_libraries(ts_${name} PUBLIC ts_${dep})
+    get_property(depchain GLOBAL PROPERTY TS_AREA_CHAIN_${dep})
+    list(APPEND chain ${depchain})
+  endforeach()
+  list(REMOVE_DUPLICATES chain)
+  target_link_libraries(ts_${name} PUBLIC ${ARG_LIBS})
+  set_property(GLOBAL PROPERTY TS_AREA_CHAIN_${name} ${chain})
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  foreach(test IN LISTS tests)
+    get_filename_component(stem ${test} NAME_WE)
+    ts_add_gtest(${stem} SOURCES ${test} LIBS ${chain} ${ARG_LIBS} ${ARG_TEST_LIBS}
+                 LABELS ${ARG_LABELS})
+    if(TS_BUILD_TESTS)
+      set_tests_properties(${stem} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    endif()
+  endforeach()
+endfunction()

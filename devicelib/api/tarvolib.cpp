@@ -1,0 +1,1 @@
+#include "devicelib/api/tarvolib.h"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build and the tests need; does nothing
+# when they are all present already, so it is cheap to call before each build.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  cmake ninja-build ccache g++ pkg-config python3
+  # tests
+  googletest libgtest-dev libgmock-dev
+  python3-cryptography python3-pycryptodome
+  # sanitizer and fuzz builds
+  clang libclang-rt-14-dev
+  # libraries of the foundation and the device library
+  libsecp256k1-dev librhash-dev libmbedtls-dev rapidjson-dev
+  libhidapi-dev libcurl4-openssl-dev libudev-dev zlib1g-dev ca-certificates
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
