@@ -1,0 +1,6 @@
+# The maker configuration of the test builds: test keys whose private halves
+# live only in test sources, every host on 127.0.0.1.
+include(${CMAKE_CURRENT_LIST_DIR}/maker.cmake)
+
+# Public half of the blob-signing test key (private key in shared/tools/tests/TestKeys.h).
+set(TS_SERVER_BLOBS_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
