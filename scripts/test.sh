@@ -17,11 +17,15 @@ jobs=$(nproc)
 build=${TS_BUILD_DIR:-build}
 asan=${TS_ASAN_BUILD_DIR:-build-asan}
 
+# Fuzz targets first, then the sanitizer build of the foundation's and library's tests, and
+# the whole suite last, so the closing lines count every test.
+bash scripts/fuzz.sh
+
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTS_BUILD_TESTS=ON -DTS_SANITIZE=ON
+cmake --build "$asan" -j "$jobs" --target foundation_tests library_tests tarvolib
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$asan" --output-on-failure -j "$jobs" -L "foundation|library"
+
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTS_BUILD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
-
-cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTS_BUILD_TESTS=ON -DTS_SANITIZE=ON
-cmake --build "$asan" -j "$jobs" --target foundation_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$asan" --output-on-failure -j "$jobs" -L foundation

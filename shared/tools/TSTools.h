@@ -160,6 +160,7 @@ public:
     static const char publicCryptoIDs[2][9];
     static const char symmetricCryptoIDs[1][9];
     static const char hashingAlgoIDs[9][9];
+    static const char addrTypNames[14][9];
     static const char deviceDataTypeNames[1][9];
 
     static exchangeSigTypeE ExchangeSignatureType(const std::string& name);

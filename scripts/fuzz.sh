@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan), replays each target's
+# committed corpus, then fuzzes each for a bounded time (FUZZ_SECONDS, default 10).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaro-ccache}"
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+
+build=${TS_FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${FUZZ_SECONDS:-10}
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTS_BUILD_TESTS=OFF -DTS_FUZZ=ON
+cmake --build "$build" -j "$(nproc)" --target fuzzers
+
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed=0
+passed=0
+while read -r name corpus; do
+  [[ -n "$name" ]] || continue
+  work=$(mktemp -d)
+  echo "== $name: replay $(ls "$corpus" | wc -l) inputs, then ${seconds}s"
+  if "$build/fuzz/$name" -runs=0 "$corpus" >"$work/replay.log" 2>&1 &&
+     "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" \
+       "$work" "$corpus" >"$work/fuzz.log" 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "!! $name found a fault; its log:"
+    tail -n 60 "$work/replay.log" "$work/fuzz.log" 2>/dev/null || true
+    ls "$work"
+  fi
+  rm -rf "$work"
+done <"$build/fuzzers.txt"
+echo "fuzz: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,122 @@
+// Signed blobs of the maker's service: a CBOR map {0: payload, 1: signature}
+// whose signature is ECDSA over secp256k1 of the payload's Keccak-256 digest.
+#include "shared/tools/TSTools.h"
+
+#include <secp256k1.h>
+
+#include "config/MakerConfig.h"
+#include "shared/hash/Hashes.h"
+
+// Generated from the maker configuration; the placeholder of an unconfigured
+// build is all zeros, which is no valid key and so verifies nothing.
+const uint8_t TSTools::serverBlobsPubkey[33] = {
+    MakerConfig::serverBlobsPubkey[0],  MakerConfig::serverBlobsPubkey[1],  MakerConfig::serverBlobsPubkey[2],
+    MakerConfig::serverBlobsPubkey[3],  MakerConfig::serverBlobsPubkey[4],  MakerConfig::serverBlobsPubkey[5],
+    MakerConfig::serverBlobsPubkey[6],  MakerConfig::serverBlobsPubkey[7],  MakerConfig::serverBlobsPubkey[8],
+    MakerConfig::serverBlobsPubkey[9],  MakerConfig::serverBlobsPubkey[10], MakerConfig::serverBlobsPubkey[11],
+    MakerConfig::serverBlobsPubkey[12], MakerConfig::serverBlobsPubkey[13], MakerConfig::serverBlobsPubkey[14],
+    MakerConfig::serverBlobsPubkey[15], MakerConfig::serverBlobsPubkey[16], MakerConfig::serverBlobsPubkey[17],
+    MakerConfig::serverBlobsPubkey[18], MakerConfig::serverBlobsPubkey[19], MakerConfig::serverBlobsPubkey[20],
+    MakerConfig::serverBlobsPubkey[21], MakerConfig::serverBlobsPubkey[22], MakerConfig::serverBlobsPubkey[23],
+    MakerConfig::serverBlobsPubkey[24], MakerConfig::serverBlobsPubkey[25], MakerConfig::serverBlobsPubkey[26],
+    MakerConfig::serverBlobsPubkey[27], MakerConfig::serverBlobsPubkey[28], MakerConfig::serverBlobsPubkey[29],
+    MakerConfig::serverBlobsPubkey[30], MakerConfig::serverBlobsPubkey[31], MakerConfig::serverBlobsPubkey[32],
+};
+
+namespace {
+
+constexpr size_t kSignatureLength = 65; // r, s, and a recovery byte that is not read
+
+bool IsUnsigned(const cbPairS& head, uint64_t value) { return head.type == 0x00 && head.value == value; }
+
+// Verifies the compact (r, s) signature over the digest with the built-in key.
+// The context lives only for this call, so nothing is shared between threads.
+bool VerifyWithServerKey(const uint8_t digest[32], const unsigned char* compact)
+{
+    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_VERIFY);
+    if (!ctx)
+        return false;
+    secp256k1_pubkey key;
+    secp256k1_ecdsa_signature sig;
+    bool ok = secp256k1_ec_pubkey_parse(ctx, &key, TSTools::serverBlobsPubkey, sizeof TSTools::serverBlobsPubkey) == 1
+        && secp256k1_ecdsa_signature_parse_compact(ctx, &sig, compact) == 1;
+    if (ok) {
+        // libsecp256k1 accepts only lower-S signatures; the service's may have either.
+        secp256k1_ecdsa_signature_normalize(ctx, &sig, &sig);
+        ok = secp256k1_ecdsa_verify(ctx, &sig, digest, &key) == 1;
+    }
+    secp256k1_context_destroy(ctx);
+    return ok;
+}
+
+} // namespace
+
+std::vector<uint8_t> TSTools::ParseSignedBlob(const std::vector<uint8_t>& blob)
+{
+    const unsigned char* cursor = blob.data();
+    const unsigned char* end = cursor + blob.size();
+
+    const cbPairS map = ParseCbor(&cursor, end);
+    if (map.type != 0xa0 || map.value != 2)
+        return {};
+    if (!IsUnsigned(ParseCbor(&cursor, end), 0))
+        return {};
+    const cbPairS payloadHead = ParseCbor(&cursor, end);
+    if (payloadHead.type != 0x40 || payloadHead.value > static_cast<uint64_t>(end - cursor))
+        return {};
+    std::vector<uint8_t> payload(cursor, cursor + payloadHead.value);
+    cursor += payloadHead.value;
+
+    if (!IsUnsigned(ParseCbor(&cursor, end), 1))
+        return {};
+    const cbPairS signatureHead = ParseCbor(&cursor, end);
+    if (signatureHead.type != 0x40 || signatureHead.value != kSignatureLength
+        || static_cast<uint64_t>(end - cursor) < kSignatureLength)
+        return {};
+
+    uint8_t digest[32];
+    TSHash::Keccak256(payload.data(), payload.size(), digest);
+    if (!VerifyWithServerKey(digest, cursor))
+        return {};
+    return payload;
+}
+
+bool TSTools::DecodeBlob(const std::vector<uint8_t>& blob, signedBlobS* out)
+{
+    const std::vector<uint8_t> payload = ParseSignedBlob(blob);
+    if (payload.empty())
+        return false;
+    const unsigned char* cursor = payload.data();
+    const unsigned char* end = cursor + payload.size();
+
+    const cbPairS map = ParseCbor(&cursor, end);
+    if (map.type != 0xa0)
+        return false;
+    // The count is only a loop bound: every entry consumes bytes or fails.
+    for (uint64_t i = 0; i < map.value; ++i) {
+        const cbPairS key = ParseCbor(&cursor, end);
+        if (key.type != 0x00)
+            return false;
+        switch (key.value) {
+        case 8:
+        case 9:
+        case 11: {
+            std::vector<uint8_t>& field = key.value == 8 ? out->tokenId : key.value == 9 ? out->tokenName : out->extraBytes;
+            if (!CborDataArray(&cursor, end, &field))
+                return false;
+            break;
+        }
+        case 10:
+        case 12: {
+            const cbPairS value = ParseCbor(&cursor, end);
+            if (value.type != 0x00)
+                return false;
+            (key.value == 10 ? out->decimals : out->kind) = static_cast<uint32_t>(value.value);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
