@@ -4,6 +4,9 @@
 if(TS_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
+  # Per-label build targets, so a build can make just the tests it runs.
+  add_custom_target(foundation_tests)
+  add_custom_target(library_tests)
 endif()
 
 function(ts_add_gtest name)

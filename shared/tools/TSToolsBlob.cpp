@@ -6,22 +6,11 @@
 
 #include "config/MakerConfig.h"
 #include "shared/hash/Hashes.h"
+#include "shared/tools/TSToolsInternal.h"
 
 // Generated from the maker configuration; the placeholder of an unconfigured
 // build is all zeros, which is no valid key and so verifies nothing.
-const uint8_t TSTools::serverBlobsPubkey[33] = {
-    MakerConfig::serverBlobsPubkey[0],  MakerConfig::serverBlobsPubkey[1],  MakerConfig::serverBlobsPubkey[2],
-    MakerConfig::serverBlobsPubkey[3],  MakerConfig::serverBlobsPubkey[4],  MakerConfig::serverBlobsPubkey[5],
-    MakerConfig::serverBlobsPubkey[6],  MakerConfig::serverBlobsPubkey[7],  MakerConfig::serverBlobsPubkey[8],
-    MakerConfig::serverBlobsPubkey[9],  MakerConfig::serverBlobsPubkey[10], MakerConfig::serverBlobsPubkey[11],
-    MakerConfig::serverBlobsPubkey[12], MakerConfig::serverBlobsPubkey[13], MakerConfig::serverBlobsPubkey[14],
-    MakerConfig::serverBlobsPubkey[15], MakerConfig::serverBlobsPubkey[16], MakerConfig::serverBlobsPubkey[17],
-    MakerConfig::serverBlobsPubkey[18], MakerConfig::serverBlobsPubkey[19], MakerConfig::serverBlobsPubkey[20],
-    MakerConfig::serverBlobsPubkey[21], MakerConfig::serverBlobsPubkey[22], MakerConfig::serverBlobsPubkey[23],
-    MakerConfig::serverBlobsPubkey[24], MakerConfig::serverBlobsPubkey[25], MakerConfig::serverBlobsPubkey[26],
-    MakerConfig::serverBlobsPubkey[27], MakerConfig::serverBlobsPubkey[28], MakerConfig::serverBlobsPubkey[29],
-    MakerConfig::serverBlobsPubkey[30], MakerConfig::serverBlobsPubkey[31], MakerConfig::serverBlobsPubkey[32],
-};
+constinit const uint8_t TSTools::serverBlobsPubkey[33] = {MAKER_SERVER_BLOBS_PUBKEY_BYTES};
 
 namespace {
 
@@ -56,12 +45,12 @@ std::vector<uint8_t> TSTools::ParseSignedBlob(const std::vector<uint8_t>& blob)
     const unsigned char* cursor = blob.data();
     const unsigned char* end = cursor + blob.size();
 
-    const cbPairS map = ParseCbor(&cursor, end);
+    const cbPairS map = TSTools::ParseCbor(&cursor, end);
     if (map.type != 0xa0 || map.value != 2)
         return {};
     if (!IsUnsigned(ParseCbor(&cursor, end), 0))
         return {};
-    const cbPairS payloadHead = ParseCbor(&cursor, end);
+    const cbPairS payloadHead = TSTools::ParseCbor(&cursor, end);
     if (payloadHead.type != 0x40 || payloadHead.value > static_cast<uint64_t>(end - cursor))
         return {};
     std::vector<uint8_t> payload(cursor, cursor + payloadHead.value);
@@ -69,7 +58,7 @@ std::vector<uint8_t> TSTools::ParseSignedBlob(const std::vector<uint8_t>& blob)
 
     if (!IsUnsigned(ParseCbor(&cursor, end), 1))
         return {};
-    const cbPairS signatureHead = ParseCbor(&cursor, end);
+    const cbPairS signatureHead = TSTools::ParseCbor(&cursor, end);
     if (signatureHead.type != 0x40 || signatureHead.value != kSignatureLength
         || static_cast<uint64_t>(end - cursor) < kSignatureLength)
         return {};
@@ -83,18 +72,25 @@ std::vector<uint8_t> TSTools::ParseSignedBlob(const std::vector<uint8_t>& blob)
 
 bool TSTools::DecodeBlob(const std::vector<uint8_t>& blob, signedBlobS* out)
 {
+    if (!out)
+        return false;
     const std::vector<uint8_t> payload = ParseSignedBlob(blob);
     if (payload.empty())
         return false;
+    return TSToolsInternal::DecodeBlobPayload(payload, out);
+}
+
+bool TSToolsInternal::DecodeBlobPayload(const std::vector<uint8_t>& payload, signedBlobS* out)
+{
     const unsigned char* cursor = payload.data();
     const unsigned char* end = cursor + payload.size();
 
-    const cbPairS map = ParseCbor(&cursor, end);
+    const cbPairS map = TSTools::ParseCbor(&cursor, end);
     if (map.type != 0xa0)
         return false;
     // The count is only a loop bound: every entry consumes bytes or fails.
     for (uint64_t i = 0; i < map.value; ++i) {
-        const cbPairS key = ParseCbor(&cursor, end);
+        const cbPairS key = TSTools::ParseCbor(&cursor, end);
         if (key.type != 0x00)
             return false;
         switch (key.value) {
@@ -102,13 +98,13 @@ bool TSTools::DecodeBlob(const std::vector<uint8_t>& blob, signedBlobS* out)
         case 9:
         case 11: {
             std::vector<uint8_t>& field = key.value == 8 ? out->tokenId : key.value == 9 ? out->tokenName : out->extraBytes;
-            if (!CborDataArray(&cursor, end, &field))
+            if (!TSTools::CborDataArray(&cursor, end, &field))
                 return false;
             break;
         }
         case 10:
         case 12: {
-            const cbPairS value = ParseCbor(&cursor, end);
+            const cbPairS value = TSTools::ParseCbor(&cursor, end);
             if (value.type != 0x00)
                 return false;
             (key.value == 10 ? out->decimals : out->kind) = static_cast<uint32_t>(value.value);
