@@ -16,6 +16,11 @@ packages=(
   libhidapi-dev libcurl4-openssl-dev libudev-dev zlib1g-dev ca-certificates
 )
 
+# The benchmark program compares our primitives with reference libraries.
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(libbenchmark-dev libssl-dev libsodium-dev libb2-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
