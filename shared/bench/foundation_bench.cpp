@@ -1,8 +1,9 @@
-// Our primitives beside the same operations of OpenSSL's libcrypto and
-// libsodium, per byte; at the end a table of ratios (our time over the
+// Our primitives beside the same operations of OpenSSL's libcrypto, libsodium
+// and libb2 (hashes and ciphers per byte, curve operations per call); at the end a table of ratios (our time over the
 // fastest reference's), where 1.0 means as fast as the reference.
 #include <benchmark/benchmark.h>
 
+#include <blake2.h>
 #include <openssl/evp.h>
 #include <sodium.h>
 
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "devicelib/currency/primitives/Blake2b.h"
+#include "devicelib/currency/primitives/Ed25519Verify.h"
 #include "shared/appcrypto/ChaCha20Poly1305.h"
+#include "shared/appcrypto/Ed25519Keys.h"
+#include "shared/appcrypto/X25519.h"
 #include "shared/appcrypto/Sha2Hmac.h"
 #include "shared/crypto/Aes256.h"
 #include "shared/hash/Hashes.h"
@@ -175,6 +180,117 @@ void chacha20poly1305_openssl(benchmark::State& state) {
     PerByte(state);
 }
 
+// --- BLAKE2b-256 (as Cardano hashes its bodies)
+void blake2b_ours(benchmark::State& state) {
+    auto m = Message();
+    uint8_t out[32];
+    for (auto _ : state) {
+        Blake2b(m.data(), static_cast<uint32_t>(m.size()), out, sizeof out);
+        benchmark::DoNotOptimize(out);
+    }
+    PerByte(state);
+}
+void blake2b_libsodium(benchmark::State& state) {
+    auto m = Message();
+    uint8_t out[32];
+    for (auto _ : state) {
+        crypto_generichash(out, sizeof out, m.data(), m.size(), nullptr, 0);
+        benchmark::DoNotOptimize(out);
+    }
+    PerByte(state);
+}
+void blake2b_libb2(benchmark::State& state) {
+    auto m = Message();
+    uint8_t out[32];
+    for (auto _ : state) {
+        blake2b(out, m.data(), nullptr, sizeof out, m.size(), 0);
+        benchmark::DoNotOptimize(out);
+    }
+    PerByte(state);
+}
+
+// --- Ed25519 over a short message (one signature or check per iteration)
+struct SigningKey {
+    uint8_t seed[32];
+    uint8_t publicKey[32];
+    uint8_t privateKey[64];
+    uint8_t sodiumSecret[64];
+    uint8_t message[64];
+    uint8_t signature[64];
+    SigningKey() {
+        for (int i = 0; i < 32; ++i)
+            seed[i] = static_cast<uint8_t>(i * 7 + 1);
+        for (int i = 0; i < 64; ++i)
+            message[i] = static_cast<uint8_t>(i);
+        ed25519_create_keypair(publicKey, privateKey, seed);
+        uint8_t pk[32];
+        crypto_sign_seed_keypair(pk, sodiumSecret, seed);
+        ed25519_sign(signature, message, sizeof message, publicKey, privateKey);
+    }
+};
+
+void ed25519sign_ours(benchmark::State& state) {
+    SigningKey k;
+    uint8_t sig[64];
+    for (auto _ : state) {
+        ed25519_sign(sig, k.message, sizeof k.message, k.publicKey, k.privateKey);
+        benchmark::DoNotOptimize(sig);
+    }
+}
+void ed25519sign_libsodium(benchmark::State& state) {
+    SigningKey k;
+    uint8_t sig[64];
+    for (auto _ : state) {
+        crypto_sign_detached(sig, nullptr, k.message, sizeof k.message, k.sodiumSecret);
+        benchmark::DoNotOptimize(sig);
+    }
+}
+void ed25519verify_ours(benchmark::State& state) {
+    SigningKey k;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ed25519Verify(k.signature, k.message, sizeof k.message, k.publicKey));
+}
+void ed25519verify_libsodium(benchmark::State& state) {
+    SigningKey k;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crypto_sign_verify_detached(k.signature, k.message, sizeof k.message, k.publicKey));
+}
+
+// --- X25519 shared secret
+void x25519_ours(benchmark::State& state) {
+    uint8_t priv[32], pub[32], peer[32], out[32];
+    for (int i = 0; i < 32; ++i) {
+        priv[i] = static_cast<uint8_t>(i + 3);
+        peer[i] = static_cast<uint8_t>(100 - i);
+    }
+    x25519_keygen(priv, pub, priv);
+    crypto_scalarmult_base(peer, peer);
+    for (auto _ : state) {
+        x25519_shared(out, priv, peer);
+        benchmark::DoNotOptimize(out);
+    }
+}
+void x25519_libsodium(benchmark::State& state) {
+    uint8_t priv[32], peer[32], out[32];
+    for (int i = 0; i < 32; ++i) {
+        priv[i] = static_cast<uint8_t>(i + 3);
+        peer[i] = static_cast<uint8_t>(100 - i);
+    }
+    crypto_scalarmult_base(peer, peer);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(crypto_scalarmult(out, priv, peer));
+    }
+}
+
+BENCHMARK(blake2b_ours);
+BENCHMARK(blake2b_libsodium);
+BENCHMARK(blake2b_libb2);
+BENCHMARK(ed25519sign_ours);
+BENCHMARK(ed25519sign_libsodium);
+BENCHMARK(ed25519verify_ours);
+BENCHMARK(ed25519verify_libsodium);
+BENCHMARK(x25519_ours);
+BENCHMARK(x25519_libsodium);
 BENCHMARK(sha256_ours);
 BENCHMARK(sha256_ours_rfc6234);
 BENCHMARK(sha256_openssl);

@@ -1,5 +1,12 @@
 #include "devicelib/currency/primitives/Isaac.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstddef>
+
+#include <mbedtls/platform_util.h>
+
 namespace {
 
 constexpr uint32_t kGoldenRatio = 0x9e3779b9;
@@ -96,4 +103,27 @@ uint32_t IsaacNext(IsaacContext* ctx)
     }
     --ctx->count;
     return ctx->results[ctx->count];
+}
+
+bool IsaacSeedFromSystem(IsaacContext* ctx)
+{
+    auto* out = reinterpret_cast<unsigned char*>(ctx->results);
+    size_t filled = 0;
+    while (filled < sizeof ctx->results) {
+        const ssize_t n = getrandom(out + filled, sizeof ctx->results - filled, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            IsaacWipe(ctx);
+            return false;
+        }
+        filled += static_cast<size_t>(n);
+    }
+    IsaacInit(ctx, true);
+    return true;
+}
+
+void IsaacWipe(IsaacContext* ctx)
+{
+    mbedtls_platform_zeroize(ctx, sizeof *ctx);
 }

@@ -22,3 +22,9 @@ void IsaacInit(IsaacContext* ctx, bool seedFlag);
 void IsaacGenerate(IsaacContext* ctx);
 // Draws one word; the table is handed out from results[255] down to results[0].
 uint32_t IsaacNext(IsaacContext* ctx);
+
+// Seeds from the system's secure source (getrandom) and initialises. Fails
+// closed: false, with the context wiped, when the source cannot deliver.
+bool IsaacSeedFromSystem(IsaacContext* ctx);
+// Wipes the whole state; the generator's output is as secret as its seed.
+void IsaacWipe(IsaacContext* ctx);

@@ -252,6 +252,41 @@ TEST(ChaCha20Poly1305, Rfc8439Aead)
     EXPECT_EQ(opened, sunscreen);
 }
 
+// RFC 8439, appendix A.5: decryption of a received message, checked against
+// the plaintext the RFC prints (an Internet-Draft boilerplate text).
+TEST(ChaCha20Poly1305, Rfc8439AppendixA5Decryption)
+{
+    const Bytes key = fromHex("1c9240a5eb55d38af333888604f6b5f0473917c1402b80099dca5cbc207075c0");
+    const Bytes nonce = fromHex("000000000102030405060708");
+    const Bytes ad = fromHex("f33388860000000000004e91");
+    const Bytes sealed = fromHex(
+        "64a0861575861af460f062c79be643bd5e805cfd345cf389f108670ac76c8cb24c6cfc18755d43eea09ee94e382d26b0"
+        "bdb7b73c321b0100d4f03b7f355894cf332f830e710b97ce98c8a84abd0b948114ad176e008d33bd60f982b1ff37c855"
+        "9797a06ef4f0ef61c186324e2b3506383606907b6a7c02b0f9f6157b53c867e4b9166c767b804d46a59b5216cde7a4e9"
+        "9040c5a40433225ee282a1b0a06c523eaf4534d7f83fa1155b0047718cbc546a0d072b04b3564eea1b422273f548271a"
+        "0bb2316053fa76991955ebd63159434ecebb4e466dae5a1073a6727627097a1049e617d91d361094fa68f0ff77987130"
+        "305beaba2eda04df997b714d6c6f2c29a6ad5cb4022b02709b"
+        "eead9d67890cbb22392336fea1851f38");
+    const std::string expected =
+        "Internet-Drafts are draft documents valid for a maximum of six months and may be updated, "
+        "replaced, or obsoleted by other documents at any time. It is inappropriate to use "
+        "Internet-Drafts as reference material or to cite them other than as /\xe2\x80\x9cwork in "
+        "progress./\xe2\x80\x9d";
+
+    Bytes plain(sealed.size() - 16);
+    ASSERT_EQ(portable_chacha20_poly1305_decrypt(plain.data(), key.data(), nonce.data(), ad.data(), ad.size(),
+                                                 sealed.data(), sealed.size()),
+              plain.size());
+    EXPECT_EQ(std::string(plain.begin(), plain.end()), expected);
+
+    // Sealing the plaintext again gives the received bytes back.
+    Bytes again(sealed.size());
+    ASSERT_EQ(portable_chacha20_poly1305_encrypt(again.data(), key.data(), nonce.data(), ad.data(), ad.size(),
+                                                 plain.data(), plain.size()),
+              again.size());
+    EXPECT_EQ(toHex(again), toHex(sealed));
+}
+
 TEST(ChaCha20Poly1305, EmptyPlaintextIsTheTagAlone)
 {
     const Bytes empty;

@@ -33,6 +33,14 @@ std::vector<uint8_t> Message(size_t n)
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
+std::vector<uint8_t> Unhex(const std::string& hex)
+{
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
 } // namespace
 
 // "abc": FIPS 180-4 examples (SHA-256, SHA-512), FIPS 202 examples (SHA3-256),
@@ -47,6 +55,15 @@ TEST(Hashes, AbcReferenceValues)
     EXPECT_EQ(Hex(TSHash::Sha3_256(abc)), "3a985da74fe225b2045c172d6bd390bd855f086e3e9d525b46bfe24511431532");
     EXPECT_EQ(Hex(TSHash::Ripemd160(abc)), "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc");
     EXPECT_EQ(Hex(TSHash::Keccak256(abc)), "4e03657aea45a94fc7d47ba826c8d667c0d1e6e33a64a036ec44f58fa12d6c45");
+}
+
+// EIP-155's example: the signing hash of the unsigned legacy transaction
+// (nonce 9, gas price 20 gwei, gas 21000, to 0x3535..., 1 ether, chain id 1).
+TEST(Hashes, Keccak256Eip155SigningHash)
+{
+    EXPECT_EQ(Hex(TSHash::Keccak256(Unhex("ec098504a817c800825208943535353535353535353535353535353535353535"
+                                          "880de0b6b3a764000080018080"))),
+              "daf5a779ae972f972197303d7b574746c7ef83eadac0f2791ad23db92e4c8e53");
 }
 
 // Lengths around the 136-byte rate, where padding spills into a second block

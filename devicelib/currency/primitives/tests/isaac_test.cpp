@@ -126,3 +126,21 @@ TEST(Isaac, CountBeyondTheTableStartsAFreshBlock)
     EXPECT_EQ(ctx.count, 255u);
     EXPECT_EQ(first, ctx.results[255]);
 }
+
+TEST(Isaac, SeededFromTheSystemAndWiped)
+{
+    IsaacContext a{}, b{};
+    ASSERT_TRUE(IsaacSeedFromSystem(&a));
+    ASSERT_TRUE(IsaacSeedFromSystem(&b));
+    EXPECT_EQ(a.count, 256u);
+    // Two seeds of 8192 bits from the system never give the same first words.
+    bool differ = false;
+    for (int i = 0; i < 4; ++i)
+        differ |= IsaacNext(&a) != IsaacNext(&b);
+    EXPECT_TRUE(differ);
+
+    IsaacWipe(&a);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&a);
+    for (size_t i = 0; i < sizeof a; ++i)
+        ASSERT_EQ(bytes[i], 0) << i;
+}
