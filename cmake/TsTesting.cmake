@@ -7,6 +7,9 @@ if(TS_BUILD_TESTS)
   # Per-label build targets, so a build can make just the tests it runs.
   add_custom_target(foundation_tests)
   add_custom_target(library_tests)
+  # Tests that run work on several threads at once; scripts/test.sh runs
+  # them again under ThreadSanitizer.
+  add_custom_target(threads_tests)
 endif()
 
 function(ts_add_gtest name)
