@@ -23,11 +23,33 @@ function(ts_hex_to_c_bytes hex out)
   set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
-string(LENGTH "${TS_SERVER_BLOBS_PUBKEY}" _len)
-if(NOT _len EQUAL 66)
-  message(FATAL_ERROR "TS_SERVER_BLOBS_PUBKEY must be 33 bytes of hexadecimal")
-endif()
-ts_hex_to_c_bytes("${TS_SERVER_BLOBS_PUBKEY}" TS_SERVER_BLOBS_PUBKEY_BYTES)
+# Checks that the setting <var> holds <bytes> bytes of hexadecimal and sets
+# <var>_BYTES to its C initialiser.
+function(ts_maker_key var bytes)
+  math(EXPR digits "${bytes} * 2")
+  string(LENGTH "${${var}}" _len)
+  if(NOT _len EQUAL digits OR NOT "${${var}}" MATCHES "^[0-9A-Fa-f]*$")
+    message(FATAL_ERROR "${var} must be ${bytes} bytes of hexadecimal")
+  endif()
+  ts_hex_to_c_bytes("${${var}}" c_bytes)
+  set(${var}_BYTES "${c_bytes}" PARENT_SCOPE)
+endfunction()
+
+# Checks that the setting <var> is a plain domain name, which the header then
+# holds as a string literal.
+function(ts_maker_domain var)
+  if(NOT "${${var}}" MATCHES "^[0-9A-Za-z.-]+$")
+    message(FATAL_ERROR "${var} must be a domain name (letters, digits, '.' and '-')")
+  endif()
+endfunction()
+
+ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
+ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
+ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
+ts_maker_key(TS_EXCHANGE_CHANGEHERO_PUBKEY 32)
+ts_maker_domain(TS_EXCHANGE_CHANGELLY_DOMAIN)
+ts_maker_domain(TS_EXCHANGE_CHANGENOW_DOMAIN)
+ts_maker_domain(TS_EXCHANGE_CHANGEHERO_DOMAIN)
 
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)

@@ -7,3 +7,15 @@
 # secp256k1 public key (33 bytes, compressed, hexadecimal) of the service that
 # signs token information and chain data.
 set(TS_SERVER_BLOBS_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
+
+# Exchange partners whose signed deposit instructions the library checks:
+# Changelly and ChangeNow sign with secp256k1 (33 bytes, compressed,
+# hexadecimal), ChangeHero with Ed25519 (32 bytes, hexadecimal). A key of all
+# zeros is taken as not configured and refuses every instruction.
+set(TS_EXCHANGE_CHANGELLY_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
+set(TS_EXCHANGE_CHANGENOW_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
+set(TS_EXCHANGE_CHANGEHERO_PUBKEY "0000000000000000000000000000000000000000000000000000000000000000")
+# The partners' web domain names, shown with a checked exchange.
+set(TS_EXCHANGE_CHANGELLY_DOMAIN "changelly.com")
+set(TS_EXCHANGE_CHANGENOW_DOMAIN "changenow.io")
+set(TS_EXCHANGE_CHANGEHERO_DOMAIN "changehero.io")

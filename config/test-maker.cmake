@@ -4,3 +4,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/maker.cmake)
 
 # Public half of the blob-signing test key (private key in shared/tools/tests/TestKeys.h).
 set(TS_SERVER_BLOBS_PUBKEY "03a8e878baff2e9b37e0d3d046cf5d0a5d7b760651c9157f455091afcd964383cb")
+
+# Public halves of the exchange partners' test keys (private keys in
+# devicelib/currency/tests/ExchangeTestKeys.h); the domain names stay as in
+# maker.cmake.
+set(TS_EXCHANGE_CHANGELLY_PUBKEY "020210d1d6de42ecf9a084d3e82f59e8b4c2fe72325c8842c1096a5b0a3446ead3")
+set(TS_EXCHANGE_CHANGENOW_PUBKEY "0205d9db865887c1b4da604d8dec496498ad91f597cd69baccf44c0b9cf92b6823")
+set(TS_EXCHANGE_CHANGEHERO_PUBKEY "9b3bb3f1a85a04a1475ab45aaf8fcd8e33d003dc7e7822f85897e959ff33e349")

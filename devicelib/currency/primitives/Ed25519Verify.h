@@ -9,7 +9,7 @@
 
 // signature: 64 bytes, R then S; public_key: 32 bytes. 1 when the signature
 // is valid, 0 otherwise (a null argument included). The equation is the
-// cofactorless S*B == R + k*A, compared as encodings; S must be below L.
+// cofactorless S*B == R + k*A, compared as encodings; S must be below 2^253.
 int Ed25519Verify(const uint8_t* signature, const uint8_t* message, size_t message_len,
                   const uint8_t* public_key);
 
