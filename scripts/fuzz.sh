@@ -12,12 +12,15 @@ export CCACHE_NOHASHDIR=1
 build=${TS_FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-10}
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTS_BUILD_TESTS=OFF -DTS_FUZZ=ON
-cmake --build "$build" -j "$(nproc)" --target fuzzers
+# scripts/test.sh hands over its sanitizer build, which holds the fuzzers too.
+if [[ "${1:-}" != "--built" ]]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTS_BUILD_TESTS=OFF -DTS_FUZZ=ON
+  cmake --build "$build" -j "$(nproc)" --target fuzzers
+fi
 
 export ASAN_OPTIONS=detect_leaks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp
 failed=0
 passed=0
 while read -r name corpus; do

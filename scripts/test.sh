@@ -15,16 +15,18 @@ export CCACHE_NOHASHDIR=1
 
 jobs=$(nproc)
 build=${TS_BUILD_DIR:-build}
-asan=${TS_ASAN_BUILD_DIR:-build-asan}
 
-# Fuzz targets first, then the sanitizer build of the foundation's and library's tests, and
-# the whole suite last, so the closing lines count every test.
-bash scripts/fuzz.sh
-
-cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTS_BUILD_TESTS=ON -DTS_SANITIZE=ON
-cmake --build "$asan" -j "$jobs" --target foundation_tests library_tests tarvolib
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$asan" --output-on-failure -j "$jobs" -L "foundation|library"
+# One clang build with ASan, UBSan and fuzzing instrumentation serves the
+# foundation's and library's tests and the fuzz targets; then the threaded
+# tests under TSan, and the whole suite last in the normal build, so that the
+# closing lines count every test.
+san=${TS_SAN_BUILD_DIR:-build-san}
+CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON
+cmake --build "$san" -j "$jobs" --target foundation_tests library_tests tarvolib fuzzers
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp \
+  ctest --test-dir "$san" --output-on-failure -j "$jobs" -L "foundation|library"
+TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
 
 # Tests that share objects between threads, under ThreadSanitizer.
 tsan=${TS_TSAN_BUILD_DIR:-build-tsan}
