@@ -1,0 +1,5 @@
+#include "devicelib/currency/CurrencVelasNative.h"
+
+CurrencVelasNative::CurrencVelasNative(bool testNetwork) : CurrencySolana(testNetwork, "VLX") {}
+
+CurrencVelasNative::~CurrencVelasNative() = default;

@@ -1,0 +1,7 @@
+#include "devicelib/currency/CurrencySolanaCustom.h"
+
+CurrencySolanaCustom::CurrencySolanaCustom(bool testNetwork) : CurrencySolana(testNetwork) {}
+
+CurrencySolanaCustom::~CurrencySolanaCustom() = default;
+
+std::vector<uint8_t> CurrencySolanaCustom::DestinationAddressTypes() const { return WalletAddressTypes(); }
