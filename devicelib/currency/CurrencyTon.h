@@ -5,7 +5,7 @@
 // optional text comment) as a bag of two cells, reads it back in that form
 // and in the signing-payload form, and gives the transaction id.
 //
-// Cells written here are ordinary TON cells (TON Blockchain specification,
+// Cells written here are ordinary TON cells (TON Blockchain paper,
 // 1.1.3): the internal message (block.tlb int_msg_info, always whole bytes)
 // and, as the root, the external message to the wallet, which carries the
 // wallet body (signature, wallet id, valid-until, sequence number, send mode)

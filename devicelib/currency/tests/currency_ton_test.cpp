@@ -3,7 +3,7 @@
 // signed result of a test device and the transaction id. The reference
 // values come from data/ton_vectors.py, which builds every address, cell and
 // bag of cells from the TON definitions (docs.ton.org addresses, boc.tlb,
-// block.tlb, the cell hash of the TON Blockchain specification 1.1.4).
+// block.tlb, the cell hash of the TON Blockchain paper 1.1.4).
 
 #include "devicelib/currency/CurrencyTon.h"
 
@@ -219,7 +219,7 @@ Bytes DeviceSign(Bytes buffer)
     return buffer;
 }
 
-// Representation hashes (TON Blockchain specification, 1.1.4) of the two
+// Representation hashes (TON Blockchain paper, 1.1.4) of the two
 // cells of a bag: the message cell has no references; the root has one, of
 // depth 0.
 std::pair<Bytes, Bytes> CellHashes(const Bytes& boc)

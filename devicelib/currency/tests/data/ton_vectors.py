@@ -13,7 +13,7 @@ Sources:
   docs.ton.org "Bag of cells"): serialized_boc#b5ee9c72 has_idx has_crc32c
   has_cache_bits flags:2 size:3 off_bytes:8 cells roots absent tot_cells_size
   root_list cell_data crc32c. CRC-32C is checked against RFC 3720, B.4.
-- Cells and their representation hash (TON Blockchain specification,
+- Cells and their representation hash (TON Blockchain paper,
   sections 1.1.3 and 1.1.4): d1 = refs + 8*exotic + 32*level,
   d2 = floor(bits/8) + ceil(bits/8), data padded with a 1 bit and zeros when
   not byte-aligned, then each child's depth (2 bytes) and hash; SHA-256.
