@@ -21,23 +21,27 @@ fi
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp
-failed=0
-passed=0
-while read -r name corpus; do
-  [[ -n "$name" ]] || continue
+# One target per core at a time; each replays its corpus, then fuzzes from it.
+run_one() {
+  local name=$1 corpus=$2 work
   work=$(mktemp -d)
-  echo "== $name: replay $(ls "$corpus" | wc -l) inputs, then ${seconds}s"
   if "$build/fuzz/$name" -runs=0 "$corpus" >"$work/replay.log" 2>&1 &&
-     "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" \
-       "$work" "$corpus" >"$work/fuzz.log" 2>&1; then
-    passed=$((passed + 1))
+     "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="$work/" "$work" "$corpus" >"$work/fuzz.log" 2>&1; then
+    echo "ok $name"
   else
-    failed=$((failed + 1))
     echo "!! $name found a fault; its log:"
     tail -n 60 "$work/replay.log" "$work/fuzz.log" 2>/dev/null || true
     ls "$work"
   fi
   rm -rf "$work"
-done <"$build/fuzzers.txt"
-echo "fuzz: $passed passed, $failed failed"
+}
+export -f run_one
+export build seconds
+
+results=$(xargs -P "$(nproc)" -L 1 bash -c 'run_one "$0" "$1"' <"$build/fuzzers.txt")
+echo "$results"
+passed=$(grep -c '^ok ' <<<"$results" || true)
+failed=$(grep -c '^!! ' <<<"$results" || true)
+echo "fuzz: $passed passed, $failed failed (${seconds}s each)"
 [[ $failed -eq 0 ]]

@@ -56,7 +56,7 @@ TEST(EthereumCall, TokenCallsMatchTheAbiFixtures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        for (const std::string& prefix : {"", "0x", "0X"}) {
+        for (const char* prefix : {"", "0x", "0X"}) {
             Call call(c.call, prefix + kContract, c.amount);
             ASSERT_EQ(call.Encode(), EC_NO_ERROR);
             EXPECT_EQ(ToHex(call.callData), Text(c.fixture));
@@ -234,8 +234,9 @@ TEST(EthereumCall, CallReader)
         tx.value = c.value;
         EXPECT_EQ(CurrencyEthereum::DecodeCall(c.data, &tx), c.call);
         EXPECT_EQ(tx.call, c.call);
-        if (c.call != kEthCallUnreadable)
+        if (c.call != kEthCallUnreadable) {
             EXPECT_EQ(tx.arguments, c.arguments);
+        }
     }
 
     EvmTransaction tx;

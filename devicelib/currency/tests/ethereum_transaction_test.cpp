@@ -457,8 +457,9 @@ TEST(EthereumTransaction, RoundTripsOfEveryCall)
                   0u);
         EXPECT_EQ(s.detailLines, c.details);
         EXPECT_EQ(s.unknownDataWarnings.size(), c.warning ? 1u : 0u);
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(s.unknownDataWarnings[0], c.warning);
+        }
         if (c.call == ETHC_None || c.call == ETHC_Transfer || c.call == ETHC_Unknown) {
             ASSERT_EQ(s.entries.size(), 1u);
             EXPECT_EQ(s.entries[0].address, "0x" + Upper(kDest));
@@ -571,8 +572,9 @@ TEST(EthereumTransaction, DecodeForDisplay)
         ASSERT_TRUE(eth.DecodeTransaction(bare.data(), static_cast<uint32_t>(bare.size()), false, &out));
         EXPECT_EQ(out.feeUnits, 77u); // no transaction numbers
         ASSERT_EQ(out.inputs.size(), c.names.size());
-        if (!c.names.empty())
+        if (!c.names.empty()) {
             EXPECT_EQ(out.inputs[0].operation, c.names[0]);
+        }
         if (c.names.size() == 2) {
             EXPECT_EQ(out.inputs[1].operation, c.names[1]); // the source
             EXPECT_EQ(out.inputs[1].address, "");          // no contract for bare data
