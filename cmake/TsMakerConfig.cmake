@@ -43,6 +43,15 @@ function(ts_maker_domain var)
   endif()
 endfunction()
 
+# Checks that the setting <var> is exactly 16 printable ASCII characters that a
+# C string literal can hold unescaped (no '"' and no backslash).
+function(ts_maker_text16 var)
+  string(LENGTH "${${var}}" _len)
+  if(NOT _len EQUAL 16 OR NOT "${${var}}" MATCHES "^[ -~]*$" OR "${${var}}" MATCHES "[\"\\]")
+    message(FATAL_ERROR "${var} must be 16 printable ASCII characters without '\"' or '\\'")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -50,6 +59,9 @@ ts_maker_key(TS_EXCHANGE_CHANGEHERO_PUBKEY 32)
 ts_maker_domain(TS_EXCHANGE_CHANGELLY_DOMAIN)
 ts_maker_domain(TS_EXCHANGE_CHANGENOW_DOMAIN)
 ts_maker_domain(TS_EXCHANGE_CHANGEHERO_DOMAIN)
+ts_maker_key(TS_DEVICE_FAMILY_PUBKEY 33)
+ts_maker_text16(TS_DEVICE_SESSION_CHALLENGE)
+ts_maker_text16(TS_DEVICE_SESSION_ANSWER)
 
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)

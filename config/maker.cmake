@@ -19,3 +19,12 @@ set(TS_EXCHANGE_CHANGEHERO_PUBKEY "000000000000000000000000000000000000000000000
 set(TS_EXCHANGE_CHANGELLY_DOMAIN "changelly.com")
 set(TS_EXCHANGE_CHANGENOW_DOMAIN "changenow.io")
 set(TS_EXCHANGE_CHANGEHERO_DOMAIN "changehero.io")
+
+# The device family's session constants, shared with the device firmware: its
+# secp256k1 public key (33 bytes, compressed, hexadecimal) and the challenge
+# and answer texts (16 printable ASCII characters each, no double quote or
+# backslash). The all-zero key is not a curve point, so the library attempts
+# no session and no device is kept.
+set(TS_DEVICE_FAMILY_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
+set(TS_DEVICE_SESSION_CHALLENGE "unconfigured-chl")
+set(TS_DEVICE_SESSION_ANSWER "unconfigured-ans")

@@ -11,3 +11,11 @@ set(TS_SERVER_BLOBS_PUBKEY "03a8e878baff2e9b37e0d3d046cf5d0a5d7b760651c9157f4550
 set(TS_EXCHANGE_CHANGELLY_PUBKEY "020210d1d6de42ecf9a084d3e82f59e8b4c2fe72325c8842c1096a5b0a3446ead3")
 set(TS_EXCHANGE_CHANGENOW_PUBKEY "0205d9db865887c1b4da604d8dec496498ad91f597cd69baccf44c0b9cf92b6823")
 set(TS_EXCHANGE_CHANGEHERO_PUBKEY "9b3bb3f1a85a04a1475ab45aaf8fcd8e33d003dc7e7822f85897e959ff33e349")
+
+# The simulated device's family key: the private half is
+# SHA-256("Tessaro device-family test key") =
+# 6eb2820d8fee38616e35c6c39f2fbce0f8a5708d0b5de499d3d75aca6ed0d51a, public
+# knowledge, held only by the simulated device and the tests.
+set(TS_DEVICE_FAMILY_PUBKEY "035c0021debe5eb72f6acfebb1235322a51ac7da462071e5a64766995d6c5b8f7d")
+set(TS_DEVICE_SESSION_CHALLENGE "TessaroChallenge")
+set(TS_DEVICE_SESSION_ANSWER "TessaroResponse!")
