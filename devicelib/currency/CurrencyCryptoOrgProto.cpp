@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "devicelib/currency/CurrencyCryptoOrg.h"
+#include "devicelib/currency/ExchangeInfo.h"
 
 namespace {
 
@@ -126,29 +127,10 @@ private:
     const uint8_t* end_;
 };
 
-// A decimal text of digits only that fits in 256 bits.
-bool ParseDecimal(const std::string& text, uint256_t* value)
-{
-    if (text.empty())
-        return false;
-    const uint256_t limit = ~uint256_t(0u);
-    uint256_t v;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (v > (limit - digit) / 10u)
-            return false;
-        v = v * 10u + digit;
-    }
-    *value = v;
-    return true;
-}
-
 bool ReadCoin(ProtoReader& coin, std::string* denomination, uint256_t* amount)
 {
     std::string text;
-    return coin.TextField(1, denomination) && coin.TextField(2, &text) && coin.AtEnd() && ParseDecimal(text, amount);
+    return coin.TextField(1, denomination) && coin.TextField(2, &text) && coin.AtEnd() && ParseDecimalAmount(text, amount);
 }
 
 bool ReadBody(ProtoReader& body, CryptoOrgTransaction* tx)

@@ -32,25 +32,6 @@ void Ss58Checksum(const uint8_t* prefixAndKey, uint8_t checksum[2])
     checksum[1] = digest[1];
 }
 
-// A decimal text of digits only that fits in 256 bits.
-bool ParseDecimal(const std::string& text, uint256_t* value)
-{
-    if (text.empty())
-        return false;
-    const uint256_t limit = ~uint256_t(0u);
-    uint256_t v;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (v > (limit - digit) / 10u)
-            return false;
-        v = v * 10u + digit;
-    }
-    *value = v;
-    return true;
-}
-
 std::string FixedText(const char* text, size_t capacity)
 {
     return std::string(text, strnlen(text, capacity));
@@ -274,17 +255,7 @@ bool CurrencyPolkadot::DecodeCalls(const dotChainInfoS& chainInfo, const std::ve
 bool CurrencyPolkadot::CheckExchange(const Currency& currency, const exchangeSigInfoS* exchange,
                                      const uint256_t& multiplier, const parsedTransactionS& parsed)
 {
-    std::vector<std::string> texts;
-    if (!DecodeExchangeInfo(exchange, multiplier, &texts))
-        return false;
-    if (texts.empty())
-        return true;
-    if (texts.size() > kMaxExchangeTexts || parsed.entries.size() != 1 || texts.size() < 9)
-        return false;
-    const transactionEntryS& output = parsed.entries.front();
-    uint256_t sent;
-    return currency.NormalizedAddress(output.address) == currency.NormalizedAddress(texts[0])
-        && ParseDecimal(texts[8], &sent) && sent == output.amount && texts[1] == output.memo;
+    return CheckSingleOutputExchange(currency, exchange, multiplier, parsed);
 }
 
 uint32_t CurrencyPolkadot::ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed,

@@ -124,25 +124,6 @@ bool MemoIdFromText(const std::string& text, uint64_t* id)
     return true;
 }
 
-// Decimal digits only, at most 256 bits.
-bool ParseDecimal(const std::string& text, uint256_t* value)
-{
-    if (text.empty())
-        return false;
-    const uint256_t limit = ~uint256_t(0u);
-    uint256_t v(0u);
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (v > (limit - uint256_t(digit)) / uint256_t(10u))
-            return false;
-        v = v * uint256_t(10u) + uint256_t(digit);
-    }
-    *value = v;
-    return true;
-}
-
 } // namespace
 
 CurrencyStellar::CurrencyStellar(bool testNetwork) : Currency(testNetwork, testNetwork ? "XLM-T" : "XLM", true) {}
@@ -441,17 +422,7 @@ uint16_t CurrencyStellar::GenerateUnsignedTransaction(const char* sourceAddress,
 bool CurrencyStellar::CheckExchange(const exchangeSigInfoS* exchange, const uint256_t& multiplier,
                                     const parsedTransactionS& parsed) const
 {
-    std::vector<std::string> texts;
-    if (!DecodeExchangeInfo(exchange, multiplier, &texts))
-        return false;
-    if (texts.empty())
-        return true;
-    if (texts.size() > kExchangeInfoTextCount || parsed.entries.size() != 1)
-        return false;
-    const transactionEntryS& output = parsed.entries.front();
-    uint256_t sent;
-    return NormalizedAddress(output.address) == NormalizedAddress(texts[0]) && ParseDecimal(texts[8], &sent)
-           && sent == output.amount && texts[1] == output.memo;
+    return CheckSingleOutputExchange(*this, exchange, multiplier, parsed);
 }
 
 uint32_t CurrencyStellar::ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed,

@@ -45,26 +45,6 @@ bool ParseSignedDecimal(const std::string& text, int64_t* value)
     return true;
 }
 
-// A decimal amount of the exchange texts; false for anything else, so that
-// bad text never reads as a zero amount.
-bool ParseDecimalAmount(const std::string& text, uint256_t* value)
-{
-    if (text.empty())
-        return false;
-    uint256_t v;
-    const uint256_t max = ~uint256_t();
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        const unsigned digit = unsigned(c - '0');
-        if (v > (max - uint256_t(digit)) / uint256_t(10u))
-            return false;
-        v = v * uint256_t(10u) + uint256_t(digit);
-    }
-    *value = v;
-    return true;
-}
-
 } // namespace
 
 uint16_t TonCrc16(std::span<const uint8_t> data)

@@ -10,6 +10,7 @@
 #include <secp256k1.h>
 
 #include "config/MakerConfig.h"
+#include "devicelib/currency/Currency.h"
 #include "devicelib/currency/primitives/Ed25519Verify.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
@@ -205,4 +206,38 @@ bool DecodeExchangeInfo(const exchangeSigInfoS* info, const uint256_t& sourceMul
 
     return ExchangeInfoDetail::PayloadTexts(info->sigType, payload, sourceMultiplier, info->sigDestMultiplier,
                                             texts);
+}
+
+bool ParseDecimalAmount(const std::string& text, uint256_t* value)
+{
+    if (text.empty())
+        return false;
+    const uint256_t limit = ~uint256_t(0u);
+    uint256_t v(0u);
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (v > (limit - uint256_t(digit)) / uint256_t(10u))
+            return false;
+        v = v * uint256_t(10u) + uint256_t(digit);
+    }
+    *value = v;
+    return true;
+}
+
+bool CheckSingleOutputExchange(const Currency& currency, const exchangeSigInfoS* exchange,
+                               const uint256_t& multiplier, const parsedTransactionS& parsed)
+{
+    std::vector<std::string> texts;
+    if (!DecodeExchangeInfo(exchange, multiplier, &texts))
+        return false;
+    if (texts.empty())
+        return true;
+    if (texts.size() != kExchangeInfoTextCount || parsed.entries.size() != 1)
+        return false;
+    const transactionEntryS& output = parsed.entries.front();
+    uint256_t sent;
+    return currency.NormalizedAddress(output.address) == currency.NormalizedAddress(texts[0])
+        && ParseDecimalAmount(texts[8], &sent) && sent == output.amount && texts[1] == output.memo;
 }

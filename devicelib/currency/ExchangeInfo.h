@@ -29,6 +29,22 @@ inline constexpr size_t kExchangeInfoTextCount = 13;
 bool DecodeExchangeInfo(const exchangeSigInfoS* info, const uint256_t& sourceMultiplier,
                         std::vector<std::string>* texts);
 
+// Decimal digits only, at most 256 bits. The exchange texts and the chains'
+// own decimal fields are read with it, so that bad text never reads as a zero
+// amount and large text never wraps (as the uint256_t text constructor would).
+bool ParseDecimalAmount(const std::string& text, uint256_t* value);
+
+class Currency;
+struct parsedTransactionS;
+
+// The exchange rule of the account chains whose transaction pays one output:
+// true without a record (or with signature type 4); otherwise the partner's
+// signature must verify and the single output must pay the deposit address
+// (texts[0], compared in the currency's normalised form) the amount sent
+// (texts[8]) with the deposit memo (texts[1]).
+bool CheckSingleOutputExchange(const Currency& currency, const exchangeSigInfoS* exchange,
+                               const uint256_t& multiplier, const parsedTransactionS& parsed);
+
 // The two steps of DecodeExchangeInfo, open to the tests and the fuzz target
 // (a fuzzer cannot sign, so it reaches the payload reader only through here).
 namespace ExchangeInfoDetail {
