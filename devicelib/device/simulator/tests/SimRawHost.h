@@ -6,7 +6,10 @@
 
 #include "devicelib/device/simulator/SimDevice.h"
 
+#include <gtest/gtest.h>
 #include <hidapi.h>
+
+#include <memory>
 
 #include <optional>
 #include <string>
@@ -178,5 +181,39 @@ struct RawHost {
 };
 
 inline Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+// One simulated device that answers without a session, fresh for each test.
+class ClearTextDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim::SimDevices::Reset();
+        dev = sim::SimDevices::Plug();
+        dev->SetRequireSession(false);
+    }
+    void TearDown() override { sim::SimDevices::Reset(); }
+
+    std::shared_ptr<sim::SimDevice> dev;
+};
+
+// The same device with the raw host's channel already open.
+class ClearTextHostTest : public ClearTextDeviceTest {
+protected:
+    void SetUp() override
+    {
+        ClearTextDeviceTest::SetUp();
+        host = std::make_unique<RawHost>(dev->Path());
+        cid = host->Init();
+        ASSERT_NE(cid, 0u);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        ClearTextDeviceTest::TearDown();
+    }
+
+    std::unique_ptr<RawHost> host;
+    uint32_t cid = 0;
+};
 
 } // namespace simtest

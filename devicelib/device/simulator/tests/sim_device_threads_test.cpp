@@ -13,18 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SimThreads : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        sim::SimDevices::Reset();
-        dev = sim::SimDevices::Plug();
-        dev->SetRequireSession(false);
-    }
-    void TearDown() override { sim::SimDevices::Reset(); }
-
-    std::shared_ptr<sim::SimDevice> dev;
-};
+using SimThreads = ClearTextDeviceTest;
 
 TEST_F(SimThreads, WaitingReadWakesForReportUnplugAndClose)
 {

@@ -12,18 +12,7 @@ using namespace simtest;
 
 namespace {
 
-class SimFraming : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        sim::SimDevices::Reset();
-        dev = sim::SimDevices::Plug();
-        dev->SetRequireSession(false);
-    }
-    void TearDown() override { sim::SimDevices::Reset(); }
-
-    std::shared_ptr<sim::SimDevice> dev;
-};
+using SimFraming = ClearTextDeviceTest;
 
 TEST_F(SimFraming, EnumerationFollowsPluggingAndManufacturer)
 {

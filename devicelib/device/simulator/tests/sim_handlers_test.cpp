@@ -11,27 +11,7 @@ using namespace simtest;
 
 namespace {
 
-class SimHandlers : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        sim::SimDevices::Reset();
-        dev = sim::SimDevices::Plug();
-        dev->SetRequireSession(false);
-        host = std::make_unique<RawHost>(dev->Path());
-        cid = host->Init();
-        ASSERT_NE(cid, 0u);
-    }
-    void TearDown() override
-    {
-        host.reset();
-        sim::SimDevices::Reset();
-    }
-
-    std::shared_ptr<sim::SimDevice> dev;
-    std::unique_ptr<RawHost> host;
-    uint32_t cid = 0;
-};
+using SimHandlers = ClearTextHostTest;
 
 TEST_F(SimHandlers, StartUpCommandsHaveDefaults)
 {
