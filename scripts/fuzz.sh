@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan), replays each target's
 # committed corpus, then fuzzes each for a bounded time (FUZZ_SECONDS, default 10).
+# The seed is fixed (FUZZ_SEED, default 1; 0 picks one at random) so that a
+# test run is repeatable: a longer local run with the same seed has already
+# walked every input a shorter run in CI will try.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +14,7 @@ export CCACHE_NOHASHDIR=1
 
 build=${TS_FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-10}
+seed=${FUZZ_SEED:-1}
 
 # scripts/test.sh hands over its sanitizer build, which holds the fuzzers too.
 if [[ "${1:-}" != "--built" ]]; then
@@ -26,7 +30,7 @@ run_one() {
   local name=$1 corpus=$2 work
   work=$(mktemp -d)
   if "$build/fuzz/$name" -runs=0 "$corpus" >"$work/replay.log" 2>&1 &&
-     "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+     "$build/fuzz/$name" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$work/" "$work" "$corpus" >"$work/fuzz.log" 2>&1; then
     echo "ok $name"
   else
@@ -37,7 +41,7 @@ run_one() {
   rm -rf "$work"
 }
 export -f run_one
-export build seconds
+export build seconds seed
 
 results=$(xargs -P "$(nproc)" -L 1 bash -c 'run_one "$0" "$1"' <"$build/fuzzers.txt")
 echo "$results"

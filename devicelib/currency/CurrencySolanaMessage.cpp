@@ -345,8 +345,19 @@ bool CurrencySolana::ParseSolanaTransaction(const uint8_t* data, uint32_t length
         return true;
     };
     record(kTagTokenInfo, &tx->tokenInfo);
-    record(kTagMint, &tx->mint);
-    record(kTagDestination, &tx->destination);
+    // The builder writes both keys whole or not at all; a record of another
+    // length (an empty one would clear the mint the message names) is not ours.
+    Bytes key;
+    if (record(kTagMint, &key)) {
+        if (key.size() != kKeyLength)
+            return false;
+        tx->mint = std::move(key);
+    }
+    if (record(kTagDestination, &key)) {
+        if (key.size() != kKeyLength)
+            return false;
+        tx->destination = std::move(key);
+    }
     Bytes signatureList;
     if (record(kTagSignatures, &signatureList)) {
         std::vector<Bytes> signatures = TSTools::RLPDecode(signatureList);

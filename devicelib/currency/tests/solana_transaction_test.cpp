@@ -568,6 +568,17 @@ TEST(SolanaTransaction, ReaderRefusals)
              return m;
          }(),
          false},
+        // The builder writes whole keys only; an empty mint record would clear
+        // the mint that a token-account creation names.
+        {"an empty mint record", [&] { Bytes m = message; m.insert(m.end(), {2, 0, 0xed, 0xfe, 0, 0, 0, 0}); return m; }(),
+         false},
+        {"a 31-byte destination record",
+         [&] {
+             Bytes m = message;
+             TSTools::AppendBlob(Bytes(31, 7), m, 0xFEED0003);
+             return m;
+         }(),
+         false},
         {"nothing", Bytes{}, false},
     };
     for (const auto& c : cases) {
