@@ -8,6 +8,14 @@
 //   DeviceModuleHWSession.cpp   key agreement and session set-up
 //   DeviceModuleHWExchange.cpp  ExchangeCommand and the multi-part sender
 //   DeviceModuleHWInfo.cpp      firmware version, available space, JSON replies
+//   DeviceModuleHWCapabilities.cpp  what the device supports (cached)
+//   DeviceModuleHWChannels.cpp  further channels
+//   DeviceModuleHWListing.cpp   the wallet listing
+//   DeviceModuleHWWallets.cpp   creation, import, removal, copy, passwords
+//   DeviceModuleHWUserData.cpp  user data and wallet status
+//   DeviceModuleHWSigning.cpp   signing, binary members, reply attachments
+//   DeviceModuleHWBackup.cpp    firmware update and backups
+//   DeviceModuleHWCommands.cpp  PIN, identity, display, exchange id, device data
 
 #include <array>
 #include <atomic>
@@ -33,15 +41,54 @@ public:
     // Command codes of this file's operations and of the start-up.
     static constexpr uint8_t kInsFirmwareVersion = 0x00;
     static constexpr uint8_t kInsAvailableSpace = 0x01;
+    static constexpr uint8_t kInsPkProtocols = 0x02;
+    static constexpr uint8_t kInsHashingAlgorithms = 0x03;
+    static constexpr uint8_t kInsSymmetricalAlgorithms = 0x04;
+    static constexpr uint8_t kInsWalletTypes = 0x05;
+    static constexpr uint8_t kInsSavedWalletTypes = 0x06;
+    static constexpr uint8_t kInsWalletsOfTypes = 0x07;
+    static constexpr uint8_t kInsGenerateWallet = 0x08;
+    static constexpr uint8_t kInsRemoveWallet = 0x09;
+    static constexpr uint8_t kInsChangeWalletPassword = 0x0A;
+    static constexpr uint8_t kInsWalletUserData = 0x0B;
+    static constexpr uint8_t kInsSetWalletUserData = 0x0C;
+    static constexpr uint8_t kInsMaxInputsForOutputs = 0x0D;
+    static constexpr uint8_t kInsWalletStatus = 0x0E;
+    static constexpr uint8_t kInsSetWalletStatus = 0x0F;
+    static constexpr uint8_t kInsSignTransactionData = 0x10;
+    static constexpr uint8_t kInsSignData = 0x11;
+    static constexpr uint8_t kInsWalletAddressTypes = 0x12;
+    static constexpr uint8_t kInsExchangeSignatureTypes = 0x13;
+    static constexpr uint8_t kInsUpdateFirmware = 0x20;
+    static constexpr uint8_t kInsBackup = 0x21;
+    static constexpr uint8_t kInsRestore = 0x22;
+    static constexpr uint8_t kInsAvailableBackups = 0x23;
+    static constexpr uint8_t kInsFormatSDCard = 0x24;
+    static constexpr uint8_t kInsEraseBackups = 0x25;
+    static constexpr uint8_t kInsImportWallet = 0x30;
+    static constexpr uint8_t kInsCopyWalletToType = 0x31;
+    static constexpr uint8_t kInsDisplayAddress = 0x32;
+    static constexpr uint8_t kInsDisplayPrivateKey = 0x33;
+    static constexpr uint8_t kInsCreateExchangeTransactionID = 0x34;
+    static constexpr uint8_t kInsCheckWalletPassword = 0x35;
     static constexpr uint8_t kInsAttachments = 0x41;
     static constexpr uint8_t kInsDateTime = 0x50;
+    static constexpr uint8_t kInsEnterGlobalPin = 0x51;
+    static constexpr uint8_t kInsDeviceID = 0x52;
+    static constexpr uint8_t kInsResetRNGSeed = 0x53;
+    static constexpr uint8_t kInsForgetGlobalPin = 0x54;
     static constexpr uint8_t kInsSessionSetUp = 0x60;
+    static constexpr uint8_t kInsDeviceDataList = 0x70;
+    static constexpr uint8_t kInsDeviceDataAdd = 0x71;
+    static constexpr uint8_t kInsDeviceDataRemove = 0x72;
 
     // Status words the module makes itself.
     static constexpr uint16_t kStatusOk = 0x9000;
     static constexpr uint16_t kStatusNoChannel = 0x6901;
     static constexpr uint16_t kStatusNotWritten = 0x6501;
     static constexpr uint16_t kStatusNothingToSend = 0x6F00;
+    // Selecting or terminating a channel the module does not have.
+    static constexpr uint16_t kStatusNoSuchChannel = 0x6881;
 
     static constexpr int kReplyWaitMs = 2000;
     static constexpr int kOpenRetryWaitMs = 100;
@@ -102,6 +149,129 @@ public:
     // The firmware's protocol version, major x 100 + minor; 0 until read.
     int32_t ProtocolNumber() const;
 
+    // --- Capabilities (DeviceModuleHWCapabilities.cpp) ----------------------
+    uint16_t PkProtocols(uint8_t* buffer, uint16_t* count) override;
+    uint16_t HashingAlgorithms(uint8_t* buffer, uint16_t* count) override;
+    std::vector<uint32_t> ExchangeSignatureTypes() override;
+    uint16_t SymmetricalAlgorithms(uint8_t* buffer, uint16_t* count) override;
+    uint16_t WalletTypes(uint32_t* walletTypes, uint16_t* count) override;
+    uint16_t WalletAddressTypes(walletTypeE walletType, uint8_t* addressTypes, uint16_t* count) override;
+    uint16_t SavedWalletTypes(uint32_t* walletTypes, uint16_t* count) override;
+
+    // --- Channels (DeviceModuleHWChannels.cpp) ------------------------------
+    uint16_t GenerateChannel(uint32_t* channel) override;
+    uint32_t CurrentChannel() override;
+    uint16_t SelectChannel(uint32_t channel) override;
+    uint16_t TerminateChannel(uint32_t channel) override;
+
+    // --- Wallet listing (DeviceModuleHWListing.cpp) -------------------------
+    uint16_t WalletsOfTypes(const uint32_t* walletTypes, uint16_t count, uint32_t details, void* buffer,
+                            uint32_t* bufferLength) override;
+
+    // --- Wallets (DeviceModuleHWWallets.cpp) --------------------------------
+    uint16_t GenerateWallet(walletTypeE walletType, const uint8_t* password, uint16_t passwordLength,
+                            const uint8_t* userData, uint16_t userDataLength, char* publicID,
+                            uint16_t* publicIDLength, const char* extraFields) override;
+    uint16_t ImportWallet(walletTypeE walletType, const uint8_t* password, uint16_t passwordLength,
+                          const uint8_t* userData, uint16_t userDataLength, const uint8_t* privateKey,
+                          uint16_t privateKeyLength, char* publicID, uint16_t* publicIDLength,
+                          const char* extraFields) override;
+    uint16_t RemoveWallet(walletTypeE walletType, const char* sourcePublicID, const uint8_t* password,
+                          uint16_t passwordLength) override;
+    uint16_t ChangeWalletPassword(walletTypeE walletType, const char* sourcePublicID, const uint8_t* oldPassword,
+                                  uint16_t oldPasswordLength, const uint8_t* newPassword,
+                                  uint16_t newPasswordLength) override;
+    uint16_t CheckWalletPassword(walletTypeE walletType, const char* sourcePublicID, const uint8_t* password,
+                                 uint16_t passwordLength) override;
+    uint16_t CopyWalletToType(walletTypeE walletType, walletTypeE newWalletType, const char* sourcePublicID,
+                              const uint8_t* password, uint16_t passwordLength, char* newPublicID,
+                              uint16_t* newPublicIDLength) override;
+
+    // --- User data and status (DeviceModuleHWUserData.cpp) ------------------
+    uint16_t WalletUserData(walletTypeE walletType, const char* sourcePublicID, uint8_t* buffer,
+                            uint16_t* bufferLength, uint16_t* userDataLength, uint8_t* passId) override;
+    uint16_t SetWalletUserData(walletTypeE walletType, const char* sourcePublicID, const uint8_t* userData,
+                               uint16_t userDataLength, const char* extraFields) override;
+    uint16_t WalletStatus(walletTypeE walletType, const char* sourcePublicID, uint16_t* status) override;
+    uint16_t SetWalletStatus(walletTypeE walletType, const char* sourcePublicID, uint16_t status,
+                             uint16_t mask) override;
+
+    // --- Signing (DeviceModuleHWSigning.cpp) --------------------------------
+    uint16_t SignTransactionData(walletTypeE walletType, const char* sourcePublicID, const uint8_t* password,
+                                 uint16_t passwordLength, std::vector<uint8_t>* data, const uint256_t* multiplier,
+                                 const char* ticker, const exchangeSigInfoS* exchange) override;
+    uint16_t SignData(walletTypeE walletType, uint8_t dataType, const char* sourcePublicID, const uint8_t* password,
+                      uint16_t passwordLength, const std::vector<uint8_t>* data,
+                      std::vector<uint8_t>* out) override;
+
+    // --- Firmware update and backups (DeviceModuleHWBackup.cpp) -------------
+    uint16_t UpdateFirmware(const uint8_t* data, uint32_t length) override;
+    uint16_t Backup(uint8_t backupType, uint8_t* buffer, uint32_t* length) override;
+    uint16_t AvailableBackups(std::vector<std::string>* names) override;
+    uint16_t Restore(uint8_t backupType, const uint8_t* data, uint32_t length) override;
+    uint16_t FormatSDCard() override;
+    uint16_t EraseBackups(const std::vector<std::string>* names,
+                          std::vector<backupEraseResultS>* results) override;
+
+    // --- PIN, identity, display, exchange id, device data
+    //     (DeviceModuleHWCommands.cpp) ---------------------------------------
+    uint16_t MaxInputsForOutputs(walletTypeE walletType, uint32_t outputs, uint32_t* maxInputs) override;
+    uint16_t EnterGlobalPin(const uint8_t* pin, uint16_t length) override;
+    uint16_t DisplayPrivateKey(walletTypeE walletType, const char* sourcePublicID, const uint8_t* password,
+                               uint16_t passwordLength) override;
+    uint16_t DeviceID(std::vector<uint8_t>* id) override;
+    uint16_t ResetRNGSeed() override;
+    uint16_t ForgetGlobalPin() override;
+    uint16_t DisplayAddress(walletTypeE walletType, const char* sourcePublicID, const char* extraInfo) override;
+    uint16_t CreateExchangeTransactionID(uint64_t exchangeId, const std::string& fromCurrency,
+                                         const std::string& toCurrency, const uint256_t& fromAmount,
+                                         const std::string& fromAddress, const std::string& toAddress,
+                                         const std::string& refundAddress, char* transactionId,
+                                         uint32_t* transactionIdLength) override;
+    uint16_t DeviceDataAdd(deviceDataTypeE dataType, const uint8_t* data, uint32_t length, uint32_t* id) override;
+    uint16_t DeviceDataRemove(deviceDataTypeE dataType, uint32_t id) override;
+    uint16_t DeviceDataList(deviceDataTypeE dataType, std::vector<deviceDataRecordS>* entries) override;
+
+    // --- Helpers of the operations above, open to tests and fuzz targets ----
+    // A capability reply: the array under key, each element mapped by name
+    // (a name matches only with exactly 8 characters); values equal to
+    // unknown are skipped. 0x9000, 0x6602 (not JSON) or 0x6A80 (no array).
+    static uint16_t ReadNameList(const std::vector<uint8_t>& data, const char* key,
+                                 uint32_t (*map)(const std::string& name), uint32_t unknown,
+                                 std::vector<uint32_t>* values);
+    // The listing request for device names and a details selector.
+    static std::string ListingRequest(const std::vector<std::string>& names, uint32_t details);
+    // One listing reply: its wallet records appended to records (those read
+    // before a failure stay); the status.
+    uint16_t ReadWalletList(const std::vector<uint8_t>& data, uint32_t details, walletTypeE walletType,
+                            std::vector<uint8_t>* records);
+    // The password member of a request: "name":"<Base58 of the bytes>" up to
+    // protocol 100, "nameHash":"<Base58 of SHA-256 of that Base58 text>"
+    // above. The caller wipes the text.
+    std::string PasswordMember(const char* name, const uint8_t* password, uint16_t length) const;
+    // Status flags of a JSON object: 0x1 hidden, 0x2 secure, 0x4 backed up;
+    // 0xFFFF when one of the three members is missing.
+    static uint16_t WalletStatusFromJson(const rapidjson::Value& object);
+    // The binary member of a request: "name":"<Base58>" up to protocol 100,
+    // "nameBinaryID":key above (the bytes then travel as attachment key).
+    std::string BinaryMember(const char* name, const std::vector<uint8_t>& data, uint32_t key) const;
+    // The attachments of a reply; empty when the block is cut short.
+    static deviceAttachmentsT ReadAttachments(const std::vector<uint8_t>& reply);
+    // A multiplier as JSON: a number up to 2^64 - 1, a quoted string above.
+    static std::string MultiplierText(const uint256_t& multiplier);
+    // The 8-character name of a signature kind ("SDTDefau" for 0 and unknown).
+    static std::string SignatureTypeName(uint8_t kind);
+    // A host backup reply: true when it holds a whole blob whose check
+    // bytes match (read within the reply only).
+    static bool CheckHostBackup(const std::vector<uint8_t>& reply);
+    // The names of a backup list reply; the status.
+    static uint16_t ReadBackupNames(const std::vector<uint8_t>& data, std::vector<std::string>* names);
+    // The per-name results of an erase reply; the status (0x9000, 0x6602, 0x6A80).
+    static uint16_t ReadEraseResults(const std::vector<uint8_t>& data, std::vector<backupEraseResultS>* results);
+    // The records of a device data list reply (those read before an
+    // incomplete element stay); the status.
+    static uint16_t ReadDeviceDataList(const std::vector<uint8_t>& data, std::vector<deviceDataRecordS>* entries);
+
 protected:
     // The channel that commands use, shared so that a Close from another
     // thread never frees it under a running command.
@@ -129,4 +299,15 @@ private:
     std::mutex firmwareMutex; // the firmware record and type; held across its exchange
     firmwareVersionS firmware;
     std::string firmwareType;
+
+    // What the device said it supports, kept for the module's life once a
+    // query named at least one known value; guarded by capabilityMutex,
+    // which is held across the query.
+    std::mutex capabilityMutex;
+    std::vector<uint32_t> keptPkProtocols;
+    std::vector<uint32_t> keptHashingAlgorithms;
+    std::vector<uint32_t> keptSymmetricalAlgorithms;
+    std::vector<uint32_t> keptWalletTypes;
+    std::vector<uint32_t> keptExchangeSignatureTypes;
+    std::unordered_map<uint32_t, std::vector<uint8_t>> keptAddressTypes;
 };

@@ -13,6 +13,9 @@
 
 #include "devicelib/currency/CurrencyVelas.h"
 #include "devicelib/device/DeviceModuleHW.h"
+#include "devicelib/device/simulator/SimDevice.h"
+
+#include <gtest/gtest.h>
 
 namespace devtest {
 
@@ -67,12 +70,10 @@ public:
     int lookups = 0;
 };
 
-// DeviceModuleHW with the operations that other files of the device area
-// provide answered by 0x6D00, so that the start-up, the exchange and the
-// operations of this area's own files can be driven on their own.
+// DeviceModuleHW with a way into its channel table and protocol number, as
+// the channel operations and the firmware reply would change them.
 class TestModuleHW : public DeviceModuleHW {
 public:
-    static constexpr uint16_t kNo = 0x6D00;
     TestModuleHW(DeviceOwner* owner, const std::string& path, bool waitForPending, deviceLogFunction log)
         : DeviceModuleHW(owner, nullptr, path, waitForPending, std::move(log))
     {
@@ -97,83 +98,48 @@ public:
         return channels.size() + channelList.size();
     }
     void SetProtocolNumber(int32_t value) { protocolNumber.store(value); }
+};
 
-    uint16_t PkProtocols(uint8_t*, uint16_t*) override { return kNo; }
-    uint16_t HashingAlgorithms(uint8_t*, uint16_t*) override { return kNo; }
-    std::vector<uint32_t> ExchangeSignatureTypes() override { return {}; }
-    uint16_t SymmetricalAlgorithms(uint8_t*, uint16_t*) override { return kNo; }
-    uint16_t WalletTypes(uint32_t*, uint16_t*) override { return kNo; }
-    uint16_t WalletAddressTypes(walletTypeE, uint8_t*, uint16_t*) override { return kNo; }
-    uint16_t SavedWalletTypes(uint32_t*, uint16_t*) override { return kNo; }
-    uint16_t WalletsOfTypes(const uint32_t*, uint16_t, uint32_t, void*, uint32_t*) override { return kNo; }
-    uint16_t GenerateWallet(walletTypeE, const uint8_t*, uint16_t, const uint8_t*, uint16_t, char*, uint16_t*,
-                            const char*) override
+// A plugged simulated device and a module started on it (Start), through the
+// real transport, channel and session; reads that wait for a reply that
+// never comes give up after 50 ms.
+class ModuleOnDevice : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        return kNo;
+        sim::SimDevices::SetReadWaitLimit(std::chrono::milliseconds(50));
+        device = sim::SimDevices::Plug();
     }
-    uint16_t ImportWallet(walletTypeE, const uint8_t*, uint16_t, const uint8_t*, uint16_t, const uint8_t*, uint16_t,
-                          char*, uint16_t*, const char*) override
+    void TearDown() override
     {
-        return kNo;
+        module.reset();
+        sim::SimDevices::Reset();
+        sim::SimDevices::SetReadWaitLimit(std::chrono::milliseconds(0));
     }
-    uint16_t RemoveWallet(walletTypeE, const char*, const uint8_t*, uint16_t) override { return kNo; }
-    uint16_t ChangeWalletPassword(walletTypeE, const char*, const uint8_t*, uint16_t, const uint8_t*,
-                                  uint16_t) override
+    TestModuleHW& Start(bool waitForPending = true)
     {
-        return kNo;
+        module = std::make_unique<TestModuleHW>(&owner, device->Path(), waitForPending, log.Function());
+        return *module;
     }
-    uint16_t CheckWalletPassword(walletTypeE, const char*, const uint8_t*, uint16_t) override { return kNo; }
-    uint16_t CopyWalletToType(walletTypeE, walletTypeE, const char*, const uint8_t*, uint16_t, char*,
-                              uint16_t*) override
+    // A fresh device and module for one row of a table.
+    TestModuleHW& Restart()
     {
-        return kNo;
+        TearDown();
+        SetUp();
+        return Start();
     }
-    uint16_t WalletUserData(walletTypeE, const char*, uint8_t*, uint16_t*, uint16_t*, uint8_t*) override
+    // The request's data without the cipher's space padding.
+    static std::vector<uint8_t> Unpadded(std::vector<uint8_t> data)
     {
-        return kNo;
+        while (!data.empty() && data.back() == 0x20)
+            data.pop_back();
+        return data;
     }
-    uint16_t SetWalletUserData(walletTypeE, const char*, const uint8_t*, uint16_t, const char*) override
-    {
-        return kNo;
-    }
-    uint16_t WalletStatus(walletTypeE, const char*, uint16_t*) override { return kNo; }
-    uint16_t SetWalletStatus(walletTypeE, const char*, uint16_t, uint16_t) override { return kNo; }
-    uint16_t SignTransactionData(walletTypeE, const char*, const uint8_t*, uint16_t, std::vector<uint8_t>*,
-                                 const uint256_t*, const char*, const exchangeSigInfoS*) override
-    {
-        return kNo;
-    }
-    uint16_t SignData(walletTypeE, uint8_t, const char*, const uint8_t*, uint16_t, const std::vector<uint8_t>*,
-                      std::vector<uint8_t>*) override
-    {
-        return kNo;
-    }
-    uint16_t UpdateFirmware(const uint8_t*, uint32_t) override { return kNo; }
-    uint16_t Backup(uint8_t, uint8_t*, uint32_t*) override { return kNo; }
-    uint16_t AvailableBackups(std::vector<std::string>*) override { return kNo; }
-    uint16_t Restore(uint8_t, const uint8_t*, uint32_t) override { return kNo; }
-    uint16_t FormatSDCard() override { return kNo; }
-    uint16_t EraseBackups(const std::vector<std::string>*, std::vector<backupEraseResultS>*) override { return kNo; }
-    uint16_t MaxInputsForOutputs(walletTypeE, uint32_t, uint32_t*) override { return kNo; }
-    uint16_t EnterGlobalPin(const uint8_t*, uint16_t) override { return kNo; }
-    uint16_t DisplayPrivateKey(walletTypeE, const char*, const uint8_t*, uint16_t) override { return kNo; }
-    uint16_t DeviceID(std::vector<uint8_t>*) override { return kNo; }
-    uint16_t ResetRNGSeed() override { return kNo; }
-    uint16_t ForgetGlobalPin() override { return kNo; }
-    uint16_t DisplayAddress(walletTypeE, const char*, const char*) override { return kNo; }
-    uint16_t GenerateChannel(uint32_t*) override { return kNo; }
-    uint32_t CurrentChannel() override { return 0xFFFFFFFF; }
-    uint16_t SelectChannel(uint32_t) override { return kNo; }
-    uint16_t TerminateChannel(uint32_t) override { return kNo; }
-    uint16_t CreateExchangeTransactionID(uint64_t, const std::string&, const std::string&, const uint256_t&,
-                                         const std::string&, const std::string&, const std::string&, char*,
-                                         uint32_t*) override
-    {
-        return kNo;
-    }
-    uint16_t DeviceDataAdd(deviceDataTypeE, const uint8_t*, uint32_t, uint32_t*) override { return kNo; }
-    uint16_t DeviceDataRemove(deviceDataTypeE, uint32_t) override { return kNo; }
-    uint16_t DeviceDataList(deviceDataTypeE, std::vector<deviceDataRecordS>*) override { return kNo; }
+
+    LogRecorder log;
+    FakeOwner owner;
+    std::shared_ptr<sim::SimDevice> device;
+    std::unique_ptr<TestModuleHW> module;
 };
 
 } // namespace devtest

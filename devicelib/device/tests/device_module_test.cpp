@@ -23,44 +23,8 @@ using devtest::Bytes;
 using devtest::TestModuleHW;
 using sim::SimReply;
 
-class ModuleOnDevice : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        sim::SimDevices::SetReadWaitLimit(50ms);
-        device = sim::SimDevices::Plug();
-    }
-    void TearDown() override
-    {
-        module.reset();
-        sim::SimDevices::Reset();
-        sim::SimDevices::SetReadWaitLimit(0ms);
-    }
-    TestModuleHW& Start(bool waitForPending = true)
-    {
-        module = std::make_unique<TestModuleHW>(&owner, device->Path(), waitForPending, log.Function());
-        return *module;
-    }
-    // A fresh device and module for one row of a table.
-    TestModuleHW& Restart()
-    {
-        TearDown();
-        SetUp();
-        return Start();
-    }
-    // The request's data without the cipher's space padding.
-    static std::vector<uint8_t> Unpadded(std::vector<uint8_t> data)
-    {
-        while (!data.empty() && data.back() == 0x20)
-            data.pop_back();
-        return data;
-    }
+using devtest::ModuleOnDevice;
 
-    devtest::LogRecorder log;
-    devtest::FakeOwner owner;
-    std::shared_ptr<sim::SimDevice> device;
-    std::unique_ptr<TestModuleHW> module;
-};
 
 // ---------------------------------------------------------------------------
 // Start-up

@@ -1,0 +1,147 @@
+#include "devicelib/device/DeviceJson.h"
+
+#include <algorithm>
+
+#include <mbedtls/platform_util.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+std::string JsonQuote(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                out += "\\u00";
+                out.push_back(kHex[byte >> 4]);
+                out.push_back(kHex[byte & 0x0F]);
+            } else {
+                out.push_back(c);
+            }
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string CompactJson(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+bool CompactJsonObject(std::string_view text, std::string* compact)
+{
+    // The reader takes a zero byte for the end of the text; refused rather
+    // than dropping what follows it.
+    if (!compact || text.find('\0') != std::string_view::npos)
+        return false;
+    // Anything after the object but white space makes the document fail.
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject())
+        return false;
+    *compact = CompactJson(document);
+    return true;
+}
+
+JsonRequest::~JsonRequest()
+{
+    WipeString(text);
+}
+
+// Grows the text without leaving an unwiped copy of it behind in freed
+// memory: the requests carry passwords.
+void JsonRequest::Append(std::string_view part)
+{
+    if (text.size() + part.size() > text.capacity()) {
+        std::string grown;
+        grown.reserve(std::max<size_t>(2 * text.capacity(), text.size() + part.size() + 64));
+        grown.append(text);
+        WipeString(text);
+        text.swap(grown);
+    }
+    text.append(part);
+}
+
+void JsonRequest::Separator()
+{
+    Append(text.empty() ? "{" : ",");
+}
+
+JsonRequest& JsonRequest::String(std::string_view name, std::string_view value)
+{
+    Separator();
+    Append(JsonQuote(name));
+    Append(":");
+    std::string quoted = JsonQuote(value);
+    Append(quoted);
+    WipeString(quoted);
+    return *this;
+}
+
+JsonRequest& JsonRequest::Number(std::string_view name, uint64_t value)
+{
+    return Raw(name, std::to_string(value));
+}
+
+JsonRequest& JsonRequest::Raw(std::string_view name, std::string_view json)
+{
+    Separator();
+    Append(JsonQuote(name));
+    Append(":");
+    Append(json);
+    return *this;
+}
+
+JsonRequest& JsonRequest::Member(std::string_view member)
+{
+    Separator();
+    Append(member);
+    return *this;
+}
+
+std::string JsonRequest::Take()
+{
+    if (text.empty())
+        Append("{");
+    Append("}");
+    std::string out;
+    out.swap(text);
+    return out;
+}
+
+void WipeString(std::string& text)
+{
+    if (!text.empty())
+        mbedtls_platform_zeroize(text.data(), text.size());
+    text.clear();
+}
