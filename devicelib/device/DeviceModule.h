@@ -24,6 +24,8 @@ public:
     // Providers::GetCurrency: the currency object registered for the type,
     // or none.
     virtual Currency* GetCurrency(walletTypeE walletType) = 0;
+    // Providers::WalletTypes: every wallet type that has a currency object.
+    virtual std::vector<walletTypeE> WalletTypes() = 0;
 
 protected:
     ~DeviceOwner() = default;

@@ -65,6 +65,10 @@ public:
         ++lookups;
         return walletType == static_cast<walletTypeE>(0xC0000) && haveVelas ? &velas : nullptr;
     }
+    std::vector<walletTypeE> WalletTypes() override
+    {
+        return haveVelas ? std::vector<walletTypeE>{static_cast<walletTypeE>(0xC0000)} : std::vector<walletTypeE>{};
+    }
     CurrencyVelas velas;
     bool haveVelas = true;
     int lookups = 0;
