@@ -7,6 +7,12 @@
 #include <cstring>
 #include <utility>
 
+std::mutex& HidApiGlobalLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 namespace {
 
 // The channel id is an opaque 4-byte value: read little-endian from the
@@ -83,7 +89,11 @@ bool DevTransportHID::Open(const std::string& path, std::shared_ptr<sharedHandle
         ownsHandle = false;
         return adoptedOpen;
     }
-    hid_device* handle = hid_open_path(path.c_str());
+    hid_device* handle = nullptr;
+    {
+        std::lock_guard global(HidApiGlobalLock());
+        handle = hid_open_path(path.c_str());
+    }
     if (!handle)
         return false;
     auto opened = std::make_shared<sharedHandleS>();

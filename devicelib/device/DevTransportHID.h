@@ -28,6 +28,12 @@ struct sharedHandleS {
     bool closing = false;
 };
 
+// hidapi keeps one process-wide error text that hid_init, hid_enumerate and
+// hid_open_path replace (free, then allocate); calls from two threads at once
+// (the arrival notifier scanning while a module opens its device) would
+// free it twice. Every such call runs under this lock.
+std::mutex& HidApiGlobalLock();
+
 class DevTransportHID : public DevTransport {
 public:
     explicit DevTransportHID(deviceLogFunction log);
