@@ -17,6 +17,11 @@
 // UTF-8 included, pass unchanged.
 std::string JsonQuote(std::string_view text);
 
+// Parses one JSON text (surrounding white space allowed) within bounds that
+// keep the reader and writer safe on outside input: no zero byte, arrays and
+// objects nested at most 128 deep, every number finite. False otherwise.
+bool ParseJsonText(std::string_view text, rapidjson::Document& document);
+
 // The value written back as compact JSON text (no spaces between tokens).
 std::string CompactJson(const rapidjson::Value& value);
 

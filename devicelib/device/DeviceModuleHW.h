@@ -249,9 +249,25 @@ public:
     // protocol 100, "nameHash":"<Base58 of SHA-256 of that Base58 text>"
     // above. The caller wipes the text.
     std::string PasswordMember(const char* name, const uint8_t* password, uint16_t length) const;
+    // The reply of a creation or import: the new wallet's id in the caller's
+    // form and a zero byte into publicID (*publicIDLength: capacity in, size
+    // needed out). The device's status other than 0x9000 and 0x6700
+    // unchanged; 0x6602, 0x6A80, 0x6700, 0x6AF0 or 0x9000.
+    uint16_t ReadNewWallet(const commandReplyS& reply, walletTypeE walletType, char* publicID,
+                           uint16_t* publicIDLength) const;
+    // The reply of a copy: the id without a zero byte; a status other than
+    // 0x9000 unchanged; 0x6602, 0x6A80, 0x6700, 0x6AF0 or 0x9000.
+    uint16_t ReadCopiedWallet(const commandReplyS& reply, walletTypeE newWalletType, char* publicID,
+                              uint16_t* publicIDLength) const;
     // Status flags of a JSON object: 0x1 hidden, 0x2 secure, 0x4 backed up;
     // 0xFFFF when one of the three members is missing.
     static uint16_t WalletStatusFromJson(const rapidjson::Value& object);
+    // A user data reply: the decoded "userData" bytes, "extraFields" as
+    // compact JSON text (empty when absent) and the "passId" low 8 bits (0
+    // when absent or negative). 0x9000, 0x6602 (not JSON) or 0x6A80 (no
+    // "userData" string, or one that is not Base58).
+    static uint16_t ReadUserDataReply(const std::vector<uint8_t>& data, std::vector<uint8_t>* userData,
+                                      std::string* extraFields, uint8_t* passId);
     // The binary member of a request: "name":"<Base58>" up to protocol 100,
     // "nameBinaryID":key above (the bytes then travel as attachment key).
     std::string BinaryMember(const char* name, const std::vector<uint8_t>& data, uint32_t key) const;
@@ -261,6 +277,12 @@ public:
     static std::string MultiplierText(const uint256_t& multiplier);
     // The 8-character name of a signature kind ("SDTDefau" for 0 and unknown).
     static std::string SignatureTypeName(uint8_t kind);
+    // Reply waits (ms) of the two uploads that drive the channel themselves:
+    // the first chunk's and those of the last two chunks (MultiPartWait).
+    static constexpr int kFirmwareFirstWaitMs = 20000;
+    static constexpr int kFirmwareFinalWaitMs = 2000;
+    static constexpr int kRestoreFirstWaitMs = 2000;
+    static constexpr int kRestoreFinalWaitMs = 10000;
     // A host backup reply: true when it holds a whole blob whose check
     // bytes match (read within the reply only).
     static bool CheckHostBackup(const std::vector<uint8_t>& reply);
@@ -271,6 +293,14 @@ public:
     // The records of a device data list reply (those read before an
     // incomplete element stay); the status.
     static uint16_t ReadDeviceDataList(const std::vector<uint8_t>& data, std::vector<deviceDataRecordS>* entries);
+    // The other replies of DeviceModuleHWCommands.cpp, each 0x9000, 0x6602
+    // (not JSON) or 0x6A80 (member missing or of the wrong kind), the output
+    // untouched on failure: "MaxInputs" (0 to 2^32 - 1), the Base58 "deviceID",
+    // the text "exchangeTransactionID" and the new record's "ID" (0 to 2^32 - 1).
+    static uint16_t ReadMaxInputs(const std::vector<uint8_t>& data, uint32_t* maxInputs);
+    static uint16_t ReadDeviceID(const std::vector<uint8_t>& data, std::vector<uint8_t>* id);
+    static uint16_t ReadExchangeTransactionID(const std::vector<uint8_t>& data, std::string* transactionId);
+    static uint16_t ReadDeviceDataID(const std::vector<uint8_t>& data, uint32_t* id);
 
 protected:
     // The channel that commands use, shared so that a Close from another

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "devicelib/device/DeviceJson.h"
 #include "devicelib/device/DeviceModuleHW.h"
 
 namespace {
@@ -64,10 +65,9 @@ bool DeviceModuleHW::ParseReply(const std::vector<uint8_t>& data, rapidjson::Doc
         start = 3;
     if (start >= data.size())
         return false;
-    // Parse with an explicit length: the reply is not zero-terminated, and
-    // rapidjson already skips the white space the cipher pads with.
-    document.Parse(reinterpret_cast<const char*>(data.data()) + start, data.size() - start);
-    return !document.HasParseError();
+    // The reader skips the white space the cipher pads with.
+    return ParseJsonText(std::string_view(reinterpret_cast<const char*>(data.data()) + start, data.size() - start),
+                         document);
 }
 
 firmwareVersionS DeviceModuleHW::FirmwareVersion()

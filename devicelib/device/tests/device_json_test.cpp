@@ -84,3 +84,36 @@ TEST(DeviceJson, WipeClears)
     WipeString(secret);
     EXPECT_TRUE(secret.empty());
 }
+
+// Outside text must not drive the recursive reader or writer off the stack,
+// nor reach the writer with a number it cannot write.
+TEST(DeviceJson, ParseStaysWithinBounds)
+{
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    const struct {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {nested(128, "1"), true},
+        {nested(129, "1"), false},
+        {nested(200000, ""), false},
+        // Brackets inside strings are text, escaped quotation marks included.
+        {"[\"" + std::string(300, '[') + "\\\"" + std::string(300, '{') + "\"]", true},
+        {"{\"a\":1e308}", true},
+        {"{\"a\":-423159496721953e302}", false},
+        {"{\"a\":1e400}", false},
+        {std::string("{\"a\":1}\0", 8), false},
+        {"  {\"a\":[1,2]}   ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        rapidjson::Document document;
+        EXPECT_EQ(ParseJsonText(c.text, document), c.ok);
+        if (c.ok)
+            EXPECT_FALSE(CompactJson(document).empty());
+    }
+    std::string compact;
+    EXPECT_FALSE(CompactJsonObject("{\"a\":" + nested(200, "") + "}", &compact));
+}
