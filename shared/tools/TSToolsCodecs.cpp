@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <mbedtls/platform_util.h>
+
 #include "shared/tools/TSTools.h"
 
 const char TSTools::Base58Table[59] = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz";
@@ -236,8 +238,10 @@ std::string TSTools::EncodeBase58(const unsigned char* data, unsigned long lengt
             *it = static_cast<uint8_t>(carry % 58);
             carry /= 58;
         }
-        if (carry != 0)
+        if (carry != 0) {
+            mbedtls_platform_zeroize(b58.data(), b58.size());
             return {}; // cannot happen with the size above
+        }
         used = i;
     }
 
@@ -249,11 +253,15 @@ std::string TSTools::EncodeBase58(const unsigned char* data, unsigned long lengt
     try {
         text.reserve(zeroes + static_cast<size_t>(b58.end() - it));
     } catch (const std::bad_alloc&) {
+        mbedtls_platform_zeroize(b58.data(), b58.size());
         return {};
     }
     text.assign(zeroes, alphabet[0]);
     for (; it != b58.end(); ++it)
         text += alphabet[*it];
+    // The digits are the encoded value itself, and callers encode passwords
+    // and keys: nothing of them stays behind in freed memory.
+    mbedtls_platform_zeroize(b58.data(), b58.size());
     return text;
 }
 
