@@ -28,51 +28,6 @@ constexpr uint32_t kDetailStatus = 0x4;
 constexpr uint16_t kStatusUnread = 0xFFFF;
 constexpr uint16_t kMaxSavedTypes = 1024;
 constexpr uint16_t kUserDataBuffer = 1024;
-constexpr size_t kRecordHeader = 14;
-constexpr size_t kMaxField = std::numeric_limits<uint16_t>::max();
-
-// One wallet as it goes into a record.
-struct WalletEntry {
-    walletTypeE type = kNoType;
-    uint16_t status = 0;
-    uint8_t passId = 0;
-    std::string address;
-    std::vector<uint8_t> userData;
-    std::string extraFields;
-};
-
-void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-// Appends the wallet's record with what details asks for. False, with
-// nothing appended, when a length would not fit its 16-bit field: a wrapped
-// length would make the caller read the next record from the wrong place.
-bool AppendRecord(std::vector<uint8_t>& records, const WalletEntry& wallet, uint32_t details)
-{
-    const size_t userLength = (details & kDetailUserData) ? wallet.userData.size() : 0;
-    const size_t extraLength = (details & kDetailExtraFields) ? wallet.extraFields.size() : 0;
-    const size_t tailLength = userLength + extraLength;
-    if (wallet.address.size() > kMaxField || userLength > kMaxField || tailLength > kMaxField)
-        return false;
-
-    records.reserve(records.size() + kRecordHeader + wallet.address.size() + tailLength);
-    PutLittleEndian(records, static_cast<uint32_t>(wallet.type), 4);
-    PutLittleEndian(records, wallet.status, 2);
-    records.push_back(wallet.passId);
-    records.push_back(0);
-    PutLittleEndian(records, static_cast<uint32_t>(wallet.address.size()), 2);
-    PutLittleEndian(records, static_cast<uint32_t>(tailLength), 2);
-    PutLittleEndian(records, static_cast<uint32_t>(userLength), 2);
-    records.insert(records.end(), wallet.address.begin(), wallet.address.end());
-    if (userLength != 0)
-        records.insert(records.end(), wallet.userData.begin(), wallet.userData.end());
-    if (extraLength != 0)
-        records.insert(records.end(), wallet.extraFields.begin(), wallet.extraFields.end());
-    return true;
-}
 
 const rapidjson::Value* FindMember(const rapidjson::Value& object, const char* name)
 {
@@ -153,7 +108,7 @@ uint16_t DeviceModuleHW::ReadWalletList(const std::vector<uint8_t>& data, uint32
             const rapidjson::Value* address = FindMember(element, "address");
             if (name == nullptr || address == nullptr || !name->IsString() || !address->IsString())
                 continue;
-            WalletEntry wallet;
+            walletListEntryS wallet;
             wallet.type = TypeOfName(Text(*name));
             if (wallet.type == kNoType)
                 continue;
@@ -181,7 +136,7 @@ uint16_t DeviceModuleHW::ReadWalletList(const std::vector<uint8_t>& data, uint32
                     return EC_WRONG_DATA;
             }
             wallet.address = PublicIdFromDevice(wallet.type, Text(*address));
-            if (!AppendRecord(*records, wallet, details))
+            if (!AppendWalletListRecord(*records, wallet, details))
                 return EC_WRONG_DATA;
         }
         return EC_NO_ERROR;
@@ -197,7 +152,7 @@ uint16_t DeviceModuleHW::ReadWalletList(const std::vector<uint8_t>& data, uint32
     for (const rapidjson::Value& element : wallets->GetArray()) {
         if (!element.IsString())
             continue;
-        WalletEntry wallet;
+        walletListEntryS wallet;
         wallet.type = walletType;
         wallet.address = PublicIdFromDevice(walletType, Text(element));
 
@@ -221,7 +176,7 @@ uint16_t DeviceModuleHW::ReadWalletList(const std::vector<uint8_t>& data, uint32
                 wallet.passId = passId;
             }
         }
-        if (!AppendRecord(*records, wallet, details))
+        if (!AppendWalletListRecord(*records, wallet, details))
             return EC_WRONG_DATA;
     }
     return EC_NO_ERROR;
@@ -281,17 +236,5 @@ uint16_t DeviceModuleHW::WalletsOfTypes(const uint32_t* walletTypes, uint16_t co
 
     if (status != EC_NO_ERROR)
         return status;
-    // The length goes back in 32 bits; a list that would not fit it is
-    // refused rather than reported with a wrapped size.
-    if (records.size() > std::numeric_limits<uint32_t>::max())
-        return EC_WRONG_DATA;
-    const uint32_t capacity = *bufferLength;
-    *bufferLength = static_cast<uint32_t>(records.size());
-    if (capacity < records.size())
-        return EC_WRONG_LENGTH;
-    if (buffer == nullptr)
-        return EC_WRONG_PARAMETER_VALUE;
-    if (!records.empty())
-        std::memcpy(buffer, records.data(), records.size());
-    return EC_NO_ERROR;
+    return CopyWalletListRecords(records, buffer, bufferLength);
 }

@@ -5,6 +5,7 @@
 // hardware are refused.
 
 #include "devicelib/device/DeviceModuleSW.h"
+#include "devicelib/device/DeviceRecords.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,12 +83,6 @@ void DoubleSha256(const uint8_t* data, size_t length, uint8_t out[32])
 std::unordered_map<std::string, std::string> Unordered(const std::map<std::string, std::string>& fields)
 {
     return std::unordered_map<std::string, std::string>(fields.begin(), fields.end());
-}
-
-void PutLittleEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 // A stored change answers a failure when its file could not be written.
@@ -325,35 +320,20 @@ uint16_t DeviceModuleSW::WalletsOfTypes(const uint32_t* types, uint16_t count, u
             continue;
         if (!emitted.insert({wallet.type, wallet.publicId}).second)
             continue;
-        const std::string address = PublicIdFromDevice(wallet.type, wallet.publicId);
-        const size_t userDataSize = (details & 0x1) ? wallet.userData.size() : 0;
-        const std::string extra = (details & 0x2) ? TSTools::ExtraDataToJson(Unordered(wallet.extraFields)) : "";
+        walletListEntryS entry;
+        entry.type = wallet.type;
+        entry.status = wallet.status;
+        entry.address = PublicIdFromDevice(wallet.type, wallet.publicId);
+        if (details & 0x1)
+            entry.userData = wallet.userData;
+        if (details & 0x2)
+            entry.extraFields = TSTools::ExtraDataToJson(Unordered(wallet.extraFields));
         // The record's lengths are 16-bit fields: refused rather than wrapped.
-        if (address.size() > 0xFFFF || userDataSize + extra.size() > 0xFFFF)
-            return EC_WRONG_DATA;
-        PutLittleEndian(records, wallet.type, 4);
-        PutLittleEndian(records, wallet.status, 2);
-        records.push_back(0); // password id
-        records.push_back(0); // reserved
-        PutLittleEndian(records, address.size(), 2);
-        PutLittleEndian(records, userDataSize + extra.size(), 2);
-        PutLittleEndian(records, userDataSize, 2);
-        records.insert(records.end(), address.begin(), address.end());
-        records.insert(records.end(), wallet.userData.begin(), wallet.userData.begin() + userDataSize);
-        records.insert(records.end(), extra.begin(), extra.end());
-        if (records.size() > std::numeric_limits<uint32_t>::max())
+        if (!AppendWalletListRecord(records, entry, details))
             return EC_WRONG_DATA;
     }
 
-    const uint32_t capacity = *bufferLength;
-    *bufferLength = static_cast<uint32_t>(records.size());
-    if (capacity < records.size())
-        return EC_WRONG_LENGTH;
-    if (buffer == nullptr)
-        return EC_WRONG_PARAMETER_VALUE;
-    if (!records.empty())
-        std::memcpy(buffer, records.data(), records.size());
-    return EC_NO_ERROR;
+    return CopyWalletListRecords(records, buffer, bufferLength);
 }
 
 uint16_t DeviceModuleSW::GenerateWallet(walletTypeE, const uint8_t*, uint16_t, const uint8_t*, uint16_t, char*,

@@ -280,8 +280,9 @@ TEST_F(Listing, FullFormElementsAndFailures)
         ASSERT_EQ(List({kBtc}, 0), row.status);
         if (row.status == 0x9000) {
             EXPECT_EQ(records.size(), row.count);
-            if (row.count)
+            if (row.count) {
                 EXPECT_EQ(records.back().address, "kept");
+            }
         } else {
             EXPECT_EQ(length, 4096u) << "bufferLength left as it was";
             EXPECT_EQ(buffer[0], 0xEE) << "nothing copied";
@@ -456,8 +457,9 @@ TEST_F(Listing, TypeByTypeOutcomes)
         ASSERT_EQ(List(row.types, 4), row.status);
         EXPECT_EQ(records, row.records);
         EXPECT_EQ(ListingTexts().size(), row.requests);
-        if (row.status != 0x9000)
+        if (row.status != 0x9000) {
             EXPECT_EQ(length, 4096u);
+        }
     }
 }
 
@@ -554,8 +556,9 @@ TEST_F(AddressForm, ObjectReplies)
         SCOPED_TRACE(row.reply);
         device->SetReply(0x07, SimReply::Ok(row.reply));
         ASSERT_EQ(List({WT_velas}, kAll), row.status);
-        if (row.status == 0x9000)
+        if (row.status == 0x9000) {
             EXPECT_EQ(length, 0u);
+        }
     }
 }
 
