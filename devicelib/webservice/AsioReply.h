@@ -1,0 +1,27 @@
+#pragma once
+// The reply record handed to every HTTP completion, and the types of the
+// client's arguments that callers spell out.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct AsioReplyS {
+    std::vector<uint8_t> data;  // the response body exactly as received
+    int32_t statusCode = 0;     // HTTP status of the last attempt; 0 without a response
+    int32_t networkError = 0;   // 1: the transport failed and no usable reply came
+    std::unordered_map<std::string, std::string> headers;  // response header fields
+};
+
+// A completion receives a pointer valid only during the call; the client
+// ignores the returned value.
+using AsioCompletion = std::function<bool(const AsioReplyS*)>;
+
+// Extra request header fields, sent in order after the content type.
+using AsioHeaderList = std::vector<std::pair<std::string, std::string>>;
+
+// Receives each log line of the client with its level.
+using HttpLogFunction = void (*)(unsigned level, const char* text);

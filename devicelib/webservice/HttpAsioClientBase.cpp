@@ -1,0 +1,40 @@
+#include "devicelib/webservice/HttpAsioClientBase.h"
+
+namespace {
+thread_local bool tlsCompletionThread = false;
+}
+
+HttpAsioClientBase::~HttpAsioClientBase() = default;
+
+void HttpAsioClientBase::Log(unsigned level, const char* tag, std::string_view data,
+                             int32_t status, int32_t requestId) const
+{
+    HttpLogFunction fn = logFunction.load();
+    if (fn == nullptr)
+        return;
+    std::string line(tag);
+    line += " - Data: ";
+    line.reserve(line.size() + data.size() + 24);
+    for (char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        line.push_back(b >= 0x20 && b <= 0x7E ? c : '.');
+    }
+    line += " (";
+    line += std::to_string(requestId);
+    line += ")";
+    if (static_cast<int16_t>(status) >= 0) {
+        line += " - ";
+        line += std::to_string(status);
+    }
+    fn(level, line.c_str());
+}
+
+bool HttpAsioClientBase::OnCompletionThread()
+{
+    return tlsCompletionThread;
+}
+
+void HttpAsioClientBase::MarkCompletionThread()
+{
+    tlsCompletionThread = true;
+}

@@ -1,0 +1,75 @@
+#include "devicelib/webservice/HttpAsioClientTesting.h"
+
+#include <mutex>
+
+namespace HttpAsioClientTesting {
+namespace {
+
+std::mutex& HookMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::string& CaFileValue()
+{
+    static std::string v;
+    return v;
+}
+RetryWaitHook& RetryWaitValue()
+{
+    static RetryWaitHook v;
+    return v;
+}
+WallClock& WallClockValue()
+{
+    static WallClock v;
+    return v;
+}
+
+}  // namespace
+
+void SetCaFile(const std::string& pemFile)
+{
+    std::lock_guard lock(HookMutex());
+    CaFileValue() = pemFile;
+}
+
+std::string CaFile()
+{
+    std::lock_guard lock(HookMutex());
+    return CaFileValue();
+}
+
+void SetRetryWaitHook(RetryWaitHook hook)
+{
+    std::lock_guard lock(HookMutex());
+    RetryWaitValue() = std::move(hook);
+}
+
+int64_t RetryWait(int32_t requestId, int64_t delayMs)
+{
+    RetryWaitHook hook;
+    {
+        std::lock_guard lock(HookMutex());
+        hook = RetryWaitValue();
+    }
+    return hook ? hook(requestId, delayMs) : delayMs;
+}
+
+void SetWallClock(WallClock clock)
+{
+    std::lock_guard lock(HookMutex());
+    WallClockValue() = std::move(clock);
+}
+
+std::chrono::system_clock::time_point WallNow()
+{
+    WallClock clock;
+    {
+        std::lock_guard lock(HookMutex());
+        clock = WallClockValue();
+    }
+    return clock ? clock() : std::chrono::system_clock::now();
+}
+
+}  // namespace HttpAsioClientTesting

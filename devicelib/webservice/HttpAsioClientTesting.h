@@ -1,0 +1,32 @@
+#pragma once
+// Test-only hooks of the HTTP client. Not part of the library's interface:
+// nothing outside the tests sets them. None of them can turn peer
+// verification off: the CA file only replaces the trust anchors.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace HttpAsioClientTesting {
+
+// Trust exactly the certificate authorities in this PEM file instead of the
+// system store, for attempts started afterwards; empty restores the system
+// store.
+void SetCaFile(const std::string& pemFile);
+std::string CaFile();
+
+// Sees every retry delay the client schedules and answers the delay to wait
+// instead, so a test of a 30-second Retry-After need not wait 30 seconds.
+// Runs on the completion thread. Empty: wait the computed delay.
+using RetryWaitHook = std::function<int64_t(int32_t requestId, int64_t delayMs)>;
+void SetRetryWaitHook(RetryWaitHook hook);
+int64_t RetryWait(int32_t requestId, int64_t delayMs);
+
+// The wall clock against which a Retry-After date is read. Empty: the
+// system clock.
+using WallClock = std::function<std::chrono::system_clock::time_point()>;
+void SetWallClock(WallClock clock);
+std::chrono::system_clock::time_point WallNow();
+
+}  // namespace HttpAsioClientTesting

@@ -1,0 +1,349 @@
+#include "devicelib/webservice/HttpCurlSession.h"
+
+#include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "devicelib/webservice/HttpSerialQueue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr int kIdlePollMs = 1000;
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// One attempt
+
+std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& request, DoneFunction onDone)
+{
+    std::shared_ptr<HttpCurlTask> task(new HttpCurlTask());
+    task->onDone_ = std::move(onDone);
+    task->body_ = request.body;
+    task->easy_ = curl_easy_init();
+    if (task->easy_ == nullptr)
+        return nullptr;
+    CURL* e = task->easy_;
+
+    // An idle time-out, as the macOS request's time-out interval: no connection
+    // within the time, or less than one byte in any such span. A total limit
+    // would cut off long downloads.
+    const long idle = request.timeoutSeconds > 0 ? request.timeoutSeconds : 60;
+
+    for (const auto& [name, value] : request.headers) {
+        // "Name;" sends an empty field; "Name:" would remove the field.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* next = curl_slist_append(task->headerList_, line.c_str());
+        if (next == nullptr)
+            return nullptr;
+        task->headerList_ = next;
+    }
+    // No "Expect: 100-continue" round trip before large bodies.
+    curl_slist* next = curl_slist_append(task->headerList_, "Expect:");
+    if (next == nullptr)
+        return nullptr;
+    task->headerList_ = next;
+
+    const std::string caFile = HttpAsioClientTesting::CaFile();
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR,
+                               request.loopbackHttp ? "http,https" : "https") == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, idle) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, idle) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_HTTPHEADER, task->headerList_) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpCurlTask::OnBody) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_WRITEDATA, task.get()) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpCurlTask::OnHeader) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_HEADERDATA, task.get()) == CURLE_OK;
+    if (ok && !caFile.empty()) {
+        ok = curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
+             curl_easy_setopt(e, CURLOPT_CAPATH, nullptr) == CURLE_OK;
+    }
+    if (ok && request.post) {
+        ok = curl_easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK &&
+             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(task->body_.size())) == CURLE_OK &&
+             curl_easy_setopt(e, CURLOPT_POSTFIELDS, task->body_.data()) == CURLE_OK;
+    } else if (ok) {
+        ok = curl_easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    }
+    if (!ok)
+        return nullptr;
+    return task;
+}
+
+HttpCurlTask::~HttpCurlTask()
+{
+    if (easy_ != nullptr)
+        curl_easy_cleanup(easy_);
+    curl_slist_free_all(headerList_);
+}
+
+size_t HttpCurlTask::OnBody(char* data, size_t size, size_t count, void* self)
+{
+    const size_t n = size * count;
+    auto* task = static_cast<HttpCurlTask*>(self);
+    task->received_.insert(task->received_.end(), reinterpret_cast<uint8_t*>(data),
+                           reinterpret_cast<uint8_t*>(data) + n);
+    return n;
+}
+
+size_t HttpCurlTask::OnHeader(char* data, size_t size, size_t count, void* self)
+{
+    const size_t n = size * count;
+    auto* task = static_cast<HttpCurlTask*>(self);
+    const std::string_view line(data, n);
+    if (line.substr(0, 5) == "HTTP/") {
+        // A new response (after a redirect or an interim 1xx): only the
+        // final one's fields are delivered.
+        task->headers_.clear();
+        return n;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return n;
+    const std::string_view name = Trim(line.substr(0, colon));
+    const std::string_view value = Trim(line.substr(colon + 1));
+    for (auto& [k, v] : task->headers_) {
+        if (SameName(k, name)) {
+            // Repeated fields are combined as one list (RFC 9110, section 5.3).
+            v += ", ";
+            v += value;
+            return n;
+        }
+    }
+    task->headers_.emplace(std::string(name), std::string(value));
+    return n;
+}
+
+HttpCurlResult HttpCurlTask::TakeResult(CURLcode code)
+{
+    HttpCurlResult r;
+    r.code = code;
+    long status = 0;
+    if (curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        r.status = status;
+    r.body = std::move(received_);
+    r.headers = std::move(headers_);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// The session
+
+std::shared_ptr<HttpCurlSession> HttpCurlSession::Create()
+{
+    static std::once_flag globalInit;
+    static bool globalOk = false;
+    std::call_once(globalInit, [] { globalOk = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    if (!globalOk)
+        return nullptr;
+
+    std::shared_ptr<HttpCurlSession> s(new HttpCurlSession());
+    s->multi_ = curl_multi_init();
+    if (s->multi_ == nullptr)
+        return nullptr;
+    s->completions_ = HttpSerialQueue::Create();
+    if (!s->completions_)
+        return nullptr;
+    try {
+        s->transport_ = std::thread(&HttpCurlSession::TransportLoop, s.get());
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    return s;
+}
+
+HttpCurlSession::~HttpCurlSession()
+{
+    Invalidate();
+}
+
+bool HttpCurlSession::Submit(std::shared_ptr<HttpCurlTask> task)
+{
+    std::lock_guard lock(mutex_);
+    if (invalidated_)
+        return false;
+    toAdd_.push_back(std::move(task));
+    curl_multi_wakeup(multi_);
+    return true;
+}
+
+void HttpCurlSession::Cancel(std::shared_ptr<HttpCurlTask> task)
+{
+    task->MarkCancelled();
+    std::lock_guard lock(mutex_);
+    if (invalidated_)
+        return;
+    toCancel_.push_back(std::move(task));
+    curl_multi_wakeup(multi_);
+}
+
+bool HttpCurlSession::RunAfter(std::chrono::milliseconds delay, std::function<void()> fn)
+{
+    std::lock_guard lock(mutex_);
+    if (invalidated_)
+        return false;
+    timers_.emplace(std::chrono::steady_clock::now() + delay, std::move(fn));
+    curl_multi_wakeup(multi_);
+    return true;
+}
+
+bool HttpCurlSession::PostCompletion(std::function<void()> fn)
+{
+    return completions_->Post(std::move(fn));
+}
+
+void HttpCurlSession::Invalidate()
+{
+    std::vector<std::shared_ptr<HttpCurlTask>> adds;
+    std::vector<std::shared_ptr<HttpCurlTask>> cancels;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> timers;
+    {
+        std::lock_guard lock(mutex_);
+        if (invalidated_)
+            return;
+        invalidated_ = true;
+        if (multi_ != nullptr)
+            curl_multi_wakeup(multi_);
+    }
+    bool joined = true;
+    if (transport_.joinable()) {
+        if (transport_.get_id() == std::this_thread::get_id()) {
+            // Never happens (retries do not stop the client); the multi
+            // handle is then left to the thread rather than freed under it.
+            transport_.detach();
+            joined = false;
+        } else {
+            transport_.join();
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        adds.swap(toAdd_);
+        cancels.swap(toCancel_);
+        timers.swap(timers_);
+    }
+    if (completions_)
+        completions_->Stop();
+    if (multi_ != nullptr && joined) {
+        curl_multi_cleanup(multi_);
+        multi_ = nullptr;
+    }
+}
+
+void HttpCurlSession::Finish(const std::shared_ptr<HttpCurlTask>& task, CURLcode code)
+{
+    if (task->Cancelled())
+        return;
+    HttpCurlResult result = task->TakeResult(code);
+    HttpCurlTask::DoneFunction done = task->TakeDone();
+    if (!done)
+        return;
+    completions_->Post([done = std::move(done), result = std::move(result)]() mutable {
+        done(std::move(result));
+    });
+}
+
+void HttpCurlSession::TransportLoop()
+{
+    for (;;) {
+        std::vector<std::shared_ptr<HttpCurlTask>> adds;
+        std::vector<std::shared_ptr<HttpCurlTask>> cancels;
+        std::vector<std::function<void()>> due;
+        {
+            std::lock_guard lock(mutex_);
+            if (invalidated_)
+                break;
+            adds.swap(toAdd_);
+            cancels.swap(toCancel_);
+            const auto now = std::chrono::steady_clock::now();
+            while (!timers_.empty() && timers_.begin()->first <= now) {
+                due.push_back(std::move(timers_.begin()->second));
+                timers_.erase(timers_.begin());
+            }
+        }
+        for (const auto& task : cancels) {
+            auto it = active_.find(task->Easy());
+            if (it != active_.end() && it->second == task) {
+                curl_multi_remove_handle(multi_, task->Easy());
+                active_.erase(it);
+            }
+        }
+        for (auto& task : adds) {
+            if (task->Cancelled())
+                continue;
+            if (curl_multi_add_handle(multi_, task->Easy()) == CURLM_OK)
+                active_.emplace(task->Easy(), task);
+            else
+                Finish(task, CURLE_FAILED_INIT);
+        }
+        for (auto& fn : due)
+            fn();
+        adds.clear();
+        cancels.clear();
+        due.clear();
+
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg != CURLMSG_DONE)
+                continue;
+            CURL* easy = msg->easy_handle;
+            const CURLcode code = msg->data.result;
+            auto it = active_.find(easy);
+            if (it == active_.end())
+                continue;
+            std::shared_ptr<HttpCurlTask> task = std::move(it->second);
+            active_.erase(it);
+            curl_multi_remove_handle(multi_, easy);
+            Finish(task, code);
+        }
+
+        int waitMs = kIdlePollMs;
+        {
+            std::lock_guard lock(mutex_);
+            if (invalidated_ || !toAdd_.empty() || !toCancel_.empty()) {
+                waitMs = 0;
+            } else if (!timers_.empty()) {
+                const auto until = timers_.begin()->first - std::chrono::steady_clock::now();
+                const auto ms = std::chrono::ceil<std::chrono::milliseconds>(until).count();
+                waitMs = static_cast<int>(std::clamp<int64_t>(ms, 0, kIdlePollMs));
+            }
+        }
+        if (waitMs > 0)
+            curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+    }
+
+    for (auto& [easy, task] : active_)
+        curl_multi_remove_handle(multi_, easy);
+    active_.clear();
+}

@@ -1,0 +1,125 @@
+#include "devicelib/webservice/HttpRequestWrapper.h"
+
+#include "devicelib/webservice/HttpAsioClientCurl.h"
+#include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "devicelib/webservice/HttpCurlSession.h"
+#include "devicelib/webservice/HttpRetryRules.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
+HttpRequestWrapper::HttpRequestWrapper(std::string url_, std::string method_, std::string postData_,
+                                       int32_t retryCount_, int32_t timeout_, AsioHeaderList headers_,
+                                       int32_t requestId_, bool skipLog_, AsioCompletion callback_,
+                                       HttpAsioClientCurl* parent_,
+                                       std::shared_ptr<HttpCurlSession> httpSession_,
+                                       bool loopbackHttp)
+    : url(std::move(url_)),
+      method(std::move(method_)),
+      postData(std::move(postData_)),
+      headers(std::move(headers_)),
+      timeout(timeout_),
+      retryCount(retryCount_),
+      fullRetryCount(retryCount_),
+      requestId(requestId_),
+      skipLog(skipLog_),
+      callback(std::move(callback_)),
+      parent(parent_),
+      httpSession(std::move(httpSession_)),
+      loopbackHttp_(loopbackHttp)
+{
+}
+
+HttpRequestWrapper::~HttpRequestWrapper() = default;
+
+void HttpRequestWrapper::startRequest()
+{
+    HttpCurlRequest request;
+    request.url = url;
+    request.post = method == "POST";
+    if (request.post)
+        request.body = postData;
+    request.headers = headers;
+    request.timeoutSeconds = timeout;
+    request.loopbackHttp = loopbackHttp_;
+
+    std::weak_ptr<HttpRequestWrapper> weak = weak_from_this();
+    auto newTask = HttpCurlTask::Create(request, [weak](HttpCurlResult result) {
+        AttemptFinished(weak, std::move(result));
+    });
+    if (!newTask) {
+        // libcurl could not set the attempt up: a transport failure.
+        httpSession->PostCompletion([weak] {
+            HttpCurlResult failed;
+            failed.code = CURLE_FAILED_INIT;
+            AttemptFinished(weak, std::move(failed));
+        });
+        return;
+    }
+    {
+        std::lock_guard lock(taskMutex_);
+        task = newTask;
+    }
+    httpSession->Submit(std::move(newTask));
+}
+
+void HttpRequestWrapper::CancelTask()
+{
+    std::shared_ptr<HttpCurlTask> current;
+    {
+        std::lock_guard lock(taskMutex_);
+        current = std::move(task);
+    }
+    if (current)
+        httpSession->Cancel(std::move(current));
+}
+
+void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>& weak,
+                                         HttpCurlResult result)
+{
+    std::shared_ptr<HttpRequestWrapper> self = weak.lock();
+    // Cancelled: released, or forgotten by the client while this attempt ran.
+    if (!self || !self->parent->IsPending(self->requestId, self.get()))
+        return;
+
+    // Every libcurl failure is the transport's: delivered at once, no retry.
+    const bool networkError = result.code != CURLE_OK;
+    const int32_t status = static_cast<int32_t>(result.status);
+    if (HttpRetryRules::ShouldRetry(networkError, status, self->retryCount)) {
+        int64_t delayMs = HttpRetryRules::RetryDelayMs(
+            status, result.headers, self->fullRetryCount,
+            self->retryCount, HttpAsioClientTesting::WallNow());
+        delayMs = HttpAsioClientTesting::RetryWait(self->requestId, delayMs);
+        --self->retryCount;
+        // The retry holds the request weakly and starts only while it is
+        // still in the table.
+        self->httpSession->RunAfter(std::chrono::milliseconds(std::max<int64_t>(0, delayMs)), [weak] {
+            std::shared_ptr<HttpRequestWrapper> w = weak.lock();
+            if (w && w->parent->IsPending(w->requestId, w.get()))
+                w->startRequest();
+        });
+        return;
+    }
+
+    AsioReplyS reply;
+    reply.networkError = networkError ? 1 : 0;
+    if (!networkError) {
+        reply.data = std::move(result.body);
+        reply.statusCode = status;
+        reply.headers = std::move(result.headers);
+    }
+    self->Deliver(reply);
+}
+
+void HttpRequestWrapper::Deliver(const AsioReplyS& reply)
+{
+    if (!skipLog) {
+        const std::string_view body(reinterpret_cast<const char*>(reply.data.data()), reply.data.size());
+        parent->Log(HttpAsioClientBase::kLevelVerbose, "REPLY", body, reply.statusCode, requestId);
+    }
+    AsioCompletion completion = callback;
+    if (completion)
+        completion(&reply);
+    parent->RemoveRequest(requestId);
+}

@@ -1,0 +1,149 @@
+#include "devicelib/webservice/HttpUrlPolicy.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+
+namespace {
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Percent-decoded, so "api%5Fkey" is caught as well as "api_key".
+std::string DecodeName(std::string_view s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            int hi = HexValue(s[i + 1]);
+            int lo = HexValue(s[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(static_cast<char>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(s[i] == '+' ? ' ' : s[i]);
+    }
+    return out;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail)
+{
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+HttpUrlPolicy::Access HttpUrlPolicy::Check(const std::string& url)
+{
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return Access::Refused;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
+        return Access::Refused;
+    std::unique_ptr<char, decltype(&curl_free)> schemeHolder(scheme, &curl_free);
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return Access::Refused;
+    std::unique_ptr<char, decltype(&curl_free)> hostHolder(host, &curl_free);
+
+    const std::string s = Lower(scheme);
+    if (s == "https")
+        return Access::Https;
+    if (s == "http") {
+        const std::string h = Lower(host);
+        if (h == "127.0.0.1" || h == "[::1]" || h == "localhost")
+            return Access::LoopbackHttp;
+    }
+    return Access::Refused;
+}
+
+bool HttpUrlPolicy::IsSecretName(std::string_view name)
+{
+    // Separators dropped, so api_key, api-key, apiKey and APIKEY read alike.
+    std::string n;
+    for (char c : Lower(DecodeName(name))) {
+        if (c != '_' && c != '-' && c != '.' && c != ' ')
+            n.push_back(c);
+    }
+    static constexpr std::array<std::string_view, 5> kTails = {"key", "token", "secret",
+                                                               "password", "passwd"};
+    return std::any_of(kTails.begin(), kTails.end(),
+                       [&](std::string_view t) { return EndsWith(n, t); });
+}
+
+std::string HttpUrlPolicy::RedactForLog(std::string_view url)
+{
+    std::string out;
+    out.reserve(url.size());
+
+    // user:password@ in the authority.
+    size_t authority = url.find("://");
+    size_t pos = 0;
+    if (authority != std::string_view::npos) {
+        authority += 3;
+        const size_t end = url.find_first_of("/?#", authority);
+        const std::string_view auth =
+            url.substr(authority, (end == std::string_view::npos ? url.size() : end) - authority);
+        const size_t at = auth.rfind('@');
+        if (at != std::string_view::npos) {
+            const size_t colon = auth.substr(0, at).find(':');
+            if (colon != std::string_view::npos) {
+                out.append(url.substr(0, authority + colon + 1));
+                out.append("***");
+                pos = authority + at;
+            }
+        }
+    }
+
+    const size_t query = url.find('?', pos);
+    const size_t fragment = url.find('#', pos);
+    if (query == std::string_view::npos || (fragment != std::string_view::npos && fragment < query)) {
+        out.append(url.substr(pos));
+        return out;
+    }
+    out.append(url.substr(pos, query + 1 - pos));
+    const size_t queryEnd = fragment == std::string_view::npos ? url.size() : fragment;
+    size_t p = query + 1;
+    while (p <= queryEnd) {
+        size_t amp = url.find('&', p);
+        if (amp == std::string_view::npos || amp > queryEnd)
+            amp = queryEnd;
+        const std::string_view pair = url.substr(p, amp - p);
+        const size_t eq = pair.find('=');
+        if (eq != std::string_view::npos && IsSecretName(pair.substr(0, eq))) {
+            out.append(pair.substr(0, eq + 1));
+            out.append("***");
+        } else {
+            out.append(pair);
+        }
+        if (amp < queryEnd)
+            out.push_back('&');
+        p = amp + 1;
+    }
+    out.append(url.substr(queryEnd));
+    return out;
+}
+
+bool HttpUrlPolicy::IsHeaderTextSafe(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Which URLs the client fetches, and how a URL is written to the log.
+
+#include <string>
+#include <string_view>
+
+struct HttpUrlPolicy {
+    enum class Access {
+        Refused,        // not a URL, or neither https nor loopback http
+        Https,
+        LoopbackHttp,   // http to 127.0.0.1, [::1] or localhost
+    };
+    static Access Check(const std::string& url);
+
+    // The URL with the values of credential-like query parameters (key,
+    // apikey, api_key, token, access_token, secret, password, ... in any
+    // letter case) and the password of a user-info part replaced by "***".
+    static std::string RedactForLog(std::string_view url);
+    static bool IsSecretName(std::string_view name);
+
+    // Header names and values must not carry line breaks or NUL, which would
+    // end the field early and let the text add fields of its own.
+    static bool IsHeaderTextSafe(std::string_view text);
+};

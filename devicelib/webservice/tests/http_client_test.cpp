@@ -1,0 +1,863 @@
+// The process-wide HTTP client against the local HTTPS test server: request
+// shapes, delivery and retry rules, log lines, URL rules, cancellation.
+// Retry delays longer than the real-time check of 500 ms are read through the
+// client's retry-wait hook instead of being waited for.
+
+#include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/HttpAsioClientCurl.h"
+#include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "devicelib/webservice/HttpRetryRules.h"
+#include "devicelib/webservice/HttpUrlPolicy.h"
+#include "server/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Log lines of the client, as the log function receives them.
+struct LogLine {
+    unsigned level;
+    std::string text;
+};
+
+std::mutex gLogMutex;
+std::vector<LogLine> gLog;
+
+void CaptureLog(unsigned level, const char* text)
+{
+    std::lock_guard lock(gLogMutex);
+    gLog.push_back({level, text});
+}
+
+std::vector<LogLine> TakeLog()
+{
+    std::lock_guard lock(gLogMutex);
+    std::vector<LogLine> out;
+    out.swap(gLog);
+    return out;
+}
+
+// Collects completions; Wait gives up after a generous guard.
+class Completions {
+public:
+    AsioCompletion Make()
+    {
+        return [this](const AsioReplyS* reply) {
+            // Notified under the lock: the waiter may destroy this object as
+            // soon as it sees the reply.
+            std::lock_guard lock(mutex_);
+            replies_.push_back(*reply);
+            threads_.push_back(std::this_thread::get_id());
+            cv_.notify_all();
+            return true;
+        };
+    }
+    bool Wait(size_t n = 1, std::chrono::milliseconds guard = 20s)
+    {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, guard, [&] { return replies_.size() >= n; });
+    }
+    size_t Count()
+    {
+        std::lock_guard lock(mutex_);
+        return replies_.size();
+    }
+    AsioReplyS At(size_t i)
+    {
+        std::lock_guard lock(mutex_);
+        return replies_.at(i);
+    }
+    std::thread::id ThreadAt(size_t i)
+    {
+        std::lock_guard lock(mutex_);
+        return threads_.at(i);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::vector<AsioReplyS> replies_;
+    std::vector<std::thread::id> threads_;
+};
+
+// The delays the client schedules; each is waited as 0 ms.
+struct RecordedWaits {
+    std::mutex mutex;
+    std::vector<int64_t> delays;
+    std::vector<int64_t> Get()
+    {
+        std::lock_guard lock(mutex);
+        return delays;
+    }
+};
+
+std::string Text(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string HeaderOf(const AsioReplyS& r, const std::string& name)
+{
+    const std::string* v = HttpRetryRules::FindHeader(r.headers, name);
+    return v ? *v : std::string();
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        server_ = new wstest::TestServer();
+        ASSERT_TRUE(server_->Start());
+        HttpAsioClientTesting::SetCaFile(server_->CaFile());
+    }
+    static void TearDownTestSuite()
+    {
+        HttpAsioClient::Stop();
+        HttpAsioClientTesting::SetCaFile({});
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(server_, nullptr);
+        ASSERT_TRUE(server_->Reset());
+        TakeLog();
+        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
+    }
+    void TearDown() override
+    {
+        HttpAsioClientTesting::SetRetryWaitHook({});
+        HttpAsioClientTesting::SetWallClock({});
+    }
+
+    // Every retry wait recorded and shortened to nothing.
+    void RecordWaits()
+    {
+        HttpAsioClientTesting::SetRetryWaitHook([this](int32_t, int64_t delay) {
+            std::lock_guard lock(waits_.mutex);
+            waits_.delays.push_back(delay);
+            return int64_t{0};
+        });
+    }
+
+    static bool Script(const std::string& json) { return server_->Script(json); }
+    static std::string Url(const std::string& path) { return server_->Url(path); }
+
+    static wstest::TestServer* server_;
+    RecordedWaits waits_;
+};
+
+wstest::TestServer* HttpClientTest::server_ = nullptr;
+
+// ---------------------------------------------------------------------------
+// Request shapes
+
+TEST_F(HttpClientTest, MethodBodyAndHeadersAsSent)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/shape","replies":[
+        {"status":200,"body":"fine","headers":{"X-Reply":"yes"}}]}]})"));
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string contentType;
+        AsioHeaderList headers;
+        const char* method;
+        const char* sentType;  // "" when no Content-Type must be sent
+        const char* extraName;
+        const char* extraValue;
+    };
+    const Case cases[] = {
+        {"empty body is a GET", "", "application/json", {}, "GET", "application/json", "", ""},
+        {"one byte is a POST", "x", "application/json", {}, "POST", "application/json", "", ""},
+        {"form type", "a=1&b=2", "application/x-www-form-urlencoded", {}, "POST",
+         "application/x-www-form-urlencoded", "", ""},
+        {"GET without a type", "", "", {}, "GET", "", "", ""},
+        {"Content-Type pair replaces the argument", "{}", "application/json",
+         {{"Content-Type", "text/plain"}}, "POST", "text/plain", "", ""},
+        {"replacement ignores letter case", "{}", "application/json",
+         {{"content-type", "text/csv"}}, "POST", "text/csv", "", ""},
+        {"extra header sent", "", "application/json", {{"TRON-PRO-API-KEY", "k1"}}, "GET",
+         "application/json", "TRON-PRO-API-KEY", "k1"},
+        {"later pair replaces an earlier one", "", "", {{"X-A", "1"}, {"X-A", "2"}}, "GET", "",
+         "X-A", "2"},
+    };
+    Completions done;
+    size_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_NE(HttpAsioClient::OpenUrl(Url("/shape"), c.body, done.Make(), c.contentType, 15, 3,
+                                          c.headers, false),
+                  nullptr);
+        ASSERT_TRUE(done.Wait(++n));
+        const AsioReplyS r = done.At(n - 1);
+        EXPECT_EQ(r.networkError, 0);
+        EXPECT_EQ(r.statusCode, 200);
+        EXPECT_EQ(Text(r.data), "fine");
+        EXPECT_EQ(HeaderOf(r, "x-reply"), "yes");
+
+        const auto log = server_->Log(1);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].method, c.method);
+        EXPECT_EQ(log[0].body, c.body);
+        EXPECT_EQ(log[0].Header("Content-Type"), c.sentType);
+        if (*c.extraName) {
+            EXPECT_EQ(log[0].Header(c.extraName), c.extraValue);
+        }
+        // One Content-Type field, never two.
+        int types = 0;
+        for (const auto& [k, v] : log[0].headers)
+            types += HttpRetryRules::FindHeader({{k, v}}, "content-type") != nullptr;
+        EXPECT_LE(types, 1);
+    }
+}
+
+TEST_F(HttpClientTest, ReplyBytesReachTheCompletionUnchanged)
+{
+    // Line breaks, a NUL and UTF-8 "é": the log shows dots, the completion
+    // the exact bytes.
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/bytes","replies":[
+        {"status":200,"bodyBase64":"YQ0KYgBjw6k="}]}]})"));
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/bytes"), "", "", 15, 3, {}, false);
+    EXPECT_EQ(r.networkError, 0);
+    EXPECT_EQ(r.data, (std::vector<uint8_t>{'a', 0x0D, 0x0A, 'b', 0x00, 'c', 0xC3, 0xA9}));
+}
+
+// ---------------------------------------------------------------------------
+// Delivery and retries
+
+TEST(HttpRetryRulesTest, SuccessAndRetryClassification)
+{
+    struct Case {
+        bool networkError;
+        int32_t status;
+        int32_t retries;
+        bool success;
+        bool retry;
+    };
+    const Case cases[] = {
+        {false, 200, 3, true, false},  {false, 299, 3, true, false},
+        {false, 199, 3, false, true},  {false, 300, 3, false, true},
+        {false, 404, 3, false, true},  {false, 500, 3, false, true},
+        {false, 500, 0, false, false}, {false, 429, 1, false, true},
+        {true, 0, 3, false, false},    // transport failure: at once
+        {true, 200, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + (c.networkError ? " network" : ""));
+        EXPECT_EQ(HttpRetryRules::IsSuccess(c.networkError, c.status), c.success);
+        EXPECT_EQ(HttpRetryRules::ShouldRetry(c.networkError, c.status, c.retries), c.retry);
+    }
+}
+
+TEST_F(HttpClientTest, StatusesDeliveredOrRetried)
+{
+    // 1xx cannot be a final HTTP/1.1 status (RFC 9110, section 15.2); its
+    // classification is covered by the table above.
+    RecordWaits();
+    struct Case {
+        int status;
+        int attempts;
+    };
+    const Case cases[] = {{200, 1}, {299, 1}, {300, 4}, {404, 4}, {503, 4}};
+    Completions done;
+    size_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Script(R"({"routes":[{"path":"/status","replies":[
+            {"status":)" + std::to_string(c.status) + R"(,"body":"first"},
+            {"status":)" + std::to_string(c.status) + R"(,"body":"second"},
+            {"status":)" + std::to_string(c.status) + R"(,"body":"third"},
+            {"status":)" + std::to_string(c.status) + R"(,"body":"fourth"}]}]})"));
+        ASSERT_NE(HttpAsioClient::OpenUrl(Url("/status"), "", done.Make(), "", 15, 3, {}, false),
+                  nullptr);
+        ASSERT_TRUE(done.Wait(++n));
+        const AsioReplyS r = done.At(n - 1);
+        EXPECT_EQ(r.statusCode, c.status);
+        EXPECT_EQ(r.networkError, 0);
+        EXPECT_EQ(Text(r.data), c.attempts == 1 ? "first" : "fourth");
+        EXPECT_EQ(server_->Log(c.attempts, 2000).size(), static_cast<size_t>(c.attempts));
+    }
+    EXPECT_EQ(waits_.Get(), (std::vector<int64_t>{500, 500, 500, 500, 500, 500, 500, 500, 500}));
+}
+
+TEST_F(HttpClientTest, RetryCountZeroDeliversTheFirstReply)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/once","replies":[
+        {"status":500,"body":"one"},{"status":200,"body":"two"}]}]})"));
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/once"), "", "", 15, 0, {}, false);
+    EXPECT_EQ(r.statusCode, 500);
+    EXPECT_EQ(Text(r.data), "one");
+    EXPECT_EQ(server_->Log(2, 700).size(), 1u);
+}
+
+TEST_F(HttpClientTest, Status500FourAttemptsHalfASecondApart)
+{
+    // Real time: the waits are measured between arrivals at the server.
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/busy","replies":[
+        {"status":500,"body":"a1"},{"status":500,"body":"a2"},
+        {"status":500,"body":"a3"},{"status":500,"body":"a4"}]}]})"));
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/busy"), "", "", 15, 3, {}, false);
+    EXPECT_EQ(r.statusCode, 500);
+    EXPECT_EQ(r.networkError, 0);
+    EXPECT_EQ(Text(r.data), "a4");
+    const auto log = server_->Log(4);
+    ASSERT_EQ(log.size(), 4u);
+    for (size_t i = 1; i < log.size(); ++i) {
+        const double gap = log[i].timeMs - log[i - 1].timeMs;
+        EXPECT_GE(gap, 495.0) << "retry " << i;
+        EXPECT_LE(gap, 1200.0) << "retry " << i;
+    }
+    EXPECT_EQ(server_->Log(5, 800).size(), 4u);  // and no fifth attempt
+}
+
+TEST_F(HttpClientTest, SyncReturnsOnlyAfterTheLastRetry)
+{
+    RecordWaits();
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/three","replies":[
+        {"status":502,"body":"r1"},{"status":502,"body":"r2"},
+        {"status":502,"body":"r3"},{"status":503,"body":"last","headers":{"X-Attempt":"4"}}]}]})"));
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/three"), "{}", "application/json", 15, 3,
+                                                     {}, false);
+    EXPECT_EQ(server_->Log().size(), 4u);
+    EXPECT_EQ(r.statusCode, 503);
+    EXPECT_EQ(Text(r.data), "last");
+    EXPECT_EQ(HeaderOf(r, "X-Attempt"), "4");
+    for (const auto& e : server_->Log())
+        EXPECT_EQ(e.body, "{}");  // every attempt carries the body
+}
+
+TEST_F(HttpClientTest, TooManyRequestsDelays)
+{
+    RecordWaits();
+    struct Case {
+        const char* name;
+        std::string reply;  // the 429 reply's extra members
+        std::vector<int64_t> expected;  // exact delays; empty: see range
+        int64_t lo = 0, hi = 0;         // else every delay within [lo, hi]
+    };
+    const Case cases[] = {
+        {"Retry-After seconds", R"("headers":{"Retry-After":"2"})", {2000, 2000, 2000}},
+        {"Retry-After 30 s", R"("headers":{"Retry-After":"30"})", {30000, 30000, 30000}},
+        {"name in lower case", R"("headers":{"retry-after":"7"})", {7000, 7000, 7000}},
+        {"capped at 60 s", R"("headers":{"Retry-After":"3600"})", {60000, 60000, 60000}},
+        {"value 0 doubles", R"("headers":{"Retry-After":"0"})", {500, 1000, 2000}},
+        {"past date doubles", R"("headers":{"Retry-After":"Sun, 06 Nov 1994 08:49:37 GMT"})",
+         {500, 1000, 2000}},
+        {"text doubles", R"("headers":{"Retry-After":"soon"})", {500, 1000, 2000}},
+        {"no header doubles", R"("body":"x")", {500, 1000, 2000}},
+        // The date has whole seconds and is made when the reply is sent.
+        {"HTTP date 3 s ahead", R"("retryAfterDateSeconds":3)", {}, 1900, 3000},
+        {"HTTP date 30 s ahead", R"("retryAfterDateSeconds":30)", {}, 28900, 30000},
+        {"HTTP date past the cap", R"("retryAfterDateSeconds":600)", {60000, 60000, 60000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(waits_.mutex);
+            waits_.delays.clear();
+        }
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Script(R"({"routes":[{"path":"/limited","replies":[
+            {"status":429,)" + c.reply + R"(},{"status":429,)" + c.reply + R"(},
+            {"status":429,)" + c.reply + R"(},{"status":200,"body":"through"}]}]})"));
+        const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/limited"), "", "", 15, 3, {}, false);
+        EXPECT_EQ(r.statusCode, 200);
+        EXPECT_EQ(Text(r.data), "through");
+        const auto delays = waits_.Get();
+        if (!c.expected.empty()) {
+            EXPECT_EQ(delays, c.expected);
+        } else {
+            ASSERT_EQ(delays.size(), 3u);
+            for (int64_t d : delays) {
+                EXPECT_GE(d, c.lo);
+                EXPECT_LE(d, c.hi);
+            }
+        }
+    }
+}
+
+TEST(HttpRetryRulesTest, HttpDates)
+{
+    // Seconds since 1970 from Python's email.utils (tests/data/http_dates.py).
+    const std::pair<const char*, int64_t> valid[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
+        {"Thu, 01 Jan 1970 00:00:00 GMT", 0},
+        {"Thu, 29 Feb 2024 23:59:59 GMT", 1709251199},
+        {"Wed, 01 Mar 2100 12:00:00 GMT", 4107585600},
+        {"Fri, 31 Dec 1999 23:59:59 GMT", 946684799},
+    };
+    for (const auto& [text, secs] : valid) {
+        SCOPED_TRACE(text);
+        auto t = HttpRetryRules::ParseHttpDate(text);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(t->time_since_epoch()).count(),
+                  secs);
+    }
+    const char* invalid[] = {
+        "Sunday, 06-Nov-94 08:49:37 GMT",  // RFC 850 form: not the fixed pattern
+        "Sun Nov  6 08:49:37 1994",        // asctime form
+        "Sun, 06 Nov 1994 08:49:37 +0000",
+        "Sun, 6 Nov 1994 08:49:37 GMT",
+        "Thu, 30 Feb 2024 00:00:00 GMT",
+        "Fri, 29 Feb 2023 00:00:00 GMT",
+        "Sun, 06 Nov 1994 24:00:00 GMT",
+        "Sun, 06 Foo 1994 08:49:37 GMT",
+        "Sun, 06 Nov 1994 08:49:37 GMT trailing",
+        "Sun, 06 Nov 1994 08:49:37",
+        "",
+        "2",
+    };
+    for (const char* text : invalid)
+        EXPECT_FALSE(HttpRetryRules::ParseHttpDate(text).has_value()) << text;
+}
+
+TEST(HttpRetryRulesTest, DelaysAgainstAFixedClock)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    const system_clock::time_point date(std::chrono::seconds(784111777));
+    const std::string text = "Sun, 06 Nov 1994 08:49:37 GMT";
+    auto delay = [&](int32_t status, std::unordered_map<std::string, std::string> headers,
+                     int32_t full, int32_t left, system_clock::time_point now) {
+        return HttpRetryRules::RetryDelayMs(status, headers, full, left, now);
+    };
+    // Whole milliseconds until the date, the fraction cut off.
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date - milliseconds(2999) - std::chrono::microseconds(900)), 2999);
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date - milliseconds(1)), 1);
+    // Less than a millisecond ahead, now, or past: the doubling applies.
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 2, date - std::chrono::microseconds(999)), 1000);
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 1, date), 2000);
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date + milliseconds(5)), 500);
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date - std::chrono::hours(1)), 60000);
+    // Every other status waits 500 ms whatever Retry-After says.
+    EXPECT_EQ(delay(503, {{"Retry-After", "9"}}, 3, 1, date), 500);
+    EXPECT_EQ(delay(500, {}, 3, 1, date), 500);
+    // Long retry counts: the doubling stops at the cap.
+    EXPECT_EQ(delay(429, {}, 40, 1, date), 60000);
+    EXPECT_EQ(delay(429, {}, 7, 1, date), 32000);
+    // Retry-After's integer value as Foundation reads it.
+    EXPECT_EQ(delay(429, {{"Retry-After", " 4"}}, 3, 3, date), 4000);
+    EXPECT_EQ(delay(429, {{"Retry-After", "5s"}}, 3, 3, date), 5000);
+    EXPECT_EQ(delay(429, {{"Retry-After", "-5"}}, 3, 3, date), 500);
+    EXPECT_EQ(delay(429, {{"Retry-After", "99999999999999999999999"}}, 3, 3, date), 60000);
+}
+
+TEST(HttpRetryRulesTest, IntegerValue)
+{
+    const std::pair<const char*, int64_t> cases[] = {
+        {"2", 2}, {"  17", 17}, {"+3", 3}, {"-4", -4}, {"12abc", 12}, {"abc", 0},
+        {"", 0}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"99999999999999999999", INT64_MAX},
+    };
+    for (const auto& [text, v] : cases)
+        EXPECT_EQ(HttpRetryRules::IntegerValue(text), v) << text;
+}
+
+// ---------------------------------------------------------------------------
+// Transport failures: delivered at once, never retried
+
+TEST_F(HttpClientTest, TransportFailuresDeliveredAtOnce)
+{
+    RecordWaits();
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/slow","replies":[{"status":200,"body":"late","delayMs":4000}]},
+        {"path":"/dropped","replies":[{"close":true}]},
+        {"path":"/ok","replies":[{"status":200,"body":"ok"}]}]})"));
+    struct Case {
+        const char* name;
+        std::string url;
+        int timeout;
+    };
+    const Case cases[] = {
+        {"refused connection", server_->ClosedUrl("/ok"), 15},
+        {"untrusted certificate", server_->UntrustedUrl("/ok"), 15},
+        {"idle time-out", Url("/slow"), 1},
+        {"connection dropped", Url("/dropped"), 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const AsioReplyS r = HttpAsioClient::OpenUrlSync(c.url, "", "", c.timeout, 3, {}, false);
+        EXPECT_EQ(r.networkError, 1);
+        EXPECT_EQ(r.statusCode, 0);
+        EXPECT_TRUE(r.data.empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    }
+    EXPECT_TRUE(waits_.Get().empty());  // no retry was scheduled
+    // Peer verification is on: nothing got through the untrusted twin.
+    for (const auto& e : server_->Log())
+        EXPECT_NE(e.listener, "untrusted");
+    const auto log = TakeLog();
+    int failedReplies = 0;
+    for (const auto& l : log)
+        failedReplies += l.text.rfind("REPLY - Data:  (", 0) == 0 &&
+                         l.text.size() > 4 && l.text.substr(l.text.size() - 4) == " - 0";
+    EXPECT_EQ(failedReplies, 4);
+}
+
+// ---------------------------------------------------------------------------
+// Log lines
+
+TEST_F(HttpClientTest, LogLinesExactly)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/logged","replies":[
+        {"status":201,"bodyBase64":"b2sNCsOp"}]}]})"));  // "ok\r\n" + UTF-8 "é"
+    HttpAsioClientCurl client;
+    client.logFunction = &CaptureLog;
+    ASSERT_TRUE(client.Start());
+    Completions done;
+    const std::string url = Url("/logged?x=1");
+    ASSERT_EQ(client.OpenUrl(url, "{\"a\":\"b\u00e9\"}\n", done.Make(), "application/json", 15, 3,
+                             {}, false),
+              &client);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(Text(done.At(0).data), "ok\r\n\xC3\xA9");
+    const auto log = TakeLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].level, 5u);
+    EXPECT_EQ(log[0].text, "OPEN URL - Data: " + url + " (1)");
+    EXPECT_EQ(log[1].level, 4u);
+    EXPECT_EQ(log[1].text, "POST DATA - Data: {\"a\":\"b..\"}. (1)");
+    EXPECT_EQ(log[2].level, 4u);
+    EXPECT_EQ(log[2].text, "REPLY - Data: ok.... (1) - 201");
+
+    // A GET writes no "POST DATA"; a failure without response ends in " - 0".
+    ASSERT_NE(client.OpenUrl(server_->ClosedUrl("/x"), "", done.Make(), "", 15, 3, {}, false),
+              nullptr);
+    ASSERT_TRUE(done.Wait(2));
+    const auto failed = TakeLog();
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0].text, "OPEN URL - Data: " + server_->ClosedUrl("/x") + " (2)");
+    EXPECT_EQ(failed[1].text, "REPLY - Data:  (2) - 0");
+}
+
+TEST_F(HttpClientTest, SkipLogAndNoLogFunction)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/quiet","replies":[{"status":200,"body":"q"}]}]})"));
+    HttpAsioClientCurl client;
+    ASSERT_TRUE(client.Start());
+    Completions done;
+    // No log function: the request runs, nothing is written.
+    ASSERT_NE(client.OpenUrl(Url("/quiet"), "body", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(done.Wait(1));
+    EXPECT_EQ(Text(done.At(0).data), "q");
+    // skipLog: none of the three lines.
+    client.logFunction = &CaptureLog;
+    ASSERT_NE(client.OpenUrl(Url("/quiet"), "body", done.Make(), "", 15, 3, {}, true), nullptr);
+    ASSERT_TRUE(done.Wait(2));
+    EXPECT_EQ(Text(done.At(1).data), "q");
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST(HttpLogTest, LineFormat)
+{
+    HttpAsioClientCurl client;
+    client.logFunction = &CaptureLog;
+    TakeLog();
+    client.Log(3, "TAG", std::string("a\x01\x7F~ z", 6), -1, 7);
+    client.Log(3, "TAG", "", 0x10000 - 2, 8);  // -2 as a 16-bit value: left out
+    client.Log(3, "TAG", "", 0x8000, 9);       // negative as a 16-bit value
+    client.Log(3, "TAG", "", 32767, 10);
+    const auto log = TakeLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].text, "TAG - Data: a..~ z (7)");
+    EXPECT_EQ(log[1].text, "TAG - Data:  (8)");
+    EXPECT_EQ(log[2].text, "TAG - Data:  (9)");
+    EXPECT_EQ(log[3].text, "TAG - Data:  (10) - 32767");
+}
+
+TEST_F(HttpClientTest, KeysAndTokensNeverReachTheLog)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/keyed","replies":[{"status":200,"body":"k"}]}]})"));
+    const std::string query =
+        "apikey=S1&x=1&API_KEY=S2&Token=S3&access_token=S4&key=S5&page=2&secret=S6";
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/keyed?" + query), "", "", 15, 3,
+                                                     {{"X-Api-Key", "S7"}}, false);
+    EXPECT_EQ(r.statusCode, 200);
+    // The server got the real values.
+    const auto served = server_->Log(1);
+    ASSERT_EQ(served.size(), 1u);
+    EXPECT_EQ(served[0].query, query);
+    bool opened = false;
+    for (const auto& l : TakeLog()) {
+        for (const char* secret : {"S1", "S2", "S3", "S4", "S5", "S6", "S7"})
+            EXPECT_EQ(l.text.find(secret), std::string::npos) << l.text;
+        if (l.text.rfind("OPEN URL", 0) == 0) {
+            opened = true;
+            EXPECT_NE(l.text.find("/keyed?apikey=***&x=1&API_KEY=***&Token=***&access_token=***"
+                                  "&key=***&page=2&secret=***"),
+                      std::string::npos)
+                << l.text;
+        }
+    }
+    EXPECT_TRUE(opened);
+}
+
+TEST(HttpUrlPolicyTest, Redaction)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://h/p", "https://h/p"},
+        {"https://h/p?a=1&b=2", "https://h/p?a=1&b=2"},
+        {"https://h/p?apiKey=abc", "https://h/p?apiKey=***"},
+        {"https://h/p?x=1&api-key=abc&y=2", "https://h/p?x=1&api-key=***&y=2"},
+        {"https://h/p?api%5Fkey=abc", "https://h/p?api%5Fkey=***"},
+        {"https://h/p?refresh_token=t&client_secret=s&password=p",
+         "https://h/p?refresh_token=***&client_secret=***&password=***"},
+        {"https://h/p?token=&key", "https://h/p?token=***&key"},
+        {"https://h/p?key=abc#frag?token=x", "https://h/p?key=***#frag?token=x"},
+        {"https://h/p#key=abc", "https://h/p#key=abc"},
+        {"https://h/p?", "https://h/p?"},
+        {"https://user:pw@h/p?key=1", "https://user:***@h/p?key=***"},
+        {"https://user@h/p", "https://user@h/p"},
+        {"https://h/p?a=b=c&token=x=y", "https://h/p?a=b=c&token=***"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(HttpUrlPolicy::RedactForLog(in), out) << in;
+}
+
+// ---------------------------------------------------------------------------
+// URL rules
+
+TEST(HttpUrlPolicyTest, WhichUrlsAreFetched)
+{
+    using A = HttpUrlPolicy::Access;
+    const std::pair<const char*, A> cases[] = {
+        {"https://example.com/x", A::Https},
+        {"HTTPS://example.com/x", A::Https},
+        {"http://example.com/x", A::Refused},
+        {"http://127.0.0.1:8545/", A::LoopbackHttp},
+        {"http://localhost:8545/", A::LoopbackHttp},
+        {"http://LOCALHOST/", A::LoopbackHttp},
+        {"http://[::1]:8545/", A::LoopbackHttp},
+        {"http://127.0.0.2/", A::Refused},
+        {"http://localhost.example.com/", A::Refused},
+        {"http://127.0.0.1@example.com/", A::Refused},
+        {"ftp://127.0.0.1/", A::Refused},
+        {"file:///etc/passwd", A::Refused},
+        {"example.com/x", A::Refused},
+        {"https://exa mple.com/", A::Refused},
+        {"", A::Refused},
+    };
+    for (const auto& [url, access] : cases)
+        EXPECT_EQ(HttpUrlPolicy::Check(url), access) << url;
+}
+
+TEST_F(HttpClientTest, RefusedRequests)
+{
+    Completions done;
+    const char* urls[] = {"http://example.com/", "ftp://127.0.0.1/", "no url"};
+    for (const char* url : urls) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(HttpAsioClient::OpenUrl(url, "", done.Make(), "", 15, 3, {}, false), nullptr);
+        EXPECT_EQ(HttpAsioClient::OpenUrlSync(url, "", "", 15, 3, {}, false).networkError, 1);
+    }
+    // A line break in a header would let the text add fields of its own.
+    EXPECT_EQ(HttpAsioClient::OpenUrl(Url("/ok"), "", done.Make(), "", 15, 3,
+                                      {{"X-A", "1\r\nX-Injected: 2"}}, false),
+              nullptr);
+    EXPECT_EQ(HttpAsioClient::OpenUrl(Url("/ok"), "", done.Make(), "text/plain\r\nX-B: 1", 15, 3,
+                                      {}, false),
+              nullptr);
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_TRUE(server_->Log().empty());
+    EXPECT_EQ(done.Count(), 0u);
+}
+
+TEST_F(HttpClientTest, PlainHttpOnlyToTheLoopbackHost)
+{
+    // The control listener of the test server speaks plain HTTP on 127.0.0.1.
+    const std::string info = "http://127.0.0.1:" + std::to_string(server_->ControlPort()) + "/info";
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(info, "", "", 15, 0, {}, false);
+    EXPECT_EQ(r.networkError, 0);
+    EXPECT_EQ(r.statusCode, 200);
+    EXPECT_NE(Text(r.data).find("\"controlPort\""), std::string::npos);
+}
+
+TEST_F(HttpClientTest, RedirectsOnlyToHttps)
+{
+    const std::string plain = "http://127.0.0.1:" + std::to_string(server_->ControlPort()) + "/info";
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/moved","replies":[{"status":302,"headers":{"Location":")" + Url("/final") + R"("}}]},
+        {"path":"/final","replies":[{"status":200,"body":"arrived"}]},
+        {"path":"/to-http","replies":[{"status":302,"headers":{"Location":")" + plain + R"("}}]},
+        {"path":"/to-untrusted","replies":[{"status":302,"headers":{"Location":")" +
+                       server_->UntrustedUrl("/final") + R"("}}]}]})"));
+    const AsioReplyS moved = HttpAsioClient::OpenUrlSync(Url("/moved"), "", "", 15, 3, {}, false);
+    EXPECT_EQ(moved.statusCode, 200);
+    EXPECT_EQ(Text(moved.data), "arrived");
+
+    const AsioReplyS toHttp = HttpAsioClient::OpenUrlSync(Url("/to-http"), "", "", 15, 3, {}, false);
+    EXPECT_EQ(toHttp.networkError, 1);
+    const AsioReplyS toUntrusted =
+        HttpAsioClient::OpenUrlSync(Url("/to-untrusted"), "", "", 15, 3, {}, false);
+    EXPECT_EQ(toUntrusted.networkError, 1);
+    for (const auto& e : server_->Log())
+        EXPECT_NE(e.listener, "untrusted");
+}
+
+TEST_F(HttpClientTest, TrustAnchorIsOnlyReplaced)
+{
+    // With the system store in place of the run's authority, the trusted
+    // listener is no longer trusted either: no switch lets it through.
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/ok","replies":[{"status":200}]}]})"));
+    HttpAsioClientTesting::SetCaFile({});
+    const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/ok"), "", "", 15, 3, {}, false);
+    HttpAsioClientTesting::SetCaFile(server_->CaFile());
+    EXPECT_EQ(r.networkError, 1);
+    EXPECT_TRUE(server_->Log().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Start, Stop, numbering
+
+TEST_F(HttpClientTest, RequestIdsRiseAcrossStopAndStart)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/id","replies":[{"status":200}]}]})"));
+    HttpAsioClientCurl client;
+    client.logFunction = &CaptureLog;
+    Completions done;
+    // Not started: refused, no id taken.
+    EXPECT_EQ(client.OpenUrl(Url("/id"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(client.Start());
+    ASSERT_NE(client.OpenUrl(Url("/id"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(done.Wait(1));
+    client.Stop();
+    EXPECT_EQ(client.OpenUrl(Url("/id"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(client.Start());
+    ASSERT_TRUE(client.Start());  // a second Start replaces the session
+    ASSERT_NE(client.OpenUrl(Url("/id"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_NE(client.OpenUrl(Url("/id"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(done.Wait(3));
+    std::vector<std::string> opened;
+    for (const auto& l : TakeLog())
+        if (l.text.rfind("OPEN URL", 0) == 0)
+            opened.push_back(l.text.substr(l.text.rfind(' ') + 1));
+    EXPECT_EQ(opened, (std::vector<std::string>{"(1)", "(2)", "(3)"}));
+}
+
+TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
+{
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":1500}]},
+        {"path":"/again","replies":[{"status":500}]}]})"));
+    HttpAsioClientCurl client;
+    ASSERT_TRUE(client.Start());
+    Completions done;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(client.OpenUrl(Url("/pending"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    // One request waiting for a retry, with a long wait.
+    std::mutex m;
+    std::condition_variable cv;
+    bool retryScheduled = false;
+    HttpAsioClientTesting::SetRetryWaitHook([&](int32_t, int64_t) {
+        std::lock_guard lock(m);
+        retryScheduled = true;
+        cv.notify_all();
+        return int64_t{60000};
+    });
+    ASSERT_NE(client.OpenUrl(Url("/again"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return retryScheduled; }));
+    }
+    EXPECT_EQ(client.PendingRequests(), 4u);
+
+    client.Stop();
+    EXPECT_EQ(client.PendingRequests(), 0u);
+    // The server answers the slow ones after Stop: nothing reaches a completion.
+    EXPECT_EQ(server_->Log(4, 3000).size(), 4u);
+    EXPECT_EQ(done.Count(), 0u);
+    client.Stop();  // a second Stop does nothing
+    EXPECT_EQ(client.OpenUrl(Url("/pending"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+}
+
+TEST_F(HttpClientTest, SyncRequestCancelledByStopReturnsNetworkError)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/hang","replies":[
+        {"status":200,"body":"late","delayMs":5000}]}]})"));
+    AsioReplyS result;
+    result.statusCode = -1;
+    std::atomic<bool> returned{false};
+    std::thread waiter([&] {
+        result = HttpAsioClient::OpenUrlSync(Url("/hang"), "", "", 15, 3, {}, false);
+        returned = true;
+    });
+    // Wait until the request is in flight: its OPEN URL line is written.
+    bool opened = false;
+    for (int i = 0; i < 2000 && !opened; ++i) {
+        {
+            std::lock_guard lock(gLogMutex);
+            for (const auto& l : gLog)
+                opened = opened || l.text.find("/hang") != std::string::npos;
+        }
+        if (!opened)
+            std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(opened);
+    const auto start = std::chrono::steady_clock::now();
+    HttpAsioClient::Stop();
+    waiter.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(result.networkError, 1);
+    EXPECT_EQ(result.statusCode, 0);
+    // Stopped: a blocking request returns at once.
+    EXPECT_EQ(HttpAsioClient::OpenUrlSync(Url("/hang"), "", "", 15, 3, {}, false).networkError, 1);
+}
+
+TEST_F(HttpClientTest, SyncRequestOnTheCompletionThreadFailsAtOnce)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/outer","replies":[{"status":200,"body":"o"}]},
+                                   {"path":"/inner","replies":[{"status":200,"body":"i"}]}]})"));
+    std::mutex m;
+    std::condition_variable cv;
+    bool finished = false;
+    AsioReplyS inner;
+    inner.statusCode = -1;
+    const std::string innerUrl = Url("/inner");
+    ASSERT_NE(HttpAsioClient::OpenUrl(
+                  Url("/outer"), "",
+                  [&, innerUrl](const AsioReplyS*) {
+                      AsioReplyS r = HttpAsioClient::OpenUrlSync(innerUrl, "", "", 15, 3, {}, false);
+                      std::lock_guard lock(m);
+                      inner = r;
+                      finished = true;
+                      cv.notify_all();
+                      return true;
+                  },
+                  "", 15, 3, {}, false),
+              nullptr);
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return finished; }));
+    EXPECT_EQ(inner.networkError, 1);
+    EXPECT_EQ(inner.statusCode, 0);
+    for (const auto& e : server_->Log())
+        EXPECT_NE(e.path, "/inner");
+}
+
+TEST_F(HttpClientTest, CompletionsRunOnOneThreadOfTheClient)
+{
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/c","replies":[{"status":200}]}]})"));
+    Completions done;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(HttpAsioClient::OpenUrl(Url("/c"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(done.Wait(5));
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(done.ThreadAt(i), done.ThreadAt(0));
+        EXPECT_NE(done.ThreadAt(i), std::this_thread::get_id());
+    }
+    EXPECT_FALSE(HttpAsioClientBase::OnCompletionThread());
+}
+
+}  // namespace
