@@ -233,6 +233,27 @@ struct webServiceDescriptionS {
     const char* name;     // owned by the service object
 };
 
+// One web service's endpoint for one wallet type (tl_SetWebServiceInfo, the
+// built-in endpoint tables). Read one text at a time by kind number: 0 url,
+// 1 apiKey, 2 providerName, 3 chainId; plus 0x80 for the explorer settings.
+struct endpointSettingS {
+    std::string url;          // base URL; https only (plain http only to the loopback host)
+    std::string providerName; // the source label handed back to callers
+    std::string apiKey;       // empty when none; never logged
+    std::string chainId;      // decimal text, for providers that serve several chains under one URL
+
+    bool operator==(const endpointSettingS&) const = default;
+};
+
+// The request of tl_TokenSearch. The field names are the node service's JSON
+// keys.
+struct tokenSearchRequestS {
+    const char* contractAddress; // comma-joined contract addresses, or null
+    const char* address;         // comma-joined holder addresses, or null
+    const char* nameContains;    // part of the token name, or null
+    bool signedBlob;             // ask for each token's signed blob
+};
+
 struct backupEraseResultS {
     std::string name;
     uint8_t result = 0; // 0 erased, 1 not found, 2 write error
@@ -480,6 +501,11 @@ static_assert(sizeof(availableSpaceS) == 16);
 static_assert(offsetof(firmwareVersionS, revision) == 2 && offsetof(firmwareVersionS, year) == 6
               && offsetof(firmwareVersionS, protoMajor) == 8 && offsetof(firmwareVersionS, viewOnly) == 10);
 static_assert(offsetof(webServiceDescriptionS, name) == 8);
+static_assert(offsetof(endpointSettingS, providerName) == sizeof(std::string)
+              && offsetof(endpointSettingS, apiKey) == 2 * sizeof(std::string)
+              && offsetof(endpointSettingS, chainId) == 3 * sizeof(std::string));
+static_assert(offsetof(tokenSearchRequestS, address) == 8 && offsetof(tokenSearchRequestS, nameContains) == 16
+              && offsetof(tokenSearchRequestS, signedBlob) == 24 && sizeof(tokenSearchRequestS) == 32);
 
 static_assert(offsetof(currencyExtraInfoS, headBlockId) == 24 && offsetof(currencyExtraInfoS, headBlockNumber) == 56
               && offsetof(currencyExtraInfoS, networkId) == 80);
