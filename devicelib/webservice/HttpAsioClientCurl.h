@@ -1,12 +1,10 @@
 #pragma once
-// The Linux HTTP client: libcurl's multi interface driven by one transport
-// thread of the client's session, completions run one at a time on the
-// session's completion thread. The macOS build has HttpAsioClientApple on
-// Foundation's URL session in its place; the request table, the numbering,
-// the retry rules and their timing, cancellation and Start/Stop are the same
-// on both.
+// The HTTP client: libcurl's multi interface driven by one transport thread
+// of the client's session, completions run one at a time on the session's
+// completion thread. It keeps the request table, numbers the requests,
+// decides retries and their timing, and cancels on Stop.
 //
-// Linux choices the macOS client gets from its platform:
+// Transport choices:
 //   - peer verification always on, against the system CA store; there is no
 //     switch that turns it off;
 //   - only https URLs are fetched, plus plain http to the loopback host
@@ -17,8 +15,7 @@
 //     low-speed limit of 1 byte/s over the same time), never a total one, so
 //     long downloads finish; a time-out of 0 or less means 60 s;
 //   - every libcurl failure is a transport failure (a network error);
-//   - retries wait on the transport thread, which stands in for the main
-//     queue of the macOS client.
+//   - retries wait on the transport thread.
 
 #include "devicelib/webservice/HttpAsioClientBase.h"
 

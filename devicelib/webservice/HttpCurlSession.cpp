@@ -45,9 +45,8 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
         return nullptr;
     CURL* e = task->easy_;
 
-    // An idle time-out, as the macOS request's time-out interval: no connection
-    // within the time, or less than one byte in any such span. A total limit
-    // would cut off long downloads.
+    // An idle time-out: no connection within the time, or less than one byte
+    // in any such span. A total limit would cut off long downloads.
     const long idle = request.timeoutSeconds > 0 ? request.timeoutSeconds : 60;
 
     for (const auto& [name, value] : request.headers) {
