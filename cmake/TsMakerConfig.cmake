@@ -52,6 +52,15 @@ function(ts_maker_text16 var)
   endif()
 endfunction()
 
+# Checks that the setting <var> is empty (not configured) or an https base
+# address: scheme, host and an optional port, no path, nothing a C string
+# literal would have to escape.
+function(ts_maker_base_url var)
+  if(NOT "${${var}}" STREQUAL "" AND NOT "${${var}}" MATCHES "^https://[0-9A-Za-z.-]+(:[0-9]+)?$")
+    message(FATAL_ERROR "${var} must be empty or https://<host>[:<port>] without a trailing '/'")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -62,6 +71,7 @@ ts_maker_domain(TS_EXCHANGE_CHANGEHERO_DOMAIN)
 ts_maker_key(TS_DEVICE_FAMILY_PUBKEY 33)
 ts_maker_text16(TS_DEVICE_SESSION_CHALLENGE)
 ts_maker_text16(TS_DEVICE_SESSION_ANSWER)
+ts_maker_base_url(TS_NODE_SERVICE_URL)
 
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)

@@ -28,3 +28,8 @@ set(TS_EXCHANGE_CHANGEHERO_DOMAIN "changehero.io")
 set(TS_DEVICE_FAMILY_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
 set(TS_DEVICE_SESSION_CHALLENGE "unconfigured-chl")
 set(TS_DEVICE_SESSION_ANSWER "unconfigured-ans")
+
+# The maker's node service: scheme and host (and an optional port), without a
+# trailing "/". Empty means "service not configured": every node-service call
+# then answers without a request.
+set(TS_NODE_SERVICE_URL "")

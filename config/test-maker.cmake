@@ -19,3 +19,7 @@ set(TS_EXCHANGE_CHANGEHERO_PUBKEY "9b3bb3f1a85a04a1475ab45aaf8fcd8e33d003dc7e782
 set(TS_DEVICE_FAMILY_PUBKEY "035c0021debe5eb72f6acfebb1235322a51ac7da462071e5a64766995d6c5b8f7d")
 set(TS_DEVICE_SESSION_CHALLENGE "TessaroChallenge")
 set(TS_DEVICE_SESSION_ANSWER "TessaroResponse!")
+
+# The node service of the test builds points at the loopback host; tests give
+# the client the local test server's address with its per-run port.
+set(TS_NODE_SERVICE_URL "https://127.0.0.1")

@@ -1,0 +1,174 @@
+#pragma once
+// The client of the maker's node service, an HTTPS JSON API. It serves the
+// chain operations of the WebService slots for the wallet types it supports,
+// handing some chains to four explorer services (its delegates), and the node
+// service's own operations that no explorer offers.
+//
+// Every node-service call is a one-line JSON POST through HttpAsioClient and
+// answers in one envelope: {"errorCode": null | integer, "responseBody": ...,
+// "metadata": {"providedBy": ...}}. The readers below are static where they
+// need no object, so that the fuzz target and the tests reach them without a
+// network.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "devicelib/webservice/AsioReply.h"
+#include "devicelib/webservice/WebService.h"
+
+class Currency;
+
+class WebServiceQuennic : public WebService {
+public:
+    // The four explorer services that take whole calls for some chains. They
+    // belong to the providers and outlive this object; a missing one makes
+    // the calls it would take answer 0x9407.
+    struct Delegates {
+        WebService* ripple = nullptr;     // service id 3
+        WebService* subScan = nullptr;    // service id 8
+        WebService* solScan = nullptr;    // service id 10
+        WebService* etherScan = nullptr;  // service id 9
+    };
+
+    // The JSON kind an operation expects in "responseBody".
+    enum class BodyKind { Any, Array, Object, String };
+
+    static constexpr int32_t kServiceId = 1;
+    static constexpr const char* kDisplayName = "Quennic";
+    static constexpr const char* kLibraryVersion = "3.303.2026.0720";
+    static constexpr int32_t kTimeoutSeconds = 15;
+    static constexpr int32_t kRetryCount = 3;
+    static constexpr const char* kContentType = "application/json";
+    // A source text written into a caller's buffer: at most this many
+    // characters and a terminating zero.
+    static constexpr size_t kSourceTextMax = 127;
+
+    // The node service's base address (scheme, host and optional port, no
+    // trailing "/") from the build's configuration; empty when the build
+    // has none, and then every chain call answers 0x9407 without a request.
+    static std::string ConfiguredBaseAddress();
+
+    // baseAddress: as ConfiguredBaseAddress; tests give the local server's.
+    WebServiceQuennic(WebServiceOwner* owner, const Delegates& delegates,
+                      const std::string& baseAddress = ConfiguredBaseAddress());
+    ~WebServiceQuennic() override;
+
+    // --- WebService slots ----------------------------------------------------
+
+    uint16_t Balance(walletTypeE walletType, const std::vector<std::string>& addresses,
+                     const std::string& contract, BalanceCompletion completion) override;
+    uint16_t UnspentTransactions(walletTypeE walletType, const std::vector<std::string>& addresses,
+                                 std::vector<unspentOutputS>* outputs, bool includeUnconfirmed,
+                                 char* sourceText) override;
+    uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
+                          std::vector<transactionDataS>* transactions, const char* filter,
+                          std::string* sourceText) override;
+    uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
+                                char* sourceText) override;
+    uint16_t SendTransaction(walletTypeE walletType, uint8_t* buffer, uint64_t length, bool testOnly) override;
+    uint16_t OutboundTransactionsCount(walletTypeE walletType, const std::string& address,
+                                       uint64_t* count) override;
+    uint16_t TransactionStatus(walletTypeE walletType, const std::vector<std::string>& hashes, uint8_t* statuses,
+                               uint32_t count) override;
+    uint16_t AddressExists(walletTypeE walletType, const std::string& address, bool* exists) override;
+    // Solana and its tokens on the main network go to the Solana explorer;
+    // every other type answers 0x9407.
+    uint16_t FeeForTransaction(walletTypeE walletType, const std::vector<uint8_t>& transaction,
+                               uint256_t* fee) override;
+
+    // --- Tables ----------------------------------------------------------------
+
+    // The process-wide ticker table (39 rows); empty text for other types.
+    static std::string Ticker(walletTypeE walletType);
+    // The base address of a chain call for the exact type ("<base>/api-live/
+    // blockChain/<ticker>/"); empty when the type has none.
+    std::string BasePath(walletTypeE walletType) const;
+    const std::string& BaseAddress() const { return baseAddress_; }
+    // major * 10000 + minor of kLibraryVersion; sent with every broadcast.
+    uint64_t VersionCode() const { return versionCode; }
+    // The 27 chain types of the node service, or a type that has an
+    // endpoint setting of this service.
+    bool IsSupported(walletTypeE walletType) const;
+    static const std::vector<walletTypeE>& NodeSupportedTypes();
+
+    // --- Conventions of every call ---------------------------------------------
+
+    // The status word of an integer "errorCode".
+    static uint16_t StatusForErrorCode(int64_t errorCode);
+    // addressTypeE of a numeric "type" of the service.
+    static uint8_t AddressKindForType(uint64_t type);
+    // The kind of an address of a reply: for Groestlcoin the address itself
+    // decides, elsewhere the service's "type" (null: absent).
+    uint8_t AddressKind(walletTypeE walletType, const std::string& address, const rapidjson::Value* type) const;
+    // The "txStatus" texts: 0 to 3, and 4 for any other text.
+    static uint8_t TransactionState(std::string_view text);
+
+    // Reads the envelope of a reply into document: 0x6385 without a usable
+    // reply, 0x6602 for a body that is not a bounded JSON object with both
+    // "errorCode" and "responseBody", the table's word for an integer
+    // "errorCode", 0x6602 when "responseBody" is not of the expected kind,
+    // else 0x9000. kindFirst checks the kind before "errorCode".
+    static uint16_t ReadEnvelope(const AsioReplyS* reply, BodyKind kind, rapidjson::Document& document,
+                                 bool kindFirst = false);
+    // Parses a reply body within bounds safe for outside input: a leading
+    // UTF-8 byte-order mark skipped, no zero byte, nesting at most 128 deep,
+    // every number finite.
+    static bool ParseBody(const std::vector<uint8_t>& body, rapidjson::Document& document);
+    // The "providedBy" text of "metadata", when it is a string, into a
+    // caller's 128-byte buffer (cut to kSourceTextMax) or a caller's string.
+    static bool SourceText(const rapidjson::Document& document, std::string* text);
+    static void CopySourceText(const rapidjson::Document& document, char* buffer);
+    // The fee of a UTXO-family transaction of a reply: the input amounts
+    // minus the output amounts (low 64 bits of each, summed without
+    // overflow). A reply whose outputs exceed its inputs gives 0, never a
+    // difference wrapped round to nearly 2^64.
+    static uint64_t FeeFromEntries(const std::vector<transactionEntryS>& inputs,
+                                   const std::vector<transactionEntryS>& outputs);
+    // A JSON string literal with the standard escapes (RFC 8259, section 7).
+    static std::string JsonString(std::string_view text);
+    // The addresses or hashes of a request, joined with "," (empty ones
+    // skipped).
+    static std::string JoinList(const std::vector<std::string>& items);
+
+    // --- Balances and unspent outputs --------------------------------------------
+
+    // The words of one balance element for the family of walletType; false
+    // when the element is skipped.
+    static bool ReadBalanceElement(walletTypeE walletType, const rapidjson::Value& element,
+                                   std::string* address, balanceReply* reply);
+    // A getBalances reply into the map (left empty on every failure).
+    static uint16_t ReadBalanceReply(walletTypeE walletType, const AsioReplyS* reply,
+                                     std::unordered_map<std::string, balanceReply>& balances);
+    // A getUnspent reply appended to outputs.
+    uint16_t ReadUnspentReply(walletTypeE walletType, const AsioReplyS* reply,
+                              std::vector<unspentOutputS>* outputs, char* sourceText) const;
+    static std::string BalanceBody(walletTypeE walletType, const std::vector<std::string>& addresses,
+                                   const std::string& contract);
+    static std::string UnspentBody(const std::vector<std::string>& addresses, bool includeUnconfirmed);
+
+protected:
+    // "type is configured": this service holds an endpoint setting for the
+    // type's parent network.
+    bool IsConfigured(walletTypeE walletType) const;
+
+private:
+    uint16_t AccountUnspent(walletTypeE walletType, const std::vector<std::string>& addresses,
+                            std::vector<unspentOutputS>* outputs);
+
+    const std::string baseAddress_;
+    std::unordered_map<walletTypeE, std::string> basePaths;
+    std::unordered_map<walletTypeE, std::unique_ptr<Currency>> ownCurrencies;
+    WebService* const rippleService;
+    WebService* const subScanService;
+    WebService* const solScanService;
+    WebService* const etherScanService;
+    uint64_t versionCode = 0;
+    const std::set<walletTypeE> nodeTypes_;
+};

@@ -1,0 +1,51 @@
+// Reply bodies of the node service, as outside input: the envelope, the
+// balance reader for every chain family and the unspent-output reader. The
+// first byte picks the wallet type; the rest is the body.
+
+#include "devicelib/webservice/WebServiceQuennic.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kTypes[] = {
+    WT_bitCoin, WT_ripple, WT_stellar, WT_groestlCoin, WT_eos, WT_cardano, WT_polkadot,
+    WT_solana,  WT_cryptoOrg, WT_ethereum, WT_velas, WT_ton, WT_ethErc20Custom, 0x40000000,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    static WebServiceQuennic node(nullptr, {}, "");
+    const auto walletType = static_cast<walletTypeE>(kTypes[data[0] % std::size(kTypes)]);
+    AsioReplyS reply;
+    reply.data.assign(data + 1, data + size);
+    reply.statusCode = 200;
+
+    for (const auto kind : {WebServiceQuennic::BodyKind::Any, WebServiceQuennic::BodyKind::Array,
+                            WebServiceQuennic::BodyKind::Object, WebServiceQuennic::BodyKind::String}) {
+        rapidjson::Document d;
+        WebServiceQuennic::ReadEnvelope(&reply, kind, d, (data[0] & 0x80) != 0);
+    }
+
+    std::unordered_map<std::string, balanceReply> balances;
+    WebServiceQuennic::ReadBalanceReply(walletType, &reply, balances);
+
+    std::vector<unspentOutputS> outputs;
+    char source[WebServiceQuennic::kSourceTextMax + 1];
+    std::memset(source, 0, sizeof source);
+    node.ReadUnspentReply(walletType, &reply, &outputs, source);
+    // The source text always ends within its buffer.
+    if (std::memchr(source, 0, sizeof source) == nullptr)
+        __builtin_trap();
+    return 0;
+}
