@@ -8,6 +8,7 @@
 
 #include <rapidjson/document.h>
 
+#include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -23,31 +24,12 @@ char AsciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// JSON string body after RFC 8259, section 7: the quote, the backslash and the
-// control characters must be escaped; everything else, UTF-8 included, stays
-// as it is, so plain keys and values come out byte for byte.
+// JSON string body (RFC 8259, section 7): the literal without its quotation
+// marks, so plain keys and values come out byte for byte.
 void AppendJsonEscaped(std::string& out, const std::string& text)
 {
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += ch;
-            }
-        }
-    }
+    const std::string quoted = JsonQuote(text);
+    out.append(quoted, 1, quoted.size() - 2);
 }
 
 } // namespace
