@@ -1,7 +1,6 @@
 // Short-string helpers: split, join, trim, replace, compare, and the flat
 // JSON object of strings that carries the device's extra wallet fields.
 
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
