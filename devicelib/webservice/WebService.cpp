@@ -169,6 +169,12 @@ bool WebService::HasEndpointSettings(walletTypeE walletType) const
     return rpcSettings.count(walletType) != 0 || explorerSettings.count(walletType) != 0;
 }
 
+void WebService::AddSupportedTypes(const std::vector<walletTypeE>& types)
+{
+    std::lock_guard lock(settingsMutex_);
+    supportedTypes.insert(types.begin(), types.end());
+}
+
 std::set<walletTypeE> WebService::SupportedTypes() const
 {
     std::lock_guard lock(settingsMutex_);

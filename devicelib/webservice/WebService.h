@@ -159,6 +159,9 @@ public:
     void SetWallClock(WallClock clock);
 
 protected:
+    // Types a service answers without an endpoint setting of their own (the
+    // node service's own chains) join the supported set.
+    void AddSupportedTypes(const std::vector<walletTypeE>& types);
     WebServiceOwner* Owner() const { return owner_; }
 
 private:

@@ -112,9 +112,9 @@ WebServiceQuennic::WebServiceQuennic(WebServiceOwner* owner, const Delegates& de
       rippleService(delegates.ripple),
       subScanService(delegates.subScan),
       solScanService(delegates.solScan),
-      etherScanService(delegates.etherScan),
-      nodeTypes_(NodeSupportedTypes().begin(), NodeSupportedTypes().end())
+      etherScanService(delegates.etherScan)
 {
+    AddSupportedTypes(NodeSupportedTypes());
     ownCurrencies.emplace(WT_groestlCoin, std::make_unique<CurrencyGroestlCoin>(false, "GRS"));
     // Without a configured service no chain call has an address to go to,
     // so each answers 0x9407 without a request.
@@ -163,9 +163,7 @@ const std::vector<walletTypeE>& WebServiceQuennic::NodeSupportedTypes()
 
 bool WebServiceQuennic::IsSupported(walletTypeE walletType) const
 {
-    if (nodeTypes_.count(walletType) != 0)
-        return true;
-    // Every stored endpoint setting adds its type to the base's set.
+    // The node's own types, and every type with a stored endpoint setting.
     return SupportedTypes().count(walletType) != 0;
 }
 

@@ -170,5 +170,4 @@ private:
     WebService* const solScanService;
     WebService* const etherScanService;
     uint64_t versionCode = 0;
-    const std::set<walletTypeE> nodeTypes_;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -154,8 +156,10 @@ TEST(NodeServiceTables, TickersBasePathsSupportedTypesAndVersion)
     ASSERT_EQ(types.size(), 27u);
     EXPECT_EQ(types.front(), WT_bitCoin);
     EXPECT_EQ(types.back(), W(0x28121000));
+    const std::set<walletTypeE> listed = node.SupportedTypes();
     for (const walletTypeE t : types) {
         EXPECT_TRUE(node.IsSupported(t));
+        EXPECT_EQ(listed.count(t), 1u) << "the providers learn the node's types from the list";
         EXPECT_EQ(static_cast<uint32_t>(t) & kTestNet, 0u);
     }
     // Rows with a ticker but no chain slots.
