@@ -12,9 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shared/bigint/uint256_t.h"
+#include "shared/types/Enumerations.h"
 
 // An exchange partner's signed description of an exchange, handed to the
 // device with the payment and checked for display by DecodeExchangeInfo.
@@ -252,6 +254,41 @@ struct tokenSearchRequestS {
     const char* address;         // comma-joined holder addresses, or null
     const char* nameContains;    // part of the token name, or null
     bool signedBlob;             // ask for each token's signed blob
+};
+
+// Market data of one cryptocurrency from the node service's rate service
+// (tl_ExchangeFiatValue). Fields whose names begin with "mil" hold the real
+// value times 1000: fiat values in thousandths of the fiat unit, changes in
+// thousandths of a percent. The field names are the service's JSON keys.
+
+// One point of a price history, as the service gives it.
+struct historyPointS {
+    uint64_t fiatMilUnits = 0;
+    uint64_t updated = 0; // time stamp
+};
+
+// The value of one unit of a cryptocurrency in one fiat currency.
+struct fiatValueDetailS {
+    uint64_t fiatMilUnits = 0;
+    uint64_t min24hMilUnits = 0;
+    uint64_t max24hMilUnits = 0;
+    std::vector<historyPointS> day;
+    std::vector<historyPointS> week;
+    std::vector<historyPointS> month;
+    std::vector<historyPointS> year;
+};
+
+struct cryptoFiatDetailS {
+    int64_t milPercent1h = 0;
+    int64_t milPercent24h = 0;
+    int64_t milPercent7d = 0;
+    int64_t milPercent30d = 0;
+    int64_t milPercentBtc24h = 0; // change of the price in BTC
+    uint64_t milTradingVol24h = 0;
+    uint64_t totalSupply = 0;
+    uint64_t circulatingSupply = 0;
+    uint64_t milBtcValue = 0;
+    std::unordered_map<fiatTypeE, fiatValueDetailS> fiatValues;
 };
 
 struct backupEraseResultS {
@@ -506,6 +543,12 @@ static_assert(offsetof(endpointSettingS, providerName) == sizeof(std::string)
               && offsetof(endpointSettingS, chainId) == 3 * sizeof(std::string));
 static_assert(offsetof(tokenSearchRequestS, address) == 8 && offsetof(tokenSearchRequestS, nameContains) == 16
               && offsetof(tokenSearchRequestS, signedBlob) == 24 && sizeof(tokenSearchRequestS) == 32);
+static_assert(sizeof(historyPointS) == 16 && offsetof(historyPointS, updated) == 8);
+static_assert(offsetof(fiatValueDetailS, max24hMilUnits) == 16
+              && offsetof(fiatValueDetailS, day) == 24
+              && offsetof(fiatValueDetailS, year) == 24 + 3 * sizeof(std::vector<historyPointS>));
+static_assert(offsetof(cryptoFiatDetailS, milPercentBtc24h) == 32 && offsetof(cryptoFiatDetailS, milBtcValue) == 64
+              && offsetof(cryptoFiatDetailS, fiatValues) == 72);
 
 static_assert(offsetof(currencyExtraInfoS, headBlockId) == 24 && offsetof(currencyExtraInfoS, headBlockNumber) == 56
               && offsetof(currencyExtraInfoS, networkId) == 80);

@@ -153,6 +153,31 @@ public:
                                    const std::string& contract);
     static std::string UnspentBody(const std::vector<std::string>& addresses, bool includeUnconfirmed);
 
+    // --- rates
+    // The rate service under "/api-live/rates/". Its replies are the bare
+    // data, without the envelope; a body beginning with "Invalid" is its
+    // refusal. Blocking; never on the HTTP client's completion thread.
+
+    // kind 0 (XC_excCrypto): the cryptocurrencies, any other: the fiat
+    // currencies. out is replaced by the reply's codes on success.
+    uint16_t ExchangeSupportedCurrencies(uint8_t kind, std::vector<std::string>* out) const;
+    // out gets one record per entry of cryptos (record i for cryptos[i]).
+    uint16_t ExchangeFiatValue(const std::vector<std::string>& cryptos, const std::vector<fiatTypeE>& fiats,
+                               std::vector<cryptoFiatDetailS>* out) const;
+    // out: upper-case ticker to capitalisation, emptied first.
+    uint16_t ExchangeMarketCap(const std::string& fiatCode, std::unordered_map<std::string, uint64_t>* out) const;
+
+    // The check every rate reply passes first: 0x6385 without a usable
+    // reply, 0x6602 for an empty body, 0x6A83 for the service's "Invalid..."
+    // refusal, 0x6602 when the body is not bounded JSON; else 0x9000.
+    static uint16_t ReadRatesDocument(const AsioReplyS* reply, rapidjson::Document& document);
+    static uint16_t ReadSupportedCurrencies(const AsioReplyS* reply, std::vector<std::string>* out);
+    static uint16_t ReadFiatValues(const AsioReplyS* reply, const std::vector<std::string>& cryptos,
+                                   std::vector<cryptoFiatDetailS>* out);
+    static uint16_t ReadMarketCap(const AsioReplyS* reply, std::unordered_map<std::string, uint64_t>* out);
+    static std::string FiatValueBody(const std::vector<std::string>& cryptos, const std::vector<fiatTypeE>& fiats);
+    static std::string MarketCapBody(const std::string& fiatCode);
+
 protected:
     // "type is configured": this service holds an endpoint setting for the
     // type's parent network.

@@ -1,6 +1,7 @@
 // Reply bodies of the node service, as outside input: the envelope, the
-// balance reader for every chain family and the unspent-output reader. The
-// first byte picks the wallet type; the rest is the body.
+// balance reader for every chain family, the unspent-output reader and the
+// three rate readers (bare replies without the envelope). The first byte
+// picks the wallet type; the rest is the body.
 
 #include "devicelib/webservice/WebServiceQuennic.h"
 
@@ -47,5 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The source text always ends within its buffer.
     if (std::memchr(source, 0, sizeof source) == nullptr)
         __builtin_trap();
+
+    std::vector<std::string> currencies;
+    WebServiceQuennic::ReadSupportedCurrencies(&reply, &currencies);
+    // Requested tickers that differ only in case, as callers may send them.
+    static const std::vector<std::string> tickers = {"BTC", "eth", "Eth", ""};
+    std::vector<cryptoFiatDetailS> values((data[0] & 0x40) != 0 ? 6 : 1);
+    WebServiceQuennic::ReadFiatValues(&reply, tickers, &values);
+    // Once a reply passes the shared check there is one record per
+    // requested ticker, whatever the reply goes on to say.
+    rapidjson::Document checked;
+    if (WebServiceQuennic::ReadRatesDocument(&reply, checked) == EC_NO_ERROR && values.size() != tickers.size())
+        __builtin_trap();
+    std::unordered_map<std::string, uint64_t> caps;
+    WebServiceQuennic::ReadMarketCap(&reply, &caps);
     return 0;
 }
