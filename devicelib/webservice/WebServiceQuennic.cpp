@@ -12,6 +12,7 @@
 
 #include "config/MakerConfig.h"
 #include "devicelib/currency/CurrencyGroestlCoin.h"
+#include "devicelib/webservice/WebServiceQuennicDetail.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -50,25 +51,7 @@ constexpr uint32_t kNodeTypes[] = {
 };
 static_assert(std::size(kNodeTypes) == 27);
 
-// The answer of a hand-over whose explorer service is missing.
-constexpr uint16_t kNoDelegate = EC_BAD_CURRENCY;
-constexpr uint32_t kFamilyXrp = 0x40000;
-constexpr uint32_t kFamilyPolkadot = 0x100000;
-constexpr uint32_t kFamilySolana = 0x120000;
-constexpr uint32_t kTestNetworkBit = 0x40000000;
-constexpr uint32_t kTokenStandardMask = 0x1E000000;
-constexpr uint32_t kErc721Standard = 0x0A000000;
-
-uint32_t Family(walletTypeE t)
-{
-    return static_cast<uint32_t>(TSTools::BaseType(t));
-}
-
-// Cronos or one of its tokens, on either network.
-bool IsCronos(walletTypeE t)
-{
-    return (static_cast<uint32_t>(TSTools::ParentType(t)) & ~kTestNetworkBit) == WT_cronos;
-}
+using namespace quennic;
 
 bool KindMatches(const rapidjson::Value& value, WebServiceQuennic::BodyKind kind)
 {
@@ -112,7 +95,8 @@ WebServiceQuennic::WebServiceQuennic(WebServiceOwner* owner, const Delegates& de
       rippleService(delegates.ripple),
       subScanService(delegates.subScan),
       solScanService(delegates.solScan),
-      etherScanService(delegates.etherScan)
+      etherScanService(delegates.etherScan),
+      solScanCurrencyInfo(delegates.solScanCurrencyInfo)
 {
     AddSupportedTypes(NodeSupportedTypes());
     ownCurrencies.emplace(WT_groestlCoin, std::make_unique<CurrencyGroestlCoin>(false, "GRS"));
@@ -330,84 +314,6 @@ std::string WebServiceQuennic::JoinList(const std::vector<std::string>& items)
 // ---------------------------------------------------------------------------
 // Each slot first asks whether a delegate takes the whole call; it then gets
 // exactly the caller's arguments and its status word goes back unchanged.
-
-uint16_t WebServiceQuennic::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
-                                         std::vector<transactionDataS>* transactions, const char* filter,
-                                         std::string* sourceText)
-{
-    WebService* delegate = nullptr;
-    const uint32_t family = Family(walletType);
-    const walletTypeE parent = TSTools::ParentNonTest(walletType);
-    if (family == kFamilyXrp)
-        delegate = rippleService;
-    else if (family == kFamilyPolkadot)
-        delegate = subScanService;
-    else if (family == kFamilySolana && IsConfigured(walletType))
-        delegate = solScanService;
-    else if (parent == WT_cronos
-             || ((static_cast<uint32_t>(walletType) & kTokenStandardMask) == kErc721Standard
-                 && parent == WT_ethereum))
-        delegate = etherScanService;
-    else
-        return EC_INS_NOT_SUPPORTED;
-    return delegate ? delegate->Transactions(walletType, addresses, transactions, filter, sourceText)
-                    : kNoDelegate;
-}
-
-uint16_t WebServiceQuennic::TransactionDetails(walletTypeE walletType, const std::string& hash,
-                                               transactionDataS* transaction, char* sourceText)
-{
-    WebService* delegate = nullptr;
-    const uint32_t family = Family(walletType);
-    if (family == kFamilyPolkadot)
-        delegate = subScanService;
-    else if (family == kFamilyXrp && IsConfigured(walletType))
-        delegate = rippleService;
-    else if (IsCronos(walletType))
-        delegate = etherScanService;
-    else
-        return EC_INS_NOT_SUPPORTED;
-    return delegate ? delegate->TransactionDetails(walletType, hash, transaction, sourceText) : kNoDelegate;
-}
-
-uint16_t WebServiceQuennic::SendTransaction(walletTypeE walletType, uint8_t* buffer, uint64_t length,
-                                            bool testOnly)
-{
-    WebService* delegate = nullptr;
-    const uint32_t family = Family(walletType);
-    if (family == kFamilyXrp && IsConfigured(walletType))
-        delegate = rippleService;
-    else if (family == kFamilySolana && IsConfigured(walletType))
-        delegate = solScanService;
-    else
-        return EC_INS_NOT_SUPPORTED;
-    return delegate ? delegate->SendTransaction(walletType, buffer, length, testOnly) : kNoDelegate;
-}
-
-uint16_t WebServiceQuennic::OutboundTransactionsCount(walletTypeE walletType, const std::string& address,
-                                                      uint64_t* count)
-{
-    if (Family(walletType) == kFamilyXrp && IsConfigured(walletType))
-        return rippleService ? rippleService->OutboundTransactionsCount(walletType, address, count)
-                             : kNoDelegate;
-    return WebService::OutboundTransactionsCount(walletType, address, count);
-}
-
-uint16_t WebServiceQuennic::TransactionStatus(walletTypeE walletType, const std::vector<std::string>& hashes,
-                                              uint8_t* statuses, uint32_t count)
-{
-    WebService* delegate = nullptr;
-    const uint32_t family = Family(walletType);
-    if (family == kFamilyXrp && IsConfigured(walletType))
-        delegate = rippleService;
-    else if (family == kFamilyPolkadot)
-        delegate = subScanService;
-    else if (family == kFamilySolana)
-        delegate = solScanService;
-    else
-        return WebService::TransactionStatus(walletType, hashes, statuses, count);
-    return delegate ? delegate->TransactionStatus(walletType, hashes, statuses, count) : kNoDelegate;
-}
 
 uint16_t WebServiceQuennic::AddressExists(walletTypeE walletType, const std::string& address, bool* exists)
 {

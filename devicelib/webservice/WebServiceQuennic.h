@@ -11,6 +11,7 @@
 // network.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,16 @@ class Currency;
 
 class WebServiceQuennic : public WebService {
 public:
+    using CurrencyInfoCompletion =
+        std::function<void(uint16_t status, const std::unordered_map<walletTypeE, currencyExtraInfoS>& info)>;
+    // The Solana explorer's own currency-information operation (not a slot of
+    // the base): wallet types and a completion, answering a status word.
+    using CurrencyInfoHandOver =
+        std::function<uint16_t(const std::vector<walletTypeE>& walletTypes, CurrencyInfoCompletion completion)>;
+    // Monotonic nanoseconds; the time base of the wait for the explorer's
+    // share of an ERC-20 history.
+    using SteadyClock = std::function<int64_t()>;
+
     // The four explorer services that take whole calls for some chains. They
     // belong to the providers and outlive this object; a missing one makes
     // the calls it would take answer 0x9407.
@@ -35,6 +46,8 @@ public:
         WebService* subScan = nullptr;    // service id 8
         WebService* solScan = nullptr;    // service id 10
         WebService* etherScan = nullptr;  // service id 9
+        // The Solana explorer's currency information; empty: none.
+        CurrencyInfoHandOver solScanCurrencyInfo;
     };
 
     // The JSON kind an operation expects in "responseBody".
@@ -67,6 +80,8 @@ public:
     uint16_t UnspentTransactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                  std::vector<unspentOutputS>* outputs, bool includeUnconfirmed,
                                  char* sourceText) override;
+    uint16_t RawTransaction(walletTypeE walletType, const std::vector<std::string>& hashes,
+                            std::vector<uint8_t>* raw, char* sourceText) override;
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
                           std::string* sourceText) override;
@@ -82,6 +97,14 @@ public:
     // every other type answers 0x9407.
     uint16_t FeeForTransaction(walletTypeE walletType, const std::vector<uint8_t>& transaction,
                                uint256_t* fee) override;
+    // The fee range per network, from the rate service ("feeRecommendation").
+    uint16_t MinMaxFees(const std::vector<walletTypeE>& walletTypes, MinMaxFeesCompletion completion) override;
+
+    // --- Currency information (not a slot) --------------------------------------
+
+    // The chain parameters of each requested type ("CryptoInfoBatch"):
+    // 0x9000 when handed to the HTTP client, the completion then runs once.
+    uint16_t CurrencyInfo(const std::vector<walletTypeE>& walletTypes, CurrencyInfoCompletion completion);
 
     // --- Tables ----------------------------------------------------------------
 
@@ -153,6 +176,47 @@ public:
                                    const std::string& contract);
     static std::string UnspentBody(const std::vector<std::string>& addresses, bool includeUnconfirmed);
 
+    // --- History (getTransactions) ------------------------------------------------
+
+    // One element of a history or details reply into record; false (record
+    // untouched) when the element is rejected.
+    bool ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, transactionDataS* record) const;
+    // One getTransactions reply: accepted records appended; with a source
+    // text, "providedBy" and the "cutoffAny" marker record are honoured.
+    uint16_t ReadHistoryReply(walletTypeE walletType, const AsioReplyS* reply,
+                              std::vector<transactionDataS>* transactions, std::string* sourceText) const;
+    // The address batches of a history call, each the comma-joined text of
+    // one request.
+    static std::vector<std::string> HistoryBatches(const std::vector<std::string>& addresses);
+    // Tests put a fake clock here before any call; empty: the steady clock.
+    void SetSteadyClock(SteadyClock clock);
+
+    // --- Raw transactions, details, status, broadcast, nonce ----------------------
+
+    static uint16_t ReadRawTransactionReply(const AsioReplyS* reply, std::vector<uint8_t>* raw, char* sourceText);
+    uint16_t ReadDetailsReply(walletTypeE walletType, const AsioReplyS* reply, transactionDataS* transaction,
+                              char* sourceText) const;
+    static uint16_t ReadStatusReply(const AsioReplyS* reply, const std::vector<std::string>& hashes,
+                                    uint8_t* statuses, uint32_t count);
+    static uint16_t ReadSendReply(const AsioReplyS* reply, uint8_t* buffer, uint64_t length);
+    static uint16_t ReadNonceReply(const AsioReplyS* reply, uint64_t* count);
+    std::string SendBody(walletTypeE walletType, const uint8_t* buffer, uint64_t length) const;
+
+    // --- Fees and currency information -------------------------------------------
+
+    // The de-duplicated tickers of a request, in request order; with
+    // firstTypes, each ticker's first requested type.
+    static std::vector<std::string> RequestTickers(const std::vector<walletTypeE>& walletTypes,
+                                                   std::unordered_map<std::string, walletTypeE>* firstTypes);
+    static uint16_t ReadMinMaxFeesReply(const AsioReplyS* reply, std::unordered_map<walletTypeE, minMaxFeesS>* fees);
+    // One currency element for the family of walletType; false when it is
+    // refused (no entry for the type).
+    static bool ReadCurrencyInfoElement(walletTypeE walletType, const rapidjson::Value& element,
+                                        currencyExtraInfoS* info);
+    static uint16_t ReadCurrencyInfoReply(const AsioReplyS* reply,
+                                          const std::unordered_map<std::string, walletTypeE>& firstTypes,
+                                          std::unordered_map<walletTypeE, currencyExtraInfoS>* info);
+
     // --- rates
     // The rate service under "/api-live/rates/". Its replies are the bare
     // data, without the envelope; a body beginning with "Invalid" is its
@@ -194,5 +258,7 @@ private:
     WebService* const subScanService;
     WebService* const solScanService;
     WebService* const etherScanService;
+    const CurrencyInfoHandOver solScanCurrencyInfo;
+    SteadyClock steadyClock_;
     uint64_t versionCode = 0;
 };

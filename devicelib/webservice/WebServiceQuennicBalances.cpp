@@ -8,64 +8,12 @@
 #include <utility>
 
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/WebServiceQuennicDetail.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
 
-// The answer of a hand-over whose explorer service is missing.
-constexpr uint16_t kNoDelegate = EC_BAD_CURRENCY;
-constexpr uint32_t kFamilyUtxo = 0;
-constexpr uint32_t kFamilyStellar = 0x20000;
-constexpr uint32_t kFamilyXrp = 0x40000;
-constexpr uint32_t kFamilyEos = 0x60000;
-constexpr uint32_t kFamilyCardano = 0xE0000;
-constexpr uint32_t kFamilyPolkadot = 0x100000;
-constexpr uint32_t kFamilySolana = 0x120000;
-constexpr uint32_t kFamilyCryptoOrg = 0x140000;
-constexpr uint32_t kFamilyEvm = 0x1000000;
-constexpr uint32_t kFamilyEvmCustom = 0x1020000;
-constexpr uint32_t kTokenStandardMask = 0x1E000000;
-constexpr uint32_t kTestNetworkBit = 0x40000000;
-
-uint32_t Family(walletTypeE t)
-{
-    return static_cast<uint32_t>(TSTools::BaseType(t));
-}
-
-bool IsToken(walletTypeE t)
-{
-    return (static_cast<uint32_t>(t) & kTokenStandardMask) != 0;
-}
-
-std::string TextOf(const rapidjson::Value& value)
-{
-    return std::string(value.GetString(), value.GetStringLength());
-}
-
-// The member's text when it is a string; null otherwise.
-const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
-{
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsString() ? &it->value : nullptr;
-}
-
-// Decimal text into 64 bits; 0 when the text is empty, holds anything but
-// digits, or does not fit.
-uint64_t Decimal64(const rapidjson::Value* text)
-{
-    if (!text)
-        return 0;
-    const char* begin = text->GetString();
-    const char* end = begin + text->GetStringLength();
-    uint64_t value = 0;
-    const auto [at, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && at == end && begin != end ? value : 0;
-}
-
-uint64_t Low64(const uint256_t& value)
-{
-    return static_cast<uint64_t>(value.lower().lower());
-}
+using namespace quennic;
 
 // One EOS resource object: its decimal strings, 0 where absent.
 void EosLimit(const rapidjson::Value& element, const char* name, uint64_t* used, uint64_t* total, uint64_t* owned)

@@ -9,11 +9,12 @@
 #include <charconv>
 
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/WebServiceQuennicDetail.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
 
-constexpr const char* kRatesPrefix = "/api-live/rates/";
+using quennic::kRatesPrefix;
 // The service's refusal of a request: a plain-text body beginning with this
 // word, in any letter case.
 constexpr std::string_view kRefusal = "invalid";

@@ -106,7 +106,7 @@ struct Explorers {
     RecordingService subScan{8, kSubScan};
     RecordingService solScan{10, kSolScan};
     RecordingService etherScan{9, kEtherScan};
-    WebServiceQuennic::Delegates Delegates() { return {&ripple, &subScan, &solScan, &etherScan}; }
+    WebServiceQuennic::Delegates Delegates() { return {&ripple, &subScan, &solScan, &etherScan, {}}; }
     size_t Calls() const
     {
         return ripple.calls.size() + subScan.calls.size() + solScan.calls.size() + etherScan.calls.size();
