@@ -72,6 +72,7 @@ ts_maker_key(TS_DEVICE_FAMILY_PUBKEY 33)
 ts_maker_text16(TS_DEVICE_SESSION_CHALLENGE)
 ts_maker_text16(TS_DEVICE_SESSION_ANSWER)
 ts_maker_base_url(TS_NODE_SERVICE_URL)
+ts_maker_key(TS_NODE_SERVICE_PUBKEY 33)
 
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)

@@ -33,3 +33,7 @@ set(TS_DEVICE_SESSION_ANSWER "unconfigured-ans")
 # trailing "/". Empty means "service not configured": every node-service call
 # then answers without a request.
 set(TS_NODE_SERVICE_URL "")
+# The compressed secp256k1 key (33 bytes) with which the node service signs
+# its endpoint list. All zeros is no curve point: no item then verifies and
+# the built-in endpoints stay in force.
+set(TS_NODE_SERVICE_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")

@@ -23,3 +23,9 @@ set(TS_DEVICE_SESSION_ANSWER "TessaroResponse!")
 # The node service of the test builds points at the loopback host; tests give
 # the client the local test server's address with its per-run port.
 set(TS_NODE_SERVICE_URL "https://127.0.0.1")
+
+# The node service's signing test key: the private half is
+# SHA-256("Tessaro node-service test key") =
+# f705d76f1b9f58bbdcc4d3b5309f889768e90f0c93c5daca02b0819c8c9d575a, public
+# knowledge, held only by the tests that sign fixtures with it.
+set(TS_NODE_SERVICE_PUBKEY "03e1501ab84f9768f87fb926a001547967a57d35bbc6a0fe06ee2ccc79034b012f")

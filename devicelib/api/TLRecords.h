@@ -513,6 +513,20 @@ struct generateTransactionParameters {
 };
 
 // ---------------------------------------------------------------------------
+// Records only the node service fills
+// ---------------------------------------------------------------------------
+
+// --- Endpoint list, EVM chain list ---
+
+// --- Token details ---
+
+// --- Exchange ---
+
+// --- Cardano staking, exchange history ---
+
+// --- Name resolution, events and banners ---
+
+// ---------------------------------------------------------------------------
 // Layout checks (LP64)
 // ---------------------------------------------------------------------------
 

@@ -315,19 +315,6 @@ std::string WebServiceQuennic::JoinList(const std::vector<std::string>& items)
 // Each slot first asks whether a delegate takes the whole call; it then gets
 // exactly the caller's arguments and its status word goes back unchanged.
 
-uint16_t WebServiceQuennic::AddressExists(walletTypeE walletType, const std::string& address, bool* exists)
-{
-    WebService* delegate = nullptr;
-    const uint32_t family = Family(walletType);
-    if (family == kFamilyXrp && IsConfigured(walletType))
-        delegate = rippleService;
-    else if (family == kFamilySolana && IsConfigured(walletType))
-        delegate = solScanService;
-    else
-        return WebService::AddressExists(walletType, address, exists);
-    return delegate ? delegate->AddressExists(walletType, address, exists) : kNoDelegate;
-}
-
 uint16_t WebServiceQuennic::FeeForTransaction(walletTypeE walletType, const std::vector<uint8_t>& transaction,
                                               uint256_t* fee)
 {

@@ -242,6 +242,16 @@ public:
     static std::string FiatValueBody(const std::vector<std::string>& cryptos, const std::vector<fiatTypeE>& fiats);
     static std::string MarketCapBody(const std::string& fiatCode);
 
+    // --- Endpoint list, debug-log upload, EVM chain list ---------------------------
+
+    // --- Token search, token details, account existence -----------------------------
+
+    // --- Exchange offers, details, creation and report ------------------------------
+
+    // --- Cardano staking, exchange history ---------------------------------------------
+
+    // --- Name and address resolution, events and banners ---------------------------------
+
 protected:
     // "type is configured": this service holds an endpoint setting for the
     // type's parent network.
@@ -259,6 +269,8 @@ private:
     WebService* const solScanService;
     WebService* const etherScanService;
     const CurrencyInfoHandOver solScanCurrencyInfo;
+    // --- Exchange bundles (private state of the exchange calls) ---
+
     SteadyClock steadyClock_;
     uint64_t versionCode = 0;
 };
