@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <secp256k1.h>
-
 #include "config/MakerConfig.h"
 #include "devicelib/currency/Currency.h"
 #include "devicelib/currency/primitives/Ed25519Verify.h"
@@ -53,26 +51,11 @@ const char* PartnerDomain(uint32_t sigType)
 
 bool IsSecp256k1Partner(uint32_t sigType) { return sigType == EST_changelly || sigType == EST_changeNow; }
 
-// The context lives only for this call, so nothing is shared between threads.
 bool VerifyEcdsa(std::span<const uint8_t> publicKey, const uint8_t* compact, std::span<const uint8_t> payload)
 {
     uint8_t digest[32];
     TSHash::Sha256(payload.data(), payload.size(), digest);
-    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_VERIFY);
-    if (!ctx)
-        return false;
-    secp256k1_pubkey key;
-    secp256k1_ecdsa_signature sig;
-    bool ok = secp256k1_ec_pubkey_parse(ctx, &key, publicKey.data(), publicKey.size()) == 1
-        && secp256k1_ecdsa_signature_parse_compact(ctx, &sig, compact) == 1;
-    if (ok) {
-        // libsecp256k1 verifies lower-S signatures only, while ECDSA as a
-        // partner's ordinary signing library makes it gives either half.
-        secp256k1_ecdsa_signature_normalize(ctx, &sig, &sig);
-        ok = secp256k1_ecdsa_verify(ctx, &sig, digest, &key) == 1;
-    }
-    secp256k1_context_destroy(ctx);
-    return ok;
+    return TSTools::VerifySecp256k1(publicKey.data(), publicKey.size(), digest, compact);
 }
 
 // Raw big-endian bytes to decimal text. Leading zero bytes are allowed; a

@@ -68,6 +68,10 @@ bool KindMatches(const rapidjson::Value& value, WebServiceQuennic::BodyKind kind
     return true;
 }
 
+// The node service's signing key from the build's configuration; an
+// unconfigured build holds zeros, which is no curve point and verifies nothing.
+constexpr uint8_t kServiceSigningKey[33] = {MAKER_NODE_SERVICE_PUBKEY_BYTES};
+
 uint64_t VersionCodeOf(const std::string& version)
 {
     const std::vector<std::string> parts = TSTools::SplitWithSeparator(version, '.', false);
@@ -297,6 +301,15 @@ uint64_t WebServiceQuennic::FeeFromEntries(const std::vector<transactionEntryS>&
     if (fee.upper() != uint128_t(0) || fee.lower().upper() != 0)
         return UINT64_MAX;
     return static_cast<uint64_t>(fee.lower().lower());
+}
+
+bool WebServiceQuennic::VerifyServiceSignature(const uint8_t digest[32], const std::string& signatureHex,
+                                               bool exactly64)
+{
+    const std::vector<uint8_t> signature = TSTools::DecodeHex(signatureHex);
+    if (exactly64 ? signature.size() != 64 : signature.size() < 64)
+        return false;
+    return TSTools::VerifySecp256k1(kServiceSigningKey, sizeof kServiceSigningKey, digest, signature.data());
 }
 
 std::string WebServiceQuennic::JsonString(std::string_view text)

@@ -154,6 +154,11 @@ public:
     // difference wrapped round to nearly 2^64.
     static uint64_t FeeFromEntries(const std::vector<transactionEntryS>& inputs,
                                    const std::vector<transactionEntryS>& outputs);
+    // The node service's signature (hexadecimal, optional "0x": r then s) of
+    // a Keccak-256 digest, checked with the configured signing key. With
+    // exactly64 only 64-byte signatures count; otherwise longer ones verify
+    // on their first 64 bytes (a recovery byte may follow).
+    static bool VerifyServiceSignature(const uint8_t digest[32], const std::string& signatureHex, bool exactly64);
     // A JSON string literal with the standard escapes (RFC 8259, section 7).
     static std::string JsonString(std::string_view text);
     // The addresses or hashes of a request, joined with "," (empty ones

@@ -146,6 +146,12 @@ public:
 
     // --- signed blobs
     static const uint8_t serverBlobsPubkey[33];
+    // ECDSA over secp256k1: the compact signature (r then s, 64 bytes) of the
+    // 32-byte digest under the public key (33 or 65 bytes). Either half of S
+    // is accepted: signers' libraries give both, libsecp256k1 verifies the
+    // lower one only.
+    static bool VerifySecp256k1(const uint8_t* publicKey, size_t publicKeyLength, const uint8_t digest[32],
+                                const uint8_t compact[64]);
     static std::vector<uint8_t> ParseSignedBlob(const std::vector<uint8_t>& blob);
     static bool DecodeBlob(const std::vector<uint8_t>& blob, signedBlobS* out);
 

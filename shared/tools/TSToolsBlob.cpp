@@ -18,27 +18,27 @@ constexpr size_t kSignatureLength = 65; // r, s, and a recovery byte that is not
 
 bool IsUnsigned(const cbPairS& head, uint64_t value) { return head.type == 0x00 && head.value == value; }
 
-// Verifies the compact (r, s) signature over the digest with the built-in key.
-// The context lives only for this call, so nothing is shared between threads.
-bool VerifyWithServerKey(const uint8_t digest[32], const unsigned char* compact)
+} // namespace
+
+bool TSTools::VerifySecp256k1(const uint8_t* publicKey, size_t publicKeyLength, const uint8_t digest[32],
+                              const uint8_t compact[64])
 {
+    // The context lives only for this call, so nothing is shared between
+    // threads.
     secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_VERIFY);
     if (!ctx)
         return false;
     secp256k1_pubkey key;
     secp256k1_ecdsa_signature sig;
-    bool ok = secp256k1_ec_pubkey_parse(ctx, &key, TSTools::serverBlobsPubkey, sizeof TSTools::serverBlobsPubkey) == 1
+    bool ok = secp256k1_ec_pubkey_parse(ctx, &key, publicKey, publicKeyLength) == 1
         && secp256k1_ecdsa_signature_parse_compact(ctx, &sig, compact) == 1;
     if (ok) {
-        // libsecp256k1 accepts only lower-S signatures; the service's may have either.
         secp256k1_ecdsa_signature_normalize(ctx, &sig, &sig);
         ok = secp256k1_ecdsa_verify(ctx, &sig, digest, &key) == 1;
     }
     secp256k1_context_destroy(ctx);
     return ok;
 }
-
-} // namespace
 
 std::vector<uint8_t> TSTools::ParseSignedBlob(const std::vector<uint8_t>& blob)
 {
@@ -65,7 +65,7 @@ std::vector<uint8_t> TSTools::ParseSignedBlob(const std::vector<uint8_t>& blob)
 
     uint8_t digest[32];
     TSHash::Keccak256(payload.data(), payload.size(), digest);
-    if (!VerifyWithServerKey(digest, cursor))
+    if (!VerifySecp256k1(serverBlobsPubkey, sizeof serverBlobsPubkey, digest, cursor))
         return {};
     return payload;
 }
