@@ -1,7 +1,13 @@
 // The fee range and the chain parameters of a list of networks, from the
-// rate service ("feeRecommendation", "CryptoInfoBatch").
+// rate service ("feeRecommendation", "CryptoInfoBatch"). One request carries
+// every requested network by its ticker; the answer comes per wallet type
+// through the caller's completion on the HTTP client's completion thread.
 
 #include "devicelib/webservice/WebServiceQuennic.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/WebServiceQuennicDetail.h"
@@ -9,35 +15,314 @@
 
 using namespace quennic;
 
-uint16_t WebServiceQuennic::MinMaxFees(const std::vector<walletTypeE>&, MinMaxFeesCompletion)
+namespace {
+
+// The longest Base58 text that can still decode to 32 bytes: 58^44 > 2^256,
+// so 45 digits (leading "1"s included, each a zero byte of its own) always
+// give 33 bytes or more. Refusing longer text before decoding keeps the
+// quadratic decoder away from a megabyte-long field.
+constexpr size_t kMaxBase58For32Bytes = 44;
+constexpr size_t kNetworkIdMax = 64;
+
+// The chain-parameter reading of decimal text, which is not Decimal64's:
+// the leading decimal digits count and whatever follows them is ignored;
+// text that does not start with a digit is 0; a value beyond 64 bits is
+// the largest 64-bit value rather than 0.
+uint64_t LeadingDecimalSaturated64(const rapidjson::Value* text)
 {
-    return EC_INS_NOT_SUPPORTED;
+    if (!text || !text->IsString())
+        return 0;
+    const char* p = text->GetString();
+    const char* const end = p + text->GetStringLength();
+    uint64_t value = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        const uint64_t digit = static_cast<uint64_t>(*p - '0');
+        if (value > (UINT64_MAX - digit) / 10)
+            return UINT64_MAX;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
-uint16_t WebServiceQuennic::CurrencyInfo(const std::vector<walletTypeE>&, CurrencyInfoCompletion)
+uint64_t DecimalMember(const rapidjson::Value& object, const char* name)
 {
-    return EC_INS_NOT_SUPPORTED;
+    return LeadingDecimalSaturated64(Member(object, name));
 }
 
-std::vector<std::string> WebServiceQuennic::RequestTickers(const std::vector<walletTypeE>&,
-                                                           std::unordered_map<std::string, walletTypeE>*)
+// An unsigned JSON integer; 0 for any other kind, a negative number or a
+// fraction.
+uint64_t UnsignedMember(const rapidjson::Value& object, const char* name)
 {
-    return {};
+    const rapidjson::Value* value = Member(object, name);
+    return value && value->IsUint64() ? value->GetUint64() : 0;
 }
 
-uint16_t WebServiceQuennic::ReadMinMaxFeesReply(const AsioReplyS*, std::unordered_map<walletTypeE, minMaxFeesS>*)
+// Decoded bytes left-aligned in a fixed field whose rest stays zero; false
+// when they do not fit.
+bool PutLeftAligned(const std::vector<uint8_t>& bytes, uint8_t* field, size_t capacity)
 {
-    return EC_INS_NOT_SUPPORTED;
+    if (bytes.size() > capacity)
+        return false;
+    if (!bytes.empty())
+        std::memcpy(field, bytes.data(), bytes.size());
+    return true;
 }
 
-bool WebServiceQuennic::ReadCurrencyInfoElement(walletTypeE, const rapidjson::Value&, currencyExtraInfoS*)
+// Hexadecimal text of a member (an optional "0x" in front); no bytes when
+// the member is absent, not a string, of odd length or not hexadecimal.
+std::vector<uint8_t> HexMember(const rapidjson::Value& object, const char* name)
 {
-    return false;
+    const rapidjson::Value* text = StringMember(object, name);
+    return text ? TSTools::DecodeHex(TextOf(*text)) : std::vector<uint8_t>();
 }
 
-uint16_t WebServiceQuennic::ReadCurrencyInfoReply(const AsioReplyS*,
-                                                  const std::unordered_map<std::string, walletTypeE>&,
-                                                  std::unordered_map<walletTypeE, currencyExtraInfoS>*)
+// The text cut to the field: at most 64 bytes and a terminating zero. A cut
+// that would split a UTF-8 sequence is moved back to the start of that
+// character, so the field never ends in half a character.
+void PutNetworkId(const rapidjson::Value& text, char (&field)[kNetworkIdMax + 1])
 {
-    return EC_INS_NOT_SUPPORTED;
+    const char* data = text.GetString();
+    const size_t length = text.GetStringLength();
+    size_t n = std::min(length, kNetworkIdMax);
+    if (length > kNetworkIdMax)
+        while (n > 0 && (static_cast<uint8_t>(data[n]) & 0xC0) == 0x80)
+            --n;
+    std::memcpy(field, data, n);
+    field[n] = '\0';
+}
+
+// A fee entry's tag names a network by its ticker. The key is the first
+// wallet type of the built-in currency table whose ticker equals the tag:
+// the table lists the networks before their tokens, so the key is the
+// network itself, under which the consumers look fees up.
+bool TypeOfTicker(std::string_view tag, walletTypeE* walletType)
+{
+    static const std::unordered_map<std::string, walletTypeE> types = [] {
+        std::unordered_map<std::string, walletTypeE> out;
+        for (const cryptoDetailsRowS& row : TSTools::cryptoDetails) {
+            std::string ticker = WebServiceQuennic::Ticker(row.type);
+            if (!ticker.empty())
+                out.emplace(std::move(ticker), row.type);
+        }
+        return out;
+    }();
+    const auto it = types.find(std::string(tag));
+    if (it == types.end())
+        return false;
+    *walletType = it->second;
+    return true;
+}
+
+std::string CryptoBody(const std::vector<std::string>& tickers)
+{
+    return "{\"crypto\":" + WebServiceQuennic::JsonString(TSTools::JoinWithSeparator(tickers, ",", false)) + "}";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Requests
+// ---------------------------------------------------------------------------
+
+std::vector<std::string> WebServiceQuennic::RequestTickers(const std::vector<walletTypeE>& walletTypes,
+                                                           std::unordered_map<std::string, walletTypeE>* firstTypes)
+{
+    if (firstTypes)
+        firstTypes->clear();
+    std::vector<std::string> tickers;
+    for (const walletTypeE walletType : walletTypes) {
+        // A test-network type keeps its test bit in the parent and so has no
+        // ticker: it is not asked for.
+        std::string ticker = Ticker(TSTools::ParentType(walletType));
+        if (ticker.empty())
+            continue;
+        if (firstTypes)
+            firstTypes->emplace(ticker, walletType);  // the first requested type keeps the ticker
+        if (std::find(tickers.begin(), tickers.end(), ticker) == tickers.end())
+            tickers.push_back(std::move(ticker));
+    }
+    return tickers;
+}
+
+uint16_t WebServiceQuennic::MinMaxFees(const std::vector<walletTypeE>& walletTypes, MinMaxFeesCompletion completion)
+{
+    if (BaseAddress().empty())
+        return EC_BAD_CURRENCY;
+    const std::string body = CryptoBody(RequestTickers(walletTypes, nullptr));
+    AsioCompletion reader = [completion = std::move(completion)](const AsioReplyS* reply) {
+        std::unordered_map<walletTypeE, minMaxFeesS> fees;
+        const uint16_t status = ReadMinMaxFeesReply(reply, &fees);
+        if (completion)
+            completion(status, fees);
+        return true;
+    };
+    HttpAsioClientBase* request =
+        HttpAsioClient::OpenUrl(BaseAddress() + kRatesPrefix + "feeRecommendation", body, std::move(reader),
+                                kContentType, kTimeoutSeconds, kRetryCount, {}, false);
+    return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
+}
+
+uint16_t WebServiceQuennic::CurrencyInfo(const std::vector<walletTypeE>& walletTypes, CurrencyInfoCompletion completion)
+{
+    // A configured Solana network asked alone is answered by the Solana
+    // explorer (its latest block hash) and by it only: sending the node
+    // request as well would run the caller's completion twice, with two
+    // answers that need not agree.
+    if (walletTypes.size() == 1 && TSTools::ParentNonTest(walletTypes.front()) == WT_solana
+        && IsConfigured(walletTypes.front()))
+        return solScanCurrencyInfo ? solScanCurrencyInfo(walletTypes, std::move(completion)) : kNoDelegate;
+
+    if (BaseAddress().empty())
+        return EC_BAD_CURRENCY;
+    std::unordered_map<std::string, walletTypeE> firstTypes;
+    const std::string body = CryptoBody(RequestTickers(walletTypes, &firstTypes));
+    // The reader owns the ticker table, so the caller's list may go away.
+    AsioCompletion reader = [firstTypes = std::move(firstTypes),
+                             completion = std::move(completion)](const AsioReplyS* reply) {
+        std::unordered_map<walletTypeE, currencyExtraInfoS> info;
+        const uint16_t status = ReadCurrencyInfoReply(reply, firstTypes, &info);
+        if (completion)
+            completion(status, info);
+        return true;
+    };
+    HttpAsioClientBase* request =
+        HttpAsioClient::OpenUrl(BaseAddress() + kRatesPrefix + "CryptoInfoBatch", body, std::move(reader),
+                                kContentType, kTimeoutSeconds, kRetryCount, {}, false);
+    return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
+}
+
+// ---------------------------------------------------------------------------
+// Replies
+// ---------------------------------------------------------------------------
+
+uint16_t WebServiceQuennic::ReadMinMaxFeesReply(const AsioReplyS* reply, std::unordered_map<walletTypeE, minMaxFeesS>* fees)
+{
+    if (!fees)
+        return EC_WRONG_PARAMETER_VALUE;
+    fees->clear();
+    rapidjson::Document document;
+    // A "responseBody" that is not an array is a malformed reply, whatever
+    // "errorCode" says.
+    const uint16_t status = ReadEnvelope(reply, BodyKind::Array, document, true);
+    if (status != EC_NO_ERROR)
+        return status;
+    for (const rapidjson::Value& element : document["responseBody"].GetArray()) {
+        const rapidjson::Value* tag = StringMember(element, "tag");
+        const rapidjson::Value* range = Member(element, "fees");
+        if (!tag || !range || !range->IsObject())
+            continue;
+        const rapidjson::Value* min = StringMember(*range, "min");
+        const rapidjson::Value* avg = StringMember(*range, "avg");
+        const rapidjson::Value* max = StringMember(*range, "max");
+        walletTypeE walletType{};
+        if (!min || !avg || !max || !TypeOfTicker(TextOf(*tag), &walletType))
+            continue;
+        // A later entry for the same network replaces the earlier one.
+        (*fees)[walletType] = minMaxFeesS{LeadingDecimalSaturated64(min), LeadingDecimalSaturated64(avg),
+                                          LeadingDecimalSaturated64(max)};
+    }
+    return EC_NO_ERROR;
+}
+
+bool WebServiceQuennic::ReadCurrencyInfoElement(walletTypeE walletType, const rapidjson::Value& element,
+                                                currencyExtraInfoS* info)
+{
+    if (!info || !element.IsObject())
+        return false;
+    // Every byte zero, padding and the whole family union included: the
+    // program copies the record as it stands.
+    currencyExtraInfoS record;
+    std::memset(&record, 0, sizeof record);
+    const uint32_t family = Family(walletType);
+
+    record.minAccountBalance = DecimalMember(element, "minAccountBalance");
+    record.accountCreationFee = DecimalMember(element, "accountCreationFee");
+    // The service sends an unsigned number; the field keeps its 64 bits.
+    record.headBlockTime = static_cast<int64_t>(UnsignedMember(element, "headBlockTime"));
+    if (const rapidjson::Value* id = StringMember(element, "headBlockId32")) {
+        std::vector<uint8_t> bytes;
+        if (family == kFamilySolana) {
+            if (id->GetStringLength() > kMaxBase58For32Bytes
+                || !TSTools::DecodeBase58(TextOf(*id), &bytes, B58_bitcoin))
+                return false;
+        } else {
+            bytes = TSTools::DecodeHex(TextOf(*id));
+        }
+        if (!PutLeftAligned(bytes, record.headBlockId, sizeof record.headBlockId))
+            return false;
+    }
+    record.headBlockNumber = UnsignedMember(element, "headBlockNumber");
+    record.baseFee = DecimalMember(element, "baseFee");
+    record.minSendAmount = UnsignedMember(element, "minSendAmount");
+    if (const rapidjson::Value* networkId = StringMember(element, "networkId"))
+        PutNetworkId(*networkId, record.networkId);
+
+    switch (family) {
+    case kFamilyEos:
+        record.eos.eosRamPriceKB = DecimalMember(element, "eosRamPriceKB");
+        record.eos.eosCpuPriceMS = DecimalMember(element, "eosCpuPriceMS");
+        record.eos.eosNetPriceKB = DecimalMember(element, "eosNetPriceKB");
+        record.eos.recommendedRAM = UnsignedMember(element, "recommendedRAM");
+        record.eos.recommendedCPU = UnsignedMember(element, "recommendedCPU");
+        record.eos.recommendedNetwork = UnsignedMember(element, "recommendedNetwork");
+        break;
+    case kFamilyCardano:
+        record.cardano.keyDeposit = UnsignedMember(element, "keyDeposit");
+        record.cardano.poolDeposit = UnsignedMember(element, "poolDeposit");
+        record.cardano.minPoolCost = UnsignedMember(element, "minPoolCost");
+        record.cardano.curEpoch = UnsignedMember(element, "curEpoch");
+        break;
+    case kFamilyPolkadot: {
+        const rapidjson::Value* spec = Member(element, "specVersion");
+        record.polkadot.specVersion = spec && spec->IsUint() ? spec->GetUint() : 0;
+        record.polkadot.weightFee = static_cast<uint32_t>(DecimalMember(element, "weightFee"));
+        const std::vector<uint8_t> runtime = HexMember(element, "runtimeData");
+        if (!PutLeftAligned(runtime, record.polkadot.runtimeData, sizeof record.polkadot.runtimeData))
+            return false;
+        record.polkadot.runtimeDataLength = static_cast<uint32_t>(runtime.size());
+        if (!PutLeftAligned(HexMember(element, "genesisHash"), record.polkadot.genesisHash,
+                            sizeof record.polkadot.genesisHash))
+            return false;
+        break;
+    }
+    case kFamilyEvm:
+    case kFamilyEvmCustom:
+        // Only BNB Smart Chain charges a relay fee for transfers out. The
+        // chain id is not the service's to say: the providers fill it in.
+        if (TSTools::ParentNonTest(walletType) == WT_bsc)
+            record.evm.relayFee = DecimalMember(element, "relayFee");
+        break;
+    default:
+        break;
+    }
+    std::memcpy(info, &record, sizeof record);
+    return true;
+}
+
+uint16_t WebServiceQuennic::ReadCurrencyInfoReply(const AsioReplyS* reply,
+                                                  const std::unordered_map<std::string, walletTypeE>& firstTypes,
+                                                  std::unordered_map<walletTypeE, currencyExtraInfoS>* info)
+{
+    if (!info)
+        return EC_WRONG_PARAMETER_VALUE;
+    info->clear();
+    rapidjson::Document document;
+    const uint16_t status = ReadEnvelope(reply, BodyKind::Array, document, true);
+    if (status != EC_NO_ERROR)
+        return status;
+    for (const rapidjson::Value& element : document["responseBody"].GetArray()) {
+        const rapidjson::Value* currency = StringMember(element, "currency");
+        if (!currency)
+            continue;
+        const auto requested = firstTypes.find(TextOf(*currency));
+        if (requested == firstTypes.end())
+            continue;
+        currencyExtraInfoS record{};
+        if (!ReadCurrencyInfoElement(requested->second, element, &record))
+            continue;
+        // operator[] zero-fills a new entry; the copy then keeps every byte
+        // of the record, padding included. A later element replaces.
+        std::memcpy(&(*info)[requested->second], &record, sizeof record);
+    }
+    return EC_NO_ERROR;
 }

@@ -28,7 +28,8 @@ void CopyCut(std::string_view text, uint8_t* buffer, uint64_t length)
     if (!buffer || length == 0)
         return;
     const size_t n = static_cast<size_t>(std::min<uint64_t>(text.size(), length - 1));
-    std::memcpy(buffer, text.data(), n);
+    if (n > 0)
+        std::memcpy(buffer, text.data(), n);
     buffer[n] = 0;
 }
 
