@@ -518,13 +518,203 @@ struct generateTransactionParameters {
 
 // --- Endpoint list, EVM chain list ---
 
+#include <optional>
+#include <utility>
+
+// One endpoint as the node service's endpoint list sends it. Each text is
+// absent (the member was null) or present, also when present and empty, so
+// that applying the list replaces only the fields the service names.
+struct optWebServiceSettingS {
+    std::optional<std::string> url;
+    std::optional<std::string> providerName;
+    std::optional<std::string> apiKey;
+};
+
+// One EVM chain of the node service's chain list. explorer holds (name, url)
+// pairs.
+struct evmChainInfoS {
+    std::string name;
+    std::string shortName;
+    int64_t chainId = INT64_MAX;
+    int32_t decimals = 18;
+    bool testnet = false;
+    int32_t status = 0;  // 0 active, 1 deprecated, 2 incubating
+    std::vector<std::string> rpc;
+    std::vector<std::pair<std::string, std::string>> explorer;
+};
+
 // --- Token details ---
+
+// One item of an NFT collection (tl_TokenDetailsInfo). A text the service
+// does not give as a string stays empty.
+struct nftTokenItemS {
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string imageUrl;
+    std::string sourceInfo;
+};
+
+// One NFT collection: its contract address (without the expanded type name
+// the service puts in front), its descriptive texts and its items in reply
+// order.
+struct nftTokenInfoReplyS {
+    std::string contract;
+    std::string name;
+    std::string description;
+    std::string imageUrl;
+    std::string projectUrl;
+    std::string sourceInfo;
+    std::vector<nftTokenItemS> items;
+};
 
 // --- Exchange ---
 
+// One exchange offer of a partner (tl_ExchangeDetails). exchangeName holds
+// the partner's display name for an offer of a list and, for a single
+// fixed-rate offer, its offer id.
+struct exchangeOfferS {
+    std::string fromCurrency;
+    std::string toCurrency;
+    uint256_t fromAmount;    // the request's source amount
+    uint256_t toAmount;
+    uint256_t minAmountFrom; // all bits set in a single offer
+    uint256_t maxAmountFrom; // all bits set when a list gives none; 0 in a single offer
+    uint64_t exchangeId = 0; // the partner's 8-character id, first character in the low byte
+    std::string exchangeName;
+    int64_t time = 0;        // Unix seconds: when a list was read, or a single offer's "validUntil"
+    uint32_t txType = 0;     // 0 floating rate, 1 fixed rate
+    int32_t signatureType = EST_unknown;
+};
+
+// A created exchange (tl_CreateExchangeTransaction). On entry sigInfo.sigData
+// may carry {"deviceTxId": "..."} and a zero byte; a successful creation
+// rebuilds sigInfo whole.
+struct exchangeTransactionReplyS {
+    struct addressS {
+        std::string publicAddress;
+        std::string extraId;
+    };
+    uint64_t id = 0;              // first 8 bytes of SHA-256("txInfoBundle"), little-endian
+    std::string exchangeTxString;
+    uint256_t expectedTo;         // what the partner expects to pay out
+    addressS destination;         // the deposit address the wallet pays
+    exchangeSigInfoS sigInfo{};
+    uint256_t deviceTxId;         // kept for the facade; the node-service call leaves it
+    uint64_t validUntil = 0;      // the reply's "validUntil", unchanged
+    bool kycRequired = false;
+    std::string kycAddress;
+};
+
 // --- Cardano staking, exchange history ---
 
+// One Cardano stake pool (tl_StakePoolInfo). Lovelace amounts come as
+// decimal texts; a text whose value exceeds its field is held at the
+// field's largest value, never wrapped.
+struct stakePoolInfoS {
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string ticker;
+    std::string hash;
+    uint64_t fixedCost = 0;
+    uint64_t margin = 0;
+    int32_t pledge = 0;
+    uint32_t retirementAnnounced = 0;     // epoch; 0: no retirement announced
+    uint32_t retirementEffectiveFrom = 0; // epoch; 0 likewise
+    uint64_t activeStake = 0;
+    uint64_t saturationLevel = 0;
+};
+
+// One Cardano delegated representative (tl_DrepInfo). Texts the service
+// does not give as strings stay empty.
+struct dRepInfoS {
+    std::string id;
+    std::vector<uint8_t> hash;  // kind byte (0 key hash, 1 script hash), then the credential hash
+    uint64_t deposit = 0;
+    std::string paymentAddress;
+    std::string givenName;
+    std::string objectives;
+    std::string motivations;
+    std::string qualifications;
+    std::string imageUrl;
+    uint64_t amount = 0;
+    bool active = false;
+};
+
+// The staking state of one Cardano address (tl_WalletStakingInfo).
+struct walletStakingInfoS {
+    // A delegation to a stake pool from an epoch on; epoch -1: none.
+    struct delegationS {
+        std::string poolHash;
+        int64_t epoch = -1;
+    };
+    std::string address;
+    bool stakeAddressRegistered = false;
+    delegationS currentlyDelegatedTo;
+    delegationS nextDelegatedTo;
+    uint64_t stakeReward = 0;
+    // Kind byte (0 key hash, 1 script hash, 2 abstain, 3 no confidence),
+    // then the representative's hash; the single byte 0xFF: none.
+    std::vector<uint8_t> delegatedRepresentative{0xFF};
+    std::string dRepId;  // Bech32 with the prefix "drep"; empty: none
+};
+
+// One exchange of an address's history (tl_MetaTransactions). Every text is
+// present; an absent optional value is empty.
+struct metaTransactionDetailS {
+    struct addressS {
+        std::string publicAddress;
+        std::string extraId;
+    };
+    uint32_t status = 0;
+    uint64_t timestamp = 0;  // Unix seconds
+    std::string fromCurrency;
+    std::string toCurrency;
+    std::string fromAmount;  // decimal texts as the service sends them
+    std::string toAmount;
+    std::string payinTxId;
+    std::string payoutTxId;
+    addressS fromAddress;
+    addressS toAddress;
+    addressS refundAddress;
+    std::string exchangeTxString;
+    std::string exchangeId;
+    std::string txType;  // the exchange's transaction kind in decimal
+    std::string kycAddress;
+};
+
 // --- Name resolution, events and banners ---
+
+// One reverse look-up of a naming service.
+struct resolveAddressS {
+    std::string address;    // without a "0x" prefix
+    std::string name;
+    int32_t provider = -1;  // 0 Unstoppable Domains ("UNSTDOM1"), 1 ENS ("ENS____1"), -1 another
+};
+
+// One news banner, kept only when its own signature verifies.
+struct bannerItemS {
+    std::string name;
+    std::string description;
+    std::string image;  // an image data URL
+    std::string link;
+};
+
+struct bannersInfoS {
+    std::vector<bannerItemS> banners;
+    // The Keccak-256 digest over the banners' signatures, 64 upper-case
+    // hexadecimal digits; empty unless the bundle signature verified.
+    std::string id;
+};
+
+// One dated event: its texts under "name" and "description", and the elements
+// whose own signature verifies, each with "qmlId", "baseTheme", "marginLeft",
+// "marginRight", "marginTop", "marginBottom", "rotation" (decimal texts) and
+// "image".
+using eventInfoS = std::pair<std::unordered_map<std::string, std::string>,
+                             std::vector<std::unordered_map<std::string, std::string>>>;
+using eventsInfoS = std::vector<eventInfoS>;
 
 // ---------------------------------------------------------------------------
 // Layout checks (LP64)

@@ -12,6 +12,7 @@
 
 #include "config/MakerConfig.h"
 #include "devicelib/currency/CurrencyGroestlCoin.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceQuennicDetail.h"
 #include "shared/tools/TSTools.h"
 
@@ -221,14 +222,7 @@ uint8_t WebServiceQuennic::TransactionState(std::string_view text)
 
 bool WebServiceQuennic::ParseBody(const std::vector<uint8_t>& body, rapidjson::Document& document)
 {
-    // A UTF-8 byte-order mark some servers put in front of the JSON; each of
-    // its bytes is dropped only when present, in order.
-    size_t start = 0;
-    for (const uint8_t mark : {uint8_t{0xEF}, uint8_t{0xBB}, uint8_t{0xBF}})
-        if (start < body.size() && body[start] == mark)
-            ++start;
-    const std::string_view text(reinterpret_cast<const char*>(body.data()) + start, body.size() - start);
-    return ParseJsonText(text, document);
+    return ParseReplyJson(body, document);
 }
 
 uint16_t WebServiceQuennic::ReadEnvelope(const AsioReplyS* reply, BodyKind kind, rapidjson::Document& document,

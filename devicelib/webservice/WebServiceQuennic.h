@@ -249,13 +249,212 @@ public:
 
     // --- Endpoint list, debug-log upload, EVM chain list ---------------------------
 
+    // Wallet type to (explorer endpoint, JSON-RPC endpoint).
+    using EndpointsMap = std::unordered_map<walletTypeE, std::pair<optWebServiceSettingS, optWebServiceSettingS>>;
+    using EndpointsCompletion = std::function<void(uint16_t status, const EndpointsMap& endpoints)>;
+    using DebugLogCompletion = std::function<void(uint16_t status, const std::string& text)>;
+    using EvmChainListCompletion = std::function<void(uint16_t status, const std::vector<evmChainInfoS>& chains)>;
+
+    // The signed endpoint list ("endpointsInfo"); only items whose signature
+    // verifies against the service's signing key are delivered. Not logged.
+    uint16_t EndpointSInfo(const std::string& application, EndpointsCompletion completion);
+    // Uploads the program's log (Base64 of gzip) with a ticket and a
+    // description. Secret values in the log are replaced by "***" before it
+    // leaves; a log that cannot be checked is refused with 0x6AF0. Not logged.
+    uint16_t SubmitDebugLog(const std::string& ticketId, const std::string& description,
+                            const std::string& debugLog, DebugLogCompletion completion);
+    // The node service's EVM chains. testnets is JSON text (empty: none); it
+    // is parsed and written back compact, and text that is not JSON is
+    // refused with 0x6AF0 without a request.
+    uint16_t EvmChainList(const std::string& testnets, EvmChainListCompletion completion) const;
+
+    static uint16_t ReadEndpointsReply(const AsioReplyS* reply, EndpointsMap* endpoints);
+    static uint16_t ReadDebugLogReply(const AsioReplyS* reply, std::string* text);
+    static uint16_t ReadEvmChainListReply(const AsioReplyS* reply, std::vector<evmChainInfoS>* chains);
+    static std::string EndpointsBody(const std::string& application);
+    static std::string DebugLogBody(const std::string& ticketId, const std::string& description,
+                                    const std::string& debugLog);
+    // false when testnets is neither empty nor one JSON text.
+    static bool EvmChainListBody(const std::string& testnets, std::string* body);
+    // The log as it may leave: unchanged when it holds no secret, else with
+    // each secret value replaced by "***" (re-compressed and re-encoded when
+    // it came as Base64 of gzip). false when a gzip log cannot be read
+    // completely within the size bound.
+    static bool RedactDebugLog(const std::string& debugLog, std::string* out);
+
     // --- Token search, token details, account existence -----------------------------
 
+    // (contract address, token ids) of one NFT collection.
+    using TokenDetailsRequest = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    using TokenDetailsCompletion =
+        std::function<void(uint16_t status, const std::vector<nftTokenInfoReplyS>& collections)>;
+    // The prefix of the token calls, beside the per-chain base paths.
+    static constexpr const char* kTokenPrefix = "/api-live/blockChain/token/";
+
+    // Tokens of a custom-token type named by its expanded name ("search"),
+    // appended to tokens; Solana tokens go to the Solana explorer. Blocking.
+    uint16_t TokenSearch(const std::string& typeName, const tokenSearchRequestS* request,
+                         std::vector<tokenInfoS>* tokens) override;
+    // For EOS: whether each "name:ownerKey:activeKey" entry names an account
+    // held by those keys ("verifyAccounts"); results[i] for addresses[i],
+    // i < count. Blocking.
+    uint16_t VerifyAddress(walletTypeE walletType, const std::vector<std::string>& addresses,
+                           uint32_t* results, uint32_t count) override;
+    // The descriptive data of NFT collections and their items
+    // ("tokenDetailsInfo"): 0x9000 when handed to the HTTP client, the
+    // completion then runs once; 0x6985 when refused, and it never runs.
+    uint16_t TokenDetailsInfo(walletTypeE walletType, const TokenDetailsRequest& requestInfo,
+                              TokenDetailsCompletion completion);
+
+    static std::string TokenSearchBody(const std::string& typeName, const tokenSearchRequestS& request);
+    static uint16_t ReadTokenSearchReply(const AsioReplyS* reply, std::vector<tokenInfoS>* tokens);
+    static std::string TokenDetailsBody(walletTypeE walletType, const TokenDetailsRequest& requestInfo);
+    static uint16_t ReadTokenDetailsReply(const AsioReplyS* reply, std::vector<nftTokenInfoReplyS>* collections);
+    static std::string AddressExistsBody(const std::string& address);
+    static uint16_t ReadAddressExistsReply(const AsioReplyS* reply, bool* exists);
+    // The "verifyAccounts" body and the requested names, in order, that the
+    // answers are matched against; 0x6AF0 for an empty EOS entry.
+    static uint16_t VerifyAccountsBody(walletTypeE walletType, const std::vector<std::string>& addresses,
+                                       std::string* body, std::vector<std::string>* names);
+    static uint16_t ReadVerifyAccountsReply(const AsioReplyS* reply, const std::vector<std::string>& names,
+                                            uint32_t* results, uint32_t count);
+
     // --- Exchange offers, details, creation and report ------------------------------
+    // Blocking; never on the HTTP client's completion thread.
+
+    // Source ticker -> destination ticker -> offers in reply order.
+    using ExchangeOffers =
+        std::unordered_map<std::string, std::unordered_map<std::string, std::vector<exchangeOfferS>>>;
+    // Unix seconds: the time of offers read from a list and of stored
+    // exchange bundles.
+    using ExchangeClock = std::function<int64_t()>;
+
+    // The partners' offers (getOffer false) or one binding offer (true).
+    // The map is replaced only once the reply's envelope has been read.
+    uint16_t ExchangeDetails(const std::vector<std::string>& fromCurrencies,
+                             const std::vector<std::string>& toCurrencies, const uint256_t& fromAmount,
+                             uint32_t txType, uint64_t exchangeId, bool getOffer, ExchangeOffers* result) const;
+    // Registers an exchange; the extra ids and the offer id count as absent
+    // when empty. record is read (sigData's "deviceTxId") and written.
+    uint16_t CreateExchangeTransaction(uint64_t exchangeId, const std::string& fromCurrency,
+                                       const std::string& toCurrency, const uint256_t& fromAmount,
+                                       const std::string& fromAddress, const std::string& toAddress,
+                                       const std::string& toExtraId, const std::string& refundAddress,
+                                       const std::string& refundExtraId, const std::string& offerId,
+                                       const uint256_t& destMultiplier, exchangeTransactionReplyS* record);
+    // Reports the payment of a created exchange by sending its bundle back.
+    uint16_t ExchangeTransactionSent(uint64_t exchangeTransactionId);
+    // Tests put a fake clock here; empty: the system clock.
+    void SetExchangeClock(ExchangeClock clock);
+
+    static std::string ExchangeDetailsBody(const std::vector<std::string>& fromCurrencies,
+                                           const std::vector<std::string>& toCurrencies,
+                                           const uint256_t& fromAmount, uint32_t txType, uint64_t exchangeId,
+                                           bool getOffer);
+    // now: the time given to offers of a list.
+    static uint16_t ReadExchangeDetailsReply(const AsioReplyS* reply, const std::vector<std::string>& fromCurrencies,
+                                             const std::vector<std::string>& toCurrencies,
+                                             const uint256_t& fromAmount, uint64_t exchangeId, int64_t now,
+                                             ExchangeOffers* result);
+    // The device's exchange transaction id that goes with the request: from
+    // sigData (bounded by its 512 bytes) for partners that sign; else empty.
+    static std::string DeviceTransactionId(uint64_t exchangeId, const exchangeSigInfoS& sigInfo);
+    static std::string CreateExchangeBody(uint64_t exchangeId, const std::string& fromCurrency,
+                                          const std::string& toCurrency, const uint256_t& fromAmount,
+                                          const std::string& fromAddress, const std::string& toAddress,
+                                          const std::string& toExtraId, const std::string& refundAddress,
+                                          const std::string& refundExtraId, const std::string& offerId,
+                                          const std::string& deviceTxId);
+    // The creation's reply into record (unchanged on any failure). *bundle
+    // gets the "txInfoBundle" to store and *hasBundle says whether there is
+    // one (a referral-link reply has none).
+    static uint16_t ReadExchangeCreationReply(const AsioReplyS* reply, uint64_t exchangeId,
+                                              const std::string& toCurrency, const uint256_t& destMultiplier,
+                                              exchangeTransactionReplyS* record, std::string* bundle,
+                                              bool* hasBundle);
+    static std::string ExchangeSentBody(const std::string& bundle);
+    // 0x9000 for "OK", 0x6A80 for any other string.
+    static uint16_t ReadExchangeSentReply(const AsioReplyS* reply);
 
     // --- Cardano staking, exchange history ---------------------------------------------
 
+    // Each answers 0x9000 when the HTTP client took the request (the
+    // completion then runs once, on the completion queue, with the records
+    // valid only during the call), 0x6985 when it refused it, 0x9407 for a
+    // type the call does not serve; the completion never runs unless 0x9000.
+    using StakePoolInfoCompletion =
+        std::function<void(uint16_t status, const std::vector<stakePoolInfoS>& pools)>;
+    using DrepInfoCompletion = std::function<void(uint16_t status, const std::vector<dRepInfoS>& dReps)>;
+    using WalletStakingInfoCompletion =
+        std::function<void(uint16_t status, const std::vector<walletStakingInfoS>& states)>;
+    using MetaTransactionsCompletion =
+        std::function<void(uint16_t status, const std::vector<metaTransactionDetailS>& exchanges)>;
+
+    // poolId / drepId: empty for every pool (representative) of the network.
+    uint16_t StakePoolInfo(walletTypeE walletType, const std::string& poolId,
+                           StakePoolInfoCompletion completion) const;
+    uint16_t DrepInfo(walletTypeE walletType, const std::string& drepId, DrepInfoCompletion completion) const;
+    // 0x6AF0 for an empty address list, after the type checks.
+    uint16_t WalletStakingInfo(walletTypeE walletType, const std::vector<std::string>& addresses,
+                               WalletStakingInfoCompletion completion) const;
+    // currency: the wallet type's expanded name as the library interface
+    // passes it; unusedList is not read.
+    uint16_t MetaTransactions(const std::string& currency, const std::vector<std::string>& addresses,
+                              const std::vector<std::string>& unusedList,
+                              MetaTransactionsCompletion completion) const;
+
+    // Request bodies. idName is "poolId" or "drepId", left out with an
+    // empty id.
+    static std::string StakingQueryBody(const std::string& ticker, const char* idName, const std::string& id);
+    static std::string WalletStakingBody(const std::vector<std::string>& addresses);
+    static std::string MetaTransactionsBody(const std::string& currency, const std::vector<std::string>& addresses);
+
+    // Reply readers; the list is emptied first and keeps only what the
+    // status allows (the records before a malformed element with 0x6A80).
+    static bool ReadStakePool(walletTypeE walletType, const rapidjson::Value& details, stakePoolInfoS* pool);
+    static uint16_t ReadStakePoolReply(walletTypeE walletType, const AsioReplyS* reply,
+                                       std::vector<stakePoolInfoS>* pools);
+    static bool ReadDrep(walletTypeE walletType, const rapidjson::Value& element, dRepInfoS* dRep);
+    static uint16_t ReadDrepReply(walletTypeE walletType, const AsioReplyS* reply, std::vector<dRepInfoS>* dReps);
+    static uint16_t ReadWalletStakingReply(walletTypeE walletType, const AsioReplyS* reply,
+                                           std::vector<walletStakingInfoS>* states);
+    static bool ReadMetaTransaction(const rapidjson::Value& details, metaTransactionDetailS* exchange);
+    static uint16_t ReadMetaTransactionsReply(const AsioReplyS* reply, std::vector<metaTransactionDetailS>* exchanges);
+
     // --- Name and address resolution, events and banners ---------------------------------
+    // Asynchronous: 0x9000 when the HTTP client accepted the request (the
+    // completion then runs exactly once on its completion queue), 0x6985
+    // when it refused it (no completion), 0x9407 without a configured node
+    // service (no request, no completion).
+
+    using ResolvedNames = std::vector<std::pair<std::string, std::string>>;  // (name, address)
+    using ResolveNameCompletion = std::function<void(uint16_t status, const ResolvedNames& resolved)>;
+    using ResolveAddressCompletion =
+        std::function<void(uint16_t status, const std::vector<resolveAddressS>& resolved)>;
+    using EventsCompletion = std::function<void(uint16_t status, const eventsInfoS& events)>;
+    using BannersCompletion = std::function<void(uint16_t status, const bannersInfoS& banners)>;
+
+    // crypto names the currency; it travels in the body only.
+    uint16_t ResolveName(const std::string& crypto, const std::vector<std::string>& names,
+                         ResolveNameCompletion completion) const;
+    uint16_t ResolveAddress(const std::string& crypto, const std::vector<std::string>& addresses,
+                            ResolveAddressCompletion completion) const;
+    // application names the client application ("TSR_DESKTOP_V2").
+    uint16_t FetchEvents(const std::string& application, EventsCompletion completion) const;
+    uint16_t FetchBanners(const std::string& application, BannersCompletion completion) const;
+
+    // The readers: the result is emptied first and stays empty with every
+    // status but 0x9000 (banners: also 0x9301, with the banners that verified
+    // on their own and an empty id).
+    static uint16_t ReadResolveNameReply(const AsioReplyS* reply, ResolvedNames* resolved);
+    static uint16_t ReadResolveAddressReply(const AsioReplyS* reply, std::vector<resolveAddressS>* resolved);
+    static uint16_t ReadEventsReply(const AsioReplyS* reply, eventsInfoS* events);
+    static uint16_t ReadBannersReply(const AsioReplyS* reply, bannersInfoS* banners);
+    // A resolved address as handed on: a leading "0x" (lower-case x) removed
+    // when present; any other text, of any length, unchanged.
+    static std::string ResolvedAddress(const std::string& address);
+    // "UNSTDOM1" 0, "ENS____1" 1, any other text -1 (exact, case included).
+    static int32_t NameProvider(std::string_view text);
 
 protected:
     // "type is configured": this service holds an endpoint setting for the
@@ -275,6 +474,17 @@ private:
     WebService* const etherScanService;
     const CurrencyInfoHandOver solScanCurrencyInfo;
     // --- Exchange bundles (private state of the exchange calls) ---
+    // Exchange transaction id -> the bundle that reports it, kept until its
+    // report succeeds or a later creation finds it older than 300 seconds.
+    // One lock for the table and the clock, never held during a request.
+    struct ExchangeBundle {
+        std::string bundle;
+        int64_t stored = 0; // Unix seconds
+    };
+    int64_t ExchangeNow() const;
+    mutable std::mutex exchangeBundlesMutex;
+    std::unordered_map<uint64_t, ExchangeBundle> exchangeBundles;
+    ExchangeClock exchangeClock_;
 
     SteadyClock steadyClock_;
     uint64_t versionCode = 0;

@@ -136,17 +136,13 @@ uint16_t WebServiceQuennic::Balance(walletTypeE walletType, const std::vector<st
     if (base.empty())
         return EC_BAD_CURRENCY;
 
-    AsioCompletion reader = [walletType, completion = std::move(completion)](const AsioReplyS* reply) {
-        std::unordered_map<std::string, balanceReply> balances;
-        const uint16_t status = ReadBalanceReply(walletType, reply, balances);
-        if (completion)
-            completion(status, balances);
-        return true;
-    };
-    HttpAsioClientBase* request =
-        HttpAsioClient::OpenUrl(base + "getBalances", BalanceBody(walletType, addresses, contract),
-                                std::move(reader), kContentType, kTimeoutSeconds, kRetryCount, {}, false);
-    return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
+    using Balances = std::unordered_map<std::string, balanceReply>;
+    return PostForCompletion<Balances>(
+        base + "getBalances", BalanceBody(walletType, addresses, contract), false,
+        [walletType](const AsioReplyS* reply, Balances* balances) {
+            return ReadBalanceReply(walletType, reply, *balances);
+        },
+        std::move(completion));
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 
 #include <rapidjson/document.h>
 
+#include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/WebServiceQuennic.h"
 #include "shared/bigint/uint256_t.h"
 #include "shared/tools/TSTools.h"
 #include "shared/types/Enumerations.h"
@@ -86,9 +88,50 @@ inline uint64_t Decimal64(const rapidjson::Value* text)
     return error == std::errc() && at == end && begin != end ? value : 0;
 }
 
+// The leading decimal digits of a text; 0 for text without one, and max for
+// a value beyond max: a wrong small number would look plausible, the
+// largest value of the field does not.
+inline uint64_t LeadingDecimal(const rapidjson::Value* text, uint64_t max = UINT64_MAX)
+{
+    if (!text || !text->IsString())
+        return 0;
+    const char* p = text->GetString();
+    const char* const end = p + text->GetStringLength();
+    uint64_t value = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        const uint64_t digit = static_cast<uint64_t>(*p - '0');
+        if (value > (max - digit) / 10)
+            return max;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 inline uint64_t Low64(const uint256_t& value)
 {
     return static_cast<uint64_t>(value.lower().lower());
+}
+
+// One asynchronous node-service request (POST, JSON, the fixed time-out and
+// retries) whose reply read(reply, &result) turns into the status and result
+// handed to the caller's completion. 0x9000 when handed to the HTTP client,
+// which then runs the completion exactly once; 0x6985 when refused, and the
+// completion never runs.
+template <typename Result, typename Reader, typename Completion>
+uint16_t PostForCompletion(const std::string& url, const std::string& body, bool skipLog, Reader read,
+                           Completion completion)
+{
+    AsioCompletion onReply = [read = std::move(read), completion = std::move(completion)](const AsioReplyS* reply) {
+        Result result{};
+        const uint16_t status = read(reply, &result);
+        if (completion)
+            completion(status, result);
+        return true;
+    };
+    HttpAsioClientBase* request =
+        HttpAsioClient::OpenUrl(url, body, std::move(onReply), WebServiceQuennic::kContentType,
+                                WebServiceQuennic::kTimeoutSeconds, WebServiceQuennic::kRetryCount, {}, skipLog);
+    return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
 }
 
 } // namespace quennic

@@ -24,29 +24,9 @@ namespace {
 constexpr size_t kMaxBase58For32Bytes = 44;
 constexpr size_t kNetworkIdMax = 64;
 
-// The chain-parameter reading of decimal text, which is not Decimal64's:
-// the leading decimal digits count and whatever follows them is ignored;
-// text that does not start with a digit is 0; a value beyond 64 bits is
-// the largest 64-bit value rather than 0.
-uint64_t LeadingDecimalSaturated64(const rapidjson::Value* text)
-{
-    if (!text || !text->IsString())
-        return 0;
-    const char* p = text->GetString();
-    const char* const end = p + text->GetStringLength();
-    uint64_t value = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-        const uint64_t digit = static_cast<uint64_t>(*p - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return UINT64_MAX;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 uint64_t DecimalMember(const rapidjson::Value& object, const char* name)
 {
-    return LeadingDecimalSaturated64(Member(object, name));
+    return LeadingDecimal(Member(object, name));
 }
 
 // An unsigned JSON integer; 0 for any other kind, a negative number or a
@@ -149,17 +129,12 @@ uint16_t WebServiceQuennic::MinMaxFees(const std::vector<walletTypeE>& walletTyp
     if (BaseAddress().empty())
         return EC_BAD_CURRENCY;
     const std::string body = CryptoBody(RequestTickers(walletTypes, nullptr));
-    AsioCompletion reader = [completion = std::move(completion)](const AsioReplyS* reply) {
-        std::unordered_map<walletTypeE, minMaxFeesS> fees;
-        const uint16_t status = ReadMinMaxFeesReply(reply, &fees);
-        if (completion)
-            completion(status, fees);
-        return true;
-    };
-    HttpAsioClientBase* request =
-        HttpAsioClient::OpenUrl(BaseAddress() + kRatesPrefix + "feeRecommendation", body, std::move(reader),
-                                kContentType, kTimeoutSeconds, kRetryCount, {}, false);
-    return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
+    return PostForCompletion<std::unordered_map<walletTypeE, minMaxFeesS>>(
+        BaseAddress() + kRatesPrefix + "feeRecommendation", body, false,
+        [](const AsioReplyS* reply, std::unordered_map<walletTypeE, minMaxFeesS>* fees) {
+            return ReadMinMaxFeesReply(reply, fees);
+        },
+        std::move(completion));
 }
 
 uint16_t WebServiceQuennic::CurrencyInfo(const std::vector<walletTypeE>& walletTypes, CurrencyInfoCompletion completion)
@@ -177,18 +152,13 @@ uint16_t WebServiceQuennic::CurrencyInfo(const std::vector<walletTypeE>& walletT
     std::unordered_map<std::string, walletTypeE> firstTypes;
     const std::string body = CryptoBody(RequestTickers(walletTypes, &firstTypes));
     // The reader owns the ticker table, so the caller's list may go away.
-    AsioCompletion reader = [firstTypes = std::move(firstTypes),
-                             completion = std::move(completion)](const AsioReplyS* reply) {
-        std::unordered_map<walletTypeE, currencyExtraInfoS> info;
-        const uint16_t status = ReadCurrencyInfoReply(reply, firstTypes, &info);
-        if (completion)
-            completion(status, info);
-        return true;
-    };
-    HttpAsioClientBase* request =
-        HttpAsioClient::OpenUrl(BaseAddress() + kRatesPrefix + "CryptoInfoBatch", body, std::move(reader),
-                                kContentType, kTimeoutSeconds, kRetryCount, {}, false);
-    return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
+    return PostForCompletion<std::unordered_map<walletTypeE, currencyExtraInfoS>>(
+        BaseAddress() + kRatesPrefix + "CryptoInfoBatch", body, false,
+        [firstTypes = std::move(firstTypes)](const AsioReplyS* reply,
+                                             std::unordered_map<walletTypeE, currencyExtraInfoS>* info) {
+            return ReadCurrencyInfoReply(reply, firstTypes, info);
+        },
+        std::move(completion));
 }
 
 // ---------------------------------------------------------------------------
@@ -218,8 +188,8 @@ uint16_t WebServiceQuennic::ReadMinMaxFeesReply(const AsioReplyS* reply, std::un
         if (!min || !avg || !max || !TypeOfTicker(TextOf(*tag), &walletType))
             continue;
         // A later entry for the same network replaces the earlier one.
-        (*fees)[walletType] = minMaxFeesS{LeadingDecimalSaturated64(min), LeadingDecimalSaturated64(avg),
-                                          LeadingDecimalSaturated64(max)};
+        (*fees)[walletType] = minMaxFeesS{LeadingDecimal(min), LeadingDecimal(avg),
+                                          LeadingDecimal(max)};
     }
     return EC_NO_ERROR;
 }

@@ -1,0 +1,126 @@
+#include "devicelib/webservice/WebServiceExplorer.h"
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+#include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/ReplyJson.h"
+
+namespace {
+
+// What the completions of one balance request share.
+struct FanOutState {
+    std::mutex mutex;  // the completion queue is serial, but the last request may fail on the caller's thread
+    std::unordered_map<std::string, balanceReply> balances;
+    std::atomic<uint64_t> pending{0};
+    WebService::BalanceCompletion completion;
+
+    void Done()
+    {
+        // Exactly one decrement reaches zero, so the caller hears once.
+        if (pending.fetch_sub(1) == 1 && completion) {
+            std::lock_guard lock(mutex);
+            completion(EC_NO_ERROR, balances);
+        }
+    }
+};
+
+constexpr size_t kSourceTextMax = 127;
+
+} // namespace
+
+uint16_t WebServiceExplorer::ReadReply(const AsioReplyS& reply, rapidjson::Document& document)
+{
+    if (reply.networkError)
+        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+    if (!ParseReplyJson(reply.data, document))
+        return EC_WRONG_CHECKSUM;
+    return EC_NO_ERROR;
+}
+
+std::string WebServiceExplorer::Setting(uint32_t kind, walletTypeE walletType) const
+{
+    return EndpointSetting(kind, walletType, true);
+}
+
+AsioReplyS WebServiceExplorer::Fetch(const std::string& url, const std::string& body, const AsioHeaderList& headers,
+                                     int32_t timeoutSeconds)
+{
+    return HttpAsioClient::OpenUrlSync(url, body, kContentType, timeoutSeconds, kRetryCount, headers, false);
+}
+
+uint16_t WebServiceExplorer::FanOutBalance(const std::vector<BalanceRequest>& requests, BalanceReader reader,
+                                           BalanceCompletion completion, bool skipHttpErrors,
+                                           const AsioHeaderList& headers)
+{
+    auto state = std::make_shared<FanOutState>();
+    state->completion = std::move(completion);
+    if (requests.empty()) {
+        // Nothing to ask: the caller still hears once.
+        if (state->completion)
+            state->completion(EC_NO_ERROR, state->balances);
+        return EC_NO_ERROR;
+    }
+    state->pending = requests.size();
+    auto shared = std::make_shared<BalanceReader>(std::move(reader));
+    for (const BalanceRequest& request : requests) {
+        AsioCompletion onReply = [state, shared, address = request.address, skipHttpErrors](const AsioReplyS* reply) {
+            if (reply && !(skipHttpErrors && reply->statusCode >= 300)) {
+                std::string key = address;
+                balanceReply balance{};
+                if (*shared && (*shared)(*reply, &key, &balance)) {
+                    std::lock_guard lock(state->mutex);
+                    state->balances[key] = balance;
+                }
+            }
+            state->Done();
+            return true;
+        };
+        if (!HttpAsioClient::OpenUrl(request.url, request.body, std::move(onReply), kContentType, kTimeoutSeconds,
+                                     kRetryCount, headers, false))
+            state->Done();
+    }
+    return EC_NO_ERROR;
+}
+
+uint16_t WebServiceExplorer::UnspentFromHistory(walletTypeE walletType, const std::vector<std::string>& addresses,
+                                                std::vector<unspentOutputS>* outputs, char* sourceText,
+                                                UnspentRule rule, uint32_t sourceKind)
+{
+    if (rule == UnspentRule::IncomingRecords && sourceText) {
+        const std::string source = Setting(sourceKind, walletType);
+        const size_t n = std::min(source.size(), kSourceTextMax);
+        std::memcpy(sourceText, source.data(), n);
+        sourceText[n] = '\0';
+    }
+    if (!outputs)
+        return EC_WRONG_PARAMETER_VALUE;
+
+    std::vector<transactionDataS> history;
+    const uint16_t status = Transactions(walletType, addresses, &history, nullptr, nullptr);
+    if (status != EC_NO_ERROR)
+        return status;
+
+    const std::set<std::string> own(addresses.begin(), addresses.end());
+    for (const transactionDataS& record : history) {
+        // A record without a sender entry has no amount to offer.
+        if (record.inputs.empty())
+            continue;
+        if (rule == UnspentRule::IncomingRecords) {
+            bool incoming = false;
+            for (const transactionEntryS& entry : record.outputs)
+                incoming = incoming || own.count(entry.address) != 0;
+            if (!incoming)
+                continue;
+        }
+        unspentOutputS output;
+        output.txId = record.txId;
+        output.amount = record.inputs.front().amount;
+        outputs->push_back(std::move(output));
+    }
+    return EC_NO_ERROR;
+}
