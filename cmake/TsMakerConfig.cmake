@@ -61,6 +61,20 @@ function(ts_maker_base_url var)
   endif()
 endfunction()
 
+# Checks that the setting <var> is empty (not configured) or an https node
+# provider address whose path is "/v1/" and a 32-digit lower-case hexadecimal
+# access token.
+function(ts_maker_provider_url var)
+  if("${${var}}" STREQUAL "")
+    return()
+  endif()
+  string(REGEX REPLACE "^.*/v1/" "" _token "${${var}}")
+  string(LENGTH "${_token}" _len)
+  if(NOT "${${var}}" MATCHES "^https://[0-9A-Za-z.-]+(:[0-9]+)?/v1/[0-9a-f]+$" OR NOT _len EQUAL 32)
+    message(FATAL_ERROR "${var} must be empty or https://<host>[:<port>]/v1/<32 lower-case hexadecimal digits>")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -73,6 +87,10 @@ ts_maker_text16(TS_DEVICE_SESSION_CHALLENGE)
 ts_maker_text16(TS_DEVICE_SESSION_ANSWER)
 ts_maker_base_url(TS_NODE_SERVICE_URL)
 ts_maker_key(TS_NODE_SERVICE_PUBKEY 33)
+ts_maker_provider_url(TS_BSC_NODE_PROVIDER_URL)
+if(NOT "${TS_BSC_NODE_PROVIDER_LABEL}" STREQUAL "")
+  ts_maker_domain(TS_BSC_NODE_PROVIDER_LABEL)
+endif()
 
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)

@@ -37,3 +37,12 @@ set(TS_NODE_SERVICE_URL "")
 # its endpoint list. All zeros is no curve point: no item then verifies and
 # the built-in endpoints stay in force.
 set(TS_NODE_SERVICE_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
+
+# The BNB Smart Chain node provider that answers the transfer history
+# ("nr_getTransactionByAddress"): its https URL, whose path is "/v1/" and the
+# provider's access token (32 lower-case hexadecimal digits), and its source
+# label (the provider's domain name). The token is a secret: it is never
+# logged. An empty URL means "not configured": that history then answers
+# without a request.
+set(TS_BSC_NODE_PROVIDER_URL "")
+set(TS_BSC_NODE_PROVIDER_LABEL "")

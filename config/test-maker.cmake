@@ -29,3 +29,9 @@ set(TS_NODE_SERVICE_URL "https://127.0.0.1")
 # f705d76f1b9f58bbdcc4d3b5309f889768e90f0c93c5daca02b0819c8c9d575a, public
 # knowledge, held only by the tests that sign fixtures with it.
 set(TS_NODE_SERVICE_PUBKEY "03e1501ab84f9768f87fb926a001547967a57d35bbc6a0fe06ee2ccc79034b012f")
+
+# The BNB Smart Chain node provider of the test builds: the loopback host with
+# a made-up access token; tests give the client the local test server's
+# address with its per-run port.
+set(TS_BSC_NODE_PROVIDER_URL "https://127.0.0.1/v1/5e7a1c0d9b3f4e2a8c6d0b1f7e9a3c5d")
+set(TS_BSC_NODE_PROVIDER_LABEL "127.0.0.1")

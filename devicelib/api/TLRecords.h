@@ -278,6 +278,9 @@ struct fiatValueDetailS {
     std::vector<historyPointS> year;
 };
 
+// The library interface's name for the same record.
+using fiatValueS = fiatValueDetailS;
+
 struct cryptoFiatDetailS {
     int64_t milPercent1h = 0;
     int64_t milPercent24h = 0;

@@ -90,6 +90,49 @@ bool HttpUrlPolicy::IsSecretName(std::string_view name)
                        [&](std::string_view t) { return EndsWith(n, t); });
 }
 
+namespace {
+
+bool IsVersionSegment(std::string_view segment)
+{
+    return segment.size() >= 2 && segment[0] == 'v'
+        && segment.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+bool IsTokenLike(std::string_view segment)
+{
+    constexpr size_t kShortestToken = 16;
+    if (segment.size() < kShortestToken)
+        return false;
+    for (const char c : segment) {
+        const bool word = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'
+            || c == '_';
+        if (!word)
+            return false;
+    }
+    return true;
+}
+
+// Node providers put their access token into the path right after the API
+// version ("/v3/<token>", "/v1/<token>"); such a segment is a credential.
+void AppendRedactedPath(std::string_view path, std::string& out)
+{
+    std::string_view previous;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos)
+            slash = path.size();
+        const std::string_view segment = path.substr(start, slash - start);
+        out.append(IsVersionSegment(previous) && IsTokenLike(segment) ? std::string_view("***") : segment);
+        if (slash < path.size())
+            out.push_back('/');
+        previous = segment;
+        start = slash + 1;
+    }
+}
+
+} // namespace
+
 std::string HttpUrlPolicy::RedactForLog(std::string_view url)
 {
     std::string out;
@@ -116,6 +159,9 @@ std::string HttpUrlPolicy::RedactForLog(std::string_view url)
 
     const size_t query = url.find('?', pos);
     const size_t fragment = url.find('#', pos);
+    const size_t pathEnd = std::min({query, fragment, url.size()});
+    AppendRedactedPath(url.substr(pos, pathEnd - pos), out);
+    pos = pathEnd;
     if (query == std::string_view::npos || (fragment != std::string_view::npos && fragment < query)) {
         out.append(url.substr(pos));
         return out;

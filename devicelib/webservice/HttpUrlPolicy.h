@@ -14,7 +14,9 @@ struct HttpUrlPolicy {
 
     // The URL with the values of credential-like query parameters (key,
     // apikey, api_key, token, access_token, secret, password, ... in any
-    // letter case) and the password of a user-info part replaced by "***".
+    // letter case), the password of a user-info part and a node provider's
+    // access token in the path (a long word right after "/v<N>/") replaced
+    // by "***".
     static std::string RedactForLog(std::string_view url);
     static bool IsSecretName(std::string_view name);
 

@@ -621,6 +621,18 @@ TEST(HttpUrlPolicyTest, Redaction)
         {"https://user:pw@h/p?key=1", "https://user:***@h/p?key=***"},
         {"https://user@h/p", "https://user@h/p"},
         {"https://h/p?a=b=c&token=x=y", "https://h/p?a=b=c&token=***"},
+        // Access tokens in the path of node providers' URLs.
+        {"https://mainnet.example/v3/0123456789abcdef0123456789abcdef",
+         "https://mainnet.example/v3/***"},
+        {"https://h/v1/0123456789abcdef0123456789abcdef/?key=1", "https://h/v1/***/?key=***"},
+        {"https://h/v2/Abc_DEF-ghi_123456", "https://h/v2/***"},
+        // Ordinary paths keep their segments.
+        {"https://h/v1/btc/main/txs/0123456789abcdef0123456789abcdef",
+         "https://h/v1/btc/main/txs/0123456789abcdef0123456789abcdef"},
+        {"https://h/api/v2/tx/0123456789abcdef", "https://h/api/v2/tx/0123456789abcdef"},
+        {"https://h/v1/short", "https://h/v1/short"},
+        {"https://h/version/0123456789abcdef0123", "https://h/version/0123456789abcdef0123"},
+        {"https://h", "https://h"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(HttpUrlPolicy::RedactForLog(in), out) << in;
