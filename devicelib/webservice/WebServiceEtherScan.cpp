@@ -138,26 +138,6 @@ std::string WebServiceEtherScan::Hex0x(const std::string& text)
     return "0x" + TSTools::no0x(text);
 }
 
-std::string WebServiceEtherScan::QueryValue(const std::string& text)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                                b == '-' || b == '.' || b == '_' || b == '~';
-        if (unreserved) {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out.push_back(kDigits[b >> 4]);
-            out.push_back(kDigits[b & 0x0F]);
-        }
-    }
-    return out;
-}
-
 std::string WebServiceEtherScan::RpcUrl(walletTypeE walletType) const
 {
     return Setting(kUrl, walletType);
@@ -173,8 +153,8 @@ std::string WebServiceEtherScan::ExplorerUrl(walletTypeE walletType, const std::
     const std::string base = ExplorerBase(walletType);
     if (base.empty())
         return {};
-    return base + "?chainid=" + QueryValue(Setting(kExplorer | kChainId, walletType)) +
-           "&apikey=" + QueryValue(Setting(kExplorer | kApiKey, walletType)) + parameters;
+    return base + "?chainid=" + PercentEncode(Setting(kExplorer | kChainId, walletType)) +
+           "&apikey=" + PercentEncode(Setting(kExplorer | kApiKey, walletType)) + parameters;
 }
 
 // ---------------------------------------------------------------------------
@@ -453,15 +433,15 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE walletType, const std::vector<
             return EC_BAD_CURRENCY;
         if (contract.empty())
             return EC_WRONG_PARAMETER_VALUE;
-        action = "action=tokenbalance&contractaddress=0x" + QueryValue(contract);
+        action = "action=tokenbalance&contractaddress=0x" + PercentEncode(contract);
         for (const std::string& address : addresses)
-            groups.push_back(QueryValue(address));
+            groups.push_back(PercentEncode(address));
     } else {
         action = "action=balancemulti";
         for (size_t i = 0; i < addresses.size(); i += kBalanceGroupSize) {
             std::string group;
             for (size_t j = i; j < addresses.size() && j < i + kBalanceGroupSize; ++j)
-                group += (j == i ? "" : ",0x") + QueryValue(addresses[j]);
+                group += (j == i ? "" : ",0x") + PercentEncode(addresses[j]);
             groups.push_back(std::move(group));
         }
     }
@@ -566,7 +546,7 @@ uint16_t WebServiceEtherScan::CheckProvider(uint64_t* chainId)
     const std::string url = base +
                             "?module=account&action=balancemulti&address=0x0000000000000000000000000000000000000000"
                             "&tag=latest&chainid=" +
-                            std::to_string(*chainId) + "&apikey=" + QueryValue(Setting(kExplorer | kApiKey, WT_ethereum));
+                            std::to_string(*chainId) + "&apikey=" + PercentEncode(Setting(kExplorer | kApiKey, WT_ethereum));
     const uint16_t status = fetchUrlSync(url, {}, {}, document);
     return status == EC_NO_ERROR || status == EC_COMMAND_NOT_ALLOWED ? status : uint16_t{EC_SERVICE_NOT_AVAILABLE};
 }

@@ -178,9 +178,6 @@ protected:
     // "0x" and the text without a leading "0x" (TSTools::no0x: an odd-length
     // text becomes empty), for JSON-RPC parameters.
     static std::string Hex0x(const std::string& text);
-    // A query value: every byte but A-Z a-z 0-9 - . _ ~ as %XX (RFC 3986,
-    // section 2.3), so hexadecimal texts pass unchanged.
-    static std::string QueryValue(const std::string& text);
     // The wallet type's RPC URL (RPC settings, kind 0), parent first.
     std::string RpcUrl(walletTypeE walletType) const;
     // The explorer base URL (kind 0x80), parent first.

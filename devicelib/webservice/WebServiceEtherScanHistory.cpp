@@ -105,8 +105,8 @@ uint16_t WebServiceEtherScan::SpenderBalance(walletTypeE walletType, const std::
         return EC_BAD_CURRENCY;
     for (size_t i = 0; i < owners.size(); ++i) {
         const std::string url =
-            ExplorerUrl(walletType, "&module=proxy&action=eth_call&to=0x" + QueryValue(Without0x(contract)) +
-                                        "&data=" + QueryValue(callData(owners[i])) + "&tag=latest");
+            ExplorerUrl(walletType, "&module=proxy&action=eth_call&to=0x" + PercentEncode(Without0x(contract)) +
+                                        "&data=" + PercentEncode(callData(owners[i])) + "&tag=latest");
         rapidjson::Document document;
         const uint16_t status = fetchUrlSync(url, {}, {}, document);
         if (status == EC_WRONG_CHECKSUM)
@@ -146,7 +146,7 @@ uint16_t WebServiceEtherScan::OutboundTransactionsCount(walletTypeE walletType, 
         if (ExplorerBase(walletType).empty())
             return EC_BAD_CURRENCY;
         status = fetchUrlSync(ExplorerUrl(walletType, "&module=proxy&action=eth_getTransactionCount&address=0x" +
-                                                          QueryValue(address) + "&tag=latest"),
+                                                          PercentEncode(address) + "&tag=latest"),
                               {}, {}, document);
     }
     if (status != EC_NO_ERROR)
@@ -251,14 +251,14 @@ uint16_t WebServiceEtherScan::FetchHistoryPage(walletTypeE walletType, const std
 {
     std::string parameters;
     if (IsErc721(walletType)) {
-        parameters = "&module=account&action=tokennfttx&address=0x" + QueryValue(address) + "&sort=asc";
+        parameters = "&module=account&action=tokennfttx&address=0x" + PercentEncode(address) + "&sort=asc";
         if (!contract.empty())
-            parameters += "&contractaddress=0x" + QueryValue(contract);
+            parameters += "&contractaddress=0x" + PercentEncode(contract);
     } else if (tokenMode) {
-        parameters = "&sort=desc&module=account&action=tokentx&contractaddress=0x" + QueryValue(contract) +
-                     "&address=0x" + QueryValue(address);
+        parameters = "&sort=desc&module=account&action=tokentx&contractaddress=0x" + PercentEncode(contract) +
+                     "&address=0x" + PercentEncode(address);
     } else {
-        parameters = "&sort=desc&module=account&action=txlist&address=0x" + QueryValue(address);
+        parameters = "&sort=desc&module=account&action=txlist&address=0x" + PercentEncode(address);
     }
     // HECO's explorer takes a block range instead of a page.
     if (TSTools::ParentNonTest(walletType) == WT_huobi)
@@ -347,7 +347,7 @@ uint16_t WebServiceEtherScan::TransactionDetails(walletTypeE walletType, const s
                               kContentType, document);
     } else {
         const std::string url = ExplorerUrl(
-            walletType, "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + QueryValue(Without0x(hash)));
+            walletType, "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + PercentEncode(Without0x(hash)));
         if (url.empty())
             return EC_BAD_CURRENCY;
         status = fetchUrlSync(url, {}, {}, document);
@@ -488,7 +488,7 @@ uint16_t WebServiceEtherScan::TransactionStatus(walletTypeE walletType, const st
     if (ExplorerBase(walletType).empty())
         return EC_BAD_CURRENCY;
     for (size_t i = 0; i < hashes.size(); ++i) {
-        const std::string hash = QueryValue(hashes[i]);
+        const std::string hash = PercentEncode(hashes[i]);
         rapidjson::Document document;
         uint16_t status = fetchUrlSync(
             ExplorerUrl(walletType, "&module=transaction&action=gettxreceiptstatus&txhash=0x" + hash), {}, {},

@@ -42,6 +42,26 @@ uint16_t WebServiceExplorer::ReadReply(const AsioReplyS& reply, rapidjson::Docum
     return EC_NO_ERROR;
 }
 
+std::string WebServiceExplorer::PercentEncode(std::string_view text)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')
+            || b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out.push_back(c);
+        } else {
+            out.push_back('%');
+            out.push_back(kDigits[b >> 4]);
+            out.push_back(kDigits[b & 0x0F]);
+        }
+    }
+    return out;
+}
+
 std::string WebServiceExplorer::Setting(uint32_t kind, walletTypeE walletType) const
 {
     return EndpointSetting(kind, walletType, true);

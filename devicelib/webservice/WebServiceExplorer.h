@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -49,6 +50,12 @@ public:
     // for a body that is not bounded JSON (a byte-order mark is skipped);
     // else 0x9000 with the document parsed. The HTTP status is not looked at.
     static uint16_t ReadReply(const AsioReplyS& reply, rapidjson::Document& document);
+
+    // A URL path segment or query value: every byte but the unreserved
+    // characters of RFC 3986, section 2.3, as %XX. Addresses, hexadecimal
+    // hashes and paging tokens pass unchanged; "/", "?", "&" or "#" in an
+    // outside text cannot reshape the request.
+    static std::string PercentEncode(std::string_view text);
 
 protected:
     using WebService::WebService;

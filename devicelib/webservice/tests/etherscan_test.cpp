@@ -52,7 +52,6 @@ class Client : public WebServiceEtherScan {
 public:
     using WebServiceEtherScan::WebServiceEtherScan;
     using WebServiceEtherScan::CallParams;
-    using WebServiceEtherScan::QueryValue;
     using WebServiceEtherScan::RpcBatch;
     using WebServiceEtherScan::RpcBody;
     using WebServiceEtherScan::RpcCall;
@@ -228,10 +227,10 @@ TEST(EtherScanRequests, OutsideTextCannotChangeARequest)
 {
     // Valid hexadecimal texts pass unchanged (RFC 3986, section 2.3:
     // unreserved characters); anything else is percent-encoded.
-    EXPECT_EQ(Client::QueryValue(kA), kA);
-    EXPECT_EQ(Client::QueryValue("0xABCdef-._~"), "0xABCdef-._~");
-    EXPECT_EQ(Client::QueryValue("a&apikey=x #/?%"), "a%26apikey%3Dx%20%23%2F%3F%25");
-    EXPECT_EQ(Client::QueryValue(std::string("\x00\xff", 2)), "%00%FF");
+    EXPECT_EQ(Client::PercentEncode(kA), kA);
+    EXPECT_EQ(Client::PercentEncode("0xABCdef-._~"), "0xABCdef-._~");
+    EXPECT_EQ(Client::PercentEncode("a&apikey=x #/?%"), "a%26apikey%3Dx%20%23%2F%3F%25");
+    EXPECT_EQ(Client::PercentEncode(std::string("\x00\xff", 2)), "%00%FF");
 
     // JSON-RPC bodies come from the writer: quotes and control characters in
     // an address stay inside its string.
