@@ -15,20 +15,10 @@
 
 namespace {
 
+using replyjson::MemberOf;
+using replyjson::TextOf;
+
 constexpr size_t kSourceTextMax = 127;
-
-const rapidjson::Value* MemberOf(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
-}
-
-std::string TextOf(const rapidjson::Value& value)
-{
-    return std::string(value.GetString(), value.GetStringLength());
-}
 
 // BlockCypher takes its API token as the "token" query parameter.
 std::string TokenParameter(const std::string& token, char separator)

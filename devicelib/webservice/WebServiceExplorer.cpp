@@ -44,6 +44,10 @@ uint16_t WebServiceExplorer::ReadReply(const AsioReplyS& reply, rapidjson::Docum
 
 std::string WebServiceExplorer::PercentEncode(std::string_view text)
 {
+    // "." and ".." alone would step through the path (RFC 3986, section
+    // 5.2.4); encoded they are plain data.
+    if (text == "." || text == "..")
+        return text.size() == 1 ? "%2E" : "%2E%2E";
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());

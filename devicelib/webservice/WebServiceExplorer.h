@@ -53,8 +53,8 @@ public:
 
     // A URL path segment or query value: every byte but the unreserved
     // characters of RFC 3986, section 2.3, as %XX. Addresses, hexadecimal
-    // hashes and paging tokens pass unchanged; "/", "?", "&" or "#" in an
-    // outside text cannot reshape the request.
+    // hashes and paging tokens pass unchanged; "/", "?", "&", "#" or a
+    // lone "." or ".." in an outside text cannot reshape the request.
     static std::string PercentEncode(std::string_view text);
 
 protected:

@@ -1,4 +1,5 @@
 #include "devicelib/webservice/WebServiceGroestl.h"
+#include "devicelib/webservice/ReplyJson.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,25 +13,15 @@
 
 namespace {
 
-constexpr size_t kSourceTextMax = 127;
+using replyjson::MemberOf;
+using replyjson::TextOf;
 
-const rapidjson::Value* MemberOf(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
-}
+constexpr size_t kSourceTextMax = 127;
 
 const rapidjson::Value* StringOf(const rapidjson::Value& object, const char* name)
 {
     const rapidjson::Value* value = MemberOf(object, name);
     return value && value->IsString() ? value : nullptr;
-}
-
-std::string TextOf(const rapidjson::Value& value)
-{
-    return std::string(value.GetString(), value.GetStringLength());
 }
 
 std::string_view ViewOf(const rapidjson::Value& value)

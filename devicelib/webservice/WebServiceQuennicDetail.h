@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "shared/bigint/uint256_t.h"
 #include "shared/tools/TSTools.h"
@@ -54,25 +55,18 @@ inline bool IsCronos(walletTypeE t)
     return (static_cast<uint32_t>(TSTools::ParentType(t)) & ~kTestNetworkBit) == WT_cronos;
 }
 
-inline std::string TextOf(const rapidjson::Value& value)
-{
-    return std::string(value.GetString(), value.GetStringLength());
-}
+using replyjson::TextOf;
 
 // The member, or null when the object has none.
 inline const rapidjson::Value* Member(const rapidjson::Value& object, const char* name)
 {
-    if (!object.IsObject())
-        return nullptr;
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
+    return replyjson::MemberOf(object, name);
 }
 
 // The member when it is a string; null otherwise.
 inline const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
 {
-    const rapidjson::Value* value = Member(object, name);
-    return value && value->IsString() ? value : nullptr;
+    return replyjson::TextMember(object, name);
 }
 
 // Decimal text into 64 bits; 0 when the text is empty, holds anything but

@@ -1,4 +1,5 @@
 #include "devicelib/webservice/WebServiceRipple.h"
+#include "devicelib/webservice/ReplyJson.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,16 +10,11 @@
 
 namespace {
 
+using replyjson::MemberOf;
+using replyjson::TextOf;
+
 // The largest value of 128 bits in decimal: amounts beyond it would wrap.
 constexpr std::string_view kMax128 = "340282366920938463463374607431768211455";
-
-const rapidjson::Value* MemberOf(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
-}
 
 const rapidjson::Value* ObjectOf(const rapidjson::Value& object, const char* name)
 {
@@ -30,11 +26,6 @@ const rapidjson::Value* StringOf(const rapidjson::Value& object, const char* nam
 {
     const rapidjson::Value* value = MemberOf(object, name);
     return value && value->IsString() ? value : nullptr;
-}
-
-std::string TextOf(const rapidjson::Value& text)
-{
-    return std::string(text.GetString(), text.GetStringLength());
 }
 
 bool IsDigits(std::string_view text)

@@ -3,6 +3,7 @@
 // result into a record of its System Program or SPL Token Program transfers.
 
 #include "devicelib/webservice/WebServiceSolScan.h"
+#include "devicelib/webservice/ReplyJson.h"
 
 #include <cstring>
 #include <functional>
@@ -11,6 +12,8 @@
 #include "shared/tools/TSTools.h"
 
 namespace {
+
+using replyjson::TextOf;
 
 // The System Program's instruction index of Transfer, a little-endian u32
 // in front of the lamports (u64): 12 bytes.
@@ -33,11 +36,6 @@ bool IsText(const rapidjson::Value& value, const std::string& text)
 {
     return value.IsString() && value.GetStringLength() == text.size()
            && std::memcmp(value.GetString(), text.data(), text.size()) == 0;
-}
-
-std::string TextOf(const rapidjson::Value& value)
-{
-    return std::string(value.GetString(), value.GetStringLength());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "devicelib/webservice/WebServiceStellar.h"
+#include "devicelib/webservice/ReplyJson.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,24 +11,12 @@
 
 namespace {
 
+using replyjson::MemberOf;
+using replyjson::TextMember;
+
 // Horizon's answer for a resource it does not hold (an unfunded account, a
 // transaction not in any ledger).
 constexpr int32_t kNotFound = 404;
-
-const rapidjson::Value* MemberOf(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
-}
-
-// The member when it is a text; null otherwise.
-const rapidjson::Value* TextMember(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsString() ? value : nullptr;
-}
 
 std::string TextOf(const rapidjson::Value* text)
 {

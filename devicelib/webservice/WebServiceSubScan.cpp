@@ -1,4 +1,5 @@
 #include "devicelib/webservice/WebServiceSubScan.h"
+#include "devicelib/webservice/ReplyJson.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,36 +16,16 @@
 
 namespace {
 
+using replyjson::MemberOf;
+using replyjson::TextMember;
+using replyjson::Uint64Member;
+using replyjson::TextOf;
+
 constexpr const char* kTransfersPath = "/api/v2/scan/transfers";
 constexpr const char* kExtrinsicPath = "/api/scan/extrinsic";
 constexpr const char* kSearchPath = "/api/v2/scan/search";
 constexpr size_t kSourceTextMax = 127;
 constexpr uint64_t kInt64Max = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-
-const rapidjson::Value* MemberOf(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
-}
-
-const rapidjson::Value* TextMember(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsString() ? value : nullptr;
-}
-
-const rapidjson::Value* Uint64Member(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsUint64() ? value : nullptr;
-}
-
-std::string TextOf(const rapidjson::Value& text)
-{
-    return std::string(text.GetString(), text.GetStringLength());
-}
 
 // Digits only, within 64 bits: a fee that is not a number is no fee of 0.
 bool ReadDecimal64(const std::string& text, uint64_t* value)

@@ -1,4 +1,5 @@
 #include "devicelib/webservice/WebServiceTron.h"
+#include "devicelib/webservice/ReplyJson.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,46 +13,16 @@
 
 namespace {
 
+using replyjson::MemberOf;
+using replyjson::TextMember;
+using replyjson::ObjectMember;
+using replyjson::ArrayMember;
+using replyjson::Uint64Member;
+using replyjson::TextOf;
+
 // The history query; the client selects transfers itself and does not rely
 // on the server applying the terms.
 constexpr const char* kHistoryQuery = "/transactions?type=Payment&result=tesSUCCESS&limit=200";
-
-const rapidjson::Value* MemberOf(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto it = object.FindMember(name);
-    return it != object.MemberEnd() ? &it->value : nullptr;
-}
-
-const rapidjson::Value* TextMember(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsString() ? value : nullptr;
-}
-
-const rapidjson::Value* ObjectMember(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsObject() ? value : nullptr;
-}
-
-const rapidjson::Value* ArrayMember(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsArray() ? value : nullptr;
-}
-
-const rapidjson::Value* Uint64Member(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = MemberOf(object, name);
-    return value && value->IsUint64() ? value : nullptr;
-}
-
-std::string TextOf(const rapidjson::Value& text)
-{
-    return std::string(text.GetString(), text.GetStringLength());
-}
 
 // sum += value, false (sum unchanged) when the total would pass 2^256 - 1: a
 // wrapped balance would look plausible and be wrong.

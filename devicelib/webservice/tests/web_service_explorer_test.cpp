@@ -137,6 +137,23 @@ TEST(ExplorerReply, TransportJsonAndByteOrderMark)
     EXPECT_TRUE(document.IsArray());
 }
 
+TEST(ExplorerReply, PercentEncodingKeepsOutsideTextInsideItsPart)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0x52908400098527886E0F7030069857D2E4169EE7", "0x52908400098527886E0F7030069857D2E4169EE7"},
+        {"bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2", "bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2"},
+        {"-._~", "-._~"},
+        {"a/../b?c=d&e#f", "a%2F..%2Fb%3Fc%3Dd%26e%23f"},
+        {".", "%2E"},
+        {"..", "%2E%2E"},
+        {"...", "..."},
+        {"\xC3\xA9 +", "%C3%A9%20%2B"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(WebServiceExplorer::PercentEncode(in), out) << in;
+}
+
 TEST(ExplorerUnspent, RulesOfTheAccountChains)
 {
     const WebService::EndpointSettingsMap explorer = {
