@@ -10,6 +10,7 @@
 #include "devicelib/webservice/ReplyJson.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,7 @@ constexpr const char* kAddressA = "1DEP8i3QJCsomS4BSMY2RpU1upv62aGvhD";
 constexpr const char* kAddressB = "1FGAsJFNgWvFz2tWQAnRq8S6fVX9Zmuxje";
 constexpr const char* kToken = "S3CRETT0KEN77";
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string ReadFile(const std::string& path)
 {

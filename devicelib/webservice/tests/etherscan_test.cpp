@@ -11,6 +11,7 @@
 #include "server/TestServer.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,7 @@ constexpr const char* kB = "00000000000000000000000000000000000000b2";
 constexpr const char* kContract = "dac17f958d2ee523a2206206994597c13d831ec7";
 constexpr const char* kApiKey = "S3CRETAPIKEY42";
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 uint256_t Wide(const uint64_t words[4])
 {

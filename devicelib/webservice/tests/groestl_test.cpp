@@ -16,6 +16,7 @@
 #include "devicelib/webservice/ReplyJson.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,7 @@ constexpr const char* kPsh = "3MaB7QVq3k4pQx3BhsvEADgzQonLSxnu3N";
 constexpr const char* kWpkh = "grs1qqyykvamqq62n64t8gw09uw0cdgxjwwlwr2cqy6";
 constexpr const char* kBadChecksum = "FVGCPF4WzDZ9V1gWiHUPnKTcRLg5WopWUm";
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string ReadFile(const std::string& path)
 {

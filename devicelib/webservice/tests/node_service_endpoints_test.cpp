@@ -13,6 +13,7 @@
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -31,13 +32,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string Envelope(const std::string& responseBody)
 {

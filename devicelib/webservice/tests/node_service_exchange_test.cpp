@@ -10,6 +10,7 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,7 @@
 
 namespace {
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string Envelope(const std::string& responseBody, const std::string& errorCode = "null")
 {

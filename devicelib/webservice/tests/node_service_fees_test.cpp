@@ -9,6 +9,7 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,7 @@ walletTypeE W(uint32_t t)
     return static_cast<walletTypeE>(t);
 }
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string Envelope(const std::string& responseBody)
 {

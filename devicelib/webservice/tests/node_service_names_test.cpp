@@ -7,6 +7,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "server/TestServer.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,7 @@ namespace {
 
 using TextMap = std::unordered_map<std::string, std::string>;
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string Envelope(const std::string& responseBody)
 {

@@ -7,6 +7,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "server/TestServer.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@
 
 namespace {
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 AsioReplyS NetworkError()
 {

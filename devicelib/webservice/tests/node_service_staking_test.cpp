@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 using namespace std::chrono_literals;
 
@@ -35,13 +36,7 @@ constexpr walletTypeE kAdaToken = static_cast<walletTypeE>(0x260E0000);
 constexpr uint64_t kU64Max = std::numeric_limits<uint64_t>::max();
 constexpr int32_t kI32Max = std::numeric_limits<int32_t>::max();
 
-AsioReplyS ReplyOf(const std::string& body)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = 200;
-    return reply;
-}
+using wstest::ReplyOf;
 
 std::string Envelope(const std::string& responseBody)
 {

@@ -13,6 +13,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,7 @@ rapidjson::Document Parse(const std::string& json)
     return document;
 }
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 // One scripted answer carrying a JSON value.
 std::string Json(const std::string& value)

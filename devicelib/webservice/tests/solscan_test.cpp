@@ -16,6 +16,7 @@
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,7 @@ namespace {
 constexpr walletTypeE kSplToken = WT_solanaSplCustom;
 constexpr walletTypeE kSplNft = static_cast<walletTypeE>(0x2c120000);
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 rapidjson::Document Doc(const std::string& text)
 {

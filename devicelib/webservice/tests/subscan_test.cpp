@@ -14,6 +14,7 @@
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,7 @@ const std::string kCarol = "1zugcag7cJVBtVRnFxv5Qftn7xKAnR6YJ9x4x3XLgGgmNnS";
 constexpr const char* kApiKey = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
 const std::string kHash = "0x0b2f52c4b744df62ea93724e15bcdce85bbcf8687c1ca00121194895f8afce8d";
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 // Subscan's envelope around a "data" value.
 std::string Envelope(const std::string& data, int code = 0)

@@ -18,6 +18,7 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
 #include "server/TestServer.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,7 @@ constexpr uint64_t kCallAmount = 25000000;
 
 const std::string kApiKey = "c0ffee00-5ec2-4e7a-9d1b-7e57ab1ek3y0";
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 AsioReplyS NoReply()
 {

@@ -15,6 +15,7 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,7 @@ const std::string kToken = "XYZ-123";  // a BEP-2 symbol
 const std::string kLabel = "Binance Chain";
 const auto kBep2 = static_cast<walletTypeE>(WT_bnbBep2Custom);
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 rapidjson::Document Parse(const std::string& json)
 {

@@ -6,6 +6,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "server/TestServer.h"
+#include "server/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-AsioReplyS ReplyOf(const std::string& body, int32_t status = 200)
-{
-    AsioReplyS reply;
-    reply.data.assign(body.begin(), body.end());
-    reply.statusCode = status;
-    return reply;
-}
+using wstest::ReplyOf;
 
 // An explorer whose history the test gives; its balance reads {"balance":"n"}.
 class TestExplorer final : public WebServiceExplorer {
