@@ -75,6 +75,28 @@ function(ts_maker_provider_url var)
   endif()
 endfunction()
 
+# Checks that the setting <var> is empty (not configured) or "https://<host>"
+# alone: the library appends the API's path or port, so the host brings
+# neither a port, a path nor a trailing "/".
+function(ts_maker_endpoint_host var)
+  if(NOT "${${var}}" STREQUAL "" AND NOT "${${var}}" MATCHES "^https://[0-9A-Za-z.-]+$")
+    message(FATAL_ERROR "${var} must be empty or https://<host> without port, path or trailing '/'")
+  endif()
+endfunction()
+
+# Checks that the setting <var> is empty (no key: a deployment supplies its
+# own) or <length> characters of the class <chars> (a regular-expression
+# bracket content).
+function(ts_maker_api_key var length chars)
+  if("${${var}}" STREQUAL "")
+    return()
+  endif()
+  string(LENGTH "${${var}}" _len)
+  if(NOT _len EQUAL length OR NOT "${${var}}" MATCHES "^[${chars}]+$")
+    message(FATAL_ERROR "${var} must be empty or ${length} characters of [${chars}]")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -91,6 +113,28 @@ ts_maker_provider_url(TS_BSC_NODE_PROVIDER_URL)
 if(NOT "${TS_BSC_NODE_PROVIDER_LABEL}" STREQUAL "")
   ts_maker_domain(TS_BSC_NODE_PROVIDER_LABEL)
 endif()
+foreach(endpoint IN ITEMS BLOCKCYPHER XRP_SERVER STELLAR_HORIZON BINANCE_CHAIN GROESTL_BLOCKBOOK TRONGRID
+                          ETHERSCAN HECO_EXPLORER FANTOM_EXPLORER CRONOS_EXPLORER ROUTESCAN SOLSCAN
+                          SUBSCAN_POLKADOT SUBSCAN_KUSAMA ETHEREUM_RPC POLYGON_RPC BSC_RPC HECO_RPC FANTOM_RPC
+                          AVALANCHE_RPC SOLANA_RPC)
+  ts_maker_endpoint_host(TS_ENDPOINT_${endpoint}_HOST)
+  ts_maker_domain(TS_ENDPOINT_${endpoint}_LABEL)
+endforeach()
+foreach(key IN ITEMS ETHERSCAN_KEY_ETHEREUM ETHERSCAN_KEY_POLYGON ETHERSCAN_KEY_BSC HECO_EXPLORER_KEY
+                     FANTOM_EXPLORER_KEY ROUTESCAN_KEY)
+  ts_maker_api_key(TS_ENDPOINT_${key} 34 "0-9A-Z")
+endforeach()
+ts_maker_api_key(TS_ENDPOINT_CRONOS_EXPLORER_KEY 32 "0-9A-Za-z")
+# The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key
+# of their own.
+foreach(pair IN ITEMS "ETHEREUM;POLYGON" "ETHEREUM;BSC" "POLYGON;BSC")
+  list(GET pair 0 first)
+  list(GET pair 1 second)
+  if(NOT "${TS_ENDPOINT_ETHERSCAN_KEY_${first}}" STREQUAL ""
+     AND "${TS_ENDPOINT_ETHERSCAN_KEY_${first}}" STREQUAL "${TS_ENDPOINT_ETHERSCAN_KEY_${second}}")
+    message(FATAL_ERROR "TS_ENDPOINT_ETHERSCAN_KEY_${first} and _${second} must be different keys")
+  endif()
+endforeach()
 
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)

@@ -46,3 +46,72 @@ set(TS_NODE_SERVICE_PUBKEY "0000000000000000000000000000000000000000000000000000
 # without a request.
 set(TS_BSC_NODE_PROVIDER_URL "")
 set(TS_BSC_NODE_PROVIDER_LABEL "")
+
+# The built-in endpoints of the outside block-explorer and node APIs. Each
+# host is the scheme and host name only ("https://<host>": no port, no path,
+# no trailing "/"); the library appends the path or port that its API needs
+# ("/v1/btc/main", ":51234", "/v2/api", ...). An empty host leaves that
+# endpoint not configured. Each label is the source name the clients hand
+# back to their callers: the provider's domain name.
+#
+# Explorer APIs.
+set(TS_ENDPOINT_BLOCKCYPHER_HOST "https://api.blockcypher.com")          # BTC, LTC, DOGE
+set(TS_ENDPOINT_BLOCKCYPHER_LABEL "blockcypher.com")
+set(TS_ENDPOINT_XRP_SERVER_HOST "https://s1.ripple.com")                 # JSON-RPC on port 51234
+set(TS_ENDPOINT_XRP_SERVER_LABEL "ripple.com")
+set(TS_ENDPOINT_STELLAR_HORIZON_HOST "https://horizon.stellar.org")
+set(TS_ENDPOINT_STELLAR_HORIZON_LABEL "stellar.org")
+set(TS_ENDPOINT_BINANCE_CHAIN_HOST "https://dex.binance.org")            # BEP2 API under /api/v1
+set(TS_ENDPOINT_BINANCE_CHAIN_LABEL "binance.org")
+set(TS_ENDPOINT_GROESTL_BLOCKBOOK_HOST "https://blockbook.groestlcoin.org")
+set(TS_ENDPOINT_GROESTL_BLOCKBOOK_LABEL "groestlcoin.org")
+set(TS_ENDPOINT_TRONGRID_HOST "https://api.trongrid.io")
+set(TS_ENDPOINT_TRONGRID_LABEL "trongrid.io")
+set(TS_ENDPOINT_ETHERSCAN_HOST "https://api.etherscan.io")               # version 2 multichain API
+set(TS_ENDPOINT_ETHERSCAN_LABEL "etherscan.io")
+set(TS_ENDPOINT_HECO_EXPLORER_HOST "https://api.hecoinfo.com")
+set(TS_ENDPOINT_HECO_EXPLORER_LABEL "hecoinfo.com")
+set(TS_ENDPOINT_FANTOM_EXPLORER_HOST "https://api.ftmscan.com")
+set(TS_ENDPOINT_FANTOM_EXPLORER_LABEL "ftmscan.com")
+set(TS_ENDPOINT_CRONOS_EXPLORER_HOST "https://explorer-api.cronos.org")
+# The Cronos explorer API is named by its full host name.
+set(TS_ENDPOINT_CRONOS_EXPLORER_LABEL "explorer-api.cronos.org")
+set(TS_ENDPOINT_ROUTESCAN_HOST "https://api.routescan.io")               # Avalanche C-chain
+set(TS_ENDPOINT_ROUTESCAN_LABEL "snowtrace.io")
+set(TS_ENDPOINT_SOLSCAN_HOST "https://public-api.solscan.io")
+set(TS_ENDPOINT_SOLSCAN_LABEL "solscan.io")
+set(TS_ENDPOINT_SUBSCAN_POLKADOT_HOST "https://assethub-polkadot.api.subscan.io")
+set(TS_ENDPOINT_SUBSCAN_POLKADOT_LABEL "subscan.io")
+set(TS_ENDPOINT_SUBSCAN_KUSAMA_HOST "https://assethub-kusama.api.subscan.io")
+set(TS_ENDPOINT_SUBSCAN_KUSAMA_LABEL "subscan.io")
+#
+# Public JSON-RPC nodes.
+set(TS_ENDPOINT_ETHEREUM_RPC_HOST "https://ethereum-rpc.publicnode.com")
+set(TS_ENDPOINT_ETHEREUM_RPC_LABEL "publicnode.com")
+set(TS_ENDPOINT_POLYGON_RPC_HOST "https://polygon-rpc.com")
+set(TS_ENDPOINT_POLYGON_RPC_LABEL "polygon-rpc.com")
+set(TS_ENDPOINT_BSC_RPC_HOST "https://bsc-dataseed.binance.org")         # data-seed node, path "/"
+set(TS_ENDPOINT_BSC_RPC_LABEL "binance.org")
+set(TS_ENDPOINT_HECO_RPC_HOST "https://http-mainnet.hecochain.com")
+set(TS_ENDPOINT_HECO_RPC_LABEL "hecochain.com")
+set(TS_ENDPOINT_FANTOM_RPC_HOST "https://rpcapi.fantom.network")
+set(TS_ENDPOINT_FANTOM_RPC_LABEL "fantom.network")
+set(TS_ENDPOINT_AVALANCHE_RPC_HOST "https://api.avax.network")           # C-chain under /ext/bc/C/rpc
+set(TS_ENDPOINT_AVALANCHE_RPC_LABEL "avax.network")
+set(TS_ENDPOINT_SOLANA_RPC_HOST "https://api.mainnet-beta.solana.com")
+set(TS_ENDPOINT_SOLANA_RPC_LABEL "solana.com")
+#
+# The explorers' API keys. They are secrets of the deployment, which supplies
+# them in its own configuration file; none is checked in. Empty means the
+# requests go without a key (the explorers then answer at their keyless rate,
+# or refuse). Etherscan, HECO, Fantom and Routescan keys are 34 upper-case
+# letters and digits; the three Etherscan keys (Ethereum, Polygon, BNB Smart
+# Chain) are three different keys of the same account type. The Cronos key is
+# 32 letters of both cases and digits and serves both Cronos rows.
+set(TS_ENDPOINT_ETHERSCAN_KEY_ETHEREUM "")
+set(TS_ENDPOINT_ETHERSCAN_KEY_POLYGON "")
+set(TS_ENDPOINT_ETHERSCAN_KEY_BSC "")
+set(TS_ENDPOINT_HECO_EXPLORER_KEY "")
+set(TS_ENDPOINT_FANTOM_EXPLORER_KEY "")
+set(TS_ENDPOINT_CRONOS_EXPLORER_KEY "")
+set(TS_ENDPOINT_ROUTESCAN_KEY "")

@@ -35,3 +35,23 @@ set(TS_NODE_SERVICE_PUBKEY "03e1501ab84f9768f87fb926a001547967a57d35bbc6a0fe06ee
 # address with its per-run port.
 set(TS_BSC_NODE_PROVIDER_URL "https://127.0.0.1/v1/5e7a1c0d9b3f4e2a8c6d0b1f7e9a3c5d")
 set(TS_BSC_NODE_PROVIDER_LABEL "127.0.0.1")
+
+# The built-in explorer and node endpoints of the test builds: every host is
+# the loopback host (the library appends each API's path or port); the labels
+# stay the providers' domain names of maker.cmake. The API keys are made up,
+# of the explorers' forms: the first 34 upper-case hexadecimal digits of
+# SHA-256("Tessaro test explorer key <name>"), and for Cronos the first 32
+# characters of that digest's Base64 text with '+' and '/' left out.
+foreach(endpoint IN ITEMS BLOCKCYPHER XRP_SERVER STELLAR_HORIZON BINANCE_CHAIN GROESTL_BLOCKBOOK TRONGRID
+                          ETHERSCAN HECO_EXPLORER FANTOM_EXPLORER CRONOS_EXPLORER ROUTESCAN SOLSCAN
+                          SUBSCAN_POLKADOT SUBSCAN_KUSAMA ETHEREUM_RPC POLYGON_RPC BSC_RPC HECO_RPC FANTOM_RPC
+                          AVALANCHE_RPC SOLANA_RPC)
+  set(TS_ENDPOINT_${endpoint}_HOST "https://127.0.0.1")
+endforeach()
+set(TS_ENDPOINT_ETHERSCAN_KEY_ETHEREUM "B0ABD4DE368D4149189129E0D6235B95C0")  # <name> A
+set(TS_ENDPOINT_ETHERSCAN_KEY_POLYGON "CB338F6F579C87A43A8CDA1F5F98306849")   # <name> B
+set(TS_ENDPOINT_ETHERSCAN_KEY_BSC "192E8D612843BA05153D28C05391E31F60")       # <name> C
+set(TS_ENDPOINT_HECO_EXPLORER_KEY "E2C801F9751C3B29A81BC0E0B85E034EAD")       # <name> HECO
+set(TS_ENDPOINT_FANTOM_EXPLORER_KEY "90B074A421B5CB1BAC86621226F2A50F0A")     # <name> FANTOM
+set(TS_ENDPOINT_CRONOS_EXPLORER_KEY "uAhNAu5Ydl1OHqm1paoPP73PPcNGpF87")        # <name> CRONOS
+set(TS_ENDPOINT_ROUTESCAN_KEY "64900B3E630875620885D6C29C2AEC041E")           # <name> ROUTESCAN

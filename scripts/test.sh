@@ -33,6 +33,12 @@ cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$tsan" -j "$jobs" --target threads_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads
 
+# CI machines may have two cores: a shorter fuzzing time per target there
+# keeps the whole run well inside its budget (the fixed seed means a longer
+# local run covers what CI tries).
+if [[ "${CI:-}" == "true" ]]; then
+  export FUZZ_SECONDS="${FUZZ_SECONDS:-4}"
+fi
 TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
 
 # Last, so that the closing lines count every test.

@@ -720,6 +720,82 @@ using eventInfoS = std::pair<std::unordered_map<std::string, std::string>,
 using eventsInfoS = std::vector<eventInfoS>;
 
 // ---------------------------------------------------------------------------
+// Library frame
+// ---------------------------------------------------------------------------
+
+// The host callback: (user, message, data). data points to one byte (the
+// device id) for CM_DeviceAdded and CM_DeviceRemoved, to a logMessageS for
+// CM_LogMessage; valid only during the call, which may come from any thread.
+using libraryCallback = void (*)(void* user, uint32_t message, void* data);
+
+enum callbackMsgE : uint32_t {
+    CM_DeviceAdded = 0,
+    CM_DeviceRemoved = 1,
+    CM_DevicesChanged = 2, // never sent by the library: the host's own
+    CM_LogMessage = 3,
+};
+
+struct logMessageS {
+    uint32_t level;   // 0 none, 1 error, 2 warning, 3 info, 4 verbose, 5 extended
+    const char* text; // NUL-terminated UTF-8
+};
+
+// ---------------------------------------------------------------------------
+// Size estimate request (tl_TransactionSize): one form per chain family
+// ---------------------------------------------------------------------------
+
+struct bitcoinSizeS {
+    uint32_t inputCount;
+    uint32_t outputCount;
+    uint8_t sizeFlag;
+    const uint8_t* inputTypes;  // addressTypeE per input
+    const uint8_t* outputTypes; // addressTypeE per output
+    uint32_t* sizeResult;
+};
+
+struct stellarSizeS {
+    uint32_t inputCount;
+    uint32_t outputCount;
+    uint8_t sizeFlag;
+    uint32_t* sizeResult;
+};
+
+struct cardanoSizeS {
+    uint32_t inputCount;
+    uint32_t outputCount;
+    uint32_t delegation; // TSInfo::DelegationTaskE
+    uint8_t sizeFlag;
+    const uint8_t* inputTypes;
+    const uint8_t* outputTypes;
+    uint32_t* sizeResult;
+};
+
+struct polkadotSizeS {
+    uint64_t compactValues[2]; // sized as compact numbers
+    uint64_t amount[4];        // least significant word first
+    uint32_t* sizeResult;
+};
+
+struct bnbSizeS {
+    uint32_t* sizeResult;
+};
+
+// XRP, EOS, Tron, Solana.
+struct flagSizeS {
+    uint8_t sizeFlag;
+    uint32_t* sizeResult;
+};
+
+union transactionSizeParameters {
+    bitcoinSizeS bitcoin;
+    stellarSizeS stellar;
+    cardanoSizeS cardano;
+    polkadotSizeS polkadot;
+    bnbSizeS bnb;
+    flagSizeS flag;
+};
+
+// ---------------------------------------------------------------------------
 // Layout checks (LP64)
 // ---------------------------------------------------------------------------
 
@@ -788,3 +864,11 @@ static_assert(offsetof(generateTransactionParameters, tron.data) == offsetof(gen
                   == offsetof(generateTransactionParameters, evm.dataLength));
 // The two coin-selecting forms agree on their common head.
 static_assert(offsetof(generateTransactionParameters, bitcoin.fee) == offsetof(generateTransactionParameters, cardano.fee));
+
+static_assert(sizeof(logMessageS) == 16 && offsetof(logMessageS, text) == 8);
+static_assert(offsetof(bitcoinSizeS, sizeFlag) == 8 && offsetof(bitcoinSizeS, inputTypes) == 16
+              && offsetof(bitcoinSizeS, sizeResult) == 32);
+static_assert(offsetof(cardanoSizeS, delegation) == 8 && offsetof(cardanoSizeS, sizeFlag) == 12
+              && offsetof(cardanoSizeS, sizeResult) == 32);
+static_assert(offsetof(polkadotSizeS, amount) == 16 && offsetof(polkadotSizeS, sizeResult) == 48);
+static_assert(offsetof(stellarSizeS, sizeResult) == 16 && offsetof(flagSizeS, sizeResult) == 8);

@@ -96,7 +96,6 @@ std::string WebServiceQuennic::ConfiguredBaseAddress()
 WebServiceQuennic::WebServiceQuennic(WebServiceOwner* owner, const Delegates& delegates,
                                      const std::string& baseAddress)
     : WebService(kServiceId, kDisplayName, owner, {}, {}),
-      baseAddress_(baseAddress),
       rippleService(delegates.ripple),
       subScanService(delegates.subScan),
       solScanService(delegates.solScan),
@@ -105,6 +104,14 @@ WebServiceQuennic::WebServiceQuennic(WebServiceOwner* owner, const Delegates& de
 {
     AddSupportedTypes(NodeSupportedTypes());
     ownCurrencies.emplace(WT_groestlCoin, std::make_unique<CurrencyGroestlCoin>(false, "GRS"));
+    SetBaseAddress(baseAddress);
+    versionCode = VersionCodeOf(kLibraryVersion);
+}
+
+void WebServiceQuennic::SetBaseAddress(const std::string& baseAddress)
+{
+    baseAddress_ = baseAddress;
+    basePaths.clear();
     // Without a configured service no chain call has an address to go to,
     // so each answers 0x9407 without a request.
     if (!baseAddress_.empty()) {
@@ -112,7 +119,6 @@ WebServiceQuennic::WebServiceQuennic(WebServiceOwner* owner, const Delegates& de
             basePaths.emplace(static_cast<walletTypeE>(row.walletType),
                               baseAddress_ + "/api-live/blockChain/" + row.ticker + "/");
     }
-    versionCode = VersionCodeOf(kLibraryVersion);
 }
 
 WebServiceQuennic::~WebServiceQuennic()

@@ -73,6 +73,11 @@ public:
                       const std::string& baseAddress = ConfiguredBaseAddress());
     ~WebServiceQuennic() override;
 
+    // Points every call at another base address. For tests of the library's
+    // exports, whose node service the registry builds at load time: call it
+    // before the first request, never while requests run.
+    void SetBaseAddress(const std::string& baseAddress);
+
     // --- WebService slots ----------------------------------------------------
 
     uint16_t Balance(walletTypeE walletType, const std::vector<std::string>& addresses,
@@ -465,7 +470,7 @@ private:
     uint16_t AccountUnspent(walletTypeE walletType, const std::vector<std::string>& addresses,
                             std::vector<unspentOutputS>* outputs);
 
-    const std::string baseAddress_;
+    std::string baseAddress_;
     std::unordered_map<walletTypeE, std::string> basePaths;
     std::unordered_map<walletTypeE, std::unique_ptr<Currency>> ownCurrencies;
     WebService* const rippleService;

@@ -35,8 +35,10 @@ struct HandleSet {
 
 HandleSet& Handles()
 {
-    static HandleSet s;
-    return s;
+    // Never destroyed, like the device registry: devices still open at
+    // process exit are closed after the tests' own statics are gone.
+    static HandleSet* const s = new HandleSet;
+    return *s;
 }
 
 wchar_t* WideCopy(const std::wstring& s)

@@ -195,8 +195,10 @@ struct Registry {
 
 Registry& TheRegistry()
 {
-    static Registry r;
-    return r;
+    // Never destroyed: the library's central object closes its devices at
+    // process exit, after the statics of the tests that plugged them are gone.
+    static Registry* const r = new Registry;
+    return *r;
 }
 
 std::atomic<int64_t> g_readWaitLimit{0};

@@ -1,1 +1,0 @@
-#include "devicelib/api/tarvolib.h"
