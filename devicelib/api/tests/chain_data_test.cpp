@@ -158,10 +158,6 @@ protected:
     {
         Drain();
         Wallet::Instance()->SetWallClock({});
-        // Stopped here, before exit: OpenSSL's own exit handler, registered
-        // when the client started, would otherwise run before the central
-        // object's and leave the transport thread's state behind.
-        HttpAsioClient::Stop();
         delete server_;
         server_ = nullptr;
     }

@@ -152,9 +152,6 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        // The transport thread ends here rather than at process exit, so
-        // its TLS state is released before the leak check looks.
-        HttpAsioClient::Stop();
         HttpAsioClientTesting::SetRetryWaitHook({});
         delete server_;
         server_ = nullptr;
