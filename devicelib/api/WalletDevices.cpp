@@ -22,6 +22,7 @@
 #include "devicelib/device/DevTransportHID.h"
 #include "devicelib/device/DeviceModuleHW.h"
 #include "devicelib/device/DeviceModuleSW.h"
+#include "shared/tools/TSTools.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ constexpr walletTypeE kGlobalPassword = static_cast<walletTypeE>(0xFFFFFFFF);
 // registers those devices itself and must not have them announced, so
 // notifications before it are dropped.
 std::atomic<bool> enumerated{false};
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SamePathIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
-    return true;
-}
 
 uint8_t SmallestFreeIdIn(const Registry& registry)
 {
@@ -166,7 +155,7 @@ void Wallet::OnDeviceNotification(int kind, const std::string& path)
         {
             std::lock_guard<std::mutex> lock(devicesMutex_);
             for (const auto& entry : deviceRegistry)
-                if (SamePathIgnoringCase(entry.second->Path(), path))
+                if (TSTools::CaseInsensitiveEquals(entry.second->Path(), path))
                     return;
         }
         device = MakeHardwareDevice(path);
@@ -185,7 +174,7 @@ void Wallet::OnDeviceNotification(int kind, const std::string& path)
         {
             std::lock_guard<std::mutex> lock(devicesMutex_);
             for (auto it = deviceRegistry.begin(); it != deviceRegistry.end(); ++it) {
-                if (SamePathIgnoringCase(it->second->Path(), path)) {
+                if (TSTools::CaseInsensitiveEquals(it->second->Path(), path)) {
                     id = it->first;
                     device = std::move(it->second);
                     deviceRegistry.erase(it);

@@ -81,6 +81,20 @@ inline std::string PathOf(uint8_t id)
 
 inline void Rescan() { static_cast<USBNotificationsLinux*>(Wallet::Instance()->UsbNotifier())->Rescan(); }
 
+// The paths of the registered devices; empty while tl_Devices refuses.
+inline std::set<std::string> RegisteredPaths()
+{
+    std::set<std::string> paths;
+    uint8_t ids[255];
+    uint8_t count = 255;
+    if (tl_Devices(ids, &count) != EC_NO_ERROR)
+        return paths;
+    for (uint8_t i = 0; i < count; ++i)
+        if (auto device = Wallet::Instance()->Device(ids[i]))
+            paths.insert(device->Path());
+    return paths;
+}
+
 inline std::string FirmwareJson(int major, int minor)
 {
     return R"({"type":"SIM","major":)" + std::to_string(major) + R"(,"minor":)" + std::to_string(minor)

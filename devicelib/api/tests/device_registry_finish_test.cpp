@@ -4,6 +4,7 @@
 // so this has a binary of its own.
 
 #include "ApiTestSupport.h"
+#include "RegistryTestSupport.h"
 
 #include <set>
 
@@ -20,19 +21,8 @@ constexpr auto kWait = 10s;
 
 Host host;
 
-void Rescan() { static_cast<USBNotificationsLinux*>(Wallet::Instance()->UsbNotifier())->Rescan(); }
-
-std::set<std::string> RegisteredPaths()
-{
-    std::set<std::string> paths;
-    uint8_t ids[255];
-    uint8_t count = 255;
-    EXPECT_EQ(tl_Devices(ids, &count), EC_NO_ERROR);
-    for (uint8_t i = 0; i < count; ++i)
-        if (auto device = Wallet::Instance()->Device(ids[i]))
-            paths.insert(device->Path());
-    return paths;
-}
+using registrytest::RegisteredPaths;
+using registrytest::Rescan;
 
 TEST(DeviceRegistryFinish, DevicesAreClosedButStayAndChangesAreNoLongerAnnounced)
 {

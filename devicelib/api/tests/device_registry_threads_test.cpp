@@ -5,6 +5,7 @@
 // CI; every wait is bounded.
 
 #include "ApiTestSupport.h"
+#include "RegistryTestSupport.h"
 
 #include <atomic>
 #include <map>
@@ -26,20 +27,8 @@ constexpr auto kWait = 30s;
 
 Host host;
 
-void Rescan() { static_cast<USBNotificationsLinux*>(Wallet::Instance()->UsbNotifier())->Rescan(); }
-
-std::set<std::string> RegisteredPaths()
-{
-    std::set<std::string> paths;
-    uint8_t ids[255];
-    uint8_t count = 255;
-    if (tl_Devices(ids, &count) != EC_NO_ERROR)
-        return paths;
-    for (uint8_t i = 0; i < count; ++i)
-        if (auto device = Wallet::Instance()->Device(ids[i]))
-            paths.insert(device->Path());
-    return paths;
-}
+using registrytest::RegisteredPaths;
+using registrytest::Rescan;
 
 bool WaitRegistered(const std::string& path, bool registered)
 {
