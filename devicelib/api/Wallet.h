@@ -121,6 +121,48 @@ public:
     void SetWallClock(WallClock clock);
     int64_t Now() const;
 
+    // --- Transaction assembly (WalletTransactions.cpp, WalletCoinSelection.cpp) ---------
+
+    uint16_t GenerateUnsignedTransaction(uint8_t device, walletTypeE walletType, std::vector<uint8_t>* transaction,
+                                         const char* sourcePublicID, generateTransactionParameters* parameters);
+    // The two coin-spending branches of GenerateUnsignedTransaction, entered
+    // with the device, the type, the validated source address, the record,
+    // the caller's vector and the selected service (may be null).
+    uint16_t GenerateBitcoinFamilyTransaction(uint8_t device, walletTypeE walletType, const std::string& source,
+                                              generateTransactionParameters* parameters,
+                                              std::vector<uint8_t>* transaction, WebService* service);
+    uint16_t GenerateCardanoTransaction(uint8_t device, walletTypeE walletType, const std::string& source,
+                                        generateTransactionParameters* parameters, std::vector<uint8_t>* transaction,
+                                        WebService* service);
+    // The blocking, uncached currency information of one type.
+    uint16_t awaitedCurrencyInfo(walletTypeE walletType, currencyExtraInfoS* info);
+    // The signed token descriptor of a token text (empty when none);
+    // canTransferTo, when given, tells whether the token names chains it
+    // can go to.
+    uint16_t TokenDescriptor(walletTypeE walletType, const std::string& token, std::vector<uint8_t>* descriptor,
+                             bool* canTransferTo = nullptr);
+
+    // --- Signing and broadcast (WalletSigning.cpp) ----------------------------------------
+
+    // multiplier: four words, least significant first.
+    uint16_t SignTransactionData(uint8_t device, walletTypeE walletType, const char* sourcePublicID,
+                                 const uint8_t* password, uint16_t passwordLength, const std::vector<uint8_t>* data,
+                                 std::vector<uint8_t>* signedData, const uint64_t* multiplier, const char* ticker,
+                                 int* exchangeSignatureType);
+
+    // --- Firmware and hashes (WalletFirmware.cpp) -------------------------------------------
+
+    bool Hash(uint32_t algorithm, const uint8_t* data, size_t length, uint8_t* output, size_t outputLength);
+
+    // --- State of the later families, defined in their own files and made on
+    // first use (call_once); released with the Wallet.
+    struct AssemblyState;     // WalletTransactions.cpp: the last unspent-output request
+    struct UpdateState;       // WalletFirmware.cpp: the update downloads
+    struct NodeServiceState;  // WalletNodeService.cpp: the node-service caches
+    AssemblyState& Assembly();
+    UpdateState& Updates();
+    NodeServiceState& NodeState();
+
     // --- DeviceOwner -------------------------------------------------------------------
 
     Currency* GetCurrency(walletTypeE walletType) override { return Providers::GetCurrency(walletType); }
@@ -153,6 +195,14 @@ private:
     // Device registry: id -> device, walked in id order.
     mutable std::mutex devicesMutex_;
     std::map<uint8_t, std::shared_ptr<DeviceModule>> deviceRegistry;
+
+    // The later families' state (see Assembly, Updates, NodeState).
+    std::once_flag assemblyOnce_;
+    std::shared_ptr<AssemblyState> assemblyState_;
+    std::once_flag updateOnce_;
+    std::shared_ptr<UpdateState> updateState_;
+    std::once_flag nodeOnce_;
+    std::shared_ptr<NodeServiceState> nodeState_;
 
     // Caches.
     mutable std::mutex clockMutex_;

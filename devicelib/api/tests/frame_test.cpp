@@ -145,19 +145,6 @@ std::vector<GatedCall> StatusWordExports()
     };
 }
 
-// The exports of the next stage of the library: until their work arrives they
-// answer "not supported" after the gate.
-const char* const kNotYetBuilt[] = {
-    "tl_GenerateTransaction", "tl_GenerateUnsignedTransaction", "tl_FeeForTransaction", "tl_SpenderBalance",
-    "tl_UnspentTransactions", "tl_SignTransactionData", "tl_SignData", "tl_SendTransaction",
-    "tl_TransactionIdFromData", "tl_AddressToType", "tl_IsInputValid", "tl_DecodeTransaction",
-    "tl_TransactionSize", "tl_UpdateFirmware", "tl_UpdateCheck", "tl_ExchangeSupportedCurrencies",
-    "tl_ExchangeFiatValue", "tl_ExchangeMarketCap", "tl_ExchangeDetails", "tl_CreateExchangeTransaction",
-    "tl_ExchangeTransactionSent", "tl_DecodeExchangeInfo", "tl_MetaTransactions", "tl_StakePoolInfo",
-    "tl_DrepInfo", "tl_WalletStakingInfo", "tl_TokenDetailsInfo", "tl_ResolveName", "tl_ResolveAddress",
-    "tl_FetchEvents", "tl_FetchBanners", "tl_EvmChainList", "tl_SubmitDebugLog",
-};
-
 Host firstHost;
 Host secondHost;
 
@@ -233,19 +220,6 @@ TEST(Frame, TheLogThresholdPassesLevelsUpToItself)
         EXPECT_EQ(CountLines(secondHost.Events(), text), c.passes ? 1u : 0u) << text;
     }
     ASSERT_EQ(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
-}
-
-TEST(Frame, ExportsOfTheNextStageRefuseWithoutPretendingSuccess)
-{
-    ASSERT_TRUE(Wallet::Initialised());
-    const auto calls = StatusWordExports();
-    for (const char* name : kNotYetBuilt) {
-        auto call = std::find_if(calls.begin(), calls.end(),
-                                 [&](const GatedCall& c) { return std::strcmp(c.name, name) == 0; });
-        ASSERT_NE(call, calls.end()) << name;
-        EXPECT_EQ(call->call(), EC_INS_NOT_SUPPORTED) << name;
-    }
-    EXPECT_EQ(tl_AddressType(1, WT_bitCoin, "1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2"), AT_errType);
 }
 
 TEST(Frame, NoGatedExportThrowsOrCrashesOnEmptyArgumentsOnceInitialised)
