@@ -14,6 +14,13 @@ uint16_t NotYet() noexcept
 
 }  // namespace
 
+uint16_t Wallet::SignTransactionData(uint8_t, walletTypeE, const char*, const uint8_t*, uint16_t,
+                                     const std::vector<uint8_t>*, std::vector<uint8_t>*, const uint64_t*, const char*,
+                                     int*)
+{
+    return EC_INS_NOT_SUPPORTED;
+}
+
 TL_EXPORT uint16_t tl_SignTransactionData(uint8_t, walletTypeE, const char*, const uint8_t*, uint16_t,
                                           const std::vector<uint8_t>*, std::vector<uint8_t>*, const uint64_t[4],
                                           const char*, int*)

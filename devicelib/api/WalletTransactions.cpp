@@ -14,6 +14,16 @@ uint16_t NotYet() noexcept
 
 }  // namespace
 
+uint16_t Wallet::awaitedCurrencyInfo(walletTypeE, currencyExtraInfoS*)
+{
+    return EC_INS_NOT_SUPPORTED;
+}
+
+uint16_t Wallet::TokenDescriptor(walletTypeE, const std::string&, std::vector<uint8_t>*, bool*)
+{
+    return EC_INS_NOT_SUPPORTED;
+}
+
 TL_EXPORT uint16_t tl_GenerateTransaction(uint8_t, walletTypeE, std::vector<uint8_t>*, const char*, const uint8_t*,
                                           uint16_t, generateTransactionParameters*, int*)
 {
