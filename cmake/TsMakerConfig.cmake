@@ -97,6 +97,27 @@ function(ts_maker_api_key var length chars)
   endif()
 endfunction()
 
+# Checks that the setting <var> is empty (not configured) or an https address
+# with an optional port and path: no query, no trailing "/", nothing a C
+# string literal would have to escape.
+function(ts_maker_update_url var)
+  if(NOT "${${var}}" STREQUAL "" AND NOT "${${var}}" MATCHES "^https://[0-9A-Za-z.-]+(:[0-9]+)?(/[0-9A-Za-z._~-]+)*$")
+    message(FATAL_ERROR "${var} must be empty or https://<host>[:<port>][/<path>] without a trailing '/'")
+  endif()
+endfunction()
+
+# Checks that the setting <var> is an operating-system name of lower-case
+# letters, digits and '_' that names neither macOS nor Windows: the update
+# server offers the installer of the system it is told.
+function(ts_maker_os_name var)
+  if(NOT "${${var}}" MATCHES "^[a-z][a-z0-9_]*$")
+    message(FATAL_ERROR "${var} must be lower-case letters, digits and '_'")
+  endif()
+  if("${${var}}" MATCHES "^(os_x|osx|macos|mac|darwin|win|win32|win64|windows)$")
+    message(FATAL_ERROR "${var} names another operating system than the one this build is for")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -125,6 +146,8 @@ foreach(key IN ITEMS ETHERSCAN_KEY_ETHEREUM ETHERSCAN_KEY_POLYGON ETHERSCAN_KEY_
   ts_maker_api_key(TS_ENDPOINT_${key} 34 "0-9A-Z")
 endforeach()
 ts_maker_api_key(TS_ENDPOINT_CRONOS_EXPLORER_KEY 32 "0-9A-Za-z")
+ts_maker_update_url(TS_UPDATE_SERVER_URL)
+ts_maker_os_name(TS_UPDATE_OS_NAME)
 # The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key
 # of their own.
 foreach(pair IN ITEMS "ETHEREUM;POLYGON" "ETHEREUM;BSC" "POLYGON;BSC")

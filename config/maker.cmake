@@ -115,3 +115,14 @@ set(TS_ENDPOINT_HECO_EXPLORER_KEY "")
 set(TS_ENDPOINT_FANTOM_EXPLORER_KEY "")
 set(TS_ENDPOINT_CRONOS_EXPLORER_KEY "")
 set(TS_ENDPOINT_ROUTESCAN_KEY "")
+
+# The maker's update server: the https address to which the update check is
+# posted (scheme, host, an optional port and path, no trailing "/"); the
+# alerts are asked at this address followed by "/alerts", and a firmware
+# download is taken only from this server's own host. Empty means "not
+# configured": the check then answers without a request.
+set(TS_UPDATE_SERVER_URL "")
+# The operating-system name that the update check sends, so that the server
+# offers the build of this system. It must not name another system (macOS's
+# "os_X", Windows), whose installer the server would then offer.
+set(TS_UPDATE_OS_NAME "linux")

@@ -55,3 +55,7 @@ set(TS_ENDPOINT_HECO_EXPLORER_KEY "E2C801F9751C3B29A81BC0E0B85E034EAD")       # 
 set(TS_ENDPOINT_FANTOM_EXPLORER_KEY "90B074A421B5CB1BAC86621226F2A50F0A")     # <name> FANTOM
 set(TS_ENDPOINT_CRONOS_EXPLORER_KEY "uAhNAu5Ydl1OHqm1paoPP73PPcNGpF87")        # <name> CRONOS
 set(TS_ENDPOINT_ROUTESCAN_KEY "64900B3E630875620885D6C29C2AEC041E")           # <name> ROUTESCAN
+
+# The update server of the test builds points at the loopback host; tests give
+# the library the local test server's address with its per-run port.
+set(TS_UPDATE_SERVER_URL "https://127.0.0.1")
