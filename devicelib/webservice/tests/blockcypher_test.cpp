@@ -8,6 +8,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/ReplyJson.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "server/ReplyFixtures.h"
@@ -307,89 +308,18 @@ TEST(BlockCypherRequests, UrlsAndBody)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
+using wstest::BalanceWaiter;
+using wstest::gLog;
+using wstest::gLogMutex;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
-
-struct BalanceWaiter {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    std::unordered_map<std::string, balanceReply> map;
-
-    WebService::BalanceCompletion Completion()
-    {
-        return [this](uint16_t s, const std::unordered_map<std::string, balanceReply>& m) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            map = m;
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-};
-
-class BlockCypherOnServer : public ::testing::Test {
+class BlockCypherOnServer : public wstest::RoutedServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // The HTTP client's own retries are tested with the client.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-        std::lock_guard lock(gLogMutex);
-        gLog.clear();
-    }
-
     static WebService::EndpointSettingsMap Explorer(const std::string& token = "")
     {
         return {{WT_bitCoin, endpointSettingS{server_->Url("/v1/btc/main"), "BlockCypher", token, ""}},
                 {WT_liteCoin, endpointSettingS{server_->Url("/v1/ltc/main"), "BlockCypher LTC", token, ""}}};
     }
-    static std::string Route(const std::string& method, const std::string& path, const std::string& replies)
-    {
-        return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":)" + replies + "}";
-    }
-    static void Script(const std::vector<std::string>& routes)
-    {
-        std::string all;
-        for (const std::string& route : routes)
-            all += (all.empty() ? "" : ",") + route;
-        // A new script starts a new request log.
-        ASSERT_TRUE(server_->Script(R"({"routes":[)" + all + "]}"));
-        ASSERT_TRUE(server_->Reset());
-    }
-
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* BlockCypherOnServer::server_ = nullptr;
 
 } // namespace
 

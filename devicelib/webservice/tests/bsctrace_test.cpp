@@ -8,6 +8,7 @@
 #include "config/MakerConfig.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
 
@@ -439,59 +440,23 @@ TEST(BscTraceReaderEdges, ShortAddressesAndChainIds)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLogLines;
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
+using BalanceAnswer = wstest::BalanceWaiter;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLogLines.emplace_back(text);
-}
-
-struct BalanceAnswer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    std::unordered_map<std::string, balanceReply> balances;
-
-    WebService::BalanceCompletion Make()
-    {
-        return [this](uint16_t s, const std::unordered_map<std::string, balanceReply>& b) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            balances = b;
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-};
-
-class BscTraceOnServer : public ::testing::Test {
+class BscTraceOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // Tests that read the log start the client with it themselves.
+    HttpLogFunction ClientLog() const override { return nullptr; }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+
     void SetUp() override
     {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         owner.explorerRow = endpointSettingS{server_->Url("/v2/api"), "Etherscan", "explorer-key", "56"};
         owner.rpcRow = endpointSettingS{server_->Url("/rpc"), "Binance", "", ""};
     }
@@ -521,11 +486,8 @@ protected:
     }
     static std::string Json(const std::string& json) { return R"({"json":)" + json + "}"; }
 
-    static wstest::TestServer* server_;
     TestOwner owner;
 };
-
-wstest::TestServer* BscTraceOnServer::server_ = nullptr;
 
 } // namespace
 
@@ -559,15 +521,15 @@ TEST_F(BscTraceOnServer, BuiltInTableHistoryFromTheProviderBalancesFromTheNode)
     // The balance goes to the RPC node; its completion runs once.
     ASSERT_TRUE(server_->Reset());
     BalanceAnswer answer;
-    ASSERT_EQ(client->Balance(WT_bsc, {kAlice}, "", answer.Make()), 0x9000);
+    ASSERT_EQ(client->Balance(WT_bsc, {kAlice}, "", answer.Completion()), 0x9000);
     ASSERT_TRUE(answer.Wait());
     std::this_thread::sleep_for(100ms);
     {
         std::lock_guard lock(answer.mutex);
         EXPECT_EQ(answer.calls, 1);
         EXPECT_EQ(answer.status, 0x9000);
-        ASSERT_EQ(answer.balances.count(kAlice), 1u);
-        EXPECT_EQ(answer.balances.at(kAlice).wide.balance[0], 2000000000000000000ull);
+        ASSERT_EQ(answer.map.count(kAlice), 1u);
+        EXPECT_EQ(answer.map.at(kAlice).wide.balance[0], 2000000000000000000ull);
     }
     log = server_->Log(1);
     ASSERT_EQ(log.size(), 1u);
@@ -619,7 +581,7 @@ TEST_F(BscTraceOnServer, WithoutNodeOrCustomExplorerOnlyTheHistoryIsServed)
     auto client = Client(owner.explorerRow, std::nullopt);
 
     BalanceAnswer answer;
-    EXPECT_EQ(client->Balance(WT_bsc, {kAlice}, "", answer.Make()), 0x6D00);
+    EXPECT_EQ(client->Balance(WT_bsc, {kAlice}, "", answer.Completion()), 0x6D00);
     balanceReply replies[2];
     EXPECT_EQ(client->SpenderBalance(kBscErc20, {kAlice}, replies, 2, kCake, kBob), 0x6D00);
 
@@ -767,7 +729,7 @@ TEST_F(BscTraceOnServer, TheAccessTokenNeverReachesTheLog)
 {
     {
         std::lock_guard lock(gLogMutex);
-        gLogLines.clear();
+        gLog.clear();
     }
     ASSERT_TRUE(HttpAsioClient::Start(CaptureLog));
     ASSERT_TRUE(Script(Route("POST", ProviderPath(),
@@ -781,7 +743,7 @@ TEST_F(BscTraceOnServer, TheAccessTokenNeverReachesTheLog)
     std::lock_guard lock(gLogMutex);
     bool opened = false;
     bool replied = false;
-    for (const std::string& line : gLogLines) {
+    for (const std::string& line : gLog) {
         EXPECT_EQ(line.find(kToken), std::string::npos) << line;
         if (line == "OPEN URL - Data: " + server_->Url("/v1/***") + " (-1)")
             opened = true;

@@ -9,6 +9,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -230,29 +231,10 @@ TEST(EtherScanRecords, BroadcastAnswers)
 
 namespace {
 
-class EtherScanHistoryOnServer : public ::testing::Test {
+class EtherScanHistoryOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&IgnoreLog));
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-    }
+    // The log is not read here.
+    HttpLogFunction ClientLog() const override { return &IgnoreLog; }
 
     static WebService::EndpointSettingsMap Explorer(walletTypeE type = WT_ethereum, const char* label = "Etherscan",
                                                     const char* chainId = "1")
@@ -274,10 +256,7 @@ protected:
         return std::string("chainid=") + chainId + "&apikey=" + kApiKey + parameters;
     }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* EtherScanHistoryOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "devicelib/webservice/WebServiceEtherScan.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
@@ -250,41 +251,12 @@ TEST(EtherScanRequests, OutsideTextCannotChangeARequest)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
-
-class EtherScanOnServer : public ::testing::Test {
+class EtherScanOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // The HTTP client's own retries are tested with the client.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-        std::lock_guard lock(gLogMutex);
-        gLog.clear();
-    }
 
     static WebService::EndpointSettingsMap Explorer(walletTypeE type = WT_ethereum, const char* chainId = "1")
     {
@@ -304,10 +276,7 @@ protected:
         return std::string("chainid=") + chainId + "&apikey=" + kApiKey + parameters;
     }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* EtherScanOnServer::server_ = nullptr;
 
 std::string Accounts(size_t from, size_t to)
 {

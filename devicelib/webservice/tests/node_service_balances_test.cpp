@@ -5,6 +5,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -334,27 +335,12 @@ TEST(NodeServiceUnspent, ArgumentChecksComeBeforeAnyRequest)
 
 namespace {
 
-class BalancesOnServer : public ::testing::Test {
+class BalancesOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
     static bool Route(const std::string& path, const std::string& replyJson)
     {
         return server_->Script(R"({"routes":[{"method":"POST","path":")" + path + R"(","replies":[)" + replyJson
@@ -362,10 +348,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* BalancesOnServer::server_ = nullptr;
 
 // One asynchronous answer, waited for with a generous guard.
 struct BalanceAnswer {

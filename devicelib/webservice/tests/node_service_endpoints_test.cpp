@@ -10,6 +10,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
@@ -480,14 +481,9 @@ TEST(NodeServiceEvmChainList, ElementsAreReadOrLeftOut)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
-
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
 std::vector<std::string> LogLines()
 {
@@ -495,39 +491,7 @@ std::vector<std::string> LogLines()
     return gLog;
 }
 
-// One asynchronous answer, waited for with a generous guard.
-template <typename Result>
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    Result result{};
-    std::thread::id thread;
-
-    template <typename Completion>
-    Completion Make()
-    {
-        return [this](uint16_t s, const Result& r) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            result = r;
-            thread = std::this_thread::get_id();
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-    int Calls()
-    {
-        std::lock_guard lock(mutex);
-        return calls;
-    }
-};
+using wstest::Answer;
 
 using EndpointsAnswer = Answer<WebServiceQuennic::EndpointsMap>;
 using DebugLogAnswer = Answer<std::string>;
@@ -537,31 +501,8 @@ constexpr const char* kEndpointsPath = "/api-live/blockChain/application/endpoin
 constexpr const char* kDebugLogPath = "/api-live/blockChain/application/submitDebugLog";
 constexpr const char* kEvmPath = "/api-live/blockChain/crypto/evmChainList";
 
-class EndpointsOnServer : public ::testing::Test {
+class EndpointsOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-        std::lock_guard lock(gLogMutex);
-        gLog.clear();
-    }
     static bool Route(const std::string& path, const std::string& replyJson)
     {
         return server_->Script(R"({"routes":[{"method":"POST","path":")" + path + R"(","replies":[)" + replyJson
@@ -576,10 +517,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* EndpointsOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
 #include "server/ReplyFixtures.h"
@@ -712,26 +713,18 @@ TEST(NodeServiceExchange, ArgumentsAndUnconfiguredService)
 
 namespace {
 
-class ExchangeOnServer : public ::testing::Test {
+class ExchangeOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
+
     void SetUp() override
     {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         node_ = std::make_unique<WebServiceQuennic>(nullptr, WebServiceQuennic::Delegates{}, server_->Url(""));
         node_->SetExchangeClock([this] { return now_.load(); });
     }
@@ -770,12 +763,9 @@ protected:
     }
     size_t Requests() { return server_->Log().size(); }
 
-    static wstest::TestServer* server_;
     std::unique_ptr<WebServiceQuennic> node_;
     std::atomic<int64_t> now_{1700000000};
 };
-
-wstest::TestServer* ExchangeOnServer::server_ = nullptr;
 
 } // namespace
 

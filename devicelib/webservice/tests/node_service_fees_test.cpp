@@ -7,6 +7,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
 #include "server/ReplyFixtures.h"
@@ -529,27 +530,12 @@ namespace {
 constexpr const char* kFeesPath = "/api-live/rates/feeRecommendation";
 constexpr const char* kInfoPath = "/api-live/rates/CryptoInfoBatch";
 
-class FeesOnServer : public ::testing::Test {
+class FeesOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
     // Both paths answer with the same scripted reply.
     static bool Route(const std::string& replyJson)
     {
@@ -587,10 +573,7 @@ protected:
         ASSERT_TRUE(state->cv.wait_for(lock, 20s, [&] { return state->done; }));
     }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* FeesOnServer::server_ = nullptr;
 
 template <typename Map>
 struct Answer {

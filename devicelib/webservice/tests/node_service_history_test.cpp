@@ -8,6 +8,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -424,27 +425,12 @@ TEST(NodeServiceHistoryBatches, FillUpTo1900Characters)
 
 namespace {
 
-class HistoryOnServer : public ::testing::Test {
+class HistoryOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
     static bool Route(const std::string& path, const std::string& replyJson)
     {
         return server_->Script(R"({"routes":[{"method":"POST","path":")" + path + R"(","replies":[)" + replyJson
@@ -452,10 +438,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* HistoryOnServer::server_ = nullptr;
 
 std::string UtxoReply(const std::string& id, const std::string& metadata = "")
 {

@@ -9,6 +9,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -151,27 +152,12 @@ struct ScriptedClock {
     }
 };
 
-class ExplorerOnServer : public ::testing::Test {
+class ExplorerOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
     static bool NodeAnswers(const std::string& reply)
     {
         // The same answer for Ethereum and for a token of Avalanche.
@@ -181,10 +167,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* ExplorerOnServer::server_ = nullptr;
 
 std::string EvmElement(const std::string& hash)
 {

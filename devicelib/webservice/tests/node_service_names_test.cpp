@@ -6,6 +6,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -327,14 +328,9 @@ TEST(NodeServiceNames, ByteOrderMarkIsSkipped)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
-
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
 bool Logged(const std::string& part)
 {
@@ -345,70 +341,15 @@ bool Logged(const std::string& part)
     return false;
 }
 
-// One asynchronous answer, waited for with a generous guard.
-template <typename Result>
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    Result result{};
-    std::thread::id thread;
-
-    std::function<void(uint16_t, const Result&)> Make()
-    {
-        return [this](uint16_t s, const Result& r) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            result = r;
-            thread = std::this_thread::get_id();
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-    int Calls()
-    {
-        std::lock_guard lock(mutex);
-        return calls;
-    }
-};
+using wstest::Answer;
 
 constexpr const char* kNamePath = "/api-live/blockChain/CRYPTO/resolveName";
 constexpr const char* kAddressPath = "/api-live/blockChain/CRYPTO/resolveAddress";
 constexpr const char* kEventsPath = "/api-live/blockChain/application/eventsInfo";
 constexpr const char* kBannersPath = "/api-live/blockChain/application/bannersInfo";
 
-class NamesOnServer : public ::testing::Test {
+class NamesOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // Retries are the HTTP client's business; here they need not wait.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-        std::lock_guard lock(gLogMutex);
-        gLog.clear();
-    }
     // The same replies on all four paths.
     static bool RouteAll(const std::string& replies)
     {
@@ -421,10 +362,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* NamesOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -29,20 +30,15 @@ AsioReplyS NetworkError()
 
 using CapMap = std::unordered_map<std::string, uint64_t>;
 
-std::mutex gLogMutex;
-std::vector<std::string> gLogLines;
-
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLogLines.emplace_back(text);
-}
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
 size_t LoggedLinesWith(const std::string& part)
 {
     std::lock_guard lock(gLogMutex);
     size_t n = 0;
-    for (const std::string& line : gLogLines)
+    for (const std::string& line : gLog)
         n += line.find(part) != std::string::npos;
     return n;
 }
@@ -350,27 +346,12 @@ TEST(NodeServiceRatesMarketCap, KeysInUpperCaseAndDecimalValues)
 
 namespace {
 
-class RatesOnServer : public ::testing::Test {
+class RatesOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite starts the client with its log only where a test reads it.
+    HttpLogFunction ClientLog() const override { return nullptr; }
     static bool Route(const char* method, const std::string& path, const std::string& replyJson)
     {
         return server_->Script(std::string(R"({"routes":[{"method":")") + method + R"(","path":")" + path
@@ -378,10 +359,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* RatesOnServer::server_ = nullptr;
 
 } // namespace
 

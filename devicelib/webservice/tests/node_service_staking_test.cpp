@@ -7,6 +7,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -733,14 +734,9 @@ TEST(NodeServiceStakingBodies, TextsAreQuotedAndListsJoined)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
-
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
 std::vector<std::string> TakeLog()
 {
@@ -789,28 +785,10 @@ struct Answer {
     }
 };
 
-class StakingOnServer : public ::testing::Test {
+class StakingOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        TakeLog();
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
     static bool Route(const std::string& path, const std::string& replyJson)
     {
         return server_->Script(R"({"routes":[{"method":"POST","path":")" + path + R"(","replies":[)" + replyJson
@@ -818,10 +796,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* StakingOnServer::server_ = nullptr;
 
 } // namespace
 

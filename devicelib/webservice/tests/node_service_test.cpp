@@ -6,6 +6,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
 
@@ -480,45 +481,15 @@ TEST(NodeServiceHandOver, TestNetworkTypesAreNotServedAndMissingExplorersFailCle
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
-
-class NodeServiceOnServer : public ::testing::Test {
+class NodeServiceOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // Retries are the HTTP client's business; here they need not wait.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-    }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* NodeServiceOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -382,27 +383,18 @@ TEST(NodeServiceNonce, LastGoodElementWins)
 
 namespace {
 
-class TransactionsOnServer : public ::testing::Test {
+class TransactionsOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
+
     void SetUp() override
     {
         ASSERT_NE(server_, nullptr);
         ASSERT_TRUE(server_->Script(R"({"routes":[]})"));
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
+        ServerTest::SetUp();
     }
     // Every listed path answers with the same reply.
     static bool Route(const std::vector<std::string>& paths, const std::string& replyJson)
@@ -419,10 +411,7 @@ protected:
     }
     std::string Base() const { return server_->Url(""); }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* TransactionsOnServer::server_ = nullptr;
 
 constexpr const char* kBtc = "/api-live/blockChain/BTC/";
 

@@ -11,6 +11,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "server/ReplyFixtures.h"
@@ -329,59 +330,21 @@ TEST(RippleReader, SubmitAnswers)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
+using Answer = wstest::BalanceWaiter;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
-
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    std::unordered_map<std::string, balanceReply> balances;
-
-    WebService::BalanceCompletion Make()
-    {
-        return [this](uint16_t s, const std::unordered_map<std::string, balanceReply>& b) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            balances = b;
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-};
-
-class RippleOnServer : public ::testing::Test {
+class RippleOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+
     void SetUp() override
     {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         client = std::make_unique<WebServiceRipple>(nullptr, WebService::EndpointSettingsMap{},
                                                     Rpc(server_->Url(kPath)));
     }
@@ -411,11 +374,8 @@ protected:
         return bodies;
     }
 
-    static wstest::TestServer* server_;
     std::unique_ptr<WebServiceRipple> client;
 };
-
-wstest::TestServer* RippleOnServer::server_ = nullptr;
 
 } // namespace
 
@@ -424,7 +384,7 @@ TEST_F(RippleOnServer, WithoutAServerEveryOperationAnswersBadCurrency)
     // Only a Stellar server is configured: XRP has none.
     WebServiceRipple bare(nullptr, {}, {{WT_stellar, endpointSettingS{server_->Url(kPath), "", "", ""}}});
     Answer answer;
-    EXPECT_EQ(bare.Balance(WT_ripple, {kOwn}, "", answer.Make()), 0x9407);
+    EXPECT_EQ(bare.Balance(WT_ripple, {kOwn}, "", answer.Completion()), 0x9407);
     std::vector<transactionDataS> history;
     std::string source = "stale";
     EXPECT_EQ(bare.Transactions(WT_ripple, {kOwn}, &history, nullptr, &source), 0x9407);
@@ -453,14 +413,14 @@ TEST_F(RippleOnServer, BalanceOfAnExistingAccount)
 {
     Script({Json(ReadData("ripple_account_info.json"))});
     Answer answer;
-    ASSERT_EQ(client->Balance(WT_ripple, {kOwn}, "ignored-contract", answer.Make()), 0x9000);
+    ASSERT_EQ(client->Balance(WT_ripple, {kOwn}, "ignored-contract", answer.Completion()), 0x9000);
     ASSERT_TRUE(answer.Wait());
     EXPECT_EQ(Bodies(1), std::vector<std::string>{WebServiceRipple::AccountInfoBody(kOwn, false)});
     std::lock_guard lock(answer.mutex);
     EXPECT_EQ(answer.status, 0x9000);
-    ASSERT_EQ(answer.balances.size(), 1u);
-    EXPECT_EQ(answer.balances.at(kOwn).basic.balance, 424021949u);
-    EXPECT_EQ(answer.balances.at(kOwn).basic.available, 424021949u);
+    ASSERT_EQ(answer.map.size(), 1u);
+    EXPECT_EQ(answer.map.at(kOwn).basic.balance, 424021949u);
+    EXPECT_EQ(answer.map.at(kOwn).basic.available, 424021949u);
 }
 
 TEST_F(RippleOnServer, BalanceLeavesOutUnknownAccountsAndFailedReplies)
@@ -471,7 +431,7 @@ TEST_F(RippleOnServer, BalanceLeavesOutUnknownAccountsAndFailedReplies)
     Script({Json(ReadData("ripple_account_info.json")), Json(ReadData("ripple_account_not_found.json")),
             R"({"close":true})"});
     Answer answer;
-    ASSERT_EQ(client->Balance(WT_ripple, {kOwn, kMissing, kOther}, "", answer.Make()), 0x9000);
+    ASSERT_EQ(client->Balance(WT_ripple, {kOwn, kMissing, kOther}, "", answer.Completion()), 0x9000);
     ASSERT_TRUE(answer.Wait());
     const std::vector<std::string> bodies = Bodies(3);
     EXPECT_EQ(std::multiset<std::string>(bodies.begin(), bodies.end()),
@@ -482,8 +442,8 @@ TEST_F(RippleOnServer, BalanceLeavesOutUnknownAccountsAndFailedReplies)
     std::lock_guard lock(answer.mutex);
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.status, 0x9000);
-    ASSERT_EQ(answer.balances.size(), 1u);
-    EXPECT_EQ(answer.balances.begin()->second.basic.balance, 424021949u);
+    ASSERT_EQ(answer.map.size(), 1u);
+    EXPECT_EQ(answer.map.begin()->second.basic.balance, 424021949u);
 }
 
 TEST_F(RippleOnServer, HistoryFollowsTheMarker)

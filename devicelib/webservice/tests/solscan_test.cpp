@@ -13,6 +13,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
@@ -127,14 +128,9 @@ struct Completion {
 using BalanceAnswer = Completion<std::unordered_map<std::string, balanceReply>>;
 using InfoAnswer = Completion<std::unordered_map<walletTypeE, currencyExtraInfoS>>;
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
-
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
 
 } // namespace
 
@@ -595,30 +591,8 @@ namespace {
 
 constexpr const char* kPath = "/rpc";
 
-class SolScanOnServer : public ::testing::Test {
+class SolScanOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // Retries are the HTTP client's business; here they need not wait.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-    }
 
     static WebService::EndpointSettingsMap Rpc(const std::string& url, walletTypeE type = WT_solana)
     {
@@ -645,10 +619,7 @@ protected:
         return bodies;
     }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* SolScanOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "devicelib/webservice/WebServiceStellar.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -456,65 +457,13 @@ TEST(StellarReaders, SubmissionAndFormText)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
+using Answer = wstest::BalanceWaiter;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
-
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    std::unordered_map<std::string, balanceReply> balances;
-
-    WebService::BalanceCompletion Make()
-    {
-        return [this](uint16_t s, const std::unordered_map<std::string, balanceReply>& b) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            balances = b;
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-};
-
-class StellarOnServer : public ::testing::Test {
+class StellarOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // Retries are the HTTP client's business; here they need not wait.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-        std::lock_guard lock(gLogMutex);
-        gLog.clear();
-    }
     static bool Script(const std::vector<std::string>& routes)
     {
         std::string list;
@@ -531,12 +480,9 @@ protected:
         return log;
     }
 
-    static wstest::TestServer* server_;
     WebServiceStellar client{nullptr, Settings(server_->Url("/horizon")), {}};
     WebServiceStellar unconfigured{nullptr, {}, {}};
 };
-
-wstest::TestServer* StellarOnServer::server_ = nullptr;
 
 const std::string kPaymentsQuery = "type=Payment&result=tesSUCCESS&limit=200";
 
@@ -552,17 +498,17 @@ TEST_F(StellarOnServer, BalanceOfFundedIssuedOnlyAndUnfundedAccounts)
         Route("GET", AccountPath(unfunded), {Json(kNotFoundProblem, 404)}),
     }));
     Answer answer;
-    ASSERT_EQ(client.Balance(WT_stellar, {funded, issuedOnly, unfunded}, "ignored", answer.Make()), 0x9000);
+    ASSERT_EQ(client.Balance(WT_stellar, {funded, issuedOnly, unfunded}, "ignored", answer.Completion()), 0x9000);
     ASSERT_TRUE(answer.Wait());
     std::this_thread::sleep_for(100ms);  // a second completion would land here
     {
         std::lock_guard lock(answer.mutex);
         EXPECT_EQ(answer.calls, 1);
         EXPECT_EQ(answer.status, 0x9000);
-        ASSERT_EQ(answer.balances.size(), 2u) << "the unfunded account is left out";
-        EXPECT_EQ(answer.balances.at(funded).basic.balance, 15000000u);
-        EXPECT_EQ(answer.balances.at(funded).basic.available, 0u);
-        EXPECT_EQ(answer.balances.at(issuedOnly).basic.balance, 0u);
+        ASSERT_EQ(answer.map.size(), 2u) << "the unfunded account is left out";
+        EXPECT_EQ(answer.map.at(funded).basic.balance, 15000000u);
+        EXPECT_EQ(answer.map.at(funded).basic.available, 0u);
+        EXPECT_EQ(answer.map.at(issuedOnly).basic.balance, 0u);
     }
     for (const auto& request : server_->Log(6)) {
         EXPECT_EQ(request.method, "GET");
@@ -573,7 +519,7 @@ TEST_F(StellarOnServer, BalanceOfFundedIssuedOnlyAndUnfundedAccounts)
 
     // No base URL: refused at once, the completion never runs.
     Answer none;
-    EXPECT_EQ(unconfigured.Balance(WT_stellar, {funded}, "", none.Make()), 0x9407);
+    EXPECT_EQ(unconfigured.Balance(WT_stellar, {funded}, "", none.Completion()), 0x9407);
     std::lock_guard lock(none.mutex);
     EXPECT_EQ(none.calls, 0);
 }

@@ -11,6 +11,7 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
@@ -434,28 +435,16 @@ std::vector<std::pair<unsigned, std::string>> TakeLog()
     return std::exchange(gLog, {});
 }
 
-class SubScanOnServer : public ::testing::Test {
+class SubScanOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // This suite keeps the level of each line.
+    HttpLogFunction ClientLog() const override { return &CaptureLog; }
+
     void SetUp() override
     {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         TakeLog();
     }
 
@@ -479,10 +468,7 @@ protected:
         return Settings(server_->Url(""), key);
     }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* SubScanOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -465,65 +466,13 @@ TEST(TronClient, NoBaseUrlAnswersBadCurrencyFirst)
 
 namespace {
 
-std::mutex gLogMutex;
-std::vector<std::string> gLog;
+using wstest::gLog;
+using wstest::gLogMutex;
+using wstest::CaptureLog;
+using Answer = wstest::BalanceWaiter;
 
-void CaptureLog(unsigned, const char* text)
-{
-    std::lock_guard lock(gLogMutex);
-    gLog.emplace_back(text);
-}
-
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int calls = 0;
-    uint16_t status = 0;
-    std::unordered_map<std::string, balanceReply> balances;
-
-    WebService::BalanceCompletion Make()
-    {
-        return [this](uint16_t s, const std::unordered_map<std::string, balanceReply>& b) {
-            std::lock_guard lock(mutex);
-            ++calls;
-            status = s;
-            balances = b;
-            cv.notify_all();
-        };
-    }
-    bool Wait()
-    {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
-    }
-};
-
-class TronOnServer : public ::testing::Test {
+class TronOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
-        // Retries are the HTTP client's business; here they need not wait.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-        std::lock_guard lock(gLogMutex);
-        gLog.clear();
-    }
     void TearDown() override
     {
         // Whatever the test did, the API key never reached the log.
@@ -557,10 +506,7 @@ protected:
         }));
     }
 
-    static wstest::TestServer* server_;
 };
-
-wstest::TestServer* TronOnServer::server_ = nullptr;
 
 constexpr const char* kHistoryQuery = "type=Payment&result=tesSUCCESS&limit=200";
 
@@ -576,15 +522,15 @@ TEST_F(TronOnServer, BalanceFansOutWithTheKeyHeader)
                        + "," + Route("GET", "/v1/accounts/" + third, R"({"close":true})")));
     WebServiceTron client = Client();
     Answer answer;
-    ASSERT_EQ(client.Balance(WT_tron, {kOwner, kOther, third}, "", answer.Make()), 0x9000);
+    ASSERT_EQ(client.Balance(WT_tron, {kOwner, kOther, third}, "", answer.Completion()), 0x9000);
     ASSERT_TRUE(answer.Wait());
     std::this_thread::sleep_for(100ms);
     {
         std::lock_guard lock(answer.mutex);
         EXPECT_EQ(answer.calls, 1);
         EXPECT_EQ(answer.status, 0x9000);
-        ASSERT_EQ(answer.balances.size(), 1u) << "an HTTP error and a dropped connection leave their addresses out";
-        EXPECT_EQ(BalanceOf(answer.balances.at(kOwner)), uint256_t(1500000));
+        ASSERT_EQ(answer.map.size(), 1u) << "an HTTP error and a dropped connection leave their addresses out";
+        EXPECT_EQ(BalanceOf(answer.map.at(kOwner)), uint256_t(1500000));
     }
     const auto log = server_->Log(6);
     ASSERT_GE(log.size(), 3u);
@@ -600,12 +546,12 @@ TEST_F(TronOnServer, BalanceFansOutWithTheKeyHeader)
     ASSERT_TRUE(server_->Reset());
     WebServiceTron keyless = Client("");
     Answer token;
-    ASSERT_EQ(keyless.Balance(WT_tron, {kOwner}, kUsdt, token.Make()), 0x9000);
+    ASSERT_EQ(keyless.Balance(WT_tron, {kOwner}, kUsdt, token.Completion()), 0x9000);
     ASSERT_TRUE(token.Wait());
     {
         std::lock_guard lock(token.mutex);
-        ASSERT_EQ(token.balances.size(), 1u);
-        EXPECT_EQ(BalanceOf(token.balances.at(kOwner)), uint256_t(1000000));
+        ASSERT_EQ(token.map.size(), 1u);
+        EXPECT_EQ(BalanceOf(token.map.at(kOwner)), uint256_t(1000000));
     }
     const auto plain = server_->Log(1);
     ASSERT_EQ(plain.size(), 1u);

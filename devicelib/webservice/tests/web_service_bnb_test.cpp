@@ -13,6 +13,7 @@
 #include "devicelib/webservice/WebServiceBnb.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "shared/tools/TSTools.h"
 #include "server/ReplyFixtures.h"
@@ -462,29 +463,16 @@ const std::string kNotFound = Json(R"({"code":404,"message":"account not found"}
 const std::string kTime = Json(R"({"ap_time":"2019-01-21T10:30:00Z","block_time":"2019-01-21T10:29:59Z"})");
 constexpr int64_t kServerMs = 1548066600000;  // 2019-01-21T10:30:00Z
 
-class BnbOnServer : public ::testing::Test {
+class BnbOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-        // 404 and 500 are retried by the client; the tests need not wait.
-        HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetRetryWaitHook({});
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // This suite starts the client with its log only where a test reads it.
+    HttpLogFunction ClientLog() const override { return nullptr; }
+
     void SetUp() override
     {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         client = std::make_unique<WebServiceBnb>(
             nullptr, WebService::EndpointSettingsMap{{WT_bnb, endpointSettingS{Base(), kLabel, "", ""}}},
             WebService::EndpointSettingsMap{});
@@ -517,12 +505,9 @@ protected:
         ASSERT_TRUE(server_->Reset());
     }
 
-    static wstest::TestServer* server_;
     std::unique_ptr<WebServiceBnb> client;
     std::atomic<int64_t> now{1700000000};
 };
-
-wstest::TestServer* BnbOnServer::server_ = nullptr;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "devicelib/webservice/WebServiceExplorer.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
+#include "server/ServerTest.h"
 #include "server/TestServer.h"
 #include "server/ReplyFixtures.h"
 
@@ -203,35 +204,24 @@ TEST(ExplorerUnspent, RulesOfTheAccountChains)
 
 namespace {
 
-class ExplorerOnServer : public ::testing::Test {
+class ExplorerOnServer : public wstest::ServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
-    }
-    static void TearDownTestSuite()
-    {
-        HttpAsioClient::Stop();
-        HttpAsioClientTesting::SetCaFile({});
-        delete server_;
-        server_ = nullptr;
-    }
+    // The client's real retry waits stay in place here.
+    bool ZeroRetryWait() const override { return false; }
+    // This suite does not read the client's log.
+    HttpLogFunction ClientLog() const override { return nullptr; }
+
     void SetUp() override
     {
-        ASSERT_NE(server_, nullptr);
-        ASSERT_TRUE(server_->Reset());
-        ASSERT_TRUE(HttpAsioClient::Start(nullptr));
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         explorer.base = server_->Url("");
     }
     static bool Script(const std::string& routes) { return server_->Script(R"({"routes":[)" + routes + "]}"); }
 
-    static wstest::TestServer* server_;
     TestExplorer explorer;
 };
-
-wstest::TestServer* ExplorerOnServer::server_ = nullptr;
 
 std::string Route(const std::string& address, const std::string& reply)
 {
