@@ -27,6 +27,7 @@
 #define TS_TEST_SERVER_SCRIPT "../../webservice/tests/server/testserver.py"
 #endif
 #include "devicelib/webservice/tests/server/TestServer.h"
+#include "devicelib/webservice/HttpAsioClientTesting.h"
 
 namespace apitest {
 
@@ -120,6 +121,19 @@ inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milli
         std::this_thread::sleep_for(5ms);
     }
     return true;
+}
+
+// Starts the local HTTPS server and has the library's HTTP client trust its
+// authority; null when the server does not start.
+inline wstest::TestServer* StartTrustedServer()
+{
+    auto* server = new wstest::TestServer();
+    if (!server->Start()) {
+        delete server;
+        return nullptr;
+    }
+    HttpAsioClientTesting::SetCaFile(server->CaFile());
+    return server;
 }
 
 // A completion that records each call's status and result and counts calls.

@@ -147,9 +147,8 @@ protected:
     static void SetUpTestSuite()
     {
         apitest::UseTemporaryDataFolder();
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
+        server_ = apitest::StartTrustedServer();
+        ASSERT_NE(server_, nullptr);
         ASSERT_EQ(tl_Init(&apitest::Host::Callback, &host_, 1, 0, 0), 0);
         Wallet::Instance()->NodeService()->SetBaseAddress(server_->Url(""));
         Wallet::Instance()->SetWallClock([] { return now_.load(); });

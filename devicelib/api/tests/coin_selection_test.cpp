@@ -240,9 +240,8 @@ protected:
     static void SetUpTestSuite()
     {
         apitest::UseTemporaryDataFolder();
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
+        server_ = apitest::StartTrustedServer();
+        ASSERT_NE(server_, nullptr);
         hardware_ = sim::SimDevices::Plug();
         ASSERT_EQ(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
         Wallet::Instance()->NodeService()->SetBaseAddress(server_->Url(""));

@@ -118,9 +118,8 @@ protected:
     {
         apitest::UseTemporaryDataFolder();
         device_ = sim::SimDevices::Plug();
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
+        server_ = apitest::StartTrustedServer();
+        ASSERT_NE(server_, nullptr);
         ASSERT_EQ(tl_Init(&apitest::Host::Callback, &host_, 1, 0, 0), 0);
         Wallet::Instance()->NodeService()->SetBaseAddress(server_->Url(""));
         // While ticking_, every reading of the clock is ten seconds later

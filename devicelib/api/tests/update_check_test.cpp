@@ -80,9 +80,8 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         apitest::UseTemporaryDataFolder();
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
+        server_ = apitest::StartTrustedServer();
+        ASSERT_NE(server_, nullptr);
         // Error pages are asked again; no test waits for the delays between.
         HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
         ASSERT_EQ(tl_Init(nullptr, nullptr, 1, 0, 0), 0);

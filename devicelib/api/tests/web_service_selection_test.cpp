@@ -144,9 +144,8 @@ protected:
     static void SetUpTestSuite()
     {
         apitest::UseTemporaryDataFolder();
-        server_ = new wstest::TestServer();
-        ASSERT_TRUE(server_->Start());
-        HttpAsioClientTesting::SetCaFile(server_->CaFile());
+        server_ = apitest::StartTrustedServer();
+        ASSERT_NE(server_, nullptr);
         HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{0}; });
         ASSERT_EQ(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
     }
