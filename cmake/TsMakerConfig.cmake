@@ -159,6 +159,26 @@ foreach(pair IN ITEMS "ETHEREUM;POLYGON" "ETHEREUM;BSC" "POLYGON;BSC")
   endif()
 endforeach()
 
+# The test environment lets the environment choose trust anchors; only a
+# build whose services all live on the loopback host may have it.
+if(TS_TEST_ENVIRONMENT)
+  set(urls TS_NODE_SERVICE_URL TS_UPDATE_SERVER_URL TS_BSC_NODE_PROVIDER_URL)
+  foreach(endpoint IN ITEMS BLOCKCYPHER XRP_SERVER STELLAR_HORIZON BINANCE_CHAIN GROESTL_BLOCKBOOK TRONGRID
+                            ETHERSCAN HECO_EXPLORER FANTOM_EXPLORER CRONOS_EXPLORER ROUTESCAN SOLSCAN
+                            SUBSCAN_POLKADOT SUBSCAN_KUSAMA ETHEREUM_RPC POLYGON_RPC BSC_RPC HECO_RPC FANTOM_RPC
+                            AVALANCHE_RPC SOLANA_RPC)
+    list(APPEND urls TS_ENDPOINT_${endpoint}_HOST)
+  endforeach()
+  foreach(url IN LISTS urls)
+    if(NOT "${${url}}" STREQUAL "" AND NOT "${${url}}" MATCHES "^https://127\\.0\\.0\\.1(/|$)")
+      message(FATAL_ERROR "TS_TEST_ENVIRONMENT needs ${url} on https://127.0.0.1")
+    endif()
+  endforeach()
+  set(TS_MAKER_TEST_ENVIRONMENT_VALUE 1)
+else()
+  set(TS_MAKER_TEST_ENVIRONMENT_VALUE 0)
+endif()
+
 configure_file(${PROJECT_SOURCE_DIR}/config/MakerConfig.h.in
                ${PROJECT_BINARY_DIR}/generated/config/MakerConfig.h @ONLY)
 include_directories(${PROJECT_BINARY_DIR}/generated)

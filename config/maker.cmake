@@ -126,3 +126,10 @@ set(TS_UPDATE_SERVER_URL "")
 # offers the build of this system. It must not name another system (macOS's
 # "os_X", Windows), whose installer the server would then offer.
 set(TS_UPDATE_OS_NAME "linux")
+
+# Test builds only: the library reads a few settings from the environment
+# (trust anchors, the local test server's port, re-scans for a simulated
+# device) so that a host program linking the built library can run it against
+# the local test services. Off for every build that is shipped; it can only be
+# on when the node service is the loopback host.
+set(TS_TEST_ENVIRONMENT OFF)

@@ -59,3 +59,9 @@ set(TS_ENDPOINT_ROUTESCAN_KEY "64900B3E630875620885D6C29C2AEC041E")           # 
 # The update server of the test builds points at the loopback host; tests give
 # the library the local test server's address with its per-run port.
 set(TS_UPDATE_SERVER_URL "https://127.0.0.1")
+
+# The host test program runs the built library against the local test
+# services: the library takes their authority, port and device re-scans from
+# the environment (TESSARO_TEST_CA_FILE, TESSARO_TEST_LOOPBACK_PORT,
+# TESSARO_TEST_USB_RESCAN).
+set(TS_TEST_ENVIRONMENT ON)

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   python3-cryptography python3-pycryptodome
   # sanitizer and fuzz builds
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   # libraries of the foundation and the device library
   libsecp256k1-dev librhash-dev libmbedtls-dev rapidjson-dev
   libhidapi-dev libcurl4-openssl-dev libudev-dev zlib1g-dev ca-certificates

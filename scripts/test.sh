@@ -15,6 +15,10 @@ export CCACHE_NOHASHDIR=1
 
 jobs=$(nproc)
 
+# lld links the many sanitizer-instrumented test programs about three times
+# faster than the default linker.
+lld=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+
 # One clang build with ASan, UBSan and fuzzing instrumentation builds
 # everything and runs every test, then replays and runs the fuzz targets;
 # the threaded tests run again in a g++ build under TSan. -O1 with line
@@ -23,13 +27,13 @@ san=${TS_SAN_BUILD_DIR:-build-san}
 CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON
+  "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON
 cmake --build "$san" -j "$jobs"
 
 tsan=${TS_TSAN_BUILD_DIR:-build-tsan}
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-  -DTS_BUILD_TESTS=ON -DTS_TSAN=ON
+  "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON
 cmake --build "$tsan" -j "$jobs" --target threads_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads
 

@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "config/MakerConfig.h"
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/device/USBNotificationsLinux.h"
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/HttpAsioClientTesting.h"
 
 namespace {
 
@@ -69,6 +71,27 @@ void StopHttpAtExit()
     std::call_once(once, [] { std::atexit([] { HttpAsioClient::Stop(); }); });
 }
 
+// Test builds only: a host program that links the built library cannot reach
+// its test hooks, so it names the local test services' authority and port,
+// and asks for device re-scans (a simulated device raises no udev event), in
+// the environment. Shipped builds read nothing.
+USBNotificationsLinux::watchModeE ApplyTestEnvironment()
+{
+#if MAKER_TEST_ENVIRONMENT
+    if (const char* ca = std::getenv("TESSARO_TEST_CA_FILE"); ca != nullptr && *ca != '\0')
+        HttpAsioClientTesting::SetCaFile(ca);
+    if (const char* port = std::getenv("TESSARO_TEST_LOOPBACK_PORT"); port != nullptr) {
+        char* end = nullptr;
+        const long value = std::strtol(port, &end, 10);
+        if (end != port && *end == '\0' && value > 0 && value < 65536)
+            HttpAsioClientTesting::SetLoopbackPort(static_cast<int>(value));
+    }
+    if (const char* rescan = std::getenv("TESSARO_TEST_USB_RESCAN"); rescan != nullptr && std::string(rescan) == "1")
+        return USBNotificationsLinux::watchModeE::RescanOnly;
+#endif
+    return USBNotificationsLinux::watchModeE::UdevMonitor;
+}
+
 // The central object when it is alive; never creates it.
 Wallet* AliveWallet()
 {
@@ -104,7 +127,7 @@ bool Wallet::Initialised()
 
 Wallet::Wallet()
     : Providers(&Wallet::LibraryLog, &Wallet::RegisterCleanup, &Wallet::UnregisterCleanup),
-      usbNotifier(std::make_unique<USBNotificationsLinux>())
+      usbNotifier(std::make_unique<USBNotificationsLinux>(ApplyTestEnvironment()))
 {
 }
 

@@ -15,6 +15,11 @@ std::string& CaFileValue()
     static std::string v;
     return v;
 }
+int& LoopbackPortValue()
+{
+    static int v = 0;
+    return v;
+}
 RetryWaitHook& RetryWaitValue()
 {
     static RetryWaitHook v;
@@ -38,6 +43,18 @@ std::string CaFile()
 {
     std::lock_guard lock(HookMutex());
     return CaFileValue();
+}
+
+void SetLoopbackPort(int port)
+{
+    std::lock_guard lock(HookMutex());
+    LoopbackPortValue() = port;
+}
+
+int LoopbackPort()
+{
+    std::lock_guard lock(HookMutex());
+    return LoopbackPortValue();
 }
 
 void SetRetryWaitHook(RetryWaitHook hook)

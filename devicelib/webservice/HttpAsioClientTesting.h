@@ -16,6 +16,13 @@ namespace HttpAsioClientTesting {
 void SetCaFile(const std::string& pemFile);
 std::string CaFile();
 
+// Connections to 127.0.0.1 on the https default port go to this port of
+// 127.0.0.1 instead (the address and its certificate check stay as they
+// are), so that built-in loopback addresses without a port reach a test
+// server. 0: connect where the address says.
+void SetLoopbackPort(int port);
+int LoopbackPort();
+
 // Sees every retry delay the client schedules and answers the delay to wait
 // instead, so a test of a 30-second Retry-After need not wait 30 seconds.
 // Runs on the completion thread. Empty: wait the computed delay.

@@ -85,6 +85,14 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
         ok = curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
              curl_easy_setopt(e, CURLOPT_CAPATH, nullptr) == CURLE_OK;
     }
+    // The address stays as given (host name, certificate check); only the
+    // connection of a port-less loopback address goes to the test server.
+    if (const int port = HttpAsioClientTesting::LoopbackPort(); ok && port > 0) {
+        const std::string rule = "127.0.0.1:443:127.0.0.1:" + std::to_string(port);
+        task->connectTo_ = curl_slist_append(nullptr, rule.c_str());
+        ok = task->connectTo_ != nullptr &&
+             curl_easy_setopt(e, CURLOPT_CONNECT_TO, task->connectTo_) == CURLE_OK;
+    }
     if (ok && request.post) {
         ok = curl_easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK &&
              curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -103,6 +111,7 @@ HttpCurlTask::~HttpCurlTask()
     if (easy_ != nullptr)
         curl_easy_cleanup(easy_);
     curl_slist_free_all(headerList_);
+    curl_slist_free_all(connectTo_);
 }
 
 size_t HttpCurlTask::OnBody(char* data, size_t size, size_t count, void* self)

@@ -64,6 +64,7 @@ private:
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
+    curl_slist* connectTo_ = nullptr;
     std::string body_;
     std::vector<uint8_t> received_;
     std::unordered_map<std::string, std::string> headers_;

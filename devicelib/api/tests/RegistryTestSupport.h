@@ -117,11 +117,7 @@ inline std::shared_ptr<sim::SimDevice> PlugWithFirmware(int major, int minor)
     return Plug([&](sim::SimDevice& d) { d.SetReply(0x00, sim::SimReply::Ok(FirmwareJson(major, minor))); });
 }
 
-inline size_t CountOf(const std::vector<HostEvent>& events, uint32_t message)
-{
-    return static_cast<size_t>(
-        std::count_if(events.begin(), events.end(), [&](const HostEvent& e) { return e.message == message; }));
-}
+using hostrec::CountOf;
 
 // Waits until the host has heard `count` notifications of the kind in all.
 inline bool WaitForCount(uint32_t message, size_t count)
@@ -130,14 +126,7 @@ inline bool WaitForCount(uint32_t message, size_t count)
                         std::chrono::duration_cast<std::chrono::milliseconds>(kWait));
 }
 
-inline uint8_t LastIdOf(uint32_t message)
-{
-    const auto events = host.DeviceEvents();
-    for (auto it = events.rbegin(); it != events.rend(); ++it)
-        if (it->message == message)
-            return it->device;
-    return 0;
-}
+inline uint8_t LastIdOf(uint32_t message) { return hostrec::LastDeviceId(host, message); }
 
 // The id announced by the next CM_DeviceAdded, after Rescan made the
 // plugged device arrive; 0 when none came.

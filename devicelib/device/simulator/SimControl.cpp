@@ -214,11 +214,24 @@ void AddHandleViolation(std::string text)
 
 std::shared_ptr<SimDevice> SimDevices::Plug()
 {
+    return Plug({});
+}
+
+std::shared_ptr<SimDevice> SimDevices::Plug(const std::function<void(SimDevice&)>& configure)
+{
     auto& r = TheRegistry();
+    std::shared_ptr<SimDevice> dev;
+    {
+        std::lock_guard l(r.m);
+        unsigned n = ++r.plugged;
+        dev = std::make_shared<SimDevice>("sim:" + std::to_string(n));
+        dev->SetSerial(L"SIM" + std::to_wstring(n));
+    }
+    // Configured before enumeration can list it; the device's own calls
+    // must not run under the registry's lock.
+    if (configure)
+        configure(*dev);
     std::lock_guard l(r.m);
-    unsigned n = ++r.plugged;
-    auto dev = std::make_shared<SimDevice>("sim:" + std::to_string(n));
-    dev->SetSerial(L"SIM" + std::to_wstring(n));
     r.devices.push_back(dev);
     return dev;
 }

@@ -229,6 +229,9 @@ private:
 class SimDevices {
 public:
     static std::shared_ptr<SimDevice> Plug();
+    // Plugs a device that `configure` has set up before enumeration or an
+    // open can see it (for hosts that cannot hold the library's hid lock).
+    static std::shared_ptr<SimDevice> Plug(const std::function<void(SimDevice&)>& configure);
     static std::shared_ptr<SimDevice> Find(const std::string& path);
     static std::vector<std::shared_ptr<SimDevice>> All();
     // Unplugs and forgets every device, clears the read-wait limit and the
