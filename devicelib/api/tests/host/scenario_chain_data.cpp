@@ -19,74 +19,18 @@
 #include <thread>
 #include <rapidjson/document.h>
 
+#include "devicelib/api/tests/host/ChainDataSupport.h"
 #include "shared/tools/TSTools.h"
 
 namespace hosttest {
+using namespace chaindata;
 namespace {
 
-using BalanceMap = std::unordered_map<std::string, balanceReply>;
-using FeesMap = std::unordered_map<walletTypeE, minMaxFeesS>;
-using InfoMap = std::unordered_map<walletTypeE, currencyExtraInfoS>;
-
 constexpr const char* kBtcBase = "/api-live/blockChain/BTC/";
-constexpr const char* kFeesPath = "/api-live/rates/feeRecommendation";
-constexpr const char* kInfoPath = "/api-live/rates/CryptoInfoBatch";
-constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
 constexpr const char* kExplorerPath = "/v2/api";
 // The Polygon explorer key of the test builds: the first 34 upper-case hex
 // digits of SHA-256("Tessaro test explorer key B").
 constexpr const char* kPolygonApiKey = "CB338F6F579C87A43A8CDA1F5F98306849";
-
-uint16_t SW(uint16_t status)
-{
-    return status;
-}
-
-std::string Route(const std::string& method, const std::string& path, const std::vector<std::string>& replies)
-{
-    std::string joined;
-    for (const std::string& reply : replies)
-        joined += (joined.empty() ? "" : ",") + reply;
-    return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":[)" + joined + "]}";
-}
-
-bool ScriptRoutes(const std::vector<std::string>& routes)
-{
-    std::string joined;
-    for (const std::string& route : routes)
-        joined += (joined.empty() ? "" : ",") + route;
-    return Script(R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})");
-}
-
-std::string Json(const std::string& json, int status = 200)
-{
-    return R"({"status":)" + std::to_string(status) + R"(,"json":)" + json + "}";
-}
-
-// The node service's envelope, naming the source that answered.
-std::string NodeReply(const std::string& responseBody, const std::string& source = "node-source")
-{
-    return Json(R"({"errorCode":null,"responseBody":)" + responseBody + R"(,"metadata":{"providedBy":")" + source
-                + R"("}})");
-}
-
-// Query text ("a=1&b=2") to its pairs; a later duplicate wins.
-std::map<std::string, std::string> QueryOf(const std::string& query)
-{
-    std::map<std::string, std::string> pairs;
-    size_t start = 0;
-    while (start <= query.size()) {
-        size_t end = query.find('&', start);
-        if (end == std::string::npos)
-            end = query.size();
-        const std::string part = query.substr(start, end - start);
-        const size_t eq = part.find('=');
-        if (!part.empty())
-            pairs[part.substr(0, eq)] = eq == std::string::npos ? "" : part.substr(eq + 1);
-        start = end + 1;
-    }
-    return pairs;
-}
 
 // Whether the query holds `key` with exactly `value`.
 bool Has(const std::map<std::string, std::string>& query, const std::string& key, const std::string& value)
@@ -103,14 +47,6 @@ std::vector<wstest::LoggedRequest> To(const std::vector<wstest::LoggedRequest>& 
         if (entry.path == path)
             out.push_back(entry);
     return out;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // Four amount words, least significant first, from a hexadecimal text of at
@@ -295,22 +231,6 @@ constexpr const char* kNftContract = "2953399124f0cbb46d2cbacd8a89cf0599974963";
 constexpr const char* kEvmTx = "5c504ed432cb51138bcf09aa5e8a410dd4a1e204ef84bfed1be16dfba1b22060";
 constexpr const char* kEvmTokenTx = "9fc76417374aa880d4449a1f7f31ec597f00b1f6f3dd2d66f4c9c6c445836d8b";
 
-// A JSON text member, or the empty text for anything else.
-std::string Str(const rapidjson::Value& value)
-{
-    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string();
-}
-
-// One JSON-RPC call of a request body, checked member by member.
-bool RpcCall(const rapidjson::Value& call, const std::string& method, const std::string& id)
-{
-    return call.IsObject() && call.HasMember("method") && call["method"].IsString()
-           && call["method"].GetString() == method && call.HasMember("id") && call["id"].IsString()
-           && call["id"].GetString() == id && call.HasMember("jsonrpc") && call["jsonrpc"].IsString()
-           && std::string(call["jsonrpc"].GetString()) == "2.0" && call.HasMember("params")
-           && call["params"].IsArray();
-}
-
 bool IsPolygonExplorerQuery(const wstest::LoggedRequest& request)
 {
     // Every explorer query names the chain and carries the key first.
@@ -362,7 +282,7 @@ HOST_SCENARIO(61, "chain data: Polygon balances, token, history, nonce, fees, in
         HT_REQUIRE(!body.HasParseError() && body.IsArray() && body.Size() == 2);
         for (rapidjson::SizeType i = 0; i < 2; ++i) {
             const std::string address = addresses[i];
-            HT_CHECK(RpcCall(body[i], "eth_getBalance", address) && body[i]["params"].Size() == 2 && Str(body[i]["params"][0]) == "0x" + address
+            HT_CHECK(IsRpc(body[i], "eth_getBalance", address) && body[i]["params"].Size() == 2 && Str(body[i]["params"][0]) == "0x" + address
                      && Str(body[i]["params"][1]) == "latest");
         }
         const auto calls = balances.Calls();
@@ -392,7 +312,7 @@ HOST_SCENARIO(61, "chain data: Polygon balances, token, history, nonce, fees, in
         rapidjson::Document body;
         body.Parse(log[0].body.c_str());
         HT_REQUIRE(!body.HasParseError() && body.IsArray() && body.Size() == 1);
-        HT_REQUIRE(RpcCall(body[0], "eth_call", kEvmA));
+        HT_REQUIRE(IsRpc(body[0], "eth_call", kEvmA));
         const rapidjson::Value& params = body[0]["params"];
         HT_REQUIRE(params.Size() == 2 && params[0].IsObject() && params[0].HasMember("to")
                    && params[0].HasMember("data"));
@@ -467,7 +387,7 @@ HOST_SCENARIO(61, "chain data: Polygon balances, token, history, nonce, fees, in
         rapidjson::Document body;
         body.Parse(log[0].body.c_str());
         HT_REQUIRE(!body.HasParseError() && body.IsObject());
-        HT_CHECK(RpcCall(body, "eth_getTransactionCount", kEvmA) && body["params"].Size() == 2 && Str(body["params"][0]) == std::string("0x") + kEvmA
+        HT_CHECK(IsRpc(body, "eth_getTransactionCount", kEvmA) && body["params"].Size() == 2 && Str(body["params"][0]) == std::string("0x") + kEvmA
                  && Str(body["params"][1]) == "latest");
     }
 

@@ -15,84 +15,14 @@
 #include <map>
 #include <rapidjson/document.h>
 
+#include "devicelib/api/tests/host/ChainDataSupport.h"
 #include "shared/tools/TSTools.h"
 
 namespace hosttest {
+using namespace chaindata;
 namespace {
 
-using BalanceMap = std::unordered_map<std::string, balanceReply>;
-using FeesMap = std::unordered_map<walletTypeE, minMaxFeesS>;
-
-constexpr const char* kFeesPath = "/api-live/rates/feeRecommendation";
 constexpr uint32_t kSolanaServiceId = 10;
-
-uint16_t SW(uint16_t status)
-{
-    return status;
-}
-
-std::string Route(const std::string& method, const std::string& path, const std::vector<std::string>& replies)
-{
-    std::string joined;
-    for (const std::string& reply : replies)
-        joined += (joined.empty() ? "" : ",") + reply;
-    return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":[)" + joined + "]}";
-}
-
-bool ScriptRoutes(const std::vector<std::string>& routes)
-{
-    std::string joined;
-    for (const std::string& route : routes)
-        joined += (joined.empty() ? "" : ",") + route;
-    return Script(R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})");
-}
-
-std::string Json(const std::string& json, int status = 200)
-{
-    return R"({"status":)" + std::to_string(status) + R"(,"json":)" + json + "}";
-}
-
-std::string NodeReply(const std::string& responseBody)
-{
-    return Json(R"({"errorCode":null,"responseBody":)" + responseBody + R"(,"metadata":{"providedBy":"node-source"}})");
-}
-
-std::map<std::string, std::string> QueryOf(const std::string& query)
-{
-    std::map<std::string, std::string> pairs;
-    size_t start = 0;
-    while (start <= query.size()) {
-        size_t end = query.find('&', start);
-        if (end == std::string::npos)
-            end = query.size();
-        const std::string part = query.substr(start, end - start);
-        const size_t eq = part.find('=');
-        if (!part.empty())
-            pairs[part.substr(0, eq)] = eq == std::string::npos ? "" : part.substr(eq + 1);
-        start = end + 1;
-    }
-    return pairs;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Str(const rapidjson::Value& value)
-{
-    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string("(not a text)");
-}
-
-// Whether a parsed JSON-RPC 2.0 call names `method` (id not looked at).
-bool IsRpc(const rapidjson::Value& call, const char* method)
-{
-    return call.IsObject() && call.HasMember("jsonrpc") && Str(call["jsonrpc"]) == "2.0" && call.HasMember("method")
-           && Str(call["method"]) == method && call.HasMember("params") && call["params"].IsArray();
-}
 
 // ---------------------------------------------------------------------------
 // Solana
@@ -596,10 +526,9 @@ HOST_SCENARIO(66, "chain data: Cardano balances, chain parameters and NFT holdin
     // returns instead.
     {
         HT_REQUIRE(ScriptRoutes({Route(
-            "POST", "/api-live/rates/CryptoInfoBatch",
+            "POST", kInfoPath,
             {NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"poolDeposit":500000000,"minPoolCost":170000000,)"
                        R"("curEpoch":480}])")})}));
-        using InfoMap = std::unordered_map<walletTypeE, currencyExtraInfoS>;
         hostrec::Completion<InfoMap> info;
         const std::vector<walletTypeE> cardano = {WT_cardano};
         HT_REQUIRE_EQ(TL(tl_CurrencyInfo, &cardano, info.Function(), false), SW(EC_NO_ERROR));
@@ -624,7 +553,7 @@ HOST_SCENARIO(66, "chain data: Cardano balances, chain parameters and NFT holdin
     {
         const std::string nft = std::string("ADA~NATIVENFT~") + kAdaPolicy + kAdaAssetHex;
         HT_REQUIRE(ScriptRoutes({Route(
-            "POST", "/api-live/blockChain/token/search",
+            "POST", kTokenSearchPath,
             {NodeReply(R"([{"contractAddress":")" + nft + R"(","name":"Space Cat #1","shortName":"CAT","decimals":0,)"
                        R"("type":0},{"contractAddress":"not an expanded name","name":"junk","decimals":0,"type":0}])")})}));
         std::vector<nftBalanceS> nfts;

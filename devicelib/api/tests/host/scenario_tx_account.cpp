@@ -5,101 +5,24 @@
 // broadcast in the service's own request shape, decoding and size; token
 // transfers, approvals and allowances on Ethereum; message signing.
 
-#include <secp256k1.h>
-#include <secp256k1_recovery.h>
-
 #include <algorithm>
-#include <array>
-#include <functional>
-#include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "devicelib/api/tests/SimSigningDevice.h"
-#include "devicelib/api/tests/host/HostHarness.h"
+#include "devicelib/api/tests/host/AccountChainSupport.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
 
 namespace hosttest {
 namespace {
 
-constexpr uint64_t kOpen = UINT64_MAX;
-constexpr uint64_t kOwnChainId = 0x7FFFFFFFFFFFFFFFULL;
+using namespace accountchain;
+
 constexpr uint32_t kServiceNode = 1;
 constexpr uint32_t kServiceEtherscan = 9;
-constexpr uint8_t kInputAddress = 0;
-constexpr uint8_t kInputContract = 2;
-constexpr int32_t kCallTransfer = static_cast<int32_t>(0xa9059cbb);
 constexpr int32_t kCallApprove = static_cast<int32_t>(0x095ea7b3);
-
-// ---------------------------------------------------------------------------
-// Small helpers
-// ---------------------------------------------------------------------------
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& text)
-{
-    const size_t n = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), n);
-    field[n] = 0;
-}
-
-std::string NodeReply(const std::string& body)
-{
-    return R"({"json":{"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":"node-test"}}})";
-}
-
-std::string Route(const std::string& method, const std::string& path, const std::string& reply)
-{
-    return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":[)" + reply + "]}";
-}
-
-bool Routes(const std::vector<std::string>& routes)
-{
-    std::string joined;
-    for (const std::string& route : routes)
-        joined += (joined.empty() ? "" : ",") + route;
-    return Script(R"({"routes":[)" + joined + "]}");
-}
-
-std::string NodePath(const std::string& ticker, const std::string& call)
-{
-    return "/api-live/blockChain/" + ticker + "/" + call;
-}
-
-std::string NonceReply(uint64_t nonce)
-{
-    return NodeReply(R"([{"from":"x","nonce":")" + std::to_string(nonce) + R"("}])");
-}
-
-// The device that signs: protocol 1.2, the data to sign as an attachment.
-uint8_t PlugSigner(std::shared_ptr<sim::SimDevice>* device)
-{
-    signtest::DeviceAnswers({});
-    return PlugAndWait(device, [](sim::SimDevice& d) {
-        d.SetReply(0x00, sim::SimReply::Ok(FirmwareJson(3, 1)));
-        d.SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
-        d.SetReply(signtest::kInsSignData, sim::SimReply::Ok());
-        d.SetReply(signtest::kInsExchangeSignatureTypes, sim::SimReply::Ok(signtest::kOfferedExchanges));
-        d.SetHandler(signtest::kInsAttachments, signtest::Answer);
-    });
-}
 
 // The device takes the ticker as Base58 text of its bytes.
 std::string TickerOnDevice(const std::string& ticker)
@@ -107,142 +30,9 @@ std::string TickerOnDevice(const std::string& ticker)
     return TSTools::EncodeBase58(Bytes(ticker.begin(), ticker.end()), B58_bitcoin);
 }
 
-std::array<uint64_t, 4> Words(uint64_t low)
-{
-    return {low, 0, 0, 0};
-}
-
-// The transaction id as the library writes it, read with the size protocol.
-std::string TransactionId(walletTypeE type, const Bytes& data)
-{
-    std::vector<char> id;
-    const uint16_t status = GrowAndRetry<char, uint16_t>(id, [&](char* buffer, uint16_t* capacity) {
-        return TL(tl_TransactionIdFromData, type, data.data(), static_cast<uint32_t>(data.size()), buffer, capacity);
-    });
-    HT_CHECK_EQ(status, static_cast<uint16_t>(EC_NO_ERROR));
-    return std::string(id.data(), strnlen(id.data(), id.size()));
-}
-
-std::string AddressToType(uint8_t device, walletTypeE type, const char* address, uint8_t newType, const char* extra)
-{
-    std::vector<char> text;
-    const uint16_t status = GrowAndRetry<char, uint16_t>(text, [&](char* buffer, uint16_t* capacity) {
-        return TL(tl_AddressToType, device, type, address, newType, buffer, capacity, extra);
-    });
-    HT_CHECK_EQ(status, static_cast<uint16_t>(EC_NO_ERROR));
-    HT_CHECK(!text.empty() && text.back() == '\0');
-    return std::string(text.data(), strnlen(text.data(), text.size()));
-}
-
 // ---------------------------------------------------------------------------
-// RLP (Yellow Paper, appendix B) and secp256k1, the device's side
+// Ethereum, the device's side
 // ---------------------------------------------------------------------------
-
-Bytes RlpHeader(uint8_t base, size_t n)
-{
-    if (n <= 55)
-        return {static_cast<uint8_t>(base + n)};
-    Bytes length;
-    for (size_t rest = n; rest; rest >>= 8)
-        length.insert(length.begin(), static_cast<uint8_t>(rest));
-    return Cat({{static_cast<uint8_t>(base + 55 + length.size())}, length});
-}
-
-Bytes RlpString(Bytes b)
-{
-    while (!b.empty() && b[0] == 0)
-        b.erase(b.begin());
-    if (b.size() == 1 && b[0] < 0x80)
-        return b;
-    return Cat({RlpHeader(0x80, b.size()), b});
-}
-
-Bytes RlpNumber(uint64_t v)
-{
-    Bytes b;
-    for (; v; v >>= 8)
-        b.insert(b.begin(), static_cast<uint8_t>(v));
-    return RlpString(b);
-}
-
-// The raw items of the RLP list at the start of `data`; `end` gets the
-// offset behind the list. Empty when it is no list.
-std::vector<Bytes> RlpItems(const Bytes& data, size_t* end)
-{
-    auto length = [&](size_t& p, uint8_t head, uint8_t shortBase, uint8_t longBase) -> size_t {
-        if (head <= longBase)
-            return head - shortBase;
-        size_t n = 0;
-        for (int i = 0; i < head - longBase && p < data.size(); ++i)
-            n = (n << 8) | data[p++];
-        return n;
-    };
-    *end = 0;
-    if (data.empty() || data[0] < 0xC0)
-        return {};
-    size_t p = 1;
-    const size_t listLength = length(p, data[0], 0xC0, 0xF7);
-    const size_t listEnd = p + listLength;
-    std::vector<Bytes> items;
-    while (p < listEnd && p < data.size()) {
-        const size_t start = p;
-        const uint8_t h = data[p++];
-        size_t n = 0;
-        if (h >= 0xC0)
-            n = length(p, h, 0xC0, 0xF7);
-        else if (h >= 0x80)
-            n = length(p, h, 0x80, 0xB7);
-        p += n;
-        if (p > data.size())
-            return {};
-        items.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(start), data.begin() + static_cast<std::ptrdiff_t>(p));
-    }
-    *end = listEnd;
-    return items;
-}
-
-// The EIP-155 example's key: 0x46 repeated.
-const Bytes& DeviceKey()
-{
-    static const Bytes key(32, 0x46);
-    return key;
-}
-
-// Compact r || s and the recovery id of a signature over `digest`.
-Bytes SignDigest(const uint8_t digest[32], int* recid)
-{
-    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_SIGN);
-    secp256k1_ecdsa_recoverable_signature sig;
-    Bytes compact(64);
-    if (secp256k1_ecdsa_sign_recoverable(ctx, &sig, digest, DeviceKey().data(), nullptr, nullptr) == 1)
-        secp256k1_ecdsa_recoverable_signature_serialize_compact(ctx, compact.data(), recid, &sig);
-    secp256k1_context_destroy(ctx);
-    return compact;
-}
-
-// The address (20 bytes) of the key that made a 65-byte r || s || v
-// signature over `digest`.
-Bytes RecoverAddress(const uint8_t digest[32], const Bytes& signature)
-{
-    if (signature.size() != 65)
-        return {};
-    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_VERIFY);
-    secp256k1_ecdsa_recoverable_signature sig;
-    secp256k1_pubkey key;
-    Bytes address;
-    const int v = signature[64] >= 27 ? signature[64] - 27 : signature[64];
-    if (secp256k1_ecdsa_recoverable_signature_parse_compact(ctx, &sig, signature.data(), v) == 1
-        && secp256k1_ecdsa_recover(ctx, &key, &sig, digest) == 1) {
-        uint8_t raw[65];
-        size_t rawLength = sizeof raw;
-        secp256k1_ec_pubkey_serialize(ctx, raw, &rawLength, &key, SECP256K1_EC_UNCOMPRESSED);
-        uint8_t hash[32];
-        TSHash::Keccak256(raw + 1, 64, hash);
-        address.assign(hash + 12, hash + 32);
-    }
-    secp256k1_context_destroy(ctx);
-    return address;
-}
 
 // What an Ethereum device does with a legacy unsigned transaction: signs
 // the Keccak-256 of its RLP list and writes v (EIP-155), r and s in place
@@ -251,7 +41,7 @@ Bytes RecoverAddress(const uint8_t digest[32], const Bytes& signature)
 Bytes EvmDeviceSign(const Bytes& unsignedBytes, const std::function<void(std::vector<Bytes>&)>& tamper = {})
 {
     size_t end = 0;
-    std::vector<Bytes> items = RlpItems(unsignedBytes, &end);
+    std::vector<Bytes> items = RlpItems(unsignedBytes, 0, &end);
     if (items.size() != 9)
         return {};
     if (tamper)
@@ -283,8 +73,6 @@ Bytes EvmDeviceSign(const Bytes& unsignedBytes, const std::function<void(std::ve
 // Ethereum: the EIP-155 example
 // ---------------------------------------------------------------------------
 
-// The sending wallet (BIP-44 account of the "abandon ... about" phrase).
-constexpr const char* kEvmSource = "0x9858EfFD232B4033E47d90003D41EC34EcaEda94";
 // EIP-155, "Example": nonce 9, gas price 20 gwei, gas limit 21000, to
 // 0x3535...35, 1 ether, chain id 1; its signing data and signed transaction.
 constexpr const char* kEip155To = "3535353535353535353535353535353535353535";
@@ -293,29 +81,11 @@ constexpr const char* kEip155SigningData =
 constexpr const char* kEip155Signed =
     "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc2195fe"
     "537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83";
-// The address of the key 0x4646...46.
-constexpr const char* kDeviceKeyAddress = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f";
 constexpr uint64_t kOneEther = 1000000000000000000ULL;
 
 generateTransactionParameters Eip155Request()
 {
-    generateTransactionParameters request{};
-    Put(request.evm.destination.address, std::string("0x") + kEip155To);
-    request.evm.destination.amount[0] = kOneEther;
-    request.evm.gasLimit = 21000;
-    request.evm.gasPrice = 20000000000ULL;
-    request.evm.maxPriorityFee = kOpen;
-    request.evm.nonce = kOpen;
-    request.evm.chainId = kOwnChainId;
-    return request;
-}
-
-uint16_t SignEth(uint8_t device, const Bytes& data, Bytes* out, uint64_t multiplier, const char* ticker,
-                 walletTypeE type = WT_ethereum)
-{
-    const auto words = Words(multiplier);
-    return TL(tl_SignTransactionData, device, type, kEvmSource, signtest::Password(), signtest::PasswordLength(),
-              &data, out, words.data(), ticker, nullptr);
+    return EvmRequest(std::string("0x") + kEip155To, kOneEther, 21000, 20000000000ULL, kOpen);
 }
 
 HOST_SCENARIO(75, "tx account: Ethereum send, nonce from the node, signed, refused when altered, broadcast",
@@ -344,7 +114,7 @@ HOST_SCENARIO(75, "tx account: Ethereum send, nonce from the node, signed, refus
     HT_CHECK(Lower(nonceLog[0].body).find(Lower(std::string(kEvmSource).substr(2))) != std::string::npos);
     // The RLP list the device hashes is EIP-155's signing data.
     size_t listEnd = 0;
-    RlpItems(unsignedTx, &listEnd);
+    RlpItems(unsignedTx, 0, &listEnd);
     HT_REQUIRE(listEnd > 0 && listEnd <= unsignedTx.size());
     HT_CHECK_EQ(Hex(Bytes(unsignedTx.begin(), unsignedTx.begin() + static_cast<std::ptrdiff_t>(listEnd))),
                 std::string(kEip155SigningData));
@@ -352,7 +122,8 @@ HOST_SCENARIO(75, "tx account: Ethereum send, nonce from the node, signed, refus
     // The device signs what it was given.
     signtest::DeviceAnswers([](const Bytes& data) { return EvmDeviceSign(data); });
     Bytes signedTx;
-    HT_REQUIRE_EQ(SignEth(id, unsignedTx, &signedTx, kOneEther, "ETH"), static_cast<uint16_t>(EC_NO_ERROR));
+    HT_REQUIRE_EQ(Sign(id, WT_ethereum, kEvmSource, unsignedTx, &signedTx, kOneEther, "ETH"),
+                  static_cast<uint16_t>(EC_NO_ERROR));
     HT_CHECK_EQ(Hex(signedTx), std::string(kEip155Signed));
     const auto received = signtest::DeviceReceived();
     HT_REQUIRE_EQ(received.size(), 1u);
@@ -378,10 +149,7 @@ HOST_SCENARIO(75, "tx account: Ethereum send, nonce from the node, signed, refus
     };
     for (const auto& change : altered) {
         signtest::DeviceAnswers([&](const Bytes& data) { return EvmDeviceSign(data, change.tamper); });
-        Bytes out = {0xEE, 0xEE};
-        const uint16_t status = SignEth(id, unsignedTx, &out, kOneEther, "ETH");
-        if (!HT_CHECK_EQ(status, static_cast<uint16_t>(EC_INVALID_SIGNATURE)) || !HT_CHECK(out == Bytes({0xEE, 0xEE})))
-            Fail(__FILE__, __LINE__, std::string("altered ") + change.what);
+        ExpectRefused(id, WT_ethereum, kEvmSource, unsignedTx, kOneEther, "ETH", change.what);
     }
 
     // Build and sign in one call, as the send button does.
@@ -457,7 +225,7 @@ struct EvmCall {
 EvmCall CallOf(const Bytes& unsignedTx)
 {
     size_t end = 0;
-    const std::vector<Bytes> items = RlpItems(unsignedTx, &end);
+    const std::vector<Bytes> items = RlpItems(unsignedTx, 0, &end);
     if (items.size() != 9)
         return {};
     auto payload = [](const Bytes& item) {
@@ -473,14 +241,7 @@ EvmCall CallOf(const Bytes& unsignedTx)
 
 generateTransactionParameters TokenCall(int32_t function, const std::string& to, uint64_t amount)
 {
-    generateTransactionParameters request{};
-    Put(request.evm.destination.address, to);
-    request.evm.destination.amount[0] = amount;
-    request.evm.gasLimit = 60000;
-    request.evm.gasPrice = 30000000000ULL;
-    request.evm.maxPriorityFee = kOpen;
-    request.evm.nonce = kOpen;
-    request.evm.chainId = kOwnChainId;
+    generateTransactionParameters request = EvmRequest(to, amount, 60000, 30000000000ULL, kOpen);
     request.evm.callFunction = function;
     request.evm.data = reinterpret_cast<const uint8_t*>(kUsdt);
     request.evm.dataLength = static_cast<uint32_t>(std::strlen(kUsdt));
@@ -499,7 +260,7 @@ HOST_SCENARIO(76, "tx account: ERC-20 transfer and approve signed on the device,
                 static_cast<uint16_t>(EC_NO_ERROR));
     HT_CHECK_EQ(TL(tl_IsInputValid, id, WT_ethereum, kInputContract, "USDT"), static_cast<uint16_t>(EC_WRONG_DATA));
 
-    const std::string search = Route("POST", "/api-live/blockChain/token/search", NodeReply("[]"));
+    const std::string search = Route("POST", kTokenSearchPath, NodeReply("[]"));
     const std::string word = "000000000000000000000000";
     const struct {
         const char* what;
@@ -538,12 +299,13 @@ HOST_SCENARIO(76, "tx account: ERC-20 transfer and approve signed on the device,
         // Signed with the token's unit and ticker, which the device shows.
         signtest::DeviceAnswers([](const Bytes& data) { return EvmDeviceSign(data); });
         Bytes signedTx;
-        HT_CHECK_EQ(SignEth(id, unsignedTx, &signedTx, 1000000, "USDT"), static_cast<uint16_t>(EC_NO_ERROR));
+        HT_CHECK_EQ(Sign(id, WT_ethereum, kEvmSource, unsignedTx, &signedTx, 1000000, "USDT"),
+                    static_cast<uint16_t>(EC_NO_ERROR));
         const auto commands = device->RequestsFor(signtest::kInsSignTransaction);
         if (HT_CHECK(!commands.empty()))
             HT_CHECK(commands.back().Text().find(R"("multiplier":1000000,"ticker":")" + TickerOnDevice("USDT") + "\"") != std::string::npos);
         size_t end = 0;
-        const std::vector<Bytes> items = RlpItems(signedTx, &end);
+        const std::vector<Bytes> items = RlpItems(signedTx, 0, &end);
         HT_CHECK(items.size() == 9 && end == signedTx.size());
         // Another call than the one shown is refused.
         signtest::DeviceAnswers([](const Bytes& data) {
@@ -554,7 +316,8 @@ HOST_SCENARIO(76, "tx account: ERC-20 transfer and approve signed on the device,
             });
         });
         Bytes refused;
-        HT_CHECK_EQ(SignEth(id, unsignedTx, &refused, 1000000, "USDT"), static_cast<uint16_t>(EC_INVALID_SIGNATURE));
+        HT_CHECK_EQ(Sign(id, WT_ethereum, kEvmSource, unsignedTx, &refused, 1000000, "USDT"),
+                    static_cast<uint16_t>(EC_INVALID_SIGNATURE));
         HT_CHECK(refused.empty());
     }
 
@@ -636,7 +399,10 @@ HOST_SCENARIO(77, "tx account: message signing on the device (EIP-191 personal m
         HT_REQUIRE_EQ(signature.size(), 65u);
         uint8_t digest[32];
         personalDigest(message, digest);
-        HT_CHECK_EQ(Hex(RecoverAddress(digest, signature)), std::string(kDeviceKeyAddress));
+        const int v = signature[64] >= 27 ? signature[64] - 27 : signature[64];
+        HT_CHECK_EQ(Hex(RecoverAddress(digest, Bytes(signature.begin(), signature.begin() + 32),
+                                       Bytes(signature.begin() + 32, signature.begin() + 64), v)),
+                    std::string(kDeviceKeyAddress));
         HT_CHECK(publicKey == Bytes({0xEE}));
     }
 
@@ -727,9 +493,7 @@ HOST_SCENARIO(78, "tx account: XRP payment with a tag, sequence completed, signe
 
     signtest::DeviceAnswers(XrpDeviceSign);
     Bytes signedTx;
-    const auto words = Words(1000000);
-    HT_REQUIRE_EQ(TL(tl_SignTransactionData, id, WT_ripple, kXrpSource, signtest::Password(),
-                     signtest::PasswordLength(), &unsignedTx, &signedTx, words.data(), "XRP", nullptr),
+    HT_REQUIRE_EQ(Sign(id, WT_ripple, kXrpSource, unsignedTx, &signedTx, 1000000, "XRP"),
                   static_cast<uint16_t>(EC_NO_ERROR));
     HT_CHECK(signedTx == XrpDeviceSign(unsignedTx));
 
@@ -885,9 +649,7 @@ HOST_SCENARIO(79, "tx account: Stellar payment, sequence from Horizon, signed, i
 
     signtest::DeviceAnswers(XlmDeviceSign);
     Bytes signedTx;
-    const auto words = Words(10000000);
-    HT_REQUIRE_EQ(TL(tl_SignTransactionData, id, WT_stellar, kXlmSource, signtest::Password(),
-                     signtest::PasswordLength(), &unsignedTx, &signedTx, words.data(), "XLM", nullptr),
+    HT_REQUIRE_EQ(Sign(id, WT_stellar, kXlmSource, unsignedTx, &signedTx, 10000000, "XLM"),
                   static_cast<uint16_t>(EC_NO_ERROR));
     HT_CHECK(signedTx == XlmDeviceSign(unsignedTx));
 
@@ -944,16 +706,15 @@ HOST_SCENARIO(79, "tx account: Solana transfer decoded, its fee from the RPC nod
     std::shared_ptr<sim::SimDevice> device;
     const uint8_t id = PlugSigner(&device);
     HT_REQUIRE(id != 0);
-    const char* source = "C5xdFCPS9HLmz8oVLRJg53UdVFfLKsgemXx8QRRd1hcQ";
     generateTransactionParameters request{};
-    Put(request.solana.destination.address, "Bfsj58E5JX6YvU5UoPvid4EpaY2St427AiKHHSAUJxB3");
+    Put(request.solana.destination.address, kSolTo);
     request.solana.destination.amount[0] = 1234567;
     request.solana.type = 0;  // a transfer of SOL
     std::memset(request.solana.refBlockHash, 0x42, 32);
     generateTransactionParameters copy = request;
 
     Bytes unsignedTx;
-    HT_REQUIRE_EQ(TL(tl_GenerateUnsignedTransaction, id, WT_solana, &unsignedTx, source, &copy),
+    HT_REQUIRE_EQ(TL(tl_GenerateUnsignedTransaction, id, WT_solana, &unsignedTx, kSolSource, &copy),
                   static_cast<uint16_t>(EC_NO_ERROR));
     // Decoded for the confirmation screen: the transfer and the recent
     // blockhash it was built on.
@@ -966,7 +727,7 @@ HOST_SCENARIO(79, "tx account: Solana transfer decoded, its fee from the RPC nod
         // (the destination among them) and the System program's transfer
         // data, index 2 and the lamports, little-endian.
         Bytes destination;
-        HT_CHECK(TSTools::DecodeBase58("Bfsj58E5JX6YvU5UoPvid4EpaY2St427AiKHHSAUJxB3", &destination, B58_bitcoin));
+        HT_CHECK(TSTools::DecodeBase58(kSolTo, &destination, B58_bitcoin));
         HT_CHECK(Lower(decoded.outputs[0].address).find(Hex(destination)) != std::string::npos);
         const std::string shown = Lower(decoded.outputs[0].memo);
         HT_CHECK(shown.find("0200000087d6120000000000") != std::string::npos);
@@ -975,7 +736,7 @@ HOST_SCENARIO(79, "tx account: Solana transfer decoded, its fee from the RPC nod
 
     HT_REQUIRE(Routes({Route("POST", "/", R"({"json":{"jsonrpc":"2.0","id":1,"result":{"context":{"slot":5},"value":5000}}})")}));
     uint256_t fee;
-    HT_CHECK_EQ(TL(tl_FeeForTransaction, id, WT_solana, source, &request, &fee), static_cast<uint16_t>(EC_NO_ERROR));
+    HT_CHECK_EQ(TL(tl_FeeForTransaction, id, WT_solana, kSolSource, &request, &fee), static_cast<uint16_t>(EC_NO_ERROR));
     HT_CHECK(fee == uint256_t(5000u));
     const auto log = Server().Log(1, 2000);
     if (HT_CHECK_EQ(log.size(), 1u)) {

@@ -7,60 +7,26 @@
 // a device that signs something else), computes the id on its own and
 // checks the broadcast in the service's own request shape.
 
-#include <secp256k1.h>
-#include <secp256k1_recovery.h>
-
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "devicelib/api/tests/SimSigningDevice.h"
-#include "devicelib/api/tests/host/HostHarness.h"
+#include "devicelib/api/tests/host/AccountChainSupport.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
 
 namespace hosttest {
 namespace {
 
-constexpr uint64_t kOpen = UINT64_MAX;
-constexpr uint64_t kOwnChainId = 0x7FFFFFFFFFFFFFFFULL;
-constexpr uint8_t kInputAddress = 0;
-constexpr uint8_t kInputContract = 2;
-constexpr int32_t kCallTransfer = static_cast<int32_t>(0xa9059cbb);
+using namespace accountchain;
+
 constexpr const char* kInfoPath = "/api-live/rates/CryptoInfoBatch";
-constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
-constexpr uint16_t kOk = EC_NO_ERROR;
 
 // ---------------------------------------------------------------------------
 // Small helpers
 // ---------------------------------------------------------------------------
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& text)
-{
-    const size_t n = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), n);
-    field[n] = 0;
-}
 
 bool StartsWith(const Bytes& data, const Bytes& prefix)
 {
@@ -77,34 +43,6 @@ bool ReplaceOnce(Bytes& data, const Bytes& from, const Bytes& to)
     return true;
 }
 
-std::string NodeReply(const std::string& body)
-{
-    return R"({"json":{"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":"node-test"}}})";
-}
-
-std::string Route(const std::string& method, const std::string& path, const std::string& reply)
-{
-    return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":[)" + reply + "]}";
-}
-
-bool Routes(const std::vector<std::string>& routes)
-{
-    std::string joined;
-    for (const std::string& route : routes)
-        joined += (joined.empty() ? "" : ",") + route;
-    return Script(R"({"routes":[)" + joined + "]}");
-}
-
-std::string NodePath(const std::string& ticker, const std::string& call)
-{
-    return "/api-live/blockChain/" + ticker + "/" + call;
-}
-
-std::string NonceReply(uint64_t nonce)
-{
-    return NodeReply(R"([{"from":"x","nonce":")" + std::to_string(nonce) + R"("}])");
-}
-
 // The node service's "sendTransaction" body: the signed bytes as
 // hexadecimal text (either case carries the same bytes).
 Bytes NodeSentBytes(const std::string& body)
@@ -114,65 +52,6 @@ Bytes NodeSentBytes(const std::string& body)
         return {};
     const size_t end = body.find('"', key.size());
     return end == std::string::npos ? Bytes{} : FromHex(body.substr(key.size(), end - key.size()));
-}
-
-// The device that signs: protocol 1.2, the data to sign as an attachment.
-uint8_t PlugSigner(std::shared_ptr<sim::SimDevice>* device)
-{
-    signtest::DeviceAnswers({});
-    return PlugAndWait(device, [](sim::SimDevice& d) {
-        d.SetReply(0x00, sim::SimReply::Ok(FirmwareJson(3, 1)));
-        d.SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
-        d.SetReply(signtest::kInsSignData, sim::SimReply::Ok());
-        d.SetReply(signtest::kInsExchangeSignatureTypes, sim::SimReply::Ok(signtest::kOfferedExchanges));
-        d.SetHandler(signtest::kInsAttachments, signtest::Answer);
-    });
-}
-
-std::array<uint64_t, 4> Words(uint64_t low)
-{
-    return {low, 0, 0, 0};
-}
-
-uint16_t Sign(uint8_t device, walletTypeE type, const char* source, const Bytes& data, Bytes* out, uint64_t multiplier,
-              const char* ticker)
-{
-    const auto words = Words(multiplier);
-    return TL(tl_SignTransactionData, device, type, source, signtest::Password(), signtest::PasswordLength(), &data,
-              out, words.data(), ticker, nullptr);
-}
-
-// A device that signs another transaction than it was shown is refused, and
-// the caller's output stays as it was.
-void ExpectRefused(uint8_t device, walletTypeE type, const char* source, const Bytes& data, uint64_t multiplier,
-                   const char* ticker, const char* what)
-{
-    Bytes out = {0xEE, 0xEE};
-    const uint16_t status = Sign(device, type, source, data, &out, multiplier, ticker);
-    if (!HT_CHECK_EQ(status, static_cast<uint16_t>(EC_INVALID_SIGNATURE)) || !HT_CHECK(out == Bytes({0xEE, 0xEE})))
-        Fail(__FILE__, __LINE__, std::string("altered ") + what);
-}
-
-// The transaction id as the library writes it, read with the size protocol.
-std::string TransactionId(walletTypeE type, const Bytes& data)
-{
-    std::vector<char> id;
-    const uint16_t status = GrowAndRetry<char, uint16_t>(id, [&](char* buffer, uint16_t* capacity) {
-        return TL(tl_TransactionIdFromData, type, data.data(), static_cast<uint32_t>(data.size()), buffer, capacity);
-    });
-    HT_CHECK_EQ(status, kOk);
-    return std::string(id.data(), strnlen(id.data(), id.size()));
-}
-
-std::string AddressToType(uint8_t device, walletTypeE type, const char* address, uint8_t newType, const char* extra)
-{
-    std::vector<char> text;
-    const uint16_t status = GrowAndRetry<char, uint16_t>(text, [&](char* buffer, uint16_t* capacity) {
-        return TL(tl_AddressToType, device, type, address, newType, buffer, capacity, extra);
-    });
-    HT_CHECK_EQ(status, kOk);
-    HT_CHECK(!text.empty() && text.back() == '\0');
-    return std::string(text.data(), strnlen(text.data(), text.size()));
 }
 
 // The estimate of the chains whose size form is a flag and a second value.
@@ -490,8 +369,6 @@ HOST_SCENARIO(79, "tx account more: Tron TRC-20 transfer, call data encoded, tok
 // Solana: the generator's "native" case (solana_vectors.py)
 // ---------------------------------------------------------------------------
 
-constexpr const char* kSolSource = "C5xdFCPS9HLmz8oVLRJg53UdVFfLKsgemXx8QRRd1hcQ";
-constexpr const char* kSolTo = "Bfsj58E5JX6YvU5UoPvid4EpaY2St427AiKHHSAUJxB3";
 constexpr const char* kSolBlockhash = "8xSc3EQ9kQYd5TqcnGoGsX7vC9f7H9A6QVdLRA98Xiec";
 constexpr const char* kSolMint = "FD9BrR9p9tNW9MbqAN6KV39y4EcyenaMj1VFUvNZaYht";
 constexpr const char* kSolSourceTokenAccount = "A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8";
@@ -750,107 +627,11 @@ HOST_SCENARIO(79, "tx account more: Crypto.org send, sequence, account number an
 // Ethereum, EIP-1559: the generator's "type2" case (evm_vectors.py)
 // ---------------------------------------------------------------------------
 
-constexpr const char* kEvmSource = "0x9858EfFD232B4033E47d90003D41EC34EcaEda94";
 // Chain 1, nonce 7, priority fee 1.5 gwei, max fee 30 gwei, gas 21000, to
 // 0x3535...35, 0.1 ether, no data, empty access list.
 constexpr const char* kType2Unsigned =
     "02f001078459682f008506fc23ac0082520894353535353535353535353535353535353535353588016345785d8a000080c0";
 constexpr const char* kType2Hash = "aef978f7d74545691d2355e34ec219fb0a8a4f4259475edb670b1afd8839321b";
-// The address of the device's key 0x4646...46 (EIP-155's example key).
-constexpr const char* kDeviceKeyAddress = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f";
-
-Bytes RlpHeader(uint8_t base, size_t n)
-{
-    if (n <= 55)
-        return {static_cast<uint8_t>(base + n)};
-    Bytes length;
-    for (size_t rest = n; rest; rest >>= 8)
-        length.insert(length.begin(), static_cast<uint8_t>(rest));
-    return Cat({{static_cast<uint8_t>(base + 55 + length.size())}, length});
-}
-
-Bytes RlpString(Bytes b)
-{
-    while (!b.empty() && b[0] == 0)
-        b.erase(b.begin());
-    if (b.size() == 1 && b[0] < 0x80)
-        return b;
-    return Cat({RlpHeader(0x80, b.size()), b});
-}
-
-Bytes RlpNumber(uint64_t v)
-{
-    Bytes b;
-    for (; v; v >>= 8)
-        b.insert(b.begin(), static_cast<uint8_t>(v));
-    return RlpString(b);
-}
-
-// The raw items of the RLP list at `at`; `end` gets the offset behind it.
-std::vector<Bytes> RlpItems(const Bytes& data, size_t at, size_t* end)
-{
-    auto length = [&](size_t& p, uint8_t head, uint8_t shortBase, uint8_t longBase) -> size_t {
-        if (head <= longBase)
-            return head - shortBase;
-        size_t n = 0;
-        for (int i = 0; i < head - longBase && p < data.size(); ++i)
-            n = (n << 8) | data[p++];
-        return n;
-    };
-    *end = 0;
-    if (data.size() <= at || data[at] < 0xC0)
-        return {};
-    size_t p = at + 1;
-    const size_t listLength = length(p, data[at], 0xC0, 0xF7);
-    const size_t listEnd = p + listLength;
-    std::vector<Bytes> items;
-    while (p < listEnd && p < data.size()) {
-        const size_t start = p;
-        const uint8_t h = data[p++];
-        size_t n = 0;
-        if (h >= 0xC0)
-            n = length(p, h, 0xC0, 0xF7);
-        else if (h >= 0x80)
-            n = length(p, h, 0x80, 0xB7);
-        p += n;
-        if (p > data.size())
-            return {};
-        items.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(start), data.begin() + static_cast<std::ptrdiff_t>(p));
-    }
-    *end = listEnd;
-    return items;
-}
-
-const uint8_t* DeviceKey()
-{
-    static const Bytes key(32, 0x46);
-    return key.data();
-}
-
-// The address (20 bytes) of the key that made a y-parity, r, s signature.
-Bytes RecoverAddress(const uint8_t digest[32], const Bytes& r, const Bytes& s, int parity)
-{
-    if (r.size() > 32 || s.size() > 32)
-        return {};
-    Bytes compact(64, 0);
-    std::copy(r.begin(), r.end(), compact.begin() + static_cast<std::ptrdiff_t>(32 - r.size()));
-    std::copy(s.begin(), s.end(), compact.begin() + static_cast<std::ptrdiff_t>(64 - s.size()));
-    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_VERIFY);
-    secp256k1_ecdsa_recoverable_signature sig;
-    secp256k1_pubkey key;
-    Bytes address;
-    if (secp256k1_ecdsa_recoverable_signature_parse_compact(ctx, &sig, compact.data(), parity) == 1
-        && secp256k1_ecdsa_recover(ctx, &key, &sig, digest) == 1) {
-        uint8_t raw[65];
-        size_t rawLength = sizeof raw;
-        secp256k1_ec_pubkey_serialize(ctx, raw, &rawLength, &key, SECP256K1_EC_UNCOMPRESSED);
-        uint8_t hash[32];
-        TSHash::Keccak256(raw + 1, 64, hash);
-        address.assign(hash + 12, hash + 32);
-    }
-    secp256k1_context_destroy(ctx);
-    return address;
-}
 
 // An EIP-1559 device: signs Keccak-256(0x02 || rlp(items)) and answers
 // 0x02 || rlp(items, y parity, r, s). `tamper` may change the items first.
@@ -868,13 +649,8 @@ Bytes FeeMarketDeviceSign(const Bytes& u, const std::function<void(std::vector<B
     const Bytes preimage = Cat({{0x02}, RlpHeader(0xC0, list.size()), list});
     uint8_t digest[32];
     TSHash::Keccak256(preimage.data(), preimage.size(), digest);
-    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_SIGN);
-    secp256k1_ecdsa_recoverable_signature sig;
-    Bytes compact(64);
     int recid = 0;
-    if (secp256k1_ecdsa_sign_recoverable(ctx, &sig, digest, DeviceKey(), nullptr, nullptr) == 1)
-        secp256k1_ecdsa_recoverable_signature_serialize_compact(ctx, compact.data(), &recid, &sig);
-    secp256k1_context_destroy(ctx);
+    const Bytes compact = SignDigest(digest, &recid);
     const Bytes payload = Cat({list, RlpNumber(static_cast<uint64_t>(recid)),
                                RlpString(Bytes(compact.begin(), compact.begin() + 32)),
                                RlpString(Bytes(compact.begin() + 32, compact.end()))});
@@ -890,14 +666,9 @@ HOST_SCENARIO(79, "tx account more: Ethereum EIP-1559 transfer, nonce from the n
     HT_REQUIRE(id != 0);
 
     HT_REQUIRE(Routes({Route("POST", NodePath("ETH", "getNonce"), NonceReply(7))}));
-    generateTransactionParameters request{};
-    Put(request.evm.destination.address, "0x3535353535353535353535353535353535353535");
-    request.evm.destination.amount[0] = 100000000000000000ULL;
-    request.evm.gasLimit = 21000;
-    request.evm.gasPrice = 30000000000ULL;
-    request.evm.maxPriorityFee = 1500000000ULL;
-    request.evm.nonce = kOpen;
-    request.evm.chainId = kOwnChainId;
+    generateTransactionParameters request =
+        EvmRequest("0x3535353535353535353535353535353535353535", 100000000000000000ULL, 21000, 30000000000ULL,
+                   1500000000ULL);
     Bytes unsignedTx;
     HT_REQUIRE_EQ(TL(tl_GenerateUnsignedTransaction, id, WT_ethereum, &unsignedTx, kEvmSource, &request), kOk);
     HT_CHECK_EQ(request.evm.nonce, 7u);
@@ -914,10 +685,7 @@ HOST_SCENARIO(79, "tx account more: Ethereum EIP-1559 transfer, nonce from the n
 
     signtest::DeviceAnswers([](const Bytes& u) { return FeeMarketDeviceSign(u); });
     Bytes signedTx;
-    const auto words = Words(1000000000000000000ULL);
-    HT_REQUIRE_EQ(TL(tl_SignTransactionData, id, WT_ethereum, kEvmSource, signtest::Password(),
-                     signtest::PasswordLength(), &unsignedTx, &signedTx, words.data(), "ETH", nullptr),
-                  kOk);
+    HT_REQUIRE_EQ(Sign(id, WT_ethereum, kEvmSource, unsignedTx, &signedTx, 1000000000000000000ULL, "ETH"), kOk);
     const auto received = signtest::DeviceReceived();
     HT_CHECK(received.size() == 1 && received[0] == unsignedTx);
     // The signed transaction carries the signed fields and a signature of
@@ -948,11 +716,7 @@ HOST_SCENARIO(79, "tx account more: Ethereum EIP-1559 transfer, nonce from the n
         signtest::DeviceAnswers([&](const Bytes& u) {
             return FeeMarketDeviceSign(u, [&](std::vector<Bytes>& list) { list[change.item] = RlpNumber(change.value); });
         });
-        Bytes out = {0xEE};
-        const uint16_t status = TL(tl_SignTransactionData, id, WT_ethereum, kEvmSource, signtest::Password(),
-                                   signtest::PasswordLength(), &unsignedTx, &out, words.data(), "ETH", nullptr);
-        if (!HT_CHECK_EQ(status, static_cast<uint16_t>(EC_INVALID_SIGNATURE)) || !HT_CHECK(out == Bytes({0xEE})))
-            Fail(__FILE__, __LINE__, std::string("altered ") + change.what);
+        ExpectRefused(id, WT_ethereum, kEvmSource, unsignedTx, 1000000000000000000ULL, "ETH", change.what);
     }
 
     // The id: Keccak-256 of the typed signed transaction.

@@ -1,0 +1,310 @@
+#pragma once
+// What the account-chain send scenarios have in common: the service replies
+// they script, the signing device they plug, the calls they make the way the
+// send screen makes them, and the device's side of Ethereum (RLP and
+// secp256k1). Kept in its own namespace so that the other scenario files'
+// helpers of the same names never meet these in one program.
+
+#include <secp256k1.h>
+#include <secp256k1_recovery.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devicelib/api/tests/SimSigningDevice.h"
+#include "devicelib/api/tests/host/HostHarness.h"
+#include "shared/hash/Hashes.h"
+
+namespace hosttest::accountchain {
+
+// A field the send screen leaves open for the services to complete.
+inline constexpr uint64_t kOpen = UINT64_MAX;
+// The chain id that means "the currency's own".
+inline constexpr uint64_t kOwnChainId = 0x7FFFFFFFFFFFFFFFULL;
+// tl_IsInputValid's kinds of input.
+inline constexpr uint8_t kInputAddress = 0;
+inline constexpr uint8_t kInputContract = 2;
+// The token call every chain with tokens sends: transfer(address, uint256).
+inline constexpr int32_t kCallTransfer = static_cast<int32_t>(0xa9059cbb);
+// Where the node service is asked about a token contract.
+inline constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
+inline constexpr uint16_t kOk = EC_NO_ERROR;
+
+// The Ethereum wallet that sends (BIP-44 account of the "abandon ... about"
+// phrase) and the address of the key its simulated device signs with.
+inline constexpr const char* kEvmSource = "0x9858EfFD232B4033E47d90003D41EC34EcaEda94";
+inline constexpr const char* kDeviceKeyAddress = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f";
+
+// The Solana wallet and recipient of the generator's "native" case, which
+// both the send and the fee scenarios build on.
+inline constexpr const char* kSolSource = "C5xdFCPS9HLmz8oVLRJg53UdVFfLKsgemXx8QRRd1hcQ";
+inline constexpr const char* kSolTo = "Bfsj58E5JX6YvU5UoPvid4EpaY2St427AiKHHSAUJxB3";
+
+// ---------------------------------------------------------------------------
+// Bytes and text
+// ---------------------------------------------------------------------------
+
+// Hexadecimal digits and addresses compare in one case.
+inline std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Encodings are written as their parts one after the other.
+inline Bytes Cat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The request records hold text in fixed arrays; this fills one, cut short.
+template <size_t N>
+void Put(char (&field)[N], const std::string& text)
+{
+    const size_t n = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = 0;
+}
+
+// An amount of the library's four words from its lowest one.
+inline std::array<uint64_t, 4> Words(uint64_t low)
+{
+    return {low, 0, 0, 0};
+}
+
+// ---------------------------------------------------------------------------
+// The local services' scripts
+// ---------------------------------------------------------------------------
+
+// A node-service reply wrapping `body` in its envelope.
+inline std::string NodeReply(const std::string& body)
+{
+    return R"({"json":{"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":"node-test"}}})";
+}
+
+inline std::string Route(const std::string& method, const std::string& path, const std::string& reply)
+{
+    return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":[)" + reply + "]}";
+}
+
+// Replaces the server's routes with these and clears its log.
+inline bool Routes(const std::vector<std::string>& routes)
+{
+    std::string joined;
+    for (const std::string& route : routes)
+        joined += (joined.empty() ? "" : ",") + route;
+    return Script(R"({"routes":[)" + joined + "]}");
+}
+
+inline std::string NodePath(const std::string& ticker, const std::string& call)
+{
+    return "/api-live/blockChain/" + ticker + "/" + call;
+}
+
+// The node service's "getNonce" reply, which completes an open nonce.
+inline std::string NonceReply(uint64_t nonce)
+{
+    return NodeReply(R"([{"from":"x","nonce":")" + std::to_string(nonce) + R"("}])");
+}
+
+// ---------------------------------------------------------------------------
+// The device and the exports, as the send screen drives them
+// ---------------------------------------------------------------------------
+
+// The device that signs: protocol 1.2, the data to sign as an attachment.
+inline uint8_t PlugSigner(std::shared_ptr<sim::SimDevice>* device)
+{
+    signtest::DeviceAnswers({});
+    return PlugAndWait(device, [](sim::SimDevice& d) {
+        d.SetReply(0x00, sim::SimReply::Ok(FirmwareJson(3, 1)));
+        d.SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
+        d.SetReply(signtest::kInsSignData, sim::SimReply::Ok());
+        d.SetReply(signtest::kInsExchangeSignatureTypes, sim::SimReply::Ok(signtest::kOfferedExchanges));
+        d.SetHandler(signtest::kInsAttachments, signtest::Answer);
+    });
+}
+
+// Signs with the test password, the amount unit given as its lowest word.
+inline uint16_t Sign(uint8_t device, walletTypeE type, const char* source, const Bytes& data, Bytes* out,
+                     uint64_t multiplier, const char* ticker)
+{
+    const auto words = Words(multiplier);
+    return TL(tl_SignTransactionData, device, type, source, signtest::Password(), signtest::PasswordLength(), &data,
+              out, words.data(), ticker, nullptr);
+}
+
+// A device that signs another transaction than it was shown is refused, and
+// the caller's output stays as it was.
+inline void ExpectRefused(uint8_t device, walletTypeE type, const char* source, const Bytes& data,
+                          uint64_t multiplier, const char* ticker, const char* what)
+{
+    Bytes out = {0xEE, 0xEE};
+    const uint16_t status = Sign(device, type, source, data, &out, multiplier, ticker);
+    if (!HT_CHECK_EQ(status, static_cast<uint16_t>(EC_INVALID_SIGNATURE)) || !HT_CHECK(out == Bytes({0xEE, 0xEE})))
+        Fail(__FILE__, __LINE__, std::string("altered ") + what);
+}
+
+// The transaction id as the library writes it, read with the size protocol.
+inline std::string TransactionId(walletTypeE type, const Bytes& data)
+{
+    std::vector<char> id;
+    const uint16_t status = GrowAndRetry<char, uint16_t>(id, [&](char* buffer, uint16_t* capacity) {
+        return TL(tl_TransactionIdFromData, type, data.data(), static_cast<uint32_t>(data.size()), buffer, capacity);
+    });
+    HT_CHECK_EQ(status, kOk);
+    return std::string(id.data(), strnlen(id.data(), id.size()));
+}
+
+// Another form of an address, read with the size protocol.
+inline std::string AddressToType(uint8_t device, walletTypeE type, const char* address, uint8_t newType,
+                                 const char* extra)
+{
+    std::vector<char> text;
+    const uint16_t status = GrowAndRetry<char, uint16_t>(text, [&](char* buffer, uint16_t* capacity) {
+        return TL(tl_AddressToType, device, type, address, newType, buffer, capacity, extra);
+    });
+    HT_CHECK_EQ(status, kOk);
+    HT_CHECK(!text.empty() && text.back() == '\0');
+    return std::string(text.data(), strnlen(text.data(), text.size()));
+}
+
+// An Ethereum send with the nonce and the chain id left to the services;
+// a priority fee of kOpen makes it a legacy transaction.
+inline generateTransactionParameters EvmRequest(const std::string& to, uint64_t amount, uint64_t gasLimit,
+                                                uint64_t gasPrice, uint64_t maxPriorityFee)
+{
+    generateTransactionParameters request{};
+    Put(request.evm.destination.address, to);
+    request.evm.destination.amount[0] = amount;
+    request.evm.gasLimit = gasLimit;
+    request.evm.gasPrice = gasPrice;
+    request.evm.maxPriorityFee = maxPriorityFee;
+    request.evm.nonce = kOpen;
+    request.evm.chainId = kOwnChainId;
+    return request;
+}
+
+// ---------------------------------------------------------------------------
+// RLP (Yellow Paper, appendix B) and secp256k1, the device's side
+// ---------------------------------------------------------------------------
+
+inline Bytes RlpHeader(uint8_t base, size_t n)
+{
+    if (n <= 55)
+        return {static_cast<uint8_t>(base + n)};
+    Bytes length;
+    for (size_t rest = n; rest; rest >>= 8)
+        length.insert(length.begin(), static_cast<uint8_t>(rest));
+    return Cat({{static_cast<uint8_t>(base + 55 + length.size())}, length});
+}
+
+inline Bytes RlpString(Bytes b)
+{
+    while (!b.empty() && b[0] == 0)
+        b.erase(b.begin());
+    if (b.size() == 1 && b[0] < 0x80)
+        return b;
+    return Cat({RlpHeader(0x80, b.size()), b});
+}
+
+inline Bytes RlpNumber(uint64_t v)
+{
+    Bytes b;
+    for (; v; v >>= 8)
+        b.insert(b.begin(), static_cast<uint8_t>(v));
+    return RlpString(b);
+}
+
+// The raw items of the RLP list at `at` (behind a typed transaction's type
+// byte, or 0); `end` gets the offset behind the list. Empty when it is no list.
+inline std::vector<Bytes> RlpItems(const Bytes& data, size_t at, size_t* end)
+{
+    auto length = [&](size_t& p, uint8_t head, uint8_t shortBase, uint8_t longBase) -> size_t {
+        if (head <= longBase)
+            return head - shortBase;
+        size_t n = 0;
+        for (int i = 0; i < head - longBase && p < data.size(); ++i)
+            n = (n << 8) | data[p++];
+        return n;
+    };
+    *end = 0;
+    if (data.size() <= at || data[at] < 0xC0)
+        return {};
+    size_t p = at + 1;
+    const size_t listLength = length(p, data[at], 0xC0, 0xF7);
+    const size_t listEnd = p + listLength;
+    std::vector<Bytes> items;
+    while (p < listEnd && p < data.size()) {
+        const size_t start = p;
+        const uint8_t h = data[p++];
+        size_t n = 0;
+        if (h >= 0xC0)
+            n = length(p, h, 0xC0, 0xF7);
+        else if (h >= 0x80)
+            n = length(p, h, 0x80, 0xB7);
+        p += n;
+        if (p > data.size())
+            return {};
+        items.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(start), data.begin() + static_cast<std::ptrdiff_t>(p));
+    }
+    *end = listEnd;
+    return items;
+}
+
+// The simulated Ethereum device's key: EIP-155's example key, 0x46 repeated.
+inline const Bytes& DeviceKey()
+{
+    static const Bytes key(32, 0x46);
+    return key;
+}
+
+// Compact r || s and the recovery id of the device key's signature over `digest`.
+inline Bytes SignDigest(const uint8_t digest[32], int* recid)
+{
+    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_SIGN);
+    secp256k1_ecdsa_recoverable_signature sig;
+    Bytes compact(64);
+    if (secp256k1_ecdsa_sign_recoverable(ctx, &sig, digest, DeviceKey().data(), nullptr, nullptr) == 1)
+        secp256k1_ecdsa_recoverable_signature_serialize_compact(ctx, compact.data(), recid, &sig);
+    secp256k1_context_destroy(ctx);
+    return compact;
+}
+
+// The address (20 bytes) of the key that made an r, s signature with the
+// recovery id (y parity) `parity` over `digest`.
+inline Bytes RecoverAddress(const uint8_t digest[32], const Bytes& r, const Bytes& s, int parity)
+{
+    if (r.size() > 32 || s.size() > 32)
+        return {};
+    Bytes compact(64, 0);
+    std::copy(r.begin(), r.end(), compact.begin() + static_cast<std::ptrdiff_t>(32 - r.size()));
+    std::copy(s.begin(), s.end(), compact.begin() + static_cast<std::ptrdiff_t>(64 - s.size()));
+    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_VERIFY);
+    secp256k1_ecdsa_recoverable_signature sig;
+    secp256k1_pubkey key;
+    Bytes address;
+    if (secp256k1_ecdsa_recoverable_signature_parse_compact(ctx, &sig, compact.data(), parity) == 1
+        && secp256k1_ecdsa_recover(ctx, &key, &sig, digest) == 1) {
+        uint8_t raw[65];
+        size_t rawLength = sizeof raw;
+        secp256k1_ec_pubkey_serialize(ctx, raw, &rawLength, &key, SECP256K1_EC_UNCOMPRESSED);
+        uint8_t hash[32];
+        TSHash::Keccak256(raw + 1, 64, hash);
+        address.assign(hash + 12, hash + 32);
+    }
+    secp256k1_context_destroy(ctx);
+    return address;
+}
+
+}  // namespace hosttest::accountchain
