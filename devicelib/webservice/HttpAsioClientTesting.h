@@ -16,10 +16,10 @@ namespace HttpAsioClientTesting {
 void SetCaFile(const std::string& pemFile);
 std::string CaFile();
 
-// Connections to 127.0.0.1 on the https default port go to this port of
-// 127.0.0.1 instead (the address and its certificate check stay as they
-// are), so that built-in loopback addresses without a port reach a test
-// server. 0: connect where the address says.
+// Connections to 127.0.0.1, on whatever port, go to this port of 127.0.0.1
+// instead (the address and its certificate check stay as they are), so that
+// the built-in loopback addresses of a test build reach one test server.
+// 0: connect where the address says.
 void SetLoopbackPort(int port);
 int LoopbackPort();
 

@@ -86,9 +86,10 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
              curl_easy_setopt(e, CURLOPT_CAPATH, nullptr) == CURLE_OK;
     }
     // The address stays as given (host name, certificate check); only the
-    // connection of a port-less loopback address goes to the test server.
+    // connection to the loopback host, whatever its port, goes to the test
+    // server.
     if (const int port = HttpAsioClientTesting::LoopbackPort(); ok && port > 0) {
-        const std::string rule = "127.0.0.1:443:127.0.0.1:" + std::to_string(port);
+        const std::string rule = "127.0.0.1::127.0.0.1:" + std::to_string(port);
         task->connectTo_ = curl_slist_append(nullptr, rule.c_str());
         ok = task->connectTo_ != nullptr &&
              curl_easy_setopt(e, CURLOPT_CONNECT_TO, task->connectTo_) == CURLE_OK;

@@ -113,6 +113,17 @@ inline std::string NodePath(const std::string& ticker, const std::string& call)
 }
 
 // The node service's "getNonce" reply, which completes an open nonce.
+// The signed bytes of a node service "sendTransaction" body
+// ({"hexStr":"<hex>"}, either letter case); empty for another body.
+inline Bytes NodeSentBytes(const std::string& body)
+{
+    const std::string key = R"({"hexStr":")";
+    if (body.rfind(key, 0) != 0)
+        return {};
+    const size_t end = body.find('"', key.size());
+    return end == std::string::npos ? Bytes{} : FromHex(body.substr(key.size(), end - key.size()));
+}
+
 inline std::string NonceReply(uint64_t nonce)
 {
     return NodeReply(R"([{"from":"x","nonce":")" + std::to_string(nonce) + R"("}])");

@@ -43,17 +43,6 @@ bool ReplaceOnce(Bytes& data, const Bytes& from, const Bytes& to)
     return true;
 }
 
-// The node service's "sendTransaction" body: the signed bytes as
-// hexadecimal text (either case carries the same bytes).
-Bytes NodeSentBytes(const std::string& body)
-{
-    const std::string key = R"({"hexStr":")";
-    if (body.rfind(key, 0) != 0)
-        return {};
-    const size_t end = body.find('"', key.size());
-    return end == std::string::npos ? Bytes{} : FromHex(body.substr(key.size(), end - key.size()));
-}
-
 // The estimate of the chains whose size form is a flag and a second value.
 void CheckFlagSize(uint8_t device, walletTypeE type)
 {
