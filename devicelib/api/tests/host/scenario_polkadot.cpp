@@ -35,6 +35,7 @@ using accountchain::kOk;
 using accountchain::kOpen;
 using accountchain::Lower;
 using accountchain::NodePath;
+using accountchain::NodeSentBytes;
 using accountchain::Put;
 using chaindata::Json;
 using chaindata::NodeReply;
