@@ -11,10 +11,13 @@
 // shapes). The device is a view-only device (its address kinds are the
 // currency's) or a simulated hardware device whose answer is scripted.
 //
-// The Bitcoin addresses come from data/coin_selection_addresses.py (Base58Check,
-// BIP 141 nested segwit and BIP 173 Bech32 written from their definitions).
+// The Bitcoin wallet, its addresses and the transaction writer are those of
+// BitcoinWalletFixtures.h; the addresses come from
+// data/coin_selection_addresses.py (Base58Check, BIP 141 nested segwit and
+// BIP 173 Bech32 written from their definitions).
 
 #include "ApiTestSupport.h"
+#include "BitcoinWalletFixtures.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +26,6 @@
 
 #include "devicelib/currency/CurrencyBitCoin.h"
 #include "devicelib/currency/CurrencyCardano.h"
-#include "devicelib/currency/tests/BitcoinTestSupport.h"
 #include "devicelib/device/simulator/SimDevice.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
@@ -33,63 +35,27 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace btcwallet;
 using Bytes = std::vector<uint8_t>;
 
-// --- Bitcoin addresses (data/coin_selection_addresses.py) -------------------------
-
-const Bytes kKeyHash = TSTools::DecodeHex("f54a5851e9372b87810a8e60cdd2e7cfd80b6e31");
-const std::string kSource = "1PMycacnJaSqwwJqjawXBErnLsZ7RkXUAs";
-const std::string kNested = "3BxwGNjvG4CP14tAZodgYyZ7UTjruYDyAM";
-const std::string kNative = "bc1q7499s50fxu4c0qg23esvm5h8elvqkm33r2tdza";
-const std::string kLtcSource = "LhavsnvcPEguCjzzuivpTFvYZ5vPWWHpbx";
-const std::string kLtcNative = "ltc1q7499s50fxu4c0qg23esvm5h8elvqkm338k3f6d";
 const std::string kDogeSource = "DTW59qZRbzM8UwVSUAw5j12PE1HQgSDSXB";
-const std::string kRecipient = "1ydNXgWQc22sVqFHqPoJtR1HdhqKPW28x";
 
 constexpr uint16_t kNotEnough = 0x9403;
 constexpr uint64_t kAllOnes = 0xFFFFFFFFFFFFFFFFULL;
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Joined(const std::vector<std::string>& parts)
 {
     return TSTools::JoinWithSeparator(parts, ",", false);
 }
 
-void SetAddress(char (&field)[129], const std::string& text)
-{
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
-}
-
-transactionOutputS Output(const std::string& address, uint64_t amount)
-{
-    transactionOutputS output{};
-    SetAddress(output.address, address);
-    output.amount[0] = amount;
-    return output;
-}
-
 transactionInputS Input(const std::string& txId, uint32_t index, uint64_t amount, const std::string& address,
                         uint8_t addressType)
 {
     transactionInputS input{};
-    std::memcpy(input.txId, txId.data(), std::min(txId.size(), sizeof input.txId - 1));
+    SetText(input.txId, txId);
     input.outputIndex = index;
     input.amount = amount;
-    SetAddress(input.address, address);
+    SetText(input.address, address);
     input.addressType = addressType;
     return input;
 }
@@ -108,14 +74,6 @@ unspentOutputS Coin(const std::string& txId, uint32_t index, uint64_t amount, co
 
 // --- Previous transactions --------------------------------------------------------
 
-Bytes P2pkh(const Bytes& hash)
-{
-    Bytes script = {0x76, 0xA9, 0x14};
-    script.insert(script.end(), hash.begin(), hash.end());
-    script.insert(script.end(), {0x88, 0xAC});
-    return script;
-}
-
 // A transaction whose outputs pay the wallet's key: the given amounts at the
 // given indices, 1000 + index base units at the others. `seed` tells apart
 // transactions with the same outputs.
@@ -126,8 +84,8 @@ struct Previous {
 
 Previous MakePrevious(uint8_t seed, const std::map<uint32_t, uint64_t>& amounts)
 {
-    btctest::Tx tx;
-    btctest::TxInput in;
+    Tx tx;
+    TxInput in;
     in.previousId = Bytes(32, seed);
     in.index = seed;
     in.script = {0x51};
@@ -136,7 +94,7 @@ Previous MakePrevious(uint8_t seed, const std::map<uint32_t, uint64_t>& amounts)
         const auto given = amounts.find(i);
         tx.outputs.push_back({given != amounts.end() ? given->second : 1000 + i, P2pkh(kKeyHash)});
     }
-    return {Lower(btctest::DisplayId(tx)), btctest::Serialize(tx, false)};
+    return {Lower(DisplayId(tx)), Serialize(tx, false)};
 }
 
 // The node service's raw-transaction list: per item, a list of the id bytes
@@ -154,13 +112,13 @@ Bytes RawList(const std::vector<std::pair<std::string, Bytes>>& items)
 // The outpoint of input i of an unsigned buffer: display id, index.
 std::pair<std::string, uint32_t> Outpoint(const Bytes& unsignedData, size_t i)
 {
-    const btctest::Tx body = btctest::ReadBody(unsignedData);
+    const Tx body = ReadBody(unsignedData);
     Bytes id = body.inputs.at(i).previousId;
     std::reverse(id.begin(), id.end());
     return {TSTools::MakeHex(id, true), body.inputs.at(i).index};
 }
 
-size_t InputCount(const Bytes& unsignedData) { return btctest::ReadBody(unsignedData).inputs.size(); }
+size_t InputCount(const Bytes& unsignedData) { return ReadBody(unsignedData).inputs.size(); }
 
 // --- A service double ---------------------------------------------------------------
 
@@ -539,7 +497,7 @@ TEST_F(CoinSelection, BitcoinRefusals)
     } cases[] = {
         {"change address that does not validate",
          [&](auto& r, auto&, auto*) { r.bitcoin.changeAddress = badChange.c_str(); }, true, EC_WRONG_PARAMETER_VALUE},
-        {"output address that does not validate", [](auto&, auto&, auto* o) { SetAddress(o->address, "1abc"); },
+        {"output address that does not validate", [](auto&, auto&, auto* o) { SetText(o->address, "1abc"); },
          true, EC_WRONG_PARAMETER_VALUE},
         {"output amount beyond 64 bits", [](auto&, auto&, auto* o) { o->amount[1] = 1; }, true,
          EC_WRONG_PARAMETER_VALUE},
@@ -827,7 +785,7 @@ TEST_F(CardanoSelection, CoinsFromTheNodeServiceInTwoPhases)
         parameters.cardano.outputCount = 1;
         parameters.cardano.fee = 200000;
         parameters.cardano.ttl = kAllOnes;
-        SetAddress(parameters.cardano.currencyAddress, c.token);
+        SetText(parameters.cardano.currencyAddress, c.token);
         Bytes built = {0xEE};
         ASSERT_EQ(Lib().GenerateCardanoTransaction(viewOnlyId_, WT_cardano, wallet.source, &parameters, &built,
                                                    Lib().SelectedWebService(WT_cardano)),
@@ -1007,7 +965,7 @@ TEST_F(CardanoSelection, Refusals)
         uint16_t status;
     } cases[] = {
         {"neither outputs nor a task", [](auto& r, auto*) { r.outputs = nullptr; }, EC_WRONG_PARAMETER_VALUE},
-        {"an output address that does not validate", [](auto&, auto* o) { SetAddress(o->address, "addr1xyz"); },
+        {"an output address that does not validate", [](auto&, auto* o) { SetText(o->address, "addr1xyz"); },
          EC_WRONG_PARAMETER_VALUE},
         {"a change address that does not validate", [&](auto& r, auto*) { r.changeAddress = bad.c_str(); },
          EC_WRONG_PARAMETER_VALUE},

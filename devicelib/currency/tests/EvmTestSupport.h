@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <secp256k1.h>
-#include <secp256k1_recovery.h>
 
 #include <cstring>
 #include <fstream>
@@ -17,12 +16,20 @@
 #include <vector>
 
 #include "devicelib/currency/CurrencyEthereum.h"
+#include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/tests/TestKeys.h"
 
 namespace evmtest {
 
 using Bytes = std::vector<uint8_t>;
+
+// The device's RLP, shared with the host program's Ethereum scenarios.
+using evmsigning::Cat;
+using evmsigning::RlpHeader;
+using evmsigning::RlpItems;
+using evmsigning::RlpNumber;
+using evmsigning::RlpString;
 
 inline Bytes FromHex(const std::string& hex)
 {
@@ -78,14 +85,6 @@ inline std::string Text(const std::string& name)
 
 inline Bytes Vec(const std::string& name) { return FromHex(Text(name)); }
 
-inline Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // --- token-information blobs (CBOR, RFC 8949; signed over Keccak-256) ---------
 
 inline Bytes CborHead(uint8_t major, uint64_t arg)
@@ -133,68 +132,7 @@ inline Bytes TokenBlob(const TokenInfo& info, const uint8_t* key = TestKeys::kBl
 
 // --- the test device ------------------------------------------------------------
 
-// RLP of the Yellow Paper, appendix B, written again for the device.
-inline Bytes RlpHeader(uint8_t base, size_t n)
-{
-    if (n <= 55)
-        return {static_cast<uint8_t>(base + n)};
-    Bytes length;
-    for (size_t rest = n; rest; rest >>= 8)
-        length.insert(length.begin(), static_cast<uint8_t>(rest));
-    return Cat({{static_cast<uint8_t>(base + 55 + length.size())}, length});
-}
-
-inline Bytes RlpString(Bytes b)
-{
-    while (!b.empty() && b[0] == 0) // the device writes numbers minimally
-        b.erase(b.begin());
-    if (b.size() == 1 && b[0] < 0x80)
-        return b;
-    return Cat({RlpHeader(0x80, b.size()), b});
-}
-
-inline Bytes RlpNumber(uint64_t v)
-{
-    Bytes b;
-    for (; v; v >>= 8)
-        b.insert(b.begin(), static_cast<uint8_t>(v));
-    return RlpString(b);
-}
-
-// Splits the RLP list at `at` into its raw encoded items; `end` gets the
-// offset behind the list.
-inline std::vector<Bytes> RlpItems(const Bytes& data, size_t at, size_t* end)
-{
-    auto length = [&](size_t& p, uint8_t head, uint8_t shortBase, uint8_t longBase) -> size_t {
-        if (head <= longBase)
-            return head - shortBase;
-        size_t n = 0;
-        for (int i = 0; i < head - longBase; ++i)
-            n = (n << 8) | data.at(p++);
-        return n;
-    };
-    size_t p = at;
-    const uint8_t head = data.at(p++);
-    const size_t listLength = length(p, head, 0xC0, 0xF7);
-    const size_t listEnd = p + listLength;
-    std::vector<Bytes> items;
-    while (p < listEnd) {
-        const size_t start = p;
-        const uint8_t h = data.at(p++);
-        size_t n = 0;
-        if (h < 0x80)
-            n = 0;
-        else if (h < 0xC0)
-            n = length(p, h, 0x80, 0xB7);
-        else
-            n = length(p, h, 0xC0, 0xF7);
-        p += n;
-        items.emplace_back(data.begin() + start, data.begin() + p);
-    }
-    *end = listEnd;
-    return items;
-}
-
+// The number in one raw item that RlpItems split off.
 inline uint64_t RlpItemNumber(const Bytes& item)
 {
     if (item.size() == 1 && item[0] < 0x80)
@@ -205,18 +143,11 @@ inline uint64_t RlpItemNumber(const Bytes& item)
     return v;
 }
 
-// The EIP-155 example's private key (0x46 repeated).
-inline const uint8_t* Eip155Key()
-{
-    static const Bytes key(32, 0x46);
-    return key.data();
-}
-
 // What the device returns for an unsigned buffer: in the same buffer, the
 // signed transaction, then the trailer records as they were, then zeros up to
 // the buffer's size (the 72 bytes of room take the signature). The facade
 // cuts the answer to the signed length.
-inline Bytes DeviceSign(const Bytes& unsignedBuffer, const uint8_t* key = Eip155Key())
+inline Bytes DeviceSign(const Bytes& unsignedBuffer, const uint8_t* key = evmsigning::DeviceKey().data())
 {
     const bool feeMarket = unsignedBuffer.at(0) == 0x02;
     size_t listEnd = 0;
@@ -224,13 +155,9 @@ inline Bytes DeviceSign(const Bytes& unsignedBuffer, const uint8_t* key = Eip155
 
     uint8_t digest[32];
     TSHash::Keccak256(unsignedBuffer.data(), listEnd, digest);
-    secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_SIGN);
-    secp256k1_ecdsa_recoverable_signature sig;
-    EXPECT_EQ(secp256k1_ecdsa_sign_recoverable(ctx, &sig, digest, key, nullptr, nullptr), 1);
     Bytes compact(64);
     int recid = 0;
-    secp256k1_ecdsa_recoverable_signature_serialize_compact(ctx, compact.data(), &recid, &sig);
-    secp256k1_context_destroy(ctx);
+    EXPECT_EQ(evmsigning::SignDigestWith(key, digest, compact.data(), &recid), 1);
     const Bytes r(compact.begin(), compact.begin() + 32);
     const Bytes s(compact.begin() + 32, compact.end());
 

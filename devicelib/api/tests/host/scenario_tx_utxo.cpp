@@ -5,13 +5,9 @@
 // the recipient field), a Litecoin send from coins the caller picked, and a
 // Cardano send with change.
 //
-// The wallet key of the Bitcoin family is the Bitcoin wiki's example of
-// "Technical background of version 1 Bitcoin addresses": public key
-// 0250863a...2352, HASH160 f54a5851...6e31, 1PMycacnJaSqwwJqjawXBErnLsZ7RkXUAs.
-// Its nested-segwit (BIP 141 in BIP 16) and BIP 173 forms are those of
-// devicelib/api/tests/data/coin_selection_addresses.py. Transactions are
-// written and read back here with a small serialiser of the Bitcoin wire
-// format, so the checks do not go through the library's own reader.
+// The wallet of the Bitcoin family and the serialiser the transactions are
+// written and read back with are those of BitcoinWalletFixtures.h, so the
+// checks do not go through the library's own reader.
 
 #include "devicelib/api/tests/host/HostHarness.h"
 
@@ -20,6 +16,7 @@
 #include <map>
 #include <mutex>
 
+#include "devicelib/api/tests/BitcoinWalletFixtures.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
@@ -27,238 +24,14 @@
 namespace hosttest {
 namespace {
 
+using namespace btcwallet;
+
 constexpr uint8_t kInsMaxInputs = 0x0D;
 constexpr uint8_t kInsAddressKinds = 0x12;
 constexpr uint64_t kAllOnes = 0xFFFFFFFFFFFFFFFFULL;
 constexpr uint16_t kOk = EC_NO_ERROR;
 
-const Bytes kKeyHash = FromHex("f54a5851e9372b87810a8e60cdd2e7cfd80b6e31");
-const Bytes kPublicKey = FromHex("0250863ad64a87ae8a2fe83c1af1a8403cb53f53e486d8511dad8a04887e5b2352");
-const std::string kSource = "1PMycacnJaSqwwJqjawXBErnLsZ7RkXUAs";
-const std::string kNested = "3BxwGNjvG4CP14tAZodgYyZ7UTjruYDyAM";
-const std::string kNative = "bc1q7499s50fxu4c0qg23esvm5h8elvqkm33r2tdza";
-// The key hash with every byte inverted: someone else's P2PKH address.
-const std::string kRecipient = "1ydNXgWQc22sVqFHqPoJtR1HdhqKPW28x";
-const std::string kLtcSource = "LhavsnvcPEguCjzzuivpTFvYZ5vPWWHpbx";
-const std::string kLtcNative = "ltc1q7499s50fxu4c0qg23esvm5h8elvqkm338k3f6d";
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-void SetText(char* field, size_t size, const std::string& text)
-{
-    std::memset(field, 0, size);
-    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
-}
-
-transactionOutputS Output(const std::string& address, uint64_t amount)
-{
-    transactionOutputS output{};
-    SetText(output.address, sizeof output.address, address);
-    output.amount[0] = amount;
-    return output;
-}
-
-// --- The Bitcoin wire format ------------------------------------------------
-
-Bytes Sha256(const Bytes& data)
-{
-    Bytes out(32);
-    TSHash::Sha256(data.data(), data.size(), out.data());
-    return out;
-}
-
-struct TxIn {
-    Bytes previous; // 32 bytes, internal order
-    uint32_t index = 0;
-    Bytes script;
-    uint32_t sequence = 0xFFFFFFFF;
-    std::vector<Bytes> witness;
-};
-struct TxOut {
-    uint64_t amount = 0;
-    Bytes script;
-};
-struct Tx {
-    uint32_t version = 1;
-    std::vector<TxIn> inputs;
-    std::vector<TxOut> outputs;
-    uint32_t lockTime = 0;
-    size_t length = 0; // bytes read
-};
-
-void PutLe(Bytes* out, uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out->push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void PutCompact(Bytes* out, uint64_t n)
-{
-    if (n < 0xFD) {
-        out->push_back(static_cast<uint8_t>(n));
-    } else {
-        out->push_back(0xFD);
-        PutLe(out, n, 2);
-    }
-}
-
-void PutPush(Bytes* out, const Bytes& bytes)
-{
-    PutCompact(out, bytes.size());
-    out->insert(out->end(), bytes.begin(), bytes.end());
-}
-
-Bytes Serialize(const Tx& tx, bool witness)
-{
-    Bytes out;
-    PutLe(&out, tx.version, 4);
-    if (witness)
-        out.insert(out.end(), {0x00, 0x01});
-    PutCompact(&out, tx.inputs.size());
-    for (const TxIn& in : tx.inputs) {
-        out.insert(out.end(), in.previous.begin(), in.previous.end());
-        PutLe(&out, in.index, 4);
-        PutPush(&out, in.script);
-        PutLe(&out, in.sequence, 4);
-    }
-    PutCompact(&out, tx.outputs.size());
-    for (const TxOut& o : tx.outputs) {
-        PutLe(&out, o.amount, 8);
-        PutPush(&out, o.script);
-    }
-    if (witness) {
-        for (const TxIn& in : tx.inputs) {
-            PutCompact(&out, in.witness.size());
-            for (const Bytes& item : in.witness)
-                PutPush(&out, item);
-        }
-    }
-    PutLe(&out, tx.lockTime, 4);
-    return out;
-}
-
-struct Reader {
-    const Bytes& data;
-    size_t at = 0;
-    bool ok = true;
-    uint64_t Le(int bytes)
-    {
-        if (at + bytes > data.size()) {
-            ok = false;
-            return 0;
-        }
-        uint64_t v = 0;
-        for (int i = 0; i < bytes; ++i)
-            v |= static_cast<uint64_t>(data[at + i]) << (8 * i);
-        at += bytes;
-        return v;
-    }
-    uint64_t Compact()
-    {
-        const uint64_t first = Le(1);
-        return first == 0xFD ? Le(2) : first == 0xFE ? Le(4) : first == 0xFF ? Le(8) : first;
-    }
-    Bytes Take(uint64_t n)
-    {
-        if (at + n > data.size()) {
-            ok = false;
-            return {};
-        }
-        Bytes out(data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        return out;
-    }
-};
-
-// One transaction from `r`; a marker 00 01 after the version reads witnesses.
-Tx ReadTx(Reader& r)
-{
-    const size_t start = r.at;
-    Tx tx;
-    tx.version = static_cast<uint32_t>(r.Le(4));
-    uint64_t inputs = r.Compact();
-    bool witness = false;
-    if (inputs == 0) {
-        witness = r.Le(1) == 1;
-        inputs = r.Compact();
-    }
-    for (uint64_t i = 0; i < inputs && r.ok; ++i) {
-        TxIn in;
-        in.previous = r.Take(32);
-        in.index = static_cast<uint32_t>(r.Le(4));
-        in.script = r.Take(r.Compact());
-        in.sequence = static_cast<uint32_t>(r.Le(4));
-        tx.inputs.push_back(in);
-    }
-    const uint64_t outputs = r.Compact();
-    for (uint64_t i = 0; i < outputs && r.ok; ++i) {
-        TxOut o;
-        o.amount = r.Le(8);
-        o.script = r.Take(r.Compact());
-        tx.outputs.push_back(o);
-    }
-    if (witness)
-        for (TxIn& in : tx.inputs) {
-            const uint64_t items = r.Compact();
-            for (uint64_t k = 0; k < items && r.ok; ++k)
-                in.witness.push_back(r.Take(r.Compact()));
-        }
-    tx.lockTime = static_cast<uint32_t>(r.Le(4));
-    tx.length = r.at - start;
-    return tx;
-}
-
-// The transaction of an unsigned buffer. With the previous transactions
-// asked for, the builder puts them in front (FEED0001 header, then a count
-// and each transaction behind a 4-byte field); they are handed back too.
-Tx ReadUnsigned(const Bytes& data, std::vector<Tx>* previous = nullptr)
-{
-    Reader r{data};
-    if (data.size() >= 12 && r.Le(4) == 0xFEED0001) {
-        r.Le(4);
-        const uint64_t count = r.Le(4);
-        for (uint64_t i = 0; i < count && r.ok; ++i) {
-            r.Le(4);
-            const Tx tx = ReadTx(r);
-            if (previous)
-                previous->push_back(tx);
-        }
-    } else {
-        r.at = 0;
-    }
-    Tx tx = ReadTx(r);
-    if (!r.ok)
-        tx.inputs.clear(), tx.outputs.clear(), tx.length = 0;
-    return tx;
-}
-
-// The id in display order: double SHA-256 of the witness-free form, reversed.
-std::string DisplayId(const Tx& tx)
-{
-    Bytes id = Sha256(Sha256(Serialize(tx, false)));
-    std::reverse(id.begin(), id.end());
-    return Hex(id);
-}
-
-Bytes P2pkh(const Bytes& hash)
-{
-    Bytes script = {0x76, 0xA9, 0x14};
-    script.insert(script.end(), hash.begin(), hash.end());
-    script.insert(script.end(), {0x88, 0xAC});
-    return script;
-}
+// --- The wallet's scripts and the device's signature --------------------------------
 
 Bytes P2wpkh(const Bytes& hash)
 {
@@ -275,13 +48,7 @@ Bytes P2sh(const Bytes& hash)
     return script;
 }
 
-Bytes Hash160(const Bytes& data)
-{
-    const Bytes sha = Sha256(data);
-    Bytes out(20);
-    TSHash::Ripemd160(sha.data(), sha.size(), out.data());
-    return out;
-}
+Bytes Hash160(const Bytes& data) { return TSHash::Ripemd160(TSHash::Sha256(data)); }
 
 // A transaction that pays the wallet `amount` at output `index` (the other
 // outputs pay 1000 units elsewhere); `seed` makes it unique.
@@ -294,30 +61,19 @@ Tx Previous(uint8_t seed, uint32_t index, uint64_t amount, const Bytes& script)
     return tx;
 }
 
-// A DER-shaped signature (r with its leading zero, s) and SIGHASH_ALL.
-Bytes DummySignature()
-{
-    Bytes sig = {0x30, 0x45, 0x02, 0x21, 0x00};
-    sig.insert(sig.end(), 32, 0x81);
-    sig.insert(sig.end(), {0x02, 0x20});
-    sig.insert(sig.end(), 32, 0x22);
-    sig.push_back(0x01);
-    return sig;
-}
-
 // What the device sends back for an unsigned buffer: a P2PKH input gets
 // <signature> <public key> as its script, a native segwit one an empty
 // script and the two as its witness. `tamper` may change the result.
 Bytes SignLikeDevice(const Bytes& unsignedData, const std::function<void(Tx&)>& tamper = {})
 {
-    Tx tx = ReadUnsigned(unsignedData);
+    Tx tx = ReadBody(unsignedData);
     bool witness = false;
-    for (TxIn& in : tx.inputs) {
+    for (TxInput& in : tx.inputs) {
         const bool keyHash = !in.script.empty() && in.script[0] == 0x76;
         in.script.clear();
         if (keyHash) {
-            PutPush(&in.script, DummySignature());
-            PutPush(&in.script, kPublicKey);
+            PutScript(&in.script, DummySignature());
+            PutScript(&in.script, kPublicKey);
         } else {
             in.witness = {DummySignature(), kPublicKey};
             witness = true;
@@ -517,7 +273,7 @@ HOST_SCENARIO(70, "tx utxo: Bitcoin addresses, kinds, input checks and size esti
 HOST_SCENARIO(71, "tx utxo: Bitcoin send: coins, build, fee, device signature, broadcast, id, decode", UtxoBitcoinSend)
 {
     // The hash the ids are checked with answers the FIPS 180-2 example.
-    HT_REQUIRE_EQ(Hex(Sha256({'a', 'b', 'c'})),
+    HT_REQUIRE_EQ(Hex(TSHash::Sha256(Bytes{'a', 'b', 'c'})),
                   std::string("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     HT_REQUIRE(Hash160(kPublicKey) == kKeyHash);
 
@@ -541,7 +297,7 @@ HOST_SCENARIO(71, "tx utxo: Bitcoin send: coins, build, fee, device signature, b
         {Previous(0x33, 2, 5000, P2pkh(kKeyHash)), 2, 5000, kSource, AT_PKH, {}},
     };
     for (Coin& c : coins)
-        c.txId = DisplayId(c.previous);
+        c.txId = Lower(DisplayId(c.previous));
     std::vector<std::string> unspent;
     for (const Coin& c : coins)
         // The node service names the kinds by its own numbers.
@@ -624,19 +380,19 @@ HOST_SCENARIO(71, "tx utxo: Bitcoin send: coins, build, fee, device signature, b
     HT_CHECK(kinds[0].Text().find("\"BitCoin1\"") != std::string::npos);
 
     std::vector<Tx> previous;
-    const Tx body = ReadUnsigned(built, &previous);
+    const Tx body = ReadBody(built, nullptr, &previous);
     HT_REQUIRE_EQ(body.inputs.size(), chosen.size());
     for (size_t i = 0; i < chosen.size(); ++i) {
         Bytes internal = FromHex(chosen[i]->txId);
         std::reverse(internal.begin(), internal.end());
-        HT_CHECK(body.inputs[i].previous == internal);
+        HT_CHECK(body.inputs[i].previousId == internal);
         HT_CHECK_EQ(body.inputs[i].index, chosen[i]->index);
     }
     // The previous transactions travel with it, for the device to check
     // the amounts it spends.
     HT_CHECK_EQ(previous.size(), chosen.size());
     for (size_t i = 0; i < previous.size() && i < chosen.size(); ++i)
-        HT_CHECK_EQ(DisplayId(previous[i]), chosen[i]->txId);
+        HT_CHECK_EQ(Lower(DisplayId(previous[i])), chosen[i]->txId);
     HT_REQUIRE_EQ(body.outputs.size(), 2u);
     HT_CHECK_EQ(body.outputs[0].amount, 70000u);
     Bytes inverted = kKeyHash;
@@ -695,10 +451,10 @@ HOST_SCENARIO(71, "tx utxo: Bitcoin send: coins, build, fee, device signature, b
     HT_CHECK(oneCall == expectedSigned);
 
     // The id: double SHA-256 of the witness-free serialisation.
-    const Tx signedBody = ReadUnsigned(signedTx);
+    const Tx signedBody = ReadBody(signedTx);
     HT_CHECK_EQ(signedBody.length, signedTx.size());
     const std::string txId = TransactionId(WT_bitCoin, signedTx);
-    HT_CHECK_EQ(Lower(txId), DisplayId(signedBody));
+    HT_CHECK_EQ(Lower(txId), Lower(DisplayId(signedBody)));
 
     // The broadcast: the node service's shape, with exactly the signed bytes.
     Server().Log(0, 0);
@@ -784,17 +540,17 @@ HOST_SCENARIO(72, "tx utxo: Litecoin send from chosen coins, signed and broadcas
     // 400 000 out, fee 10 000, change 590 000 back to the source (the device
     // offers no script-hash kind).
     const Tx previous = Previous(0x44, 3, 1000000, P2pkh(kKeyHash));
-    const std::string coinId = DisplayId(previous);
+    const std::string coinId = Lower(DisplayId(previous));
     HT_REQUIRE(Script(Routes({
         Route(base + "getRawTransaction", NodeReply(R"([{"txHash":")" + Upper(coinId) + R"(","hexStr":")"
                                                     + Hex(Serialize(previous, false)) + R"("}])")),
         Route(base + "sendTransaction", NodeReply(R"("accepted")")),
     })));
     transactionInputS inputs[1] = {};
-    SetText(inputs[0].txId, sizeof inputs[0].txId, coinId);
+    SetText(inputs[0].txId, coinId);
     inputs[0].outputIndex = 3;
     inputs[0].amount = 1000000;
-    SetText(inputs[0].address, sizeof inputs[0].address, kLtcSource);
+    SetText(inputs[0].address, kLtcSource);
     inputs[0].addressType = AT_PKH;
     const std::string recipient = AddressToType(id, WT_liteCoin, kLtcSource, AT_P2WPKH);
     HT_CHECK_EQ(recipient, kLtcNative);
@@ -810,11 +566,11 @@ HOST_SCENARIO(72, "tx utxo: Litecoin send from chosen coins, signed and broadcas
     HT_REQUIRE_EQ(TL(tl_GenerateUnsignedTransaction, id, WT_liteCoin, &built, kLtcSource.c_str(), &parameters), kOk);
     HT_CHECK(BodiesOn(base + "getUnspent").empty());
     HT_CHECK(BodiesOn(base + "getRawTransaction") == std::vector<std::string>{R"({"txHash":")" + coinId + R"("})"});
-    const Tx body = ReadUnsigned(built);
+    const Tx body = ReadBody(built);
     HT_REQUIRE_EQ(body.inputs.size(), 1u);
     Bytes internal = FromHex(coinId);
     std::reverse(internal.begin(), internal.end());
-    HT_CHECK(body.inputs[0].previous == internal);
+    HT_CHECK(body.inputs[0].previousId == internal);
     HT_CHECK_EQ(body.inputs[0].index, 3u);
     HT_REQUIRE_EQ(body.outputs.size(), 2u);
     HT_CHECK_EQ(body.outputs[0].amount, 400000u);
@@ -830,7 +586,7 @@ HOST_SCENARIO(72, "tx utxo: Litecoin send from chosen coins, signed and broadcas
                    signtest::PasswordLength(), &built, &built, words, "LTC", nullptr),
                 kOk);
     HT_CHECK(built == expected);
-    HT_CHECK_EQ(Lower(TransactionId(WT_liteCoin, built)), DisplayId(ReadUnsigned(built)));
+    HT_CHECK_EQ(Lower(TransactionId(WT_liteCoin, built)), Lower(DisplayId(ReadBody(built))));
     HT_CHECK_EQ(TL(tl_SendTransaction, WT_liteCoin, built.data(), built.size(), false), kOk);
     HT_CHECK(BodiesOn(base + "sendTransaction") == std::vector<std::string>{SendBody(built)});
 
