@@ -1,0 +1,129 @@
+#pragma once
+// The gateway through which the program's models reach libtarvolib. Each
+// wrapped export is one method of the same name, in one of three shapes: a
+// synchronous wrapper on the caller's thread, a worker operation on a thread
+// of its own whose result comes back as a signal, or a completion operation
+// whose signal the library's HTTP thread emits. Result signals are emitted on
+// the thread that produced them; receivers on the interface thread get them
+// queued. Their first argument is the status word.
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "app/core/TSInfo.h"
+#include "app/core/TSWorkers.h"
+
+class TSLib : public QObject {
+    Q_OBJECT
+
+public:
+    // Outer locks of the models' multi-step updates; they exclude nothing.
+    enum locksE { LK_Currencies = 1, LK_Wallets = 2, LK_Both = 3 };
+
+    explicit TSLib(QObject* parent = nullptr);
+    ~TSLib() override;
+
+    Q_INVOKABLE uchar currentDevice() const { return currentDevice_.load(); }
+    Q_INVOKABLE void setCurrentDevice(uchar deviceId);
+    // Asks the library to abandon the action in progress on the device; a
+    // worker blocked in an export for it returns with the library's status.
+    Q_INVOKABLE void TerminateCurrentAction(uchar device);
+
+    Q_INVOKABLE void WalletTypes(uchar device);
+
+    void outerLock(locksE, const QString&) const {}
+    void outerUnlock(locksE, const QString&) const {}
+    bool outerTryLock(locksE, const QString&) const { return true; }
+
+    // Workers between their launch and their end.
+    int runningWorkerCount() const;
+
+signals:
+    void logIt(TSInfo::DebugLevelE level, QString message);
+    void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
+                       QString description = QString(), TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType);
+    void alert(QString component, uint severity, QString message, QDateTime date);
+    void currentDeviceChanged(uchar newId);
+
+    void walletTypesFilled(TSInfo::ErrorCodeE err, uchar device, QList<TSInfo::WalletTypeE> types);
+
+protected:
+    // What every worker shares with the gateway, and outlives it: a worker
+    // whose export returns after the gateway has gone finds `alive` false and
+    // drops its result instead of touching a destroyed object.
+    struct Life {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool alive = true;
+        int users = 0;                    // workers touching the gateway now
+        int running = 0;                  // workers from launch to end
+        std::vector<ObjThread*> threads;  // their threads, in launch order
+    };
+
+    // Held by a worker while it touches the gateway (emits, reads members);
+    // false when the gateway is gone or going.
+    class Access {
+    public:
+        explicit Access(const std::shared_ptr<Life>& life);
+        ~Access();
+        Access(const Access&) = delete;
+        Access& operator=(const Access&) = delete;
+        explicit operator bool() const { return granted_; }
+
+    private:
+        std::shared_ptr<Life> life_;
+        bool granted_ = false;
+    };
+
+    // Starts `work(args..., thread)` on a worker named `name`. The worker is
+    // counted from here, so the destructor waits also for one that has not
+    // begun; `work` runs on the worker thread and must touch the gateway only
+    // under an Access.
+    template <class Work, class... Args>
+    void launch(const QString& name, Work work, Args... args)
+    {
+        auto life = life_;
+        {
+            std::lock_guard<std::mutex> lock(life->mutex);
+            ++life->running;
+        }
+        auto body = [life, work = std::move(work)](Args&... values, ObjThread* thread) mutable {
+            work(values..., thread);
+            std::lock_guard<std::mutex> lock(life->mutex);
+            auto& threads = life->threads;
+            const auto it = std::find(threads.begin(), threads.end(), thread);
+            if (it != threads.end())
+                threads.erase(it);
+            --life->running;
+            life->changed.notify_all();
+        };
+        // The thread objects belong to the gateway's own thread, whose event
+        // loop deletes them when they finish, whoever launched them.
+        const auto made = [life](ObjThread* thread) {
+            std::lock_guard<std::mutex> lock(life->mutex);
+            life->threads.push_back(thread);
+        };
+        startWorker(name, libThread_, made, std::move(body), std::move(args)...);
+    }
+
+    bool stopping() const { return stopFlag_.load() != 0; }
+
+    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+
+private:
+    QThread* libThread_ = nullptr;
+    std::atomic<int> stopFlag_{0};
+    std::atomic<uchar> currentDevice_{255};
+};

@@ -1,0 +1,45 @@
+#pragma once
+// What plays libtarvolib in a program test, chosen when the test is linked
+// (ts_program_test's LIBRARY): the library's real test build with simulated
+// devices and the local HTTPS services, or the small fake of fakelib/. A test
+// source uses only this header (and FakeLibrary.h where it needs the fake's
+// controls) and calls start() before the code under test touches the library.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "devicelib/api/tests/HostRecorder.h"
+
+namespace sim {
+class SimDevice;
+}
+
+namespace apptest {
+
+class LibraryEnvironment {
+public:
+    // The real library: a private data folder (XDG_DATA_HOME), the local
+    // HTTPS services, then tl_Init with a recording host. The fake: tl_Init
+    // of the fake. True when the library started.
+    static bool start();
+    // tl_Finish, the services stopped, the data folder removed. Safe to call
+    // twice; also runs at exit.
+    static void stop();
+
+    static bool isReal();
+    // The host callback's record (device notices and log lines).
+    static hostrec::Host& host();
+    // The data folder of this run; empty before start().
+    static QString dataFolder();
+
+    // Real library: plugs a simulated device set up by `configure` before
+    // anything can see it, and answers the id the library announced for it
+    // (0 when no announcement came, and always with the fake).
+    static uint8_t plugDevice(const std::function<void(sim::SimDevice&)>& configure = {},
+                              std::shared_ptr<sim::SimDevice>* device = nullptr);
+};
+
+}  // namespace apptest

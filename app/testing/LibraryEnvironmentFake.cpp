@@ -1,0 +1,40 @@
+#include "app/testing/LibraryEnvironment.h"
+
+#include "app/testing/fakelib/FakeLibrary.h"
+#include "devicelib/api/tarvolib.h"
+
+namespace apptest {
+namespace {
+bool started = false;
+}
+
+bool LibraryEnvironment::start()
+{
+    fakelib::reset();
+    started = tl_Init(&hostrec::Host::Callback, &host(), 1, 5, 0) == 0;
+    return started;
+}
+
+void LibraryEnvironment::stop()
+{
+    if (started)
+        tl_Finish();
+    started = false;
+}
+
+bool LibraryEnvironment::isReal() { return false; }
+
+hostrec::Host& LibraryEnvironment::host()
+{
+    static hostrec::Host recorder;
+    return recorder;
+}
+
+QString LibraryEnvironment::dataFolder() { return {}; }
+
+uint8_t LibraryEnvironment::plugDevice(const std::function<void(sim::SimDevice&)>&, std::shared_ptr<sim::SimDevice>*)
+{
+    return 0;
+}
+
+}  // namespace apptest

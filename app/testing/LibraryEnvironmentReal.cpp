@@ -1,0 +1,100 @@
+#include "app/testing/LibraryEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "devicelib/api/tarvolib.h"
+#include "devicelib/device/simulator/SimDevice.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+namespace apptest {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RealState {
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<wstest::TestServer> server;
+    bool started = false;
+};
+
+RealState& State()
+{
+    static RealState state;
+    return state;
+}
+
+// Without a udev event the library re-scans for devices every second.
+constexpr auto kArrivalWait = 10s;
+
+}  // namespace
+
+bool LibraryEnvironment::start()
+{
+    auto& state = State();
+    if (state.started)
+        return true;
+    // The library reads the services' authority and port from the environment
+    // when its central object is made, at the first export.
+    state.folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tessaro-app-test-XXXXXX"));
+    if (!state.folder->isValid())
+        return false;
+    qputenv("XDG_DATA_HOME", state.folder->path().toUtf8());
+    state.server = std::make_unique<wstest::TestServer>();
+    if (!state.server->Start())
+        return false;
+    setenv("TESSARO_TEST_CA_FILE", state.server->CaFile().c_str(), 1);
+    setenv("TESSARO_TEST_LOOPBACK_PORT", std::to_string(state.server->Port()).c_str(), 1);
+    setenv("TESSARO_TEST_USB_RESCAN", "1", 1);
+    if (tl_Init(&hostrec::Host::Callback, &host(), 1, 5, 0) != 0)
+        return false;
+    state.started = true;
+    std::atexit([] { LibraryEnvironment::stop(); });
+    return true;
+}
+
+void LibraryEnvironment::stop()
+{
+    auto& state = State();
+    if (state.started) {
+        tl_Finish();
+        state.started = false;
+    }
+    sim::SimDevices::Reset();
+    state.server.reset();
+    state.folder.reset();
+}
+
+bool LibraryEnvironment::isReal() { return true; }
+
+hostrec::Host& LibraryEnvironment::host()
+{
+    static hostrec::Host recorder;
+    return recorder;
+}
+
+QString LibraryEnvironment::dataFolder()
+{
+    auto& state = State();
+    return state.folder ? state.folder->path() : QString();
+}
+
+uint8_t LibraryEnvironment::plugDevice(const std::function<void(sim::SimDevice&)>& configure,
+                                       std::shared_ptr<sim::SimDevice>* device)
+{
+    const size_t before = hostrec::CountOf(host().Events(), CM_DeviceAdded);
+    auto plugged = sim::SimDevices::Plug(configure);
+    if (device != nullptr)
+        *device = plugged;
+    const bool arrived = host().WaitFor(
+        [&](const std::vector<hostrec::HostEvent>& events) {
+            return hostrec::CountOf(events, CM_DeviceAdded) > before;
+        },
+        kArrivalWait);
+    return arrived ? hostrec::LastDeviceId(host(), CM_DeviceAdded) : 0;
+}
+
+}  // namespace apptest

@@ -1,0 +1,66 @@
+# ts_program_test(<name> SOURCES ... [LIBRARY real|fake] [LIBS ...] [LABELS ...])
+#
+# One Qt Test program of the program's back end. LIBRARY chooses what plays
+# libtarvolib: "real" (default) is the library's test build with the simulated
+# device and the local HTTPS services (app/testing/LibraryEnvironment.h);
+# "fake" is the small stand-in with the same exports (app/testing/fakelib)
+# for what the real one cannot be made to do on demand. The test's source is
+# the same either way.
+function(ts_program_test name)
+  if(NOT TS_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LIBRARY" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT ARG_LIBRARY)
+    set(ARG_LIBRARY real)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tessaro_testenv_${ARG_LIBRARY} Qt6::Test)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -O0)
+  if(ARG_LIBRARY STREQUAL "real")
+    # The simulated device's hid_* functions in the program are the ones the
+    # library binds to.
+    target_link_libraries(${name} PRIVATE ts_simdevice)
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1"
+    LABELS "program;${ARG_LABELS}" TIMEOUT 300)
+  if(NOT TARGET program_tests)
+    add_custom_target(program_tests)
+  endif()
+  add_dependencies(program_tests ${name})
+  foreach(label IN LISTS ARG_LABELS)
+    if(NOT TARGET ${label}_tests)
+      add_custom_target(${label}_tests)
+    endif()
+    add_dependencies(${label}_tests ${name})
+  endforeach()
+endfunction()
+
+# ts_program_tests(<folder> [LIBS ...])
+#
+# Every tst_<name>.cpp of a tests/ folder becomes one test; a name ending in
+# "_fake" runs against the fake library, one ending in "_threads" also runs
+# under ThreadSanitizer.
+function(ts_program_tests folder)
+  if(NOT TS_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${folder}/tst_*.cpp)
+  foreach(test IN LISTS tests)
+    get_filename_component(stem ${test} NAME_WE)
+    set(library real)
+    set(labels "")
+    if(stem MATCHES "_fake")
+      set(library fake)
+    endif()
+    if(stem MATCHES "_threads")
+      list(APPEND labels threads)
+    endif()
+    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels})
+  endforeach()
+endfunction()
