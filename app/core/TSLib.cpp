@@ -79,6 +79,12 @@ TSLib::~TSLib()
         qCWarning(lcGateway) << "worker" << thread->objectName() << "still in the library at shut-down";
 }
 
+QThread* TSLib::workerOwner()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr ? application->thread() : nullptr;
+}
+
 int TSLib::runningWorkerCount() const
 {
     std::lock_guard<std::mutex> lock(life_->mutex);

@@ -115,10 +115,16 @@ protected:
             std::lock_guard<std::mutex> lock(life->mutex);
             life->threads.push_back(thread);
         };
-        startWorker(name, libThread_, made, std::move(body), std::move(args)...);
+        startWorker(name, workerOwner(), made, std::move(body), std::move(args)...);
     }
 
     bool stopping() const { return stopFlag_.load() != 0; }
+
+    // The thread whose event loop deletes the workers' thread objects when
+    // they finish, whoever launched them: the application's, which runs
+    // until the program ends, so that a worker that outlives the gateway is
+    // still cleaned up.
+    static QThread* workerOwner();
 
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 

@@ -1,0 +1,60 @@
+#include "app/core/MetaTypes.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMetaType>
+#include <QVariantMap>
+#include <QVector>
+
+#include "app/core/TSInfo.h"
+#include "devicelib/api/tarvolib.h"
+
+Q_DECLARE_METATYPE(callbackMsgE)
+Q_DECLARE_METATYPE(uint256_t)
+Q_DECLARE_METATYPE(balanceReply)
+
+void registerSharedMetaTypes()
+{
+    qRegisterMetaType<callbackMsgE>("callbackMsgE");
+    qRegisterMetaType<QByteArray>("QByteArray");
+    qRegisterMetaType<qulonglong>("qulonglong");
+    qRegisterMetaType<uint256_t>("uint256_t");
+    qRegisterMetaType<TSInfo::WalletTypeE>("TSInfo::WalletTypeE");
+    qRegisterMetaType<TSInfo::CustomizableCurrencyTypeE>("TSInfo::CustomizableCurrencyTypeE");
+    qRegisterMetaType<TSInfo::DeviceConnectionChangeE>("TSInfo::DeviceConnectionChangeE");
+    qRegisterMetaType<TSInfo::BaseTypeE>("TSInfo::BaseTypeE");
+    qRegisterMetaType<TSInfo::ExchangeSigTypeE>("TSInfo::ExchangeSigTypeE");
+    qRegisterMetaType<TSInfo::FiatTypeE>("TSInfo::FiatTypeE");
+    qRegisterMetaType<TSInfo::TransactionStatusE>("TSInfo::TransactionStatusE");
+    qRegisterMetaType<TSInfo::TransactionDirectionE>("TSInfo::TransactionDirectionE");
+    qRegisterMetaType<TSInfo::TransactionTypeE>("TSInfo::TransactionTypeE");
+    qRegisterMetaType<TSInfo::ErrorCodeE>("TSInfo::ErrorCodeE");
+    qRegisterMetaType<TSInfo::ExchangeCurrencyTypeE>("TSInfo::ExchangeCurrencyTypeE");
+    qRegisterMetaType<TSInfo::BackupTypeE>("TSInfo::BackupTypeE");
+    qRegisterMetaType<TSInfo::NetworkStatusE>("TSInfo::NetworkStatusE");
+    qRegisterMetaType<TSInfo::UpdateCodeE>("TSInfo::UpdateCodeE");
+    qRegisterMetaType<TSInfo::SettingTypeE>("TSInfo::SettingTypeE");
+    qRegisterMetaType<TSInfo::AddressTypeE>("TSInfo::AddressTypeE");
+    qRegisterMetaType<TSInfo::TransactionErrorE>("TSInfo::TransactionErrorE");
+    qRegisterMetaType<TSInfo::DebugLevelE>("TSInfo::DebugLevelE");
+    qRegisterMetaType<TSInfo::DotFunctionE>("TSInfo::DotFunctionE");
+    qRegisterMetaType<TSInfo::EthCallE>("TSInfo::EthCallE");
+    qRegisterMetaType<TSInfo::SolFunctionE>("TSInfo::SolFunctionE");
+    qRegisterMetaType<TSInfo::BnbCallE>("TSInfo::BnbCallE");
+    qRegisterMetaType<TSInfo::WalletConnectStateE>("TSInfo::WalletConnectStateE");
+    qRegisterMetaType<TSInfo::SignDataTypeE>("TSInfo::SignDataTypeE");
+    qRegisterMetaType<TSInfo::MobileDeviceDataTypeE>("TSInfo::MobileDeviceDataTypeE");
+    qRegisterMetaType<TSInfo::EvmChainStatusE>("TSInfo::EvmChainStatusE");
+    qRegisterMetaType<TSInfo::EvmRpcStatusE>("TSInfo::EvmRpcStatusE");
+    qRegisterMetaType<TSInfo::FileOperationResultE>("TSInfo::FileOperationResultE");
+    qRegisterMetaType<TSInfo::walletTypeWithAddressS>("TSInfo::walletTypeWithAddressS");
+    qRegisterMetaType<QVector<TSInfo::walletTypeWithAddressS>>("QVector<TSInfo::walletTypeWithAddressS>");
+    qRegisterMetaType<QVector<QVariantMap>>("QVector<QVariantMap>");
+    qRegisterMetaType<TSInfo::fullCustomTypeS>("TSInfo::fullCustomTypeS");
+    qRegisterMetaType<QVector<balanceReply>>("QVector<balanceReply>");
+    qRegisterMetaType<QList<TSInfo::WalletTypeE>>("QList<TSInfo::WalletTypeE>");
+
+    // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
+    if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
+        QMetaType::registerConverter<uint256_t, QString>(&TSInfo::uint256_tToString);
+}
