@@ -31,6 +31,10 @@ TSInfo::walletTypeWithAddressS typeWithAddressFromExpandedName(const QString& na
 
 QString expandedNameFromTypeWithAddress(const TSInfo::walletTypeWithAddressS& type)
 {
+    // "No type" carries the custom-token bit; without its low bits it would
+    // read as the first fiat currency and name the euro.
+    if (type.type == TSInfo::WT_err_walletType)
+        return QString();
     // The library knows a custom token by its kind and contract address, not
     // by the program's index in the low bits.
     const walletTypeE libraryType = toFoundation(TSInfo::libraryForm(type.type));

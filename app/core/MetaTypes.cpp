@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "devicelib/api/tarvolib.h"
 
@@ -19,6 +20,7 @@ void registerSharedMetaTypes()
     qRegisterMetaType<QByteArray>("QByteArray");
     qRegisterMetaType<qulonglong>("qulonglong");
     qRegisterMetaType<uint256_t>("uint256_t");
+    qRegisterMetaType<TSAmount>("TSAmount");
     qRegisterMetaType<TSInfo::WalletTypeE>("TSInfo::WalletTypeE");
     qRegisterMetaType<TSInfo::CustomizableCurrencyTypeE>("TSInfo::CustomizableCurrencyTypeE");
     qRegisterMetaType<TSInfo::DeviceConnectionChangeE>("TSInfo::DeviceConnectionChangeE");

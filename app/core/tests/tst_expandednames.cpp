@@ -60,6 +60,7 @@ private slots:
     void meaninglessNames();
     void customTokenIndexIsNotNamed();
     void anyTypeGoesUnchanged();
+    void noTypeHasNoName();
     void everyTableCurrencyRoundTrips();
     void everyFiatRoundTrips();
     void customTypes_data();
@@ -271,6 +272,13 @@ void TestExpandedNames::anyTypeGoesUnchanged()
 {
     QCOMPARE(expandedNameFromTypeWithAddress({TSInfo::WT_any_walletType, {}, {}}), QString());
     QCOMPARE(expandedNameFromTypeWithAddress({TSInfo::WT_any_walletType, kUsdtEth, QStringLiteral("1")}), QString());
+}
+
+// "No type" also has the custom-token bit; it must not name the euro.
+void TestExpandedNames::noTypeHasNoName()
+{
+    QCOMPARE(expandedNameFromTypeWithAddress({TSInfo::WT_err_walletType, {}, {}}), QString());
+    QCOMPARE(expandedNameFromTypeWithAddress({TSInfo::WT_err_walletType, kUsdtEth, {}}), QString());
 }
 
 // Every currency of the built-in table: its name reads back as itself.

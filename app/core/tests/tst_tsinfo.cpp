@@ -241,7 +241,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         for (const char* name :
-             {"callbackMsgE", "QByteArray", "qulonglong", "uint256_t", "TSInfo::WalletTypeE",
+             {"callbackMsgE", "QByteArray", "qulonglong", "uint256_t", "TSAmount", "TSInfo::WalletTypeE",
               "TSInfo::CustomizableCurrencyTypeE", "TSInfo::DeviceConnectionChangeE", "TSInfo::BaseTypeE",
               "TSInfo::ExchangeSigTypeE", "TSInfo::FiatTypeE", "TSInfo::TransactionStatusE",
               "TSInfo::TransactionDirectionE", "TSInfo::TransactionTypeE", "TSInfo::ErrorCodeE",
