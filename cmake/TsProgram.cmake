@@ -43,8 +43,9 @@ endfunction()
 # ts_program_tests(<folder> [LIBS ...])
 #
 # Every tst_<name>.cpp of a tests/ folder becomes one test; a name ending in
-# "_fake" runs against the fake library, one ending in "_threads" also runs
-# under ThreadSanitizer.
+# "_fake" runs against the fake library. The program's tests stay out of the
+# ThreadSanitizer build: Debian's Qt is not instrumented, so the locks of its
+# event queue are invisible and every queued signal would read as a race.
 function(ts_program_tests folder)
   if(NOT TS_BUILD_TESTS)
     return()
@@ -54,13 +55,9 @@ function(ts_program_tests folder)
   foreach(test IN LISTS tests)
     get_filename_component(stem ${test} NAME_WE)
     set(library real)
-    set(labels "")
     if(stem MATCHES "_fake")
       set(library fake)
     endif()
-    if(stem MATCHES "_threads")
-      list(APPEND labels threads)
-    endif()
-    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels})
+    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS})
   endforeach()
 endfunction()

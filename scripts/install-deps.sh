@@ -14,6 +14,9 @@ packages=(
   # libraries of the foundation and the device library
   libsecp256k1-dev librhash-dev libmbedtls-dev rapidjson-dev
   libhidapi-dev libcurl4-openssl-dev libudev-dev zlib1g-dev ca-certificates
+  # the program: Qt 6 and the QML modules its tests load
+  qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev libqt6opengl6-dev
+  qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qttest
 )
 
 # The benchmark program compares our primitives with reference libraries.

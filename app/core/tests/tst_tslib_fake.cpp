@@ -284,4 +284,4 @@ private:
 };
 
 QTEST_MAIN(TestTSLibFake)
-#include "tst_tslib_fake_threads.moc"
+#include "tst_tslib_fake.moc"
