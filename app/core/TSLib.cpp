@@ -48,7 +48,7 @@ TSLib::TSLib(QObject* parent) : QObject(parent)
 
 TSLib::~TSLib()
 {
-    stopFlag_ = 1;
+    life_->stopFlag = 1;
     // Every device closes: exports blocked on one return.
     tl_Finish();
 

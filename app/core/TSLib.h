@@ -49,6 +49,11 @@ public:
 
     // Workers between their launch and their end.
     int runningWorkerCount() const;
+    // The thread whose event loop deletes the workers' thread objects when
+    // they finish, whoever launched them: the application's, which runs
+    // until the program ends, so that a worker that outlives the gateway is
+    // still cleaned up.
+    static QThread* workerOwner();
 
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
@@ -70,6 +75,7 @@ protected:
         int users = 0;                    // workers touching the gateway now
         int running = 0;                  // workers from launch to end
         std::vector<ObjThread*> threads;  // their threads, in launch order
+        std::atomic<int> stopFlag{0};     // set once, when destruction begins
     };
 
     // Held by a worker while it touches the gateway (emits, reads members);
@@ -118,18 +124,54 @@ protected:
         startWorker(name, workerOwner(), made, std::move(body), std::move(args)...);
     }
 
-    bool stopping() const { return stopFlag_.load() != 0; }
+    bool stopping() const { return life_->stopFlag.load() != 0; }
 
-    // The thread whose event loop deletes the workers' thread objects when
-    // they finish, whoever launched them: the application's, which runs
-    // until the program ends, so that a worker that outlives the gateway is
-    // still cleaned up.
-    static QThread* workerOwner();
+    // Requests that callers fire often wait in a queue drained by one worker
+    // at a time, which serves them one after the other. The queue is shared
+    // with its workers, so a worker that outlives the gateway still finds it.
+    template <class Request>
+    struct RequestQueue {
+        std::mutex mutex;
+        QList<Request> pending;
+    };
+
+    // Adds `request` (unless `dropEqual` and an equal one is waiting) and,
+    // when the queue holds exactly one request, starts a worker named `name`
+    // that drains it with `serve(request)`. The worker's permit is taken
+    // after the queue's lock is released: a launcher waiting for a permit
+    // with the lock held would keep the running drainers, which need the lock
+    // to end, from ever giving theirs back.
+    template <class Request, class Serve>
+    void enqueue(const std::shared_ptr<RequestQueue<Request>>& queue, const Request& request, bool dropEqual,
+                 const QString& name, Serve serve)
+    {
+        bool start = false;
+        {
+            std::lock_guard<std::mutex> lock(queue->mutex);
+            if (!dropEqual || !queue->pending.contains(request))
+                queue->pending.append(request);
+            start = queue->pending.size() == 1;
+        }
+        if (!start)
+            return;
+        launch(name, [queue, serve = std::move(serve), life = life_](ObjThread*) mutable {
+            std::unique_lock<std::mutex> lock(queue->mutex);
+            while (life->stopFlag.load() == 0 && !queue->pending.isEmpty()) {
+                const qsizetype waiting = queue->pending.size();
+                const Request next = queue->pending.takeFirst();
+                lock.unlock();
+                serve(next);
+                lock.lock();
+                if (waiting == 1)
+                    break;
+            }
+        });
+    }
+
 
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 
 private:
     QThread* libThread_ = nullptr;
-    std::atomic<int> stopFlag_{0};
     std::atomic<uchar> currentDevice_{255};
 };

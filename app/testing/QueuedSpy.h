@@ -10,10 +10,13 @@
 #include <QThread>
 #include <QVariant>
 
+#include <type_traits>
+
 template <class Sender, class... Args>
 class QueuedSpy : public QObject {
 public:
-    QueuedSpy(Sender* sender, void (Sender::*signal)(Args...))
+    // The sender may be of a class derived from the signal's.
+    QueuedSpy(std::type_identity_t<Sender>* sender, void (Sender::*signal)(Args...))
     {
         connect(
             sender, signal, this,

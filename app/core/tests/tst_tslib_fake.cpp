@@ -15,6 +15,7 @@
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
+#include "devicelib/api/tarvolib.h"
 
 using apptest::LibraryEnvironment;
 
@@ -38,6 +39,24 @@ public slots:
 
 public:
     QList<TSInfo::NetworkStatusE> seen;
+};
+
+// A gateway with one queued operation, drained the way the gateway's
+// request queues are: the device's wallet types, one request per device.
+class QueueGateway : public TSLib {
+public:
+    void queuedWalletTypes(uchar device)
+    {
+        enqueue(queue, device, true, QStringLiteral("QueuedWalletTypes"), [this, life = life_](const uchar& id) {
+            uint32_t types[4] = {};
+            uint16_t count = 4;
+            const uint16_t status = tl_WalletTypes(id, types, &count);
+            if (Access access{life})
+                emit walletTypesFilled(static_cast<TSInfo::ErrorCodeE>(status), id, {});
+        });
+    }
+
+    std::shared_ptr<RequestQueue<uchar>> queue = std::make_shared<RequestQueue<uchar>>();
 };
 
 class TestTSLibFake : public QObject {
@@ -246,6 +265,87 @@ private slots:
         fakelib::release(kWalletTypes);
         QVERIFY(PermitsBack());
         QCOMPARE(results.load(), 0);
+    }
+
+    // Requests that arrive while the queue's drainer waits for its permit
+    // queue up behind the first; an equal one still waiting is dropped, and
+    // the one drainer serves the rest in order.
+    void requestQueueDropsEqualWaitingRequests()
+    {
+        QueueGateway gateway;
+        QueuedSpy filled(&gateway, &TSLib::walletTypesFilled);
+        fakelib::hold("tl_TerminateCurrentAction");
+        const int others = threadLimiter().available();
+        for (int i = 0; i < others; ++i)
+            startWorker(QStringLiteral("other"), TSLib::workerOwner(), {},
+                        [](ObjThread*) { tl_TerminateCurrentAction(9); });
+        QVERIFY(fakelib::waitHeld("tl_TerminateCurrentAction", size_t(others), 20000));
+
+        std::atomic<bool> firstLaunched{false};
+        std::thread first([&] {
+            gateway.queuedWalletTypes(1);
+            firstLaunched = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] {
+            std::lock_guard<std::mutex> lock(gateway.queue->mutex);
+            return gateway.queue->pending.size() == 1;
+        }));
+        std::atomic<bool> queued{false};
+        std::thread more([&] {
+            for (uchar device : {2, 2, 3, 1, 2})
+                gateway.queuedWalletTypes(device);
+            queued = true;
+        });
+        const bool added = QTest::qWaitFor([&] { return queued.load(); }, 5000);
+        fakelib::release("tl_TerminateCurrentAction");
+        first.join();
+        more.join();
+        QVERIFY2(added, "requests waited for the queue while its launcher waited for a permit");
+        QVERIFY(filled.wait(3));
+        QVERIFY(PermitsBack());
+        QList<uchar> served;
+        for (const auto& call : filled.calls)
+            served.append(call.at(1).value<uchar>());
+        QCOMPARE(served, (QList<uchar>{1, 2, 3}));
+        QCOMPARE(fakelib::callCount(kWalletTypes), size_t(3));
+    }
+
+    // A launcher that finds every permit taken must not hold the queue's
+    // lock while it waits: the running drainer needs that lock to end and
+    // give its permit back.
+    void requestQueueLauncherWaitsWithoutTheLock()
+    {
+        QueueGateway gateway;
+        QueuedSpy filled(&gateway, &TSLib::walletTypesFilled);
+        // The drainer blocks in the library with request 1 taken.
+        fakelib::hold(kWalletTypes);
+        gateway.queuedWalletTypes(1);
+        QVERIFY(fakelib::waitHeld(kWalletTypes, 1));
+        // Every other permit is held by other operations, blocked too.
+        fakelib::hold("tl_TerminateCurrentAction");
+        const int others = threadLimiter().available();
+        for (int i = 0; i < others; ++i)
+            startWorker(QStringLiteral("other"), TSLib::workerOwner(), {},
+                        [](ObjThread*) { tl_TerminateCurrentAction(9); });
+        QVERIFY(fakelib::waitHeld("tl_TerminateCurrentAction", size_t(others), 20000));
+        QCOMPARE(threadLimiter().available(), 0);
+
+        // Request 2 finds the queue empty and needs a new drainer: its
+        // launcher waits for a permit.
+        std::atomic<bool> launched{false};
+        std::thread launcher([&] {
+            gateway.queuedWalletTypes(2);
+            launched = true;
+        });
+        QTest::qWait(200);
+        QVERIFY(!launched);
+        // The first drainer ends and its permit goes to the launcher.
+        fakelib::release(kWalletTypes);
+        const bool ended = QTest::qWaitFor([&] { return launched.load() && filled.count() == 2; }, 10000);
+        fakelib::release("tl_TerminateCurrentAction");
+        launcher.join();
+        QVERIFY2(ended, "the launcher and the drainer waited for each other");
+        QVERIFY(PermitsBack());
     }
 
     // The shorter forms of networkStatus are the same signal.
