@@ -357,6 +357,7 @@ bool CurrencyTron::ReadTransaction(const uint8_t* data, uint32_t length, bool is
         raw.p += 2;
         if (!raw.Int64(&tx.feeLimit))
             return false;
+        tx.hasFeeLimit = true;
     }
     tx.rawData.assign(rawStart, raw.p);
 

@@ -871,7 +871,7 @@ TEST(CurrencyTronTransaction, DecodeForDisplay)
     EXPECT_EQ(d.outputs.size(), 1u);
     EXPECT_TRUE(d.inputs.empty());
     EXPECT_EQ(d.outputs[0].operation, "");
-    EXPECT_EQ(d.feeUnits, kTronDefaultFeeLimit);
+    EXPECT_EQ(d.feeUnits, UINT64_MAX);
     const Bytes freeze = Named("freeze").Hex("raw");
     ASSERT_TRUE(tron.DecodeTransaction(freeze.data(), uint32_t(freeze.size()), false, &d));
     ASSERT_EQ(d.inputs.size(), 1u);
@@ -879,4 +879,37 @@ TEST(CurrencyTronTransaction, DecodeForDisplay)
     EXPECT_EQ(d.outputs[0].memo, Upper(Named("freeze")["data"]));
 
     EXPECT_FALSE(tron.DecodeTransaction(trx.data(), uint32_t(trx.size()), true, &d));
+}
+
+// The fee limit shown is the one the transaction carries: a TRX or TRC-10
+// transfer, another contract, or a call without the field has none (all
+// ones), never the builder's default.
+TEST(CurrencyTronTransaction, DecodeGivesOnlyTheFeeLimitTheTransactionCarries)
+{
+    CurrencyTron tron(false);
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c["case"]);
+        const uint64_t expected = c["feelimit"] == "-" ? UINT64_MAX : c.Number("feelimit");
+        for (bool isSigned : {false, true}) {
+            const Bytes bytes = c.Hex(isSigned ? "signed" : "raw");
+            transactionDataS d;
+            ASSERT_TRUE(tron.DecodeTransaction(bytes.data(), uint32_t(bytes.size()), isSigned, &d));
+            EXPECT_EQ(d.feeUnits, expected) << (isSigned ? "signed" : "unsigned");
+        }
+    }
+
+    // A TRC-20 call without the fee-limit field (the field is optional in the
+    // protocol), and one whose fee limit is written out as 1000 TRX.
+    const Case& c = Named("trc20_transfer");
+    const Bytes raw = c.Hex("raw");
+    const Bytes tail = Cat({{0x90, 0x01}, Varint(c.Number("feelimit"))});
+    ASSERT_TRUE(std::equal(tail.begin(), tail.end(), raw.end() - tail.size()));
+    const Bytes without(raw.begin(), raw.end() - tail.size());
+    const Bytes withDefault = Cat({without, {0x90, 0x01, 0x80, 0x94, 0xEB, 0xDC, 0x03}});
+    transactionDataS d;
+    ASSERT_TRUE(tron.DecodeTransaction(without.data(), uint32_t(without.size()), false, &d));
+    EXPECT_EQ(d.feeUnits, UINT64_MAX);
+    EXPECT_EQ(d.outputs[0].amount, uint256_t(12345678));
+    ASSERT_TRUE(tron.DecodeTransaction(withDefault.data(), uint32_t(withDefault.size()), false, &d));
+    EXPECT_EQ(d.feeUnits, 1000000000u);
 }
