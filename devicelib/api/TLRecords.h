@@ -70,8 +70,9 @@ struct transactionDataS {
     std::vector<transactionEntryS> inputs;  // EVM and Tron decoding: the call name, then its arguments
     std::vector<transactionEntryS> outputs; // EVM and Tron decoding: transfers, then data or the signature
     uint64_t feeUnits = 0;                  // gas used or the whole fee; Bitcoin-family decoding: the fee
-                                            // (all ones when unknown); EVM: gas limit; Tron: fee limit;
-                                            // Solana: required signatures
+                                            // (all ones when unknown); EVM: gas limit; Tron: fee limit
+                                            // (all ones when the transaction has none); Solana: required
+                                            // signatures
     uint64_t feePrice = 0;                  // gas price; Bitcoin-family decoding: 1; Tron: reference block
                                             // number bits; Solana: read-only signed accounts
     uint64_t confirmations = 0;             // Tron decoding: expiration; Solana: read-only unsigned accounts

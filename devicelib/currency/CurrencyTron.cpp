@@ -184,10 +184,20 @@ uint16_t CurrencyTron::GenerateUnsignedTransaction(const char* sourceAddress, st
         return EC_WRONG_PARAMETER_VALUE;
     if (!request.data && request.dataLength != 0)
         return EC_WRONG_PARAMETER_VALUE;
+    // Amounts of TRX and TRC-10 transfers and the fee limit are int64 fields
+    // on the chain: a larger value would be written as a negative or cut
+    // number and read back here as the large one. A TRC-20 amount travels in
+    // the 256-bit call data and a kind-240 contract carries its own.
+    const uint256_t amount = AmountFromWords(request.destination.amount);
+    const uint64_t int64Max = static_cast<uint64_t>(INT64_MAX);
+    if ((kind == kTronKindTrx || kind == kTronKindTrc10) && amount > uint256_t(int64Max))
+        return EC_WRONG_PARAMETER_VALUE;
+    if (request.currencyType != UINT64_MAX && request.currencyType > int64Max)
+        return EC_WRONG_PARAMETER_VALUE;
     try {
         TronTransaction tx;
         tx.contractKind = kind;
-        tx.amount = AmountFromWords(request.destination.amount);
+        tx.amount = amount;
         // A transfer without a readable owner or recipient would be signed
         // with empty address fields; it is refused instead. A kind-240
         // contract carries its own addresses, so only its owner is required.

@@ -38,6 +38,9 @@ struct TronTransaction {
     uint16_t refBlockBytes = 0;          // reference block number bits
     std::array<uint8_t, 8> refBlockHash{};
     uint64_t feeLimit = kTronDefaultFeeLimit;
+    // Set by the reader when the raw data holds the fee-limit field; without
+    // it the feeLimit above is only the builder's default, not signed data.
+    bool hasFeeLimit = false;
     uint32_t consumedLength = 0;         // the transaction without its trailer
     uint32_t trailerLength = 0;          // with the trailer
     uint8_t contractKind = kTronKindTrx;

@@ -103,6 +103,27 @@ struct Cursor {
         return true;
     }
 
+    // A non-negative value of an int64 field (amounts, the fee limit): 2^63
+    // and more is a negative number to the chain (and past 64 bits a cut
+    // one), and is not read as the large number it would be shown as.
+    bool Int64(uint64_t* value)
+    {
+        uint64_t v = 0;
+        if (!Varint64(&v) || v > static_cast<uint64_t>(INT64_MAX))
+            return false;
+        *value = v;
+        return true;
+    }
+
+    bool Int64(uint256_t* value)
+    {
+        uint64_t v = 0;
+        if (!Int64(&v))
+            return false;
+        *value = uint256_t(v);
+        return true;
+    }
+
     // A length-delimited field's content as a cursor of its own.
     bool Field(Cursor* inner)
     {
@@ -226,14 +247,14 @@ bool ReadContract(Cursor contract, TronTransaction* tx)
         std::vector<uint8_t> asset;
         if (!value.Key(0x0A) || !value.Bytes(&asset) || asset.size() != kTrc10IdLength || !value.Key(0x12)
             || !value.Bytes(&tx->owner) || !value.Key(0x1A) || !value.Bytes(&tx->to) || !value.Key(0x20)
-            || !value.Varint(256, &tx->amount))
+            || !value.Int64(&tx->amount))
             return false;
         tx->data = std::move(asset);
         break;
     }
     case kTronKindTrx:
         if (!value.Key(0x0A) || !value.Bytes(&tx->owner) || !value.Key(0x12) || !value.Bytes(&tx->to)
-            || !value.Key(0x18) || !value.Varint(256, &tx->amount))
+            || !value.Key(0x18) || !value.Int64(&tx->amount))
             return false;
         tx->data.clear();
         break;
@@ -334,8 +355,9 @@ bool CurrencyTron::ReadTransaction(const uint8_t* data, uint32_t length, bool is
     if ((tx.contractKind == kTronKindOther || tx.contractKind == kTronKindTrc20) && raw.Remaining() >= 2
         && raw.p[0] == kRawFeeLimit[0] && raw.p[1] == kRawFeeLimit[1]) {
         raw.p += 2;
-        if (!raw.Varint64(&tx.feeLimit))
+        if (!raw.Int64(&tx.feeLimit))
             return false;
+        tx.hasFeeLimit = true;
     }
     tx.rawData.assign(rawStart, raw.p);
 

@@ -198,7 +198,11 @@ bool CurrencyTron::DecodeTransaction(const uint8_t* data, uint32_t length, bool 
 
         output->inputs = std::move(calls);
         output->outputs = std::move(transfers);
-        output->feeUnits = tx.feeLimit;
+        // All ones when the transaction carries no fee limit: the default in
+        // the reader's record was never signed. All ones is also what a
+        // build request reads as "the default", so a request filled from
+        // this record builds as before.
+        output->feeUnits = tx.hasFeeLimit ? tx.feeLimit : UINT64_MAX;
         output->feePrice = tx.refBlockBytes;
         output->confirmations = tx.expiration;
         output->time = static_cast<int64_t>(tx.timestamp);

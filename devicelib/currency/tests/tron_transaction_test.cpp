@@ -1,6 +1,7 @@
 // Tron transactions: the unsigned build against protobuf bytes encoded by hand
 // from Tron's public protocol definitions (data/tron_transactions.py, which
-// also gives the signed form and the id, SHA-256 of the raw data); the signed
+// also gives the signed form and the id, SHA-256 of the raw data, and raw data
+// whose amount or fee limit the chain's int64 fields cannot hold); the signed
 // read-back through a stand-in device; the reader's refusals; the summary of
 // the signing check and the decoding for display.
 #include "devicelib/currency/CurrencyTron.h"
@@ -63,24 +64,42 @@ struct Case {
     uint8_t Kind() const { return static_cast<uint8_t>(Number("kind")); }
 };
 
+std::vector<Case> ReadCases(const char* path)
+{
+    std::vector<Case> out;
+    std::ifstream file(path);
+    EXPECT_TRUE(file.good()) << "missing fixture " << path;
+    std::string line;
+    while (std::getline(file, line)) {
+        Case c;
+        std::istringstream in(line);
+        std::string field;
+        while (in >> field) {
+            const size_t eq = field.find('=');
+            c.f[field.substr(0, eq)] = field.substr(eq + 1);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
 const std::vector<Case>& Cases()
 {
     static const std::vector<Case> cases = [] {
-        std::vector<Case> out;
-        std::ifstream file("data/tron_transactions.txt");
-        EXPECT_TRUE(file.good()) << "missing fixture data/tron_transactions.txt";
-        std::string line;
-        while (std::getline(file, line)) {
-            Case c;
-            std::istringstream in(line);
-            std::string field;
-            while (in >> field) {
-                const size_t eq = field.find('=');
-                c.f[field.substr(0, eq)] = field.substr(eq + 1);
-            }
-            out.push_back(c);
-        }
-        EXPECT_EQ(out.size(), 7u);
+        std::vector<Case> out = ReadCases("data/tron_transactions.txt");
+        EXPECT_EQ(out.size(), 9u);
+        return out;
+    }();
+    return cases;
+}
+
+// Raw data with an amount or fee limit of 2^63 or more: negative or cut on
+// the chain.
+const std::vector<Case>& RefusedCases()
+{
+    static const std::vector<Case> cases = [] {
+        std::vector<Case> out = ReadCases("data/tron_refused.txt");
+        EXPECT_EQ(out.size(), 10u);
         return out;
     }();
     return cases;
@@ -409,6 +428,48 @@ TEST(CurrencyTronTransaction, BuildRefusals)
     EXPECT_EQ(tron.GenerateUnsignedTransaction(trx["owner"].c_str(), &out, &request, {}), EC_WRONG_PARAMETER_VALUE);
 }
 
+// Amounts of TRX and TRC-10 transfers and the fee limit are int64 fields on
+// the chain: 2^63 and more would be written as a varint the chain reads as a
+// negative number (or, past 64 bits, as its low bits), while the read-back
+// gives the same large number, so the signing check could not see it.
+TEST(CurrencyTronTransaction, BuildRefusesWhatTheInt64FieldsCannotHold)
+{
+    const uint256_t int64Max(uint64_t(INT64_MAX));
+    const uint256_t beyond[] = {int64Max + 1, uint256_t(UINT64_MAX), uint256_t(UINT64_MAX) + 1,
+                                (uint256_t(1) << 64) + 5, uint256_t(1) << 255};
+    for (const char* name : {"trx", "trc10"}) {
+        Case c = Named(name);
+        // The largest amount the field holds builds (the *_max fixture cases
+        // give its bytes).
+        c.f["amount"] = int64Max.str();
+        EXPECT_EQ(Build(c, TokenOf(c), {}).status, EC_NO_ERROR) << name;
+        for (const uint256_t& amount : beyond) {
+            SCOPED_TRACE(std::string(name) + " amount " + amount.str());
+            c.f["amount"] = amount.str();
+            const Built built = Build(c, TokenOf(c), {});
+            EXPECT_EQ(built.status, EC_WRONG_PARAMETER_VALUE);
+            EXPECT_TRUE(built.bytes.empty());
+        }
+    }
+
+    // The fee limit of a TRC-20 call: all ones stands for the default, the
+    // largest int64 is written as nine varint bytes, anything between is no
+    // fee limit the chain takes.
+    Case c = Named("trc20_transfer");
+    c.f["feelimit"] = std::to_string(INT64_MAX);
+    const Built max = Build(c, TokenOf(c), {});
+    ASSERT_EQ(max.status, EC_NO_ERROR);
+    const Bytes tail = {0x90, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    ASSERT_GT(max.bytes.size(), kTronSignatureRoom + tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), max.bytes.end() - kTronSignatureRoom - tail.size()));
+    for (uint64_t feeLimit : {uint64_t(INT64_MAX) + 1, UINT64_MAX - 1}) {
+        c.f["feelimit"] = std::to_string(feeLimit);
+        const Built built = Build(c, TokenOf(c), {});
+        EXPECT_EQ(built.status, EC_WRONG_PARAMETER_VALUE) << feeLimit;
+        EXPECT_TRUE(built.bytes.empty()) << feeLimit;
+    }
+}
+
 // --- build, device, read-back -------------------------------------------------------
 
 TEST(CurrencyTronTransaction, SignedRoundTripThroughTheDevice)
@@ -603,6 +664,31 @@ TEST(CurrencyTronTransaction, MalformedContractsFail)
     EXPECT_FALSE(CurrencyTron::ReadTransaction(nullptr, 0, false, &tx));
 }
 
+// What the chain reads as a negative amount or fee limit is no transaction to
+// show or sign, in either form.
+TEST(CurrencyTronTransaction, ReaderRefusesWhatTheInt64FieldsCannotHold)
+{
+    CurrencyTron tron(false);
+    for (const Case& c : RefusedCases()) {
+        SCOPED_TRACE(c["case"]);
+        const Bytes raw = c.Hex("raw");
+        const Bytes signedTx = Cat({Field(0x0A, raw), Field(0x12, StandInSignature())});
+        for (bool isSigned : {false, true}) {
+            const Bytes& bytes = isSigned ? signedTx : raw;
+            TronTransaction tx;
+            EXPECT_FALSE(CurrencyTron::ReadTransaction(bytes.data(), uint32_t(bytes.size()), isSigned, &tx));
+            parsedTransactionS s;
+            EXPECT_EQ(tron.ParseTransaction(bytes.data(), uint32_t(bytes.size()), &s, isSigned, nullptr, kSun, nullptr),
+                      0u);
+            transactionDataS d;
+            EXPECT_FALSE(tron.DecodeTransaction(bytes.data(), uint32_t(bytes.size()), isSigned, &d));
+        }
+        uint16_t status = 0;
+        TransactionId(tron, signedTx, &status);
+        EXPECT_EQ(status, EC_WRONG_CHECKSUM);
+    }
+}
+
 // --- the signing check's summary ----------------------------------------------------
 
 TEST(CurrencyTronTransaction, SummaryOfTransfers)
@@ -785,7 +871,7 @@ TEST(CurrencyTronTransaction, DecodeForDisplay)
     EXPECT_EQ(d.outputs.size(), 1u);
     EXPECT_TRUE(d.inputs.empty());
     EXPECT_EQ(d.outputs[0].operation, "");
-    EXPECT_EQ(d.feeUnits, kTronDefaultFeeLimit);
+    EXPECT_EQ(d.feeUnits, UINT64_MAX);
     const Bytes freeze = Named("freeze").Hex("raw");
     ASSERT_TRUE(tron.DecodeTransaction(freeze.data(), uint32_t(freeze.size()), false, &d));
     ASSERT_EQ(d.inputs.size(), 1u);
@@ -793,4 +879,37 @@ TEST(CurrencyTronTransaction, DecodeForDisplay)
     EXPECT_EQ(d.outputs[0].memo, Upper(Named("freeze")["data"]));
 
     EXPECT_FALSE(tron.DecodeTransaction(trx.data(), uint32_t(trx.size()), true, &d));
+}
+
+// The fee limit shown is the one the transaction carries: a TRX or TRC-10
+// transfer, another contract, or a call without the field has none (all
+// ones), never the builder's default.
+TEST(CurrencyTronTransaction, DecodeGivesOnlyTheFeeLimitTheTransactionCarries)
+{
+    CurrencyTron tron(false);
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c["case"]);
+        const uint64_t expected = c["feelimit"] == "-" ? UINT64_MAX : c.Number("feelimit");
+        for (bool isSigned : {false, true}) {
+            const Bytes bytes = c.Hex(isSigned ? "signed" : "raw");
+            transactionDataS d;
+            ASSERT_TRUE(tron.DecodeTransaction(bytes.data(), uint32_t(bytes.size()), isSigned, &d));
+            EXPECT_EQ(d.feeUnits, expected) << (isSigned ? "signed" : "unsigned");
+        }
+    }
+
+    // A TRC-20 call without the fee-limit field (the field is optional in the
+    // protocol), and one whose fee limit is written out as 1000 TRX.
+    const Case& c = Named("trc20_transfer");
+    const Bytes raw = c.Hex("raw");
+    const Bytes tail = Cat({{0x90, 0x01}, Varint(c.Number("feelimit"))});
+    ASSERT_TRUE(std::equal(tail.begin(), tail.end(), raw.end() - tail.size()));
+    const Bytes without(raw.begin(), raw.end() - tail.size());
+    const Bytes withDefault = Cat({without, {0x90, 0x01, 0x80, 0x94, 0xEB, 0xDC, 0x03}});
+    transactionDataS d;
+    ASSERT_TRUE(tron.DecodeTransaction(without.data(), uint32_t(without.size()), false, &d));
+    EXPECT_EQ(d.feeUnits, UINT64_MAX);
+    EXPECT_EQ(d.outputs[0].amount, uint256_t(12345678));
+    ASSERT_TRUE(tron.DecodeTransaction(withDefault.data(), uint32_t(withDefault.size()), false, &d));
+    EXPECT_EQ(d.feeUnits, 1000000000u);
 }

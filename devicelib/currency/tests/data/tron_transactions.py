@@ -38,9 +38,10 @@ The signed form uses a fixed stand-in signature of 65 bytes, byte i being
 them, so their shape is what matters.
 
 Run once from this folder:  /usr/bin/python3 tron_transactions.py
-It writes tron_addresses.txt (hex and Base58Check per line) and
+It writes tron_addresses.txt (hex and Base58Check per line),
 tron_transactions.txt (one case per line, blank-separated key=value fields,
-"-" for none).
+"-" for none) and tron_refused.txt (raw data whose amount or fee limit is out
+of the int64 range).
 """
 
 import hashlib
@@ -169,11 +170,26 @@ add("trx_large", 0, "0", SPENDER, None, amount, bytes.fromhex("ff00"), bytes.fro
     1710000060000, 1710000000000, None,
     contract(1, "TransferContract", f_bytes(1, OWNER) + f_bytes(2, SPENDER) + f_varint(3, amount)))
 
+# The largest amount the chain's int64 field holds (2^63 - 1 sun): nine
+# varint bytes. One more is a ten-byte varint the chain reads as negative
+# (tron_refused.txt).
+amount = 2 ** 63 - 1
+add("trx_max", 0, "0", RECIPIENT, None, amount, bytes.fromhex("3c1b"), bytes.fromhex("0011223344556678"),
+    1700000600000, 1700000000000, None,
+    contract(1, "TransferContract", f_bytes(1, OWNER) + f_bytes(2, RECIPIENT) + f_varint(3, amount)))
+
 # TRC-10: token 1002000, 250 units.
 add("trc10", 3, "0", RECIPIENT, "1002000", 250, bytes.fromhex("0102"), bytes.fromhex("8899aabbccddeeff"),
     1700000600000, 1700000000000, None,
     contract(2, "TransferAssetContract",
              f_bytes(1, b"1002000") + f_bytes(2, OWNER) + f_bytes(3, RECIPIENT) + f_varint(4, 250)))
+
+# TRC-10 with the largest int64 amount.
+amount = 2 ** 63 - 1
+add("trc10_max", 3, "0", SPENDER, "1002000", amount, bytes.fromhex("0103"), bytes.fromhex("8899aabbccddeef0"),
+    1700000600000, 1700000000000, None,
+    contract(2, "TransferAssetContract",
+             f_bytes(1, b"1002000") + f_bytes(2, OWNER) + f_bytes(3, SPENDER) + f_varint(4, amount)))
 
 # TRC-20 transfer of 12.345678 USDT to the recipient, fee limit 30 TRX.
 amount = 12345678
@@ -207,3 +223,52 @@ add("freeze", 240, "1", None, None, 0, bytes.fromhex("1234"), bytes.fromhex("a0a
 
 with open("tron_transactions.txt", "w") as f:
     f.write("\n".join(cases) + "\n")
+
+# Raw data the chain cannot take as it would be shown: amounts and fee limits
+# are int64 fields, so a varint of 2^63 or more is a negative number there
+# (ten bytes; -1 is nine 0xFF and 0x01), and a varint past 64 bits is cut to
+# its low bits by protobuf readers (2^64 + 5 reads as 5). One case per line:
+# case=<name> raw=<hex>.
+INT64 = 2 ** 64
+
+
+def int64(n):
+    return n % INT64
+
+
+refused = []
+
+
+def refuse(name, contract_msg, fee_limit=None):
+    raw = raw_data(bytes.fromhex("3c1a"), bytes.fromhex("0011223344556677"), 1700000600000, contract_msg,
+                   1700000000000, fee_limit)
+    refused.append(f"case={name} raw={raw.hex()}")
+
+
+def trx(amount):
+    return contract(1, "TransferContract", f_bytes(1, OWNER) + f_bytes(2, RECIPIENT) + f_varint(3, amount))
+
+
+def trc10(amount):
+    return contract(2, "TransferAssetContract",
+                    f_bytes(1, b"1002000") + f_bytes(2, OWNER) + f_bytes(3, RECIPIENT) + f_varint(4, amount))
+
+
+call = selector("transfer(address,uint256)") + word_address(RECIPIENT) + word_number(1)
+trc20 = contract(31, "TriggerSmartContract", f_bytes(1, OWNER) + f_bytes(2, USDT) + f_bytes(4, call))
+trigger_value = contract(31, "TriggerSmartContract",
+                         f_bytes(1, OWNER) + f_bytes(2, USDT) + f_varint(3, 5000000) + f_bytes(4, call))
+
+refuse("trx_amount_2p63", trx(2 ** 63))
+refuse("trx_amount_minus_1", trx(int64(-1)))
+refuse("trx_amount_2p64_plus_5", trx(INT64 + 5))
+refuse("trx_amount_2p70", trx(2 ** 70))
+refuse("trc10_amount_2p63", trc10(2 ** 63))
+refuse("trc10_amount_minus_250", trc10(int64(-250)))
+refuse("trc20_fee_limit_2p63", trc20, 2 ** 63)
+refuse("trc20_fee_limit_minus_1", trc20, int64(-1))
+refuse("trc20_fee_limit_2p64_plus_5", trc20, INT64 + 5)
+refuse("trigger_call_value_fee_limit_minus_1", trigger_value, int64(-1))
+
+with open("tron_refused.txt", "w") as f:
+    f.write("\n".join(refused) + "\n")
