@@ -376,7 +376,7 @@ struct cardanoParametersS {
 
 struct stellarParametersS {
     transactionOutputS destination;
-    uint64_t fee;              // stroops, low 32 bits used
+    uint64_t fee;              // stroops; above 2^32 - 1 refused
     uint64_t nonce;            // account sequence; all ones: completed
     uint8_t createDestination; // 0 payment, 1 create account, 255 decided by the library
     const char* memo;
