@@ -320,8 +320,9 @@ struct deviceDataListS {
 // One recipient; the destination of every account-chain form.
 struct transactionOutputS {
     char address[129];
-    uint64_t amount[4];  // amount words, least significant first; NFT: the token id; most
-                         // builders use word 0 only; the EVM call encoder zeroes it for token calls
+    uint64_t amount[4];  // amount words, least significant first; NFT: the token id; a builder
+                         // whose field is narrower refuses an amount it cannot hold; the EVM call
+                         // encoder zeroes it for token calls
     uint8_t addressType; // written by the library on the EVM families, read on Tron
 };
 
@@ -376,7 +377,7 @@ struct cardanoParametersS {
 
 struct stellarParametersS {
     transactionOutputS destination;
-    uint64_t fee;              // stroops, low 32 bits used
+    uint64_t fee;              // stroops; above 2^32 - 1 refused
     uint64_t nonce;            // account sequence; all ones: completed
     uint8_t createDestination; // 0 payment, 1 create account, 255 decided by the library
     const char* memo;

@@ -72,6 +72,11 @@ uint16_t CurrencyCardano::GenerateCardanoTransaction(const std::string& source, 
         }
 
         for (const transactionEntryS& destination : destinations) {
+            // Lovelace and token quantities are u64 on the chain: a larger
+            // amount is refused rather than cut to its low 64 bits, which
+            // the balance below would then count as asked for.
+            if (destination.amount > uint256_t(UINT64_MAX))
+                return EC_WRONG_DATA;
             CardanoOutput out;
             out.addressKind = DecodeAddress(destination.address, &out.address);
             if (out.addressKind != kAddressByron && out.addressKind != kAddressBase

@@ -465,6 +465,12 @@ uint16_t CurrencySolana::GenerateUnsignedTransaction(const char* sourceAddress, 
     if (!output || !parameters || !sourceAddress)
         return EC_WRONG_PARAMETER_VALUE;
     const solanaParametersS& p = parameters->solana;
+    // Both transfer instructions carry a u64 amount: a larger request is
+    // refused rather than cut to its low word, which the read-back could not
+    // tell from a request for that smaller amount.
+    const bool carriesAmount = p.type == TSInfo::SF_Transfer || p.type == TSInfo::SF_TransferToken;
+    if (carriesAmount && AmountFromWords(p.destination.amount) > uint256_t(UINT64_MAX))
+        return EC_WRONG_PARAMETER_VALUE;
 
     SolanaTransaction tx;
     tx.kind = p.type;

@@ -372,6 +372,11 @@ uint16_t CurrencyStellar::GenerateUnsignedTransaction(const char* sourceAddress,
         if (source.empty())
             return EC_WRONG_PARAMETER_VALUE;
         std::copy(source.begin(), source.end(), tx.sourceKey.begin());
+        // The fee is a uint32 on the chain: a larger one is refused rather
+        // than cut to its low bits, which the read-back could not tell from
+        // a request for that smaller fee.
+        if (request.fee > UINT32_MAX)
+            return EC_WRONG_PARAMETER_VALUE;
         tx.fee = static_cast<uint32_t>(request.fee);
         tx.sequenceNumber = static_cast<int64_t>(request.nonce);
 

@@ -682,6 +682,19 @@ std::string AccountInfo(bool exists)
                      + "}}");
 }
 
+// The node service describes a mint with its signed record.
+std::string SolanaTokenSearch(const std::string& mint, const Bytes& mintBytes, Bytes* blob)
+{
+    evmtest::TokenInfo info;
+    info.tokenId = mintBytes;
+    info.name = "Test token";
+    info.decimals = 6;
+    *blob = evmtest::TokenBlob(info);
+    return Route(kTokenSearchPath, {NodeReply(R"([{"contractAddress":")" + mint + R"(","name":"Test token",)"
+                                              R"("shortName":"TT","decimals":6,"signedBlob":")"
+                                              + TSTools::MakeHex(*blob, true) + R"("}])")});
+}
+
 TEST_F(Assembly, SolanaTokenTransferCreatesAMissingAssociatedAccount)
 {
     // solana_vectors.txt "ata": wallet, mint, associated token account.
@@ -701,16 +714,8 @@ TEST_F(Assembly, SolanaTokenTransferCreatesAMissingAssociatedAccount)
     std::memset(request.solana.refBlockHash, 0x42, 32);
     request.solana.createAccount = 9;
 
-    // The node service describes the mint with its signed record.
-    evmtest::TokenInfo info;
-    info.tokenId = mintBytes;
-    info.name = "Test token";
-    info.decimals = 6;
-    const Bytes blob = evmtest::TokenBlob(info);
-    const std::string search =
-        Route(kTokenSearchPath, {NodeReply(R"([{"contractAddress":")" + mint + R"(","name":"Test token",)"
-                                           R"("shortName":"TT","decimals":6,"signedBlob":")"
-                                           + TSTools::MakeHex(blob, true) + R"("}])")});
+    Bytes blob;
+    const std::string search = SolanaTokenSearch(mint, mintBytes, &blob);
     ASSERT_TRUE(Script({search, Route("/solana", {AccountInfo(false)})}));
     std::vector<uint8_t> bytes;
     ASSERT_EQ(tl_GenerateUnsignedTransaction(id_, WT_solana, &bytes, source, &request), EC_NO_ERROR);
@@ -768,6 +773,86 @@ TEST_F(Assembly, SolanaTakesTheRecentBlockhashWhenNoneIsGiven)
     ASSERT_TRUE(TSTools::DecodeBase58(kBlockhash, &hash, B58_bitcoin));
     EXPECT_EQ(Bytes(request.solana.refBlockHash, request.solana.refBlockHash + 32), hash);
     EXPECT_EQ(request.solana.createAccount, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Amounts beyond the chain's field
+// ---------------------------------------------------------------------------
+
+// Every account chain whose transfer field is 64 bits refuses a request with
+// a higher amount word set instead of building a transfer of the low word
+// (2^64 + 5 must never become 5), and leaves the caller's vector as it was.
+// Each request first builds with the low word alone, so the refusal is the
+// upper word's. Bitcoin and Cardano (coin selection), Polkadot (its call
+// builder) and TON (no facade path) have their own tests.
+TEST_F(Assembly, AmountWordsBeyondTheTransferFieldAreRefused)
+{
+    constexpr const char* kSolSource = "Bfsj58E5JX6YvU5UoPvid4EpaY2St427AiKHHSAUJxB3";
+    constexpr const char* kSolWallet = "C5xdFCPS9HLmz8oVLRJg53UdVFfLKsgemXx8QRRd1hcQ";
+    const std::string xlmSource = "GA7QYNF7SOWQ3GLR2BGMZEHXAVIRZA4KVWLTJJFC7MGXUA74P7UJVSGZ";
+    const std::string xlmDestination = "GCEMDXUSAS5QSKG2CPKIBGMBQGVDPQPH3XKCBV7NN3ZDRJ6PAMQ6ZTYA";
+    const auto ata = FixtureRow("solana_vectors.txt", "ata", kSolWallet);
+    ASSERT_GE(ata.size(), 4u);
+    Bytes mintBytes;
+    ASSERT_TRUE(TSTools::DecodeBase58(ata[2], &mintBytes, B58_bitcoin));
+    ASSERT_EQ(mintBytes.size(), 32u);
+    Bytes blob;
+    ASSERT_TRUE(Script({SolanaTokenSearch(ata[2], mintBytes, &blob), Route("/solana", {AccountInfo(true)})}));
+
+    const auto solana = [&](uint8_t kind, bool token) {
+        return [=](generateTransactionParameters& r) -> transactionOutputS& {
+            Put(r.solana.destination.address, kSolWallet);
+            r.solana.type = kind;
+            if (token)
+                std::memcpy(r.solana.mint, mintBytes.data(), 32);
+            std::memset(r.solana.refBlockHash, 0x42, 32);
+            return r.solana.destination;
+        };
+    };
+    struct Row {
+        const char* name;
+        walletTypeE walletType;
+        std::string source;
+        std::function<transactionOutputS&(generateTransactionParameters&)> fill;
+    } rows[] = {
+        {"SOL", WT_solana, kSolSource, solana(TSInfo::SF_Transfer, false)},
+        {"SPL token", WT_solana, kSolSource, solana(TSInfo::SF_TransferToken, true)},
+        {"Velas native", WT_velasNative, kSolSource, solana(TSInfo::SF_Transfer, false)},
+        {"XRP", WT_ripple, kXrpSource,
+         [](generateTransactionParameters& r) -> transactionOutputS& {
+             Put(r.ripple.destination.address, kXrpDestination);
+             r.ripple.fee = 12;
+             r.ripple.nonce = 5;
+             return r.ripple.destination;
+         }},
+        {"Stellar", WT_stellar, xlmSource,
+         [&](generateTransactionParameters& r) -> transactionOutputS& {
+             Put(r.stellar.destination.address, xlmDestination);
+             r.stellar.fee = 100;
+             r.stellar.nonce = 7;
+             r.stellar.createDestination = 0;
+             return r.stellar.destination;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        generateTransactionParameters request = Request();
+        row.fill(request).amount[0] = 5;
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(tl_GenerateUnsignedTransaction(id_, row.walletType, &bytes, row.source.c_str(), &request),
+                  EC_NO_ERROR);
+        for (size_t word = 1; word < 4; ++word) {
+            SCOPED_TRACE("word " + std::to_string(word));
+            generateTransactionParameters wide = Request();
+            transactionOutputS& destination = row.fill(wide);
+            destination.amount[0] = 5;
+            destination.amount[word] = 1;
+            bytes = {0xAA};
+            EXPECT_EQ(tl_GenerateUnsignedTransaction(id_, row.walletType, &bytes, row.source.c_str(), &wide),
+                      EC_WRONG_PARAMETER_VALUE);
+            EXPECT_EQ(bytes, Bytes{0xAA});
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -305,6 +305,8 @@ TEST(CardanoTransaction, SimplePaymentIs862Bytes)
     EXPECT_EQ(out.size(), 862u);
 }
 
+uint256_t TwoTo64Plus(uint64_t low) { return (uint256_t(1u) << 64) + uint256_t(low); }
+
 TEST(CardanoTransaction, BuildRefusals)
 {
     auto payment = [] {
@@ -336,6 +338,18 @@ TEST(CardanoTransaction, BuildRefusals)
          [](Request& r) {
              r.destinations[0].operation = TokenId();
              r.destinations[0].amount = uint256_t(7u);
+         },
+         EC_WRONG_DATA},
+        // Lovelace and token quantities are u64 on the chain: an output above
+        // them is refused, not cut to its low 64 bits (here the cut amounts
+        // would balance and build). A coin is counted whole in the balance.
+        {"an output of 2^64 + 1,800,000 lovelace",
+         [](Request& r) { r.destinations[0].amount = TwoTo64Plus(1800000); }, EC_WRONG_DATA},
+        {"a token quantity of 2^64 + 500",
+         [](Request& r) {
+             r.unspent[0].amount = uint256_t(1800000u);
+             r.destinations[0].operation = TokenId();
+             r.destinations[0].amount = TwoTo64Plus(500);
          },
          EC_WRONG_DATA},
         {"no coins", [](Request& r) { r.unspent.clear(); }, EC_WRONG_PARAMETER_VALUE},

@@ -466,11 +466,14 @@ TEST(CurrencyStellar, BuilderRefusals)
     generateTransactionParameters wide = ok;
     wide.stellar.destination.amount[2] = 1;
     Build(xlm, wide, EC_WRONG_PARAMETER_VALUE);
-    // The fee keeps its low 32 bits.
-    const Bytes built = Build(xlm, Request(kSep23, 10, 0x100000064ull, 1, 0, nullptr));
+    // The fee is a uint32 on the chain: 2^32 + 100 stroops must not become
+    // a fee of 100. The largest fee the field holds still builds.
+    for (const uint64_t fee : {uint64_t{0x100000064}, uint64_t{1} << 63, UINT64_MAX})
+        Build(xlm, Request(kSep23, 10, fee, 1, 0, nullptr), EC_WRONG_PARAMETER_VALUE);
+    const Bytes built = Build(xlm, Request(kSep23, 10, UINT32_MAX, 1, 0, nullptr));
     xlmTransactionS tx;
     ASSERT_GT(xlm.ReadTransaction(built.data(), built.size(), false, &tx), 0u);
-    EXPECT_EQ(tx.fee, 100u);
+    EXPECT_EQ(tx.fee, UINT32_MAX);
 }
 
 namespace {

@@ -413,6 +413,41 @@ TEST(SolanaTransaction, BuilderRefusals)
               EC_WRONG_PARAMETER_VALUE);
 }
 
+// The transfer instructions carry a u64 amount: a request with any higher
+// amount word set is refused, not cut to its low word (2^64 + 5 lamports
+// must not become a transfer of 5), for SOL, tokens and Velas native alike.
+// The largest amount the field holds still builds.
+TEST(SolanaTransaction, AmountsBeyondTheU64FieldAreRefused)
+{
+    CurrencySolana sol(false);
+    CurrencVelasNative vlx(false);
+    const struct {
+        const char* fixture;
+        CurrencySolana* currency;
+    } kinds[] = {{"native", &sol}, {"token", &sol}, {"create", &sol}, {"native", &vlx}};
+    for (const auto& kind : kinds) {
+        for (size_t word = 1; word < 4; ++word) {
+            SCOPED_TRACE(std::string(kind.fixture) + " " + kind.currency->Name() + ", word " + std::to_string(word));
+            auto build = MakeBuild(kind.fixture);
+            build->request.solana.destination.amount[0] = 5;
+            build->request.solana.destination.amount[word] = 1;
+            Bytes out{0xEE};
+            EXPECT_EQ(kind.currency->GenerateUnsignedTransaction(V().Key("source").c_str(), &out, &build->request,
+                                                                 build->tokenData),
+                      EC_WRONG_PARAMETER_VALUE);
+            EXPECT_EQ(out, Bytes{0xEE});
+        }
+        SCOPED_TRACE(std::string(kind.fixture) + " " + kind.currency->Name() + ", 2^64 - 1");
+        auto build = MakeBuild(kind.fixture);
+        build->request.solana.destination.amount[0] = UINT64_MAX;
+        const Bytes data = BuildBytes(*kind.currency, *build);
+        parsedTransactionS parsed;
+        ASSERT_EQ(Parse(*kind.currency, data, false, &parsed), data.size());
+        ASSERT_EQ(parsed.entries.size(), 1u);
+        EXPECT_EQ(parsed.entries[0].amount, uint256_t(UINT64_MAX));
+    }
+}
+
 // A kind the builder does not know adds no instruction of its own: with a
 // creation the message holds only that, which reads back as no transfer.
 TEST(SolanaTransaction, UnknownKindBuildsNoTransfer)
