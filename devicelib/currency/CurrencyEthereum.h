@@ -54,7 +54,7 @@ struct EvmTransaction {
     int64_t maxPriorityFee = -1;      // -1 for a legacy transaction
     uint64_t nonce = 0;
     std::vector<uint8_t> data;        // call data
-    int64_t chainId = 0;
+    int64_t chainId = 0;              // 0 for a legacy one signed without it (v = 27 or 28)
     uint32_t signedLength = 0;        // offset of the end of the RLP list
     uint32_t unsignedLength = 0;      // offset behind the last trailer record read
     int32_t call = ETHC_None;         // EthCallE, or kEthCallUnreadable

@@ -258,9 +258,21 @@ bool CurrencyEthereum::ReadTransaction(const uint8_t* data, uint32_t length, boo
         int64_t v = 0;
         if (!ReadRlpI64(&p, listEnd, &v))
             return false;
-        // EIP-155: v = chain id * 2 + 35 or 36 once signed; the chain id
-        // itself in the signing payload.
-        tx.chainId = isSigned ? (v - 35) / 2 : v;
+        if (!isSigned) {
+            // The signing payload carries the chain id itself.
+            tx.chainId = v;
+        } else if (v == 27 || v == 28) {
+            // Signed without a chain id (before EIP-155): valid on any chain
+            // that still takes it, which chain id 0 stands for.
+            tx.chainId = 0;
+        } else if (v >= 37) {
+            // EIP-155: v = chain id * 2 + 35 or 36.
+            tx.chainId = (v - 35) / 2;
+        } else {
+            // No signature has another v; 35 and 36 would be chain 0 in the
+            // EIP-155 form, which only the unprotected v above stands for.
+            return false;
+        }
     }
 
     const uint8_t* trailer = listEnd;

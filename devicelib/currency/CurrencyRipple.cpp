@@ -50,6 +50,8 @@ constexpr uint8_t kSigningPubKeyId = 0x73;
 constexpr uint8_t kTxnSignatureId = 0x74;
 constexpr uint8_t kAccountId = 0x81;
 constexpr uint8_t kDestinationId = 0x83;
+// Offset of the low byte of Flags, which holds the X-address marker.
+constexpr size_t kFlagsLowByte = 7;
 
 void PutBig(std::vector<uint8_t>& out, uint64_t value, int bytes)
 {
@@ -70,6 +72,13 @@ struct Reader {
     const uint8_t* end;
 
     size_t left() const { return static_cast<size_t>(end - p); }
+    bool Skip(size_t n)
+    {
+        if (left() < n)
+            return false;
+        p += n;
+        return true;
+    }
     uint64_t Big(int bytes)
     {
         uint64_t v = 0;
@@ -100,6 +109,138 @@ struct Reader {
         return true;
     }
 };
+
+// --- Fields in general (XRP Ledger binary format), for the fields a signed
+// Payment may hold behind Destination, which the reader does not show but the
+// transaction id covers.
+
+struct FieldCode {
+    uint32_t type = 0;
+    uint32_t field = 0;
+    bool operator==(const FieldCode&) const = default;
+    bool operator<(const FieldCode& other) const
+    {
+        return type != other.type ? type < other.type : field < other.field;
+    }
+};
+
+constexpr uint32_t kTypeObject = 14;
+constexpr uint32_t kTypeArray = 15;
+constexpr FieldCode kDestinationField{8, 3};
+constexpr FieldCode kObjectEnd{kTypeObject, 1};
+constexpr FieldCode kArrayEnd{kTypeArray, 1};
+// The ledger itself nests no deeper.
+constexpr int kMaxNesting = 10;
+
+// A field id: type code in the high nibble, field code in the low one; a code
+// of 16 or more is 0 there and takes a byte of its own, the type's first. A
+// code below 16 in a byte of its own is not the form the ledger writes.
+bool ReadFieldCode(Reader& r, FieldCode* code)
+{
+    if (r.left() < 1)
+        return false;
+    const uint8_t first = *r.p++;
+    code->type = first >> 4;
+    code->field = first & 0x0Fu;
+    if (code->type == 0) {
+        if (r.left() < 1 || *r.p < 16)
+            return false;
+        code->type = *r.p++;
+    }
+    if (code->field == 0) {
+        if (r.left() < 1 || *r.p < 16)
+            return false;
+        code->field = *r.p++;
+    }
+    return true;
+}
+
+// A length prefix of one, two or three bytes and that many bytes.
+bool SkipVariableLength(Reader& r)
+{
+    if (r.left() < 1)
+        return false;
+    const size_t b1 = *r.p++;
+    size_t n = 0;
+    if (b1 <= 192) {
+        n = b1;
+    } else if (b1 <= 240) {
+        if (r.left() < 1)
+            return false;
+        n = 193 + (b1 - 193) * 256 + *r.p++;
+    } else if (b1 <= 254) {
+        if (r.left() < 2)
+            return false;
+        n = 12481 + (b1 - 241) * 65536 + size_t{r.p[0]} * 256 + r.p[1];
+        r.p += 2;
+    } else {
+        return false;
+    }
+    return r.Skip(n);
+}
+
+bool SkipFields(Reader& r, FieldCode previous, bool inObject, int depth);
+
+// The value of one field of the given type. Types whose size this reader
+// does not know (path sets, issues, bridges and any later one) fail.
+bool SkipValue(Reader& r, uint32_t type, int depth)
+{
+    switch (type) {
+    case 16: return r.Skip(1);                        // UInt8
+    case 1: return r.Skip(2);                         // UInt16
+    case 2: case 10: return r.Skip(4);                // UInt32, Int32
+    case 3: case 11: return r.Skip(8);                // UInt64, Int64
+    case 9: case 20: return r.Skip(12);               // Number, UInt96
+    case 4: return r.Skip(16);                        // Hash128
+    case 17: case 26: return r.Skip(20);              // Hash160, Currency
+    case 21: return r.Skip(24);                       // Hash192
+    case 5: return r.Skip(32);                        // Hash256
+    case 22: return r.Skip(48);                       // Hash384
+    case 23: return r.Skip(64);                       // Hash512
+    case 7: case 8: case 19: return SkipVariableLength(r); // Blob, AccountID, Vector256
+    case 6:                                           // Amount: token, MPT or XRP
+        if (r.left() < 1)
+            return false;
+        return r.Skip((*r.p & 0x80) ? 48 : (*r.p & 0x20) ? 33 : 8);
+    case kTypeObject:
+        return depth < kMaxNesting && SkipFields(r, FieldCode{}, true, depth + 1);
+    case kTypeArray:
+        if (depth >= kMaxNesting)
+            return false;
+        for (;;) {
+            FieldCode element;
+            if (!ReadFieldCode(r, &element))
+                return false;
+            if (element == kArrayEnd)
+                return true;
+            if (element.type != kTypeObject || element == kObjectEnd
+                || !SkipFields(r, FieldCode{}, true, depth + 1))
+                return false;
+        }
+    default:
+        return false;
+    }
+}
+
+// Fields after `previous`, each after the one before it, to the end of the
+// bytes (inObject false) or to the end marker of an object. The ledger
+// identifies a transaction by its fields written in that order, so bytes in
+// any other order would get an id that is no transaction's.
+bool SkipFields(Reader& r, FieldCode previous, bool inObject, int depth)
+{
+    for (;;) {
+        if (r.left() == 0)
+            return !inObject;
+        FieldCode code;
+        if (!ReadFieldCode(r, &code))
+            return false;
+        if (code == kObjectEnd)
+            return inObject;
+        if (code == kArrayEnd || !(previous < code) || !SkipValue(r, code.type, depth))
+            return false;
+        previous = code;
+    }
+}
 
 // Exactly 1 to 10 decimal digits with a value that fits in 32 bits; nothing
 // else is a destination tag.
@@ -432,11 +573,21 @@ uint16_t CurrencyRipple::TransactionIdFromData(const uint8_t* data, uint32_t len
         return EC_WRONG_LENGTH;
     try {
         xrpPaymentS payment;
-        if (ReadPayment(data, length, true, &payment) == 0)
+        const size_t read = ReadPayment(data, length, true, &payment);
+        if (read == 0)
             return EC_WRONG_CHECKSUM;
-        payment.flags &= ~kXAddressMarker;
+        // The id covers every byte given. Fields behind Destination (memos,
+        // for one) belong to the transaction; bytes that are no such fields
+        // make it no transaction at all, and leaving them out would give the
+        // id of another one.
+        Reader rest{data + read, data + length};
+        if (!SkipFields(rest, kDestinationField, false, 0))
+            return EC_WRONG_CHECKSUM;
         std::vector<uint8_t> bytes(kTxIdPrefix, kTxIdPrefix + sizeof kTxIdPrefix);
-        WritePayment(payment, bytes);
+        bytes.insert(bytes.end(), data, data + length);
+        // Bit 0 of Flags is the wallet's own marker; the signature is taken
+        // without it.
+        bytes[sizeof kTxIdPrefix + kFlagsLowByte] &= static_cast<uint8_t>(~kXAddressMarker);
         uint8_t digest[64];
         TSHash::Sha512(bytes.data(), bytes.size(), digest);
         const std::string id = TSTools::MakeHex(std::vector<uint8_t>(digest, digest + 32), false);

@@ -53,8 +53,10 @@ public:
     uint32_t ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed, bool isSigned,
                               const exchangeSigInfoS* exchange, const uint256_t& multiplier,
                               const char* tokenId) override;
-    // SHA-512Half of "TXN\0" and the signed Payment (marker bit 0 clear), as 64
-    // upper-case hexadecimal digits and a NUL.
+    // SHA-512Half of "TXN\0" and the signed Payment as given (marker bit 0
+    // clear), as 64 upper-case hexadecimal digits and a NUL. Fields behind
+    // Destination count; bytes there that are no canonical fields, or fields
+    // the reader does not know before it, give 0x6602.
     uint16_t TransactionIdFromData(const uint8_t* data, uint32_t length, char* output,
                                    uint32_t* outputLength) override;
     // 188 for a signed Payment, 115 for the longest unsigned one.

@@ -1,7 +1,8 @@
 // The EVM transaction reader over arbitrary bytes: unsigned and signed,
 // legacy and type 2 (the first input byte picks the signed flag and whether
 // the currency uses chain-id signing). Whatever reads must stay inside the
-// input, and the read-back through every entry point must agree.
+// input, no chain id read is negative, and the read-back through every entry
+// point must agree.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EvmTransaction tx;
     const bool read = currency.ReadTransaction(bytes.data(), length, isSigned, &tx);
     if (read && (tx.signedLength > length || tx.unsignedLength > length || tx.unsignedLength < tx.signedLength
-                 || tx.destination.empty()))
+                 || tx.destination.empty() || tx.chainId < 0))
         std::abort();
 
     parsedTransactionS parsed;

@@ -1,12 +1,15 @@
 // XRP Payments read back from outside bytes: the unsigned form (the buffer a
 // caller hands in) and the signed form (the device's answer), on both
 // networks, and the transaction id. A Payment that reads must write back to
-// bytes that read again to the same Payment.
+// bytes that read again to the same Payment; an id is that of exactly the
+// bytes given (with the wallet's marker bit clear).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "devicelib/currency/CurrencyRipple.h"
+#include "shared/hash/Hashes.h"
 
 namespace {
 
@@ -50,5 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     if (status == EC_NO_ERROR && (id[64] != '\0' || length != 65))
         __builtin_trap();
+    if (status == EC_NO_ERROR) {
+        std::vector<uint8_t> prefixed = {0x54, 0x58, 0x4E, 0x00};
+        prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
+        prefixed[4 + 7] &= 0xFE;
+        uint8_t digest[64];
+        TSHash::Sha512(prefixed.data(), prefixed.size(), digest);
+        if (TSTools::MakeHex(std::vector<uint8_t>(digest, digest + 32), false) != std::string(id))
+            __builtin_trap();
+    }
     return 0;
 }

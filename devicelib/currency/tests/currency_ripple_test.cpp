@@ -1,14 +1,18 @@
 // CurrencyRipple: addresses against XLS-5d's published examples and the
 // genesis account, Payments against an independent serialisation after the
 // XRP Ledger's binary-format documentation (data/ripple_vectors.py), the
-// round trip through a stand-in for the device, and the refusals.
+// round trip through a stand-in for the device, the ids of Payments made by
+// the ledger's own libraries (data/ripple_ledger_payments.js), and the
+// refusals.
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
 #include <secp256k1.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -146,6 +150,50 @@ Bytes Built(CurrencyRipple& xrp, const std::string& source, generateTransactionP
 }
 
 std::string SourceOfTestKey() { return Payments().at(0).source; }
+
+// Signed Payments made and identified by the XRP Ledger's own libraries
+// (data/ripple_ledger_payments.js): the bytes and the codec's id.
+struct LedgerPayment {
+    std::string name;
+    Bytes bytes;
+    std::string id;
+};
+
+std::vector<LedgerPayment> LedgerPayments()
+{
+    std::ifstream in("data/ripple_ledger_payments.json");
+    EXPECT_TRUE(in) << "data/ripple_ledger_payments.json";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    std::vector<LedgerPayment> out;
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("payments")) {
+        ADD_FAILURE() << "data/ripple_ledger_payments.json does not read";
+        return out;
+    }
+    for (const auto& p : document["payments"].GetArray())
+        out.push_back({p["name"].GetString(), Hex(p["signed"].GetString()), p["id"].GetString()});
+    return out;
+}
+
+LedgerPayment LedgerPaymentNamed(const std::string& name)
+{
+    for (LedgerPayment& p : LedgerPayments())
+        if (p.name == name)
+            return p;
+    ADD_FAILURE() << name;
+    return {};
+}
+
+// SHA-512Half of "TXN\0" and exactly these bytes.
+std::string IdOfBytes(const Bytes& bytes)
+{
+    Bytes prefixed = {0x54, 0x58, 0x4E, 0x00};
+    prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
+    uint8_t digest[64];
+    TSHash::Sha512(prefixed.data(), prefixed.size(), digest);
+    return TSTools::MakeHex(Bytes(digest, digest + 32), false);
+}
 
 } // namespace
 
@@ -310,7 +358,11 @@ TEST(CurrencyRipple, PaymentVectorsRoundTrip)
 
         const Bytes cutBytes(device.begin(), device.begin() + cut);
         EXPECT_EQ(TxId(xrp, cutBytes), p.id);
-        EXPECT_EQ(TxId(xrp, device), p.id) << "bytes behind the Payment do not count";
+        // The device's trailer is no field of a transaction: an id over it
+        // would be no transaction's, and one without it another's.
+        uint16_t status = 0;
+        TxId(xrp, device, &status);
+        EXPECT_EQ(status, EC_WRONG_CHECKSUM) << "bytes behind the Payment";
     }
 }
 
@@ -324,6 +376,143 @@ TEST(CurrencyRipple, IdIgnoresTheXAddressMarker)
         Bytes flipped = p.signedBytes;
         flipped[7] ^= 0x01; // low byte of Flags
         EXPECT_EQ(TxId(xrp, flipped), p.id);
+    }
+}
+
+// The ids the ledger's codec gives its own signed Payments. A Payment with
+// fields behind Destination (memos, credentials) has its own id, not that of
+// the Payment without them; one with fields the reader does not know between
+// those it does (SourceTag, InvoiceID) or without a TxnSignature is refused.
+TEST(CurrencyRipple, IdsOfPaymentsMadeByTheLedgersLibraries)
+{
+    CurrencyRipple xrp(false);
+    const std::vector<LedgerPayment> payments = LedgerPayments();
+    ASSERT_EQ(payments.size(), 8u);
+    const std::vector<std::string> refused = {"source_tag", "invoice_id", "multi_signed"};
+    for (const LedgerPayment& p : payments) {
+        SCOPED_TRACE(p.name);
+        ASSERT_EQ(IdOfBytes(p.bytes), p.id) << "the fixture's id is SHA-512Half of TXN\\0 and its bytes";
+        uint16_t status = 0;
+        const std::string id = TxId(xrp, p.bytes, &status);
+        if (std::find(refused.begin(), refused.end(), p.name) != refused.end()) {
+            EXPECT_EQ(status, EC_WRONG_CHECKSUM);
+            continue;
+        }
+        EXPECT_EQ(status, EC_NO_ERROR);
+        EXPECT_EQ(id, p.id);
+
+        // What the display shows of it: the fields the reader knows.
+        parsedTransactionS parsed;
+        EXPECT_GT(Parse(xrp, p.bytes, true, &parsed), 0u);
+        ASSERT_EQ(parsed.entries.size(), 1u);
+        EXPECT_EQ(parsed.entries[0].address, kGenesis);
+        EXPECT_EQ(parsed.entries[0].amount, uint256_t(1500000u));
+        EXPECT_EQ(parsed.fee, 12u);
+    }
+}
+
+// Whatever the bytes, an id is that of exactly the bytes given: every cut of
+// a Payment with memos and credentials, and bytes behind it that are no
+// field of it, either have their own id or none.
+TEST(CurrencyRipple, IdIsOfTheBytesGivenOrNone)
+{
+    CurrencyRipple xrp(false);
+    for (const std::string name : {"memo", "tag_and_two_memos", "long_memo", "memo_and_credentials"}) {
+        SCOPED_TRACE(name);
+        const Bytes full = LedgerPaymentNamed(name).bytes;
+        size_t identified = 0;
+        for (size_t n = 0; n <= full.size(); ++n) {
+            const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+            uint16_t status = 0;
+            const std::string id = TxId(xrp, cut, &status);
+            EXPECT_TRUE(status == EC_NO_ERROR || status == EC_WRONG_CHECKSUM) << n;
+            if (status == EC_NO_ERROR) {
+                EXPECT_EQ(id, IdOfBytes(cut)) << n;
+                ++identified;
+            }
+        }
+        // The whole, and the cut right behind Destination (the Payment the
+        // reader knows, with the signature of another).
+        EXPECT_GE(identified, 2u);
+
+        for (const Bytes& behind : {Bytes{0x00}, Bytes{0xFE, 0xED, 0x00, 0x01, 0x12, 0x00}, Bytes{0xE1},
+                                    Bytes{0xF1}, Bytes{0xF9, 0xF1}}) {
+            Bytes longer = full;
+            longer.insert(longer.end(), behind.begin(), behind.end());
+            uint16_t status = 0;
+            TxId(xrp, longer, &status);
+            EXPECT_EQ(status, EC_WRONG_CHECKSUM) << TSTools::MakeHex(behind, false);
+        }
+    }
+}
+
+// Fields behind Destination are taken only in the form the ledger writes
+// them: the ledger identifies a transaction by its canonical bytes, so bytes
+// in any other form would be given an id the ledger never uses.
+TEST(CurrencyRipple, IdRefusesFieldsOutOfTheirCanonicalForm)
+{
+    CurrencyRipple xrp(false);
+    const Bytes memo = LedgerPaymentNamed("memo").bytes;
+    const Bytes credentials = LedgerPaymentNamed("memo_and_credentials").bytes;
+    xrpPaymentS payment;
+    const size_t payment_end = CurrencyRipple::ReadPayment(memo.data(), memo.size(), true, &payment);
+    ASSERT_GT(payment_end, 0u);
+    ASSERT_EQ(memo[payment_end], 0xF9); // Memos: STArray (15), field 9
+    const Bytes head(memo.begin(), memo.begin() + static_cast<std::ptrdiff_t>(payment_end));
+    const Bytes memos(memo.begin() + static_cast<std::ptrdiff_t>(payment_end), memo.end());
+    // CredentialIDs: Vector256 (19), field 5, one 32-byte hash.
+    const Bytes ids(credentials.end() - 35, credentials.end());
+    ASSERT_EQ(ids[0], 0x05);
+    ASSERT_EQ(ids[1], 0x13);
+    ASSERT_EQ(ids[2], 0x20);
+    auto with = [&head](std::initializer_list<Bytes> parts) {
+        Bytes out = head;
+        for (const Bytes& part : parts)
+            out.insert(out.end(), part.begin(), part.end());
+        return out;
+    };
+    uint16_t status = 0;
+    EXPECT_EQ(TxId(xrp, with({memos, ids}), &status), IdOfBytes(with({memos, ids})));
+    EXPECT_EQ(status, EC_NO_ERROR);
+
+    Bytes longHeader = memos; // F9 written as F0 09: field code 9 in the second byte
+    longHeader[0] = 0xF0;
+    longHeader.insert(longHeader.begin() + 1, 0x09);
+    Bytes unsortedMemo = memos; // MemoData (7/13) before MemoType (7/12)
+    ASSERT_EQ(unsortedMemo[2], 0x7C);
+    const size_t typeLength = unsortedMemo[3];
+    ASSERT_EQ(unsortedMemo[4 + typeLength], 0x7D);
+    const size_t dataLength = unsortedMemo[5 + typeLength];
+    Bytes swapped(unsortedMemo.begin() + 4 + static_cast<std::ptrdiff_t>(typeLength),
+                  unsortedMemo.begin() + 6 + static_cast<std::ptrdiff_t>(typeLength + dataLength));
+    swapped.insert(swapped.end(), unsortedMemo.begin() + 2, unsortedMemo.begin() + 4 + static_cast<std::ptrdiff_t>(typeLength));
+    std::copy(swapped.begin(), swapped.end(), unsortedMemo.begin() + 2);
+    // Deeper than any transaction nests, and deeper than a stack would hold
+    // were each level a call.
+    Bytes deep = {0xF9};
+    deep.insert(deep.end(), 100000, 0xEA);
+    deep.insert(deep.end(), 100000, 0xE1);
+    deep.push_back(0xF1);
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"CredentialIDs before Memos", with({ids, memos})},
+        {"Memos twice", with({memos, memos})},
+        {"a field header in the long form", with({longHeader})},
+        {"memo fields out of order", with({unsortedMemo})},
+        {"a field of the Payment behind Destination", with({{0x2E, 0x00, 0x00, 0x00, 0x07}})},
+        {"Account again", with({Bytes(head.end() - 44, head.end() - 22)})},
+        {"an Issue (type 24), a type the reader cannot size", with({{0x01, 0x18}, Bytes(20, 0)})},
+        {"an end marker with no object", with({{0xE1}})},
+        {"an array element that is no object", with({{0xF9, 0x7D, 0x01, 0x41, 0xF1}})},
+        {"a length past the end", with({{0x05, 0x13, 0x21}, Bytes(32, 0)})},
+        {"nested a hundred thousand deep", with({deep})},
+    };
+    for (const Case& c : cases) {
+        TxId(xrp, c.bytes, &status);
+        EXPECT_EQ(status, EC_WRONG_CHECKSUM) << c.what;
     }
 }
 

@@ -1,10 +1,15 @@
 // CurrencyEthereum transactions: the unsigned bytes against EIP-155's example
 // and python fixtures of EIP-1559 and the RLP boundary (data/evm_vectors.py),
 // the read-back of unsigned and device-signed bytes with the cut length and
-// id, the summary the facade compares, and the decoding for display.
+// id, legacy transactions signed by ethers (data/evm_unprotected.js), the
+// summary the facade compares, and the decoding for display.
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "devicelib/currency/CurrencyEthereum.h"
 #include "devicelib/currency/tests/EvmTestSupport.h"
@@ -255,26 +260,78 @@ TEST(EthereumTransaction, BuildRefusals)
     SignedParseMatches(old, out, DeviceSign(out));
 }
 
-TEST(EthereumTransaction, SignedChainIdFromV)
+// Legacy transactions signed and read by ethers (data/evm_unprotected.js).
+// Signed without a chain id (v = 27 or 28, before EIP-155) a transaction has
+// chain id 0 and no replay protection, and the summary and the display say
+// so as they say any other chain id; a v that ethers refuses (below 27, 29 to
+// 36) reads as no transaction rather than as a made-up chain.
+TEST(EthereumTransaction, SignedChainIdFromVAsEthersReadsIt)
 {
+    std::ifstream in("data/evm_unprotected.json");
+    ASSERT_TRUE(in) << "data/evm_unprotected.json";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rapidjson::Document fixture;
+    fixture.Parse(text.c_str());
+    ASSERT_FALSE(fixture.HasParseError());
     CurrencyEthereum eth(false, "ETH", 1, true);
-    Bytes signedTx = Vec("eip155_signed");
-    EvmTransaction tx;
-    ASSERT_TRUE(eth.ReadTransaction(signedTx.data(), static_cast<uint32_t>(signedTx.size()), true, &tx));
-    EXPECT_EQ(tx.chainId, 1); // v = 37
 
-    // v = 27 (no EIP-155): not chain 1, and the summary says so.
-    const size_t vAt = Vec("eip155_signed").size() - 67;
-    ASSERT_EQ(signedTx[vAt], 0x25);
-    signedTx[vAt] = 0x1b;
-    ASSERT_TRUE(eth.ReadTransaction(signedTx.data(), static_cast<uint32_t>(signedTx.size()), true, &tx));
-    EXPECT_NE(tx.chainId, 1);
-    parsedTransactionS summary;
-    ASSERT_NE(eth.ParseTransaction(signedTx.data(), static_cast<uint32_t>(signedTx.size()), &summary, true, nullptr,
-                                   kEther, nullptr),
-              0u);
-    ASSERT_EQ(summary.infoLines.size(), 1u);
-    EXPECT_EQ(summary.infoLines[0].rfind("Chain ID: ", 0), 0u);
+    const auto& signedTransactions = fixture["signed"].GetArray();
+    ASSERT_EQ(signedTransactions.Size(), 3u);
+    for (const auto& t : signedTransactions) {
+        SCOPED_TRACE(t["name"].GetString());
+        const Bytes raw = FromHex(t["raw"].GetString());
+        const int64_t chainId = t["chainId"].GetInt64();
+        EvmTransaction tx;
+        ASSERT_TRUE(eth.ReadTransaction(raw.data(), static_cast<uint32_t>(raw.size()), true, &tx));
+        EXPECT_EQ(tx.chainId, chainId);
+        EXPECT_EQ(tx.signedLength, raw.size());
+
+        parsedTransactionS summary;
+        ASSERT_EQ(eth.ParseTransaction(raw.data(), static_cast<uint32_t>(raw.size()), &summary, true, nullptr, kEther,
+                                       nullptr),
+                  raw.size());
+        EXPECT_EQ(summary.infoLines,
+                  chainId == 1 ? std::vector<std::string>{} : std::vector<std::string>{"Chain ID: 0"});
+        transactionDataS decoded;
+        ASSERT_TRUE(eth.DecodeTransaction(raw.data(), static_cast<uint32_t>(raw.size()), true, &decoded));
+        EXPECT_EQ(decoded.chainId, chainId);
+        EXPECT_EQ(decoded.nonce, t["nonce"].GetInt64());
+        EXPECT_EQ(Id(eth, raw), Upper(t["hash"].GetString()));
+    }
+
+    for (const auto& variant : fixture["v"].GetArray()) {
+        const uint64_t v = variant["v"].GetUint64();
+        SCOPED_TRACE("v = " + std::to_string(v));
+        const Bytes raw = FromHex(variant["raw"].GetString());
+        EvmTransaction tx;
+        parsedTransactionS summary;
+        transactionDataS decoded;
+        const bool read = eth.ReadTransaction(raw.data(), static_cast<uint32_t>(raw.size()), true, &tx);
+        const uint32_t parsed = eth.ParseTransaction(raw.data(), static_cast<uint32_t>(raw.size()), &summary, true,
+                                                     nullptr, kEther, nullptr);
+        const bool shown = eth.DecodeTransaction(raw.data(), static_cast<uint32_t>(raw.size()), true, &decoded);
+        if (variant["chainId"].IsString()) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(parsed, 0u);
+            EXPECT_FALSE(shown);
+            continue;
+        }
+        const int64_t chainId = variant["chainId"].GetInt64();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(tx.chainId, chainId);
+        EXPECT_EQ(parsed, raw.size());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(decoded.chainId, chainId);
+    }
+
+    // The unsigned form carries the chain id itself, 0 included; the reader
+    // keeps it as it is.
+    const Bytes payload = Cat({RlpNumber(1), RlpNumber(1), RlpNumber(21000), RlpString(FromHex(kThirtyFive)),
+                               RlpNumber(0), {0x80}, {0x80, 0x80, 0x80}});
+    const Bytes chainZero = Cat({RlpHeader(0xC0, payload.size()), payload});
+    EvmTransaction tx;
+    ASSERT_TRUE(eth.ReadTransaction(chainZero.data(), static_cast<uint32_t>(chainZero.size()), false, &tx));
+    EXPECT_EQ(tx.chainId, 0);
 }
 
 TEST(EthereumTransaction, ReaderRefusals)
