@@ -84,8 +84,10 @@ bool HttpUrlPolicy::IsSecretName(std::string_view name)
         if (c != '_' && c != '-' && c != '.' && c != ' ')
             n.push_back(c);
     }
-    static constexpr std::array<std::string_view, 5> kTails = {"key", "token", "secret",
-                                                               "password", "passwd"};
+    // "auth" and "sig" cover x-auth, basicAuth and the signature of a
+    // pre-signed URL, which grants access as a token does.
+    static constexpr std::array<std::string_view, 9> kTails = {
+        "key", "token", "secret", "password", "passwd", "auth", "authorization", "sig", "signature"};
     return std::any_of(kTails.begin(), kTails.end(),
                        [&](std::string_view t) { return EndsWith(n, t); });
 }
@@ -98,22 +100,81 @@ bool IsVersionSegment(std::string_view segment)
         && segment.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
 
-bool IsTokenLike(std::string_view segment)
+bool IsTokenChar(char c)
 {
-    constexpr size_t kShortestToken = 16;
-    if (segment.size() < kShortestToken)
-        return false;
-    for (const char c : segment) {
-        const bool word = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'
-            || c == '_';
-        if (!word)
-            return false;
-    }
-    return true;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
 }
 
-// Node providers put their access token into the path right after the API
-// version ("/v3/<token>", "/v1/<token>"); such a segment is a credential.
+// Segments after these words name what a request is about: an address, an
+// account, a transaction or a block, all public and what a reader of the log
+// needs to see.
+bool IsSubjectWord(std::string_view segment)
+{
+    static constexpr std::array<std::string_view, 14> kWords = {
+        "account", "accounts", "address", "addresses", "addr", "addrs", "utxo",
+        "utxos",   "tx",       "txs",     "transaction", "transactions", "block", "blocks"};
+    const std::string lower = Lower(segment);
+    return std::find(kWords.begin(), kWords.end(), lower) != kWords.end();
+}
+
+// Right after an API version a run of 16 token characters is already a key:
+// nothing else of that length stands there.
+bool IsTokenAfterVersion(std::string_view run)
+{
+    constexpr size_t kShortestToken = 16;
+    return run.size() >= kShortestToken;
+}
+
+// Anywhere else, a key or access token is 32 or more characters of the hex,
+// base-58, base-64url and UUID alphabets (letters, digits, "-", "_") mixing
+// at least two of digits, lower-case and upper-case letters. Shorter keys are
+// rare and hard to tell from words. A number of any length (a block height,
+// a token id) and a word in one letter case (a slug) are kept; a long
+// camelCase word or a slug with digits reads as a token too, since a masked
+// word costs a reader less than a leaked key costs the user.
+bool IsSecretShaped(std::string_view run)
+{
+    constexpr size_t kShortestSecret = 32;
+    if (run.size() < kShortestSecret)
+        return false;
+    bool digit = false;
+    bool lower = false;
+    bool upper = false;
+    for (const char c : run) {
+        digit = digit || (c >= '0' && c <= '9');
+        lower = lower || (c >= 'a' && c <= 'z');
+        upper = upper || (c >= 'A' && c <= 'Z');
+    }
+    return int{digit} + int{lower} + int{upper} >= 2;
+}
+
+// Each run of token characters in the segment that reads as a secret becomes
+// "***"; the rest (a ".json" after it, punctuation a log line put after a URL)
+// stays.
+void AppendRedactedRuns(std::string_view segment, bool (*isSecret)(std::string_view), std::string& out)
+{
+    size_t i = 0;
+    while (i < segment.size()) {
+        if (!IsTokenChar(segment[i])) {
+            out.push_back(segment[i++]);
+            continue;
+        }
+        size_t end = i;
+        while (end < segment.size() && IsTokenChar(segment[end]))
+            ++end;
+        const std::string_view run = segment.substr(i, end - i);
+        out.append(isSecret(run) ? std::string_view("***") : run);
+        i = end;
+    }
+}
+
+// Node providers put their access token into the path: right after the API
+// version ("/v3/<token>", where 16 characters already make a token), or as a
+// segment of its own anywhere else ("/<token>/", "/eth/<token>"). An address
+// or a hash has the same shape; it is kept only where a subject word names it
+// ("/address/<address>", "/tx/<hash>"), so a token is never mistaken for one
+// by shape alone. The scheme and host come through here as the first
+// segments: a token as a host name label is masked by the same rule.
 void AppendRedactedPath(std::string_view path, std::string& out)
 {
     std::string_view previous;
@@ -123,7 +184,10 @@ void AppendRedactedPath(std::string_view path, std::string& out)
         if (slash == std::string_view::npos)
             slash = path.size();
         const std::string_view segment = path.substr(start, slash - start);
-        out.append(IsVersionSegment(previous) && IsTokenLike(segment) ? std::string_view("***") : segment);
+        if (IsSubjectWord(previous))
+            out.append(segment);
+        else
+            AppendRedactedRuns(segment, IsVersionSegment(previous) ? IsTokenAfterVersion : IsSecretShaped, out);
         if (slash < path.size())
             out.push_back('/');
         previous = segment;

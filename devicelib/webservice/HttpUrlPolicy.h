@@ -13,10 +13,14 @@ struct HttpUrlPolicy {
     static Access Check(const std::string& url);
 
     // The URL with the values of credential-like query parameters (key,
-    // apikey, api_key, token, access_token, secret, password, ... in any
-    // letter case), the password of a user-info part and a node provider's
-    // access token in the path (a long word right after "/v<N>/") replaced
-    // by "***".
+    // apikey, api_key, token, access_token, secret, password, auth,
+    // authorization, sig, signature, ... in any letter case), the password of
+    // a user-info part and a node provider's access token in the path or the
+    // host name (a run of 16 or more token characters right after "/v<N>/",
+    // elsewhere one of 32 or more that mixes digits and letters or both
+    // letter cases, except the segment after a word such as "address" or
+    // "tx") replaced by "***". Every URL the library logs or uploads goes
+    // through this one rule.
     static std::string RedactForLog(std::string_view url);
     static bool IsSecretName(std::string_view name);
 

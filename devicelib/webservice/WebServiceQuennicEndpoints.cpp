@@ -243,9 +243,11 @@ bool IsTokenDelimiter(char c)
         || c == '`' || c == '\\';
 }
 
-// Query parameters named like keys or tokens, and a user-info password, in
-// every URL of the text, by the same rule the HTTP client uses for the URLs
-// it logs. A bare "name=value&..." run is read as a query too.
+// Query parameters named like keys or tokens, a user-info password and access
+// tokens in paths, in every URL of the text, by the same rule the HTTP client
+// uses for the URLs it logs. A bare "name=value&..." run is read as a query
+// too, and a word starting with "/" as a path (a request line's target, or
+// the pieces of a URL whose slashes a JSON text escaped).
 void RedactUrls(std::string& text)
 {
     std::string out;
@@ -260,7 +262,8 @@ void RedactUrls(std::string& text)
         while (end < text.size() && !IsTokenDelimiter(text[end]))
             ++end;
         const std::string_view token = std::string_view(text).substr(i, end - i);
-        if (token.find('?') != std::string_view::npos || token.find("://") != std::string_view::npos)
+        if (token.find('?') != std::string_view::npos || token.find("://") != std::string_view::npos
+            || token.front() == '/')
             out.append(HttpUrlPolicy::RedactForLog(token));
         else if (token.find('=') != std::string_view::npos)
             out.append(HttpUrlPolicy::RedactForLog("?" + std::string(token)).substr(1));

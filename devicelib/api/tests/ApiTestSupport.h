@@ -21,6 +21,7 @@
 #include "devicelib/api/Wallet.h"
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/api/tests/HostRecorder.h"
+#include "devicelib/api/tests/TemporaryFolder.h"
 
 // The test server script, seen from devicelib/api/tests (the tests' working
 // directory).
@@ -37,18 +38,15 @@ using namespace std::chrono_literals;
 using hostrec::Host;
 using hostrec::HostEvent;
 
-// A fresh, private data folder for the view-only devices of this process.
+// A fresh, private data folder for the view-only devices of this process,
+// removed when the test program exits. Made before the library first reads
+// its data folder, so the library's objects end before it goes.
 inline std::string UseTemporaryDataFolder()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/tessaro-api-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        std::string path = made != nullptr ? made : "";
-        if (!path.empty())
-            setenv("XDG_DATA_HOME", path.c_str(), 1);
-        return path;
-    }();
-    return folder;
+    static const TemporaryFolder folder("tessaro-api-test-");
+    static const bool used = !folder.Path().empty() && setenv("XDG_DATA_HOME", folder.Path().c_str(), 1) == 0;
+    (void)used;
+    return folder.Path();
 }
 
 using hostrec::WaitUntil;

@@ -8,6 +8,7 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpRetryRules.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
+#include "UrlRedactionCases.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -604,6 +605,29 @@ TEST_F(HttpClientTest, KeysAndTokensNeverReachTheLog)
     EXPECT_TRUE(opened);
 }
 
+TEST_F(HttpClientTest, PathTokensNeverReachTheLog)
+{
+    // A node provider's URL with its access token in the path, and a signed
+    // query.
+    const std::string token = "7c1e9a3f5b2d4e6a8c0f1b3d5e7a9c2e4f6b8d0a";
+    const std::string path = "/" + token + "/rpc";
+    ASSERT_TRUE(Script(R"({"routes":[{"path":")" + path + R"(","replies":[{"status":200,"body":"k"}]}]})"));
+    const AsioReplyS r =
+        HttpAsioClient::OpenUrlSync(Url(path + "?auth=S1&sig=S2&signature=S3&n=4"), "", "", 15, 3, {}, false);
+    EXPECT_EQ(r.statusCode, 200);
+    ASSERT_EQ(server_->Log(1).size(), 1u);
+    bool opened = false;
+    for (const auto& l : TakeLog()) {
+        for (const std::string secret : {token, std::string("S1"), std::string("S2"), std::string("S3")})
+            EXPECT_EQ(l.text.find(secret), std::string::npos) << l.text;
+        if (l.text.rfind("OPEN URL", 0) == 0) {
+            opened = true;
+            EXPECT_NE(l.text.find("/***/rpc?auth=***&sig=***&signature=***&n=4"), std::string::npos) << l.text;
+        }
+    }
+    EXPECT_TRUE(opened);
+}
+
 TEST(HttpUrlPolicyTest, Redaction)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -636,6 +660,12 @@ TEST(HttpUrlPolicyTest, Redaction)
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(HttpUrlPolicy::RedactForLog(in), out) << in;
+}
+
+TEST(HttpUrlPolicyTest, TokensAnywhereInThePathAndCredentialQueryNames)
+{
+    for (const wstest::UrlRedactionCase& c : wstest::UrlRedactionCases())
+        EXPECT_EQ(HttpUrlPolicy::RedactForLog(c.url), c.redacted) << c.form;
 }
 
 // ---------------------------------------------------------------------------

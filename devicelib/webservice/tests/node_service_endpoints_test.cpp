@@ -15,6 +15,7 @@
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
 #include "server/ReplyFixtures.h"
+#include "UrlRedactionCases.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -333,6 +334,41 @@ TEST(NodeServiceDebugLog, RedactionRules)
         EXPECT_EQ(out, c.out);
     }
     EXPECT_FALSE(WebServiceQuennic::RedactDebugLog("x", nullptr));
+}
+
+// The URLs of a log go through the HTTP client's own rule, wherever the log
+// line came from and however the URL is quoted.
+TEST(NodeServiceDebugLog, UrlsAsTheHttpClientLogsThem)
+{
+    for (const wstest::UrlRedactionCase& c : wstest::UrlRedactionCases()) {
+        SCOPED_TRACE(c.form);
+        std::string out;
+        ASSERT_TRUE(WebServiceQuennic::RedactDebugLog("OPEN URL - Data: " + c.url + " (12)\n", &out));
+        EXPECT_EQ(out, "OPEN URL - Data: " + c.redacted + " (12)\n");
+        ASSERT_TRUE(WebServiceQuennic::RedactDebugLog(R"({"rpc":")" + c.url + R"("})", &out));
+        EXPECT_EQ(out, R"({"rpc":")" + c.redacted + R"("})");
+    }
+    const std::string token = "9a3f5c2e1b7d4a6f8e0c9b2d4f6a8c1e3b5d7f9a0c2e4b6d8f1a3c5e7b9d0f2a";
+    const struct Case {
+        const char* name;
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"URL in a JSON string, slashes escaped", R"({"url":"https:\/\/rpc.ankr.com\/eth\/)" + token + R"("})",
+         R"({"url":"https:\/\/rpc.ankr.com\/eth\/***"})"},
+        {"a request line", "POST /eth/" + token + " HTTP/1.1", "POST /eth/*** HTTP/1.1"},
+        {"punctuation after the URL", "node (https://rpc.ankr.com/eth/" + token + "), failed",
+         "node (https://rpc.ankr.com/eth/***), failed"},
+        {"after a version, punctuation after", "node https://h.example/v1/Abc_DEF-ghi_123456.",
+         "node https://h.example/v1/***."},
+        {"a transaction hash outside a URL stays", "sent " + token, "sent " + token},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        ASSERT_TRUE(WebServiceQuennic::RedactDebugLog(c.in, &out));
+        EXPECT_EQ(out, c.out);
+    }
 }
 
 TEST(NodeServiceDebugLog, GzipLogsThroughZlib)

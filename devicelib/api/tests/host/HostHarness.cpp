@@ -1,4 +1,5 @@
 #include "devicelib/api/tests/host/HostHarness.h"
+#include "devicelib/api/tests/TemporaryFolder.h"
 
 #include "shared/tools/TSTools.h"
 
@@ -188,13 +189,14 @@ int RunAll(const std::string& exportTable)
 
     // The services first: the library reads their authority and port from
     // the environment when its central object is made, at the first export.
-    char pattern[] = "/tmp/tessaro-host-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr) {
+    // Removed when the program exits, after the services and the library's
+    // objects made later have ended, whatever the scenarios' outcome.
+    static const apitest::TemporaryFolder folder("tessaro-host-test-");
+    if (folder.Path().empty()) {
         std::fprintf(stderr, "no temporary data folder\n");
         return 1;
     }
-    dataFolder = made;
+    dataFolder = folder.Path();
     setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
     static wstest::TestServer services;
     if (!services.Start()) {
