@@ -43,6 +43,13 @@ public:
 
     Q_INVOKABLE void WalletTypes(uchar device);
 
+    // Device queries and wallet lookups (TSLibDevices.cpp).
+
+    // Device maintenance: firmware, backups, PIN, view-only devices
+    // (TSLibMaintenance.cpp).
+
+    // Wallet management (TSLibWallets.cpp).
+
     void outerLock(locksE, const QString&) const {}
     void outerUnlock(locksE, const QString&) const {}
     bool outerTryLock(locksE, const QString&) const { return true; }
@@ -63,6 +70,12 @@ signals:
     void currentDeviceChanged(uchar newId);
 
     void walletTypesFilled(TSInfo::ErrorCodeE err, uchar device, QList<TSInfo::WalletTypeE> types);
+
+    // Device queries and wallet lookups.
+
+    // Device maintenance.
+
+    // Wallet management.
 
 protected:
     // What every worker shares with the gateway, and outlives it: a worker

@@ -1,7 +1,9 @@
-// The fake libtarvolib: the exports a program test needs, with the library's
-// signatures, driven by the controls of FakeLibrary.h.
+// The fake libtarvolib: the controls of FakeLibrary.h and the exports of
+// start-up and the gateway core. Each further family of exports has a file of
+// its own beside this one (Fake<Family>Exports.cpp), built the same way.
 
 #include "app/testing/fakelib/FakeLibrary.h"
+#include "app/testing/fakelib/FakeCore.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,9 +43,9 @@ State& S()
     return state;
 }
 
-// The common part of every fake export: logs the call, waits at the gate,
-// runs the hook and answers the next scripted status.
-uint16_t Enter(const char* name, uint8_t device, uint32_t capacity = 0)
+}  // namespace
+
+uint16_t Enter(const char* name, uint8_t device, uint32_t capacity)
 {
     auto& s = S();
     std::function<void()> hook;
@@ -80,7 +82,25 @@ uint32_t NeededSize(const char* name)
     return s.scripts[name].neededSize;
 }
 
-}  // namespace
+void CaptureSecret(const char* name, const uint8_t* data, size_t size)
+{
+    auto& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Secret secret;
+    secret.name = name;
+    secret.data = data;
+    secret.size = data != nullptr ? size : 0;
+    if (data != nullptr)
+        secret.atCall.assign(data, data + size);
+    s.secrets.push_back(std::move(secret));
+}
+
+std::vector<uint32_t> WalletTypesScript()
+{
+    auto& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.walletTypes;
+}
 
 void reset()
 {
@@ -217,12 +237,7 @@ TL_EXPORT uint16_t tl_WalletTypes(uint8_t device, uint32_t* walletTypes, uint16_
     }
     if (status != EC_NO_ERROR)
         return status;
-    std::vector<uint32_t> types;
-    {
-        auto& s = fakelib::S();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        types = s.walletTypes;
-    }
+    const std::vector<uint32_t> types = fakelib::WalletTypesScript();
     const size_t written = std::min<size_t>(types.size(), capacity);
     if (written > 0)
         std::memcpy(walletTypes, types.data(), written * sizeof(uint32_t));
