@@ -763,14 +763,18 @@ TEST_F(HttpClientTest, RequestIdsRiseAcrossStopAndStart)
 
 TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
 {
+    // The slow ones are answered long after the test: they are at the
+    // server, unanswered, when Stop comes, however slow the machine.
     ASSERT_TRUE(Script(R"({"routes":[
-        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":1500}]},
+        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":30000}]},
         {"path":"/again","replies":[{"status":500}]}]})"));
     HttpAsioClientCurl client;
     ASSERT_TRUE(client.Start());
     Completions done;
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(client.OpenUrl(Url("/pending"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    // All three at the server, waiting for their answer.
+    ASSERT_EQ(server_->InFlight(3), 3);
     // One request waiting for a retry, with a long wait.
     std::mutex m;
     std::condition_variable cv;
@@ -790,9 +794,14 @@ TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
 
     client.Stop();
     EXPECT_EQ(client.PendingRequests(), 0u);
-    // The server answers the slow ones after Stop: nothing reaches a completion.
-    EXPECT_EQ(server_->Log(4, 3000).size(), 4u);
+    // Stop ended the completion thread: no completion runs, now or later.
     EXPECT_EQ(done.Count(), 0u);
+    // Nothing was sent again: the answered first attempt of the retried
+    // one, and the three slow ones still waiting at the server.
+    const auto log = server_->Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].path, "/again");
+    EXPECT_EQ(server_->InFlight(0), 3);
     client.Stop();  // a second Stop does nothing
     EXPECT_EQ(client.OpenUrl(Url("/pending"), "", done.Make(), "", 15, 3, {}, false), nullptr);
 }

@@ -15,6 +15,7 @@ import ssl
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -199,6 +200,32 @@ class SharedServerTest(unittest.TestCase):
         log = self.server.log(at_least=2)
         self.assertEqual(sorted((e["path"], e["status"]) for e in log),
                          [("/drop", 0), ("/slow", 200)])
+
+    def test_reset_leaves_out_requests_still_being_answered(self):
+        # A delayed reply of an earlier test must not land in the next
+        # test's log once its delay is over.
+        self.server.script({"routes": [
+            {"path": "/slow", "replies": [{"delayMs": 800, "body": "late"}]},
+            {"path": "/quick", "replies": [{"body": "now"}]}]})
+        answered = {}
+        client = threading.Thread(
+            target=lambda: answered.update(slow=self.server.request("GET", "/slow")))
+        client.start()
+        try:
+            _, obj = self.server.control("GET", "/log?inFlightAtLeast=1&waitMs=5000")
+            self.assertEqual((obj["requests"], obj["inFlight"]), ([], 1))
+            self.server.control("POST", "/reset")
+            # The new log counts only what arrives after the reset.
+            _, obj = self.server.control("GET", "/log")
+            self.assertEqual(obj["inFlight"], 0)
+            self.assertEqual(self.server.request("GET", "/quick")[2], b"now")
+        finally:
+            client.join()
+        # Still answered; the entry was dropped before the answer went out.
+        self.assertEqual(answered["slow"][2], b"late")
+        _, obj = self.server.control("GET", "/log")
+        self.assertEqual([e["path"] for e in obj["requests"]], ["/quick"])
+        self.assertEqual(obj["inFlight"], 0)
 
     def test_binary_body_and_chunked_upload(self):
         self.server.script({"routes": [{"path": "/bin", "replies": [
