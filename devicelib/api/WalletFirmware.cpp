@@ -29,7 +29,6 @@
 #include <utility>
 #include <vector>
 
-#include <curl/curl.h>
 #include <mbedtls/platform_util.h>
 #include <rapidjson/document.h>
 
@@ -42,6 +41,7 @@
 #include "devicelib/currency/primitives/Streebog.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpRetryRules.h"
+#include "devicelib/webservice/HttpUrlPolicy.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/JsonText.h"
 
@@ -176,40 +176,12 @@ void ReadDate(const rapidjson::Value& element, firmwareVersionS* version)
     version->year = static_cast<uint16_t>(year);
 }
 
-// Scheme, host and port of an address as curl reads it (the port filled in
-// from the scheme when the address has none); false when it does not read.
-struct Origin {
-    std::string scheme;
-    std::string host;
-    std::string port;
-};
-
-bool ReadOrigin(const std::string& url, Origin* origin)
-{
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return false;
-    const auto part = [&](CURLUPart which, unsigned flags, std::string* out) {
-        char* text = nullptr;
-        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK || text == nullptr)
-            return false;
-        *out = Lower(text);
-        curl_free(text);
-        return true;
-    };
-    return part(CURLUPART_SCHEME, 0, &origin->scheme) && part(CURLUPART_HOST, 0, &origin->host)
-           && part(CURLUPART_PORT, CURLU_DEFAULT_PORT, &origin->port);
-}
-
 // A download path the update server handed out: https, on the update
 // server's own host and port. Anything else could bring an image from
 // anywhere.
 bool IsOwnDownload(const std::string& path, const std::string& server)
 {
-    Origin download;
-    Origin own;
-    return ReadOrigin(path, &download) && ReadOrigin(server, &own) && download.scheme == "https"
-           && download.host == own.host && download.port == own.port;
+    return HttpUrlPolicy::Check(path) == HttpUrlPolicy::Access::Https && HttpUrlPolicy::SameOrigin(path, server);
 }
 
 // One request whose wait is bounded. The client keeps a request that is

@@ -8,6 +8,8 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpRetryRules.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
+#include "devicelib/webservice/WebServiceSubScan.h"
+#include "devicelib/webservice/WebServiceTron.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -698,24 +700,124 @@ TEST_F(HttpClientTest, PlainHttpOnlyToTheLoopbackHost)
 
 TEST_F(HttpClientTest, RedirectsOnlyToHttps)
 {
+    // A request with header fields of its caller follows its redirects
+    // itself: the same rules hold on both paths.
+    const AsioHeaderList keyed = {{WebServiceSubScan::kApiKeyHeader, "k"}};
     const std::string plain = "http://127.0.0.1:" + std::to_string(server_->ControlPort()) + "/info";
     ASSERT_TRUE(Script(R"({"routes":[
         {"path":"/moved","replies":[{"status":302,"headers":{"Location":")" + Url("/final") + R"("}}]},
+        {"path":"/relative","replies":[{"status":301,"headers":{"Location":"final"}}]},
         {"path":"/final","replies":[{"status":200,"body":"arrived"}]},
         {"path":"/to-http","replies":[{"status":302,"headers":{"Location":")" + plain + R"("}}]},
         {"path":"/to-untrusted","replies":[{"status":302,"headers":{"Location":")" +
-                       server_->UntrustedUrl("/final") + R"("}}]}]})"));
-    const AsioReplyS moved = HttpAsioClient::OpenUrlSync(Url("/moved"), "", "", 15, 3, {}, false);
-    EXPECT_EQ(moved.statusCode, 200);
-    EXPECT_EQ(Text(moved.data), "arrived");
+                       server_->UntrustedUrl("/final") + R"("}}]},
+        {"path":"/loop","replies":[{"status":302,"headers":{"Location":"/loop"}}]}]})"));
+    for (const AsioHeaderList& headers : {AsioHeaderList{}, keyed}) {
+        SCOPED_TRACE(headers.empty() ? "followed by libcurl" : "followed by the client");
+        ASSERT_TRUE(server_->Reset());
+        for (const char* path : {"/moved", "/relative"}) {
+            const AsioReplyS moved = HttpAsioClient::OpenUrlSync(Url(path), "", "", 15, 3, headers, false);
+            EXPECT_EQ(moved.statusCode, 200) << path;
+            EXPECT_EQ(Text(moved.data), "arrived") << path;
+        }
 
-    const AsioReplyS toHttp = HttpAsioClient::OpenUrlSync(Url("/to-http"), "", "", 15, 3, {}, false);
-    EXPECT_EQ(toHttp.networkError, 1);
-    const AsioReplyS toUntrusted =
-        HttpAsioClient::OpenUrlSync(Url("/to-untrusted"), "", "", 15, 3, {}, false);
-    EXPECT_EQ(toUntrusted.networkError, 1);
-    for (const auto& e : server_->Log())
-        EXPECT_NE(e.listener, "untrusted");
+        const AsioReplyS toHttp = HttpAsioClient::OpenUrlSync(Url("/to-http"), "", "", 15, 3, headers, false);
+        EXPECT_EQ(toHttp.networkError, 1);
+        const AsioReplyS toUntrusted =
+            HttpAsioClient::OpenUrlSync(Url("/to-untrusted"), "", "", 15, 3, headers, false);
+        EXPECT_EQ(toUntrusted.networkError, 1);
+        // Ten redirects are followed, the eleventh is a failure.
+        const AsioReplyS loop = HttpAsioClient::OpenUrlSync(Url("/loop"), "", "", 15, 3, headers, false);
+        EXPECT_EQ(loop.networkError, 1);
+        int loops = 0;
+        for (const auto& e : server_->Log()) {
+            EXPECT_NE(e.listener, "untrusted");
+            EXPECT_NE(e.path, "/info");
+            loops += e.path == "/loop";
+        }
+        EXPECT_EQ(loops, 11);
+    }
+}
+
+TEST_F(HttpClientTest, KeysGoOnlyToTheirOwnOrigin)
+{
+    // "localhost" is another host than "127.0.0.1", though the same server
+    // answers: a key header must not follow a redirect there.
+    const std::string elsewhere = "https://localhost:" + std::to_string(server_->Port()) + "/final";
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/same","replies":[{"status":302,"headers":{"Location":"/final"}}]},
+        {"path":"/other-host","replies":[{"status":302,"headers":{"Location":")" + elsewhere + R"("}}]},
+        {"path":"/other-host-307","replies":[{"status":307,"headers":{"Location":")" + elsewhere + R"("}}]},
+        {"path":"/final","replies":[{"status":200,"body":"arrived"}]}]})"));
+    const AsioHeaderList keys = {{WebServiceSubScan::kApiKeyHeader, "subscan-key"},
+                                 {WebServiceTron::kApiKeyHeader, "trongrid-key"}};
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string body;
+        bool keysFollow;
+        const char* method;  // of the second request
+        std::string body2;   // of the second request
+    };
+    const Case cases[] = {
+        {"same origin", "/same", "", true, "GET", ""},
+        {"another host", "/other-host", "", false, "GET", ""},
+        {"POST to the same origin goes on as a GET", "/same", "{\"a\":1}", true, "GET", ""},
+        {"POST sent again to another host", "/other-host-307", "{\"a\":1}", false, "POST", "{\"a\":1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        const AsioReplyS r =
+            HttpAsioClient::OpenUrlSync(Url(c.path), c.body, "application/json", 15, 3, keys, false);
+        EXPECT_EQ(r.statusCode, 200);
+        EXPECT_EQ(Text(r.data), "arrived");
+        const auto log = server_->Log(2);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].Header(WebServiceSubScan::kApiKeyHeader), "subscan-key");
+        EXPECT_EQ(log[0].Header(WebServiceTron::kApiKeyHeader), "trongrid-key");
+        EXPECT_EQ(log[1].path, "/final");
+        EXPECT_EQ(log[1].Header("Host").rfind(c.keysFollow ? "127.0.0.1:" : "localhost:", 0), 0u)
+            << log[1].Header("Host");
+        EXPECT_EQ(log[1].Header(WebServiceSubScan::kApiKeyHeader), c.keysFollow ? "subscan-key" : "");
+        EXPECT_EQ(log[1].Header(WebServiceTron::kApiKeyHeader), c.keysFollow ? "trongrid-key" : "");
+        bool keyed = false;
+        for (const auto& [name, value] : log[1].headers)
+            keyed = keyed || value.find("-key") != std::string::npos;
+        EXPECT_EQ(keyed, c.keysFollow) << "no key under any name";
+        EXPECT_EQ(log[1].Header("Content-Type"), "application/json");
+        EXPECT_EQ(log[1].method, c.method);
+        EXPECT_EQ(log[1].body, c.body2);
+    }
+}
+
+TEST(HttpUrlPolicyTest, SameOrigin)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"https://a.example/x", "https://a.example/y?z=1#f", true},
+        {"https://A.Example/x", "HTTPS://a.example", true},
+        {"https://a.example/", "https://a.example:443/", true},
+        {"https://user:pw@a.example/", "https://a.example/", true},
+        {"https://a.example:8443/", "https://a.example/", false},
+        {"https://a.example/", "http://a.example/", false},
+        {"http://a.example/", "http://a.example:80/", true},
+        {"https://a.example/", "https://b.example/", false},
+        {"https://a.example/", "https://a.example.evil.example/", false},
+        {"https://a.example/", "https://sub.a.example/", false},
+        {"https://127.0.0.1:5000/", "https://localhost:5000/", false},
+        {"https://[::1]:5000/", "https://[::1]:5000/p", true},
+        {"not a url", "not a url", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HttpUrlPolicy::SameOrigin(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(HttpUrlPolicy::SameOrigin(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
 }
 
 TEST_F(HttpClientTest, TrustAnchorIsOnlyReplaced)
