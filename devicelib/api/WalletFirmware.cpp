@@ -66,7 +66,8 @@ constexpr auto kCheckLimit = std::chrono::seconds((kRetryCount + 1) * kTimeoutSe
                              + std::chrono::milliseconds(kRetryCount * HttpRetryRules::kMaxDelayMs) + 30s;
 // A firmware image of a few megabytes over a slow line.
 constexpr auto kDownloadLimit = std::chrono::minutes(15);
-// Far above any image of the device; a larger download is no image of it.
+// Far above any image of the device; a larger download is no image of it,
+// and the client gives it up at this length rather than hold it whole.
 constexpr size_t kImageMaximum = size_t(64) << 20;
 
 // The log level of the refusals and give-ups below.
@@ -192,7 +193,7 @@ struct BoundedReply {
 };
 
 BoundedReply BoundedRequest(const std::string& url, const std::string& body, const std::string& contentType,
-                            std::chrono::milliseconds limit)
+                            std::chrono::milliseconds limit, size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes)
 {
     struct Waiter {
         std::mutex mutex;
@@ -238,7 +239,7 @@ BoundedReply BoundedRequest(const std::string& url, const std::string& body, con
         };
     }
     if (HttpAsioClient::OpenUrl(url, body, std::move(completion), contentType, kTimeoutSeconds, kRetryCount, {},
-                                false)
+                                false, replyLimit)
         == nullptr) {
         result.reply.networkError = 1;
         return result;
@@ -507,7 +508,7 @@ uint16_t UpdateFirmware(Wallet& wallet, uint8_t id, const uint8_t* image, uint32
         std::lock_guard<std::mutex> lock(state.mutex);
         limit = state.downloadLimit;
     }
-    const BoundedReply answer = BoundedRequest(download, {}, {}, limit);
+    const BoundedReply answer = BoundedRequest(download, {}, {}, limit, kImageMaximum);
     if (answer.timedOut) {
         Wallet::LibraryLog(kLogWarning, "Firmware download gave up: no complete reply in time");
         return EC_COMMAND_TIMEOUT;

@@ -83,6 +83,7 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
     }
     task->firstUrl_ = request.url;
     task->post_ = request.post;
+    task->replyLimit_ = request.replyLimit;
 
     const std::string caFile = HttpAsioClientTesting::CaFile();
     bool ok = curl_easy_setopt(e, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
@@ -102,6 +103,12 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
               curl_easy_setopt(e, CURLOPT_WRITEDATA, task.get()) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpCurlTask::OnHeader) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_HEADERDATA, task.get()) == CURLE_OK;
+    // A declared length over the limit fails before the body comes; a body
+    // without one is counted as it arrives (OnBody).
+    if (ok && request.replyLimit > 0) {
+        ok = curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                              static_cast<curl_off_t>(request.replyLimit)) == CURLE_OK;
+    }
     if (ok && !caFile.empty()) {
         ok = curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
              curl_easy_setopt(e, CURLOPT_CAPATH, nullptr) == CURLE_OK;
@@ -141,6 +148,10 @@ size_t HttpCurlTask::OnBody(char* data, size_t size, size_t count, void* self)
 {
     const size_t n = size * count;
     auto* task = static_cast<HttpCurlTask*>(self);
+    // Past the limit the transfer ends (a short count is a write error)
+    // before the reply can fill the memory.
+    if (task->replyLimit_ > 0 && n > task->replyLimit_ - task->received_.size())
+        return 0;
     task->received_.insert(task->received_.end(), reinterpret_cast<uint8_t*>(data),
                            reinterpret_cast<uint8_t*>(data) + n);
     return n;
@@ -155,8 +166,13 @@ size_t HttpCurlTask::OnHeader(char* data, size_t size, size_t count, void* self)
         // A new response (after a redirect or an interim 1xx): only the
         // final one's fields are delivered.
         task->headers_.clear();
+        task->headerBytes_ = n;
         return n;
     }
+    // Endless header lines would grow the field table without bound.
+    task->headerBytes_ += n;
+    if (task->replyLimit_ > 0 && task->headerBytes_ > task->replyLimit_)
+        return 0;
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return n;
@@ -212,6 +228,7 @@ bool HttpCurlTask::NextHop(CURLcode* code)
     ++hops_;
     received_.clear();
     headers_.clear();
+    headerBytes_ = 0;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ struct HttpCurlRequest {
     AsioHeaderList headers;     // already merged: one entry per name
     int32_t timeoutSeconds = 0; // idle time-out
     bool loopbackHttp = false;  // plain http to the loopback host allowed
+    // Most bytes of the reply body, and of the header lines of any one
+    // response; more ends the attempt as a transport failure. 0: no limit.
+    size_t replyLimit = 0;
 };
 
 // One attempt: an easy handle with the buffers it reads from and writes to.
@@ -80,6 +84,8 @@ private:
     std::string firstUrl_;
     bool post_ = false;
     int hops_ = 0;
+    size_t replyLimit_ = 0;
+    size_t headerBytes_ = 0;  // of the current response
     std::string body_;
     std::vector<uint8_t> received_;
     std::unordered_map<std::string, std::string> headers_;

@@ -140,6 +140,7 @@ protected:
     {
         HttpAsioClientTesting::SetRetryWaitHook({});
         HttpAsioClientTesting::SetWallClock({});
+        HttpAsioClientTesting::SetReplyLimitHook({});
     }
 
     // Every retry wait recorded and shortened to nothing.
@@ -233,6 +234,78 @@ TEST_F(HttpClientTest, ReplyBytesReachTheCompletionUnchanged)
     const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/bytes"), "", "", 15, 3, {}, false);
     EXPECT_EQ(r.networkError, 0);
     EXPECT_EQ(r.data, (std::vector<uint8_t>{'a', 0x0D, 0x0A, 'b', 0x00, 'c', 0xC3, 0xA9}));
+}
+
+// ---------------------------------------------------------------------------
+// Reply limits
+
+TEST_F(HttpClientTest, RepliesPastTheirLimitAreTransportFailures)
+{
+    RecordWaits();
+    const std::string at(1000, 'a');
+    const std::string over(1001, 'o');
+    const std::string filler(1000, 'h');
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/at","replies":[{"status":200,"body":")" + at + R"("}]},
+        {"path":"/over","replies":[{"status":200,"body":")" + over + R"("}]},
+        {"path":"/at-chunked","replies":[{"status":200,"chunkBytes":100,"body":")" + at + R"("}]},
+        {"path":"/over-chunked","replies":[{"status":200,"chunkBytes":100,"body":")" + over + R"("}]},
+        {"path":"/error-over","replies":[{"status":500,"body":")" + over + R"("}]},
+        {"path":"/header-over","replies":[{"status":200,"body":")" + at + R"(",
+                                           "headers":{"X-Filler":")" + filler + R"("}}]}]})"));
+    struct Case {
+        const char* path;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"/at", true},
+        {"/over", false},          // its declared length is too long
+        {"/at-chunked", true},
+        {"/over-chunked", false},  // too long only once it has come
+        {"/error-over", false},    // a transport failure: not asked again
+        {"/header-over", false},   // the header lines count as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(server_->Reset());
+        const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url(c.path), "", "", 15, 3, {}, false, 1000);
+        if (c.delivered) {
+            EXPECT_EQ(r.networkError, 0);
+            EXPECT_EQ(r.statusCode, 200);
+            EXPECT_EQ(Text(r.data), at);
+        } else {
+            EXPECT_EQ(r.networkError, 1);
+            EXPECT_EQ(r.statusCode, 0);
+            EXPECT_TRUE(r.data.empty());
+            EXPECT_TRUE(r.headers.empty());
+        }
+        EXPECT_EQ(server_->Log().size(), 1u);
+    }
+    EXPECT_TRUE(waits_.Get().empty());
+}
+
+TEST_F(HttpClientTest, RequestsTakeTheServicesLimitUnlessTheyAskForMore)
+{
+    // The hook sees each request's limit and stands a small one in for it.
+    std::mutex m;
+    std::vector<size_t> seen;
+    HttpAsioClientTesting::SetReplyLimitHook([&](size_t limit) {
+        std::lock_guard lock(m);
+        seen.push_back(limit);
+        return size_t{16};
+    });
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/json","replies":[
+        {"status":200,"json":{"balance":"123456789012345678901234567890"}}]}]})"));
+    EXPECT_EQ(HttpAsioClient::OpenUrlSync(Url("/json"), "", "application/json", 15, 3, {}, false).networkError, 1);
+    Completions done;
+    ASSERT_NE(HttpAsioClient::OpenUrl(Url("/json"), "{}", done.Make(), "application/json", 15, 3, {}, false),
+              nullptr);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(done.At(0).networkError, 1);
+    HttpAsioClient::OpenUrlSync(Url("/json"), "", "", 15, 3, {}, false, size_t(64) << 20);
+    std::lock_guard lock(m);
+    EXPECT_EQ(seen, (std::vector<size_t>{HttpAsioClientBase::kMaxReplyBytes, HttpAsioClientBase::kMaxReplyBytes,
+                                         size_t(64) << 20}));
 }
 
 // ---------------------------------------------------------------------------
@@ -577,6 +650,38 @@ TEST(HttpLogTest, LineFormat)
     EXPECT_EQ(log[1].text, "TAG - Data:  (8)");
     EXPECT_EQ(log[2].text, "TAG - Data:  (9)");
     EXPECT_EQ(log[3].text, "TAG - Data:  (10) - 32767");
+
+    // A long text is cut, and its length told.
+    const size_t most = HttpAsioClientBase::kMaxLogDataBytes;
+    client.Log(3, "TAG", std::string(most, 'y'), -1, 11);
+    client.Log(3, "TAG", std::string(most - 1, 'x') + "\ntail", 200, 12);
+    const auto cut = TakeLog();
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].text, "TAG - Data: " + std::string(most, 'y') + " (11)");
+    EXPECT_EQ(cut[1].text, "TAG - Data: " + std::string(most - 1, 'x') + "....[" + std::to_string(most + 4) +
+                               " bytes] (12) - 200");
+}
+
+TEST_F(HttpClientTest, OnlyTheStartOfALongBodyIsLogged)
+{
+    std::string body;
+    for (int i = 0; i < 20000; ++i)
+        body.push_back(static_cast<char>('a' + i % 26));
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/long","replies":[{"status":200,"body":")" + body + R"("}]}]})"));
+    HttpAsioClientCurl client;
+    client.logFunction = &CaptureLog;
+    ASSERT_TRUE(client.Start());
+    Completions done;
+    const std::string posted(10000, 'p');
+    ASSERT_NE(client.OpenUrl(Url("/long"), posted, done.Make(), "text/plain", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(Text(done.At(0).data), body);  // the completion gets it whole
+    EXPECT_EQ(server_->Log(1).at(0).body, posted);
+    const size_t most = HttpAsioClientBase::kMaxLogDataBytes;
+    const auto log = TakeLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].text, "POST DATA - Data: " + posted.substr(0, most) + "...[10000 bytes] (1)");
+    EXPECT_EQ(log[2].text, "REPLY - Data: " + body.substr(0, most) + "...[20000 bytes] (1) - 200");
 }
 
 TEST_F(HttpClientTest, KeysAndTokensNeverReachTheLog)

@@ -239,6 +239,23 @@ class SharedServerTest(unittest.TestCase):
         conn.close()
         self.assertEqual(self.server.log(at_least=1)[0]["body"], "abcd")
 
+    def test_chunked_reply(self):
+        self.server.script({"routes": [{"path": "/stream", "replies": [
+            {"body": "abcdefg", "chunkBytes": 3}]}]})
+        conn = http.client.HTTPSConnection("127.0.0.1", self.server.info["port"], timeout=10,
+                                           context=self.server.tls_context())
+        try:
+            conn.request("GET", "/stream")
+            resp = conn.getresponse()
+            self.assertEqual(resp.getheader("Transfer-Encoding"), "chunked")
+            self.assertIsNone(resp.getheader("Content-Length"))
+            self.assertEqual(resp.read(), b"abcdefg")
+        finally:
+            conn.close()
+        status, _ = self.server.control("POST", "/script", {"routes": [
+            {"path": "/x", "replies": [{"chunkBytes": 0}]}]})
+        self.assertEqual(status, 400)
+
     def test_bad_script_is_refused_and_keeps_the_old_one(self):
         self.server.script({"routes": [{"path": "/k", "replies": [{"status": 202}]}]})
         for bad in ({"routes": [{"path": "/k"}]},

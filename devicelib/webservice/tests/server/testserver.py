@@ -32,7 +32,9 @@ reply. A reply holds:
   headers set one) or bodyBase64; delayMs (wait before answering, for client
   time-outs); close (true: drop the connection without an answer);
   retryAfterDateSeconds (adds Retry-After as an HTTP date that many seconds
-  from the moment of the answer, RFC 9110 section 10.2.3).
+  from the moment of the answer, RFC 9110 section 10.2.3); chunkBytes (send
+  the body with chunked transfer coding in chunks of that many bytes, RFC 9112
+  section 7.1, so the client learns its length only at the end).
 
 Control endpoints (plain HTTP on controlPort):
   GET  /info                       the ready line again
@@ -264,6 +266,9 @@ def _check_reply(reply):
         raise ValueError("headers must map names to text")
     if "bodyBase64" in reply:
         base64.b64decode(reply["bodyBase64"], validate=True)
+    chunk = reply.get("chunkBytes", 1)
+    if not isinstance(chunk, int) or chunk < 1:
+        raise ValueError("chunkBytes must be a positive integer")
 
 
 def _reply_bytes(reply):
@@ -403,15 +408,24 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
         names = {k.lower() for k in headers}
         if is_json and "content-type" not in names:
             headers["Content-Type"] = "application/json"
+        chunk = reply.get("chunkBytes", 0)
         self.send_response_only(status)
         self.send_header("Date", self.date_time_string())
         for k, v in headers.items():
             self.send_header(k, v)
-        if "content-length" not in names:
+        if chunk:
+            self.send_header("Transfer-Encoding", "chunked")
+        elif "content-length" not in names:
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         if method != "HEAD":
-            self.wfile.write(data)
+            if chunk:
+                for at in range(0, len(data), chunk):
+                    part = data[at:at + chunk]
+                    self.wfile.write(b"%x\r\n" % len(part) + part + b"\r\n")
+                self.wfile.write(b"0\r\n\r\n")
+            else:
+                self.wfile.write(data)
         self.wfile.flush()
 
     do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = _serve
