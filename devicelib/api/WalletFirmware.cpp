@@ -29,7 +29,6 @@
 #include <utility>
 #include <vector>
 
-#include <curl/curl.h>
 #include <mbedtls/platform_util.h>
 #include <rapidjson/document.h>
 
@@ -42,6 +41,7 @@
 #include "devicelib/currency/primitives/Streebog.h"
 #include "devicelib/webservice/HttpAsioClient.h"
 #include "devicelib/webservice/HttpRetryRules.h"
+#include "devicelib/webservice/HttpUrlPolicy.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/JsonText.h"
 
@@ -66,7 +66,8 @@ constexpr auto kCheckLimit = std::chrono::seconds((kRetryCount + 1) * kTimeoutSe
                              + std::chrono::milliseconds(kRetryCount * HttpRetryRules::kMaxDelayMs) + 30s;
 // A firmware image of a few megabytes over a slow line.
 constexpr auto kDownloadLimit = std::chrono::minutes(15);
-// Far above any image of the device; a larger download is no image of it.
+// Far above any image of the device; a larger download is no image of it,
+// and the client gives it up at this length rather than hold it whole.
 constexpr size_t kImageMaximum = size_t(64) << 20;
 
 // The log level of the refusals and give-ups below.
@@ -176,40 +177,12 @@ void ReadDate(const rapidjson::Value& element, firmwareVersionS* version)
     version->year = static_cast<uint16_t>(year);
 }
 
-// Scheme, host and port of an address as curl reads it (the port filled in
-// from the scheme when the address has none); false when it does not read.
-struct Origin {
-    std::string scheme;
-    std::string host;
-    std::string port;
-};
-
-bool ReadOrigin(const std::string& url, Origin* origin)
-{
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return false;
-    const auto part = [&](CURLUPart which, unsigned flags, std::string* out) {
-        char* text = nullptr;
-        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK || text == nullptr)
-            return false;
-        *out = Lower(text);
-        curl_free(text);
-        return true;
-    };
-    return part(CURLUPART_SCHEME, 0, &origin->scheme) && part(CURLUPART_HOST, 0, &origin->host)
-           && part(CURLUPART_PORT, CURLU_DEFAULT_PORT, &origin->port);
-}
-
 // A download path the update server handed out: https, on the update
 // server's own host and port. Anything else could bring an image from
 // anywhere.
 bool IsOwnDownload(const std::string& path, const std::string& server)
 {
-    Origin download;
-    Origin own;
-    return ReadOrigin(path, &download) && ReadOrigin(server, &own) && download.scheme == "https"
-           && download.host == own.host && download.port == own.port;
+    return HttpUrlPolicy::Check(path) == HttpUrlPolicy::Access::Https && HttpUrlPolicy::SameOrigin(path, server);
 }
 
 // One request whose wait is bounded. The client keeps a request that is
@@ -220,7 +193,7 @@ struct BoundedReply {
 };
 
 BoundedReply BoundedRequest(const std::string& url, const std::string& body, const std::string& contentType,
-                            std::chrono::milliseconds limit)
+                            std::chrono::milliseconds limit, size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes)
 {
     struct Waiter {
         std::mutex mutex;
@@ -266,7 +239,7 @@ BoundedReply BoundedRequest(const std::string& url, const std::string& body, con
         };
     }
     if (HttpAsioClient::OpenUrl(url, body, std::move(completion), contentType, kTimeoutSeconds, kRetryCount, {},
-                                false)
+                                false, replyLimit)
         == nullptr) {
         result.reply.networkError = 1;
         return result;
@@ -535,7 +508,7 @@ uint16_t UpdateFirmware(Wallet& wallet, uint8_t id, const uint8_t* image, uint32
         std::lock_guard<std::mutex> lock(state.mutex);
         limit = state.downloadLimit;
     }
-    const BoundedReply answer = BoundedRequest(download, {}, {}, limit);
+    const BoundedReply answer = BoundedRequest(download, {}, {}, limit, kImageMaximum);
     if (answer.timedOut) {
         Wallet::LibraryLog(kLogWarning, "Firmware download gave up: no complete reply in time");
         return EC_COMMAND_TIMEOUT;

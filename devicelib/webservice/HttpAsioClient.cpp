@@ -77,16 +77,17 @@ void HttpAsioClient::Stop()
 HttpAsioClientBase* HttpAsioClient::OpenUrl(const std::string& url, const std::string& postData,
                                             AsioCompletion completion, const std::string& contentType,
                                             int32_t timeoutSeconds, int32_t retryCount,
-                                            const AsioHeaderList& headers, bool skipLog)
+                                            const AsioHeaderList& headers, bool skipLog,
+                                            size_t replyLimit)
 {
     return Instance().OpenUrl(url, postData, std::move(completion), contentType, timeoutSeconds,
-                              retryCount, headers, skipLog);
+                              retryCount, headers, skipLog, replyLimit);
 }
 
 AsioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string& postData,
                                        const std::string& contentType, int32_t timeoutSeconds,
                                        int32_t retryCount, const AsioHeaderList& headers,
-                                       bool skipLog)
+                                       bool skipLog, size_t replyLimit)
 {
     // Its own completion would have to run on this very thread.
     if (HttpAsioClientBase::OnCompletionThread())
@@ -102,7 +103,7 @@ AsioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string
         };
     }
     if (Instance().OpenUrl(url, postData, std::move(completion), contentType, timeoutSeconds,
-                           retryCount, headers, skipLog) == nullptr)
+                           retryCount, headers, skipLog, replyLimit) == nullptr)
         return NetworkErrorReply();
 
     std::unique_lock lock(state->mutex);

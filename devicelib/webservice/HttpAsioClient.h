@@ -8,6 +8,7 @@
 #include "devicelib/webservice/AsioReply.h"
 #include "devicelib/webservice/HttpAsioClientBase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,18 +30,22 @@ public:
     // name). retryCount is the number of retries after the first attempt;
     // timeoutSeconds is the idle time-out of each attempt. Non-null when the
     // request was accepted: the completion then runs exactly once, on the
-    // completion thread, unless the request is cancelled by Stop.
+    // completion thread, unless the request is cancelled by Stop. A reply
+    // longer than replyLimit bytes is a transport failure (networkError);
+    // only downloads larger than any service's answer pass a larger limit.
     static HttpAsioClientBase* OpenUrl(const std::string& url, const std::string& postData,
                                        AsioCompletion completion, const std::string& contentType,
                                        int32_t timeoutSeconds, int32_t retryCount,
-                                       const AsioHeaderList& headers, bool skipLog);
+                                       const AsioHeaderList& headers, bool skipLog,
+                                       size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
 
     // The same request, waiting for its reply. Returns a reply with
     // networkError set when the request is refused, cancelled by Stop, or
     // made on the completion thread (where it would wait for itself).
     static AsioReplyS OpenUrlSync(const std::string& url, const std::string& postData,
                                   const std::string& contentType, int32_t timeoutSeconds,
-                                  int32_t retryCount, const AsioHeaderList& headers, bool skipLog);
+                                  int32_t retryCount, const AsioHeaderList& headers, bool skipLog,
+                                  size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
 
     // The process-wide client, created on first use (also when first uses
     // race) and never destroyed.

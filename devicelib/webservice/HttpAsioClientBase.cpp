@@ -1,5 +1,7 @@
 #include "devicelib/webservice/HttpAsioClientBase.h"
 
+#include <algorithm>
+
 namespace {
 thread_local bool tlsCompletionThread = false;
 }
@@ -12,12 +14,18 @@ void HttpAsioClientBase::Log(unsigned level, const char* tag, std::string_view d
     HttpLogFunction fn = logFunction.load();
     if (fn == nullptr)
         return;
+    const size_t shown = std::min(data.size(), kMaxLogDataBytes);
     std::string line(tag);
     line += " - Data: ";
-    line.reserve(line.size() + data.size() + 24);
-    for (char c : data) {
+    line.reserve(line.size() + shown + 48);
+    for (char c : data.substr(0, shown)) {
         const auto b = static_cast<unsigned char>(c);
         line.push_back(b >= 0x20 && b <= 0x7E ? c : '.');
+    }
+    if (shown < data.size()) {
+        line += "...[";
+        line += std::to_string(data.size());
+        line += " bytes]";
     }
     line += " (";
     line += std::to_string(requestId);

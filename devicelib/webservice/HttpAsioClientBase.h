@@ -5,6 +5,7 @@
 #include "devicelib/webservice/AsioReply.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,15 @@ public:
     static constexpr unsigned kLevelVerbose = 4;
     static constexpr unsigned kLevelExtended = 5;
 
+    // The largest reply a request accepts unless its caller asks for more:
+    // the services answer JSON of kilobytes, so a longer reply comes from a
+    // server gone wrong and must not fill the memory. Its header lines are
+    // bounded by the same number.
+    static constexpr size_t kMaxReplyBytes = size_t(8) << 20;
+    // The most bytes of one text a log line shows: the start of a body is
+    // enough to read what came, and a large body is not copied again.
+    static constexpr size_t kMaxLogDataBytes = 2048;
+
     virtual ~HttpAsioClientBase();
 
     // Creates the transport session; true when one exists afterwards.
@@ -24,15 +34,18 @@ public:
     virtual void Stop() = 0;
     // Hands one request to the transport. Returns the client itself when
     // accepted and null when refused (not started, or a URL the client will
-    // not fetch); a refused request never calls its completion.
+    // not fetch); a refused request never calls its completion. A reply
+    // longer than replyLimit bytes ends the request as a transport failure.
     virtual HttpAsioClientBase* OpenUrl(const std::string& url, const std::string& postData,
                                         AsioCompletion completion, const std::string& contentType,
                                         int32_t timeoutSeconds, int32_t retryCount,
-                                        const AsioHeaderList& headers, bool skipLog) = 0;
+                                        const AsioHeaderList& headers, bool skipLog,
+                                        size_t replyLimit = kMaxReplyBytes) = 0;
 
     // "<tag> - Data: <data> (<id>)[ - <status>]" to the log function, with
     // every byte outside 0x20..0x7E written as '.'; the status is left out
-    // when, taken as a signed 16-bit value, it is negative.
+    // when, taken as a signed 16-bit value, it is negative. Data longer than
+    // kMaxLogDataBytes is cut there and followed by "...[<length> bytes]".
     void Log(unsigned level, const char* tag, std::string_view data, int32_t status,
              int32_t requestId) const;
 

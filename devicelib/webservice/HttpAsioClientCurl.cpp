@@ -1,5 +1,6 @@
 #include "devicelib/webservice/HttpAsioClientCurl.h"
 
+#include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpCurlSession.h"
 #include "devicelib/webservice/HttpRequestWrapper.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
@@ -103,7 +104,8 @@ HttpAsioClientBase* HttpAsioClientCurl::OpenUrl(const std::string& url, const st
                                                 AsioCompletion completion,
                                                 const std::string& contentType,
                                                 int32_t timeoutSeconds, int32_t retryCount,
-                                                const AsioHeaderList& headers, bool skipLog)
+                                                const AsioHeaderList& headers, bool skipLog,
+                                                size_t replyLimit)
 {
     const HttpUrlPolicy::Access access = HttpUrlPolicy::Check(url);
     if (access == HttpUrlPolicy::Access::Refused || !HeadersSafe(contentType, headers))
@@ -122,7 +124,7 @@ HttpAsioClientBase* HttpAsioClientCurl::OpenUrl(const std::string& url, const st
     auto wrapper = std::make_shared<HttpRequestWrapper>(
         url, postData.empty() ? "GET" : "POST", postData, retryCount, timeoutSeconds,
         MergeHeaders(contentType, headers), id, skipLog, std::move(completion), this, current,
-        access == HttpUrlPolicy::Access::LoopbackHttp);
+        access == HttpUrlPolicy::Access::LoopbackHttp, HttpAsioClientTesting::ReplyLimit(replyLimit));
 
     if (!skipLog) {
         Log(kLevelExtended, "OPEN URL", HttpUrlPolicy::RedactForLog(url), -1, id);

@@ -10,7 +10,13 @@
 //   - only https URLs are fetched, plus plain http to the loopback host
 //     (127.0.0.1, [::1], localhost), where a local node may listen without
 //     TLS; other URLs are refused (OpenUrl returns null);
-//   - redirects are followed (at most 10) to https only;
+//   - redirects are followed (at most 10) to https only; a request that
+//     carries header fields of its caller (the services' API keys) follows
+//     its redirects itself and sends those fields to its own origin (scheme,
+//     host and port) only, since libcurl keeps sending custom fields to
+//     whatever host a redirect names;
+//   - a reply body, or the header lines of one response, longer than the
+//     request's reply limit ends the attempt as a transport failure;
 //   - the time-out of an attempt is an idle time-out (connect time-out plus a
 //     low-speed limit of 1 byte/s over the same time), never a total one, so
 //     long downloads finish; a time-out of 0 or less means 60 s;
@@ -41,7 +47,8 @@ public:
     HttpAsioClientBase* OpenUrl(const std::string& url, const std::string& postData,
                                 AsioCompletion completion, const std::string& contentType,
                                 int32_t timeoutSeconds, int32_t retryCount,
-                                const AsioHeaderList& headers, bool skipLog) override;
+                                const AsioHeaderList& headers, bool skipLog,
+                                size_t replyLimit = kMaxReplyBytes) override;
 
     // Cancels the request's current attempt and forgets it: its completion
     // never runs. An unknown id does nothing.

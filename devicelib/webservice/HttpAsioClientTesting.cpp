@@ -25,6 +25,11 @@ RetryWaitHook& RetryWaitValue()
     static RetryWaitHook v;
     return v;
 }
+ReplyLimitHook& ReplyLimitValue()
+{
+    static ReplyLimitHook v;
+    return v;
+}
 WallClock& WallClockValue()
 {
     static WallClock v;
@@ -71,6 +76,22 @@ int64_t RetryWait(int32_t requestId, int64_t delayMs)
         hook = RetryWaitValue();
     }
     return hook ? hook(requestId, delayMs) : delayMs;
+}
+
+void SetReplyLimitHook(ReplyLimitHook hook)
+{
+    std::lock_guard lock(HookMutex());
+    ReplyLimitValue() = std::move(hook);
+}
+
+size_t ReplyLimit(size_t limit)
+{
+    ReplyLimitHook hook;
+    {
+        std::lock_guard lock(HookMutex());
+        hook = ReplyLimitValue();
+    }
+    return hook ? hook(limit) : limit;
 }
 
 void SetWallClock(WallClock clock)

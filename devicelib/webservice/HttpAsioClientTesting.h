@@ -4,6 +4,7 @@
 // verification off: the CA file only replaces the trust anchors.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,13 @@ int LoopbackPort();
 using RetryWaitHook = std::function<int64_t(int32_t requestId, int64_t delayMs)>;
 void SetRetryWaitHook(RetryWaitHook hook);
 int64_t RetryWait(int32_t requestId, int64_t delayMs);
+
+// Sees the reply limit of every request as it is opened and answers the
+// limit to apply instead, so a test need not send megabytes to reach it.
+// Runs on the thread that opens the request. Empty: the request's own limit.
+using ReplyLimitHook = std::function<size_t(size_t limit)>;
+void SetReplyLimitHook(ReplyLimitHook hook);
+size_t ReplyLimit(size_t limit);
 
 // The wall clock against which a Retry-After date is read. Empty: the
 // system clock.

@@ -2,6 +2,7 @@
 
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpSerialQueue.h"
+#include "devicelib/webservice/HttpUrlPolicy.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,18 @@ bool SameName(std::string_view a, std::string_view b)
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// Appends one header field; "Name;" sends an empty field, where "Name:"
+// would remove the field.
+bool AppendHeader(curl_slist** list, const std::string& name, const std::string& value)
+{
+    const std::string line = value.empty() ? name + ";" : name + ": " + value;
+    curl_slist* next = curl_slist_append(*list, line.c_str());
+    if (next == nullptr)
+        return false;
+    *list = next;
+    return true;
 }
 
 std::string_view Trim(std::string_view s)
@@ -49,26 +62,35 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
     // in any such span. A total limit would cut off long downloads.
     const long idle = request.timeoutSeconds > 0 ? request.timeoutSeconds : 60;
 
+    // Every field but the content type is the caller's own (the services'
+    // API keys): those go to the request's own origin only.
     for (const auto& [name, value] : request.headers) {
-        // "Name;" sends an empty field; "Name:" would remove the field.
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* next = curl_slist_append(task->headerList_, line.c_str());
-        if (next == nullptr)
+        if (!AppendHeader(&task->headerList_, name, value))
             return nullptr;
-        task->headerList_ = next;
+        if (SameName(name, "Content-Type")) {
+            if (!AppendHeader(&task->plainHeaderList_, name, value))
+                return nullptr;
+        } else {
+            task->ownRedirects_ = true;
+        }
     }
     // No "Expect: 100-continue" round trip before large bodies.
-    curl_slist* next = curl_slist_append(task->headerList_, "Expect:");
-    if (next == nullptr)
-        return nullptr;
-    task->headerList_ = next;
+    for (curl_slist** list : {&task->headerList_, &task->plainHeaderList_}) {
+        curl_slist* next = curl_slist_append(*list, "Expect:");
+        if (next == nullptr)
+            return nullptr;
+        *list = next;
+    }
+    task->firstUrl_ = request.url;
+    task->post_ = request.post;
+    task->replyLimit_ = request.replyLimit;
 
     const std::string caFile = HttpAsioClientTesting::CaFile();
     bool ok = curl_easy_setopt(e, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR,
                                request.loopbackHttp ? "http,https" : "https") == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK &&
-              curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+              curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, task->ownRedirects_ ? 0L : 1L) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
@@ -81,6 +103,12 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
               curl_easy_setopt(e, CURLOPT_WRITEDATA, task.get()) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpCurlTask::OnHeader) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_HEADERDATA, task.get()) == CURLE_OK;
+    // A declared length over the limit fails before the body comes; a body
+    // without one is counted as it arrives (OnBody).
+    if (ok && request.replyLimit > 0) {
+        ok = curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                              static_cast<curl_off_t>(request.replyLimit)) == CURLE_OK;
+    }
     if (ok && !caFile.empty()) {
         ok = curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
              curl_easy_setopt(e, CURLOPT_CAPATH, nullptr) == CURLE_OK;
@@ -112,6 +140,7 @@ HttpCurlTask::~HttpCurlTask()
     if (easy_ != nullptr)
         curl_easy_cleanup(easy_);
     curl_slist_free_all(headerList_);
+    curl_slist_free_all(plainHeaderList_);
     curl_slist_free_all(connectTo_);
 }
 
@@ -119,6 +148,10 @@ size_t HttpCurlTask::OnBody(char* data, size_t size, size_t count, void* self)
 {
     const size_t n = size * count;
     auto* task = static_cast<HttpCurlTask*>(self);
+    // Past the limit the transfer ends (a short count is a write error)
+    // before the reply can fill the memory.
+    if (task->replyLimit_ > 0 && n > task->replyLimit_ - task->received_.size())
+        return 0;
     task->received_.insert(task->received_.end(), reinterpret_cast<uint8_t*>(data),
                            reinterpret_cast<uint8_t*>(data) + n);
     return n;
@@ -133,8 +166,13 @@ size_t HttpCurlTask::OnHeader(char* data, size_t size, size_t count, void* self)
         // A new response (after a redirect or an interim 1xx): only the
         // final one's fields are delivered.
         task->headers_.clear();
+        task->headerBytes_ = n;
         return n;
     }
+    // Endless header lines would grow the field table without bound.
+    task->headerBytes_ += n;
+    if (task->replyLimit_ > 0 && task->headerBytes_ > task->replyLimit_)
+        return 0;
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return n;
@@ -150,6 +188,48 @@ size_t HttpCurlTask::OnHeader(char* data, size_t size, size_t count, void* self)
     }
     task->headers_.emplace(std::string(name), std::string(value));
     return n;
+}
+
+bool HttpCurlTask::NextHop(CURLcode* code)
+{
+    if (!ownRedirects_ || *code != CURLE_OK)
+        return false;
+    // The address a 3xx reply with a Location field points to, made absolute
+    // by libcurl; none for any other reply.
+    char* location = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || location == nullptr)
+        return false;
+    const std::string next(location);
+    // The limits libcurl applies to the redirects it follows itself.
+    if (hops_ >= kMaxRedirects) {
+        *code = CURLE_TOO_MANY_REDIRECTS;
+        return false;
+    }
+    if (HttpUrlPolicy::Check(next) != HttpUrlPolicy::Access::Https) {
+        *code = CURLE_UNSUPPORTED_PROTOCOL;
+        return false;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    // As libcurl does: a POST answered with 301, 302 or 303 goes on as a GET;
+    // 307 and 308 send the body again.
+    const bool toGet = post_ && (status == 301 || status == 302 || status == 303);
+    curl_slist* fields = HttpUrlPolicy::SameOrigin(next, firstUrl_) ? headerList_ : plainHeaderList_;
+    bool ok = curl_easy_setopt(easy_, CURLOPT_URL, next.c_str()) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, fields) == CURLE_OK;
+    if (ok && toGet) {
+        ok = curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        post_ = false;
+    }
+    if (!ok) {
+        *code = CURLE_FAILED_INIT;
+        return false;
+    }
+    ++hops_;
+    received_.clear();
+    headers_.clear();
+    headerBytes_ = 0;
+    return true;
 }
 
 HttpCurlResult HttpCurlTask::TakeResult(CURLcode code)
@@ -321,6 +401,7 @@ void HttpCurlSession::TransportLoop()
         due.clear();
 
         int running = 0;
+        bool followed = false;  // a redirect went back in: run it at once
         curl_multi_perform(multi_, &running);
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
@@ -334,13 +415,22 @@ void HttpCurlSession::TransportLoop()
             std::shared_ptr<HttpCurlTask> task = std::move(it->second);
             active_.erase(it);
             curl_multi_remove_handle(multi_, easy);
-            Finish(task, code);
+            CURLcode result = code;
+            if (!task->Cancelled() && task->NextHop(&result)) {
+                if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+                    active_.emplace(easy, std::move(task));
+                    followed = true;
+                    continue;
+                }
+                result = CURLE_FAILED_INIT;
+            }
+            Finish(task, result);
         }
 
         int waitMs = kIdlePollMs;
         {
             std::lock_guard lock(mutex_);
-            if (invalidated_ || !toAdd_.empty() || !toCancel_.empty()) {
+            if (followed || invalidated_ || !toAdd_.empty() || !toCancel_.empty()) {
                 waitMs = 0;
             } else if (!timers_.empty()) {
                 const auto until = timers_.begin()->first - std::chrono::steady_clock::now();

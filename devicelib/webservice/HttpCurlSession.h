@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ struct HttpCurlRequest {
     AsioHeaderList headers;     // already merged: one entry per name
     int32_t timeoutSeconds = 0; // idle time-out
     bool loopbackHttp = false;  // plain http to the loopback host allowed
+    // Most bytes of the reply body, and of the header lines of any one
+    // response; more ends the attempt as a transport failure. 0: no limit.
+    size_t replyLimit = 0;
 };
 
 // One attempt: an easy handle with the buffers it reads from and writes to.
@@ -53,6 +57,12 @@ public:
     CURL* Easy() const { return easy_; }
     void MarkCancelled() { cancelled_ = true; }
     bool Cancelled() const { return cancelled_; }
+    // Transport thread, after the handle left the multi handle: when the
+    // attempt ended in a redirect that this task follows itself, sets the
+    // handle up for the next address and answers true (the handle then goes
+    // back into the multi handle). A redirect that may not be followed sets
+    // *code to the failure libcurl reports for it.
+    bool NextHop(CURLcode* code);
     // Transport thread, after the handle left the multi handle.
     HttpCurlResult TakeResult(CURLcode code);
     DoneFunction TakeDone() { return std::move(onDone_); }
@@ -64,7 +74,18 @@ private:
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
+    // The header fields without the caller's own, for another origin.
+    curl_slist* plainHeaderList_ = nullptr;
     curl_slist* connectTo_ = nullptr;
+    // Set when the request carries header fields of its caller: libcurl
+    // would send them on to any host a redirect names, so this task follows
+    // its redirects itself.
+    bool ownRedirects_ = false;
+    std::string firstUrl_;
+    bool post_ = false;
+    int hops_ = 0;
+    size_t replyLimit_ = 0;
+    size_t headerBytes_ = 0;  // of the current response
     std::string body_;
     std::vector<uint8_t> received_;
     std::unordered_map<std::string, std::string> headers_;

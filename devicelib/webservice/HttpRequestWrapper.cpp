@@ -14,7 +14,7 @@ HttpRequestWrapper::HttpRequestWrapper(std::string url_, std::string method_, st
                                        int32_t requestId_, bool skipLog_, AsioCompletion callback_,
                                        HttpAsioClientCurl* parent_,
                                        std::shared_ptr<HttpCurlSession> httpSession_,
-                                       bool loopbackHttp)
+                                       bool loopbackHttp, size_t replyLimit)
     : url(std::move(url_)),
       method(std::move(method_)),
       postData(std::move(postData_)),
@@ -27,7 +27,8 @@ HttpRequestWrapper::HttpRequestWrapper(std::string url_, std::string method_, st
       callback(std::move(callback_)),
       parent(parent_),
       httpSession(std::move(httpSession_)),
-      loopbackHttp_(loopbackHttp)
+      loopbackHttp_(loopbackHttp),
+      replyLimit_(replyLimit)
 {
 }
 
@@ -43,6 +44,7 @@ void HttpRequestWrapper::startRequest()
     request.headers = headers;
     request.timeoutSeconds = timeout;
     request.loopbackHttp = loopbackHttp_;
+    request.replyLimit = replyLimit_;
 
     std::weak_ptr<HttpRequestWrapper> weak = weak_from_this();
     auto newTask = HttpCurlTask::Create(request, [weak](HttpCurlResult result) {

@@ -5,6 +5,7 @@
 
 #include "devicelib/webservice/AsioReply.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -20,7 +21,8 @@ public:
     HttpRequestWrapper(std::string url, std::string method, std::string postData, int32_t retryCount,
                        int32_t timeout, AsioHeaderList headers, int32_t requestId, bool skipLog,
                        AsioCompletion callback, HttpAsioClientCurl* parent,
-                       std::shared_ptr<HttpCurlSession> httpSession, bool loopbackHttp);
+                       std::shared_ptr<HttpCurlSession> httpSession, bool loopbackHttp,
+                       size_t replyLimit);
     ~HttpRequestWrapper();
 
     // Starts one attempt; the new task replaces the previous one.
@@ -47,6 +49,7 @@ private:
     void Deliver(const AsioReplyS& reply);
 
     const bool loopbackHttp_;
+    const size_t replyLimit_;  // most bytes of a reply body or of its header lines
     std::mutex taskMutex_;
     std::shared_ptr<HttpCurlTask> task;  // the current attempt
 };

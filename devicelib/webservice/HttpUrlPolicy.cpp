@@ -76,6 +76,41 @@ HttpUrlPolicy::Access HttpUrlPolicy::Check(const std::string& url)
     return Access::Refused;
 }
 
+namespace {
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+bool ReadOrigin(const std::string& url, Origin* origin)
+{
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return false;
+    const auto part = [&](CURLUPart which, unsigned flags, std::string* out) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK || text == nullptr)
+            return false;
+        *out = Lower(text);
+        curl_free(text);
+        return true;
+    };
+    return part(CURLUPART_SCHEME, 0, &origin->scheme) && part(CURLUPART_HOST, 0, &origin->host)
+           && part(CURLUPART_PORT, CURLU_DEFAULT_PORT, &origin->port);
+}
+
+}  // namespace
+
+bool HttpUrlPolicy::SameOrigin(const std::string& a, const std::string& b)
+{
+    Origin first;
+    Origin second;
+    return ReadOrigin(a, &first) && ReadOrigin(b, &second) && first.scheme == second.scheme
+           && first.host == second.host && first.port == second.port;
+}
+
 bool HttpUrlPolicy::IsSecretName(std::string_view name)
 {
     // Separators dropped, so api_key, api-key, apiKey and APIKEY read alike.

@@ -12,6 +12,11 @@ struct HttpUrlPolicy {
     };
     static Access Check(const std::string& url);
 
+    // True when both URLs read (as libcurl reads them) and name the same
+    // scheme, host and port, a missing port being the scheme's own; letter
+    // case does not count.
+    static bool SameOrigin(const std::string& a, const std::string& b);
+
     // The URL with the values of credential-like query parameters (key,
     // apikey, api_key, token, access_token, secret, password, auth,
     // authorization, sig, signature, ... in any letter case), the password of

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 #include "devicelib/api/tests/ApiTestSupport.h"
 #include "devicelib/device/simulator/SimDevice.h"
+#include "devicelib/webservice/HttpAsioClientBase.h"
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "shared/tools/TSTools.h"
 
@@ -107,6 +109,7 @@ protected:
         WalletFirmwareTesting::SetWaitLimits(60s, 60s);
         ASSERT_TRUE(Server().Reset());
     }
+    void TearDown() override { HttpAsioClientTesting::SetReplyLimitHook({}); }
 
     static wstest::TestServer& Server() { return Lib().server; }
 
@@ -335,6 +338,35 @@ TEST_F(FirmwareUpdate, DownloadFailures)
         }
         EXPECT_EQ(UploadRequests(), 0u);
     }
+}
+
+TEST_F(FirmwareUpdate, TheDownloadIsGivenUpPastTheImageLimit)
+{
+    // The client's hook sees the limit of each request; it stands the
+    // image's length, one byte short at first, in for the download's limit.
+    const Bytes image = Fixture("firmware_image.bin");
+    std::mutex mutex;
+    std::vector<size_t> seen;
+    size_t downloadLimit = image.size() - 1;
+    HttpAsioClientTesting::SetReplyLimitHook([&](size_t limit) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back(limit);
+        return limit > HttpAsioClientBase::kMaxReplyBytes ? downloadLimit : limit;
+    });
+    ASSERT_TRUE(Offer(Server().Url(kImagePath), ImageReply(image)));
+    EXPECT_EQ(tl_UpdateFirmware(id, nullptr, 0), EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
+    EXPECT_EQ(UploadRequests(), 0u);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{std::string("POST ") + kUpdatePath, std::string("GET ") + kImagePath}))
+        << "given up, not asked again";
+    {
+        // The update check is a service's JSON answer; the image may be
+        // far longer, up to 64 MiB.
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(seen, (std::vector<size_t>{HttpAsioClientBase::kMaxReplyBytes, size_t(64) << 20}));
+        downloadLimit = image.size();
+    }
+    EXPECT_EQ(tl_UpdateFirmware(id, nullptr, 0), EC_NO_ERROR);
+    EXPECT_EQ(Uploaded(image.size()), image);
 }
 
 TEST_F(FirmwareUpdate, UpdateServerUnreachable)

@@ -8,6 +8,8 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpRetryRules.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
+#include "devicelib/webservice/WebServiceSubScan.h"
+#include "devicelib/webservice/WebServiceTron.h"
 #include "UrlRedactionCases.h"
 #include "server/TestServer.h"
 
@@ -139,6 +141,7 @@ protected:
     {
         HttpAsioClientTesting::SetRetryWaitHook({});
         HttpAsioClientTesting::SetWallClock({});
+        HttpAsioClientTesting::SetReplyLimitHook({});
     }
 
     // Every retry wait recorded and shortened to nothing.
@@ -232,6 +235,78 @@ TEST_F(HttpClientTest, ReplyBytesReachTheCompletionUnchanged)
     const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/bytes"), "", "", 15, 3, {}, false);
     EXPECT_EQ(r.networkError, 0);
     EXPECT_EQ(r.data, (std::vector<uint8_t>{'a', 0x0D, 0x0A, 'b', 0x00, 'c', 0xC3, 0xA9}));
+}
+
+// ---------------------------------------------------------------------------
+// Reply limits
+
+TEST_F(HttpClientTest, RepliesPastTheirLimitAreTransportFailures)
+{
+    RecordWaits();
+    const std::string at(1000, 'a');
+    const std::string over(1001, 'o');
+    const std::string filler(1000, 'h');
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/at","replies":[{"status":200,"body":")" + at + R"("}]},
+        {"path":"/over","replies":[{"status":200,"body":")" + over + R"("}]},
+        {"path":"/at-chunked","replies":[{"status":200,"chunkBytes":100,"body":")" + at + R"("}]},
+        {"path":"/over-chunked","replies":[{"status":200,"chunkBytes":100,"body":")" + over + R"("}]},
+        {"path":"/error-over","replies":[{"status":500,"body":")" + over + R"("}]},
+        {"path":"/header-over","replies":[{"status":200,"body":")" + at + R"(",
+                                           "headers":{"X-Filler":")" + filler + R"("}}]}]})"));
+    struct Case {
+        const char* path;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"/at", true},
+        {"/over", false},          // its declared length is too long
+        {"/at-chunked", true},
+        {"/over-chunked", false},  // too long only once it has come
+        {"/error-over", false},    // a transport failure: not asked again
+        {"/header-over", false},   // the header lines count as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(server_->Reset());
+        const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url(c.path), "", "", 15, 3, {}, false, 1000);
+        if (c.delivered) {
+            EXPECT_EQ(r.networkError, 0);
+            EXPECT_EQ(r.statusCode, 200);
+            EXPECT_EQ(Text(r.data), at);
+        } else {
+            EXPECT_EQ(r.networkError, 1);
+            EXPECT_EQ(r.statusCode, 0);
+            EXPECT_TRUE(r.data.empty());
+            EXPECT_TRUE(r.headers.empty());
+        }
+        EXPECT_EQ(server_->Log().size(), 1u);
+    }
+    EXPECT_TRUE(waits_.Get().empty());
+}
+
+TEST_F(HttpClientTest, RequestsTakeTheServicesLimitUnlessTheyAskForMore)
+{
+    // The hook sees each request's limit and stands a small one in for it.
+    std::mutex m;
+    std::vector<size_t> seen;
+    HttpAsioClientTesting::SetReplyLimitHook([&](size_t limit) {
+        std::lock_guard lock(m);
+        seen.push_back(limit);
+        return size_t{16};
+    });
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/json","replies":[
+        {"status":200,"json":{"balance":"123456789012345678901234567890"}}]}]})"));
+    EXPECT_EQ(HttpAsioClient::OpenUrlSync(Url("/json"), "", "application/json", 15, 3, {}, false).networkError, 1);
+    Completions done;
+    ASSERT_NE(HttpAsioClient::OpenUrl(Url("/json"), "{}", done.Make(), "application/json", 15, 3, {}, false),
+              nullptr);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(done.At(0).networkError, 1);
+    HttpAsioClient::OpenUrlSync(Url("/json"), "", "", 15, 3, {}, false, size_t(64) << 20);
+    std::lock_guard lock(m);
+    EXPECT_EQ(seen, (std::vector<size_t>{HttpAsioClientBase::kMaxReplyBytes, HttpAsioClientBase::kMaxReplyBytes,
+                                         size_t(64) << 20}));
 }
 
 // ---------------------------------------------------------------------------
@@ -576,6 +651,38 @@ TEST(HttpLogTest, LineFormat)
     EXPECT_EQ(log[1].text, "TAG - Data:  (8)");
     EXPECT_EQ(log[2].text, "TAG - Data:  (9)");
     EXPECT_EQ(log[3].text, "TAG - Data:  (10) - 32767");
+
+    // A long text is cut, and its length told.
+    const size_t most = HttpAsioClientBase::kMaxLogDataBytes;
+    client.Log(3, "TAG", std::string(most, 'y'), -1, 11);
+    client.Log(3, "TAG", std::string(most - 1, 'x') + "\ntail", 200, 12);
+    const auto cut = TakeLog();
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].text, "TAG - Data: " + std::string(most, 'y') + " (11)");
+    EXPECT_EQ(cut[1].text, "TAG - Data: " + std::string(most - 1, 'x') + "....[" + std::to_string(most + 4) +
+                               " bytes] (12) - 200");
+}
+
+TEST_F(HttpClientTest, OnlyTheStartOfALongBodyIsLogged)
+{
+    std::string body;
+    for (int i = 0; i < 20000; ++i)
+        body.push_back(static_cast<char>('a' + i % 26));
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/long","replies":[{"status":200,"body":")" + body + R"("}]}]})"));
+    HttpAsioClientCurl client;
+    client.logFunction = &CaptureLog;
+    ASSERT_TRUE(client.Start());
+    Completions done;
+    const std::string posted(10000, 'p');
+    ASSERT_NE(client.OpenUrl(Url("/long"), posted, done.Make(), "text/plain", 15, 3, {}, false), nullptr);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(Text(done.At(0).data), body);  // the completion gets it whole
+    EXPECT_EQ(server_->Log(1).at(0).body, posted);
+    const size_t most = HttpAsioClientBase::kMaxLogDataBytes;
+    const auto log = TakeLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].text, "POST DATA - Data: " + posted.substr(0, most) + "...[10000 bytes] (1)");
+    EXPECT_EQ(log[2].text, "REPLY - Data: " + body.substr(0, most) + "...[20000 bytes] (1) - 200");
 }
 
 TEST_F(HttpClientTest, KeysAndTokensNeverReachTheLog)
@@ -728,24 +835,124 @@ TEST_F(HttpClientTest, PlainHttpOnlyToTheLoopbackHost)
 
 TEST_F(HttpClientTest, RedirectsOnlyToHttps)
 {
+    // A request with header fields of its caller follows its redirects
+    // itself: the same rules hold on both paths.
+    const AsioHeaderList keyed = {{WebServiceSubScan::kApiKeyHeader, "k"}};
     const std::string plain = "http://127.0.0.1:" + std::to_string(server_->ControlPort()) + "/info";
     ASSERT_TRUE(Script(R"({"routes":[
         {"path":"/moved","replies":[{"status":302,"headers":{"Location":")" + Url("/final") + R"("}}]},
+        {"path":"/relative","replies":[{"status":301,"headers":{"Location":"final"}}]},
         {"path":"/final","replies":[{"status":200,"body":"arrived"}]},
         {"path":"/to-http","replies":[{"status":302,"headers":{"Location":")" + plain + R"("}}]},
         {"path":"/to-untrusted","replies":[{"status":302,"headers":{"Location":")" +
-                       server_->UntrustedUrl("/final") + R"("}}]}]})"));
-    const AsioReplyS moved = HttpAsioClient::OpenUrlSync(Url("/moved"), "", "", 15, 3, {}, false);
-    EXPECT_EQ(moved.statusCode, 200);
-    EXPECT_EQ(Text(moved.data), "arrived");
+                       server_->UntrustedUrl("/final") + R"("}}]},
+        {"path":"/loop","replies":[{"status":302,"headers":{"Location":"/loop"}}]}]})"));
+    for (const AsioHeaderList& headers : {AsioHeaderList{}, keyed}) {
+        SCOPED_TRACE(headers.empty() ? "followed by libcurl" : "followed by the client");
+        ASSERT_TRUE(server_->Reset());
+        for (const char* path : {"/moved", "/relative"}) {
+            const AsioReplyS moved = HttpAsioClient::OpenUrlSync(Url(path), "", "", 15, 3, headers, false);
+            EXPECT_EQ(moved.statusCode, 200) << path;
+            EXPECT_EQ(Text(moved.data), "arrived") << path;
+        }
 
-    const AsioReplyS toHttp = HttpAsioClient::OpenUrlSync(Url("/to-http"), "", "", 15, 3, {}, false);
-    EXPECT_EQ(toHttp.networkError, 1);
-    const AsioReplyS toUntrusted =
-        HttpAsioClient::OpenUrlSync(Url("/to-untrusted"), "", "", 15, 3, {}, false);
-    EXPECT_EQ(toUntrusted.networkError, 1);
-    for (const auto& e : server_->Log())
-        EXPECT_NE(e.listener, "untrusted");
+        const AsioReplyS toHttp = HttpAsioClient::OpenUrlSync(Url("/to-http"), "", "", 15, 3, headers, false);
+        EXPECT_EQ(toHttp.networkError, 1);
+        const AsioReplyS toUntrusted =
+            HttpAsioClient::OpenUrlSync(Url("/to-untrusted"), "", "", 15, 3, headers, false);
+        EXPECT_EQ(toUntrusted.networkError, 1);
+        // Ten redirects are followed, the eleventh is a failure.
+        const AsioReplyS loop = HttpAsioClient::OpenUrlSync(Url("/loop"), "", "", 15, 3, headers, false);
+        EXPECT_EQ(loop.networkError, 1);
+        int loops = 0;
+        for (const auto& e : server_->Log()) {
+            EXPECT_NE(e.listener, "untrusted");
+            EXPECT_NE(e.path, "/info");
+            loops += e.path == "/loop";
+        }
+        EXPECT_EQ(loops, 11);
+    }
+}
+
+TEST_F(HttpClientTest, KeysGoOnlyToTheirOwnOrigin)
+{
+    // "localhost" is another host than "127.0.0.1", though the same server
+    // answers: a key header must not follow a redirect there.
+    const std::string elsewhere = "https://localhost:" + std::to_string(server_->Port()) + "/final";
+    ASSERT_TRUE(Script(R"({"routes":[
+        {"path":"/same","replies":[{"status":302,"headers":{"Location":"/final"}}]},
+        {"path":"/other-host","replies":[{"status":302,"headers":{"Location":")" + elsewhere + R"("}}]},
+        {"path":"/other-host-307","replies":[{"status":307,"headers":{"Location":")" + elsewhere + R"("}}]},
+        {"path":"/final","replies":[{"status":200,"body":"arrived"}]}]})"));
+    const AsioHeaderList keys = {{WebServiceSubScan::kApiKeyHeader, "subscan-key"},
+                                 {WebServiceTron::kApiKeyHeader, "trongrid-key"}};
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string body;
+        bool keysFollow;
+        const char* method;  // of the second request
+        std::string body2;   // of the second request
+    };
+    const Case cases[] = {
+        {"same origin", "/same", "", true, "GET", ""},
+        {"another host", "/other-host", "", false, "GET", ""},
+        {"POST to the same origin goes on as a GET", "/same", "{\"a\":1}", true, "GET", ""},
+        {"POST sent again to another host", "/other-host-307", "{\"a\":1}", false, "POST", "{\"a\":1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        const AsioReplyS r =
+            HttpAsioClient::OpenUrlSync(Url(c.path), c.body, "application/json", 15, 3, keys, false);
+        EXPECT_EQ(r.statusCode, 200);
+        EXPECT_EQ(Text(r.data), "arrived");
+        const auto log = server_->Log(2);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].Header(WebServiceSubScan::kApiKeyHeader), "subscan-key");
+        EXPECT_EQ(log[0].Header(WebServiceTron::kApiKeyHeader), "trongrid-key");
+        EXPECT_EQ(log[1].path, "/final");
+        EXPECT_EQ(log[1].Header("Host").rfind(c.keysFollow ? "127.0.0.1:" : "localhost:", 0), 0u)
+            << log[1].Header("Host");
+        EXPECT_EQ(log[1].Header(WebServiceSubScan::kApiKeyHeader), c.keysFollow ? "subscan-key" : "");
+        EXPECT_EQ(log[1].Header(WebServiceTron::kApiKeyHeader), c.keysFollow ? "trongrid-key" : "");
+        bool keyed = false;
+        for (const auto& [name, value] : log[1].headers)
+            keyed = keyed || value.find("-key") != std::string::npos;
+        EXPECT_EQ(keyed, c.keysFollow) << "no key under any name";
+        EXPECT_EQ(log[1].Header("Content-Type"), "application/json");
+        EXPECT_EQ(log[1].method, c.method);
+        EXPECT_EQ(log[1].body, c.body2);
+    }
+}
+
+TEST(HttpUrlPolicyTest, SameOrigin)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"https://a.example/x", "https://a.example/y?z=1#f", true},
+        {"https://A.Example/x", "HTTPS://a.example", true},
+        {"https://a.example/", "https://a.example:443/", true},
+        {"https://user:pw@a.example/", "https://a.example/", true},
+        {"https://a.example:8443/", "https://a.example/", false},
+        {"https://a.example/", "http://a.example/", false},
+        {"http://a.example/", "http://a.example:80/", true},
+        {"https://a.example/", "https://b.example/", false},
+        {"https://a.example/", "https://a.example.evil.example/", false},
+        {"https://a.example/", "https://sub.a.example/", false},
+        {"https://127.0.0.1:5000/", "https://localhost:5000/", false},
+        {"https://[::1]:5000/", "https://[::1]:5000/p", true},
+        {"not a url", "not a url", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HttpUrlPolicy::SameOrigin(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(HttpUrlPolicy::SameOrigin(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
 }
 
 TEST_F(HttpClientTest, TrustAnchorIsOnlyReplaced)
@@ -793,14 +1000,18 @@ TEST_F(HttpClientTest, RequestIdsRiseAcrossStopAndStart)
 
 TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
 {
+    // The slow ones are answered long after the test: they are at the
+    // server, unanswered, when Stop comes, however slow the machine.
     ASSERT_TRUE(Script(R"({"routes":[
-        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":1500}]},
+        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":30000}]},
         {"path":"/again","replies":[{"status":500}]}]})"));
     HttpAsioClientCurl client;
     ASSERT_TRUE(client.Start());
     Completions done;
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(client.OpenUrl(Url("/pending"), "", done.Make(), "", 15, 3, {}, false), nullptr);
+    // All three at the server, waiting for their answer.
+    ASSERT_EQ(server_->InFlight(3), 3);
     // One request waiting for a retry, with a long wait.
     std::mutex m;
     std::condition_variable cv;
@@ -820,9 +1031,14 @@ TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
 
     client.Stop();
     EXPECT_EQ(client.PendingRequests(), 0u);
-    // The server answers the slow ones after Stop: nothing reaches a completion.
-    EXPECT_EQ(server_->Log(4, 3000).size(), 4u);
+    // Stop ended the completion thread: no completion runs, now or later.
     EXPECT_EQ(done.Count(), 0u);
+    // Nothing was sent again: the answered first attempt of the retried
+    // one, and the three slow ones still waiting at the server.
+    const auto log = server_->Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].path, "/again");
+    EXPECT_EQ(server_->InFlight(0), 3);
     client.Stop();  // a second Stop does nothing
     EXPECT_EQ(client.OpenUrl(Url("/pending"), "", done.Make(), "", 15, 3, {}, false), nullptr);
 }

@@ -143,8 +143,28 @@ public:
 
     // Replaces every route and resets the attempt counters.
     bool Script(const std::string& json) { return Post("/script", json); }
-    // Clears the log and the attempt counters; the routes stay.
+    // Clears the log and the attempt counters; the routes stay. A request
+    // still being answered (a delayed reply) is left out of the new log.
     bool Reset() { return Post("/reset", {}); }
+
+    // The number of requests received and waiting for their scripted delay,
+    // after waiting up to waitMs for at least atLeast of them; -1 when the
+    // server did not answer.
+    int InFlight(size_t atLeast, int waitMs = 5000)
+    {
+        int status = 0;
+        std::string reply;
+        const std::string path = "/log?inFlightAtLeast=" + std::to_string(atLeast) +
+                                 "&waitMs=" + std::to_string(waitMs);
+        if (!Control("GET", path, {}, status, reply, waitMs + 10000) || status != 200)
+            return -1;
+        rapidjson::Document doc;
+        doc.Parse(reply.data(), reply.size());
+        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("inFlight") ||
+            !doc["inFlight"].IsInt())
+            return -1;
+        return doc["inFlight"].GetInt();
+    }
 
     // The request log. With atLeast > 0 the server first waits up to waitMs
     // for that many entries, so tests need not sleep for a request to land.

@@ -15,6 +15,7 @@ import ssl
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -200,6 +201,32 @@ class SharedServerTest(unittest.TestCase):
         self.assertEqual(sorted((e["path"], e["status"]) for e in log),
                          [("/drop", 0), ("/slow", 200)])
 
+    def test_reset_leaves_out_requests_still_being_answered(self):
+        # A delayed reply of an earlier test must not land in the next
+        # test's log once its delay is over.
+        self.server.script({"routes": [
+            {"path": "/slow", "replies": [{"delayMs": 800, "body": "late"}]},
+            {"path": "/quick", "replies": [{"body": "now"}]}]})
+        answered = {}
+        client = threading.Thread(
+            target=lambda: answered.update(slow=self.server.request("GET", "/slow")))
+        client.start()
+        try:
+            _, obj = self.server.control("GET", "/log?inFlightAtLeast=1&waitMs=5000")
+            self.assertEqual((obj["requests"], obj["inFlight"]), ([], 1))
+            self.server.control("POST", "/reset")
+            # The new log counts only what arrives after the reset.
+            _, obj = self.server.control("GET", "/log")
+            self.assertEqual(obj["inFlight"], 0)
+            self.assertEqual(self.server.request("GET", "/quick")[2], b"now")
+        finally:
+            client.join()
+        # Still answered; the entry was dropped before the answer went out.
+        self.assertEqual(answered["slow"][2], b"late")
+        _, obj = self.server.control("GET", "/log")
+        self.assertEqual([e["path"] for e in obj["requests"]], ["/quick"])
+        self.assertEqual(obj["inFlight"], 0)
+
     def test_binary_body_and_chunked_upload(self):
         self.server.script({"routes": [{"path": "/bin", "replies": [
             {"bodyBase64": "AAEC/w==", "headers": {"Content-Type": "application/octet-stream"}}]}]})
@@ -211,6 +238,23 @@ class SharedServerTest(unittest.TestCase):
         self.assertEqual(resp.read(), b"\x00\x01\x02\xff")
         conn.close()
         self.assertEqual(self.server.log(at_least=1)[0]["body"], "abcd")
+
+    def test_chunked_reply(self):
+        self.server.script({"routes": [{"path": "/stream", "replies": [
+            {"body": "abcdefg", "chunkBytes": 3}]}]})
+        conn = http.client.HTTPSConnection("127.0.0.1", self.server.info["port"], timeout=10,
+                                           context=self.server.tls_context())
+        try:
+            conn.request("GET", "/stream")
+            resp = conn.getresponse()
+            self.assertEqual(resp.getheader("Transfer-Encoding"), "chunked")
+            self.assertIsNone(resp.getheader("Content-Length"))
+            self.assertEqual(resp.read(), b"abcdefg")
+        finally:
+            conn.close()
+        status, _ = self.server.control("POST", "/script", {"routes": [
+            {"path": "/x", "replies": [{"chunkBytes": 0}]}]})
+        self.assertEqual(status, 400)
 
     def test_bad_script_is_refused_and_keeps_the_old_one(self):
         self.server.script({"routes": [{"path": "/k", "replies": [{"status": 202}]}]})

@@ -32,14 +32,26 @@ reply. A reply holds:
   headers set one) or bodyBase64; delayMs (wait before answering, for client
   time-outs); close (true: drop the connection without an answer);
   retryAfterDateSeconds (adds Retry-After as an HTTP date that many seconds
-  from the moment of the answer, RFC 9110 section 10.2.3).
+  from the moment of the answer, RFC 9110 section 10.2.3); chunkBytes (send
+  the body with chunked transfer coding in chunks of that many bytes, RFC 9112
+  section 7.1, so the client learns its length only at the end).
 
 Control endpoints (plain HTTP on controlPort):
   GET  /info                       the ready line again
   POST /script                     replace the routes, reset attempt counters
-  POST /reset                      clear the log and the attempt counters
-  GET  /log[?atLeast=N&waitMs=T]   the request log; with atLeast, waits up to
-                                   T ms (default 5000) for N entries first
+  POST /reset                      clear the log and the attempt counters; a
+                                   request that arrived before the reset and
+                                   is still being answered (a delayed reply)
+                                   belongs to the log that was cleared, so it
+                                   is not recorded in the new one
+  GET  /log[?atLeast=N&inFlightAtLeast=M&waitMs=T]
+                                   {"requests": [...], "inFlight": K}: the
+                                   request log and the number of requests
+                                   received since the last reset but not yet
+                                   recorded (waiting for their delay); with
+                                   atLeast or inFlightAtLeast, waits up to
+                                   T ms (default 5000) for N entries and M
+                                   such requests
   POST /stop                       stop the server
 Each log entry: seq, timeMs (monotonic milliseconds since the server started,
 taken when the request head has been read), listener ("trusted" or
@@ -159,6 +171,10 @@ class State:
         self.attempts = {}
         self.log = []
         self.seq = 0
+        # Counts resets: a request records its entry only into the log of
+        # the generation it arrived in, and is in flight only in that one.
+        self.generation = 0
+        self.in_flight = 0
         self.total = 0
         self.max_requests = max_requests
         self.start = time.monotonic_ns()
@@ -190,15 +206,21 @@ class State:
         with self.lock:
             self.log = []
             self.attempts = {}
+            self.generation += 1
+            self.in_flight = 0
             self.log_changed.notify_all()
 
     def take(self, method, path):
-        """Pick the reply for this request and count the attempt.
+        """Pick the reply for this request and count the attempt; the
+        request is in flight until record() is called for it.
 
-        Returns (reply, attempt, over_cap)."""
+        Returns (reply, attempt, over_cap, generation)."""
         with self.lock:
             self.total += 1
             over_cap = self.total > self.max_requests
+            self.in_flight += 1
+            self.log_changed.notify_all()
+            generation = self.generation
             for r in self.routes:
                 m = r.get("method", "*")
                 if r["path"] == path and (m == "*" or m.upper() == method):
@@ -206,28 +228,31 @@ class State:
                     n = self.attempts.get(key, 0) + 1
                     self.attempts[key] = n
                     replies = r["replies"]
-                    return replies[min(n, len(replies)) - 1], n, over_cap
+                    return replies[min(n, len(replies)) - 1], n, over_cap, generation
             key = (method, path)
             n = self.attempts.get(key, 0) + 1
             self.attempts[key] = n
-            return self.default, n, over_cap
+            return self.default, n, over_cap, generation
 
-    def record(self, entry):
+    def record(self, entry, generation):
         with self.lock:
-            self.seq += 1
-            entry["seq"] = self.seq
-            self.log.append(entry)
+            if generation == self.generation:
+                self.in_flight -= 1
+                self.seq += 1
+                entry["seq"] = self.seq
+                self.log.append(entry)
             self.log_changed.notify_all()
 
-    def snapshot(self, at_least, wait_ms):
+    def snapshot(self, at_least, wait_ms, in_flight_at_least=0):
         deadline = time.monotonic() + wait_ms / 1000.0
         with self.lock:
-            while len(self.log) < at_least and not self.stopping.is_set():
+            while ((len(self.log) < at_least or self.in_flight < in_flight_at_least)
+                   and not self.stopping.is_set()):
                 left = deadline - time.monotonic()
                 if left <= 0:
                     break
                 self.log_changed.wait(min(left, 0.25))
-            return list(self.log)
+            return list(self.log), self.in_flight
 
 
 def _check_reply(reply):
@@ -241,6 +266,9 @@ def _check_reply(reply):
         raise ValueError("headers must map names to text")
     if "bodyBase64" in reply:
         base64.b64decode(reply["bodyBase64"], validate=True)
+    chunk = reply.get("chunkBytes", 1)
+    if not isinstance(chunk, int) or chunk < 1:
+        raise ValueError("chunkBytes must be a positive integer")
 
 
 def _reply_bytes(reply):
@@ -338,7 +366,7 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
             return
         split = urllib.parse.urlsplit(self.path)
         method = self.command.upper()
-        reply, attempt, over_cap = state.take(method, split.path)
+        reply, attempt, over_cap, generation = state.take(method, split.path)
         entry = {
             "timeMs": round(arrival, 3),
             "listener": self.server.listener,
@@ -352,17 +380,17 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
             "status": 0,
         }
         if over_cap:
-            state.record(entry)
+            state.record(entry, generation)
             self.close_connection = True
             state.stopping.set()
             return
         delay = reply.get("delayMs", 0)
         if delay and state.stopping.wait(delay / 1000.0):
-            state.record(entry)
+            state.record(entry, generation)
             self.close_connection = True
             return
         if reply.get("close"):
-            state.record(entry)
+            state.record(entry, generation)
             self.close_connection = True
             try:
                 self.connection.shutdown(socket.SHUT_RDWR)
@@ -371,7 +399,7 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
             return
         status = reply.get("status", 200)
         entry["status"] = status
-        state.record(entry)
+        state.record(entry, generation)
         data, is_json = _reply_bytes(reply)
         headers = dict(reply.get("headers", {}))
         if "retryAfterDateSeconds" in reply:
@@ -380,15 +408,24 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
         names = {k.lower() for k in headers}
         if is_json and "content-type" not in names:
             headers["Content-Type"] = "application/json"
+        chunk = reply.get("chunkBytes", 0)
         self.send_response_only(status)
         self.send_header("Date", self.date_time_string())
         for k, v in headers.items():
             self.send_header(k, v)
-        if "content-length" not in names:
+        if chunk:
+            self.send_header("Transfer-Encoding", "chunked")
+        elif "content-length" not in names:
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         if method != "HEAD":
-            self.wfile.write(data)
+            if chunk:
+                for at in range(0, len(data), chunk):
+                    part = data[at:at + chunk]
+                    self.wfile.write(b"%x\r\n" % len(part) + part + b"\r\n")
+                self.wfile.write(b"0\r\n\r\n")
+            else:
+                self.wfile.write(data)
         self.wfile.flush()
 
     do_GET = do_POST = do_PUT = do_DELETE = do_PATCH = do_HEAD = do_OPTIONS = _serve
@@ -416,11 +453,13 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
             q = urllib.parse.parse_qs(split.query)
             try:
                 at_least = int(q.get("atLeast", ["0"])[0])
+                in_flight_at_least = int(q.get("inFlightAtLeast", ["0"])[0])
                 wait_ms = int(q.get("waitMs", ["5000"])[0])
             except ValueError:
                 self._answer(400, {"error": "bad query"})
                 return
-            self._answer(200, {"requests": self.server.state.snapshot(at_least, wait_ms)})
+            log, in_flight = self.server.state.snapshot(at_least, wait_ms, in_flight_at_least)
+            self._answer(200, {"requests": log, "inFlight": in_flight})
         else:
             self._answer(404, {"error": "unknown"})
 
