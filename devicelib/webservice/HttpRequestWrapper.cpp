@@ -60,7 +60,13 @@ void HttpRequestWrapper::startRequest()
         return;
     }
     {
+        // A retry whose timer fired just as the request was cancelled must
+        // not go out: the cancel may already have passed the previous task.
+        // One that is cancelled after this point is marked, and the session
+        // never adds a marked task.
         std::lock_guard lock(taskMutex_);
+        if (cancelled_)
+            return;
         task = newTask;
     }
     httpSession->Submit(std::move(newTask));
@@ -71,6 +77,7 @@ void HttpRequestWrapper::CancelTask()
     std::shared_ptr<HttpCurlTask> current;
     {
         std::lock_guard lock(taskMutex_);
+        cancelled_ = true;
         current = std::move(task);
     }
     if (current)

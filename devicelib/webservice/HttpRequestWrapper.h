@@ -52,4 +52,5 @@ private:
     const size_t replyLimit_;  // most bytes of a reply body or of its header lines
     std::mutex taskMutex_;
     std::shared_ptr<HttpCurlTask> task;  // the current attempt
+    bool cancelled_ = false;             // under taskMutex_: no attempt may start any more
 };
