@@ -8,6 +8,7 @@
 
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
+#include "app/core/TSLib.h"
 #include "devicelib/api/tarvolib.h"
 
 Q_DECLARE_METATYPE(callbackMsgE)
@@ -55,6 +56,11 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSInfo::fullCustomTypeS>("TSInfo::fullCustomTypeS");
     qRegisterMetaType<QVector<balanceReply>>("QVector<balanceReply>");
     qRegisterMetaType<QList<TSInfo::WalletTypeE>>("QList<TSInfo::WalletTypeE>");
+    // Device maintenance.
+    qRegisterMetaType<QByteArray*>("QByteArray*");
+    qRegisterMetaType<TSLib::bkpInfoS>("TSLib::bkpInfoS");
+    qRegisterMetaType<QList<TSLib::bkpInfoS>>("QList<TSLib::bkpInfoS>");
+    qRegisterMetaType<QHash<QString, TSInfo::FileOperationResultE>>("QHash<QString,TSInfo::FileOperationResultE>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

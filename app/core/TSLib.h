@@ -7,11 +7,14 @@
 // the thread that produced them; receivers on the interface thread get them
 // queued. Their first argument is the status word.
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <algorithm>
@@ -48,6 +51,38 @@ public:
     // Device maintenance: firmware, backups, PIN, view-only devices
     // (TSLibMaintenance.cpp).
 
+    // One backup on the device's card, read from its file name
+    // (prefix_yyyyMMdd_hhmmss[_Base58 of the UTF-8 name][.extension]).
+    struct bkpInfoS {
+        QString name;      // empty when the file name carries none
+        QDateTime time;    // local time; invalid when the file name gives none
+        QString fileName;  // as the device listed it
+
+        bool operator==(const bkpInfoS& other) const { return fileName == other.fileName; }
+        bool operator!=(const bkpInfoS& other) const { return !(*this == other); }
+    };
+
+    // The image is copied when the update starts: the caller's array may
+    // change or go at once. Without an image the library fetches the
+    // firmware itself. The signal carries `firmwareData` back as given.
+    Q_INVOKABLE void UpdateFirmware(uchar device, QByteArray* firmwareData = nullptr);
+    Q_INVOKABLE void AvailableBackups(uchar device);
+    Q_INVOKABLE void Backup(uchar device, TSInfo::BackupTypeE type, QString name);
+    Q_INVOKABLE void FormatSDCard(uchar device);
+    // For the card `data` is the backup's file name, for the host its data.
+    Q_INVOKABLE void Restore(uchar device, TSInfo::BackupTypeE type, QByteArray data);
+    Q_INVOKABLE void EraseBackups(uchar device, QStringList names);
+    Q_INVOKABLE void EnterGlobalPin(uchar device, QString password);
+    Q_INVOKABLE void ResetRNGSeed(uchar device);
+    Q_INVOKABLE void ForgetGlobalPin(uchar device);
+    // On the caller's thread: opens the view-only device kept in `fileName`
+    // (or finds the one open from it), writes its id through `newId` and
+    // gives it the password and the source device's unique id.
+    TSInfo::ErrorCodeE InitViewOnlyDevice(QString fileName, QString newPassword, QByteArray uniqueId,
+                                          uint8_t* newId) const;
+    TSInfo::ErrorCodeE RemoveViewOnlyDevice(uchar id) const;
+    bkpInfoS backupNameToInfo(QString fileName) const;
+
     // Wallet management (TSLibWallets.cpp).
 
     void outerLock(locksE, const QString&) const {}
@@ -74,6 +109,15 @@ signals:
     // Device queries and wallet lookups.
 
     // Device maintenance.
+    void firmwareUpdated(TSInfo::ErrorCodeE err, uchar device, QByteArray* firmwareData);
+    void availableBackups(TSInfo::ErrorCodeE err, uchar device, QList<TSLib::bkpInfoS> backups);
+    void backupData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, QByteArray bkpData);
+    void formatSDCardFinished(TSInfo::ErrorCodeE err, uchar device);
+    void restoreData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
+    void backupsErased(TSInfo::ErrorCodeE err, uchar device, QHash<QString, TSInfo::FileOperationResultE> results);
+    void globalPinEntered(TSInfo::ErrorCodeE err, uchar device);
+    void rNGSeedReset(TSInfo::ErrorCodeE err, uchar device);
+    void globalPinForgotten(TSInfo::ErrorCodeE err, uchar device);
 
     // Wallet management.
 
