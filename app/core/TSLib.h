@@ -23,10 +23,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "app/core/TSInfo.h"
+#include "app/core/TSTransactionParameters.h"
 #include "app/core/TSWorkers.h"
+
+struct generateTransactionParameters;
 
 class TSLib : public QObject {
     Q_OBJECT
@@ -84,6 +88,38 @@ public:
     bkpInfoS backupNameToInfo(QString fileName) const;
 
     // Wallet management (TSLibWallets.cpp).
+
+    // Transaction parameters (TSLibTransactions.cpp).
+    //
+    // A build's worker never reads or writes the parameter objects, which
+    // belong to the interface thread:
+    // - takeTransactionParameters copies their values when the build is
+    //   launched, on the objects' thread (called from another thread it waits
+    //   for that thread); nothing for a missing holder. A Solana mint makes
+    //   the object's type SF_TransferToken there and then.
+    // - prepareGenerateTransactionParameters, on the worker, fills the zeroed
+    //   request from that copy; for the Bitcoin and Cardano families its
+    //   `outputs` must already point to one output of the caller. The request
+    //   then points into the three buffers and into the copy's Solana lists,
+    //   which must all outlive the library call. False, with the request and
+    //   the buffers as they were, for a family it does not handle and for a
+    //   value it cannot carry exactly (a text or byte field that does not fit,
+    //   a memo beyond ASCII, a number wider than its field): the build then
+    //   reports EC_WRONG_PARAMETER_VALUE.
+    // - returnGenerateTransactionParameters, after the library answered
+    //   EC_NO_ERROR, queues what the library worked out to the objects'
+    //   thread, where each property takes its value (and signals a real
+    //   change) before a result signal that the worker emits afterwards
+    //   arrives there.
+    static std::optional<TSTransactionParameters::Values> takeTransactionParameters(
+        TSInfo::WalletTypeE walletType, TSTransactionParameters* parameters);
+    static bool prepareGenerateTransactionParameters(TSInfo::WalletTypeE walletType,
+                                                     const TSTransactionParameters::Values& parameters,
+                                                     generateTransactionParameters* record, QByteArray& texts,
+                                                     QByteArray& inputs, QByteArray& callData);
+    static void returnGenerateTransactionParameters(TSInfo::WalletTypeE walletType,
+                                                    TSTransactionParameters* parameters,
+                                                    const generateTransactionParameters& record);
 
     void outerLock(locksE, const QString&) const {}
     void outerUnlock(locksE, const QString&) const {}
