@@ -28,16 +28,7 @@ function(ts_program_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1"
     LABELS "program;${ARG_LABELS}" TIMEOUT 300)
-  if(NOT TARGET program_tests)
-    add_custom_target(program_tests)
-  endif()
-  add_dependencies(program_tests ${name})
-  foreach(label IN LISTS ARG_LABELS)
-    if(NOT TARGET ${label}_tests)
-      add_custom_target(${label}_tests)
-    endif()
-    add_dependencies(${label}_tests ${name})
-  endforeach()
+  ts_label_targets(${name} program ${ARG_LABELS})
 endfunction()
 
 # ts_program_tests(<folder> [LIBS ...])

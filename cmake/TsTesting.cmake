@@ -28,7 +28,13 @@ function(ts_add_gtest name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
-  foreach(label IN LISTS ARG_LABELS)
+  ts_label_targets(${name} ${ARG_LABELS})
+endfunction()
+
+# Makes each label's build target (<label>_tests) depend on the test program,
+# so a build can make just the tests of one label.
+function(ts_label_targets name)
+  foreach(label IN LISTS ARGN)
     if(NOT TARGET ${label}_tests)
       add_custom_target(${label}_tests)
     endif()

@@ -29,6 +29,17 @@ bool PermitsBack()
     return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
 }
 
+// Other operations, blocked in the library, hold every permit still free.
+const std::string kOtherWork = "tl_TerminateCurrentAction";
+bool HoldEveryFreePermit()
+{
+    fakelib::hold(kOtherWork);
+    const int free = threadLimiter().available();
+    for (int i = 0; i < free; ++i)
+        startWorker(QStringLiteral("other"), TSLib::workerOwner(), {}, [](ObjThread*) { tl_TerminateCurrentAction(9); });
+    return fakelib::waitHeld(kOtherWork, size_t(free), 20000) && threadLimiter().available() == 0;
+}
+
 }  // namespace
 
 // Connected by the signature of a short form of a signal.
@@ -274,12 +285,7 @@ private slots:
     {
         QueueGateway gateway;
         QueuedSpy filled(&gateway, &TSLib::walletTypesFilled);
-        fakelib::hold("tl_TerminateCurrentAction");
-        const int others = threadLimiter().available();
-        for (int i = 0; i < others; ++i)
-            startWorker(QStringLiteral("other"), TSLib::workerOwner(), {},
-                        [](ObjThread*) { tl_TerminateCurrentAction(9); });
-        QVERIFY(fakelib::waitHeld("tl_TerminateCurrentAction", size_t(others), 20000));
+        QVERIFY(HoldEveryFreePermit());
 
         std::atomic<bool> firstLaunched{false};
         std::thread first([&] {
@@ -297,7 +303,7 @@ private slots:
             queued = true;
         });
         const bool added = QTest::qWaitFor([&] { return queued.load(); }, 5000);
-        fakelib::release("tl_TerminateCurrentAction");
+        fakelib::release(kOtherWork);
         first.join();
         more.join();
         QVERIFY2(added, "requests waited for the queue while its launcher waited for a permit");
@@ -322,12 +328,7 @@ private slots:
         gateway.queuedWalletTypes(1);
         QVERIFY(fakelib::waitHeld(kWalletTypes, 1));
         // Every other permit is held by other operations, blocked too.
-        fakelib::hold("tl_TerminateCurrentAction");
-        const int others = threadLimiter().available();
-        for (int i = 0; i < others; ++i)
-            startWorker(QStringLiteral("other"), TSLib::workerOwner(), {},
-                        [](ObjThread*) { tl_TerminateCurrentAction(9); });
-        QVERIFY(fakelib::waitHeld("tl_TerminateCurrentAction", size_t(others), 20000));
+        QVERIFY(HoldEveryFreePermit());
         QCOMPARE(threadLimiter().available(), 0);
 
         // Request 2 finds the queue empty and needs a new drainer: its
@@ -342,7 +343,7 @@ private slots:
         // The first drainer ends and its permit goes to the launcher.
         fakelib::release(kWalletTypes);
         const bool ended = QTest::qWaitFor([&] { return launched.load() && filled.count() == 2; }, 10000);
-        fakelib::release("tl_TerminateCurrentAction");
+        fakelib::release(kOtherWork);
         launcher.join();
         QVERIFY2(ended, "the launcher and the drainer waited for each other");
         QVERIFY(PermitsBack());
