@@ -55,6 +55,7 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSInfo::fullCustomTypeS>("TSInfo::fullCustomTypeS");
     qRegisterMetaType<QVector<balanceReply>>("QVector<balanceReply>");
     qRegisterMetaType<QList<TSInfo::WalletTypeE>>("QList<TSInfo::WalletTypeE>");
+    qRegisterMetaType<QList<TSInfo::AddressTypeE>>("QList<TSInfo::AddressTypeE>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
