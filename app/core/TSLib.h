@@ -50,12 +50,12 @@ public:
 
     // One wallet stored on a device, as the wallet list describes it.
     struct libWalletDetailsS {
-        QString address;  // its public address (8-bit text from the library)
-        TSInfo::WalletTypeE type = TSInfo::WT_err_walletType;  // storage form
-        quint16 status = 0;                                     // its status word on the device
-        uint8_t passId = 0;  // the number of the password that protects it
-        QByteArray userData;  // the program's data stored with it
-        QVariantMap extraFields;
+        QString address;                                       // public address, 8-bit text
+        TSInfo::WalletTypeE type = TSInfo::WT_err_walletType;  // in storage form
+        quint16 status = 0;                                    // status word on the device
+        uint8_t passId = 0;                                    // number of the password protecting it
+        QByteArray userData;                                   // the program's data kept with it
+        QVariantMap extraFields;                               // texts by name
     };
     // The answer of WalletsOfTypes: no wallets unless err is EC_NO_ERROR;
     // otherwise in the order in which the device listed them.
