@@ -61,6 +61,7 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSLib::bkpInfoS>("TSLib::bkpInfoS");
     qRegisterMetaType<QList<TSLib::bkpInfoS>>("QList<TSLib::bkpInfoS>");
     qRegisterMetaType<QHash<QString, TSInfo::FileOperationResultE>>("QHash<QString,TSInfo::FileOperationResultE>");
+    qRegisterMetaType<QList<TSInfo::AddressTypeE>>("QList<TSInfo::AddressTypeE>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

@@ -1,62 +1,46 @@
 #pragma once
-// A password, PIN or key as the bytes handed to the library: one buffer that
-// nothing shares, so that wiping it wipes the only copy. An implicitly shared
-// QByteArray would not do: writing zeros into one copy detaches it, and the
-// bytes stay in the buffer the other copies still hold.
-//
-// Move-only. wipe() overwrites the bytes with zeros and keeps the length (the
-// buffer stays where the library saw it); the destructor wipes as well.
+// A password, PIN or private key on its way to the library, in a buffer of
+// its own: never shared, never copied (only moved), overwritten with zeros
+// as soon as the library call returns and again when it goes. A QByteArray
+// would not do: its copies share one buffer implicitly, and writing zeros
+// into one of them detaches it, so the bytes the library read stay where
+// they were for as long as any other copy lives.
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
-
-#include <mbedtls/platform_util.h>
+#include <memory>
 
 class SecretBytes {
 public:
     SecretBytes() = default;
-    explicit SecretBytes(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    // Copies `size` bytes; wiping the source is the caller's part.
+    SecretBytes(const void* data, size_t size);
+    // The text's UTF-8 or Latin-1 bytes. The conversion's own buffer is
+    // wiped before these return; the QString is the caller's.
+    static SecretBytes fromUtf8(const QString& text);
+    static SecretBytes fromLatin1(const QString& text);
 
-    // The text's UTF-8 bytes; the conversion's own buffer is wiped too.
-    static SecretBytes fromUtf8(const QString& text)
-    {
-        QByteArray utf8 = text.toUtf8();
-        SecretBytes secret(std::vector<uint8_t>(utf8.cbegin(), utf8.cend()));
-        if (!utf8.isEmpty())
-            mbedtls_platform_zeroize(utf8.data(), static_cast<size_t>(utf8.size()));
-        return secret;
-    }
-
+    SecretBytes(SecretBytes&& other) noexcept;
+    SecretBytes& operator=(SecretBytes&& other) noexcept;
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
-    SecretBytes(SecretBytes&& other) noexcept : bytes_(std::exchange(other.bytes_, {})) {}
-    SecretBytes& operator=(SecretBytes&& other) noexcept
-    {
-        if (this != &other) {
-            wipe();
-            bytes_ = std::exchange(other.bytes_, {});
-        }
-        return *this;
-    }
-    ~SecretBytes() { wipe(); }
+    ~SecretBytes();
 
-    void wipe()
-    {
-        if (!bytes_.empty())
-            mbedtls_platform_zeroize(bytes_.data(), bytes_.size());
-    }
+    // Zeros over every byte; the length stays.
+    void wipe();
 
-    const uint8_t* data() const { return bytes_.data(); }
-    size_t size() const { return bytes_.size(); }
-    bool empty() const { return bytes_.empty(); }
-    // For the exports that take the bytes as a vector.
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // Never null, and followed by a zero byte, so that the bytes also read as
+    // a zero-terminated text; an empty secret is an empty text.
+    const uint8_t* data() const;
+    const char* text() const { return reinterpret_cast<const char*>(data()); }
+    size_t size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+    // The length as the library's 16-bit length arguments take it.
+    uint16_t length16() const;
 
 private:
-    std::vector<uint8_t> bytes_;
+    std::unique_ptr<uint8_t[]> bytes_;
+    size_t size_ = 0;
 };

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <atomic>
@@ -51,6 +52,61 @@ public:
     Q_INVOKABLE void WalletTypes(uchar device);
 
     // Device queries and wallet lookups (TSLibDevices.cpp).
+
+    // One wallet stored on a device, as the wallet list describes it.
+    struct libWalletDetailsS {
+        QString address;                                       // public address, 8-bit text
+        TSInfo::WalletTypeE type = TSInfo::WT_err_walletType;  // in storage form
+        quint16 status = 0;                                    // status word on the device
+        uint8_t passId = 0;                                    // number of the password protecting it
+        QByteArray userData;                                   // the program's data kept with it
+        QVariantMap extraFields;                               // texts by name
+    };
+    // The answer of WalletsOfTypes: no wallets unless err is EC_NO_ERROR;
+    // otherwise in the order in which the device listed them.
+    struct libWalletDetailsWithErrS {
+        TSInfo::ErrorCodeE err = TSInfo::EC_UNKNOWN;
+        QList<libWalletDetailsS> wallets;
+    };
+
+    // Synchronous: on the caller's thread, blocking it for the device's
+    // answer where the device is asked.
+    Q_INVOKABLE QVariantMap FirmwareVersion(uchar device);
+    Q_INVOKABLE QVariantMap AvailableSpace(uchar device);
+    Q_INVOKABLE QList<int> Devices();
+    Q_INVOKABLE QStringList ExchangeSignatureTypes(uchar device);
+    Q_INVOKABLE QList<TSInfo::AddressTypeE> WalletAddressTypes(uchar device, TSInfo::WalletTypeE walletType);
+    Q_INVOKABLE QString AddressToType(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSInfo::AddressTypeE newType, QString extraData);
+    Q_INVOKABLE QList<TSInfo::WalletTypeE> SavedWalletTypes(uchar device);
+    Q_INVOKABLE libWalletDetailsWithErrS WalletsOfTypes(uchar device, QList<TSInfo::WalletTypeE> walletTypes);
+    Q_INVOKABLE TSInfo::ErrorCodeE WalletStatus(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                                quint16* statusData);
+    Q_INVOKABLE TSInfo::ErrorCodeE SetWalletStatus(uchar device, TSInfo::WalletTypeE walletType,
+                                                   QString sourcePublicID, ushort statusData, ushort statusMask);
+    Q_INVOKABLE TSInfo::ErrorCodeE MaxInputsForOutputs(uchar device, TSInfo::WalletTypeE walletType, uint outputs,
+                                                       quint32* maxInputs);
+    Q_INVOKABLE TSInfo::ErrorCodeE IsInputValid(uchar device, TSInfo::WalletTypeE walletType,
+                                                TSInfo::InputTypeE type, QString input);
+    Q_INVOKABLE TSInfo::AddressTypeE AddressType(uchar device, TSInfo::WalletTypeE walletType, QString address);
+    Q_INVOKABLE TSInfo::ErrorCodeE DeviceID(uchar device, QByteArray* id);
+    // Queued by device and type; answered with addressTypesFilled, whose
+    // status is always EC_NO_ERROR (a failed query gives an empty list).
+    Q_INVOKABLE void WalletAddressTypesAsync(uchar device, TSInfo::WalletTypeE walletType);
+
+private:
+    // An address-type request names its device: a worker serves every
+    // request for the device it names, whoever started the worker.
+    struct AddressTypeRequest {
+        uchar device = 0;
+        TSInfo::WalletTypeE type = TSInfo::WT_err_walletType;
+        bool operator==(const AddressTypeRequest&) const = default;
+    };
+    struct AddressTypeQueue;  // shared with its workers
+    static std::shared_ptr<AddressTypeQueue> makeAddressTypeQueue();
+    std::shared_ptr<AddressTypeQueue> addressTypeQueue_ = makeAddressTypeQueue();
+
+public:
 
     // Device maintenance: firmware, backups, PIN, view-only devices
     // (TSLibMaintenance.cpp).
@@ -89,6 +145,32 @@ public:
 
     // Wallet management (TSLibWallets.cpp).
 
+    // Creates a wallet on the device, or imports one when a private key is
+    // given; answered with walletCreated, which hands uiId back.
+    Q_INVOKABLE void GenerateWallet(uchar device, TSInfo::WalletTypeE walletType, QString password,
+                                    QByteArray userData, QVariantMap extraFields, QString uiId = QString(),
+                                    QString privateKey = QString());
+    // Synchronous, on the caller's thread. The outputs are written only on
+    // EC_NO_ERROR; extraFields and passId may be null.
+    Q_INVOKABLE TSInfo::ErrorCodeE WalletUserData(uchar device, TSInfo::WalletTypeE walletType,
+                                                  QString sourcePublicID, QByteArray* userData,
+                                                  QVariantMap* extraFields, uint8_t* passId);
+    Q_INVOKABLE void SetWalletUserData(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                       QByteArray userData, QVariantMap extraFields);
+    Q_INVOKABLE void RemoveWallet(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                  QString password);
+    Q_INVOKABLE void ChangeWalletPassword(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                          QString oldPassword, QString newPassword);
+    Q_INVOKABLE void CheckWalletPassword(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                         QString password);
+    Q_INVOKABLE void CopyWalletToType(uchar device, TSInfo::WalletTypeE walletType,
+                                      TSInfo::WalletTypeE newWalletType, QString sourcePublicID, QString password);
+    Q_INVOKABLE void DisplayPrivateKey(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                       QString password);
+    Q_INVOKABLE void DisplayAddress(uchar device, TSInfo::walletTypeWithAddressS walletType, QString publicID);
+    // A wallet's extra fields as the JSON text the library carries, and back.
+    Q_INVOKABLE QString extraFieldsToJson(const QVariantMap& extraFields) const;
+    Q_INVOKABLE QVariantMap extraFieldsFromJson(const QString& json) const;
     // Transaction parameters (TSLibTransactions.cpp).
     //
     // A build's worker never reads or writes the parameter objects, which
@@ -143,6 +225,8 @@ signals:
     void walletTypesFilled(TSInfo::ErrorCodeE err, uchar device, QList<TSInfo::WalletTypeE> types);
 
     // Device queries and wallet lookups.
+    void addressTypesFilled(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                            QList<TSInfo::AddressTypeE> addressTypes);
 
     // Device maintenance.
     void firmwareUpdated(TSInfo::ErrorCodeE err, uchar device, QByteArray* firmwareData);
@@ -156,6 +240,20 @@ signals:
     void globalPinForgotten(TSInfo::ErrorCodeE err, uchar device);
 
     // Wallet management.
+    void walletCreated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                       QByteArray userData, QVariantMap extraFields, QString uiId);
+    void walletUserDataset(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                           QString sourcePublicID, QByteArray userData, QVariantMap extraFields);
+    void walletRemoved(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void passwordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void passwordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void walletCopied(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                      TSInfo::WalletTypeE newWalletType, QString oldAddress, QString newAddress, QByteArray userData,
+                      QVariantMap extraFields);
+    void privateKeyDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                             QString sourcePublicID);
+    void addressDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::walletTypeWithAddressS walletType,
+                          QString publicID);
 
 protected:
     // What every worker shares with the gateway, and outlives it: a worker

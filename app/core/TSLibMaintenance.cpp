@@ -15,6 +15,8 @@
 #include "devicelib/api/tarvolib.h"
 #include "shared/tools/TSTools.h"
 
+#include <mbedtls/platform_util.h>
+
 namespace {
 
 TSInfo::ErrorCodeE Status(uint16_t word) { return static_cast<TSInfo::ErrorCodeE>(word); }
@@ -219,7 +221,12 @@ TSInfo::ErrorCodeE TSLib::InitViewOnlyDevice(QString fileName, QString newPasswo
     const std::string name = fileName.toStdString();
     SecretBytes password = SecretBytes::fromUtf8(newPassword);
     const std::vector<uint8_t> identity(uniqueId.cbegin(), uniqueId.cend());
-    const uint16_t status = tl_InitViewOnlyDevice(&name, &password.bytes(), &identity, newId);
+    // The export takes the password as a vector: a buffer of its own, wiped
+    // as soon as the call returns.
+    std::vector<uint8_t> passwordBytes(password.data(), password.data() + password.size());
+    const uint16_t status = tl_InitViewOnlyDevice(&name, &passwordBytes, &identity, newId);
+    if (!passwordBytes.empty())
+        mbedtls_platform_zeroize(passwordBytes.data(), passwordBytes.size());
     password.wipe();
     return Status(status);
 }
