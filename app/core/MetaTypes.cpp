@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMetaType>
+#include <QNetworkReply>
 #include <QVariantMap>
 #include <QVector>
 
@@ -61,6 +62,8 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSLib::bkpInfoS>("TSLib::bkpInfoS");
     qRegisterMetaType<QList<TSLib::bkpInfoS>>("QList<TSLib::bkpInfoS>");
     qRegisterMetaType<QHash<QString, TSInfo::FileOperationResultE>>("QHash<QString,TSInfo::FileOperationResultE>");
+    // The program's own downloads.
+    qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
