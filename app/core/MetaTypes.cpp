@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMetaType>
+#include <QNetworkReply>
 #include <QVariantMap>
 #include <QVector>
 
@@ -62,6 +63,8 @@ void registerSharedMetaTypes()
     qRegisterMetaType<QList<TSLib::bkpInfoS>>("QList<TSLib::bkpInfoS>");
     qRegisterMetaType<QHash<QString, TSInfo::FileOperationResultE>>("QHash<QString,TSInfo::FileOperationResultE>");
     qRegisterMetaType<QList<TSInfo::AddressTypeE>>("QList<TSInfo::AddressTypeE>");
+    // The program's own downloads.
+    qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

@@ -1,0 +1,52 @@
+#pragma once
+// The program's own HTTPS client for the few requests that do not go through
+// the device library (RPC probes of EVM chains, update downloads, a dapp's
+// domain check). One request at a time: a GET without a body, a POST with
+// one; a new download aborts the running one. The reply's bytes collect in
+// downloadData(), progress comes as downloadPart and the end as downloadDone
+// with the network layer's error.
+//
+// Every request verifies the server's certificate against the application's
+// default TLS configuration (the system's authorities plus those the program
+// adds at start) and its host name; a failed check ends the request with the
+// network layer's TLS error and no body.
+//
+// Used on the thread it lives on; no locks.
+
+#include <QByteArray>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+class Downloader : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Downloader(QObject* parent = nullptr);
+    // Emits nothing: a running reply is aborted unheard.
+    ~Downloader() override;
+
+    // Starts a request and returns at once; an empty body sends a GET.
+    void download(const QString& url, const QHash<QString, QString>& headers, const QByteArray& body);
+    bool isRunning() const;
+    // Aborts the running reply; its end comes through downloadDone.
+    void cancel();
+    // The bytes of the latest request; the next download clears them.
+    const QByteArray& downloadData() const { return data; }
+
+signals:
+    void downloadDone(QNetworkReply::NetworkError finished, QString address);
+    void downloadPart(qlonglong received, qlonglong total);
+
+private slots:
+    void downloadFinished(QNetworkReply* ended);
+    void downloadProgress(qlonglong received, qlonglong total);
+
+private:
+    QNetworkAccessManager manager{this};
+    QNetworkReply* reply = nullptr;  // the running one; owned by the manager
+    QByteArray data;
+    QString address;
+};
