@@ -61,6 +61,12 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSLib::bkpInfoS>("TSLib::bkpInfoS");
     qRegisterMetaType<QList<TSLib::bkpInfoS>>("QList<TSLib::bkpInfoS>");
     qRegisterMetaType<QHash<QString, TSInfo::FileOperationResultE>>("QHash<QString,TSInfo::FileOperationResultE>");
+    // Update check, events, banners and debug log.
+    qRegisterMetaType<TSInfo::eventItemS>("TSInfo::eventItemS");
+    qRegisterMetaType<TSInfo::eventInfoS>("TSInfo::eventInfoS");
+    qRegisterMetaType<QVector<TSInfo::eventInfoS>>("QVector<TSInfo::eventInfoS>");
+    qRegisterMetaType<TSInfo::bannerInfoS>("TSInfo::bannerInfoS");
+    qRegisterMetaType<QVector<TSInfo::bannerInfoS>>("QVector<TSInfo::bannerInfoS>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
