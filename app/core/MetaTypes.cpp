@@ -65,6 +65,12 @@ void registerSharedMetaTypes()
     qRegisterMetaType<QList<TSInfo::AddressTypeE>>("QList<TSInfo::AddressTypeE>");
     // The program's own downloads.
     qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
+    // Update check, events, banners and debug log.
+    qRegisterMetaType<TSInfo::eventItemS>("TSInfo::eventItemS");
+    qRegisterMetaType<TSInfo::eventInfoS>("TSInfo::eventInfoS");
+    qRegisterMetaType<QVector<TSInfo::eventInfoS>>("QVector<TSInfo::eventInfoS>");
+    qRegisterMetaType<TSInfo::bannerInfoS>("TSInfo::bannerInfoS");
+    qRegisterMetaType<QVector<TSInfo::bannerInfoS>>("QVector<TSInfo::bannerInfoS>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

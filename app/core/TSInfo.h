@@ -12,6 +12,7 @@
 // negative numbers: compare them by enumerator name, never by hex literal.
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -546,6 +547,33 @@ public:
     static WalletTypeE libraryForm(WalletTypeE type);
     // The type under which the device stores a wallet of `type`.
     static WalletTypeE storageForm(WalletTypeE type);
+
+    // One decoration of a QML element in a dated event of the node service.
+    struct eventItemS {
+        QString qmlId;      // the element it decorates
+        QString baseTheme;  // the theme it belongs to
+        int marginLeft = 0;
+        int marginRight = 0;
+        int marginTop = 0;
+        int marginBottom = 0;
+        int rotation = 0;
+        QImage image;
+    };
+
+    // One dated event: its texts and its decorations, in the service's order.
+    struct eventInfoS {
+        QString name;
+        QString description;
+        QList<eventItemS> items;
+    };
+
+    // One news banner.
+    struct bannerInfoS {
+        QString name;
+        QString description;
+        QImage image;
+        QString link;
+    };
 };
 
 // Hash that agrees with the case-insensitive equality of the record.

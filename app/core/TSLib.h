@@ -255,6 +255,31 @@ signals:
     void addressDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::walletTypeWithAddressS walletType,
                           QString publicID);
 
+    // Update check, events, banners and debug log.
+    void updateChecked(TSInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+                       QStringList releaseNotes);
+    void eventsFetched(TSInfo::ErrorCodeE err, QList<TSInfo::eventInfoS> events);
+    void bannersFetched(TSInfo::ErrorCodeE err, QList<TSInfo::bannerInfoS> banners, QString bundleId);
+    void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
+
+public:
+    // Update check, events, banners and debug log (TSLibUpdates.cpp).
+    //
+    // An empty `version` is filled with the component's running version:
+    // the current device's firmware for "tarvo_fmwr_TarvoUSB", the program's
+    // own for "tarvo_appl_TarvoUSB". With `checkAlerts` the server's alerts
+    // come as `alert` signals and no `updateChecked` follows.
+    Q_INVOKABLE void UpdateCheck(QString component = QString(), QVariantMap version = QVariantMap(),
+                                 QString url = QString(), bool checkAlerts = false);
+    Q_INVOKABLE void FetchEvents();
+    Q_INVOKABLE void FetchBanners();
+    // The log goes gzip-packed and Base64-encoded; an empty log is a test
+    // upload. A log that cannot be packed whole is not sent at all.
+    Q_INVOKABLE void SubmitDebugLog(QString ticketId, QString description, QByteArray debugLog);
+    // One gzip stream (RFC 1952) of `data`; empty for empty data or when the
+    // packer cannot be set up, what was packed so far when packing fails.
+    QByteArray gzipCompress(const QByteArray& data) const;
+
 protected:
     // What every worker shares with the gateway, and outlives it: a worker
     // whose export returns after the gateway has gone finds `alive` false and

@@ -10,11 +10,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "devicelib/api/tests/HostRecorder.h"
 
 namespace sim {
 class SimDevice;
+}
+
+namespace wstest {
+struct LoggedRequest;  // devicelib/webservice/tests/server/TestServer.h
 }
 
 namespace apptest {
@@ -40,6 +46,16 @@ public:
     // (0 when no announcement came, and always with the fake).
     static uint8_t plugDevice(const std::function<void(sim::SimDevice&)>& configure = {},
                               std::shared_ptr<sim::SimDevice>* device = nullptr);
+
+    // Real library: replaces the routes of the local services (the script
+    // format of devicelib/webservice/tests/server/testserver.py) and clears
+    // their request log. False when the server did not take it, and always
+    // with the fake.
+    static bool script(const std::string& json);
+    // Real library: the requests the local services logged since the last
+    // script, after waiting up to `waitMs` for at least `atLeast` of them.
+    // Empty with the fake.
+    static std::vector<wstest::LoggedRequest> requests(size_t atLeast = 0, int waitMs = 5000);
 };
 
 }  // namespace apptest

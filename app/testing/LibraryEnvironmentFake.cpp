@@ -2,6 +2,7 @@
 
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
 
 namespace apptest {
 namespace {
@@ -36,5 +37,9 @@ uint8_t LibraryEnvironment::plugDevice(const std::function<void(sim::SimDevice&)
 {
     return 0;
 }
+
+bool LibraryEnvironment::script(const std::string&) { return false; }
+
+std::vector<wstest::LoggedRequest> LibraryEnvironment::requests(size_t, int) { return {}; }
 
 }  // namespace apptest

@@ -97,4 +97,16 @@ uint8_t LibraryEnvironment::plugDevice(const std::function<void(sim::SimDevice&)
     return arrived ? hostrec::LastDeviceId(host(), CM_DeviceAdded) : 0;
 }
 
+bool LibraryEnvironment::script(const std::string& json)
+{
+    auto& state = State();
+    return state.server && state.server->Script(json) && state.server->Reset();
+}
+
+std::vector<wstest::LoggedRequest> LibraryEnvironment::requests(size_t atLeast, int waitMs)
+{
+    auto& state = State();
+    return state.server ? state.server->Log(atLeast, waitMs) : std::vector<wstest::LoggedRequest>();
+}
+
 }  // namespace apptest
