@@ -93,14 +93,6 @@ void resetUpdates()
 
 }  // namespace fakelib
 
-// The device query that gives a firmware component its running version.
-// Weak: the device-query exports of the fake may bring their own.
-extern "C" __attribute__((weak, visibility("default"))) firmwareVersionS tl_FirmwareVersion(uint8_t device)
-{
-    fakelib::Enter("tl_FirmwareVersion", device);
-    return firmwareVersionS{};
-}
-
 TL_EXPORT uint16_t tl_UpdateCheck(char** path, const char* component, firmwareVersionS* version, char* notes,
                                   uint32_t* notesLength, const char* url, bool checkAlerts)
 {
