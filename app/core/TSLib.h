@@ -89,6 +89,15 @@ public:
 
     // Wallet management (TSLibWallets.cpp).
 
+    // Settings (TSLibSettings.cpp).
+
+    // How many times the current device has changed. It moves after
+    // currentDevice() does: a reader that sees the count it saw when it took
+    // something from the current device, after reading the same current
+    // device, knows no change has happened in between, even one that went to
+    // another device and back to the same id.
+    quint64 currentDeviceChanges() const;
+
     // Transaction parameters (TSLibTransactions.cpp).
     //
     // A build's worker never reads or writes the parameter objects, which
@@ -267,4 +276,5 @@ protected:
 private:
     QThread* libThread_ = nullptr;
     std::atomic<uchar> currentDevice_{255};
+    std::atomic<quint64> currentDeviceChanges_{0};
 };
