@@ -181,6 +181,7 @@ TSSettings::TSSettings(TSLib* lib) : settings_(&lock_), lib_(lib)
     loadCache();
     if (lib_ != nullptr)
         connect(lib_, &TSLib::currentDeviceChanged, this, &TSSettings::onCurrentDeviceChanged, Qt::QueuedConnection);
+    convertOldSettings();
 }
 
 TSSettings::~TSSettings()

@@ -17,9 +17,11 @@
 // settingChanged on the thread that wrote it, after the lock is released.
 //
 // Files: TSSettings.cpp (the store), TSSettingsCrypto.cpp (the entry
-// encoding).
+// encoding), TSSettingsTransfer.cpp (preferences export and import, and the
+// start-up conversion of the earlier device-group form).
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QMutex>
 #include <QObject>
 #include <QSettings>
@@ -93,6 +95,18 @@ public:
     // HA_sha2_256 only: writes 32 bytes and answers true; anything else
     // writes nothing and answers false.
     static bool MakeHash(hashingAlgorithmE algorithm, const uint8_t* data, size_t length, uint8_t* digest);
+
+    // Preferences of the device-data export: {"AppSettings": {...},
+    // "programSettings": {...}} with the entries directly in each group.
+    QJsonObject applicationData();
+    // Writes such an object back, entry by entry; nothing is removed.
+    void applicationDataImport(QJsonObject data);
+    // Moves device groups of the earlier form (Base58 texts) to the current
+    // one (Base32 texts); groups already converted are left alone.
+    void convertOldSettings();
+    // The Base32 form of an earlier Base58 text; empty for a text already in
+    // the current form or one that is neither.
+    QString oldToNewName(const QString& text) const;
 
 signals:
     void settingChanged(QString key, QVariant value);

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
@@ -839,6 +841,201 @@ private slots:
         const qsizetype notices = changed.count();
         QVERIFY(store.removeSetting(QStringLiteral("AppSettings.Theme")));
         QCOMPARE(changed.count(), notices);
+    }
+
+    // -- preferences export and import -----------------------------------------
+
+    void exportPreferences()
+    {
+        TSSettings store(lib.get());
+        QJsonObject data = store.applicationData();
+        QCOMPARE(data.keys(), (QStringList{QStringLiteral("AppSettings"), QStringLiteral("programSettings")}));
+        QVERIFY(data.value(QStringLiteral("AppSettings")).isObject());
+        QVERIFY(data.value(QStringLiteral("AppSettings")).toObject().isEmpty());
+
+        QVERIFY(store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dark")));
+        QVERIFY(store.writeSetting(QStringLiteral("programSettings.customNetworks.net1.name"), QStringLiteral("n")));
+        data = store.applicationData();
+        const QJsonObject app = data.value(QStringLiteral("AppSettings")).toObject();
+        const QJsonObject program = data.value(QStringLiteral("programSettings")).toObject();
+        QCOMPARE(app.value(QStringLiteral("Theme")).toString(), QStringLiteral("dark"));
+        // As the file gives them back: typed within the run that wrote them,
+        // texts once read from the INI file again.
+        QCOMPARE(program.value(QStringLiteral("addressDomainLookup")).toVariant().toBool(), true);
+        QCOMPARE(program.value(QStringLiteral("bitcoinDisplayAddressType")).toVariant().toUInt(), 2u);
+        QVERIFY(!program.contains(QStringLiteral("customNetworks")));
+        QCOMPARE(program.size(), 2);
+    }
+
+    void importPreferences()
+    {
+        TSSettings store(lib.get());
+        QSignalSpy changed(&store, &TSSettings::settingChanged);
+        store.applicationDataImport(QJsonObject{
+            {QStringLiteral("programSettings"), QJsonObject{{QStringLiteral("feeUpdateInterval"), 10}}},
+            {QStringLiteral("AppSettings"), QJsonObject{{QStringLiteral("Theme"), QStringLiteral("light")}}},
+        });
+        QCOMPARE(store.feeUpdateInterval(), 10);
+        QCOMPARE(store.readSetting(QStringLiteral("programSettings.feeUpdateInterval"), TSInfo::ST_Int), QVariant(10));
+        QCOMPARE(store.readSetting(QStringLiteral("AppSettings.Theme")).toString(), QStringLiteral("light"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("programSettings.feeUpdateInterval"));
+
+        // Members that are not objects, or missing, write nothing.
+        const auto before = Snapshot();
+        store.applicationDataImport(QJsonObject{{QStringLiteral("AppSettings"), 3},
+                                                {QStringLiteral("programSettings"), QJsonArray{1, 2}}});
+        store.applicationDataImport(QJsonObject{{QStringLiteral("preferences"), QJsonObject{}}});
+        QCOMPARE(Snapshot(), before);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // An imported file names plain entries of the two groups only, and never
+    // this machine's data folder or debug level.
+    void importWritesOnlyPlainEntries()
+    {
+        TSSettings store(lib.get());
+        QVERIFY(store.writeSetting(QStringLiteral("programSettings.writableLocation"),
+                                   QStringLiteral("/home/me/data")));
+        QVERIFY(store.writeSetting(QStringLiteral("programSettings.debugLevel"), 1));
+        const auto before = Snapshot();
+        QSignalSpy changed(&store, &TSSettings::settingChanged);
+
+        const QJsonObject hostile{
+            {QStringLiteral("writableLocation"), QStringLiteral("/tmp/elsewhere")},
+            {QStringLiteral("debugLevel"), 5},
+            {QStringLiteral("DebugLevel"), 5},
+            {QStringLiteral("customNetworks.net1.rpc"), QStringLiteral("https://evil.example")},
+            {QStringLiteral("customNetworks/net1/rpc"), QStringLiteral("https://evil.example")},
+            {QStringLiteral("customNetworks\\net1"), QStringLiteral("x")},
+            {QStringLiteral(".."), QStringLiteral("x")},
+            {QString(), QStringLiteral("x")},
+        };
+        store.applicationDataImport(QJsonObject{
+            {QStringLiteral("programSettings"), hostile},
+            {QStringLiteral("AppSettings"), QJsonObject{{QStringLiteral("curDevice.note"), 1},
+                                                        {QStringLiteral("../programSettings/x"), 1}}},
+        });
+        QCOMPARE(Snapshot(), before);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(store.readSetting(QStringLiteral("programSettings.writableLocation")).toString(),
+                 QStringLiteral("/home/me/data"));
+
+        store.applicationDataImport(QJsonObject{
+            {QStringLiteral("programSettings"), QJsonObject{{QStringLiteral("countHiddenWalletBalance"), false}}}});
+        QCOMPARE(store.countHiddenWalletBalance(), false);
+    }
+
+    // -- conversion of the earlier device-group form ---------------------------
+
+    void convertsEarlierDeviceGroups()
+    {
+        const VectorDevice device = DeviceOf(QStringLiteral("thirty-two"));
+        QList<QStringList> entries;
+        for (const QStringList& f : VectorLines(QStringLiteral("entry"))) {
+            if (Hex(f.at(2)) == device.identity)
+                entries.append(f);
+        }
+        QVERIFY(entries.size() > 2);
+        {
+            QSettings view(QSettings::UserScope);
+            view.beginGroup(device.oldGroup);
+            for (const QStringList& f : entries)
+                view.setValue(f.at(7), f.at(8));
+            // Below a plain sub-group, as the models keep their lists.
+            view.setValue(QStringLiteral("transactions/") + entries.at(0).at(7), entries.at(0).at(8));
+            // Not of the earlier form: "0", "O", "I" and "l" are not Base58.
+            view.setValue(QStringLiteral("0OIl"), entries.at(0).at(8));
+            view.setValue(entries.at(1).at(7) + QStringLiteral("0"), QStringLiteral("0OIl"));
+            view.endGroup();
+            view.setValue(QStringLiteral("AppSettings/Theme"), QStringLiteral("dark"));
+        }
+
+        TSSettings store(lib.get());
+        QCOMPARE(DeviceGroups(), QStringList{device.group});
+        QSettings view(QSettings::UserScope);
+        view.beginGroup(device.group);
+        QCOMPARE(view.allKeys().size(), entries.size() + 1);
+        for (const QStringList& f : entries)
+            QCOMPARE(view.value(f.at(5)).toString(), f.at(6));
+        QCOMPARE(view.value(QStringLiteral("transactions/") + entries.at(0).at(5)).toString(), entries.at(0).at(6));
+        view.endGroup();
+        QCOMPARE(view.value(QStringLiteral("AppSettings/Theme")).toString(), QStringLiteral("dark"));
+
+        // The moved entries are the device's own.
+        const uint8_t id = deviceFor(device.identity);
+        QVERIFY(makeCurrent(id));
+        for (const QStringList& f : entries) {
+            QCOMPARE(store.readSetting(QStringLiteral("curDevice.") + QString::fromUtf8(Hex(f.at(3)))),
+                     VariantFrom(Hex(f.at(4))));
+        }
+        const QString first = QString::fromUtf8(Hex(entries.at(0).at(3)));
+        QCOMPARE(store.readSetting(QStringLiteral("curDevice.transactions.") + first),
+                 VariantFrom(Hex(entries.at(0).at(4))));
+    }
+
+    void conversionRunsOnce()
+    {
+        const VectorDevice device = DeviceOf(QStringLiteral("hello-world"));
+        const QStringList entry = VectorLines(QStringLiteral("entry")).at(0);
+        {
+            QSettings view(QSettings::UserScope);
+            view.setValue(device.oldGroup + QLatin1Char('/') + entry.at(7), entry.at(8));
+        }
+        { TSSettings store(lib.get()); }
+        const QByteArray once = FileBytes();
+        QVERIFY(once.contains(InIniFile(device.group)));
+        QVERIFY(!once.contains(InIniFile(device.oldGroup)));
+        { TSSettings store(lib.get()); }
+        QCOMPARE(FileBytes(), once);
+    }
+
+    void conversionLeavesOtherGroups_data()
+    {
+        QTest::addColumn<QString>("group");
+        const VectorDevice device = DeviceOf(QStringLiteral("forty"));
+        QTest::newRow("current form") << device.group;
+        QTest::newRow("other letter case") << QStringLiteral("Device_") + device.oldGroup.mid(7);
+        QTest::newRow("upper case") << QStringLiteral("DEVICE_") + device.oldGroup.mid(7);
+        QTest::newRow("neither Base32 nor Base58") << QStringLiteral("device_0OIl");
+        QTest::newRow("nothing after the prefix") << QStringLiteral("device_");
+        QTest::newRow("not a device group") << QStringLiteral("devices_") + device.oldGroup.mid(7);
+    }
+    void conversionLeavesOtherGroups()
+    {
+        QFETCH(QString, group);
+        const QStringList entry = VectorLines(QStringLiteral("entry")).at(0);
+        {
+            QSettings view(QSettings::UserScope);
+            view.remove(QString());
+            view.setValue(group + QLatin1Char('/') + entry.at(7), entry.at(8));
+        }
+        const auto before = Snapshot();
+        TSSettings store(nullptr);
+        auto after = Snapshot();
+        after.remove(QStringLiteral("programSettings/addressDomainLookup"));
+        after.remove(QStringLiteral("programSettings/bitcoinDisplayAddressType"));
+        QCOMPARE(after, before);
+    }
+
+    void oldToNewName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        for (const QStringList& f : VectorLines(QStringLiteral("group")))
+            QTest::newRow(qPrintable(f.at(1))) << f.at(6).mid(7) << f.at(5).mid(7);
+        const QString current = DeviceOf(QStringLiteral("forty")).group.mid(7);
+        QTest::newRow("already Base32") << current << QString();
+        QTest::newRow("Base32 in lower case") << current.toLower() << QString();
+        QTest::newRow("not Base58") << QStringLiteral("0OIl") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void oldToNewName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        TSSettings store(nullptr);
+        QCOMPARE(store.oldToNewName(text), expected);
     }
 };
 
