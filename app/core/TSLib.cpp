@@ -95,6 +95,7 @@ void TSLib::setCurrentDevice(uchar deviceId)
 {
     if (currentDevice_.exchange(deviceId) == deviceId)
         return;
+    ++currentDeviceChanges_;
     launch(QStringLiteral("setCurrentDevice"), [this, life = life_](uchar id, ObjThread*) {
         if (Access access{life})
             emit currentDeviceChanged(id);

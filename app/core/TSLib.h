@@ -171,6 +171,16 @@ public:
     // A wallet's extra fields as the JSON text the library carries, and back.
     Q_INVOKABLE QString extraFieldsToJson(const QVariantMap& extraFields) const;
     Q_INVOKABLE QVariantMap extraFieldsFromJson(const QString& json) const;
+
+    // Settings (TSLibSettings.cpp).
+
+    // How many times the current device has changed. It moves after
+    // currentDevice() does: a reader that sees the count it saw when it took
+    // something from the current device, after reading the same current
+    // device, knows no change has happened in between, even one that went to
+    // another device and back to the same id.
+    quint64 currentDeviceChanges() const;
+
     // Transaction parameters (TSLibTransactions.cpp).
     //
     // A build's worker never reads or writes the parameter objects, which
@@ -390,4 +400,5 @@ protected:
 private:
     QThread* libThread_ = nullptr;
     std::atomic<uchar> currentDevice_{255};
+    std::atomic<quint64> currentDeviceChanges_{0};
 };

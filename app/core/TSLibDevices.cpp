@@ -14,6 +14,8 @@
 #include "app/core/WalletRecords.h"
 #include "devicelib/api/tarvolib.h"
 
+#include <mbedtls/platform_util.h>
+
 namespace {
 
 // Room for every device id the library hands out (1 to 254).
@@ -237,5 +239,8 @@ TSInfo::ErrorCodeE TSLib::DeviceID(uchar device, QByteArray* id)
     const uint16_t status = tl_DeviceID(device, &bytes);
     if (status == EC_NO_ERROR)
         *id = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    // The identity keys the device's settings: no second copy stays behind.
+    if (!bytes.empty())
+        mbedtls_platform_zeroize(bytes.data(), bytes.size());
     return Status(status);
 }

@@ -1,0 +1,6 @@
+#include "app/core/TSLib.h"
+
+quint64 TSLib::currentDeviceChanges() const
+{
+    return currentDeviceChanges_.load();
+}

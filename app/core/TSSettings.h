@@ -1,0 +1,170 @@
+#pragma once
+// The program's settings store: the user's QSettings file, addressed by
+// dotted keys whose parts before the last name nested groups. Three top-level
+// groups are used: "programSettings." (program options and the models' own
+// data), "AppSettings." (choices of the interface) and "curDevice." (the
+// current device's data). A "curDevice." key is redirected to a group named
+// after a digest of the current device's identity, where the entry name and
+// the value are encrypted under that identity; the identity is read from the
+// device whenever the current device changes and is never stored.
+//
+// The stored form is read back by later runs and later versions: the group
+// names, the entry encoding and the value serialisation must not change.
+//
+// The store lives on the interface thread but is also used from model
+// workers and from the thread pool (export and import): one lock serialises
+// every access to the file object, and a change is announced with
+// settingChanged on the thread that wrote it, after the lock is released.
+//
+// Files: TSSettings.cpp (the store), TSSettingsCrypto.cpp (the entry
+// encoding), TSSettingsTransfer.cpp (preferences export and import, and the
+// start-up conversion of the earlier device-group form).
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMutex>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "app/core/TSInfo.h"
+#include "shared/types/Enumerations.h"
+
+class QEvent;
+class TSLib;
+
+class TSSettings : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("TSSettings is provided by the back end")
+
+public:
+    // Without a gateway every key is plain (the program entry's early store).
+    explicit TSSettings(TSLib* lib);
+    ~TSSettings() override;
+
+    Q_INVOKABLE QVariant readSetting(const QString& key, TSInfo::SettingTypeE type);
+    Q_INVOKABLE QVariant readSetting(const QString& key) { return readSetting(key, TSInfo::ST_Default); }
+    Q_INVOKABLE bool writeSetting(const QString& key, const QVariant& value);
+    // Removes the entry, or a group of that name with everything below it.
+    Q_INVOKABLE bool removeSetting(const QString& key);
+    // The names of the entries (or of the sub-groups) directly below `root`.
+    Q_INVOKABLE QStringList enumerateKeys(const QString& root, bool groups);
+    Q_INVOKABLE QStringList enumerateKeys(const QString& root) { return enumerateKeys(root, false); }
+
+    // Cached program settings, kept in step with writes of their keys.
+    uint confirmationsForConfirmed() const;
+    int transactionsCacheSecs() const;
+    int transactionsUpdateInterval() const;
+    uint fiatUpdateInterval() const;
+    int feeUpdateInterval() const;
+    bool countHiddenWalletBalance() const;
+    uint blockChainRejectedTime() const;
+    bool addressDomainLookup() const;
+    QString fiat() const;
+    int inactivityTimeoutMinutes() const;
+    uint bitcoinDisplayAddressType() const;
+
+    // Resolves the parts of a split key in place: for a "curDevice" key sets
+    // `device` to the current device and names its group; false when a device
+    // key has no usable device key (no device, a failed identity query, or a
+    // key read from a device that is no longer the current one). The caller
+    // holds the lock.
+    bool fixCurDevice(uchar& device, QStringList& parts) const;
+    void updateProgramSettings(const QString& key, const QVariant& value);
+    // Reads the identity of `device` into the device key; false without a
+    // gateway or when the device does not answer EC_NO_ERROR.
+    bool updateDevPass(uchar device);
+
+    // The encrypted blob of an entry name or value: AES-256-CBC (zero IV)
+    // of [length, 32-bit little-endian][data][zeros to a 16-byte multiple],
+    // then the first 4 bytes of SHA-256(SHA-256(that plaintext)).
+    static std::vector<uint8_t> encrypt(const QByteArray& data, const QByteArray& key);
+    // Empty for anything that is not such a blob under `key`.
+    static QByteArray decrypt(const std::vector<uint8_t>& blob, const QByteArray& key);
+    static QString encodeData(const QByteArray& data, const QByteArray& key);
+    static QByteArray decodeString(const QString& text, const QByteArray& key);
+    // HA_sha2_256 only: writes 32 bytes and answers true; anything else
+    // writes nothing and answers false.
+    static bool MakeHash(hashingAlgorithmE algorithm, const uint8_t* data, size_t length, uint8_t* digest);
+
+    // Preferences of the device-data export: {"AppSettings": {...},
+    // "programSettings": {...}} with the entries directly in each group.
+    QJsonObject applicationData();
+    // Writes such an object back, entry by entry; nothing is removed.
+    void applicationDataImport(QJsonObject data);
+    // Moves device groups of the earlier form (Base58 texts) to the current
+    // one (Base32 texts); groups already converted are left alone.
+    void convertOldSettings();
+    // The Base32 form of an earlier Base58 text; empty for a text already in
+    // the current form or one that is neither.
+    QString oldToNewName(const QString& text) const;
+
+signals:
+    void settingChanged(QString key, QVariant value);
+
+private:
+    // The user's settings file. A sync rewrites the whole file through a
+    // temporary one renamed over it, so a crash mid-write leaves the old file
+    // whole; the deferred syncs that QSettings runs from the event loop take
+    // the store's lock and leave the file readable by the user only.
+    class PlatformStore : public QSettings {
+    public:
+        explicit PlatformStore(QMutex* lock);
+        // Writes pending changes now; the caller holds the lock.
+        void syncLocked();
+        // Keeps the file (made empty when missing) readable by the user only.
+        void restrictFile();
+
+    protected:
+        bool event(QEvent* event) override;
+
+    private:
+        QMutex* lock_;
+    };
+
+    struct Cache {
+        uint confirmationsForConfirmed = 4;
+        int transactionsCacheSecs = 3600;
+        int transactionsUpdateInterval = 180;
+        uint fiatUpdateInterval = 180;
+        int feeUpdateInterval = 5;
+        bool countHiddenWalletBalance = true;
+        uint blockChainRejectedTime = 86400;
+        bool addressDomainLookup = true;
+        QString fiat;
+        int inactivityTimeoutMinutes = 0;
+        uint bitcoinDisplayAddressType = 2;
+    };
+
+    void loadCache();
+    // Takes a written value into the cache; true when settingChanged is due.
+    bool updateCacheLocked(const QString& key, const QVariant& value);
+    void onCurrentDeviceChanged(uchar newId);
+    // Enters every part as a group; the caller leaves them with leaveGroups.
+    void enterGroups(const QStringList& parts);
+    void leaveGroups(const QStringList& parts);
+    // Replaces the device key and what it was read from; under the lock.
+    void setDeviceKey(QByteArray key, uchar device, quint64 changes);
+
+    Cache cache_;
+    PlatformStore settings_;
+    mutable QMutex lock_;
+    TSLib* lib_ = nullptr;
+    QByteArray devPass_;
+    // The device the key was read from, and the gateway's count of device
+    // changes when the read began: the key serves only while both still
+    // hold, so nothing meant for a newly current device (even one that took
+    // over the old one's id) reaches the old device's group before the key
+    // has been read again.
+    uchar devPassDevice_ = 255;
+    quint64 devPassChanges_ = 0;
+};
