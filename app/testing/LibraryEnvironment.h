@@ -16,6 +16,9 @@
 namespace sim {
 class SimDevice;
 }
+namespace wstest {
+class TestServer;
+}
 
 namespace apptest {
 
@@ -40,6 +43,12 @@ public:
     // (0 when no announcement came, and always with the fake).
     static uint8_t plugDevice(const std::function<void(sim::SimDevice&)>& configure = {},
                               std::shared_ptr<sim::SimDevice>* device = nullptr);
+
+    // Real library: the local HTTPS services the library talks to, to script
+    // their replies and read their request log
+    // (devicelib/webservice/tests/server/TestServer.h); null before start()
+    // and always with the fake.
+    static wstest::TestServer* server();
 };
 
 }  // namespace apptest

@@ -37,4 +37,6 @@ uint8_t LibraryEnvironment::plugDevice(const std::function<void(sim::SimDevice&)
     return 0;
 }
 
+wstest::TestServer* LibraryEnvironment::server() { return nullptr; }
+
 }  // namespace apptest

@@ -97,4 +97,9 @@ uint8_t LibraryEnvironment::plugDevice(const std::function<void(sim::SimDevice&)
     return arrived ? hostrec::LastDeviceId(host(), CM_DeviceAdded) : 0;
 }
 
+wstest::TestServer* LibraryEnvironment::server()
+{
+    return State().server.get();
+}
+
 }  // namespace apptest
