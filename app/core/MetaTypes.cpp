@@ -12,7 +12,6 @@
 #include "devicelib/api/tarvolib.h"
 
 Q_DECLARE_METATYPE(callbackMsgE)
-Q_DECLARE_METATYPE(uint256_t)
 Q_DECLARE_METATYPE(balanceReply)
 
 void registerSharedMetaTypes()
@@ -61,6 +60,9 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSLib::bkpInfoS>("TSLib::bkpInfoS");
     qRegisterMetaType<QList<TSLib::bkpInfoS>>("QList<TSLib::bkpInfoS>");
     qRegisterMetaType<QHash<QString, TSInfo::FileOperationResultE>>("QHash<QString,TSInfo::FileOperationResultE>");
+    // Building, signing and broadcast.
+    qRegisterMetaType<TSLib::unspentTxS>("TSLib::unspentTxS");
+    qRegisterMetaType<QList<TSLib::unspentTxS>>("QList<TSLib::unspentTxS>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
