@@ -13,7 +13,6 @@
 #include "devicelib/api/tarvolib.h"
 
 Q_DECLARE_METATYPE(callbackMsgE)
-Q_DECLARE_METATYPE(uint256_t)
 Q_DECLARE_METATYPE(balanceReply)
 
 void registerSharedMetaTypes()
@@ -71,6 +70,9 @@ void registerSharedMetaTypes()
     qRegisterMetaType<QVector<TSInfo::eventInfoS>>("QVector<TSInfo::eventInfoS>");
     qRegisterMetaType<TSInfo::bannerInfoS>("TSInfo::bannerInfoS");
     qRegisterMetaType<QVector<TSInfo::bannerInfoS>>("QVector<TSInfo::bannerInfoS>");
+    // Building, signing and broadcast.
+    qRegisterMetaType<TSLib::unspentTxS>("TSLib::unspentTxS");
+    qRegisterMetaType<QList<TSLib::unspentTxS>>("QList<TSLib::unspentTxS>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

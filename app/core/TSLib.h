@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/core/TSInfo.h"
@@ -32,6 +33,11 @@
 #include "app/core/TSWorkers.h"
 
 struct generateTransactionParameters;
+struct transactionDataS;
+// Only ever handed to DecodeTransaction from C++; QML never sees the record.
+Q_DECLARE_OPAQUE_POINTER(transactionDataS*)
+// The amounts of the transaction records and of the signing calls.
+Q_DECLARE_METATYPE(uint256_t)
 
 class TSLib : public QObject {
     Q_OBJECT
@@ -213,6 +219,86 @@ public:
                                                     TSTransactionParameters* parameters,
                                                     const generateTransactionParameters& record);
 
+    // Building, signing and broadcast (TSLibSend.cpp).
+    //
+    // The builds and signings take the parameter objects' values when they
+    // are launched, and what the library worked out (and, for a signed
+    // Bitcoin-family transaction, the coins it spends) reaches the objects on
+    // their own thread ahead of the result signal. Passwords travel as UTF-8
+    // bytes in a buffer of the worker's own, wiped as soon as the library has
+    // returned. A sent exchange transaction is reported to the exchange
+    // service only once its broadcast has succeeded.
+
+    // An address of an unspent output with its share (always 0 here).
+    struct unspentAddressS {
+        uint256_t value;
+        QString address;
+    };
+    // One unspent output of an address, as the web service listed it.
+    struct unspentTxS {
+        QString txId;           // the transaction that created the output
+        quint32 outputIndex = 0;
+        uint256_t amount;       // smallest units, the library's low 64 bits
+        QList<unspentAddressS> addresses;  // one entry: value 0 and the address
+        uchar addressType = 0;  // TSInfo::AddressTypeE of the address
+
+        // The same output: the same transaction and index.
+        bool operator==(const unspentTxS& other) const
+        {
+            return txId == other.txId && outputIndex == other.outputIndex;
+        }
+        bool operator!=(const unspentTxS& other) const { return !(*this == other); }
+    };
+    // An exchange transaction created since the program started, until the
+    // exchange service has been told that its transaction went out. What is
+    // looked up and not found reads as this default.
+    struct pendingExchangeS {
+        QDateTime created;            // local time the entry was made
+        quint32 signatureType = 4;    // TSInfo::ExchangeSigTypeE; EST_unknown: none
+        QByteArray signedInfo;        // the partner's 512-byte block as the library gave it
+        qint32 targetType = -1;       // wallet type of the bought currency; -1: unknown
+        uint256_t targetMultiplier{1u};
+        QStringList displayFields;
+    };
+
+    // The size estimate of the send screen's fee field: the library writes
+    // the fee size through `feeSize` and the signed size through `signedSize`.
+    Q_INVOKABLE TSInfo::ErrorCodeE TransactionSize(uchar device, TSInfo::WalletTypeE walletType, uint numInputs,
+                                                   uint numOutputs, bool signedData,
+                                                   QList<TSInfo::AddressTypeE> inputTypes,
+                                                   QList<TSInfo::AddressTypeE> outputTypes, TSAmount amount,
+                                                   TSInfo::DelegationTaskE delegation, quint32* feeSize,
+                                                   quint32* signedSize) const;
+    // Built and signed on the device in one step; `exchangeTransactionID`
+    // (0: none) names the exchange the transaction pays.
+    Q_INVOKABLE void GenerateTransaction(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                         QString password, TSTransactionParameters* parameters,
+                                         qulonglong exchangeTransactionID = 0);
+    Q_INVOKABLE void GenerateUnsignedTransaction(uchar device, TSInfo::WalletTypeE walletType,
+                                                 QString sourcePublicID, TSTransactionParameters* parameters);
+    // Signs a transaction built before; the device shows its amounts in
+    // `defaultMultiplier` units unless the family's parameters name others.
+    Q_INVOKABLE void SignTransactionData(uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
+                                         QString sourcePublicID, QString password,
+                                         TSTransactionParameters* parameters, qulonglong exchangeTransactionID,
+                                         uint256_t defaultMultiplier);
+    Q_INVOKABLE TSInfo::ErrorCodeE DecodeTransaction(uchar device, TSInfo::WalletTypeE walletType,
+                                                     QByteArray inputData, bool isSigned,
+                                                     transactionDataS* outputData) const;
+    Q_INVOKABLE void SignData(uchar device, TSInfo::WalletTypeE walletType, QByteArray srcData,
+                              QString sourcePublicID, QString password, TSInfo::SignDataTypeE dataType);
+    // The id of a signed transaction; the empty text unless EC_NO_ERROR.
+    Q_INVOKABLE TSInfo::ErrorCodeE TransactionIdFromData(TSInfo::WalletTypeE walletType, QByteArray data,
+                                                         QString* transactionID) const;
+    // `replacingTxHash` and `context` come back unread in transactionSent.
+    Q_INVOKABLE void SendTransaction(TSInfo::WalletTypeE walletType, QByteArray data,
+                                     qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash,
+                                     QString context);
+    // The unspent outputs of one address or several joined with ",". A
+    // request equal to one still waiting (same type and addresses) is dropped.
+    Q_INVOKABLE void UnspentTransactions(TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                         bool includeUnconfirmed);
+
     void outerLock(locksE, const QString&) const {}
     void outerUnlock(locksE, const QString&) const {}
     bool outerTryLock(locksE, const QString&) const { return true; }
@@ -289,6 +375,18 @@ public:
     // One gzip stream (RFC 1952) of `data`; empty for empty data or when the
     // packer cannot be set up, what was packed so far when packing fails.
     QByteArray gzipCompress(const QByteArray& data) const;
+
+    // Building, signing and broadcast.
+    void transactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
+                              QString sourcePublicID);
+    void unsignedTransactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                                      QByteArray data, QString sourcePublicID);
+    void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
+                    QByteArray pubKey, QString sourcePublicID, TSInfo::SignDataTypeE dataType);
+    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QByteArray data,
+                         qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash, QString context);
+    void unspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                                   QList<TSLib::unspentTxS> unspentTransactions, QString sourceInfo);
 
 protected:
     // What every worker shares with the gateway, and outlives it: a worker
@@ -396,6 +494,36 @@ protected:
 
 
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
+
+    // Building, signing and broadcast (TSLibSend.cpp).
+    struct genTxParamS;
+    struct SignParams;
+    // One request of unspentQueue; equal when for the same type and addresses.
+    struct unspentRequestS {
+        TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType;
+        QString sourcePublicID;
+        bool includeUnconfirmed = false;
+
+        bool operator==(const unspentRequestS& other) const
+        {
+            return walletType == other.walletType && sourcePublicID == other.sourcePublicID;
+        }
+    };
+    // The exchange transactions created and not yet reported as sent, by
+    // exchange transaction id; pendingExchangesLock is held only to look up,
+    // insert and remove, never across a library call.
+    QHash<quint64, pendingExchangeS> pendingExchanges;
+    mutable QMutex pendingExchangesLock;
+    std::shared_ptr<RequestQueue<unspentRequestS>> unspentQueue =
+        std::make_shared<RequestQueue<unspentRequestS>>();
+
+    // The entry of `exchangeTransactionID`, or nothing.
+    std::optional<pendingExchangeS> pendingExchange(qulonglong exchangeTransactionID) const;
+    // The library calls of the build and signing workers, which touch
+    // nothing of the gateway: status and transaction bytes.
+    static std::pair<uint16_t, QByteArray> buildTransaction(genTxParamS& pack);
+    static std::pair<uint16_t, QByteArray> signTransaction(SignParams& pack,
+                                                           const std::optional<pendingExchangeS>& exchange);
 
 private:
     QThread* libThread_ = nullptr;

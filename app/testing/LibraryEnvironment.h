@@ -18,9 +18,9 @@
 namespace sim {
 class SimDevice;
 }
-
-namespace wstest {
-struct LoggedRequest;  // devicelib/webservice/tests/server/TestServer.h
+namespace wstest {  // devicelib/webservice/tests/server/TestServer.h
+class TestServer;
+struct LoggedRequest;
 }
 
 namespace apptest {
@@ -56,6 +56,12 @@ public:
     // script, after waiting up to `waitMs` for at least `atLeast` of them.
     // Empty with the fake.
     static std::vector<wstest::LoggedRequest> requests(size_t atLeast = 0, int waitMs = 5000);
+
+    // Real library: the local HTTPS services the library talks to, to script
+    // their replies and read their request log
+    // (devicelib/webservice/tests/server/TestServer.h); null before start()
+    // and always with the fake.
+    static wstest::TestServer* server();
 };
 
 }  // namespace apptest

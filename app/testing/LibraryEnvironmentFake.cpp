@@ -42,4 +42,6 @@ bool LibraryEnvironment::script(const std::string&) { return false; }
 
 std::vector<wstest::LoggedRequest> LibraryEnvironment::requests(size_t, int) { return {}; }
 
+wstest::TestServer* LibraryEnvironment::server() { return nullptr; }
+
 }  // namespace apptest

@@ -109,4 +109,9 @@ std::vector<wstest::LoggedRequest> LibraryEnvironment::requests(size_t atLeast, 
     return state.server ? state.server->Log(atLeast, waitMs) : std::vector<wstest::LoggedRequest>();
 }
 
+wstest::TestServer* LibraryEnvironment::server()
+{
+    return State().server.get();
+}
+
 }  // namespace apptest
