@@ -311,6 +311,23 @@ public:
     // still cleaned up.
     static QThread* workerOwner();
 
+    // Update check, events, banners and debug log (TSLibUpdates.cpp).
+    //
+    // An empty `version` is filled with the component's running version:
+    // the current device's firmware for "tarvo_fmwr_TarvoUSB", the program's
+    // own for "tarvo_appl_TarvoUSB". With `checkAlerts` the server's alerts
+    // come as `alert` signals and no `updateChecked` follows.
+    Q_INVOKABLE void UpdateCheck(QString component = QString(), QVariantMap version = QVariantMap(),
+                                 QString url = QString(), bool checkAlerts = false);
+    Q_INVOKABLE void FetchEvents();
+    Q_INVOKABLE void FetchBanners();
+    // The log goes gzip-packed and Base64-encoded; an empty log is a test
+    // upload. A log that cannot be packed whole is not sent at all.
+    Q_INVOKABLE void SubmitDebugLog(QString ticketId, QString description, QByteArray debugLog);
+    // One gzip stream (RFC 1952) of `data`; empty for empty data or when the
+    // packer cannot be set up, what was packed so far when packing fails.
+    QByteArray gzipCompress(const QByteArray& data) const;
+
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
@@ -351,31 +368,6 @@ signals:
     void addressDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::walletTypeWithAddressS walletType,
                           QString publicID);
 
-    // Update check, events, banners and debug log.
-    void updateChecked(TSInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
-                       QStringList releaseNotes);
-    void eventsFetched(TSInfo::ErrorCodeE err, QList<TSInfo::eventInfoS> events);
-    void bannersFetched(TSInfo::ErrorCodeE err, QList<TSInfo::bannerInfoS> banners, QString bundleId);
-    void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
-
-public:
-    // Update check, events, banners and debug log (TSLibUpdates.cpp).
-    //
-    // An empty `version` is filled with the component's running version:
-    // the current device's firmware for "tarvo_fmwr_TarvoUSB", the program's
-    // own for "tarvo_appl_TarvoUSB". With `checkAlerts` the server's alerts
-    // come as `alert` signals and no `updateChecked` follows.
-    Q_INVOKABLE void UpdateCheck(QString component = QString(), QVariantMap version = QVariantMap(),
-                                 QString url = QString(), bool checkAlerts = false);
-    Q_INVOKABLE void FetchEvents();
-    Q_INVOKABLE void FetchBanners();
-    // The log goes gzip-packed and Base64-encoded; an empty log is a test
-    // upload. A log that cannot be packed whole is not sent at all.
-    Q_INVOKABLE void SubmitDebugLog(QString ticketId, QString description, QByteArray debugLog);
-    // One gzip stream (RFC 1952) of `data`; empty for empty data or when the
-    // packer cannot be set up, what was packed so far when packing fails.
-    QByteArray gzipCompress(const QByteArray& data) const;
-
     // Building, signing and broadcast.
     void transactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
                               QString sourcePublicID);
@@ -387,6 +379,14 @@ public:
                          qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash, QString context);
     void unspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
                                    QList<TSLib::unspentTxS> unspentTransactions, QString sourceInfo);
+
+    // Update check, events, banners and debug log.
+    void updateChecked(TSInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+                       QStringList releaseNotes);
+    void eventsFetched(TSInfo::ErrorCodeE err, QList<TSInfo::eventInfoS> events);
+    void bannersFetched(TSInfo::ErrorCodeE err, QList<TSInfo::bannerInfoS> banners, QString bundleId);
+    void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
+
 
 protected:
     // What every worker shares with the gateway, and outlives it: a worker
