@@ -157,7 +157,10 @@ bool TSSettings::PlatformStore::event(QEvent* event)
 
 TSSettings::TSSettings(TSLib* lib) : settings_(&lock_), lib_(lib)
 {
+    // The C locale (and some others) names no currency.
     cache_.fiat = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+    if (cache_.fiat.isEmpty())
+        cache_.fiat = QStringLiteral("USD");
     {
         QMutexLocker locker(&lock_);
         settings_.restrictFile();

@@ -740,6 +740,16 @@ private slots:
         QVERIFY(store.readSetting(QStringLiteral("programSettings.addressDomainLookup")).isValid());
     }
 
+    // A locale that names no currency (the C locale of a bare system).
+    void fiatDefaultWithoutLocalCurrency()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        TSSettings store(lib.get());
+        QLocale::setDefault(before);
+        QCOMPARE(store.fiat(), QStringLiteral("USD"));
+    }
+
     void cacheDefaults()
     {
         TSSettings store(lib.get());
@@ -751,7 +761,8 @@ private slots:
         QCOMPARE(store.countHiddenWalletBalance(), true);
         QCOMPARE(store.blockChainRejectedTime(), 86400u);
         QCOMPARE(store.addressDomainLookup(), true);
-        QCOMPARE(store.fiat(), QLocale().currencySymbol(QLocale::CurrencyIsoCode));
+        const QString localCurrency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+        QCOMPARE(store.fiat(), localCurrency.isEmpty() ? QStringLiteral("USD") : localCurrency);
         QCOMPARE(store.inactivityTimeoutMinutes(), 0);
         QCOMPARE(store.bitcoinDisplayAddressType(), 2u);
         // Two of them are written when absent, the fiat currency is not.
