@@ -5,7 +5,7 @@
 //
 // The signed events and banners, their pictures and the gzip reference come
 // from data/update_fixtures.json, made by data/make_update_fixtures.py with
-// Python's zlib, a PNG writer following the PNG specification and
+// Python's zlib, a PNG writer following the PNG standard (W3C, ISO/IEC 15948) and
 // python3-cryptography, independently of the code under test.
 
 #include <QtTest>

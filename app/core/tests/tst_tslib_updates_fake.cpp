@@ -41,7 +41,7 @@ std::atomic<int> deflateCallsBeforeFailure{-1};
 const QString kProgram = QStringLiteral("tarvo_appl_TarvoUSB");
 
 // A 1x1 PNG, one opaque red pixel (RGB, 8 bits), written with Python's zlib
-// and struct from the PNG specification.
+// and struct from the PNG standard (W3C, ISO/IEC 15948).
 const char* const kPngBase64 =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
 

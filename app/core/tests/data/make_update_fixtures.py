@@ -7,7 +7,7 @@ ECDSA, python3-pycryptodome for Keccak-256):
     /usr/bin/python3 make_update_fixtures.py > update_fixtures.json
 
 Made here independently of the code under test:
-  * the pictures: PNG files written from the PNG specification (signature,
+  * the pictures: PNG files written from the PNG standard (W3C, ISO/IEC 15948) (signature,
     IHDR, IDAT with zlib, IEND, CRC-32 of each chunk), RGBA, 8 bits;
   * the signatures, with the test build's node-service signing key (the
     private half is SHA-256("Tessaro node-service test key"), public
