@@ -21,6 +21,7 @@ using apptest::LibraryEnvironment;
 namespace {
 
 using Balances = QHash<QString, balanceReply>;
+using Nfts = QHash<QString, QList<TSLib::nftItemS>>;
 using Fees = QHash<TSInfo::WalletTypeE, minMaxFeesS>;
 using Infos = QHash<TSInfo::WalletTypeE, currencyExtraInfoS>;
 
@@ -79,6 +80,31 @@ std::string MaticFeesReply()
 }
 std::string MaticInfoReply() { return R"([{"currency":"MATIC","baseFee":"29000000000"}])"; }
 std::string MaticBody() { return R"({"crypto":"MATIC"})"; }
+
+// The Polygon explorer's NFT transfers of a holder: token 7 came in and is
+// still held, token 9 came in and went out again.
+constexpr const char* kExplorerPath = "/v2/api";
+constexpr const char* kNftHolder = "71c7656ec7ab88b098defb751b7401b5f6d8976f";
+constexpr const char* kNftPeer = "ab5801a7d398351b8be11c439e05c5b3259aec9b";
+constexpr const char* kNftContract = "2953399124f0cbb46d2cbacd8a89cf0599974963";
+
+// Older transfers have more confirmations.
+std::string NftTransfer(const std::string& from, const std::string& to, const std::string& tokenId, char hashDigit,
+                        const std::string& confirmations)
+{
+    return R"({"blockNumber":"50000000","timeStamp":"1700000000","hash":"0x)" + std::string(64, hashDigit)
+           + R"(","nonce":"1","from":"0x)" + from + R"(","contractAddress":"0x)" + kNftContract + R"(","to":"0x)" + to
+           + R"(","tokenID":")" + tokenId + R"(","tokenName":"Shared","tokenSymbol":"SHR","gas":"90000",)"
+           + R"("gasPrice":"30000000000","gasUsed":"60000","confirmations":")" + confirmations + R"("})";
+}
+
+std::string NftTransfers()
+{
+    return R"({"status":200,"json":{"status":"1","message":"OK","result":[)"
+           + NftTransfer(std::string(40, '0'), kNftHolder, "7", '1', "300") + ","
+           + NftTransfer(kNftPeer, kNftHolder, "9", '2', "200") + ","
+           + NftTransfer(kNftHolder, kNftPeer, "9", '3', "100") + "]}}";
+}
 
 bool NoWorkerLeft(TSLib& lib)
 {
@@ -216,6 +242,35 @@ private slots:
         QVERIFY(log.wait());
         QCOMPARE(log.at(0)[1].toString(), QStringLiteral("Wallet balance failed for BTC : "));
         QVERIFY(LibraryEnvironment::requests(0, 0).empty());
+    }
+
+    // The NFTs of a holder through the queue and a worker of its own: the
+    // token still held, under the holder's address as the library wrote it,
+    // with its contract in lower case and its id in hexadecimal.
+    void nftHoldings()
+    {
+        QVERIFY(Script({Route("GET", kExplorerPath, NftTransfers())}));
+        QueuedSpy finished(lib.get(), &TSLib::walletNftBalanceFinished);
+        QueuedSpy status(lib.get(), &TSLib::networkStatus);
+        const auto type = Type(TSInfo::WT_polygonErc721Custom);
+        const QStringList asked{QString::fromLatin1(kNftHolder)};
+
+        QVERIFY(lib->WalletBalance(type, asked));
+        QVERIFY(finished.wait());
+        QVERIFY(status.wait());
+        QCOMPARE(finished.at(0)[0].value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(finished.at(0)[1].value<TSInfo::walletTypeWithAddressS>().type, TSInfo::WT_polygonErc721Custom);
+        QCOMPARE(finished.at(0)[2].toStringList(), asked);
+        const auto nfts = finished.at(0)[3].value<Nfts>();
+        QCOMPARE(nfts.keys(), asked);
+        const QList<TSLib::nftItemS> held = nfts.value(QString::fromLatin1(kNftHolder));
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held[0].walletType, TSInfo::WT_polygonErc721Custom);
+        QCOMPARE(held[0].collection, QString::fromLatin1(kNftContract));
+        QCOMPARE(held[0].tokenId, QStringLiteral("07"));
+        QVERIFY(held[0].info.isEmpty());
+        QCOMPARE(status.at(0)[0].value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
+        QCOMPARE(RequestsTo(kExplorerPath).size(), size_t(1));
     }
 
     // A token and its network, asked twice over, are one entry of one
