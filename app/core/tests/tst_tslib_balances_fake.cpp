@@ -451,6 +451,31 @@ private slots:
         QCOMPARE(log.count(), 1);
         QCOMPARE(log.at(0)[1].toString(), QStringLiteral("Min max fees failed for 0,16777216"));
     }
+
+    // A gateway that is shutting down asks the library for nothing: the
+    // operations are called from inside tl_Finish, after the stop has begun.
+    void nothingStartsWhileStopping()
+    {
+        TSLib* stopping = lib.get();
+        QList<bool> accepted;
+        fakelib::setHook("tl_Finish", [stopping, &accepted] {
+            accepted.append(stopping->WalletBalance(Type(TSInfo::WT_bitCoin), {QStringLiteral("1A")}));
+            accepted.append(stopping->WalletBalance(Type(TSInfo::WT_polygonErc721Custom), {QStringLiteral("0xA")}));
+            stopping->SpenderBalance(Type(0x23002005u, QStringLiteral("token")), {QStringLiteral("0xA")},
+                                     QStringLiteral("router"));
+            stopping->MinMaxFees({TSInfo::WT_bitCoin});
+            stopping->CurrencyExtraInfo({TSInfo::WT_bitCoin}, false);
+        });
+        lib.reset();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(fakelib::callCount("tl_Finish"), size_t(1));
+        QCOMPARE(accepted, (QList<bool>{false, false}));
+        for (const char* name :
+             {"tl_WalletBalance", "tl_WalletNftBalance", "tl_SpenderBalance", "tl_MinMaxFees", "tl_CurrencyInfo"})
+            QCOMPARE(fakelib::callCount(name), size_t(0));
+        lib = std::make_unique<TSLib>();
+    }
 };
 
 QTEST_MAIN(TestTSLibBalancesFake)
