@@ -48,7 +48,8 @@ uint32_t customStandard(TSInfo::WalletTypeE walletType)
 
 bool isNftStandard(uint32_t standard)
 {
-    return standard == static_cast<uint32_t>(TSInfo::CCT_Erc721) || standard == static_cast<uint32_t>(TSInfo::CCT_SplNft)
+    return standard == static_cast<uint32_t>(TSInfo::CCT_Erc721)
+           || standard == static_cast<uint32_t>(TSInfo::CCT_SplNft)
            || standard == static_cast<uint32_t>(TSInfo::CCT_NativeNft);
 }
 
@@ -110,7 +111,8 @@ bool TSLib::WalletBalance(TSInfo::walletTypeWithAddressS walletType, QStringList
     for (const QString& address : sourcePublicID)
         if (!address.isEmpty())
             addresses.push_back(address.toStdString());
-    const std::string contract = customStandard(walletType.type) != 0 ? walletType.address.toStdString() : std::string();
+    const std::string contract =
+        customStandard(walletType.type) != 0 ? walletType.address.toStdString() : std::string();
 
     // Set once the library has answered through the completion: a refusal
     // that comes with no answer is reported here, or the caller, counting

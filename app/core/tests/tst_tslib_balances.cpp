@@ -67,8 +67,9 @@ std::vector<wstest::LoggedRequest> RequestsTo(const std::string& path, size_t at
 // The node service's balances of the two addresses, and the request for them.
 std::string BtcBalancesReply()
 {
-    return std::string(R"([{"address":")") + kBtcA + R"(","totalBalance":"5000000000","availableBalance":"4999000000"},)"
-           + R"({"address":")" + kBtcB + R"(","totalBalance":"148000"}])";
+    return std::string(R"([{"address":")") + kBtcA
+           + R"(","totalBalance":"5000000000","availableBalance":"4999000000"},)" + R"({"address":")" + kBtcB
+           + R"(","totalBalance":"148000"}])";
 }
 std::string BtcBalancesBody()
 {
