@@ -73,6 +73,16 @@ void registerSharedMetaTypes()
     // Building, signing and broadcast.
     qRegisterMetaType<TSLib::unspentTxS>("TSLib::unspentTxS");
     qRegisterMetaType<QList<TSLib::unspentTxS>>("QList<TSLib::unspentTxS>");
+    // Balances and NFT balances.
+    qRegisterMetaType<TSLib::nftItemS>("TSLib::nftItemS");
+    qRegisterMetaType<QList<TSLib::nftItemS>>("QList<TSLib::nftItemS>");
+    qRegisterMetaType<QHash<QString, balanceReply>>("QHash<QString,balanceReply>");
+    qRegisterMetaType<QHash<QString, QList<TSLib::nftItemS>>>("QHash<QString,QList<TSLib::nftItemS>>");
+    qRegisterMetaType<QList<balanceReply>>("QList<balanceReply>");
+    // Fees and currency information.
+    qRegisterMetaType<QHash<TSInfo::WalletTypeE, minMaxFeesS>>("QHash<TSInfo::WalletTypeE,minMaxFeesS>");
+    qRegisterMetaType<QHash<TSInfo::WalletTypeE, currencyExtraInfoS>>(
+        "QHash<TSInfo::WalletTypeE,currencyExtraInfoS>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

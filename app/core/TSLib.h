@@ -31,6 +31,8 @@
 #include "app/core/TSInfo.h"
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSWorkers.h"
+// The balance, NFT, fee and network records the signals carry whole.
+#include "devicelib/api/TLRecords.h"
 
 struct generateTransactionParameters;
 struct transactionDataS;
@@ -328,6 +330,50 @@ public:
     // packer cannot be set up, what was packed so far when packing fails.
     QByteArray gzipCompress(const QByteArray& data) const;
 
+    // Balances and NFT balances (TSLibBalances.cpp).
+
+    // One queued NFT balance (or history) request, as the caller gave it.
+    // Equal: the same wallet type record and the same addresses in the same
+    // order.
+    struct walletBalanceS {
+        TSInfo::walletTypeWithAddressS walletType;
+        QStringList addresses;  // empty entries included
+
+        bool operator==(const walletBalanceS& other) const
+        {
+            return walletType == other.walletType && addresses == other.addresses;
+        }
+        bool operator!=(const walletBalanceS& other) const { return !(*this == other); }
+    };
+    // One NFT held by an address.
+    struct nftItemS {
+        TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType;
+        QString collection;  // EVM: contract, 40 lower-case digits; Cardano: policy id
+        QString info;
+        QString tokenId;     // EVM: upper-case hex of the id; Cardano: asset name; Solana: mint
+    };
+
+    // Ordinary balances go to the library at once and come back with
+    // walletBalanceFinished from its HTTP thread (or before the call returns
+    // when the library refuses the request). NFT holdings wait in a queue
+    // (a request equal to one still waiting is not queued again: false) and
+    // come back with walletNftBalanceFinished. False also once stopping.
+    Q_INVOKABLE bool WalletBalance(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID);
+    // How much `spender` may spend of each owner's token.
+    Q_INVOKABLE void SpenderBalance(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID,
+                                    QString spender);
+    // The library's NFT records by owner address, in record order within one.
+    QHash<QString, QList<TSLib::nftItemS>> parseNftBalances(TSInfo::WalletTypeE walletType,
+                                                           const QList<nftBalanceS>& records) const;
+
+    // Fees and currency information (TSLibFees.cpp).
+    //
+    // Each network of the request is asked once (a token asks its network);
+    // the library may answer in several parts, each its own signal, one of
+    // them possibly before the call returns.
+    Q_INVOKABLE void MinMaxFees(QList<TSInfo::WalletTypeE> walletTypes);
+    Q_INVOKABLE void CurrencyExtraInfo(QList<TSInfo::WalletTypeE> walletTypes, bool onlyInternal);
+
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
@@ -387,6 +433,17 @@ signals:
     void bannersFetched(TSInfo::ErrorCodeE err, QList<TSInfo::bannerInfoS> banners, QString bundleId);
     void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
 
+    // Balances and NFT balances.
+    void walletBalanceFinished(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
+                               QHash<QString, balanceReply> balances);
+    void walletNftBalanceFinished(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType,
+                                  QStringList address, QHash<QString, QList<TSLib::nftItemS>> balances);
+    void spenderBalanceFinished(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
+                                QString spender, QList<balanceReply> balances);
+
+    // Fees and currency information.
+    void minMaxFeesFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, minMaxFeesS> reply);
+    void currencyExtraInfoFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, currencyExtraInfoS> reply);
 
 protected:
     // What every worker shares with the gateway, and outlives it: a worker
@@ -524,6 +581,16 @@ protected:
     static std::pair<uint16_t, QByteArray> buildTransaction(genTxParamS& pack);
     static std::pair<uint16_t, QByteArray> signTransaction(SignParams& pack,
                                                            const std::optional<pendingExchangeS>& exchange);
+
+    // Balances and NFT balances (TSLibBalances.cpp). Shared with the
+    // dispatcher and the NFT workers, which may outlive the gateway.
+    struct NftQueue;
+    static std::shared_ptr<NftQueue> makeNftQueue();
+    std::shared_ptr<NftQueue> nftQueue_ = makeNftQueue();
+    // The dispatcher starts one worker per request, in queue order, while
+    // fewer than 48 run; it ends when it finds the queue empty.
+    void dispatchNftRequests(const std::shared_ptr<Life>& life, const std::shared_ptr<NftQueue>& queue);
+    void serveNftRequest(const std::shared_ptr<Life>& life, const walletBalanceS& request);
 
 private:
     QThread* libThread_ = nullptr;
