@@ -7,6 +7,7 @@
 
 #include "app/core/TSLib.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -117,16 +117,8 @@ QVariantList Tokens(const std::vector<tokenInfoS>& records)
     return tokens;
 }
 
-// Whichever comes first of the completion and a refusal at once reports;
-// the library never gives both, but a second report would be a second
-// answer to one request.
-using Once = std::shared_ptr<std::atomic<bool>>;
-Once MakeOnce() { return std::make_shared<std::atomic<bool>>(false); }
-bool First(const Once& once) { return !once->exchange(true); }
-
-}  // namespace
-
-QString TSLib::resolveProviderFromType(int provider) const
+// The display name of a name service's code.
+QString ProviderName(int provider)
 {
     switch (provider) {
     case 0:
@@ -137,6 +129,17 @@ QString TSLib::resolveProviderFromType(int provider) const
         return QString();
     }
 }
+
+// Whichever comes first of the completion and a refusal at once reports;
+// the library never gives both, but a second report would be a second
+// answer to one request.
+using Once = std::shared_ptr<std::atomic<bool>>;
+Once MakeOnce() { return std::make_shared<std::atomic<bool>>(false); }
+bool First(const Once& once) { return !once->exchange(true); }
+
+}  // namespace
+
+QString TSLib::resolveProviderFromType(int provider) const { return ProviderName(provider); }
 
 void TSLib::TokenDetailsInfo(TSInfo::WalletTypeE walletType, QList<std::pair<QString, QStringList>> requestInfo)
 {
@@ -274,14 +277,14 @@ void TSLib::ResolveAddress(TSInfo::walletTypeWithAddressS walletType, QStringLis
     const Once once = MakeOnce();
     const uint16_t status = tl_ResolveAddress(
         &network, &list,
-        [this, life = life_, report, once](uint16_t status, const std::vector<resolveAddressS>& records) {
+        [life = life_, report, once](uint16_t status, const std::vector<resolveAddressS>& records) {
             if (!First(once))
                 return;
             QHash<QString, QList<TSLib::resolvedAddressS>> resolved;
             if (status == EC_NO_ERROR) {
                 for (const resolveAddressS& record : records)
                     resolved[Text(record.address)].append(
-                        {Text(record.name), resolveProviderFromType(record.provider)});
+                        {Text(record.name), ProviderName(record.provider)});
             }
             if (Access access{life})
                 report(status, resolved);
@@ -305,12 +308,12 @@ void TSLib::EvmChainList(QString testnets)
         emit logIt(TSInfo::DL_Warning, QStringLiteral("EvmChainList failed with error %1").arg(Hex(status)));
     };
     const Once once = MakeOnce();
-    const uint16_t status =
-        tl_EvmChainList(&filter, [life = life_, report, once](uint16_t status, const std::vector<evmChainInfoS>& records) {
+    const uint16_t status = tl_EvmChainList(
+        &filter, [life = life_, report, once](uint16_t status, const std::vector<evmChainInfoS>& records) {
             if (!First(once))
                 return;
-            const QList<TSInfo::evmChainInfoS> chains = status == EC_NO_ERROR ? Chains(records)
-                                                                               : QList<TSInfo::evmChainInfoS>();
+            const QList<TSInfo::evmChainInfoS> chains =
+                status == EC_NO_ERROR ? Chains(records) : QList<TSInfo::evmChainInfoS>();
             if (Access access{life})
                 report(status, chains);
         });

@@ -64,7 +64,8 @@ private slots:
         QTest::addColumn<int>("walletType");
         QTest::addColumn<int>("sentType");
         QTest::newRow("custom ERC-20 token of Polygon") << 0x23002005 << int(TSInfo::WT_polygon);
-        QTest::newRow("user-defined network") << int(TSInfo::WT_ethCustom) + 0x1000 << int(TSInfo::WT_ethCustom) + 0x1000;
+        const int network = int(TSInfo::WT_ethCustom) + 0x1000;
+        QTest::newRow("user-defined network") << network << network;
     }
 
     void webServiceInfoSent()

@@ -89,8 +89,8 @@ private slots:
         QueuedSpy filled(lib, &TSLib::nftCollectionsFilled);
         QueuedSpy status(lib, &TSLib::networkStatus);
         const auto walletType = static_cast<TSInfo::WalletTypeE>(type);
-        lib->TokenDetailsInfo(walletType, {{QStringLiteral("0xAbC0000000000000000000000000000000000001"),
-                                            {QStringLiteral("000a"), QStringLiteral("0000"), QStringLiteral("00ff00")}}});
+        const QStringList asked{QStringLiteral("000a"), QStringLiteral("0000"), QStringLiteral("00ff00")};
+        lib->TokenDetailsInfo(walletType, {{QStringLiteral("0xAbC0000000000000000000000000000000000001"), asked}});
         QVERIFY(filled.wait() && status.wait());
         const auto collections = filled.at(0).at(0).value<Collections>();
         QCOMPARE(collections.keys(), QList<TSInfo::WalletTypeE>{walletType});
@@ -171,6 +171,10 @@ private slots:
         QCOMPARE(one.size(), 1);
         QCOMPARE(one[0].provider, QStringLiteral("Unstoppable Domains"));
         QCOMPARE(status.at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
+        // The same names for the codes the interface asks about.
+        QCOMPARE(lib->resolveProviderFromType(0), QStringLiteral("Unstoppable Domains"));
+        QCOMPARE(lib->resolveProviderFromType(1), QStringLiteral("Ethereum Name Service"));
+        QCOMPARE(lib->resolveProviderFromType(2), QString());
 
         const auto requests = RequestsTo(kResolveAddressPath);
         QCOMPARE(requests.size(), size_t(1));
@@ -204,7 +208,8 @@ private slots:
         QCOMPARE(status.at(1).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed);
         QCOMPARE(status.at(1).at(1).value<TSInfo::ErrorCodeE>(), TSInfo::EC_RECORD_NOT_FOUND);
         QCOMPARE(status.at(1).at(3).value<TSInfo::WalletTypeE>(), TSInfo::WT_ethereum);
-        QCOMPARE(logged.at(0).at(1).toString(), QStringLiteral("Resolve name failed with error 6a83 for ETH to a.eth,b.eth"));
+        QCOMPARE(logged.at(0).at(1).toString(),
+                 QStringLiteral("Resolve name failed with error 6a83 for ETH to a.eth,b.eth"));
     }
 
     // The chain id also as decimal text, every RPC endpoint unprobed, the
@@ -251,7 +256,8 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("expected");
         QTest::newRow("service refuses") << QString() << int(TSInfo::EC_RECORD_NOT_FOUND);
-        QTest::newRow("library refuses at once") << QStringLiteral("{not json") << int(TSInfo::EC_WRONG_PARAMETER_VALUE);
+        QTest::newRow("library refuses at once")
+            << QStringLiteral("{not json") << int(TSInfo::EC_WRONG_PARAMETER_VALUE);
     }
 
     void evmChainListFailures()

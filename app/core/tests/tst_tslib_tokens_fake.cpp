@@ -177,7 +177,8 @@ private slots:
         const QVariantList tokens = filled.at(0).at(2).toList();
         QCOMPARE(tokens.size(), 2);
         const QVariantMap sol = tokens[0].toMap();
-        QCOMPARE(sol.value("contractAddress").toString(), QStringLiteral("EPjFWdd5AufqSSqeM2qN1xzybapC8G4wEGGkZwyTDt1v"));
+        QCOMPARE(sol.value("contractAddress").toString(),
+                 QStringLiteral("EPjFWdd5AufqSSqeM2qN1xzybapC8G4wEGGkZwyTDt1v"));
         QCOMPARE(sol.value("supported").toBool(), false);
         QCOMPARE(sol.value("type").toUInt(), 3u);
         QCOMPARE(sol.value("decimals").toUInt(), 6u);
