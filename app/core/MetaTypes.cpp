@@ -84,6 +84,23 @@ void registerSharedMetaTypes()
     qRegisterMetaType<QHash<TSInfo::WalletTypeE, currencyExtraInfoS>>(
         "QHash<TSInfo::WalletTypeE,currencyExtraInfoS>");
 
+    // Providers, web services and address checks.
+    qRegisterMetaType<TSInfo::WebServiceDescS>("TSInfo::WebServiceDescS");
+    qRegisterMetaType<QList<TSInfo::WebServiceDescS>>("QList<TSInfo::WebServiceDescS>");
+    qRegisterMetaType<QHash<QString, TSInfo::AddressVerifiedE>>("QHash<QString,TSInfo::AddressVerifiedE>");
+    qRegisterMetaType<QList<QMap<QString, QString>>>("QList<QMap<QString,QString>>");
+    // Token details, token search, name resolution and EVM chain list.
+    qRegisterMetaType<TSInfo::nftTokenInfoReplyS>("TSInfo::nftTokenInfoReplyS");
+    qRegisterMetaType<QHash<TSInfo::WalletTypeE, QList<TSInfo::nftTokenInfoReplyS>>>(
+        "QHash<TSInfo::WalletTypeE,QList<TSInfo::nftTokenInfoReplyS>>");
+    qRegisterMetaType<QList<std::pair<QString, QStringList>>>("QList<std::pair<QString,QStringList>>");
+    qRegisterMetaType<TSLib::resolvedAddressS>("TSLib::resolvedAddressS");
+    qRegisterMetaType<QHash<QString, QList<TSLib::resolvedAddressS>>>(
+        "QHash<QString,QList<TSLib::resolvedAddressS>>");
+    qRegisterMetaType<TSInfo::evmChainInfoS>("TSInfo::evmChainInfoS");
+    qRegisterMetaType<TSInfo::evmRpcInfoS>("TSInfo::evmRpcInfoS");
+    qRegisterMetaType<QList<TSInfo::evmChainInfoS>>("QList<TSInfo::evmChainInfoS>");
+
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
         QMetaType::registerConverter<uint256_t, QString>(&TSInfo::uint256_tToString);

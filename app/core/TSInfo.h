@@ -19,6 +19,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "shared/bigint/uint256_t.h"
 
@@ -573,6 +575,53 @@ public:
         QString description;
         QImage image;
         QString link;
+    };
+
+    // One web service that can serve a wallet type, as the library names it.
+    struct WebServiceDescS {
+        WebServiceTypeE serviceType = WS_err_webServiceType;
+        QString name;
+    };
+
+    // One token of an NFT collection.
+    struct nftTokenItemS {
+        QString id;
+        QString name;
+        QString description;
+        QString imageUrl;
+        QString sourceInfo;
+    };
+
+    // One NFT collection with the tokens of it that were asked for.
+    struct nftTokenInfoReplyS {
+        QString contract;
+        QString name;
+        QString description;
+        QString imageUrl;
+        QString projectUrl;
+        QString sourceInfo;
+        QList<nftTokenItemS> items;
+    };
+
+    // One RPC endpoint of an EVM chain; unprobed until the chain list probes it.
+    struct evmRpcInfoS {
+        qint64 blockHeight = 0;
+        qint64 latency = -1;
+        EvmRpcStatusE status = ERS_Unresponsive;
+        QString url;
+    };
+
+    // One EVM chain of the node service's list.
+    struct evmChainInfoS {
+        QString name;
+        QString shortName;
+        qint64 chainId = 0;
+        QString chainIdString;  // chainId in decimal digits
+        qint32 decimals = 0;
+        bool testnet = false;
+        qint32 status = 0;  // EvmChainStatusE as the service sends it
+        std::vector<evmRpcInfoS> rpc;
+        std::vector<std::pair<QString, QString>> explorer;  // (name, address)
     };
 };
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -374,6 +375,65 @@ public:
     Q_INVOKABLE void MinMaxFees(QList<TSInfo::WalletTypeE> walletTypes);
     Q_INVOKABLE void CurrencyExtraInfo(QList<TSInfo::WalletTypeE> walletTypes, bool onlyInternal);
 
+    // Providers, web services and address checks (TSLibProviders.cpp).
+    //
+    // The synchronous ones return the library's status at once; the checks
+    // that ask a network run on workers and answer with a signal.
+
+    // Registers a user-defined EVM network; its new wallet type is written
+    // through `addedCryptoType` on EC_NO_ERROR.
+    Q_INVOKABLE TSInfo::ErrorCodeE AddProvider(TSInfo::WalletTypeE parentCryptoType, QString ticker,
+                                               qlonglong chainId, QString wsName, QString wsSource,
+                                               QString endpoint, QString wsApiKey, QString rpcUrl,
+                                               TSInfo::WalletTypeE* addedCryptoType);
+    Q_INVOKABLE TSInfo::ErrorCodeE RemoveProvider(TSInfo::WalletTypeE type);
+    // Probes an RPC address, an explorer address and an API key; answered
+    // with providerInfoChecked, whose chain id is the one the RPC reported.
+    Q_INVOKABLE void CheckProviderInfo(TSInfo::BaseTypeE baseType, QString rpcAddr, QString explorerAddr,
+                                       QString apiKey, qlonglong chainId);
+    // explorerInfo: address, provider name, API key, chain id; rpcInfo: the
+    // first three. Missing texts are empty, surplus ones dropped.
+    Q_INVOKABLE TSInfo::ErrorCodeE SetWebServiceInfo(TSInfo::WalletTypeE walletType,
+                                                     TSInfo::WebServiceTypeE serviceType, QStringList explorerInfo,
+                                                     QStringList rpcInfo);
+    Q_INVOKABLE TSInfo::ErrorCodeE SetDefaultWebService(TSInfo::WalletTypeE walletType);
+    // Empty on any failure.
+    Q_INVOKABLE QList<TSInfo::WebServiceDescS> WebServices(TSInfo::WalletTypeE walletType);
+    Q_INVOKABLE TSInfo::ErrorCodeE SelectWebService(TSInfo::WalletTypeE walletType,
+                                                    TSInfo::WebServiceTypeE serviceType);
+    // The two flags come back unread in addressExistsFilled.
+    Q_INVOKABLE void AddressExists(TSInfo::WalletTypeE walletType, QString sourcePublicID, bool explicitCall,
+                                   bool internalCall);
+    // EOS accounts against their keys: one map per account with "account",
+    // "owner" and "active".
+    Q_INVOKABLE void AddressesVerify(TSInfo::WalletTypeE walletType, QList<QMap<QString, QString>> addresessData);
+
+    // Token details, token search, name resolution and EVM chain list
+    // (TSLibTokens.cpp).
+    //
+    // All but the token search complete on the library's HTTP thread. A
+    // request the library refuses at once is reported as failed with the
+    // library's status, as a failed reply would be.
+
+    // One name found for an address, with the name service it came from.
+    struct resolvedAddressS {
+        QString name;
+        QString provider;  // "Unstoppable Domains", "Ethereum Name Service" or empty
+    };
+
+    // Each pair: a contract address and the token ids wanted of it.
+    Q_INVOKABLE void TokenDetailsInfo(TSInfo::WalletTypeE walletType,
+                                      QList<std::pair<QString, QStringList>> requestInfo);
+    Q_INVOKABLE void TokenSearch(TSInfo::fullCustomTypeS type, QStringList contractAddress, QStringList addresses,
+                                 QString nameContains, bool internalCall);
+    Q_INVOKABLE void ResolveName(TSInfo::walletTypeWithAddressS walletType, QStringList names);
+    Q_INVOKABLE void ResolveAddress(TSInfo::walletTypeWithAddressS walletType, QStringList addresses,
+                                    bool ownCall);
+    Q_INVOKABLE void EvmChainList(QString testnets);
+    Q_INVOKABLE void EvmChainList() { EvmChainList(QString()); }
+    // The display name of a name service's code (0 or 1); empty otherwise.
+    Q_INVOKABLE QString resolveProviderFromType(int provider) const;
+
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
@@ -444,6 +504,27 @@ signals:
     // Fees and currency information.
     void minMaxFeesFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, minMaxFeesS> reply);
     void currencyExtraInfoFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, currencyExtraInfoS> reply);
+
+    // Providers, web services and address checks.
+    void providerInfoChecked(TSInfo::ErrorCodeE err, QString rpcAddr, QString explorerAddr, QString apiKey,
+                             qlonglong chainId);
+    void addressExistsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                             bool exists, bool explicitCall, bool internalCall);
+    void addressVerifiedFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                               QHash<QString, TSInfo::AddressVerifiedE> results);
+
+    // Token details, token search, name resolution and EVM chain list.
+    // nftCollectionsFilled carries no status: it comes only on success.
+    void nftCollectionsFilled(QHash<TSInfo::WalletTypeE, QList<TSInfo::nftTokenInfoReplyS>> collections);
+    void tokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::fullCustomTypeS type, QVariantList tokenData,
+                           bool internalCall);
+    void resolveNameFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList requested,
+                           QHash<QString, QString> resolved);
+    void resolveAddressFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType,
+                              QStringList requested, QHash<QString, QList<TSLib::resolvedAddressS>> resolved,
+                              bool ownCall);
+    void evmChainListFetched(TSInfo::ErrorCodeE err, QList<TSInfo::evmChainInfoS> chainInfo);
+
 
 protected:
     // What every worker shares with the gateway, and outlives it: a worker
