@@ -73,6 +73,12 @@ void registerSharedMetaTypes()
     // Building, signing and broadcast.
     qRegisterMetaType<TSLib::unspentTxS>("TSLib::unspentTxS");
     qRegisterMetaType<QList<TSLib::unspentTxS>>("QList<TSLib::unspentTxS>");
+    // Transaction histories and statuses.
+    qRegisterMetaType<transactionDataS>("transactionDataS");
+    qRegisterMetaType<QList<transactionDataS>>("QList<transactionDataS>");
+    qRegisterMetaType<TSInfo::metaTransactionS>("TSInfo::metaTransactionS");
+    qRegisterMetaType<QList<TSInfo::metaTransactionS>>("QList<TSInfo::metaTransactionS>");
+    qRegisterMetaType<QHash<QString, TSInfo::TransactionStatusE>>("QHash<QString, TSInfo::TransactionStatusE>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

@@ -32,12 +32,15 @@
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSWorkers.h"
 
+#include "devicelib/api/TLRecords.h"
+
 struct generateTransactionParameters;
-struct transactionDataS;
 // Only ever handed to DecodeTransaction from C++; QML never sees the record.
 Q_DECLARE_OPAQUE_POINTER(transactionDataS*)
 // The amounts of the transaction records and of the signing calls.
 Q_DECLARE_METATYPE(uint256_t)
+// The history and details records travel whole in their signals.
+Q_DECLARE_METATYPE(transactionDataS)
 
 class TSLib : public QObject {
     Q_OBJECT
@@ -328,6 +331,42 @@ public:
     // packer cannot be set up, what was packed so far when packing fails.
     QByteArray gzipCompress(const QByteArray& data) const;
 
+    // Transaction histories and statuses (TSLibHistories.cpp).
+    //
+    // Histories and details go through queues that drop a request equal to
+    // one still waiting; statuses and outbound counts run one worker per
+    // call; exchange records come back through a completion. Every answer is
+    // followed by networkStatus and, on a failure, a log record.
+
+    // One history (or NFT balance) request: equal when the wallet types are
+    // equal (texts ignoring case) and the address lists are equal entry by
+    // entry, in order.
+    struct walletBalanceS {
+        TSInfo::walletTypeWithAddressS walletType;
+        QStringList addresses;
+
+        bool operator==(const walletBalanceS& other) const
+        {
+            return walletType == other.walletType && addresses == other.addresses;
+        }
+        bool operator!=(const walletBalanceS& other) const { return !(*this == other); }
+    };
+
+    Q_INVOKABLE void Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID);
+    // `context` comes back unread in transactionDetailsFilled.
+    Q_INVOKABLE void TransactionDetails(TSInfo::WalletTypeE walletType, QString txID, QString context);
+    // Duplicate and empty ids are asked once and not at all.
+    Q_INVOKABLE void TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID);
+    Q_INVOKABLE void OutboundTransactionsCount(TSInfo::WalletTypeE walletType, QString sourcePublicID);
+    // A request the library refuses at once is answered at once with the
+    // library's status and no records.
+    Q_INVOKABLE void MetaTransactions(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID);
+    // Whether two records of one history answer are the same transaction:
+    // the same id, inputs and outputs (address, amount and both texts of
+    // each entry, in order), and, for the EOS family, different sizes.
+    static bool sameHistoryRecord(TSInfo::WalletTypeE walletType, const transactionDataS& first,
+                                  const transactionDataS& second);
+
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
@@ -386,6 +425,18 @@ signals:
     void eventsFetched(TSInfo::ErrorCodeE err, QList<TSInfo::eventInfoS> events);
     void bannersFetched(TSInfo::ErrorCodeE err, QList<TSInfo::bannerInfoS> banners, QString bundleId);
     void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
+
+    // Transaction histories and statuses.
+    void transactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
+                            QList<transactionDataS> filledTransactions, QString sourceInfo);
+    void transactionDetailsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString txID,
+                                  transactionDataS transaction, QString sourceInfo, QString context);
+    void transactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                 QHash<QString, TSInfo::TransactionStatusE> stats);
+    void outboundTransactionsCountFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                         QString sourcePublicID, qulonglong count);
+    void metaTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
+                                QList<TSInfo::metaTransactionS> filledTransactions);
 
 
 protected:
@@ -524,6 +575,19 @@ protected:
     static std::pair<uint16_t, QByteArray> buildTransaction(genTxParamS& pack);
     static std::pair<uint16_t, QByteArray> signTransaction(SignParams& pack,
                                                            const std::optional<pendingExchangeS>& exchange);
+
+    // Transaction histories and statuses (TSLibHistories.cpp).
+    // One request of detailsQueue; equal when all three texts are equal.
+    struct transactionDetailsRequestS {
+        TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType;
+        QString txID;
+        QString context;
+
+        bool operator==(const transactionDetailsRequestS&) const = default;
+    };
+    std::shared_ptr<RequestQueue<walletBalanceS>> historyQueue = std::make_shared<RequestQueue<walletBalanceS>>();
+    std::shared_ptr<RequestQueue<transactionDetailsRequestS>> detailsQueue =
+        std::make_shared<RequestQueue<transactionDetailsRequestS>>();
 
 private:
     QThread* libThread_ = nullptr;
