@@ -173,7 +173,8 @@ void TSLib::TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID)
                std::vector<uint8_t> states(static_cast<size_t>(ids.size()), 0);
                const QByteArray text = joined(ids).toLatin1();
                const uint16_t status =
-                   tl_TransactionStatus(libraryForm(type), text.constData(), states.data(), static_cast<int>(ids.size()));
+                   tl_TransactionStatus(libraryForm(type), text.constData(), states.data(),
+                                        static_cast<int>(ids.size()));
                QHash<QString, TSInfo::TransactionStatusE> stats;
                if (status == EC_NO_ERROR) {
                    // Solana's ids are case-sensitive; the others are hex.
@@ -189,7 +190,8 @@ void TSLib::TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID)
                    } else {
                        emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), type);
                        emit logIt(TSInfo::DL_Warning,
-                                  QStringLiteral("Transaction status failed for %1 : %2").arg(hexType(type), joined(ids)));
+                                  QStringLiteral("Transaction status failed for %1 : %2")
+                                      .arg(hexType(type), joined(ids)));
                    }
                }
            },
@@ -233,8 +235,8 @@ void TSLib::MetaTransactions(TSInfo::walletTypeWithAddressS walletType, QStringL
     // The completion may run on the library's HTTP thread after the gateway
     // has gone; it touches the gateway only under an Access.
     const auto answered = std::make_shared<std::atomic<bool>>(false);
-    const auto report = [this, life = life_, walletType, sourcePublicID](uint16_t status,
-                                                                         const std::vector<metaTransactionDetailS>& details) {
+    const auto report = [this, life = life_, walletType,
+                         sourcePublicID](uint16_t status, const std::vector<metaTransactionDetailS>& details) {
         QList<TSInfo::metaTransactionS> list;
         if (status == EC_NO_ERROR) {
             list.reserve(static_cast<qsizetype>(details.size()));
