@@ -100,6 +100,12 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSInfo::evmChainInfoS>("TSInfo::evmChainInfoS");
     qRegisterMetaType<TSInfo::evmRpcInfoS>("TSInfo::evmRpcInfoS");
     qRegisterMetaType<QList<TSInfo::evmChainInfoS>>("QList<TSInfo::evmChainInfoS>");
+    // Transaction histories and statuses.
+    qRegisterMetaType<transactionDataS>("transactionDataS");
+    qRegisterMetaType<QList<transactionDataS>>("QList<transactionDataS>");
+    qRegisterMetaType<TSInfo::metaTransactionS>("TSInfo::metaTransactionS");
+    qRegisterMetaType<QList<TSInfo::metaTransactionS>>("QList<TSInfo::metaTransactionS>");
+    qRegisterMetaType<QHash<QString, TSInfo::TransactionStatusE>>("QHash<QString, TSInfo::TransactionStatusE>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

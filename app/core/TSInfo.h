@@ -11,11 +11,13 @@
 // and BnbCallE, WT_any_walletType, WT_err_walletType) therefore read as
 // negative numbers: compare them by enumerator name, never by hex literal.
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -622,6 +624,19 @@ public:
         qint32 status = 0;  // EvmChainStatusE as the service sends it
         std::vector<evmRpcInfoS> rpc;
         std::vector<std::pair<QString, QString>> explorer;  // (name, address)
+    };
+
+    // One exchange record of the maker's node service.
+    struct metaTransactionS {
+        uint8_t kind = 1;    // 0: an exchange
+        int32_t status = 0;  // the exchange status the service reports
+        QDateTime time;      // invalid unless the service gave one
+        // From and to currency (expanded names), from and to amount, pay-in
+        // and pay-out transaction id, from address and its extra id, to
+        // address and its extra id, refund address and its extra id, the
+        // exchange transaction text, the exchange id, the transaction type
+        // (decimal) and the KYC address; a missing text is empty.
+        QStringList values;
     };
 };
 

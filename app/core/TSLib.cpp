@@ -51,6 +51,15 @@ TSLib::~TSLib()
     life_->stopFlag = 1;
     // Every device closes: exports blocked on one return.
     tl_Finish();
+    // Requests still waiting are dropped; a worker ends with the one it holds.
+    {
+        std::lock_guard<std::mutex> lock(historyQueue->mutex);
+        historyQueue->pending.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(detailsQueue->mutex);
+        detailsQueue->pending.clear();
+    }
 
     QElapsedTimer timer;
     timer.start();

@@ -35,12 +35,15 @@
 // The balance, NFT, fee and network records the signals carry whole.
 #include "devicelib/api/TLRecords.h"
 
+#include "devicelib/api/TLRecords.h"
+
 struct generateTransactionParameters;
-struct transactionDataS;
 // Only ever handed to DecodeTransaction from C++; QML never sees the record.
 Q_DECLARE_OPAQUE_POINTER(transactionDataS*)
 // The amounts of the transaction records and of the signing calls.
 Q_DECLARE_METATYPE(uint256_t)
+// The history and details records travel whole in their signals.
+Q_DECLARE_METATYPE(transactionDataS)
 
 class TSLib : public QObject {
     Q_OBJECT
@@ -434,6 +437,29 @@ public:
     // The display name of a name service's code (0 or 1); empty otherwise.
     Q_INVOKABLE QString resolveProviderFromType(int provider) const;
 
+    // Transaction histories and statuses (TSLibHistories.cpp).
+    //
+    // Histories and details go through queues that drop a request equal to
+    // one still waiting; statuses and outbound counts run one worker per
+    // call; exchange records come back through a completion. Every answer is
+    // followed by networkStatus and, on a failure, a log record. Their
+    // requests are walletBalanceS records, as the NFT balances' are.
+
+    Q_INVOKABLE void Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID);
+    // `context` comes back unread in transactionDetailsFilled.
+    Q_INVOKABLE void TransactionDetails(TSInfo::WalletTypeE walletType, QString txID, QString context);
+    // Duplicate and empty ids are asked once and not at all.
+    Q_INVOKABLE void TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID);
+    Q_INVOKABLE void OutboundTransactionsCount(TSInfo::WalletTypeE walletType, QString sourcePublicID);
+    // A request the library refuses at once is answered at once with the
+    // library's status and no records.
+    Q_INVOKABLE void MetaTransactions(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID);
+    // Whether two records of one history answer are the same transaction:
+    // the same id, inputs and outputs (address, amount and both texts of
+    // each entry, in order), and, for the EOS family, different sizes.
+    static bool sameHistoryRecord(TSInfo::WalletTypeE walletType, const transactionDataS& first,
+                                  const transactionDataS& second);
+
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
@@ -524,6 +550,18 @@ signals:
                               QStringList requested, QHash<QString, QList<TSLib::resolvedAddressS>> resolved,
                               bool ownCall);
     void evmChainListFetched(TSInfo::ErrorCodeE err, QList<TSInfo::evmChainInfoS> chainInfo);
+
+    // Transaction histories and statuses.
+    void transactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
+                            QList<transactionDataS> filledTransactions, QString sourceInfo);
+    void transactionDetailsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString txID,
+                                  transactionDataS transaction, QString sourceInfo, QString context);
+    void transactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                 QHash<QString, TSInfo::TransactionStatusE> stats);
+    void outboundTransactionsCountFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                         QString sourcePublicID, qulonglong count);
+    void metaTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
+                                QList<TSInfo::metaTransactionS> filledTransactions);
 
 
 protected:
@@ -672,6 +710,19 @@ protected:
     // fewer than 48 run; it ends when it finds the queue empty.
     void dispatchNftRequests(const std::shared_ptr<Life>& life, const std::shared_ptr<NftQueue>& queue);
     void serveNftRequest(const std::shared_ptr<Life>& life, const walletBalanceS& request);
+
+    // Transaction histories and statuses (TSLibHistories.cpp).
+    // One request of detailsQueue; equal when all three texts are equal.
+    struct transactionDetailsRequestS {
+        TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType;
+        QString txID;
+        QString context;
+
+        bool operator==(const transactionDetailsRequestS&) const = default;
+    };
+    std::shared_ptr<RequestQueue<walletBalanceS>> historyQueue = std::make_shared<RequestQueue<walletBalanceS>>();
+    std::shared_ptr<RequestQueue<transactionDetailsRequestS>> detailsQueue =
+        std::make_shared<RequestQueue<transactionDetailsRequestS>>();
 
 private:
     QThread* libThread_ = nullptr;
