@@ -450,6 +450,8 @@ public:
     Q_INVOKABLE void TransactionDetails(TSInfo::WalletTypeE walletType, QString txID, QString context);
     // Duplicate and empty ids are asked once and not at all.
     Q_INVOKABLE void TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID);
+    // A state byte of the library's status query as the program's status.
+    static TSInfo::TransactionStatusE transactionStatusFromLibrary(uint8_t state);
     Q_INVOKABLE void OutboundTransactionsCount(TSInfo::WalletTypeE walletType, QString sourcePublicID);
     // A request the library refuses at once is answered at once with the
     // library's status and no records.

@@ -162,6 +162,25 @@ void TSLib::TransactionDetails(TSInfo::WalletTypeE walletType, QString txID, QSt
             });
 }
 
+TSInfo::TransactionStatusE TSLib::transactionStatusFromLibrary(uint8_t state)
+{
+    // The services' states: 0 not known, 1 in the chain, 2 in the mempool,
+    // 3 failed or rejected. Read as the program's numbers, a transaction in
+    // the mempool would show as rejected and one the chain never saw as
+    // finished.
+    switch (state) {
+    case 0:
+        return TSInfo::TS_NonExistant;
+    case 1:
+        return TSInfo::TS_Finished;
+    case 3:
+        return TSInfo::TS_Rejected;
+    default:
+        // In the mempool, or a state no service defines: still to be watched.
+        return TSInfo::TS_Pending;
+    }
+}
+
 void TSLib::TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID)
 {
     if (stopping())
@@ -181,7 +200,7 @@ void TSLib::TransactionStatus(TSInfo::WalletTypeE walletType, QStringList txID)
                    const bool keepCase = familyOf(type) == kSolanaFamily;
                    for (qsizetype i = 0; i < ids.size(); ++i)
                        stats.insert(keepCase ? ids.at(i) : ids.at(i).toUpper(),
-                                    static_cast<TSInfo::TransactionStatusE>(states[static_cast<size_t>(i)]));
+                                    transactionStatusFromLibrary(states[static_cast<size_t>(i)]));
                }
                if (Access access{life}) {
                    emit transactionStatusFilled(Status(status), type, stats);

@@ -118,6 +118,8 @@ private slots:
     void history();
     void details();
     void states();
+    void stateTexts_data();
+    void stateTexts();
     void outboundCount();
     void exchangeRecords();
 
@@ -174,8 +176,8 @@ void TestTSLibHistories::details()
 }
 
 // The states of watched transactions: an id given twice is asked once and
-// an empty one not at all; each state comes under its id in upper case, as
-// the byte the library wrote for it.
+// an empty one not at all; each state comes under its id in upper case, in
+// the program's numbers.
 void TestTSLibHistories::states()
 {
     const std::string reply = std::string(R"([{"id":")") + kBtcTx2 + R"(","txStatus":"inMempool"},{"id":")" + kBtcTx
@@ -191,13 +193,39 @@ void TestTSLibHistories::states()
     QCOMPARE(trail.entries.at(1), QStringLiteral("networkStatus OK 9000 '' ffffffff"));
     QCOMPARE(filled.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
     const auto stats = filled.at(0).at(2).value<QHash<QString, TSInfo::TransactionStatusE>>();
-    // The node service's "inBlockchain" and "inMempool" as the library
-    // writes them (1 and 2).
+    // The node service's "inBlockchain" is finished, "inMempool" pending.
     QCOMPARE(stats, (QHash<QString, TSInfo::TransactionStatusE>{
-                        {QString::fromLatin1(kBtcTx).toUpper(), static_cast<TSInfo::TransactionStatusE>(1)},
-                        {QString::fromLatin1(kBtcTx2).toUpper(), static_cast<TSInfo::TransactionStatusE>(2)}}));
+                        {QString::fromLatin1(kBtcTx).toUpper(), TSInfo::TS_Finished},
+                        {QString::fromLatin1(kBtcTx2).toUpper(), TSInfo::TS_Pending}}));
     QCOMPARE(BodiesOn(kBtcBase + "getTransactionStatus"),
              std::vector<std::string>{Body("txHash", std::string(kBtcTx) + "," + kBtcTx2)});
+}
+
+// Each state the node service names, as the program reads it.
+void TestTSLibHistories::stateTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in the chain") << "inBlockchain" << int(TSInfo::TS_Finished);
+    QTest::newRow("in the mempool") << "inMempool" << int(TSInfo::TS_Pending);
+    QTest::newRow("rejected") << "rejected" << int(TSInfo::TS_Rejected);
+    QTest::newRow("never seen") << "nonExistant" << int(TSInfo::TS_NonExistant);
+    // An unknown text leaves the id unanswered: the chain has not seen it.
+    QTest::newRow("a text no one defines") << "lost" << int(TSInfo::TS_NonExistant);
+}
+
+void TestTSLibHistories::stateTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const std::string reply =
+        std::string(R"([{"id":")") + kBtcTx + R"(","txStatus":")" + text.toStdString() + R"("}])";
+    QVERIFY(Script({Route(kBtcBase + "getTransactionStatus", NodeReply(reply))}));
+    QueuedSpy filled(lib.get(), &TSLib::transactionStatusFilled);
+    lib->TransactionStatus(TSInfo::WT_bitCoin, {QString::fromLatin1(kBtcTx)});
+    QVERIFY(filled.wait(1, 20000));
+    const auto stats = filled.at(0).at(2).value<QHash<QString, TSInfo::TransactionStatusE>>();
+    QCOMPARE(int(stats.value(QString::fromLatin1(kBtcTx).toUpper(), TSInfo::TransactionStatusE(-1))), expected);
 }
 
 // An account's nonce; an answer without one counts 0, is a network

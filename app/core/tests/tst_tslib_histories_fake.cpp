@@ -452,13 +452,13 @@ void TestTSLibHistoriesFake::transactionStatus_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("Ethereum, twice and empty")
         << 0x1000000u << QStringList{"0xab", "", "0xab"} << uint16_t(0x9000) << std::string("0xab") << 1
-        << QStringList{"transactionStatusFilled 9000 1000000 {0XAB=2}", "networkStatus OK 9000 '' ffffffff"};
+        << QStringList{"transactionStatusFilled 9000 1000000 {0XAB=1}", "networkStatus OK 9000 '' ffffffff"};
     QTest::newRow("Ethereum token, two ids")
         << 0x21000003u << QStringList{"0xab", "0xcd"} << uint16_t(0x9000) << std::string("0xab,0xcd") << 2
-        << QStringList{"transactionStatusFilled 9000 21000003 {0XAB=2 0XCD=0}", "networkStatus OK 9000 '' ffffffff"};
+        << QStringList{"transactionStatusFilled 9000 21000003 {0XAB=1 0XCD=3}", "networkStatus OK 9000 '' ffffffff"};
     QTest::newRow("Solana keeps the case")
         << 0x120000u << QStringList{"5aBc", "5aBc", "5abc"} << uint16_t(0x9000) << std::string("5aBc,5abc") << 2
-        << QStringList{"transactionStatusFilled 9000 120000 {5aBc=2 5abc=0}", "networkStatus OK 9000 '' ffffffff"};
+        << QStringList{"transactionStatusFilled 9000 120000 {5aBc=1 5abc=3}", "networkStatus OK 9000 '' ffffffff"};
     QTest::newRow("failure")
         << 0x1002000u << QStringList{"0xab", "0xcd", "0xab"} << uint16_t(0x9789) << std::string("0xab,0xcd") << 2
         << QStringList{"transactionStatusFilled 9789 1002000 {}", "networkStatus Failed 9789 '' 1002000",
@@ -478,6 +478,7 @@ void TestTSLibHistoriesFake::transactionStatus()
     QFETCH(int, count);
     QFETCH(QStringList, entries);
     fakelib::setStatuses("tl_TransactionStatus", {status});
+    // The library's states: in the mempool, never seen, rejected.
     fakelib::histories::setStates({2, 0, 3});
     Trail trail(lib.get());
     lib->TransactionStatus(Type(type), ids);
