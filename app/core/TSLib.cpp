@@ -51,6 +51,11 @@ TSLib::~TSLib()
     life_->stopFlag = 1;
     // Every device closes: exports blocked on one return.
     tl_Finish();
+    // Fiat-value requests still waiting are dropped with the gateway.
+    {
+        std::lock_guard<std::mutex> lock(fiatValueQueue->mutex);
+        fiatValueQueue->pending.clear();
+    }
 
     QElapsedTimer timer;
     timer.start();
