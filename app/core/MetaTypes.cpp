@@ -106,6 +106,24 @@ void registerSharedMetaTypes()
     qRegisterMetaType<TSInfo::metaTransactionS>("TSInfo::metaTransactionS");
     qRegisterMetaType<QList<TSInfo::metaTransactionS>>("QList<TSInfo::metaTransactionS>");
     qRegisterMetaType<QHash<QString, TSInfo::TransactionStatusE>>("QHash<QString, TSInfo::TransactionStatusE>");
+    // Staking pools, DReps and staking information.
+    qRegisterMetaType<TSInfo::stakePoolInfoS>("TSInfo::stakePoolInfoS");
+    qRegisterMetaType<TSInfo::dRepInfoS>("TSInfo::dRepInfoS");
+    qRegisterMetaType<TSInfo::walletStakingInfoS>("TSInfo::walletStakingInfoS");
+    qRegisterMetaType<QList<TSInfo::stakePoolInfoS>>("QList<TSInfo::stakePoolInfoS>");
+    qRegisterMetaType<QList<TSInfo::dRepInfoS>>("QList<TSInfo::dRepInfoS>");
+    qRegisterMetaType<QHash<QString, TSInfo::walletStakingInfoS>>("QHash<QString,TSInfo::walletStakingInfoS>");
+    // Exchange and fiat values.
+    qRegisterMetaType<TSInfo::CurrencyValuesS>("TSInfo::CurrencyValuesS");
+    qRegisterMetaType<TSInfo::fullExchangeDetailsS>("TSInfo::fullExchangeDetailsS");
+    qRegisterMetaType<QVector<TSInfo::fullExchangeDetailsS>>("QVector<TSInfo::fullExchangeDetailsS>");
+    qRegisterMetaType<TSInfo::cetParametersS>("TSInfo::cetParametersS");
+    qRegisterMetaType<TSInfo::fullExchangeTransactionS>("TSInfo::fullExchangeTransactionS");
+    qRegisterMetaType<cryptoFiatDetailS>("cryptoFiatDetailS");
+    qRegisterMetaType<QHash<TSInfo::walletTypeWithAddressS, cryptoFiatDetailS>>(
+        "QHash<TSInfo::walletTypeWithAddressS,cryptoFiatDetailS>");
+    qRegisterMetaType<QList<std::pair<std::pair<TSInfo::WalletTypeE, TSInfo::FiatTypeE>, TSInfo::CurrencyValuesS>>>(
+        "QList<std::pair<std::pair<TSInfo::WalletTypeE,TSInfo::FiatTypeE>,TSInfo::CurrencyValuesS>>");
 
     // A 256-bit value held in a QVariant reads as its zero-padded decimal text.
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())

@@ -638,6 +638,109 @@ public:
         // (decimal) and the KYC address; a missing text is empty.
         QStringList values;
     };
+
+    // One Cardano stake pool. Amounts in lovelace; margin and saturation in
+    // thousandths of a per cent.
+    struct stakePoolInfoS {
+        QString id;
+        QString name;
+        QString description;
+        QString ticker;
+        QString hash;
+        quint64 fixedCost = 0;
+        quint64 margin = 0;
+        // 64 bits like the other amounts: pledges of more than 4,295 ADA are common.
+        quint64 pledge = 0;
+        quint32 retirementAnnounced = 0;  // epoch; 0: none announced
+        quint32 retirementEffective = 0;  // epoch; 0: none
+        quint64 activeStake = 0;
+        quint64 saturationLevel = 0;
+    };
+
+    // One Cardano delegated representative.
+    struct dRepInfoS {
+        QString id;
+        QByteArray delegatedRepresentative;  // DRepTypeE byte, then the credential hash
+        QString paymentAddress;
+        QString givenName;
+        QString objectives;
+        QString motivations;
+        QString qualifications;
+        QString imageUrl;
+        quint64 deposit = 0;
+        quint64 power = 0;
+        bool active = false;
+    };
+
+    // The staking state of one Cardano stake address.
+    struct walletStakingInfoS {
+        bool registered = false;
+        QString curDelegatedPoolHash;  // empty: no delegation
+        qint64 curDelegatedEpoch = -1;
+        QString nextDelegatedPoolHash;
+        qint64 nextDelegatedEpoch = -1;
+        uint256_t stakeReward;
+        // DRepTypeE byte, then the credential hash where there is one; the
+        // single byte DRT_None when the vote goes to nobody.
+        QByteArray delegatedRepresentative;
+        QString delegatedRepresentativeId;  // Bech32 "drep..."; empty without a hash
+    };
+
+    // Fiat values of one currency in thousandths of the fiat unit.
+    struct CurrencyValuesS {
+        uint256_t fiatValue;
+        uint256_t fiatMin24h;
+        uint256_t fiatMax24h;
+    };
+
+    // One partner's offer, or its conditions, for one pair of currencies.
+    struct fullExchangeDetailsS {
+        walletTypeWithAddressS from;
+        walletTypeWithAddressS to;
+        uint256_t fromAmount;
+        uint256_t toAmount;
+        uint256_t minAmountFrom;
+        uint256_t maxAmountFrom;
+        QString exchangeId;    // the partner's 8-character id
+        QString exchangeName;  // for an offer request: the offer id
+        ExchangeOfferTypeE offerType = EOT_Invalid;
+        ExchangeSigTypeE exchangeSigType = EST_unknown;
+    };
+
+    // What an exchange transaction is created from.
+    struct cetParametersS {
+        QString exchangeID;
+        walletTypeWithAddressS fromCurrency;
+        walletTypeWithAddressS toCurrency;
+        uint256_t fromAmount;
+        QString fromAddress;
+        QString toAddress;
+        QString toExtraId;
+        QString refundAddress;
+        QString refundExtraId;
+        QString offerId;
+        QString deviceTxId;  // made by the device for this exchange
+        uint256_t fromMultiplier;
+        uint256_t toMultiplier;
+    };
+
+    // A created exchange transaction: the request, then what the partner
+    // answered.
+    struct fullExchangeTransactionS : cetParametersS {
+        fullExchangeTransactionS() = default;
+        explicit fullExchangeTransactionS(const cetParametersS& request) : cetParametersS(request) {}
+
+        quint64 exchangeTransactionID = 0;
+        QString exchangeTxString;  // the partner's own id
+        uint256_t toAmount;
+        QString xDstAddr;  // deposit address
+        QString xDstId;    // its extra id
+        QDateTime validUntil;
+        bool kycRequired = false;
+        QString kycAddress;
+        QString fromTypeExchange;
+        QString toTypeExchange;
+    };
 };
 
 // Hash that agrees with the case-insensitive equality of the record.
@@ -646,3 +749,10 @@ size_t qHash(const TSInfo::fullCustomTypeS& key, size_t seed = 0) noexcept;
 
 Q_DECLARE_METATYPE(TSInfo::walletTypeWithAddressS)
 Q_DECLARE_METATYPE(TSInfo::fullCustomTypeS)
+Q_DECLARE_METATYPE(TSInfo::stakePoolInfoS)
+Q_DECLARE_METATYPE(TSInfo::dRepInfoS)
+Q_DECLARE_METATYPE(TSInfo::walletStakingInfoS)
+Q_DECLARE_METATYPE(TSInfo::CurrencyValuesS)
+Q_DECLARE_METATYPE(TSInfo::fullExchangeDetailsS)
+Q_DECLARE_METATYPE(TSInfo::cetParametersS)
+Q_DECLARE_METATYPE(TSInfo::fullExchangeTransactionS)

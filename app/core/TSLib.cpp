@@ -60,6 +60,11 @@ TSLib::~TSLib()
         std::lock_guard<std::mutex> lock(detailsQueue->mutex);
         detailsQueue->pending.clear();
     }
+    // Fiat-value requests still waiting are dropped with the gateway.
+    {
+        std::lock_guard<std::mutex> lock(fiatValueQueue->mutex);
+        fiatValueQueue->pending.clear();
+    }
 
     QElapsedTimer timer;
     timer.start();

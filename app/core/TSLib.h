@@ -23,6 +23,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,9 +33,7 @@
 #include "app/core/TSInfo.h"
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSWorkers.h"
-// The balance, NFT, fee and network records the signals carry whole.
-#include "devicelib/api/TLRecords.h"
-
+// The balance, NFT, fee, history and market records the signals carry whole.
 #include "devicelib/api/TLRecords.h"
 
 struct generateTransactionParameters;
@@ -44,6 +43,8 @@ Q_DECLARE_OPAQUE_POINTER(transactionDataS*)
 Q_DECLARE_METATYPE(uint256_t)
 // The history and details records travel whole in their signals.
 Q_DECLARE_METATYPE(transactionDataS)
+// The market data of one currency, as the exchange-currency signal carries it.
+Q_DECLARE_METATYPE(cryptoFiatDetailS)
 
 class TSLib : public QObject {
     Q_OBJECT
@@ -462,6 +463,56 @@ public:
     static bool sameHistoryRecord(TSInfo::WalletTypeE walletType, const transactionDataS& first,
                                   const transactionDataS& second);
 
+    // Staking pools, DReps and staking information (TSLibStaking.cpp).
+    //
+    // Cardano staking data of the node service, answered on the library's
+    // HTTP thread. The ids only name the request in a failure message: the
+    // service is asked for the currency's whole list. A request the library
+    // refuses at once is answered at once with its status.
+    Q_INVOKABLE void StakePoolInfo(TSInfo::WalletTypeE walletType, QString poolId);
+    Q_INVOKABLE void DrepInfo(TSInfo::WalletTypeE walletType, QString drepId);
+    // The staking state of each stake address in `sourcePublicID`.
+    Q_INVOKABLE void WalletStakingInfo(TSInfo::WalletTypeE walletType, QStringList sourcePublicID);
+    // The library's records as the program's; the empty record for a type
+    // outside the Cardano family.
+    TSInfo::stakePoolInfoS parseStakepoolInfo(TSInfo::WalletTypeE walletType, const ::stakePoolInfoS& info) const;
+    TSInfo::dRepInfoS parseDrepInfo(TSInfo::WalletTypeE walletType, const ::dRepInfoS& info) const;
+    TSInfo::walletStakingInfoS parseWalletStakingInfo(TSInfo::WalletTypeE walletType,
+                                                      const ::walletStakingInfoS& info) const;
+
+    // Exchange and fiat values (TSLibExchange.cpp).
+    //
+    // Exchange partners are named by 8-character ids; a shorter id means
+    // none. Currencies go to the library by their expanded names.
+
+    // Answered with exchangeSupportedCurrenciesFilled.
+    Q_INVOKABLE void ExchangeSupportedCurrencies(TSInfo::ExchangeCurrencyTypeE currencyType);
+    // Every request is answered, in the order asked, with its own
+    // exchangeFiatValueFilled and exchangeCurrencyInfoFilled; nothing for an
+    // empty wallet list.
+    Q_INVOKABLE void ExchangeFiatValue(QList<TSInfo::walletTypeWithAddressS> walletTypes,
+                                       QList<TSInfo::FiatTypeE> fiatID);
+    // The partners' conditions for the pairs, or with `getOffer` one
+    // partner's binding offer.
+    Q_INVOKABLE void ExchangeDetails(QList<TSInfo::walletTypeWithAddressS> from,
+                                     QList<TSInfo::walletTypeWithAddressS> to, TSAmount fromAmount,
+                                     TSInfo::ExchangeOfferTypeE offerType, QString exchangeID, bool getOffer);
+    // On the caller's thread, waiting for the device: the device's id of the
+    // planned exchange, empty on failure.
+    Q_INVOKABLE QString CreateExchangeTransactionID(uchar device, QString exchangeID,
+                                                    TSInfo::walletTypeWithAddressS fromCurrency,
+                                                    TSInfo::walletTypeWithAddressS toCurrency, TSAmount fromAmount,
+                                                    QString fromAddress, QString toAddress, QString refundAddress);
+    Q_INVOKABLE QString CreateExchangeTransactionID(uchar device, QString exchangeID,
+                                                    TSInfo::walletTypeWithAddressS fromCurrency,
+                                                    TSInfo::walletTypeWithAddressS toCurrency, TSAmount fromAmount,
+                                                    QString fromAddress, QString toAddress);
+    // Registers the exchange with the partner; on success the partner's
+    // signed description waits in the pending-exchange table for the
+    // payment's build, which finds it by the exchange transaction id.
+    // Entries older than five minutes go at each later creation.
+    Q_INVOKABLE void CreateExchangeTransaction(TSInfo::cetParametersS params);
+
 signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
@@ -564,6 +615,29 @@ signals:
                                          QString sourcePublicID, qulonglong count);
     void metaTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
                                 QList<TSInfo::metaTransactionS> filledTransactions);
+
+    // Staking pools, DReps and staking information.
+    void stakePoolInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                             QList<TSInfo::stakePoolInfoS> poolInfo);
+    void dRepInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QList<TSInfo::dRepInfoS> poolInfo);
+    // Keyed by stake address.
+    void walletStakingInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                 QHash<QString, TSInfo::walletStakingInfoS> walletStakingInfoS);
+
+    // Exchange and fiat values.
+    void exchangeSupportedCurrenciesFilled(TSInfo::ErrorCodeE err, TSInfo::ExchangeCurrencyTypeE currencyType,
+                                           QStringList ids);
+    void exchangeFiatValueFilled(
+        TSInfo::ErrorCodeE err,
+        QList<std::pair<std::pair<TSInfo::WalletTypeE, TSInfo::FiatTypeE>, TSInfo::CurrencyValuesS>> values);
+    void exchangeCurrencyInfoFilled(TSInfo::ErrorCodeE err,
+                                    QHash<TSInfo::walletTypeWithAddressS, cryptoFiatDetailS> exchangeCurrencyInfo);
+    void exchangeDetailsFilled(TSInfo::ErrorCodeE err, QList<TSInfo::walletTypeWithAddressS> from,
+                               QList<TSInfo::walletTypeWithAddressS> to, TSAmount fromAmount, QString exchangeID,
+                               bool isOffer, QList<TSInfo::fullExchangeDetailsS> details);
+    void exchangeTransactionFilled(TSInfo::ErrorCodeE err, TSInfo::fullExchangeTransactionS offer);
+    // Declared for the models' connections; never emitted.
+    void exchangePairsFilled();
 
 
 protected:
@@ -694,6 +768,24 @@ protected:
     mutable QMutex pendingExchangesLock;
     std::shared_ptr<RequestQueue<unspentRequestS>> unspentQueue =
         std::make_shared<RequestQueue<unspentRequestS>>();
+
+    // Exchange and fiat values (TSLibExchange.cpp).
+    struct fiatValueRequestS {
+        QList<TSInfo::walletTypeWithAddressS> walletTypes;
+        QList<TSInfo::FiatTypeE> fiats;
+        bool operator==(const fiatValueRequestS&) const = default;
+    };
+    // Every request waits its turn: none is merged with another.
+    std::shared_ptr<RequestQueue<fiatValueRequestS>> fiatValueQueue =
+        std::make_shared<RequestQueue<fiatValueRequestS>>();
+    // The time against which pending exchanges age; the local time unless a
+    // test sets another. Read and set under pendingExchangesLock.
+    std::function<QDateTime()> exchangeClock = [] { return QDateTime::currentDateTime(); };
+    // Serves one request on a drainer; touches the gateway only to emit.
+    static void serveFiatValue(TSLib* lib, const std::shared_ptr<Life>& life, const fiatValueRequestS& request);
+    // Drops the entries made more than five minutes before `now`; the
+    // caller holds pendingExchangesLock.
+    void purgePendingExchanges(const QDateTime& now);
 
     // The entry of `exchangeTransactionID`, or nothing.
     std::optional<pendingExchangeS> pendingExchange(qulonglong exchangeTransactionID) const;

@@ -624,7 +624,7 @@ struct stakePoolInfoS {
     std::string hash;
     uint64_t fixedCost = 0;
     uint64_t margin = 0;
-    int32_t pledge = 0;
+    uint64_t pledge = 0;  // 64 bits: pledges beyond 4,295 ADA are common
     uint32_t retirementAnnounced = 0;     // epoch; 0: no retirement announced
     uint32_t retirementEffectiveFrom = 0; // epoch; 0 likewise
     uint64_t activeStake = 0;

@@ -203,8 +203,7 @@ bool WebServiceQuennic::ReadStakePool(walletTypeE walletType, const rapidjson::V
     out.hash = TextOf(details["hash"]);
     out.fixedCost = LeadingDecimal(&details["fixedCost"], std::numeric_limits<uint64_t>::max());
     out.margin = details["margin"].GetUint64();
-    out.pledge = static_cast<int32_t>(
-        LeadingDecimal(&details["pledge"], static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
+    out.pledge = LeadingDecimal(&details["pledge"], std::numeric_limits<uint64_t>::max());
     const rapidjson::Value& retirement = details["retirement"];
     if (IsUint32Member(retirement, "announced") && IsUint32Member(retirement, "effectiveFrom")) {
         out.retirementAnnounced = retirement["announced"].GetUint();

@@ -35,7 +35,6 @@ namespace {
 constexpr walletTypeE kAda = WT_cardano;
 constexpr walletTypeE kAdaToken = static_cast<walletTypeE>(0x260E0000);
 constexpr uint64_t kU64Max = std::numeric_limits<uint64_t>::max();
-constexpr int32_t kI32Max = std::numeric_limits<int32_t>::max();
 
 using wstest::ReplyOf;
 
@@ -273,7 +272,7 @@ TEST(NodeServiceStakePools, MembersReadOrLeaveThePoolOut)
         bool read;
         // Checked only when read.
         uint64_t fixedCost = 340000000;
-        int32_t pledge = 100000;
+        uint64_t pledge = 100000;
         uint32_t announced = 400, effective = 405;
         uint64_t activeStake = 12345678901234, saturation = 87, margin = 3;
     } cases[] = {
@@ -301,10 +300,12 @@ TEST(NodeServiceStakePools, MembersReadOrLeaveThePoolOut)
         // Beyond a field: held at the field's largest value, never wrapped.
         {"fixedCost beyond 64 bits", {{"fixedCost", R"("18446744073709551616")"}}, true, kU64Max},
         {"fixedCost far beyond 64 bits", {{"fixedCost", R"("99999999999999999999999")"}}, true, kU64Max},
-        {"pledge at the 32-bit limit", {{"pledge", R"("2147483647")"}}, true, 340000000, kI32Max},
-        {"pledge one beyond", {{"pledge", R"("2147483648")"}}, true, 340000000, kI32Max},
-        {"pledge of 100000 ada in lovelace", {{"pledge", R"("100000000000")"}}, true, 340000000, kI32Max},
-        {"pledge 2^32 does not wrap to 0", {{"pledge", R"("4294967296")"}}, true, 340000000, kI32Max},
+        // Pledges are lovelace amounts like the fixed cost: 64 bits, held at
+        // the largest value beyond them.
+        {"pledge beyond 32 bits", {{"pledge", R"("4294967296")"}}, true, 340000000, 4294967296u},
+        {"pledge of 100000 ada in lovelace", {{"pledge", R"("100000000000")"}}, true, 340000000, 100000000000u},
+        {"pledge at the 64-bit limit", {{"pledge", R"("18446744073709551615")"}}, true, 340000000, kU64Max},
+        {"pledge beyond 64 bits", {{"pledge", R"("18446744073709551616")"}}, true, 340000000, kU64Max},
         {"activeStake beyond 64 bits", {{"activeStake", R"("36893488147419103232")"}}, true, 340000000, 100000,
          400, 405, kU64Max},
         {"margin a fraction", {{"margin", "0.5"}}, false},

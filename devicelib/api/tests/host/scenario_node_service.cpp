@@ -455,7 +455,7 @@ HOST_SCENARIO(82, "node service: stake pools, DReps, staking, NFT details, names
     HT_REQUIRE(ScriptRoutes({
         Route("POST", kPools,
               Envelope(R"([{"currency":"ADA","details":{"id":"pool1tessaro","name":"Tessaro Pool","description":"d",)"
-                       R"("ticker":"TSR","hash":"a1b2","fixedCost":"340000000","margin":3,"pledge":"500000000",)"
+                       R"("ticker":"TSR","hash":"a1b2","fixedCost":"340000000","margin":3,"pledge":"5000000000",)"
                        R"("retirement":{"announced":500,"effectiveFrom":502},"activeStake":"123456789012",)"
                        R"("saturationLevel":87}},{"currency":"DOT","details":{}}])")),
         Route("POST", kDreps,
@@ -536,7 +536,7 @@ HOST_SCENARIO(82, "node service: stake pools, DReps, staking, NFT details, names
     const stakePoolInfoS& p = poolCalls[0].second[0];
     HT_CHECK(p.id == "pool1tessaro" && p.name == "Tessaro Pool" && p.description == "d" && p.ticker == "TSR"
              && p.hash == "a1b2");
-    HT_CHECK(p.fixedCost == 340000000u && p.margin == 3u && p.pledge == 500000000);
+    HT_CHECK(p.fixedCost == 340000000u && p.margin == 3u && p.pledge == 5000000000u);
     HT_CHECK(p.retirementAnnounced == 500u && p.retirementEffectiveFrom == 502u);
     HT_CHECK(p.activeStake == 123456789012u && p.saturationLevel == 87u);
 
