@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <atomic>
 #include <memory>
 
@@ -129,8 +131,10 @@ private slots:
         lib->AddressesVerify(TSInfo::WT_eos, {Account{{"account", "alice"}, {"owner", "EOS6o"}, {"active", "EOS6a"}},
                                               Account{{"account", "bob"}, {"active", "EOS7a"}}});
         QVERIFY(filled.wait(2));
-        const auto calls = fakelib::verifyAddressCalls();
+        // Two workers: the library may hear them in either order.
+        auto calls = fakelib::verifyAddressCalls();
         QCOMPARE(calls.size(), size_t(2));
+        std::sort(calls.begin(), calls.end(), [](const auto& a, const auto& b) { return a.count < b.count; });
         QCOMPARE(calls[0].text, std::string("solo::"));
         QCOMPARE(calls[0].count, 1);
         QCOMPARE(calls[1].text, std::string("alice:EOS6o:EOS6a,bob::EOS7a"));
