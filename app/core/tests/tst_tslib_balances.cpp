@@ -12,11 +12,14 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
@@ -105,13 +108,6 @@ std::string NftTransfers()
            + NftTransfer(std::string(40, '0'), kNftHolder, "7", '1', "300") + ","
            + NftTransfer(kNftPeer, kNftHolder, "9", '2', "200") + ","
            + NftTransfer(kNftHolder, kNftPeer, "9", '3', "100") + "]}}";
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 15000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 TSInfo::walletTypeWithAddressS Type(TSInfo::WalletTypeE type, const QString& address = QString())

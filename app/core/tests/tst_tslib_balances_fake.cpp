@@ -12,12 +12,15 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeBalances.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
@@ -71,13 +74,6 @@ nftBalanceS Solana(const char* owner, const char* mint)
 QStringList Strings(const TSLib::nftItemS& item)
 {
     return {item.collection, item.info, item.tokenId};
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 15000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 const QString kPolicy = QStringLiteral("d5e6bf0500378d4f0da4e8dde6becec7621cd8cbf5cbb9b87013d4cc");

@@ -19,10 +19,13 @@
 #include "app/core/WalletRecords.h"
 #include "app/core/tests/SimWalletDevice.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using apptest::SimWalletBook;
 using sim::SimReply;
 using Details = TSLib::libWalletDetailsS;
@@ -40,11 +43,6 @@ const std::string kEthereumWallet = "52908400098527886E0F7030069857D2E4169EE7"; 
 // and as the P2WPKH address of BIP 173's test vectors.
 const char* const kKeyHashAddress = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH";
 const char* const kWitnessAddress = "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4";
-
-bool PermitsBack()
-{
-    return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
-}
 
 QString Describe(const Details& d)
 {

@@ -23,10 +23,13 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
@@ -163,13 +166,6 @@ TSInfo::cetParametersS Request(const QString& deviceTxId)
     p.offerId = QStringLiteral("offer-77");
     p.deviceTxId = deviceTxId;
     return p;
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 15000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 }  // namespace

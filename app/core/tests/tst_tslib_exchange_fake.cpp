@@ -10,10 +10,13 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
@@ -26,13 +29,6 @@ template <class T>
 T Arg(const QVariantList& call, int i)
 {
     return call.at(i).value<T>();
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 15000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 TSInfo::cetParametersS Request()

@@ -13,21 +13,18 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
 const std::string kWalletTypes = "tl_WalletTypes";
-
-// Waits until every worker permit is back.
-bool PermitsBack()
-{
-    return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
-}
 
 // Other operations, blocked in the library, hold every permit still free.
 const std::string kOtherWork = "tl_TerminateCurrentAction";

@@ -16,10 +16,13 @@
 #include "app/core/TSLib.h"
 #include "app/core/tests/HistoryTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using historytest::Trail;
 
 namespace {
@@ -79,13 +82,6 @@ std::string BtcElement(const std::string& id, int confirmations)
 std::string Body(const std::string& name, const std::string& value)
 {
     return "{\"" + name + "\":\"" + value + "\"}";
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 20000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 TSInfo::walletTypeWithAddressS Currency(TSInfo::WalletTypeE type)

@@ -17,12 +17,15 @@
 #include "app/core/TSLib.h"
 #include "app/core/tests/HistoryTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeHistories.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using fakelib::histories::Seen;
 using historytest::Trail;
 
@@ -39,18 +42,6 @@ TSInfo::walletTypeWithAddressS Currency(uint32_t type, const QString& contract =
     currency.address = contract;
     currency.chainId = chainId;
     return currency;
-}
-
-bool PermitsBack()
-{
-    return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 10000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 transactionEntryS Entry(const std::string& address, uint64_t amount, const std::string& operation = {},

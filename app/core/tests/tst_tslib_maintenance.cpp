@@ -22,11 +22,14 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using sim::SimReply;
 using sim::SimRequest;
 
@@ -76,14 +79,6 @@ QByteArray Uploaded(const sim::SimDevice& device, qsizetype length)
         image.append(reinterpret_cast<const char*>(data.data()), take);
     }
     return image;
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    // Results a worker emitted before it ended are queued by now; deliver them.
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 10000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 }  // namespace

@@ -18,22 +18,20 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
 Bytes BytesOf(const QByteArray& array) { return Bytes(array.cbegin(), array.cend()); }
-
-bool PermitsBack()
-{
-    return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
-}
 
 // The last capture of the export.
 fakelib::Secret LastCapture(const std::string& name)

@@ -24,6 +24,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/tests/SendTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
@@ -32,6 +33,8 @@
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using sendtest::Trail;
 
 namespace {
@@ -184,14 +187,6 @@ quint64 ExchangeId(const std::string& text)
     for (size_t i = 0; i < 8 && i < text.size(); ++i)
         id |= static_cast<quint64>(static_cast<uint8_t>(text[i])) << (8 * i);
     return id;
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    // Results a worker emitted before it ended are queued by now; deliver them.
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 20000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/tests/SendTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeSend.h"
@@ -30,6 +31,8 @@
 #include "shared/tools/TSTools.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using fakelib::send::Seen;
 using sendtest::Trail;
 
@@ -54,18 +57,6 @@ const QByteArray kPasswordUtf8 = QByteArray::fromHex("50c3a47373776f72742d37e282
 // A source address with a Latin-1 letter, as the library receives it.
 const QString kSource = QStringLiteral("addr-ä");
 const std::string kSourceLatin1 = "addr-\xe4";
-
-bool PermitsBack()
-{
-    return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 10000);
-    QCoreApplication::processEvents();
-    return ended;
-}
 
 // The last capture of the export.
 fakelib::Secret LastCapture(const std::string& name)

@@ -25,12 +25,15 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/device/simulator/SimDevice.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 
 namespace {
@@ -113,13 +116,6 @@ public:
     }
     QStringList order;
 };
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 15000);
-    QCoreApplication::processEvents();
-    return ended;
-}
 
 // A gzip member as RFC 1952 defines it, read with zlib's inflate: the header
 // fields, the data, and whether the member is the whole input and its

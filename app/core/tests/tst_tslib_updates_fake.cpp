@@ -25,12 +25,15 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeUpdates.h"
 #include "devicelib/api/tarvolib.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 
 namespace {
 
@@ -79,13 +82,6 @@ QString RecordText(const firmwareVersionS& r)
         .arg(r.day)
         .arg(r.protoMajor)
         .arg(r.protoMinor);
-}
-
-bool NoWorkerLeft(TSLib& lib)
-{
-    const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, 10000);
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 // Bytes that do not pack: a packed size follows the input's size closely.

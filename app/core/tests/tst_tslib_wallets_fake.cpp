@@ -16,11 +16,14 @@
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeOutputs.h"
 
 using apptest::LibraryEnvironment;
+using apptest::NoWorkerLeft;
+using apptest::PermitsBack;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
@@ -32,11 +35,6 @@ const QString kNewPassword = QStringLiteral("Tr0ub4dor&3");
 const QString kKey = QStringLiteral("5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ");
 
 Bytes BytesOf(const QByteArray& bytes) { return Bytes(bytes.begin(), bytes.end()); }
-
-bool PermitsBack()
-{
-    return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, 10000);
-}
 
 // Calls `seen` on the thread that emits `signal`, while it emits.
 template <class... Args>
