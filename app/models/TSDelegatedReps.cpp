@@ -1,0 +1,197 @@
+#include "app/models/TSDelegatedReps.h"
+
+#include <QByteArray>
+#include <QMutexLocker>
+#include <QQmlEngine>
+
+namespace {
+
+// Copies `incoming` into `stored` when they differ and notes the role.
+template <typename T>
+void take(const T& incoming, T& stored, int role, QList<int>& roles)
+{
+    if (stored == incoming)
+        return;
+    stored = incoming;
+    roles.append(role);
+}
+
+} // namespace
+
+TSDelegatedReps::TSDelegatedReps(TSInfo::WalletTypeE walletType, QObject* parent)
+    : TSItemModel(parent), m_walletType(walletType)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    m_roleNames = {
+        {IdRole, "id"},
+        {PaymentAddressRole, "paymentAddress"},
+        {GivenNameRole, "givenName"},
+        {ObjectivesRole, "objectives"},
+        {MotivationsRole, "motivations"},
+        {QualificationsRole, "qualifications"},
+        {ImageUrlRole, "imageUrl"},
+        {DepositRole, "deposit"},
+        {PowerRole, "power"},
+        {ActiveRole, "active"},
+        {DelegatedRepresentativeRole, "delegatedRepresentative"},
+    };
+}
+
+TSDelegatedReps::~TSDelegatedReps() = default;
+
+int TSDelegatedReps::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    QMutexLocker locker(&m_mutex);
+    return static_cast<int>(m_rows.size());
+}
+
+QVariant TSDelegatedReps::data(const QModelIndex& index, int role) const
+{
+    QMutexLocker locker(&m_mutex);
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const TSInfo::dRepInfoS& row = m_rows.at(index.row());
+    switch (role) {
+    case IdRole:
+        return row.id;
+    case PaymentAddressRole:
+        return row.paymentAddress;
+    case GivenNameRole:
+        return row.givenName;
+    case ObjectivesRole:
+        return row.objectives;
+    case MotivationsRole:
+        return row.motivations;
+    case QualificationsRole:
+        return row.qualifications;
+    case ImageUrlRole:
+        return row.imageUrl;
+    case DepositRole:
+        return QVariant::fromValue<quint64>(row.deposit);
+    case PowerRole:
+        return QVariant::fromValue<quint64>(row.power);
+    case ActiveRole:
+        return row.active;
+    case DelegatedRepresentativeRole:
+        return QString::fromLatin1(row.delegatedRepresentative.toHex());
+    default:
+        return {};
+    }
+}
+
+QList<int> TSDelegatedReps::numRoles() const
+{
+    return {DepositRole, PowerRole};
+}
+
+QString TSDelegatedReps::delegatedRepresentative(TSInfo::DRepTypeE type) const
+{
+    // The kind's byte, then room for a 28-byte credential hash left zero.
+    QByteArray target(29, '\0');
+    target[0] = static_cast<char>(static_cast<uint32_t>(type) & 0xFF);
+    return QString::fromLatin1(target.toHex());
+}
+
+void TSDelegatedReps::AddDetails(const QList<TSInfo::dRepInfoS>& reps)
+{
+    QMutexLocker locker(&m_mutex);
+    QList<TSInfo::dRepInfoS> added;
+    for (const TSInfo::dRepInfoS& rep : reps) {
+        const int at = findDetails(IdRole, rep.id);
+        if (at < 0) {
+            added.append(rep);
+            continue;
+        }
+        const QList<int> roles = updateDrepData(rep, m_rows[at]);
+        if (!roles.isEmpty()) {
+            const QModelIndex changed = index(at, 0);
+            emit dataChanged(changed, changed, roles);
+        }
+    }
+    if (!added.isEmpty()) {
+        const int count = static_cast<int>(m_rows.size());
+        beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
+        m_rows.append(added);
+        endInsertRows();
+    }
+    updatePropertyChanges();
+}
+
+int TSDelegatedReps::findDetails(TSDelegatedRepsRoles role, const QVariant& value) const
+{
+    QMutexLocker locker(&m_mutex);
+    const QString text = value.toString();
+    QByteArray credential;
+    if (role == DelegatedRepresentativeRole)
+        credential = QByteArray::fromHex(text.toLatin1());
+    for (qsizetype at = 0; at < m_rows.size(); ++at) {
+        const TSInfo::dRepInfoS& row = m_rows.at(at);
+        switch (role) {
+        case IdRole:
+            if (row.id == text)
+                return static_cast<int>(at);
+            break;
+        case PaymentAddressRole:
+            if (row.paymentAddress == text)
+                return static_cast<int>(at);
+            break;
+        case DelegatedRepresentativeRole:
+            if (row.delegatedRepresentative == credential)
+                return static_cast<int>(at);
+            break;
+        default:
+            return -1;
+        }
+    }
+    return -1;
+}
+
+QList<int> TSDelegatedReps::updateDrepData(const TSInfo::dRepInfoS& incoming, TSInfo::dRepInfoS& row) const
+{
+    QList<int> roles;
+    // Only the main network's representatives are kept up to date.
+    if (m_walletType != TSInfo::WT_cardano)
+        return roles;
+    take(incoming.id, row.id, IdRole, roles);
+    take(incoming.delegatedRepresentative, row.delegatedRepresentative, DelegatedRepresentativeRole, roles);
+    take(incoming.paymentAddress, row.paymentAddress, PaymentAddressRole, roles);
+    take(incoming.givenName, row.givenName, GivenNameRole, roles);
+    take(incoming.objectives, row.objectives, ObjectivesRole, roles);
+    take(incoming.motivations, row.motivations, MotivationsRole, roles);
+    take(incoming.qualifications, row.qualifications, QualificationsRole, roles);
+    take(incoming.imageUrl, row.imageUrl, ImageUrlRole, roles);
+    take(incoming.deposit, row.deposit, DepositRole, roles);
+    take(incoming.power, row.power, PowerRole, roles);
+    take(incoming.active, row.active, ActiveRole, roles);
+    return roles;
+}
+
+void TSDelegatedReps::updateRefreshing(bool refreshing)
+{
+    if (refreshing) {
+        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
+            emit refreshingChanged();
+    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+        emit refreshingChanged();
+    }
+}
+
+void TSDelegatedReps::setError(bool error)
+{
+    if (m_errorFetching == error)
+        return;
+    m_errorFetching = error;
+    emit errorFetchingChanged();
+}
+
+void TSDelegatedReps::updatePropertyChanges()
+{
+    QMutexLocker locker(&m_mutex);
+    const bool isEmpty = m_rows.isEmpty();
+    if (isEmpty == m_isEmpty)
+        return;
+    m_isEmpty = isEmpty;
+    emit isEmptyChanged();
+}
