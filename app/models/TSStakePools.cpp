@@ -1,0 +1,196 @@
+#include "app/models/TSStakePools.h"
+
+#include <QMutexLocker>
+#include <QQmlEngine>
+
+namespace {
+
+// Epochs last five days; these are the starts of epoch 0 of the main network
+// (2017-09-23 21:44:51 UTC) and of the test network (2019-07-24 20:20:16 UTC).
+constexpr qint64 kEpochSeconds = 432000;
+constexpr qint64 kMainNetworkStart = 1506203091;
+constexpr qint64 kTestNetworkStart = 1563999616;
+
+template <typename T>
+void take(const T& fresh, T& stored, int role, QList<int>& roles)
+{
+    if (stored == fresh)
+        return;
+    stored = fresh;
+    roles.append(role);
+}
+
+} // namespace
+
+TSStakePools::TSStakePools(TSInfo::WalletTypeE walletType, QObject* parent)
+    : TSItemModel(parent), m_walletType(walletType)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    m_roleNames = {
+        {NameRole, "name"},
+        {DescriptionRole, "description"},
+        {TickerRole, "ticker"},
+        {IdRole, "id"},
+        {HashRole, "hash"},
+        {FixedCostRole, "fixedCost"},
+        {MarginRole, "margin"},
+        {PledgeRole, "pledge"},
+        {RetirementAnnouncedRole, "retirementAnnounced"},
+        {RetirementAnnouncedTimeRole, "retirementAnnouncedTime"},
+        {RetirementEffectiveRole, "retirementEffective"},
+        {RetirementEffectiveTimeRole, "retirementEffectiveTime"},
+        {ActiveStakeRole, "activeStake"},
+        {SaturationLevelRole, "saturationLevel"},
+    };
+}
+
+TSStakePools::~TSStakePools() = default;
+
+int TSStakePools::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    QMutexLocker locker(&m_mutex);
+    return static_cast<int>(m_rows.size());
+}
+
+QDateTime TSStakePools::epochStart(quint32 epoch) const
+{
+    const qint64 start = m_walletType == TSInfo::WT_cardano ? kMainNetworkStart : kTestNetworkStart;
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(epoch) * kEpochSeconds + start);
+}
+
+QVariant TSStakePools::data(const QModelIndex& index, int role) const
+{
+    QMutexLocker locker(&m_mutex);
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= m_rows.size())
+        return {};
+    const TSInfo::stakePoolInfoS& pool = m_rows.at(index.row());
+    switch (role) {
+    case NameRole:
+        return pool.name;
+    case DescriptionRole:
+        return pool.description;
+    case TickerRole:
+        return pool.ticker;
+    case IdRole:
+        return pool.id;
+    case HashRole:
+        return pool.hash;
+    case FixedCostRole:
+        return QVariant::fromValue<quint64>(pool.fixedCost);
+    case MarginRole:
+        return QVariant::fromValue<quint64>(pool.margin);
+    case PledgeRole:
+        return QVariant::fromValue<quint64>(pool.pledge);
+    case RetirementAnnouncedRole:
+        return QVariant::fromValue<quint32>(pool.retirementAnnounced);
+    case RetirementAnnouncedTimeRole:
+        return epochStart(pool.retirementAnnounced);
+    case RetirementEffectiveRole:
+        return QVariant::fromValue<quint32>(pool.retirementEffective);
+    case RetirementEffectiveTimeRole:
+        return epochStart(pool.retirementEffective);
+    case ActiveStakeRole:
+        return QVariant::fromValue<quint64>(pool.activeStake);
+    case SaturationLevelRole:
+        return QVariant::fromValue<quint64>(pool.saturationLevel);
+    default:
+        return {};
+    }
+}
+
+QList<int> TSStakePools::numRoles() const
+{
+    return {FixedCostRole,           MarginRole,      PledgeRole,         RetirementAnnouncedRole,
+            RetirementEffectiveRole, ActiveStakeRole, SaturationLevelRole};
+}
+
+void TSStakePools::AddDetails(const QList<TSInfo::stakePoolInfoS>& pools)
+{
+    QMutexLocker locker(&m_mutex);
+    QList<TSInfo::stakePoolInfoS> added;
+    for (const TSInfo::stakePoolInfoS& pool : pools) {
+        // Only the rows already in the model are matched: a list naming one
+        // new id twice adds two rows.
+        const int at = findDetails(IdRole, pool.id);
+        if (at < 0) {
+            added.append(pool);
+            continue;
+        }
+        const QList<int> roles = updateStakePoolData(pool, m_rows[at]);
+        if (!roles.isEmpty()) {
+            const QModelIndex changed = index(at, 0);
+            emit dataChanged(changed, changed, roles);
+        }
+    }
+    if (!added.isEmpty()) {
+        const int count = static_cast<int>(m_rows.size());
+        beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
+        m_rows.append(added);
+        endInsertRows();
+    }
+    updatePropertyChanges();
+}
+
+int TSStakePools::findDetails(TSStakePoolsRoles role, const QVariant& value) const
+{
+    if (role != IdRole && role != HashRole)
+        return -1;
+    QMutexLocker locker(&m_mutex);
+    const QString text = value.toString();
+    for (qsizetype at = 0; at < m_rows.size(); ++at) {
+        const TSInfo::stakePoolInfoS& pool = m_rows.at(at);
+        if ((role == IdRole ? pool.id : pool.hash) == text)
+            return static_cast<int>(at);
+    }
+    return -1;
+}
+
+QList<int> TSStakePools::updateStakePoolData(const TSInfo::stakePoolInfoS& fresh,
+                                             TSInfo::stakePoolInfoS& stored) const
+{
+    QList<int> roles;
+    // Only the main network's pools are kept up to date.
+    if (m_walletType != TSInfo::WT_cardano)
+        return roles;
+    take(fresh.name, stored.name, NameRole, roles);
+    take(fresh.description, stored.description, DescriptionRole, roles);
+    take(fresh.ticker, stored.ticker, TickerRole, roles);
+    take(fresh.fixedCost, stored.fixedCost, FixedCostRole, roles);
+    take(fresh.margin, stored.margin, MarginRole, roles);
+    take(fresh.pledge, stored.pledge, PledgeRole, roles);
+    take(fresh.retirementAnnounced, stored.retirementAnnounced, RetirementAnnouncedRole, roles);
+    take(fresh.retirementEffective, stored.retirementEffective, RetirementEffectiveRole, roles);
+    take(fresh.activeStake, stored.activeStake, ActiveStakeRole, roles);
+    take(fresh.saturationLevel, stored.saturationLevel, SaturationLevelRole, roles);
+    return roles;
+}
+
+void TSStakePools::updateRefreshing(bool refreshing)
+{
+    if (refreshing) {
+        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
+            emit refreshingChanged();
+    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+        emit refreshingChanged();
+    }
+}
+
+void TSStakePools::setError(bool error)
+{
+    if (m_errorFetching == error)
+        return;
+    m_errorFetching = error;
+    emit errorFetchingChanged();
+}
+
+void TSStakePools::updatePropertyChanges()
+{
+    QMutexLocker locker(&m_mutex);
+    const bool isEmpty = m_rows.isEmpty();
+    if (isEmpty == m_isEmpty)
+        return;
+    m_isEmpty = isEmpty;
+    emit isEmptyChanged();
+}
