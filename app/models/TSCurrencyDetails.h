@@ -33,6 +33,9 @@ class TSExchangeData;
 class TSStakePools;
 class TSDelegatedReps;
 
+Q_MOC_INCLUDE("app/models/TSExchangeData.h")
+Q_MOC_INCLUDE("app/models/TSStakePools.h")
+Q_MOC_INCLUDE("app/models/TSDelegatedReps.h")
 
 class TSCurrencyDetails : public QObject {
     Q_OBJECT
@@ -71,6 +74,9 @@ class TSCurrencyDetails : public QObject {
     Q_PROPERTY(TSInfo::NetworkStatusE networkStatus READ networkStatus NOTIFY networkStatusChanged FINAL)
     Q_PROPERTY(QVariantList networkError READ networkError NOTIFY networkErrorChanged FINAL)
     Q_PROPERTY(bool hasCurrencyInfo READ hasCurrencyInfo NOTIFY hasCurrencyInfoChanged FINAL)
+    Q_PROPERTY(TSExchangeData* exchangeData READ exchangeData NOTIFY exchangeDataChanged FINAL)
+    Q_PROPERTY(TSStakePools* stakePoolData READ stakePoolData NOTIFY stakePoolDataChanged FINAL)
+    Q_PROPERTY(TSDelegatedReps* delegatedRepData READ delegatedRepData NOTIFY delegatedRepsChanged FINAL)
     Q_PROPERTY(TSAmount fiatFullAmount READ fiatFullAmount NOTIFY fiatFullAmountChanged FINAL)
     Q_PROPERTY(TSAmount fiatAvailableAmount READ fiatAvailableAmount NOTIFY fiatAvailableAmountChanged FINAL)
     Q_PROPERTY(QList<QPointF> historyDay READ historyDay NOTIFY historyDayChanged FINAL)

@@ -11,6 +11,9 @@
 #include <functional>
 
 #include "app/models/TSCurrencyDetails.h"
+#include "app/models/TSDelegatedReps.h"
+#include "app/models/TSExchangeData.h"
+#include "app/models/TSStakePools.h"
 
 char* toString(const TSAmount& amount)
 {
@@ -56,6 +59,8 @@ private slots:
     void marketValuesFromPrice();
     void unknownSupplyGivesNoMarketValue();
     void fiatValuesUnsetWithoutFiatModel();
+    void propertiesForQml();
+    void childModels();
 };
 
 void TestCurrencyDetails::freshObject()
@@ -430,6 +435,124 @@ void TestCurrencyDetails::fiatValuesUnsetWithoutFiatModel()
     QVERIFY(details.historyMonth().isEmpty());
     QVERIFY(details.historyYear().isEmpty());
     QVERIFY(!details.lastUpdate().isValid());
+}
+
+// QML binds to the properties by name and follows their change signals.
+void TestCurrencyDetails::propertiesForQml()
+{
+    const QList<QPair<QByteArray, QByteArray>> expected = {
+        {"type", "typeChanged"},
+        {"baseType", "baseTypeChanged"},
+        {"parentType", "parentTypeChanged"},
+        {"hasParent", "hasParentChanged"},
+        {"decimalPlaces", "decimalPlacesChanged"},
+        {"groupName", "groupNameChanged"},
+        {"uniqueId", "uniqueIdChanged"},
+        {"parentName", "parentNameChanged"},
+        {"lastUsed", "lastUsedChanged"},
+        {"used", "usedChanged"},
+        {"totalFullAmount", "totalFullAmountChanged"},
+        {"totalAvailableAmount", "totalAvailableAmountChanged"},
+        {"changePercent1h", "changePercent1hChanged"},
+        {"changePercent24h", "changePercent24hChanged"},
+        {"changePercent7d", "changePercent7dChanged"},
+        {"changePercent30d", "changePercent30dChanged"},
+        {"changePercentBtc24h", "changePercentBtc24hChanged"},
+        {"tradingVol24h", "tradingVol24hChanged"},
+        {"totalSupply", "totalSupplyChanged"},
+        {"circulatingSupply", "circulatingSupplyChanged"},
+        {"btcValue", "btcValueChanged"},
+        {"minFee", "minFeeChanged"},
+        {"avgFee", "avgFeeChanged"},
+        {"maxFee", "maxFeeChanged"},
+        {"baseFee", "baseFeeChanged"},
+        {"minAccountBalance", "minAccountBalanceChanged"},
+        {"accountCreationFee", "accountCreationFeeChanged"},
+        {"minSendAmount", "minSendAmountChanged"},
+        {"availableWallets", "availableWalletsChanged"},
+        {"addressTypes", "addressTypesChanged"},
+        {"extraInfo", "extraInfoChanged"},
+        {"networkStatus", "networkStatusChanged"},
+        {"networkError", "networkErrorChanged"},
+        {"hasCurrencyInfo", "hasCurrencyInfoChanged"},
+        {"exchangeData", "exchangeDataChanged"},
+        {"stakePoolData", "stakePoolDataChanged"},
+        {"delegatedRepData", "delegatedRepsChanged"},
+        {"fiatFullAmount", "fiatFullAmountChanged"},
+        {"fiatAvailableAmount", "fiatAvailableAmountChanged"},
+        {"historyDay", "historyDayChanged"},
+        {"historyWeek", "historyWeekChanged"},
+        {"historyMonth", "historyMonthChanged"},
+        {"historyYear", "historyYearChanged"},
+        {"lastUpdate", "lastUpdateChanged"},
+        {"currentValue", "currentValueChanged"},
+        {"min24h", "min24hChanged"},
+        {"max24h", "max24hChanged"},
+        {"marketCap", "marketCapChanged"},
+        {"dilutedValuation", "dilutedValuationChanged"},
+        {"name", "infoNameChanged"},
+        {"shortName", "infoShortNameChanged"},
+        {"fontTicker", "infoFontTickerChanged"},
+        {"currencyAddress", "infoCurrencyAddressChanged"},
+        {"multiplier", "infoMultiplierChanged"},
+        {"hasGasLimit", "infoHasGasLimitChanged"},
+        {"isEnabled", "infoIsEnabledChanged"},
+        {"newEnabled", "infoNewEnabledChanged"},
+        {"isRemoved", "infoIsRemovedChanged"},
+        {"customType", "infoCustomTypeChanged"},
+        {"feeType", "infoFeeTypeChanged"},
+        {"needsMinBalance", "infoNeedsMinBalanceChanged"},
+        {"supportsStaking", "infoSupportsStakingChanged"},
+        {"extraFields", "infoExtraFieldsChanged"},
+        {"group", "infoGroupChanged"},
+        {"availableCustomTypes", "infoAvailableCustomTypesChanged"},
+        {"childrenNewEnabled", "infoChildrenNewEnabledChanged"},
+        {"networkId", "infoNetworkIdChanged"},
+        {"favorite", "infoFavoriteChanged"},
+    };
+    const QMetaObject& meta = TSCurrencyDetails::staticMetaObject;
+    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QMetaProperty property = meta.property(meta.propertyOffset() + i);
+        QCOMPARE(QByteArray(property.name()), expected.at(i).first);
+        QVERIFY(!property.isWritable());
+        QCOMPARE(property.notifySignal().name(), expected.at(i).second);
+    }
+
+    TSCurrencyDetails details(nullptr);
+    details.setMilChangePercent24h(2500000);
+    details.setInfoName("Bitcoin");
+    QCOMPARE(details.property("changePercent24h").toDouble(), 2.5);
+    QCOMPARE(details.property("name").toString(), QStringLiteral("Bitcoin"));
+    QCOMPARE(details.property("totalSupply").toULongLong(), kAllBits);
+}
+
+void TestCurrencyDetails::childModels()
+{
+    TSCurrencyDetails details(nullptr);
+    auto* offers = new TSExchangeData(QStringLiteral("ADA"), &details);
+    auto* pools = new TSStakePools(TSInfo::WT_cardano, &details);
+    auto* reps = new TSDelegatedReps(TSInfo::WT_cardano, &details);
+    QSignalSpy offersChanged(&details, &TSCurrencyDetails::exchangeDataChanged);
+    QSignalSpy poolsChanged(&details, &TSCurrencyDetails::stakePoolDataChanged);
+    QSignalSpy repsChanged(&details, &TSCurrencyDetails::delegatedRepsChanged);
+    details.setExchangeData(offers);
+    details.setStakePoolData(pools);
+    details.setDelegatedReps(reps);
+    details.setDelegatedReps(reps);
+    QCOMPARE(offersChanged.count(), 1);
+    QCOMPARE(poolsChanged.count(), 1);
+    QCOMPARE(repsChanged.count(), 1);
+    QCOMPARE(details.property("exchangeData").value<TSExchangeData*>(), offers);
+    QCOMPARE(details.property("stakePoolData").value<TSStakePools*>(), pools);
+    QCOMPARE(details.property("delegatedRepData").value<TSDelegatedReps*>(), reps);
+
+    // Replacing a model leaves the old one alone: it goes with its parent.
+    QPointer<TSExchangeData> old(offers);
+    details.setExchangeData(nullptr);
+    QCOMPARE(offersChanged.count(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestCurrencyDetails)
