@@ -47,6 +47,29 @@ TSAmount TSCurrencyDetails::valueOfMilCoins(const TSAmount& price, unsigned long
     return (price * milCoins) / 1000000ull;
 }
 
+TSAmount TSCurrencyDetails::amountFromVariant(const QVariant& answer)
+{
+    if (answer.metaType() == QMetaType::fromType<TSAmount>())
+        return answer.value<TSAmount>();
+    TSAmount amount; // 0, unset: what a failed conversion leaves
+    if (answer.isValid())
+        QMetaType::convert(answer.metaType(), answer.constData(), QMetaType::fromType<TSAmount>(), &amount);
+    return amount;
+}
+
+QDateTime TSCurrencyDetails::lastPointTime(const QList<QPointF>& day)
+{
+    if (day.isEmpty())
+        return {};
+    // Whole seconds, truncated toward zero, as a 32-bit count. An x no
+    // integer can hold names no time.
+    const double x = std::trunc(day.last().x());
+    if (!std::isfinite(x) || std::fabs(x) >= 9.2e18)
+        return {};
+    const auto seconds = static_cast<qint32>(static_cast<qint64>(x));
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
 double TSCurrencyDetails::percent(long long milPercent)
 {
     if (milPercent == kUnknownPercent)
@@ -110,12 +133,12 @@ QVariantList TSCurrencyDetails::networkError() const
 
 TSAmount TSCurrencyDetails::fiatFullAmount() const
 {
-    return fiatValue(m_totalFullAmount);
+    return amountFromVariant(fiatValue(m_totalFullAmount));
 }
 
 TSAmount TSCurrencyDetails::fiatAvailableAmount() const
 {
-    return fiatValue(m_totalAvailableAmount);
+    return amountFromVariant(fiatValue(m_totalAvailableAmount));
 }
 
 QList<QPointF> TSCurrencyDetails::historyDay() const
@@ -144,12 +167,7 @@ QList<QPointF> TSCurrencyDetails::historyYear() const
 
 QDateTime TSCurrencyDetails::lastUpdate() const
 {
-    const QList<QPointF> day = historyDay();
-    if (day.isEmpty())
-        return {};
-    // Whole seconds, truncated toward zero, as a 32-bit count.
-    const auto seconds = static_cast<qint32>(static_cast<qint64>(day.last().x()));
-    return QDateTime::fromSecsSinceEpoch(seconds);
+    return lastPointTime(historyDay());
 }
 
 TSAmount TSCurrencyDetails::currentValue() const
@@ -179,10 +197,10 @@ TSAmount TSCurrencyDetails::dilutedValuation() const
 
 // The fiat model does not exist yet: until it does, no price, fiat value,
 // selected fiat currency or history is known and these read as unset.
-TSAmount TSCurrencyDetails::fiatValue(const TSAmount& amount) const
+QVariant TSCurrencyDetails::fiatValue(const TSAmount& amount) const
 {
     Q_UNUSED(amount);
-    return TSAmount();
+    return {};
 }
 
 TSAmount TSCurrencyDetails::price(PriceKind kind) const

@@ -161,6 +161,12 @@ public:
     // `price` times a volume in millionths of a coin; unset when the volume
     // is the unknown marker.
     static TSAmount valueOfMilCoins(const TSAmount& price, unsigned long long milCoins);
+    // The fiat model's answer as an amount: the amount it holds, else what
+    // the meta-type system converts it to, else no value (0, unset).
+    static TSAmount amountFromVariant(const QVariant& answer);
+    // The time of the last point of a day's history (local time); invalid
+    // for an empty or unreadable history.
+    static QDateTime lastPointTime(const QList<QPointF>& day);
 
     TSInfo::WalletTypeE type() const { return m_type; }
     TSInfo::BaseTypeE baseType() const;
@@ -375,7 +381,7 @@ private:
     static double percent(long long milPercent);
 
     // The one place that reads the fiat model.
-    TSAmount fiatValue(const TSAmount& amount) const;
+    QVariant fiatValue(const TSAmount& amount) const;
     TSAmount price(PriceKind kind) const;
     TSInfo::FiatTypeE selectedFiat() const;
     const historyS* selectedHistory() const;

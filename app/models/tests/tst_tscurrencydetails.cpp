@@ -59,6 +59,8 @@ private slots:
     void marketValuesFromPrice();
     void unknownSupplyGivesNoMarketValue();
     void fiatValuesUnsetWithoutFiatModel();
+    void fiatAnswerAsAmount();
+    void lastPointTime();
     void propertiesForQml();
     void childModels();
 };
@@ -435,6 +437,29 @@ void TestCurrencyDetails::fiatValuesUnsetWithoutFiatModel()
     QVERIFY(details.historyMonth().isEmpty());
     QVERIFY(details.historyYear().isEmpty());
     QVERIFY(!details.lastUpdate().isValid());
+}
+
+void TestCurrencyDetails::fiatAnswerAsAmount()
+{
+    const TSAmount partial(uint256_t(1234), TSAmount::BS_Partial);
+    QCOMPARE(TSCurrencyDetails::amountFromVariant(QVariant::fromValue(partial)), partial);
+    QCOMPARE(TSCurrencyDetails::amountFromVariant(QVariant::fromValue(TSAmount(0ull))), TSAmount(0ull));
+    // No answer, or one no conversion makes an amount of: no value, not 0.
+    QCOMPARE(TSCurrencyDetails::amountFromVariant(QVariant()), TSAmount());
+    QCOMPARE(TSCurrencyDetails::amountFromVariant(QVariant(QStringLiteral("12"))), TSAmount());
+    QCOMPARE(TSCurrencyDetails::amountFromVariant(QVariant(12ull)), TSAmount());
+}
+
+void TestCurrencyDetails::lastPointTime()
+{
+    QVERIFY(!TSCurrencyDetails::lastPointTime({}).isValid());
+    // The last point's x, truncated toward zero to whole seconds, in local time.
+    const QDateTime last = TSCurrencyDetails::lastPointTime({{1.0, 5.0}, {1700000000.9, 6.0}});
+    QCOMPARE(last.timeSpec(), Qt::LocalTime);
+    QCOMPARE(last.toSecsSinceEpoch(), 1700000000);
+    QCOMPARE(TSCurrencyDetails::lastPointTime({{-1.9, 1.0}}).toSecsSinceEpoch(), -1);
+    QVERIFY(!TSCurrencyDetails::lastPointTime({{std::nan(""), 1.0}}).isValid());
+    QVERIFY(!TSCurrencyDetails::lastPointTime({{1e300, 1.0}}).isValid());
 }
 
 // QML binds to the properties by name and follows their change signals.
