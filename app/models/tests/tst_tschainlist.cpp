@@ -356,6 +356,10 @@ void TestTSChainList::probesRankEndpoints()
     }
     QVERIFY(requestsTo("/rpc/other", 0).empty());
     w.model->autoRefreshRpcInfo(-1, false);
+
+    // A new list starts unprobed again, in the service's order.
+    QVERIFY(w.load());
+    QVERIFY(sameEndpoints(w.endpoints(1), {rpc(a, 0, -1), rpc(b, 0, -1), rpc(c, 0, -1)}));
 }
 
 // Answers that measure nothing leave their endpoint as it was: an id of
