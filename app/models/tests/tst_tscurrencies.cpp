@@ -468,6 +468,11 @@ private slots:
         QCOMPARE(Value(model, TSInfo::WT_ethereum, 268), QVariant(true));
         QVERIFY(Value(model, TSInfo::WT_ethereum, 269).value<TSAmount>().value() == uint256_t(40));
         QCOMPARE(model.currencyObject(TSInfo::WT_ethereum)->availableWallets(), QStringList{"0XABC"});
+        // With the wallet model attached, a settings key names its row.
+        const QString ethereumKey = QStringLiteral("programSettings.availableCurrencies.")
+                                    + expandedNameFromTypeWithAddress({TSInfo::WT_ethereum, QString(), QString()});
+        QCOMPARE(model.currencyFromSetting(ethereumKey, true), model.findCurrency(TSInfo::WT_ethereum));
+        QCOMPARE(model.currencyFromSetting(QStringLiteral("programSettings.availableCurrencies.nonsense~"), true), -1);
 
         const int bitcoin = model.findCurrency(TSInfo::WT_bitCoin);
         Announcements announced(&model);
@@ -532,6 +537,54 @@ private slots:
         wallets.removeRow(1);
         QVERIFY(announced.seen.isEmpty());
         QCOMPARE(Value(model, TSInfo::WT_ethereum, 268), QVariant(true));
+    }
+
+    // Two addresses compare in the address form of the first, as the
+    // library converts them for the current device.
+    void addressComparison()
+    {
+        makeCurrent(first.id);
+        TSCurrencies model(lib.get(), settings.get(), devices.get());
+        const QString keyHash = QStringLiteral("1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH");
+        const QString witness = QStringLiteral("bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4");
+        QVERIFY(model.compareAddresses(TSInfo::WT_bitCoin, witness, keyHash));
+        QVERIFY(model.compareAddresses(TSInfo::WT_bitCoin, keyHash, witness));
+        QVERIFY(model.compareAddresses(TSInfo::WT_bitCoin, keyHash, keyHash));
+        QVERIFY(!model.compareAddresses(TSInfo::WT_bitCoin, keyHash, QStringLiteral("1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2")));
+        QVERIFY(!model.compareAddresses(TSInfo::WT_bitCoin, QStringLiteral("not an address"), keyHash));
+    }
+
+    // Another fiat choice re-announces every fiat value of every row at once,
+    // and each row's own notices follow; the placeholder currency exists once
+    // a fiat model is attached.
+    void fiatReannouncement()
+    {
+        makeCurrent(first.id);
+        TSCurrencies model(lib.get(), settings.get(), devices.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QVERIFY(model.currencyObject(static_cast<TSInfo::WalletTypeE>(-1)) == nullptr);
+        model.setFiatCurrencies(nullptr);
+        const TSCurrencyDetails* placeholder = model.currencyObject(static_cast<TSInfo::WalletTypeE>(-1));
+        QVERIFY(placeholder != nullptr);
+        QCOMPARE(placeholder->name(), QStringLiteral("Bitcoin"));
+        QCOMPARE(model.rowCount(), 0);
+
+        Announcements announced(&model);
+        QVERIFY(QMetaObject::invokeMethod(&model, "onFiatChanged", Q_ARG(TSInfo::FiatTypeE, TSInfo::FT_USDollar)));
+        QVERIFY(announced.seen.isEmpty());
+
+        model.onRefresh();
+        QCOMPARE(model.rowCount(), 14);
+        QSignalSpy lastRowPrice(model.currencyObject(static_cast<TSInfo::WalletTypeE>(0x23000008)),
+                                &TSCurrencyDetails::currentValueChanged);
+        QSignalSpy firstRowHistory(model.currencyObject(TSInfo::WT_bitCoin), &TSCurrencyDetails::historyYearChanged);
+        QVERIFY(QMetaObject::invokeMethod(&model, "onFiatChanged", Q_ARG(TSInfo::FiatTypeE, TSInfo::FT_USDollar)));
+        QCOMPARE(announced.seen.size(), 1);
+        QCOMPARE(announced.seen.at(0).first, 0);
+        QCOMPARE(announced.seen.at(0).last, 13);
+        QCOMPARE(announced.seen.at(0).roles, (QList<int>{271, 272, 278, 279, 280, 281, 283, 284, 285, 286, 291, 290}));
+        QCOMPARE(lastRowPrice.count(), 1);
+        QCOMPARE(firstRowHistory.count(), 1);
     }
 
     // The network status of each currency from the outcomes of its requests,
