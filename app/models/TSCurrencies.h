@@ -16,7 +16,6 @@
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
@@ -212,7 +211,8 @@ private:
     // A new details object for `type` from its table record, with its child
     // models; sends the staking requests of a staking currency. The caller
     // keeps or deletes it.
-    TSCurrencyDetails* preparedCurrency(TSInfo::WalletTypeE type, const QHash<TSInfo::WalletTypeE, QDateTime>* lastUsed);
+    TSCurrencyDetails* preparedCurrency(TSInfo::WalletTypeE type,
+                                        const QHash<TSInfo::WalletTypeE, QDateTime>* lastUsed);
     bool needsRefresh(const TSCurrencyDetails* details) const;
     QHash<TSInfo::WalletTypeE, QDateTime> readLastUsedDates();
     void sendFirstRequests();

@@ -140,7 +140,8 @@ QHash<TSInfo::WalletTypeE, QDateTime> TSCurrencies::readLastUsedDates()
         return dates;
     const QStringList keys = settings_->enumerateKeys(kLastUsedRoot, false);
     for (const QString& key : keys) {
-        const QString text = settings_->readSetting(kLastUsedRoot + QLatin1Char('.') + key, TSInfo::ST_String).toString();
+        const QString text =
+            settings_->readSetting(kLastUsedRoot + QLatin1Char('.') + key, TSInfo::ST_String).toString();
         // A key that is no number counts as wallet type 0.
         const auto type = static_cast<TSInfo::WalletTypeE>(static_cast<qint32>(key.toLongLong()));
         dates.insert(type, QDateTime::fromString(text, kLastUsedFormat));

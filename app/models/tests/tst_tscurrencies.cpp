@@ -360,7 +360,8 @@ private slots:
                  QStringLiteral("4156D3342D5c385a87D264F90653733592000581"));
         QCOMPARE(model.typeWithAddress(TSInfo::WT_liteCoin).type, static_cast<TSInfo::WalletTypeE>(-1));
         QVERIFY(!model.typeWithAddress(TSInfo::WT_liteCoin).address.isNull());
-        QCOMPARE(model.typeWithoutAddress({TSInfo::WT_ethereum, QStringLiteral("4156d3342d5c385a87d264f90653733592000581"),
+        QCOMPARE(model.typeWithoutAddress({TSInfo::WT_ethereum,
+                                           QStringLiteral("4156d3342d5c385a87d264f90653733592000581"),
                                            QString()}),
                  static_cast<TSInfo::WalletTypeE>(0x23000000));
         QCOMPARE(model.allOfParentType(TSInfo::WT_ethereum).size(), 10);
@@ -550,7 +551,8 @@ private slots:
         QVERIFY(model.compareAddresses(TSInfo::WT_bitCoin, witness, keyHash));
         QVERIFY(model.compareAddresses(TSInfo::WT_bitCoin, keyHash, witness));
         QVERIFY(model.compareAddresses(TSInfo::WT_bitCoin, keyHash, keyHash));
-        QVERIFY(!model.compareAddresses(TSInfo::WT_bitCoin, keyHash, QStringLiteral("1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2")));
+        const QString other = QStringLiteral("1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2");
+        QVERIFY(!model.compareAddresses(TSInfo::WT_bitCoin, keyHash, other));
         QVERIFY(!model.compareAddresses(TSInfo::WT_bitCoin, QStringLiteral("not an address"), keyHash));
     }
 
@@ -620,7 +622,9 @@ private slots:
         const int cardano = model.findCurrency(TSInfo::WT_cardano);
         for (const Case& c : cases) {
             Announcements announced(&model);
-            model.setNetworkErrors({{TSInfo::WT_cardano, c.outcomes}, {TSInfo::WT_liteCoin, {failed(TSInfo::EC_UNKNOWN)}}});
+            // Litecoin has no row here.
+            model.setNetworkErrors(
+                {{TSInfo::WT_cardano, c.outcomes}, {TSInfo::WT_liteCoin, {failed(TSInfo::EC_UNKNOWN)}}});
             QVERIFY2(Value(model, TSInfo::WT_cardano, 319).value<TSInfo::NetworkStatusE>() == c.status, c.what);
             QVERIFY2(Value(model, TSInfo::WT_cardano, 320).toList() == c.codes, c.what);
             QVERIFY2(announced.seen.size() == (c.announced ? 1 : 0), c.what);
