@@ -38,6 +38,11 @@ public:
     static bool isReal();
     // The host callback's record (device notices and log lines).
     static hostrec::Host& host();
+    // Called for every device notice of the host callback (not log lines),
+    // on the thread the library called it on, after host() recorded it; an
+    // empty function stops the calls. Stands in for the composition root's
+    // relay of the callback. Never called with the fake.
+    static void setDeviceListener(std::function<void(uint32_t message, uint8_t device)> listener);
     // The data folder of this run; empty before start().
     static QString dataFolder();
 

@@ -25,6 +25,8 @@ void LibraryEnvironment::stop()
 
 bool LibraryEnvironment::isReal() { return false; }
 
+void LibraryEnvironment::setDeviceListener(std::function<void(uint32_t, uint8_t)>) {}
+
 hostrec::Host& LibraryEnvironment::host()
 {
     static hostrec::Host recorder;

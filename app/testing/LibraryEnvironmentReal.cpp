@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/device/simulator/SimDevice.h"
@@ -19,12 +20,30 @@ struct RealState {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<wstest::TestServer> server;
     bool started = false;
+    std::mutex listenerMutex;
+    std::function<void(uint32_t, uint8_t)> listener;
 };
 
 RealState& State()
 {
     static RealState state;
     return state;
+}
+
+// The host callback: recorded, then handed to the listener, if any. The
+// listener is called under its mutex, so that clearing it waits for a call
+// still running.
+void Callback(void* user, uint32_t message, void* data)
+{
+    hostrec::Host::Callback(user, message, data);
+    if (message == CM_LogMessage)
+        return;
+    const bool named = message == CM_DeviceAdded || message == CM_DeviceRemoved;
+    const uint8_t device = named && data != nullptr ? *static_cast<const uint8_t*>(data) : 0;
+    auto& state = State();
+    std::lock_guard<std::mutex> lock(state.listenerMutex);
+    if (state.listener)
+        state.listener(message, device);
 }
 
 // Without a udev event the library re-scans for devices every second.
@@ -49,7 +68,7 @@ bool LibraryEnvironment::start()
     setenv("TESSARO_TEST_CA_FILE", state.server->CaFile().c_str(), 1);
     setenv("TESSARO_TEST_LOOPBACK_PORT", std::to_string(state.server->Port()).c_str(), 1);
     setenv("TESSARO_TEST_USB_RESCAN", "1", 1);
-    if (tl_Init(&hostrec::Host::Callback, &host(), 1, 5, 0) != 0)
+    if (tl_Init(&Callback, &host(), 1, 5, 0) != 0)
         return false;
     state.started = true;
     std::atexit([] { LibraryEnvironment::stop(); });
@@ -69,6 +88,13 @@ void LibraryEnvironment::stop()
 }
 
 bool LibraryEnvironment::isReal() { return true; }
+
+void LibraryEnvironment::setDeviceListener(std::function<void(uint32_t, uint8_t)> listener)
+{
+    auto& state = State();
+    std::lock_guard<std::mutex> lock(state.listenerMutex);
+    state.listener = std::move(listener);
+}
 
 hostrec::Host& LibraryEnvironment::host()
 {

@@ -1,0 +1,254 @@
+#pragma once
+// Every currency the program can show. The currency table holds what the
+// program knows of each wallet type before any device is connected (the
+// built-in networks and tokens, later custom tokens and networks); the rows
+// are the currencies of the current device, one TSCurrencyDetails each,
+// rebuilt whenever the current device changes (TSCurrenciesRefresh.cpp).
+// Each row's totals, wallet addresses and `used` flag follow the wallet
+// model, and each row's network status follows the outcomes of the web
+// requests.
+//
+// The model, its rows and the table belong to the interface thread and take
+// no lock; only setNetworkErrors may be called from another thread.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+
+#include <atomic>
+#include <utility>
+
+#include "app/core/TSInfo.h"
+#include "app/core/TSItemModel.h"
+#include "app/models/TSCurrencyDetails.h"
+#include "shared/bigint/uint256_t.h"
+
+class QAbstractItemModel;
+class TSDevices;
+class TSFiatCurrencies;
+class TSLib;
+class TSSettings;
+class WalletModelInterface;
+
+class TSCurrencies : public TSItemModel {
+    Q_OBJECT
+    Q_PROPERTY(bool refreshingStakePools READ refreshingStakePools NOTIFY refreshingStakePoolsChanged FINAL)
+
+public:
+    enum TSCurrenciesRoles {
+        TypeRole = Qt::UserRole + 1,  // 257
+        BaseTypeRole,                 // 258
+        ParentTypeRole,               // 259
+        ParentNameRole,               // 260
+        HasParentRole,                // 261
+        NameRole,                     // 262
+        ShortNameRole,                // 263
+        FontTickerRole,               // 264
+        MultiplierRole,               // 265
+        DecimalPlacesRole,            // 266
+        LastUsedRole,                 // 267
+        UsedRole,                     // 268
+        TotalFullAmountRole,          // 269
+        TotalAvailableAmountRole,     // 270
+        FiatFullAmountRole,           // 271
+        FiatAvailableAmountRole,      // 272
+        ChangePercent1hRole,          // 273
+        ChangePercent24hRole,         // 274
+        ChangePercent7dRole,          // 275
+        ChangePercent30dRole,         // 276
+        ChangePercentBtc24hRole,      // 277
+        HistoryDayRole,               // 278
+        HistoryWeekRole,              // 279
+        HistoryMonthRole,             // 280
+        HistoryYearRole,              // 281
+        LastUpdateRole,               // 282
+        CurrentValueRole,             // 283
+        Min24hRole,                   // 284
+        Max24hRole,                   // 285
+        TradingVol24hRole,            // 286
+        TotalSupplyRole,              // 287
+        CirculatingSupplyRole,        // 288
+        BtcValueRole,                 // 289
+        MarketCapRole,                // 290
+        DilutedValuationRole,         // 291
+        MinFeeRole,                   // 292
+        AvgFeeRole,                   // 293
+        MaxFeeRole,                   // 294
+        BaseFeeRole,                  // 295
+        MinAccountBalanceRole,        // 296
+        AccountCreationFeeRole,       // 297
+        MinSendAmountRole,            // 298
+        HasGasLimitRole,              // 299
+        IsEnabledRole,                // 300
+        NewEnabledRole,               // 301
+        IsRemovedRole,                // 302
+        ChildrenNewEnabledRole,       // 303
+        CustomTypeRole,               // 304
+        AddressTypesRole,             // 305
+        CurrencyAddressRole,          // 306
+        FeeTypeRole,                  // 307
+        ExtraFieldsRole,              // 308
+        ExtraInfoRole,                // 309
+        NetworkIdRole,                // 310
+        GroupRole,                    // 311
+        GroupNameRole,                // 312
+        ExchangeDataRole,             // 313
+        StakePoolDataRole,            // 314
+        DelegatedRepDataRole,         // 315
+        UniqueIdRole,                 // 316
+        AvailableCustomTypesRole,     // 317
+        FavoriteRole,                 // 318
+        NetworkStatusRole,            // 319
+        NetworkErrorRole,             // 320
+    };
+    Q_ENUM(TSCurrenciesRoles)
+
+    // Outcomes of the web requests of one wallet type, oldest first.
+    using NetworkOutcomes = QList<std::pair<TSInfo::NetworkStatusE, TSInfo::ErrorCodeE>>;
+
+    // The gateway, the settings store and the device model are not owned.
+    TSCurrencies(TSLib* lib, TSSettings* settings, TSDevices* devices);
+    ~TSCurrencies() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex& index, int role) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex& index) const { return data(index, Qt::DisplayRole); }
+    // Only newEnabled (301) and favorite (318) can be written.
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value)
+    {
+        return setData(index, value, Qt::EditRole);
+    }
+    Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value)
+    {
+        TSItemModel::setData(idx, role, value);
+    }
+
+    QList<int> numRoles() const override;
+    QList<int> boolRoles() const override;
+    QList<int> dateTimeRoles() const override;
+
+    // Lookups on the rows (the current device's currencies).
+    int findCurrency(TSInfo::WalletTypeE type) const;
+    // A token by its contract address in any letter case, a network's own
+    // coin by an empty address; user-defined networks also by chain id.
+    int findCurrency(const TSInfo::walletTypeWithAddressS& id) const;
+    Q_INVOKABLE TSInfo::WalletTypeE findCurrency(TSInfo::WalletTypeE parentType, QString contractAddress) const;
+    Q_INVOKABLE int findCurrencyIdx(TSInfo::WalletTypeE parentType, QString contractAddress) const;
+    TSInfo::walletTypeWithAddressS typeWithAddress(TSInfo::WalletTypeE type) const;
+    TSInfo::WalletTypeE typeWithoutAddress(const TSInfo::walletTypeWithAddressS& id) const;
+    QList<int> allOfParentType(TSInfo::WalletTypeE parentType) const;
+    Q_INVOKABLE const TSCurrencyDetails* currencyObject(TSInfo::WalletTypeE type) const;
+    // -1 when no row has the type, 0 when its chain id is not known yet.
+    qint64 chainId(TSInfo::WalletTypeE type) const;
+    TSInfo::WalletTypeE typeFromEthChainId(qint64 chainId) const;
+    Q_INVOKABLE bool compareAddresses(TSInfo::WalletTypeE walletType, QString address1, QString address2) const;
+    Q_INVOKABLE int lastUsedIndex() const;
+    // The row of the currency named by the third part of a dotted settings
+    // key; the value is not looked at.
+    int currencyFromSetting(const QString& key, const QVariant& value) const;
+    // The currency this one's funds move to; -1 when none.
+    TSInfo::WalletTypeE transferOutCurrency(TSInfo::WalletTypeE type) const;
+
+    // Lookups on the currency table, whether or not the type has a row.
+    QList<TSInfo::WalletTypeE> allOfType(TSInfo::WalletTypeE type) const;
+    Q_INVOKABLE QString currencyName(QVariant type) const;
+    Q_INVOKABLE QString currencyShortName(QVariant type) const;
+    QString customTicker(TSInfo::WalletTypeE type) const;
+    QString customAddress(TSInfo::WalletTypeE type) const;
+    uint256_t walletMultiplier(TSInfo::WalletTypeE type) const;
+    bool hasStaking(TSInfo::WalletTypeE type) const;
+    // The next free wallet type for a token of `custom`'s network and
+    // standard: one above the highest in the table, the first index when
+    // there is none.
+    TSInfo::WalletTypeE createNewTypeOf(const TSInfo::fullCustomTypeS& custom) const;
+
+    // Records the selection and its date for the current device.
+    Q_INVOKABLE void selectCurrency(TSInfo::WalletTypeE currency);
+    TSInfo::WalletTypeE selectedType() const { return selectedType_; }
+
+    // The wallet model must implement WalletModelInterface; a model that
+    // does not is not attached.
+    void setWallets(QAbstractItemModel* wallets);
+    void setFiatCurrencies(TSFiatCurrencies* fiat);
+    // The network status of each listed wallet type's row. May be called
+    // from any thread; the rows change on the model's thread.
+    void setNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
+
+    bool refreshingStakePools() const { return stakeRequestCount_.load() != 0; }
+
+public slots:
+    void onClear();
+    void onRefresh();
+
+signals:
+    void selectedCurrencyChanged(TSInfo::WalletTypeE currency);
+    void refreshingStakePoolsChanged();
+
+private slots:
+    void onWalletsInserted(const QModelIndex& parent, int first, int last);
+    void onWalletsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void onWalletsRemoved(const QModelIndex& parent, int first, int last);
+    void onWalletDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& walletRoles);
+    void onWalletDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+    {
+        onWalletDataChanged(topLeft, bottomRight, {});
+    }
+    void onFiatChanged(TSInfo::FiatTypeE fiat);
+
+private:
+    using Info = TSCurrencyDetails::currencyInfo;
+
+    void addNetworks();
+    void addBuiltInTokens();
+    // A new details object for `type` from its table record, with its child
+    // models; sends the staking requests of a staking currency. The caller
+    // keeps or deletes it.
+    TSCurrencyDetails* preparedCurrency(TSInfo::WalletTypeE type,
+                                        const QHash<TSInfo::WalletTypeE, QDateTime>* lastUsed);
+    bool needsRefresh(const TSCurrencyDetails* details) const;
+    QHash<TSInfo::WalletTypeE, QDateTime> readLastUsedDates();
+    void sendFirstRequests();
+    void recomputeTotals(const QList<int>& rows);
+    void applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
+    TSCurrencyDetails* rowOfType(TSInfo::WalletTypeE type) const;
+
+    // Filled with the enabled, favourite and hidden choices (to come).
+    void applyNewEnabledChildren(const QList<int>& rows) { Q_UNUSED(rows) }
+    void loadStoredEnabled() {}
+    void readFavoritecurrencies() {}
+    void readCustomEndpoints() {}
+    // Filled with the token searches and missing tokens (to come).
+    void updateMissingTokens() {}
+    void noteInternalTokenSearch() {}
+    // Filled with the exchange offers (to come).
+    void refreshExchangeInfo(TSInfo::WalletTypeE walletType) { Q_UNUSED(walletType) }
+
+    TSLib* lib_;
+    TSSettings* settings_;
+    TSDevices* devices_;
+    QAbstractItemModel* wallets_ = nullptr;
+    WalletModelInterface* walletApi_ = nullptr;
+    TSFiatCurrencies* fiat_ = nullptr;
+    TSInfo::WalletTypeE selectedType_ = static_cast<TSInfo::WalletTypeE>(-1);
+    QList<TSCurrencyDetails*> rows_;
+    // Rows being prepared by a refresh, not announced yet: a token finds its
+    // network's name among them.
+    QList<TSCurrencyDetails*> preparing_;
+    // Ordered by wallet type, so the next free token index is one above the
+    // last of a network's tokens.
+    QMap<TSInfo::WalletTypeE, Info> currencyTable_;
+    QTimer feeTimer_;
+    QTimer pendingTimer_;
+    TSCurrencyDetails* placeholderDetails_ = nullptr;
+    QList<TSInfo::WalletTypeE> removedWalletTypes_;
+    QList<int> removedWalletRows_;
+    std::atomic<int> stakeRequestCount_{0};
+};
