@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
@@ -348,6 +349,26 @@ private slots:
         QCOMPARE(created.at(1).at(2).toInt(), -1);
         QCOMPARE(lib->Devices(), before);
         QTRY_COMPARE(devices->rowCount(), 1);
+    }
+
+    // The model going while a copy is being made waits for the job, which
+    // uses the model's rows to its end.
+    void modelGoesWhileCopying()
+    {
+        auto model = std::make_unique<TSDevices>(lib.get());
+        model->setWallets(&wallets);
+        // The wallet list is answered once the device is told to.
+        device->PushReply(0x07, sim::SimReply::Held(sim::SimReply::Ok(Listing())));
+        const size_t asked = device->RequestsFor(0x07).size();
+        QFuture<TSInfo::ErrorCodeE> job =
+            model->createViewOnly(QStringLiteral("goneModel"), QStringLiteral("pw"), TSDevices::devFullDetailsS());
+        QTRY_COMPARE(device->RequestsFor(0x07).size(), asked + 1);
+        QVERIFY(!job.isFinished());
+        std::thread release([this] { device->ReleasePending(); });
+        model.reset();
+        release.join();
+        QVERIFY(job.isFinished());
+        QCOMPARE(job.result(), TSInfo::EC_NO_ERROR);
     }
 
 private:
