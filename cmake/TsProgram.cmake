@@ -36,7 +36,10 @@ endfunction()
 # Every tst_<name>.cpp of a tests/ folder becomes one test; a name ending in
 # "_fake" runs against the fake library. The program's tests stay out of the
 # ThreadSanitizer build: Debian's Qt is not instrumented, so the locks of its
-# event queue are invisible and every queued signal would read as a race.
+# event queue are invisible and every queued signal would read as a race. A
+# name ending in "_threads" is the exception: a test whose threads meet on
+# the program's own locks joins the threaded set, with a suppression file of
+# the same name beside it (tst_<name>.tsan) for Qt's event delivery alone.
 function(ts_program_tests folder)
   if(NOT TS_BUILD_TESTS)
     return()
@@ -49,6 +52,14 @@ function(ts_program_tests folder)
     if(stem MATCHES "_fake")
       set(library fake)
     endif()
-    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS})
+    set(labels)
+    if(stem MATCHES "_threads$")
+      set(labels threads)
+    endif()
+    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels})
+    if(stem MATCHES "_threads$" AND TS_TSAN AND EXISTS ${folder}/${stem}.tsan)
+      set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT
+        "TSAN_OPTIONS=halt_on_error=1:suppressions=${folder}/${stem}.tsan")
+    endif()
   endforeach()
 endfunction()

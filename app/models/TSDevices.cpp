@@ -45,7 +45,16 @@ TSDevices::TSDevices(TSLib* lib, QObject* parent) : TSItemModel(parent), lib_(li
     updateDevices();
 }
 
-TSDevices::~TSDevices() = default;
+TSDevices::~TSDevices()
+{
+    QList<QFuture<TSInfo::ErrorCodeE>> running;
+    {
+        std::lock_guard<std::mutex> guard(jobsMutex_);
+        running.swap(jobs_);
+    }
+    for (QFuture<TSInfo::ErrorCodeE>& job : running)
+        job.waitForFinished();
+}
 
 int TSDevices::rowCount(const QModelIndex&) const
 {

@@ -85,6 +85,7 @@ public:
 
     // Reads every device the library holds.
     explicit TSDevices(TSLib* lib, QObject* parent = nullptr);
+    // Waits for the view-only jobs still running, which use the model.
     ~TSDevices() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -184,4 +185,7 @@ private:
     // A standard mutex, so that ThreadSanitizer sees the view-only job and
     // the interface thread take it.
     mutable std::recursive_mutex mutex_;
+    // The view-only jobs started and not yet seen finished.
+    std::mutex jobsMutex_;
+    QList<QFuture<TSInfo::ErrorCodeE>> jobs_;
 };

@@ -66,10 +66,14 @@ void TSDevices::createViewOnly(QString fileName, QString newPassword)
 QFuture<TSInfo::ErrorCodeE> TSDevices::createViewOnly(QString fileName, QString newPassword,
                                                       devFullDetailsS details)
 {
-    return QtConcurrent::run(QThreadPool::globalInstance(),
-                             [this, fileName, newPassword, details = std::move(details)]() mutable {
-                                 return runCreation(fileName, newPassword, std::move(details));
-                             });
+    auto work = [this, fileName, newPassword, details = std::move(details)]() mutable {
+        return runCreation(fileName, newPassword, std::move(details));
+    };
+    QFuture<TSInfo::ErrorCodeE> job = QtConcurrent::run(QThreadPool::globalInstance(), std::move(work));
+    std::lock_guard<std::mutex> guard(jobsMutex_);
+    jobs_.removeIf([](const QFuture<TSInfo::ErrorCodeE>& earlier) { return earlier.isFinished(); });
+    jobs_.append(job);
+    return job;
 }
 
 TSDevices::devFullDetailsS TSDevices::getDeviceFullDetails() const

@@ -1,7 +1,8 @@
 #pragma once
 // A simulated hardware device with the facts the device list reads: its
 // firmware, free space, unique id, name, password id, exchange partners,
-// wallet and address types, and a global lock opened by any PIN. The facts
+// wallet and address types, and a global lock opened by any PIN and closed
+// when the device forgets it. The facts
 // change under a mutex while the library talks to the device.
 
 #include <memory>
@@ -72,6 +73,18 @@ struct SimDeviceFacts {
                 return sim::SimReply::Status(0x6A80);
             std::lock_guard<std::mutex> guard(facts->mutex);
             facts->name.assign(name.begin(), name.end());
+            return sim::SimReply::Ok();
+        });
+        // A new global password: the device numbers it anew.
+        device.SetHandler(0x0A, [facts](const sim::SimRequest&) {
+            std::lock_guard<std::mutex> guard(facts->mutex);
+            ++facts->passId;
+            return sim::SimReply::Ok();
+        });
+        device.SetReply(0x53, sim::SimReply::Ok());
+        device.SetHandler(0x54, [facts](const sim::SimRequest&) {
+            std::lock_guard<std::mutex> guard(facts->mutex);
+            facts->locked = true;
             return sim::SimReply::Ok();
         });
         device.SetHandler(0x51, [facts](const sim::SimRequest&) {

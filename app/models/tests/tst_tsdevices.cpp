@@ -14,6 +14,7 @@
 
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
+#include "app/core/tests/SimWalletDevice.h"
 #include "app/models/TSDevices.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/DeviceSignalRelay.h"
@@ -280,6 +281,45 @@ private slots:
         QCOMPARE(devices.knownAddressTypes(one.id, TSInfo::WT_bitCoin),
                  (AddressTypes{TSInfo::AT_PKH, TSInfo::AT_PSH, TSInfo::AT_P2WPKH}));
         QCOMPARE(one.device->RequestsFor(0x12).size(), asked);
+    }
+
+    // A new global password gives the row the device's new password number
+    // (without an announcement); seed and forgotten PIN are passed on.
+    void globalPasswordAndSeed()
+    {
+        const Plugged one = Plug(kUniqueId, "One");
+        QVERIFY(one.id != 0);
+        TSDevices devices(lib.get());
+        QAbstractItemModelTester tester(&devices, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(Value(devices, one.id, TSDevices::PassIdRole), QVariant(1));
+        QSignalSpy changed(&devices, &QAbstractItemModel::dataChanged);
+
+        devices.changeGlobalPin(one.id, QStringLiteral("old"), QStringLiteral("new"));
+        QTRY_COMPARE(Value(devices, one.id, TSDevices::PassIdRole), QVariant(2));
+        QCOMPARE(apptest::Member(apptest::LastRequest(*one.device, 0x0A), "wallet"), std::string(""));
+        QCOMPARE(changed.count(), 0);
+
+        QueuedSpy reset(&devices, &TSDevices::rNGSeedReset);
+        devices.resetRNGSeed(one.id);
+        QVERIFY(reset.wait());
+        QCOMPARE(reset.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(reset.at(0).at(1).value<uchar>(), one.id);
+        QCOMPARE(one.device->RequestsFor(0x53).size(), size_t(1));
+
+        QueuedSpy forgotten(&devices, &TSDevices::globalPinForgotten);
+        devices.forgetGlobalPin(one.id);
+        QVERIFY(forgotten.wait());
+        QCOMPARE(forgotten.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(forgotten.at(0).at(1).value<uchar>(), one.id);
+
+        // A failed PIN entry changes no row and is still reported.
+        one.device->SetReply(0x51, sim::SimReply::Status(0x6982));
+        QueuedSpy entered(&devices, &TSDevices::globalPinEntered);
+        devices.enterGlobalPin(one.id, QStringLiteral("wrong"));
+        QVERIFY(entered.wait());
+        QCOMPARE(entered.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_SECURITY_CONDITION_NOT_SATISFIED);
+        QCOMPARE(Value(devices, one.id, TSDevices::LockedRole), QVariant(false));
+        QCOMPARE(changed.count(), 0);
     }
 
     // Renaming: a new name goes to the device and reaches the row when the
