@@ -95,6 +95,10 @@ TSCustomNetworks::TSCustomNetworks(TSLib* lib, TSSettings* settings, TSCurrencie
             connect(m_currencies, &QAbstractItemModel::dataChanged, this,
                     &TSCustomNetworks::onCurrenciesDataChanged),
         };
+        // Currencies already shown when the model is made have announced
+        // their rows before anyone listened.
+        if (m_currencies->rowCount() > 0)
+            onCurrenciesInserted(QModelIndex(), 0, m_currencies->rowCount() - 1);
     }
 }
 

@@ -203,6 +203,13 @@ private slots:
         showDevice(false);
         QCOMPARE(Rows(model), QStringList{QStringLiteral("%1 Kept KPT 7001 18 false").arg(uint(kept), 0, 16)});
         QCOMPARE(model.removeNetwork(kept), TSInfo::EC_NO_ERROR);
+
+        // A model made while the currencies are shown has their rows at once.
+        showDevice(true);
+        TSCustomNetworks late(lib.get(), settings.get(), currencies.get());
+        QStringList lateRows = Rows(late);
+        lateRows.sort();
+        QCOMPARE(lateRows, rows);
     }
 
     // The chain ids of built-in EVM rows follow the currency model's
