@@ -324,6 +324,25 @@ private slots:
         QCOMPARE(f.model.customCurrencyData(), QJsonObject());
     }
 
+    // A token changed after it was read from an older entry stays changed:
+    // the older entry, read after the current one at the next start, would
+    // bring the old values back.
+    void changedLegacyTokenStaysChanged()
+    {
+        const QString legacy = kRoot + QStringLiteral(".erc20.Old");
+        settings->writeSetting(legacy, QStringLiteral("OLD;;") + kBeta + QStringLiteral(";;1000"));
+        {
+            Fixture f(lib.get(), settings.get(), devices.get());
+            f.model.readCustomCurrencies();
+            QCOMPARE(f.model.changeCustomCurrency(f.token(kEth, kBeta), "Old", "NEW", kBeta, 3),
+                     TSInfo::EC_NO_ERROR);
+            QVERIFY(!settings->readSetting(legacy).isValid());
+        }
+        Fixture next(lib.get(), settings.get(), devices.get());
+        next.model.readCustomCurrencies();
+        QCOMPARE(next.value(next.token(kEth, kBeta), 263), QVariant(QStringLiteral("NEW")));
+    }
+
     // The JSON form carries the tokens to a fresh store, where they come
     // back the same; a member that does not fit is skipped.
     void exportImport()

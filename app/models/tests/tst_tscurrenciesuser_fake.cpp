@@ -76,8 +76,9 @@ private slots:
         QTRY_COMPARE(devices.knownWalletTypes(kDevice).size(), 2);
         TSSettings settings(lib.get());
         settings.writeSetting(kEndpoints + NameOf(TSInfo::WT_ethereum), QStringLiteral("3"));
-        settings.writeSetting(kEndpoints + NameOf(TSInfo::WT_bitCoin),
-                              QStringLiteral("x;;https://a\\2eb;;Name\\;;;key;;https://rpc;;rpc name;;rk;;extra;;more"));
+        settings.writeSetting(
+            kEndpoints + NameOf(TSInfo::WT_bitCoin),
+            QStringLiteral("x;;https://a\\2eb;;Name\\;;;key;;https://rpc;;rpc name;;rk;;extra;;more"));
         settings.writeSetting(kEndpoints + QStringLiteral("nonsense~"), QStringLiteral("1;;https://c"));
 
         TSCurrencies model(lib.get(), &settings, &devices);
