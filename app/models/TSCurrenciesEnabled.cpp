@@ -187,7 +187,8 @@ void TSCurrencies::readEnabledcurrencies()
 
 void TSCurrencies::loadStoredEnabled()
 {
-    enabledCurrenciesImport(enabledCurrenciesData(true), false);
+    // A refresh's rows start from the table; the user's choices are the store's.
+    readEnabledcurrencies();
 }
 
 QJsonObject TSCurrencies::enabledCurrenciesData(bool fromSettings) const
