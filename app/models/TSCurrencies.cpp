@@ -167,6 +167,12 @@ TSCurrencies::TSCurrencies(TSLib* lib, TSSettings* settings, TSDevices* devices)
             onRefresh();
     });
 
+    // --- Enabled, favourite and hidden currencies ---
+    // The store announces on the writer's thread: this model's own writes
+    // reach it at once and find the rows already as written.
+    if (settings_ != nullptr)
+        connect(settings_, &TSSettings::settingChanged, this, &TSCurrencies::onSettingChanged);
+
     const int feeMinutes = settings_ != nullptr ? settings_->feeUpdateInterval() : 5;
     feeTimer_.start(qMax(1, feeMinutes) * 60000);
     pendingTimer_.start(30000);

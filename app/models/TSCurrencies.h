@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -183,13 +184,61 @@ public:
 
     bool refreshingStakePools() const { return stakeRequestCount_.load() != 0; }
 
+    // --- Enabled, favourite and hidden currencies ---
+    // Applies every flag staged on the show/hide page: a staged token enables
+    // its chain too; wallets are loaded or dropped and the choice stored.
+    Q_INVOKABLE void applyNewEnabled();
+    // Drops every staged flag.
+    Q_INVOKABLE void resetNewEnabled();
+    // Recomputes childrenNewEnabled of the rows of these types.
+    void applyNewEnabledParents(const QList<TSInfo::WalletTypeE>& parents);
+    // Reloads the enabled flags from the settings store.
+    void readEnabledcurrencies();
+    // Expanded name -> enabled, from the store or from the rows.
+    QJsonObject enabledCurrenciesData(bool fromSettings) const;
+    // Applies enabled flags of that form (from the store or an import); the
+    // store is written only when asked.
+    void enabledCurrenciesImport(const QJsonObject& enabled, bool writeSettings);
+    // With `family`, whether the type or any of its tokens is enabled.
+    bool isEnabled(TSInfo::WalletTypeE type, bool family) const;
+
+    // --- Custom tokens ---
+    // Each answers EC_NO_ERROR, or why the token was refused.
+    Q_INVOKABLE TSInfo::ErrorCodeE addCustomCurrency(TSInfo::WalletTypeE parentType,
+                                                     TSInfo::CustomizableCurrencyTypeE customType, QString name,
+                                                     QString shortName, QString address, int decimalPlaces);
+    Q_INVOKABLE TSInfo::ErrorCodeE changeCustomCurrency(TSInfo::WalletTypeE walletType, QString name,
+                                                        QString shortName, QString address, int decimalPlaces);
+    Q_INVOKABLE TSInfo::ErrorCodeE removeCustomCurrency(TSInfo::WalletTypeE walletType);
+    // `type` is the parent, or with `typeGiven` the complete type of a
+    // user-defined network's own row. With `updateExisting` a token of the
+    // same address is changed instead of refused.
+    TSInfo::ErrorCodeE addCustomCurrencyInt(TSInfo::WalletTypeE type, TSInfo::CustomizableCurrencyTypeE customType,
+                                            QString name, QString shortName, QString address, int decimalPlaces,
+                                            bool typeGiven, const QString& networkId, const QDateTime& lastUsed,
+                                            bool updateExisting);
+    TSInfo::ErrorCodeE changeCustomCurrencyInt(TSInfo::WalletTypeE type, QString name, QString shortName,
+                                               QString address, int decimalPlaces);
+    // `force` skips the checks (a user-defined network and its tokens).
+    TSInfo::ErrorCodeE removeCustomCurrencyInt(TSInfo::WalletTypeE type, bool force);
+    void writeCustomCurrency(TSInfo::WalletTypeE parentType, const TSCurrencyDetails::currencyInfo& info);
+    void readCustomCurrencies();
+    // Stored entry name ("ETH~ERC20.<name>") -> stored value.
+    QJsonObject customCurrencyData() const;
+    void customCurrencyImport(const QJsonObject& tokens, bool flag);
+
 public slots:
     void onClear();
     void onRefresh();
+    // --- Enabled, favourite and hidden currencies ---
+    void onSettingChanged(const QString& key, const QVariant& value);
 
 signals:
     void selectedCurrencyChanged(TSInfo::WalletTypeE currency);
     void refreshingStakePoolsChanged();
+    // --- Custom tokens ---
+    void customCurrencyAdded(TSInfo::walletTypeWithAddressS walletType);
+    void customCurrencyRemoved(TSInfo::WalletTypeE walletType);
 
 private slots:
     void onWalletsInserted(const QModelIndex& parent, int first, int last);
@@ -220,11 +269,11 @@ private:
     void applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
     TSCurrencyDetails* rowOfType(TSInfo::WalletTypeE type) const;
 
-    // Filled with the enabled, favourite and hidden choices (to come).
-    void applyNewEnabledChildren(const QList<int>& rows) { Q_UNUSED(rows) }
-    void loadStoredEnabled() {}
-    void readFavoritecurrencies() {}
-    void readCustomEndpoints() {}
+    // The enabled, favourite and hidden choices (TSCurrenciesEnabled.cpp).
+    void applyNewEnabledChildren(const QList<int>& rows);
+    void loadStoredEnabled();
+    void readFavoritecurrencies();
+    void readCustomEndpoints();
     // Filled with the token searches and missing tokens (to come).
     void updateMissingTokens() {}
     void noteInternalTokenSearch() {}
@@ -251,4 +300,23 @@ private:
     QList<TSInfo::WalletTypeE> removedWalletTypes_;
     QList<int> removedWalletRows_;
     std::atomic<int> stakeRequestCount_{0};
+
+    // --- Enabled, favourite and hidden currencies ---
+    // Set while enabled flags are imported: the import's own writes to the
+    // store must not be taken for the user's.
+    bool importingEnabled_ = false;
+    // The name a row's choices are stored under.
+    static QString expandedNameOfRow(const TSCurrencyDetails* d);
+
+    // --- Custom tokens ---
+    // The record a new token or a changed one gets its icon key from.
+    QString tokenFontTicker(TSInfo::WalletTypeE parentType, const QString& address) const;
+    // Filled with the exchange offers (to come): the pairs of a currency
+    // dropped, and the offers for new ones asked.
+    void removeFromExchangePairs(const TSInfo::walletTypeWithAddressS& id) { Q_UNUSED(id) }
+    void getExchangeDetails(int selectedRow, const QList<TSInfo::walletTypeWithAddressS>& ids)
+    {
+        Q_UNUSED(selectedRow)
+        Q_UNUSED(ids)
+    }
 };

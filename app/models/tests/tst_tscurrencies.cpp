@@ -25,6 +25,7 @@
 #include "app/models/TSExchangeData.h"
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
+#include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -33,113 +34,16 @@
 
 using apptest::LibraryEnvironment;
 using apptest::SimDeviceFacts;
+using apptest::Announcements;
+using apptest::Plug;
+using apptest::Plugged;
+using apptest::SmallWallets;
 using Types = QList<TSInfo::WalletTypeE>;
 using Outcomes = TSCurrencies::NetworkOutcomes;
 
 namespace {
 
 constexpr int kWait = 15000;
-
-struct Plugged {
-    std::shared_ptr<SimDeviceFacts> facts = std::make_shared<SimDeviceFacts>();
-    std::shared_ptr<sim::SimDevice> device;
-    uchar id = 0;
-};
-
-Plugged Plug(const std::string& uniqueId, const std::string& walletTypes)
-{
-    Plugged plugged;
-    plugged.facts->uniqueId.assign(uniqueId.begin(), uniqueId.end());
-    plugged.facts->name = uniqueId;
-    plugged.id = LibraryEnvironment::plugDevice(
-        [&](sim::SimDevice& d) {
-            SimDeviceFacts::Script(d, plugged.facts);
-            d.SetReply(0x05, sim::SimReply::Ok(R"({"walletTypes":)" + walletTypes + "}"));
-        },
-        &plugged.device);
-    return plugged;
-}
-
-// A wallet model of the shape the currency model reads: one row per wallet
-// with its type, address, hidden flag and amounts.
-class SmallWallets : public QStandardItemModel, public WalletModelInterface {
-public:
-    void add(TSInfo::WalletTypeE type, const QString& address, quint64 full)
-    {
-        auto* item = new QStandardItem;
-        item->setData(static_cast<int>(type), WalletTypeRole);
-        item->setData(address, PublicAddressRole);
-        item->setData(false, HiddenRole);
-        item->setData(QVariant::fromValue(TSAmount(full)), FullAmountRole);
-        item->setData(QVariant::fromValue(TSAmount(full)), AvailableAmountRole);
-        appendRow(item);
-    }
-    void setFull(int row, quint64 full)
-    {
-        QSignalBlocker block(this);
-        item(row)->setData(QVariant::fromValue(TSAmount(full)), FullAmountRole);
-    }
-    void announce(int row, const QList<int>& roles) { emit dataChanged(index(row, 0), index(row, 0), roles); }
-
-    std::pair<TSAmount, TSAmount> TotalAmountOfType(TSInfo::WalletTypeE type, quint64 reserve) const override
-    {
-        ++totalCalls;
-        uint256_t full = 0;
-        uint256_t available = 0;
-        bool any = false;
-        for (int row = 0; row < rowCount(); ++row) {
-            if (item(row)->data(WalletTypeRole).toInt() != static_cast<int>(type))
-                continue;
-            const uint256_t amount = item(row)->data(FullAmountRole).value<TSAmount>().value();
-            full = full + amount;
-            if (amount > uint256_t(reserve))
-                available = available + (amount - uint256_t(reserve));
-            any = true;
-        }
-        if (!any)
-            return {TSAmount(), TSAmount()};
-        return {TSAmount(full), TSAmount(available)};
-    }
-    bool typeExists(TSInfo::WalletTypeE type) const override
-    {
-        for (int row = 0; row < rowCount(); ++row)
-            if (item(row)->data(WalletTypeRole).toInt() == static_cast<int>(type))
-                return true;
-        return false;
-    }
-    void addWalletsOfTypesEx(QList<TSInfo::WalletTypeE>) override {}
-    void removeWalletsOfTypes(QList<TSInfo::WalletTypeE>) override {}
-
-    mutable int totalCalls = 0;
-};
-
-// The announcements of one model: first row, last row, roles.
-struct Announcements {
-    explicit Announcements(QAbstractItemModel* model)
-    {
-        connection = QObject::connect(model, &QAbstractItemModel::dataChanged, model,
-                         [this](const QModelIndex& a, const QModelIndex& b, const QList<int>& roles) {
-                             seen.append({a.row(), b.row(), roles});
-                         });
-    }
-    ~Announcements() { QObject::disconnect(connection); }
-    Announcements(const Announcements&) = delete;
-    Announcements& operator=(const Announcements&) = delete;
-    struct One {
-        int first;
-        int last;
-        QList<int> roles;
-    };
-    int withRole(int role) const
-    {
-        int count = 0;
-        for (const One& one : seen)
-            count += one.roles.contains(role) ? 1 : 0;
-        return count;
-    }
-    QList<One> seen;
-    QMetaObject::Connection connection;
-};
 
 const QList<int> kTotals = {269, 270, 271, 272};
 
@@ -377,24 +281,27 @@ private slots:
         QVERIFY(!model.setData(model.index(model.rowCount(), 0), true, 301));
         QVERIFY(model.setData(token, true, 301));
         QCOMPARE(model.data(token, 301), QVariant(true));
-        QCOMPARE(announced.seen.size(), 1);
+        // The token, then its chain, which now has a token staged.
+        QCOMPARE(announced.seen.size(), 2);
         QCOMPARE(announced.seen.at(0).roles, QList<int>{301});
+        QCOMPARE(announced.seen.at(1).first, model.findCurrency(TSInfo::WT_ethereum));
+        QCOMPARE(model.data(model.index(model.findCurrency(TSInfo::WT_ethereum), 0), 303), QVariant(true));
         QVERIFY(model.setData(token, true, 318));
         QCOMPARE(model.data(token, 318), QVariant(true));
-        QCOMPARE(announced.seen.size(), 2);
-        QCOMPARE(announced.seen.at(1).roles, QList<int>{318});
+        QCOMPARE(announced.seen.size(), 3);
+        QCOMPARE(announced.seen.at(2).roles, QList<int>{318});
         const QString favourite = expandedNameFromTypeWithAddress(
             {static_cast<TSInfo::WalletTypeE>(0x23000002), QStringLiteral("e41d2489571d322189246dafa5ebde1f4699f498"),
              QString()});
         QVERIFY(!favourite.isEmpty());
         QCOMPARE(settings->readSetting(QStringLiteral("programSettings.favoriteCurrencies.") + favourite),
                  QVariant(true));
-        // A refresh starts again from the table: newEnabled was staged there,
-        // the favourite was not.
+        // A refresh starts again from the table, where newEnabled was
+        // staged; the favourite comes back from the store.
         model.onRefresh();
         const QModelIndex again = model.index(model.findCurrency(static_cast<TSInfo::WalletTypeE>(0x23000002)), 0);
         QCOMPARE(model.data(again, 301), QVariant(true));
-        QCOMPARE(model.data(again, 318), QVariant(false));
+        QCOMPARE(model.data(again, 318), QVariant(true));
     }
 
     // Selecting a currency dates it for the current device; another device
@@ -580,6 +487,8 @@ private slots:
         QSignalSpy lastRowPrice(model.currencyObject(static_cast<TSInfo::WalletTypeE>(0x23000008)),
                                 &TSCurrencyDetails::currentValueChanged);
         QSignalSpy firstRowHistory(model.currencyObject(TSInfo::WT_bitCoin), &TSCurrencyDetails::historyYearChanged);
+        // The refresh's own announcements (stored choices) are not the fiat's.
+        announced.seen.clear();
         QVERIFY(QMetaObject::invokeMethod(&model, "onFiatChanged", Q_ARG(TSInfo::FiatTypeE, TSInfo::FT_USDollar)));
         QCOMPARE(announced.seen.size(), 1);
         QCOMPARE(announced.seen.at(0).first, 0);
