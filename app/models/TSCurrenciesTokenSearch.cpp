@@ -27,6 +27,13 @@ TSInfo::CustomizableCurrencyTypeE StandardOf(TSInfo::WalletTypeE type)
     return TSInfo::CCT_None;
 }
 
+// A contract address as the rows hold it: the service writes EVM addresses
+// with "0x", the rows without.
+QString RowAddress(const QString& address)
+{
+    return address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? address.mid(2) : address;
+}
+
 TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 {
     return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(static_cast<walletTypeE>(type)));
@@ -37,7 +44,7 @@ TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 bool TSCurrencies::foundTokenS::sameToken(const foundTokenS& other) const
 {
     return parentType == other.parentType && customType == other.customType
-           && address.compare(other.address, Qt::CaseInsensitive) == 0;
+           && RowAddress(address).compare(RowAddress(other.address), Qt::CaseInsensitive) == 0;
 }
 
 void TSCurrencies::noteInternalTokenSearch()
@@ -155,11 +162,13 @@ void TSCurrencies::onTokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::fullCusto
                     {QStringLiteral("customType"), static_cast<quint32>(StandardOf(target.type))},
                     {QStringLiteral("address"), target.address},
                 };
-                if (findCurrency(target) >= 0)
+                if (findCurrency(TSInfo::walletTypeWithAddressS{target.type, RowAddress(target.address), target.chainId})
+                    >= 0)
                     entry.insert(QStringLiteral("type"), static_cast<quint32>(target.type));
                 targets.append(entry);
             }
-            const int row = findCurrency(identity);
+            const int row =
+                findCurrency(TSInfo::walletTypeWithAddressS{identity.type, RowAddress(identity.address), identity.chainId});
             if (!targets.isEmpty() && row >= 0) {
                 TSCurrencyDetails* d = rows_.at(row);
                 QVariantMap extra = d->extraInfo();
@@ -195,7 +204,7 @@ void TSCurrencies::updateMissingTokens()
 {
     for (const foundTokenS& found : std::as_const(foundTokens_)) {
         const bool known = std::any_of(rows_.cbegin(), rows_.cend(), [&](const TSCurrencyDetails* d) {
-            return d->currencyAddress().compare(found.address, Qt::CaseInsensitive) == 0;
+            return RowAddress(d->currencyAddress()).compare(RowAddress(found.address), Qt::CaseInsensitive) == 0;
         });
         const auto listed = std::find_if(missingTokens_.begin(), missingTokens_.end(),
                                          [&](const foundTokenS& missing) { return missing.sameToken(found); });

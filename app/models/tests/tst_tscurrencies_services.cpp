@@ -116,6 +116,23 @@ std::string Delayed(const std::string& json, int delayMs)
 {
     return R"({"json":)" + json + R"(,"delayMs":)" + std::to_string(delayMs) + "}";
 }
+
+// Found tokens as the node service lists them: Dai (not a currency of the
+// model), the built-in "0X" token with its address in upper case, a token
+// with neither name nor ticker, and Tether.
+// Dai and "0X" can be moved to Ethereum, the BNB Beacon Chain and Polygon.
+std::string FoundTokens()
+{
+    return tokentest::Node(
+        R"([{"contractAddress":"ETH~ERC20~0x6B175474E89094C44Da98b954EedeAC495271d0F","name":"Dai",)"
+        R"("shortName":"DAI","decimals":18,"isDeprecated":false,"supported":true,"canTransferTo":["ETH","BNB"],"type":1},)"
+        R"({"contractAddress":"ETH~ERC20~0xE41D2489571D322189246DAFA5EBDE1F4699F498","name":"0X","shortName":"ZRX",)"
+        R"("decimals":18,"supported":true,"canTransferTo":["ETH","BNB","MATIC"],"type":1},)"
+        R"({"contractAddress":"ETH~ERC20~0x1111111111111111111111111111111111111111","name":"","shortName":"",)"
+        R"("decimals":6,"supported":true,"type":1},)"
+        R"({"contractAddress":"ETH~ERC20~0xdAC17F958D2ee523a2206206994597C13D831ec7","name":"Tether USD",)"
+        R"("shortName":"USDT","decimals":6,"supported":false,"type":1}])");
+}
 #endif
 
 std::vector<wstest::LoggedRequest> RequestsTo(const std::string& path, size_t atLeastInLog)
@@ -576,6 +593,172 @@ private slots:
         QVERIFY(apptest::NoWorkerLeft(*lib));
         QCOMPARE(RequestsTo(kPoolsPath, 0).size(), size_t(0));
         QCOMPARE(RequestsTo(kDrepsPath, 0).size(), size_t(0));
+    }
+
+    // Two detections started back to back: the second empties the lists,
+    // the results of both fill them, and the missing list is announced once,
+    // after the last result. A token found twice is listed once; a token
+    // that is a currency of the model in any letter case, or that has
+    // neither name nor ticker, is not missing. Transfer targets are stored
+    // on the token's row, never on the BNB Beacon Chain nor on a chain
+    // without a row.
+    void missingTokens()
+    {
+        QVERIFY(Script({Route(kSearchPath, FoundTokens())}));
+        const auto model = rowsOf(id);
+        QVERIFY(Settled(*model));
+        SmallWallets wallets;
+        wallets.add(TSInfo::WT_ethereum, QStringLiteral("0xholderA"));
+        wallets.add(TSInfo::WT_bitCoin, QStringLiteral("bc1qholder"));
+        model->setWallets(&wallets);
+        QSignalSpy changed(model.get(), &TSCurrencies::missingTokensChanged);
+        QSignalSpy answered(model.get(), &TSCurrencies::tokenSearchFilled);
+        QSignalSpy rowChanges(model.get(), &QAbstractItemModel::dataChanged);
+
+        model->findMissingTokens(TSInfo::WT_ethereum, {QStringLiteral("0xholderB"), QString()});
+        model->findMissingTokens(TSInfo::WT_ethereum);
+        QVERIFY(changed.wait(kWait));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTest::qWait(0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(answered.count(), 0);
+
+        const QVariantList missing = model->missingTokens();
+        QCOMPARE(missing.size(), 2);
+        const QVariantMap dai = missing[0].toMap();
+        QCOMPARE(dai.value("parentType").toUInt(), quint32(TSInfo::WT_ethereum));
+        QCOMPARE(dai.value("customType").toUInt(), quint32(TSInfo::CCT_Erc20));
+        QCOMPARE(dai.value("name").toString(), QStringLiteral("Dai"));
+        QCOMPARE(dai.value("shortName").toString(), QStringLiteral("DAI"));
+        QVERIFY(dai.value("address").toString().endsWith(QStringLiteral("6B175474E89094C44Da98b954EedeAC495271d0F"),
+                                                         Qt::CaseInsensitive));
+        QCOMPARE(dai.value("decimalPlaces").toInt(), 18);
+        QCOMPARE(dai.value("supported").toBool(), true);
+        QCOMPARE(missing[1].toMap().value("shortName").toString(), QStringLiteral("USDT"));
+
+        // Each detection asked once for Ethereum's tokens, with the given
+        // address or with the addresses of Ethereum's wallets.
+        const auto requests = RequestsTo(kSearchPath, 2);
+        QCOMPARE(requests.size(), size_t(2));
+        QStringList holders;
+        for (const auto& request : requests) {
+            rapidjson::Document body;
+            body.Parse(request.body.c_str());
+            QVERIFY2(!body.HasParseError() && body.IsObject(), request.body.c_str());
+            QCOMPARE(std::string(body["type"].GetString()), std::string("ETH~ERC20"));
+            QVERIFY(!body.HasMember("contractAddress"));
+            holders.append(QString::fromStdString(body["address"].GetString()));
+        }
+        holders.sort();
+        QCOMPARE(holders, (QStringList{"0xholderA", "0xholderB"}));
+
+        const int zrx = model->findCurrency(kZrx);
+        const QVariantList targets = model->data(model->index(zrx, 0), TSCurrencies::ExtraInfoRole)
+                                         .toMap()
+                                         .value(QStringLiteral("canTransferTo"))
+                                         .toList();
+        QCOMPARE(targets.size(), 1);
+        const QVariantMap ethereum = targets[0].toMap();
+        QCOMPARE(ethereum.value("parentType").toUInt(), quint32(TSInfo::WT_ethereum));
+        QCOMPARE(ethereum.value("customType").toUInt(), 0u);
+        QCOMPARE(ethereum.value("address").toString(), QString());
+        QCOMPARE(ethereum.value("type").toUInt(), quint32(TSInfo::WT_ethereum));
+        bool announced = false;
+        for (const QVariantList& change : rowChanges)
+            announced = announced
+                        || (change.at(0).toModelIndex().row() == zrx
+                            && change.at(2).value<QList<int>>().contains(TSCurrencies::ExtraInfoRole));
+        QVERIFY(announced);
+
+        // The additions are refused until custom tokens can be added: each
+        // supported token counts as a failure, the others not at all.
+        const QVariantMap none = model->addMissingTokens({}).toMap();
+        QCOMPARE(none.value("err").toUInt(), 0x9000u);
+        QCOMPARE(none.value("added").toStringList(), QStringList());
+        QVariantMap tether = missing[1].toMap();
+        tether.insert(QStringLiteral("supported"), false);
+        const QVariantMap unsupported = model->addMissingTokens({tether, QVariantMap()}).toMap();
+        QCOMPARE(unsupported.value("err").toUInt(), 0x9000u);
+        const QVariantMap refused = model->addMissingTokens().toMap();
+        QCOMPARE(refused.value("err").toUInt(), 0x6A80u);
+        QCOMPARE(refused.value("added").toStringList(), QStringList());
+        QCOMPARE(model->missingTokens().size(), 2);
+
+        // Refusals leave the lists as they are; clearing announces once.
+        answered.clear();
+        model->findMissingTokens(TSInfo::WT_bitCoin);
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_REFERENCED_DATA_NOT_FOUND);
+        QCOMPARE(answered.at(0).at(1).value<TSInfo::WalletTypeE>(), TSInfo::WT_bitCoin);
+        QCOMPARE(answered.at(0).at(2).value<TSInfo::CustomizableCurrencyTypeE>(), TSInfo::CCT_None);
+        QCOMPARE(answered.at(0).at(3).toList(), QVariantList());
+        QCOMPARE(model->missingTokens().size(), 2);
+        changed.clear();
+        model->clearMissingTokens();
+        model->clearMissingTokens();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->missingTokens(), QVariantList());
+    }
+
+    // Without a wallet model, or for a currency without a row, a detection
+    // is refused at once; a detection with no address to search asks nothing.
+    void detectionRefused()
+    {
+        QVERIFY(Script({Route(kSearchPath, FoundTokens())}));
+        const auto model = rowsOf(id);
+        QVERIFY(Settled(*model));
+        QSignalSpy answered(model.get(), &TSCurrencies::tokenSearchFilled);
+        QSignalSpy changed(model.get(), &TSCurrencies::missingTokensChanged);
+        model->findMissingTokens(TSInfo::WT_ethereum);
+        SmallWallets wallets;
+        model->setWallets(&wallets);
+        model->findMissingTokens(TSInfo::WT_polygon);
+        QCOMPARE(answered.count(), 2);
+        for (const QVariantList& refusal : answered) {
+            QCOMPARE(refusal.at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_CONDITIONS_NOT_SATISFIED);
+            QCOMPARE(refusal.at(1).value<TSInfo::WalletTypeE>(), static_cast<TSInfo::WalletTypeE>(-1));
+        }
+        model->findMissingTokens(TSInfo::WT_ethereum);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTest::qWait(0);
+        QCOMPARE(RequestsTo(kSearchPath, 0).size(), size_t(0));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // The interface's own searches come back to it unchanged, and do not
+    // announce the missing list; a failed internal search still does, once
+    // none is outstanding.
+    void searchesPassedOn()
+    {
+        QVERIFY(Script({Route(kSearchPath, FoundTokens())}));
+        const auto model = rowsOf(id);
+        QVERIFY(Settled(*model));
+        QSignalSpy answered(model.get(), &TSCurrencies::tokenSearchFilled);
+        QSignalSpy changed(model.get(), &TSCurrencies::missingTokensChanged);
+        model->tokenSearch(TSInfo::WT_ethereum, TSInfo::CCT_Erc20, QStringLiteral("0x6B175474E89094C44Da98b954EedeAC495271d0F"));
+        QVERIFY(answered.wait(kWait));
+        QCOMPARE(answered.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(answered.at(0).at(1).value<TSInfo::WalletTypeE>(), TSInfo::WT_ethereum);
+        QCOMPARE(answered.at(0).at(2).value<TSInfo::CustomizableCurrencyTypeE>(), TSInfo::CCT_Erc20);
+        QCOMPARE(answered.at(0).at(3).toList().size(), 4);
+        const auto requests = RequestsTo(kSearchPath, 1);
+        QCOMPARE(requests.size(), size_t(1));
+        QVERIFY(requests[0].body.find("0x6B175474E89094C44Da98b954EedeAC495271d0F") != std::string::npos);
+
+        // The standard of the token's own type.
+        answered.clear();
+        model->tokenSearch2(Id(kZrx, kZrxAddress));
+        QVERIFY(answered.wait(kWait));
+        QCOMPARE(answered.at(0).at(2).value<TSInfo::CustomizableCurrencyTypeE>(), TSInfo::CCT_Erc20);
+        QCOMPARE(changed.count(), 0);
+
+        QVERIFY(Script({Route(kSearchPath, R"({"status":500,"body":"down"})")}));
+        SmallWallets wallets;
+        model->setWallets(&wallets);
+        model->findMissingTokens(TSInfo::WT_ethereum, {QStringLiteral("0xholderC")});
+        QVERIFY(changed.wait(kWait));
+        QCOMPARE(model->missingTokens(), QVariantList());
+        QCOMPARE(answered.count(), 1);
     }
 };
 
