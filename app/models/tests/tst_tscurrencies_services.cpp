@@ -684,6 +684,16 @@ private slots:
         QCOMPARE(refused.value("added").toStringList(), QStringList());
         QCOMPARE(model->missingTokens().size(), 2);
 
+        // A refresh starts the detection afresh.
+        changed.clear();
+        model->onRefresh();
+        QCOMPARE(model->missingTokens(), QVariantList());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(Settled(*model));
+        model->findMissingTokens(TSInfo::WT_ethereum, {QStringLiteral("0xholderB")});
+        QVERIFY(changed.wait(kWait));
+        QCOMPARE(model->missingTokens().size(), 2);
+
         // Refusals leave the lists as they are; clearing announces once.
         answered.clear();
         model->findMissingTokens(TSInfo::WT_bitCoin);
