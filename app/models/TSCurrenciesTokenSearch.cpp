@@ -34,6 +34,11 @@ QString RowAddress(const QString& address)
     return address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? address.mid(2) : address;
 }
 
+TSInfo::walletTypeWithAddressS AsRow(const TSInfo::walletTypeWithAddressS& identity)
+{
+    return TSInfo::walletTypeWithAddressS{identity.type, RowAddress(identity.address), identity.chainId};
+}
+
 TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 {
     return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(static_cast<walletTypeE>(type)));
@@ -162,13 +167,11 @@ void TSCurrencies::onTokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::fullCusto
                     {QStringLiteral("customType"), static_cast<quint32>(StandardOf(target.type))},
                     {QStringLiteral("address"), target.address},
                 };
-                if (findCurrency(TSInfo::walletTypeWithAddressS{target.type, RowAddress(target.address), target.chainId})
-                    >= 0)
+                if (findCurrency(AsRow(target)) >= 0)
                     entry.insert(QStringLiteral("type"), static_cast<quint32>(target.type));
                 targets.append(entry);
             }
-            const int row =
-                findCurrency(TSInfo::walletTypeWithAddressS{identity.type, RowAddress(identity.address), identity.chainId});
+            const int row = findCurrency(AsRow(identity));
             if (!targets.isEmpty() && row >= 0) {
                 TSCurrencyDetails* d = rows_.at(row);
                 QVariantMap extra = d->extraInfo();

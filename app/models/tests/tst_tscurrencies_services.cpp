@@ -125,7 +125,8 @@ std::string FoundTokens()
 {
     return tokentest::Node(
         R"([{"contractAddress":"ETH~ERC20~0x6B175474E89094C44Da98b954EedeAC495271d0F","name":"Dai",)"
-        R"("shortName":"DAI","decimals":18,"isDeprecated":false,"supported":true,"canTransferTo":["ETH","BNB"],"type":1},)"
+        R"("shortName":"DAI","decimals":18,"isDeprecated":false,"supported":true,)"
+        R"("canTransferTo":["ETH","BNB"],"type":1},)"
         R"({"contractAddress":"ETH~ERC20~0xE41D2489571D322189246DAFA5EBDE1F4699F498","name":"0X","shortName":"ZRX",)"
         R"("decimals":18,"supported":true,"canTransferTo":["ETH","BNB","MATIC"],"type":1},)"
         R"({"contractAddress":"ETH~ERC20~0x1111111111111111111111111111111111111111","name":"","shortName":"",)"
@@ -233,7 +234,7 @@ QList<OfferRow> Rows(const TSExchangeData* model)
         const QModelIndex at = model->index(row, 0);
         rows.append({static_cast<TSInfo::WalletTypeE>(model->data(at, TSExchangeData::ToTypeRole).toLongLong()),
                      model->data(at, TSExchangeData::ToNameRole).toString(),
-                     static_cast<quint64>(model->data(at, TSExchangeData::ValueRole).value<TSAmount>().value().lower().lower()),
+                     model->data(at, TSExchangeData::ValueRole).value<TSAmount>().value().lower().lower(),
                      model->data(at, TSExchangeData::DirectionRole).toInt(),
                      model->data(at, TSExchangeData::FiatTypeRole).toInt()});
     }
@@ -402,8 +403,9 @@ private slots:
             // are not enabled).
             Identities others;
             for (int row = 0; row < model->rowCount(); ++row) {
-                const TSCurrencyDetails* d = model->currencyObject(
-                    static_cast<TSInfo::WalletTypeE>(model->data(model->index(row, 0), TSCurrencies::TypeRole).toUInt()));
+                const auto type = static_cast<TSInfo::WalletTypeE>(
+                    model->data(model->index(row, 0), TSCurrencies::TypeRole).toUInt());
+                const TSCurrencyDetails* d = model->currencyObject(type);
                 if (row != btc && d->isEnabled())
                     others.append(Id(d->type(), d->currencyAddress()));
             }
@@ -460,21 +462,25 @@ private slots:
         const QString other = QStringLiteral("CHANGE02");
         const int eur = TSInfo::FT_Euro;
         const int usd = TSInfo::FT_USDollar;
-        QTest::newRow("euro then dollar") << int(btc) << QList{BuyOffer(kEur, btc, ex, 1000), BuyOffer(kUsd, btc, ex, 1100)}
+        QTest::newRow("euro then dollar")
+            << int(btc) << QList{BuyOffer(kEur, btc, ex, 1000), BuyOffer(kUsd, btc, ex, 1100)}
                                           << QList<quint64>{1000} << QList<int>{eur};
-        QTest::newRow("dollar then euro") << int(btc) << QList{BuyOffer(kUsd, btc, ex, 1100), BuyOffer(kEur, btc, ex, 1000)}
+        QTest::newRow("dollar then euro")
+            << int(btc) << QList{BuyOffer(kUsd, btc, ex, 1100), BuyOffer(kEur, btc, ex, 1000)}
                                           << QList<quint64>{1000} << QList<int>{eur};
         // 1,000,000 × 81,250 ÷ 75,000.
         QTest::newRow("dollar alone") << int(btc) << QList{BuyOffer(kUsd, btc, ex, 1000000)} << QList<quint64>{1083333}
                                       << QList<int>{usd};
-        QTest::newRow("two exchanges") << int(btc) << QList{BuyOffer(kUsd, btc, ex, 1000000), BuyOffer(kEur, btc, other, 5)}
+        QTest::newRow("two exchanges")
+            << int(btc) << QList{BuyOffer(kUsd, btc, ex, 1000000), BuyOffer(kEur, btc, other, 5)}
                                        << QList<quint64>{1083333, 5} << QList<int>{usd, eur};
         QTest::newRow("price unknown") << int(eth) << QList{BuyOffer(kUsd, eth, ex, 1000000)} << QList<quint64>{0}
                                        << QList<int>{usd};
         QTest::newRow("fiat not listed") << int(btc) << QList{BuyOffer(kGbp, btc, ex, 1000)} << QList<quint64>{}
                                          << QList<int>{};
         QTest::newRow("exchange not signed for")
-            << int(btc) << QList{BuyOffer(kEur, btc, ex, 1000, TSInfo::EST_changeNow)} << QList<quint64>{} << QList<int>{};
+            << int(btc) << QList{BuyOffer(kEur, btc, ex, 1000, TSInfo::EST_changeNow)} << QList<quint64>{}
+            << QList<int>{};
     }
 
     void buyOffers()
@@ -539,7 +545,8 @@ private slots:
     {
         QFETCH(int, poolDelay);
         QFETCH(int, repDelay);
-        QVERIFY(Script({Route(kPoolsPath, Delayed(Envelope("[" + Pool("pool1a") + "," + Pool("pool1b") + "]"), poolDelay)),
+        const std::string twoPools = Envelope("[" + Pool("pool1a") + "," + Pool("pool1b") + "]");
+        QVERIFY(Script({Route(kPoolsPath, Delayed(twoPools, poolDelay)),
                         Route(kDrepsPath, Delayed(Envelope(Reps()), repDelay))}));
         lib->setCurrentDevice(id);
         QTest::qWait(0);
@@ -745,7 +752,8 @@ private slots:
         QVERIFY(Settled(*model));
         QSignalSpy answered(model.get(), &TSCurrencies::tokenSearchFilled);
         QSignalSpy changed(model.get(), &TSCurrencies::missingTokensChanged);
-        model->tokenSearch(TSInfo::WT_ethereum, TSInfo::CCT_Erc20, QStringLiteral("0x6B175474E89094C44Da98b954EedeAC495271d0F"));
+        model->tokenSearch(TSInfo::WT_ethereum, TSInfo::CCT_Erc20,
+                           QStringLiteral("0x6B175474E89094C44Da98b954EedeAC495271d0F"));
         QVERIFY(answered.wait(kWait));
         QCOMPARE(answered.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(answered.at(0).at(1).value<TSInfo::WalletTypeE>(), TSInfo::WT_ethereum);
