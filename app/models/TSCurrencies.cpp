@@ -173,6 +173,17 @@ TSCurrencies::TSCurrencies(TSLib* lib, TSSettings* settings, TSDevices* devices)
     if (settings_ != nullptr)
         connect(settings_, &TSSettings::settingChanged, this, &TSCurrencies::onSettingChanged);
 
+    // --- Exchange offers, staking data, token search ---
+    // The gateway declares the pair signal without its arguments; no pair
+    // request is ever made, so nothing arrives there.
+    connect(lib_, &TSLib::exchangePairsFilled, this,
+            [this] { onExchangePairsFilled(TSInfo::EC_NO_ERROR, {}); });
+    connect(lib_, &TSLib::exchangeDetailsFilled, this, &TSCurrencies::onExchangeDetailsFilled);
+    connect(&pendingTimer_, &QTimer::timeout, this, &TSCurrencies::onPendingExchangesTimeout);
+    connect(lib_, &TSLib::stakePoolInfoFilled, this, &TSCurrencies::onStakePoolInfoFilled);
+    connect(lib_, &TSLib::dRepInfoFilled, this, &TSCurrencies::onDrepInfoFilled);
+    connect(lib_, &TSLib::tokenSearchFilled, this, &TSCurrencies::onTokenSearchFilled);
+
     const int feeMinutes = settings_ != nullptr ? settings_->feeUpdateInterval() : 5;
     feeTimer_.start(qMax(1, feeMinutes) * 60000);
     pendingTimer_.start(30000);

@@ -21,9 +21,15 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <QMutex>
+#include <QStringList>
+#include <QVariantList>
+
 #include <atomic>
+#include <functional>
 #include <utility>
 
+#include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 #include "app/models/TSCurrencyDetails.h"
@@ -39,6 +45,10 @@ class WalletModelInterface;
 class TSCurrencies : public TSItemModel {
     Q_OBJECT
     Q_PROPERTY(bool refreshingStakePools READ refreshingStakePools NOTIFY refreshingStakePoolsChanged FINAL)
+    // --- Exchange offers, staking data, token search ---
+    Q_PROPERTY(bool refreshingExchangeDetails READ refreshingExchangeDetails NOTIFY
+                   refreshingExchangeDetailsChanged FINAL)
+    Q_PROPERTY(QVariantList missingTokens READ missingTokens NOTIFY missingTokensChanged FINAL)
 
 public:
     enum TSCurrenciesRoles {
@@ -227,6 +237,88 @@ public:
     QJsonObject customCurrencyData() const;
     void customCurrencyImport(const QJsonObject& tokens, bool flag);
 
+    // --- Exchange offers (TSCurrenciesExchange.cpp) ---
+    // A request the exchange service answered as not complete yet: asked
+    // again from `currency` into `targets`.
+    struct pendingExchangeS {
+        TSInfo::walletTypeWithAddressS currency;
+        QList<TSInfo::walletTypeWithAddressS> targets;
+    };
+    // What the fiat model answers for the offers: the selected fiat, whether
+    // a fiat is listed, its ISO 4217 code and a currency's current price in
+    // it (0 when unknown). Set by tests; without it nothing fiat is known.
+    struct FiatLookup {
+        std::function<TSInfo::FiatTypeE()> selected;
+        std::function<bool(TSInfo::FiatTypeE)> listed;
+        std::function<QString(TSInfo::FiatTypeE)> code;
+        std::function<TSAmount(TSInfo::WalletTypeE, TSInfo::FiatTypeE)> price;
+    };
+    void setFiatLookup(FiatLookup lookup) { fiatLookup_ = std::move(lookup); }
+    // Offers of every enabled currency for the currency's first row, and the
+    // offers to buy the selected currency.
+    Q_INVOKABLE void refreshExchangeInfo(TSInfo::WalletTypeE walletType);
+    void getExchangeDetails(int row, const QList<TSInfo::walletTypeWithAddressS>& targets);
+    // Drops every offer towards `currency` from every row.
+    void removeFromExchangePairs(const TSInfo::walletTypeWithAddressS& currency);
+    bool refreshingExchangeDetails() const { return exchangeRequestCount_.load() != 0; }
+
+    // --- Staking data (TSCurrenciesStaking.cpp) ---
+    // The id of the pool with that hash; empty when none is known.
+    QString poolIdFromHash(TSInfo::WalletTypeE walletType, const QString& hash) const;
+
+    // --- Token search and missing tokens (TSCurrenciesTokenSearch.cpp) ---
+    Q_INVOKABLE void tokenSearch(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                 QString contractAddress, QStringList addresses, QString nameContains);
+    Q_INVOKABLE void tokenSearch(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                 QString contractAddress, QStringList addresses)
+    {
+        tokenSearch(parentType, customType, contractAddress, addresses, QString());
+    }
+    Q_INVOKABLE void tokenSearch(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                 QString contractAddress)
+    {
+        tokenSearch(parentType, customType, contractAddress, QStringList(), QString());
+    }
+    Q_INVOKABLE void tokenSearch(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType)
+    {
+        tokenSearch(parentType, customType, QString(), QStringList(), QString());
+    }
+    Q_INVOKABLE void tokenSearchInt(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                    QStringList contractAddress, QStringList addresses, QString nameContains,
+                                    bool internal);
+    Q_INVOKABLE void tokenSearchInt(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                    QStringList contractAddress, QStringList addresses, QString nameContains)
+    {
+        tokenSearchInt(parentType, customType, contractAddress, addresses, nameContains, false);
+    }
+    Q_INVOKABLE void tokenSearchInt(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                    QStringList contractAddress, QStringList addresses)
+    {
+        tokenSearchInt(parentType, customType, contractAddress, addresses, QString(), false);
+    }
+    Q_INVOKABLE void tokenSearchInt(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                    QStringList contractAddress)
+    {
+        tokenSearchInt(parentType, customType, contractAddress, QStringList(), QString(), false);
+    }
+    Q_INVOKABLE void tokenSearchInt(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType)
+    {
+        tokenSearchInt(parentType, customType, QStringList(), QStringList(), QString(), false);
+    }
+    Q_INVOKABLE void tokenSearch2(TSInfo::walletTypeWithAddressS type);
+    // Looks for tokens held by the given addresses, or by every wallet of
+    // the chain, that are no currency yet.
+    Q_INVOKABLE void findMissingTokens(TSInfo::WalletTypeE searchType, QStringList walletAdresses);
+    Q_INVOKABLE void findMissingTokens(TSInfo::WalletTypeE searchType)
+    {
+        findMissingTokens(searchType, QStringList());
+    }
+    // {"err": status, "added": names of the tokens added}.
+    Q_INVOKABLE QVariant addMissingTokens(QVariantList tokenList);
+    Q_INVOKABLE QVariant addMissingTokens() { return addMissingTokens(missingTokens()); }
+    Q_INVOKABLE void clearMissingTokens();
+    QVariantList missingTokens() const;
+
 public slots:
     void onClear();
     void onRefresh();
@@ -240,6 +332,13 @@ signals:
     void customCurrencyAdded(TSInfo::walletTypeWithAddressS walletType);
     void customCurrencyRemoved(TSInfo::WalletTypeE walletType);
 
+    // --- Exchange offers, staking data, token search ---
+    void refreshingExchangeDetailsChanged();
+    void stakePoolsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType);
+    void tokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE parentType,
+                           TSInfo::CustomizableCurrencyTypeE customType, QVariantList tokenData);
+    void missingTokensChanged();
+
 private slots:
     void onWalletsInserted(const QModelIndex& parent, int first, int last);
     void onWalletsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -251,6 +350,18 @@ private slots:
         onWalletDataChanged(topLeft, bottomRight, {});
     }
     void onFiatChanged(TSInfo::FiatTypeE fiat);
+    // --- Exchange offers, staking data, token search ---
+    void onExchangePairsFilled(TSInfo::ErrorCodeE err,
+                               QHash<TSInfo::walletTypeWithAddressS, QList<TSInfo::walletTypeWithAddressS>> pairs);
+    void onExchangeDetailsFilled(TSInfo::ErrorCodeE err, QList<TSInfo::walletTypeWithAddressS> from,
+                                 QList<TSInfo::walletTypeWithAddressS> to, TSAmount fromAmount, QString exchangeID,
+                                 bool isOffer, QList<TSInfo::fullExchangeDetailsS> offers);
+    void onPendingExchangesTimeout();
+    void onStakePoolInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                               QList<TSInfo::stakePoolInfoS> pools);
+    void onDrepInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QList<TSInfo::dRepInfoS> reps);
+    void onTokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::fullCustomTypeS type, QVariantList tokenData,
+                             bool internalCall);
 
 private:
     using Info = TSCurrencyDetails::currencyInfo;
@@ -274,11 +385,9 @@ private:
     void loadStoredEnabled();
     void readFavoritecurrencies();
     void readCustomEndpoints();
-    // Filled with the token searches and missing tokens (to come).
-    void updateMissingTokens() {}
-    void noteInternalTokenSearch() {}
-    // Filled with the exchange offers (to come).
-    void refreshExchangeInfo(TSInfo::WalletTypeE walletType) { Q_UNUSED(walletType) }
+    // Token searches and missing tokens (TSCurrenciesTokenSearch.cpp).
+    void updateMissingTokens();
+    void noteInternalTokenSearch();
 
     TSLib* lib_;
     TSSettings* settings_;
@@ -311,12 +420,38 @@ private:
     // --- Custom tokens ---
     // The record a new token or a changed one gets its icon key from.
     QString tokenFontTicker(TSInfo::WalletTypeE parentType, const QString& address) const;
-    // Filled with the exchange offers (to come): the pairs of a currency
-    // dropped, and the offers for new ones asked.
-    void removeFromExchangePairs(const TSInfo::walletTypeWithAddressS& id) { Q_UNUSED(id) }
-    void getExchangeDetails(int selectedRow, const QList<TSInfo::walletTypeWithAddressS>& ids)
-    {
-        Q_UNUSED(selectedRow)
-        Q_UNUSED(ids)
-    }
+
+    // --- Exchange offers, staking data, token search ---
+    struct foundTokenS {
+        TSInfo::WalletTypeE parentType = TSInfo::WT_err_walletType;
+        TSInfo::CustomizableCurrencyTypeE customType = TSInfo::CCT_None;
+        QString name;
+        QString shortName;
+        QString address;
+        int decimalPlaces = 0;
+        bool supported = false;
+        // The same token: same chain and standard, address in any case.
+        bool sameToken(const foundTokenS& other) const;
+    };
+    // Raises (true) or lowers the count of offer requests not yet answered.
+    void countExchangeRequest(bool started);
+    // The fiat model's answers for the offers (the selected fiat, whether a
+    // fiat is listed, its code, a price); nothing is known without it.
+    bool fiatAttached() const;
+    TSInfo::FiatTypeE exchangeFiat() const;
+    bool fiatListed(TSInfo::FiatTypeE fiat) const;
+    QString fiatCode(TSInfo::FiatTypeE fiat) const;
+    TSAmount fiatPrice(TSInfo::WalletTypeE type, TSInfo::FiatTypeE fiat) const;
+    // Adds a detected token as a custom token.
+    TSInfo::ErrorCodeE addFoundToken(const foundTokenS& token);
+    void startTokenSearch(const TSInfo::fullCustomTypeS& type, const QStringList& contractAddresses,
+                          const QStringList& addresses, const QString& nameContains, bool internal);
+
+    std::atomic<int> exchangeRequestCount_{0};
+    QMutex pendingExchangesLock_;
+    QList<pendingExchangeS> pendingExchanges_;
+    FiatLookup fiatLookup_;
+    std::atomic<int> tokenSearchCount_{0};
+    QList<foundTokenS> foundTokens_;
+    QList<foundTokenS> missingTokens_;
 };

@@ -79,6 +79,9 @@ void TSCurrencies::onRefresh()
         if (!it.value().availableCustomTypes.isEmpty())
             tokenChains.append(it.key());
 
+    // The new device's tokens are detected afresh.
+    foundTokens_.clear();
+    missingTokens_.clear();
     updateMissingTokens();
     const QHash<TSInfo::WalletTypeE, QDateTime> lastUsed = readLastUsedDates();
 
