@@ -22,10 +22,12 @@
 
 #include <atomic>
 #include <utility>
+#include <vector>
 
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 #include "app/models/TSCurrencyDetails.h"
+#include "devicelib/api/TLRecords.h"
 #include "shared/bigint/uint256_t.h"
 
 class QAbstractItemModel;
@@ -183,6 +185,10 @@ public:
 
     bool refreshingStakePools() const { return stakeRequestCount_.load() != 0; }
 
+    // --- Fees and market data ---
+    // How often fees and missing currency information are asked again.
+    int feeUpdateIntervalMs() const { return feeTimer_.interval(); }
+
 public slots:
     void onClear();
     void onRefresh();
@@ -190,6 +196,11 @@ public slots:
 signals:
     void selectedCurrencyChanged(TSInfo::WalletTypeE currency);
     void refreshingStakePoolsChanged();
+    // --- Fees and market data ---
+    // After every fee or information reply, successful or not: the wallet
+    // types it holds (none after a failure).
+    void minMaxFeesFilled(TSInfo::ErrorCodeE err, QVariantList walletTypes);
+    void currencyInfoRefreshed(TSInfo::ErrorCodeE err, QVariantList walletTypes);
 
 private slots:
     void onWalletsInserted(const QModelIndex& parent, int first, int last);
@@ -202,6 +213,12 @@ private slots:
         onWalletDataChanged(topLeft, bottomRight, {});
     }
     void onFiatChanged(TSInfo::FiatTypeE fiat);
+    // --- Fees and market data ---
+    void onExchangeCurrencyInfoFilled(TSInfo::ErrorCodeE err,
+                                      QHash<TSInfo::walletTypeWithAddressS, cryptoFiatDetailS> data);
+    void onMinMaxFeesFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, minMaxFeesS> fees);
+    void onCurrencyExtraInfoFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, currencyExtraInfoS> info);
+    void onFeeUpdaterTimeout();
 
 private:
     using Info = TSCurrencyDetails::currencyInfo;
@@ -219,6 +236,13 @@ private:
     void recomputeTotals(const QList<int>& rows);
     void applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
     TSCurrencyDetails* rowOfType(TSInfo::WalletTypeE type) const;
+    // --- Fees and market data ---
+    // The tests put a currency of a kind the built-in table lacks (a Solana
+    // token) into the table.
+    friend class TestTSCurrenciesMarket;
+    // Price points as chart points: x the time in seconds, y the price in
+    // whole fiat units.
+    void rewriteHistory(const std::vector<historyPointS>& points, QList<QPointF>& out) const;
 
     // Filled with the enabled, favourite and hidden choices (to come).
     void applyNewEnabledChildren(const QList<int>& rows) { Q_UNUSED(rows) }

@@ -25,6 +25,7 @@
 #include "app/models/TSExchangeData.h"
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
+#include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -32,86 +33,16 @@
 #include "shared/tools/TSTools.h"
 
 using apptest::LibraryEnvironment;
+using apptest::Plug;
+using apptest::Plugged;
 using apptest::SimDeviceFacts;
+using apptest::SmallWallets;
 using Types = QList<TSInfo::WalletTypeE>;
 using Outcomes = TSCurrencies::NetworkOutcomes;
 
 namespace {
 
 constexpr int kWait = 15000;
-
-struct Plugged {
-    std::shared_ptr<SimDeviceFacts> facts = std::make_shared<SimDeviceFacts>();
-    std::shared_ptr<sim::SimDevice> device;
-    uchar id = 0;
-};
-
-Plugged Plug(const std::string& uniqueId, const std::string& walletTypes)
-{
-    Plugged plugged;
-    plugged.facts->uniqueId.assign(uniqueId.begin(), uniqueId.end());
-    plugged.facts->name = uniqueId;
-    plugged.id = LibraryEnvironment::plugDevice(
-        [&](sim::SimDevice& d) {
-            SimDeviceFacts::Script(d, plugged.facts);
-            d.SetReply(0x05, sim::SimReply::Ok(R"({"walletTypes":)" + walletTypes + "}"));
-        },
-        &plugged.device);
-    return plugged;
-}
-
-// A wallet model of the shape the currency model reads: one row per wallet
-// with its type, address, hidden flag and amounts.
-class SmallWallets : public QStandardItemModel, public WalletModelInterface {
-public:
-    void add(TSInfo::WalletTypeE type, const QString& address, quint64 full)
-    {
-        auto* item = new QStandardItem;
-        item->setData(static_cast<int>(type), WalletTypeRole);
-        item->setData(address, PublicAddressRole);
-        item->setData(false, HiddenRole);
-        item->setData(QVariant::fromValue(TSAmount(full)), FullAmountRole);
-        item->setData(QVariant::fromValue(TSAmount(full)), AvailableAmountRole);
-        appendRow(item);
-    }
-    void setFull(int row, quint64 full)
-    {
-        QSignalBlocker block(this);
-        item(row)->setData(QVariant::fromValue(TSAmount(full)), FullAmountRole);
-    }
-    void announce(int row, const QList<int>& roles) { emit dataChanged(index(row, 0), index(row, 0), roles); }
-
-    std::pair<TSAmount, TSAmount> TotalAmountOfType(TSInfo::WalletTypeE type, quint64 reserve) const override
-    {
-        ++totalCalls;
-        uint256_t full = 0;
-        uint256_t available = 0;
-        bool any = false;
-        for (int row = 0; row < rowCount(); ++row) {
-            if (item(row)->data(WalletTypeRole).toInt() != static_cast<int>(type))
-                continue;
-            const uint256_t amount = item(row)->data(FullAmountRole).value<TSAmount>().value();
-            full = full + amount;
-            if (amount > uint256_t(reserve))
-                available = available + (amount - uint256_t(reserve));
-            any = true;
-        }
-        if (!any)
-            return {TSAmount(), TSAmount()};
-        return {TSAmount(full), TSAmount(available)};
-    }
-    bool typeExists(TSInfo::WalletTypeE type) const override
-    {
-        for (int row = 0; row < rowCount(); ++row)
-            if (item(row)->data(WalletTypeRole).toInt() == static_cast<int>(type))
-                return true;
-        return false;
-    }
-    void addWalletsOfTypesEx(QList<TSInfo::WalletTypeE>) override {}
-    void removeWalletsOfTypes(QList<TSInfo::WalletTypeE>) override {}
-
-    mutable int totalCalls = 0;
-};
 
 // The announcements of one model: first row, last row, roles.
 struct Announcements {
@@ -365,8 +296,10 @@ private slots:
                                            QString()}),
                  static_cast<TSInfo::WalletTypeE>(0x23000000));
         QCOMPARE(model.allOfParentType(TSInfo::WT_ethereum).size(), 10);
-        QCOMPARE(model.chainId(TSInfo::WT_ethereum), qint64(0));
-        QCOMPARE(model.typeFromEthChainId(1), static_cast<TSInfo::WalletTypeE>(-1));
+        // Ethereum's chain id is the library's own answer to the refresh.
+        QCOMPARE(model.chainId(TSInfo::WT_ethereum), qint64(1));
+        QCOMPARE(model.typeFromEthChainId(1), TSInfo::WT_ethereum);
+        QCOMPARE(model.chainId(TSInfo::WT_bitCoin), qint64(0));
         QCOMPARE(model.currencyObject(TSInfo::WT_bsc)->name(), QStringLiteral("BNB Smart Chain"));
 
         // setData: newEnabled and favorite only.
@@ -580,6 +513,8 @@ private slots:
         QSignalSpy lastRowPrice(model.currencyObject(static_cast<TSInfo::WalletTypeE>(0x23000008)),
                                 &TSCurrencyDetails::currentValueChanged);
         QSignalSpy firstRowHistory(model.currencyObject(TSInfo::WT_bitCoin), &TSCurrencyDetails::historyYearChanged);
+        // The chain ids the library answers at once are no fiat values.
+        announced.seen.clear();
         QVERIFY(QMetaObject::invokeMethod(&model, "onFiatChanged", Q_ARG(TSInfo::FiatTypeE, TSInfo::FT_USDollar)));
         QCOMPARE(announced.seen.size(), 1);
         QCOMPARE(announced.seen.at(0).first, 0);
