@@ -2,8 +2,8 @@
 // simulated device and the local HTTPS server playing the node service:
 // market figures and price histories per fiat currency (announced only on a
 // change), fee ranges shared by a chain and its tokens, each chain's
-// information (account minimums, extra values, chain ids) and the fee
-// timer.
+// information (account minimums, extra values, chain ids), the fee timer,
+// and a row's history following the fiat currency chosen.
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -22,6 +22,7 @@
 #include "app/core/TSSettings.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -459,6 +460,38 @@ private slots:
         QCOMPARE(model.currencyObject(static_cast<TSInfo::WalletTypeE>(0x23000004))->networkId(),
                  QStringLiteral("1"));
         QCOMPARE(model.typeFromEthChainId(2), static_cast<TSInfo::WalletTypeE>(-1));
+    }
+
+    // A currency's history lists are those of the fiat currency chosen:
+    // none without a record for it, that fiat's after switching to one.
+    void detailsHistoryFollowsFiat()
+    {
+        TSCurrencies model(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &model);
+        model.setFiatCurrencies(&fiat);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QVERIFY(Script(RateRoutes()));
+        QueuedSpy market(lib.get(), &TSLib::exchangeCurrencyInfoFilled);
+        model.onRefresh();
+        QVERIFY(market.wait(1, kWait));
+        lib->ExchangeFiatValue({Id(TSInfo::WT_bitCoin)}, {TSInfo::FT_Euro});
+        QVERIFY(market.wait(2, kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(!fiat.refreshingFiats(), kWait);
+        const TSCurrencyDetails* d = model.currencyObject(TSInfo::WT_bitCoin);
+        QVERIFY(d->history().contains(TSInfo::FT_Euro));
+
+        fiat.selectFiat(TSInfo::FT_Yen);
+        QVERIFY(d->historyDay().isEmpty());
+        QVERIFY(d->historyWeek().isEmpty());
+        QVERIFY(d->historyMonth().isEmpty());
+        QVERIFY(d->historyYear().isEmpty());
+        QVERIFY(!d->lastUpdate().isValid());
+
+        fiat.selectFiat(TSInfo::FT_Euro);
+        QCOMPARE(d->historyDay(), QList<QPointF>{QPointF(1700000000.0, 2.3)});
+        QCOMPARE(d->historyDay(), d->history().value(TSInfo::FT_Euro).day);
+        QCOMPARE(d->lastUpdate(), QDateTime::fromSecsSinceEpoch(1700000000));
+        QTRY_VERIFY_WITH_TIMEOUT(!fiat.refreshingFiats(), kWait);
     }
 
 private:
