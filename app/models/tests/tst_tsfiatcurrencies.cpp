@@ -214,6 +214,9 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
         QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_Euro);
+        // A fiat currency without a row cannot be chosen.
+        fiat.selectFiat(TSInfo::FT_unknown, true);
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_Euro);
     }
 
     // The euro chosen: the currency rows' prices asked in euros and US
@@ -374,6 +377,71 @@ private slots:
         QCOMPARE(fiat.valueNAWithSymbolFromAmount(TSAmount(), 2), QStringLiteral("N/A"));
         QCOMPARE(fiat.valueNAWithSymbolFromAmount(TSAmount(uint256_t(5), TSAmount::BS_Partial), 2),
                  QStringLiteral("N/A"));
+    }
+
+    // The timer asks again for every tracked currency, but only once a
+    // device's currencies are tracked; an answer with the same prices shows
+    // nothing new. After a failed answer the next good network report asks
+    // again. A change of language renames every row.
+    void timerRetryAndLanguage()
+    {
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        lib->setCurrentDevice(first.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        currencies.setFiatCurrencies(&fiat);
+        const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+        QDateTime now = start;
+        fiat.setClock([&now] { return now; });
+        QSignalSpy changed(&fiat, &TSFiatCurrencies::fiatChanged);
+        QSignalSpy refreshing(&fiat, &TSFiatCurrencies::refreshingFiatsChanged);
+        QueuedSpy answers(lib.get(), &TSLib::exchangeFiatValueFilled);
+
+        // Nothing tracked yet: the timer sends nothing.
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(refreshing.count(), 0);
+
+        currencies.onRefresh();
+        QVERIFY(answers.wait(1, kWait));
+        QCOMPARE(changed.count(), 1);
+
+        // The timer: asked again, the same prices, nothing to show.
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(fiat.refreshingFiats());
+        QVERIFY(answers.wait(2, kWait));
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(changed.count(), 1);
+
+        // A failed answer (handed over as the gateway would: the library
+        // answers these currencies from its own copy for two minutes) keeps
+        // the prices; nothing was pending, so nothing is counted below it.
+        refreshing.clear();
+        emit lib->exchangeFiatValueFilled(TSInfo::EC_SERVICE_NOT_AVAILABLE, {});
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(refreshing.count(), 0);
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_Euro, Kind::FVT_Current),
+                 Amount(kBtcEur));
+        // The network is back: asked again (past the spacing), and the
+        // change shows with the answer.
+        now = start.addSecs(30);
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(fiat.refreshingFiats());
+        // The spy counts the failed answer too.
+        QVERIFY(answers.wait(4, kWait));
+        QCOMPARE(changed.count(), 2);
+        // Once answered, a good report asks nothing more.
+        now = start.addSecs(60);
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(!fiat.refreshingFiats());
+
+        QSignalSpy renamed(&fiat, &QAbstractItemModel::dataChanged);
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.selectedLanguage"), QStringLiteral("de")));
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(renamed.at(0).at(1).toModelIndex().row(), 17);
+        QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
     }
 
 private:
