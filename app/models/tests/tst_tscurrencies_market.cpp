@@ -491,6 +491,29 @@ private slots:
         QCOMPARE(d->historyDay(), QList<QPointF>{QPointF(1700000000.0, 2.3)});
         QCOMPARE(d->historyDay(), d->history().value(TSInfo::FT_Euro).day);
         QCOMPARE(d->lastUpdate(), QDateTime::fromSecsSinceEpoch(1700000000));
+
+        // A new history of the chosen fiat reaches a view bound to the
+        // object itself; another fiat's does not concern it.
+        QSignalSpy dayChanged(d, &TSCurrencyDetails::historyDayChanged);
+        cryptoFiatDetailS record;
+        record.milPercent1h = -120;
+        record.milPercent24h = 1500000;
+        record.milPercent7d = 2;
+        record.milPercent30d = 3;
+        record.milTradingVol24h = 5000000;
+        record.totalSupply = 21000000;
+        record.circulatingSupply = 19000000;
+        record.milBtcValue = 1000000;
+        fiatValueDetailS values;
+        values.day = {{2300000, 1700000000000}, {2310000, 1700000600000}};
+        record.fiatValues[FT_USDollar] = values;
+        emit lib->exchangeCurrencyInfoFilled(TSInfo::EC_NO_ERROR, {{Id(TSInfo::WT_bitCoin), record}});
+        QCOMPARE(dayChanged.count(), 0);
+        record.fiatValues[FT_Euro] = values;
+        emit lib->exchangeCurrencyInfoFilled(TSInfo::EC_NO_ERROR, {{Id(TSInfo::WT_bitCoin), record}});
+        QCOMPARE(dayChanged.count(), 1);
+        QCOMPARE(d->historyDay().size(), 2);
+        QCOMPARE(d->lastUpdate(), QDateTime::fromSecsSinceEpoch(1700000600));
         QTRY_VERIFY_WITH_TIMEOUT(!fiat.refreshingFiats(), kWait);
     }
 
