@@ -184,6 +184,12 @@ TSCurrencies::TSCurrencies(TSLib* lib, TSSettings* settings, TSDevices* devices)
     connect(lib_, &TSLib::dRepInfoFilled, this, &TSCurrencies::onDrepInfoFilled);
     connect(lib_, &TSLib::tokenSearchFilled, this, &TSCurrencies::onTokenSearchFilled);
 
+    // --- Fees and market data ---
+    connect(lib_, &TSLib::exchangeCurrencyInfoFilled, this, &TSCurrencies::onExchangeCurrencyInfoFilled);
+    connect(lib_, &TSLib::minMaxFeesFilled, this, &TSCurrencies::onMinMaxFeesFilled);
+    connect(lib_, &TSLib::currencyExtraInfoFilled, this, &TSCurrencies::onCurrencyExtraInfoFilled);
+    connect(&feeTimer_, &QTimer::timeout, this, &TSCurrencies::onFeeUpdaterTimeout);
+
     const int feeMinutes = settings_ != nullptr ? settings_->feeUpdateInterval() : 5;
     feeTimer_.start(qMax(1, feeMinutes) * 60000);
     pendingTimer_.start(30000);

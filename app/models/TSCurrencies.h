@@ -28,11 +28,13 @@
 #include <atomic>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 #include "app/models/TSCurrencyDetails.h"
+#include "devicelib/api/TLRecords.h"
 #include "shared/bigint/uint256_t.h"
 
 class QAbstractItemModel;
@@ -319,6 +321,10 @@ public:
     Q_INVOKABLE void clearMissingTokens();
     QVariantList missingTokens() const;
 
+    // --- Fees and market data ---
+    // How often fees and missing currency information are asked again.
+    int feeUpdateIntervalMs() const { return feeTimer_.interval(); }
+
 public slots:
     void onClear();
     void onRefresh();
@@ -338,6 +344,12 @@ signals:
     void tokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE parentType,
                            TSInfo::CustomizableCurrencyTypeE customType, QVariantList tokenData);
     void missingTokensChanged();
+
+    // --- Fees and market data ---
+    // After every fee or information reply, successful or not: the wallet
+    // types it holds (none after a failure).
+    void minMaxFeesFilled(TSInfo::ErrorCodeE err, QVariantList walletTypes);
+    void currencyInfoRefreshed(TSInfo::ErrorCodeE err, QVariantList walletTypes);
 
 private slots:
     void onWalletsInserted(const QModelIndex& parent, int first, int last);
@@ -363,6 +375,13 @@ private slots:
     void onTokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::fullCustomTypeS type, QVariantList tokenData,
                              bool internalCall);
 
+    // --- Fees and market data ---
+    void onExchangeCurrencyInfoFilled(TSInfo::ErrorCodeE err,
+                                      QHash<TSInfo::walletTypeWithAddressS, cryptoFiatDetailS> data);
+    void onMinMaxFeesFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, minMaxFeesS> fees);
+    void onCurrencyExtraInfoFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::WalletTypeE, currencyExtraInfoS> info);
+    void onFeeUpdaterTimeout();
+
 private:
     using Info = TSCurrencyDetails::currencyInfo;
 
@@ -379,6 +398,13 @@ private:
     void recomputeTotals(const QList<int>& rows);
     void applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
     TSCurrencyDetails* rowOfType(TSInfo::WalletTypeE type) const;
+    // --- Fees and market data ---
+    // The tests put a currency of a kind the built-in table lacks (a Solana
+    // token) into the table.
+    friend class TestTSCurrenciesMarket;
+    // Price points as chart points: x the time in seconds, y the price in
+    // whole fiat units.
+    void rewriteHistory(const std::vector<historyPointS>& points, QList<QPointF>& out) const;
 
     // The enabled, favourite and hidden choices (TSCurrenciesEnabled.cpp).
     void applyNewEnabledChildren(const QList<int>& rows);

@@ -12,6 +12,7 @@
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSExchangeData.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -279,27 +280,43 @@ void TSCurrencies::onPendingExchangesTimeout()
 
 // The fiat model, once it is attached, answers these; until then nothing
 // fiat is known: no buy request is made and every buy offer is dropped.
+// The fiat model answers; a lookup set in its place (tests) takes over.
 bool TSCurrencies::fiatAttached() const
 {
-    return static_cast<bool>(fiatLookup_.selected);
+    return static_cast<bool>(fiatLookup_.selected) || fiat_ != nullptr;
 }
 
 TSInfo::FiatTypeE TSCurrencies::exchangeFiat() const
 {
-    return fiatLookup_.selected ? fiatLookup_.selected() : TSInfo::FT_unknown;
+    if (fiatLookup_.selected)
+        return fiatLookup_.selected();
+    return fiat_ != nullptr ? fiat_->fiatCurrency() : TSInfo::FT_unknown;
 }
 
 bool TSCurrencies::fiatListed(TSInfo::FiatTypeE fiat) const
 {
-    return fiatLookup_.listed ? fiatLookup_.listed(fiat) : false;
+    if (fiatLookup_.listed)
+        return fiatLookup_.listed(fiat);
+    return fiat_ != nullptr && fiat_->findFiat(fiat) >= 0;
 }
 
 QString TSCurrencies::fiatCode(TSInfo::FiatTypeE fiat) const
 {
-    return fiatLookup_.code ? fiatLookup_.code(fiat) : QString();
+    if (fiatLookup_.code)
+        return fiatLookup_.code(fiat);
+    if (fiat_ == nullptr)
+        return QString();
+    const int row = fiat_->findFiat(fiat);
+    return row < 0 ? QString() : fiat_->dataFromRow(row, QStringLiteral("shortName")).toString();
 }
 
 TSAmount TSCurrencies::fiatPrice(TSInfo::WalletTypeE type, TSInfo::FiatTypeE fiat) const
 {
-    return fiatLookup_.price ? fiatLookup_.price(type, fiat) : TSAmount(uint256_t(0));
+    if (fiatLookup_.price)
+        return fiatLookup_.price(type, fiat);
+    if (fiat_ == nullptr)
+        return TSAmount(uint256_t(0));
+    // An unknown price converts to nothing rather than to an unset amount.
+    const TSAmount price = fiat_->cryptoFiatValue(type, fiat, TSFiatCurrencies::FVT_Current);
+    return price.state() == TSAmount::BS_Normal ? price : TSAmount(uint256_t(0));
 }

@@ -17,6 +17,7 @@
 #include "app/models/TSDelegatedReps.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSExchangeData.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
 #include "shared/tools/TSTools.h"
@@ -440,9 +441,11 @@ void TSCurrencies::onWalletDataChanged(const QModelIndex& topLeft, const QModelI
 
 void TSCurrencies::setFiatCurrencies(TSFiatCurrencies* fiat)
 {
-    // The fiat model's fiatChanged reaches onFiatChanged once that model
-    // exists; until then no fiat choice can change.
+    if (fiat_ != nullptr)
+        disconnect(fiat_, &TSFiatCurrencies::fiatChanged, this, &TSCurrencies::onFiatChanged);
     fiat_ = fiat;
+    if (fiat_ != nullptr)
+        connect(fiat_, &TSFiatCurrencies::fiatChanged, this, &TSCurrencies::onFiatChanged);
     if (placeholderDetails_ != nullptr)
         placeholderDetails_->deleteLater();
     placeholderDetails_ = preparedCurrency(TSInfo::WT_bitCoin, nullptr);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/core/ExpandedNames.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -195,23 +196,25 @@ TSAmount TSCurrencyDetails::dilutedValuation() const
     return valueOfCoins(currentValue(), m_totalSupply);
 }
 
-// The fiat model does not exist yet: until it does, no price, fiat value,
+// The one place that reads the fiat model; without one no price, fiat value,
 // selected fiat currency or history is known and these read as unset.
 QVariant TSCurrencyDetails::fiatValue(const TSAmount& amount) const
 {
-    Q_UNUSED(amount);
-    return {};
+    if (m_fiat == nullptr)
+        return {};
+    return m_fiat->variantFiatValue(m_type, amount);
 }
 
 TSAmount TSCurrencyDetails::price(PriceKind kind) const
 {
-    Q_UNUSED(kind);
-    return TSAmount();
+    if (m_fiat == nullptr)
+        return TSAmount();
+    return m_fiat->cryptoFiatValue(m_type, m_fiat->fiatCurrency(), static_cast<TSFiatCurrencies::FiatValueType>(kind));
 }
 
 TSInfo::FiatTypeE TSCurrencyDetails::selectedFiat() const
 {
-    return TSInfo::FT_unknown;
+    return m_fiat != nullptr ? m_fiat->fiatCurrency() : TSInfo::FT_unknown;
 }
 
 const TSCurrencyDetails::historyS* TSCurrencyDetails::selectedHistory() const

@@ -6,10 +6,12 @@
 
 #include <QAbstractItemModel>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/core/TSAmount.h"
 #include "app/models/WalletModelInterface.h"

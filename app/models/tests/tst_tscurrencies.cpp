@@ -33,10 +33,10 @@
 #include "shared/tools/TSTools.h"
 
 using apptest::LibraryEnvironment;
-using apptest::SimDeviceFacts;
-using apptest::Announcements;
 using apptest::Plug;
 using apptest::Plugged;
+using apptest::SimDeviceFacts;
+using apptest::Announcements;
 using apptest::SmallWallets;
 using Types = QList<TSInfo::WalletTypeE>;
 using Outcomes = TSCurrencies::NetworkOutcomes;
@@ -269,8 +269,10 @@ private slots:
                                            QString()}),
                  static_cast<TSInfo::WalletTypeE>(0x23000000));
         QCOMPARE(model.allOfParentType(TSInfo::WT_ethereum).size(), 10);
-        QCOMPARE(model.chainId(TSInfo::WT_ethereum), qint64(0));
-        QCOMPARE(model.typeFromEthChainId(1), static_cast<TSInfo::WalletTypeE>(-1));
+        // Ethereum's chain id is the library's own answer to the refresh.
+        QCOMPARE(model.chainId(TSInfo::WT_ethereum), qint64(1));
+        QCOMPARE(model.typeFromEthChainId(1), TSInfo::WT_ethereum);
+        QCOMPARE(model.chainId(TSInfo::WT_bitCoin), qint64(0));
         QCOMPARE(model.currencyObject(TSInfo::WT_bsc)->name(), QStringLiteral("BNB Smart Chain"));
 
         // setData: newEnabled and favorite only.
@@ -487,7 +489,8 @@ private slots:
         QSignalSpy lastRowPrice(model.currencyObject(static_cast<TSInfo::WalletTypeE>(0x23000008)),
                                 &TSCurrencyDetails::currentValueChanged);
         QSignalSpy firstRowHistory(model.currencyObject(TSInfo::WT_bitCoin), &TSCurrencyDetails::historyYearChanged);
-        // The refresh's own announcements (stored choices) are not the fiat's.
+        // The refresh's own announcements (stored choices, the chain ids the
+        // library answers at once) are not the fiat's.
         announced.seen.clear();
         QVERIFY(QMetaObject::invokeMethod(&model, "onFiatChanged", Q_ARG(TSInfo::FiatTypeE, TSInfo::FT_USDollar)));
         QCOMPARE(announced.seen.size(), 1);

@@ -407,7 +407,7 @@ private slots:
                     model->data(model->index(row, 0), TSCurrencies::TypeRole).toUInt());
                 const TSCurrencyDetails* d = model->currencyObject(type);
                 if (row != btc && d->isEnabled())
-                    others.append(Id(d->type(), d->currencyAddress()));
+                    others.append(Identity{d->type(), d->currencyAddress(), d->networkId()});
             }
             QCOMPARE(others.size(), 4);
             QCOMPARE(asked[0].from, Identities{Id(TSInfo::WT_bitCoin)});

@@ -167,7 +167,9 @@ private slots:
         showDevice(true);
         QStringList rows = Rows(model);
         rows.sort();
-        QCOMPARE(rows, (QStringList{"1000000 Ethereum ETH 0 18 true", "1002000 Polygon POL 0 18 true",
+        // Ethereum's chain id is what the library itself knows of it; the
+        // others' come with the node service's answer, not scripted here.
+        QCOMPARE(rows, (QStringList{"1000000 Ethereum ETH 1 18 true", "1002000 Polygon POL 0 18 true",
                                     "120000 Solana SOL 0 9 true", "6 Ripple XRP 0 6 true",
                                     "a0000 Tron TRX 0 6 true"}));
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -384,12 +386,11 @@ private slots:
         QVERIFY(!model.isCustomizedNetwork(TSInfo::WT_ethereum));
         QVERIFY(!model.isCustomizedNetwork(TSInfo::WT_bitCoin));
 
-        // Chain ids in use: a row's, and one the currency model knows for a
-        // network whose row has not heard of it yet.
+        // Chain ids in use: a row's, and one the currency model knows.
         QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Polygon again", kRpc, "POL", 137, QString(), QString(), 18),
                  TSInfo::EC_FILE_ALREADY_EXISTS);
         setNetworkId(TSInfo::WT_ethereum, "1");
-        QCOMPARE(Value(model, TSInfo::WT_ethereum, 260).toLongLong(), 0LL);
+        QCOMPARE(Value(model, TSInfo::WT_ethereum, 260).toLongLong(), 1LL);
         QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Mainnet", kRpc, "ETH", 1, QString(), QString(), 18),
                  TSInfo::EC_FILE_ALREADY_EXISTS);
         setNetworkId(TSInfo::WT_ethereum, QString());

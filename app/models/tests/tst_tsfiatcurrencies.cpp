@@ -1,0 +1,468 @@
+// The fiat currencies against the real library with simulated devices and
+// the local HTTPS server playing the node service's rate service: the 18
+// rows, the stored choice, the prices asked for the currency rows (in the
+// chosen fiat currency and in US dollars, at most once per 6 seconds on a
+// clock the test sets), fiatChanged once every answer is in, and the
+// conversions to fiat amounts and texts that the currency rows show.
+
+#include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/MetaTypes.h"
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSFiatCurrencies.h"
+#include "app/models/tests/CurrenciesTestSupport.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
+#include "app/testing/WorkerWaits.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using apptest::LibraryEnvironment;
+using apptest::Plug;
+using apptest::Plugged;
+using apptest::SmallWallets;
+using Kind = TSFiatCurrencies::FiatValueType;
+
+namespace {
+
+constexpr int kWait = 15000;
+constexpr const char* kFiatValuesPath = "/api-live/rates/CryptoFiatValueBatch";
+
+// Prices in millionths: Bitcoin 40,000 US dollars, 37,000 euros, 35,000
+// Swiss francs; Litecoin at fractions of a unit, so that one of its smallest
+// units is worth less than a millionth.
+constexpr unsigned long long kBtcUsd = 40000000000ull;
+constexpr unsigned long long kBtcEur = 37000000000ull;
+constexpr unsigned long long kBtcCirculating = 19000000ull;
+
+// Raw JSON texts are kept from moc, whose tokenizer does not read raw strings.
+#ifndef Q_MOC_RUN
+std::string Route(const std::string& method, const std::string& path, const std::string& reply)
+{
+    return R"({"method":")" + method + R"(","path":")" + path + R"(","replies":[)" + reply + "]}";
+}
+
+// The rate service answers without the node service's envelope.
+std::string RateServiceScript()
+{
+    const std::string prices =
+        R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":40000000000,"min24hMilUnits":39000000000,)"
+        R"("max24hMilUnits":41000000000},{"toFiat":"EUR","fiatMilUnits":37000000000},)"
+        R"({"toFiat":"CHF","fiatMilUnits":35000000000}],"changes":{"milPercent24h":1500000},)"
+        R"("extraInfo":{"circulatingSupply":19000000,"totalSupply":21000000}},)"
+        R"({"from":"LTC","to":[{"toFiat":"USD","fiatMilUnits":500000},{"toFiat":"EUR","fiatMilUnits":400000},)"
+        R"({"toFiat":"CHF","fiatMilUnits":300000}],"changes":{}}])";
+    return R"({"routes":[)"
+           + Route("GET", "/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","ltc"]}})") + ","
+           + Route("GET", "/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur","chf"]}})") + ","
+           + Route("POST", kFiatValuesPath, R"({"json":)" + prices + "}")
+           + R"(],"default":{"status":404,"body":"no route"}})";
+}
+#endif
+
+QJsonObject Body(const wstest::LoggedRequest& request)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+}
+
+std::vector<wstest::LoggedRequest> FiatRequests(size_t atLeastInLog)
+{
+    std::vector<wstest::LoggedRequest> found;
+    for (const wstest::LoggedRequest& request : LibraryEnvironment::requests(atLeastInLog, 5000))
+        if (request.path == kFiatValuesPath)
+            found.push_back(request);
+    return found;
+}
+
+TSAmount Amount(unsigned long long value)
+{
+    return TSAmount(uint256_t(value));
+}
+
+QString UsText(double value, const QString& symbol)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(value, symbol);
+}
+
+}  // namespace
+
+class TestTSFiatCurrencies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerSharedMetaTypes();
+        QVERIFY(LibraryEnvironment::start());
+        lib = std::make_unique<TSLib>();
+        settings = std::make_unique<TSSettings>(lib.get());
+        first = Plug("TS-fiat-A", R"(["BitCoin1","LiteCoi1"])");
+        second = Plug("TS-fiat-B", R"(["BitCoin1"])");
+        QVERIFY(first.id != 0 && second.id != 0);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(first.id).size(), 2, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(second.id).size(), 1, kWait);
+        QVERIFY(LibraryEnvironment::script(RateServiceScript()));
+    }
+
+    void cleanup() { QVERIFY(apptest::NoWorkerLeft(*lib)); }
+
+    void cleanupTestCase()
+    {
+        lib->setCurrentDevice(255);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        devices.reset();
+        settings.reset();
+        for (const auto& device : sim::SimDevices::All())
+            device->Unplug();
+        lib.reset();
+        LibraryEnvironment::stop();
+    }
+
+    // The 18 rows with their codes and signs, read by role and by name.
+    void rowsAndRoles()
+    {
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        QAbstractItemModelTester tester(&fiat, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        struct Row {
+            const char* name;
+            const char* code;
+            const char* symbol;
+        };
+        const QList<Row> table = {
+            {"Euro", "EUR", "€"},
+            {"US dollar", "USD", "$"},
+            {"Japanese yen", "JPY", "¥"},
+            {"Chinese yuan", "CNY", "¥"},
+            {"Russian ruble", "RUB", "₽"},
+            {"Swiss franc", "CHF", "CHF"},
+            {"Australian dollar", "AUD", "$"},
+            {"Canadian dollar", "CAD", "$"},
+            {"Indian rupee", "INR", "₹"},
+            {"Hong Kong dollar", "HKD", "$"},
+            {"South Korean won", "KRW", "₩"},
+            {"South African rand", "ZAR", "R"},
+            {"Mexican peso", "MXN", "$"},
+            {"Singapore dollar", "SGD", "$"},
+            {"Turkish lira", "TRY", "₺"},
+            {"Brazilian real", "BRL", "R$"},
+            {"Pound sterling", "GBP", "£"},
+            {"New Zealand dollar", "NZD", "$"},
+        };
+        QCOMPARE(fiat.rowCount(), 18);
+        for (int row = 0; row < table.size(); ++row) {
+            const QModelIndex at = fiat.index(row, 0);
+            QCOMPARE(fiat.data(at, 257), QVariant(uint(row)));
+            QCOMPARE(fiat.data(at).toString(), QString::fromUtf8(table.at(row).name));
+            QCOMPARE(fiat.data(at, 258).toString(), QString::fromUtf8(table.at(row).name));
+            QCOMPARE(fiat.data(at, 259).toString(), QString::fromUtf8(table.at(row).code));
+            QCOMPARE(fiat.data(at, 260).toString(), QString::fromUtf8(table.at(row).symbol));
+            QCOMPARE(fiat.data(at, 261).value<TSAmount>(), Amount(1000000));
+            QVERIFY(!fiat.data(at, 262).toDateTime().isValid());
+            QCOMPARE(fiat.data(row, QStringLiteral("shortName")), fiat.data(at, 259));
+            QCOMPARE(fiat.findFiat(QString::fromUtf8(table.at(row).code).toLower()), row);
+            QCOMPARE(fiat.findFiat(static_cast<TSInfo::FiatTypeE>(row)), row);
+        }
+        QVERIFY(!fiat.data(fiat.index(0, 0), 263).isValid());
+        QVERIFY(!fiat.data(0, QStringLiteral("nonsense")).isValid());
+        QCOMPARE(fiat.roleNames().size(), 6);
+        QCOMPARE(fiat.numRoles(), (QList<int>{257, 261}));
+        QCOMPARE(fiat.dateTimeRoles(), QList<int>{262});
+        QVERIFY(fiat.boolRoles().isEmpty());
+        QCOMPARE(fiat.lastUsedIndex(), -1);
+        QCOMPARE(fiat.findFiat(QStringLiteral("XYZ")), -1);
+        QCOMPARE(fiat.findFiat(TSInfo::FT_unknown), -1);
+        QCOMPARE(fiat.valueWithSymbol(TSInfo::FT_unknown, 1.0), QString());
+        // The default locale's currency, as the settings store kept it.
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_USDollar);
+        QVERIFY(!fiat.refreshingFiats());
+    }
+
+    // A stored code in another letter case selects its row; one no row has
+    // is replaced by the euro's.
+    void storedChoice()
+    {
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("chf")));
+        {
+            TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+            QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_SwissFranc);
+        }
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("XYZ")));
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_Euro);
+        QCOMPARE(settings->fiat(), QStringLiteral("EUR"));
+        QCOMPARE(settings->readSetting(QStringLiteral("AppSettings.Fiat")).toString(), QStringLiteral("EUR"));
+        // A later change of the setting selects its row.
+        QSignalSpy changed(&fiat, &TSFiatCurrencies::fiatChanged);
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("Usd")));
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_USDollar);
+        // No currency rows: nothing to ask, the change shows at once.
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_Euro);
+        // A fiat currency without a row cannot be chosen.
+        fiat.selectFiat(TSInfo::FT_unknown, true);
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_Euro);
+    }
+
+    // The euro chosen: the currency rows' prices asked in euros and US
+    // dollars; a currency asked again only 6 seconds later; fiatChanged once
+    // all answers are in, at once when a selection asks nothing; a device
+    // switch drops the removed rows' prices in the chosen fiat only.
+    void requestsAndSelection()
+    {
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        lib->setCurrentDevice(255);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        currencies.setFiatCurrencies(&fiat);
+        QAbstractItemModelTester currencyTester(&currencies, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester fiatTester(&fiat, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const QDateTime start(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        QDateTime now = start;
+        fiat.setClock([&now] { return now; });
+        QSignalSpy changed(&fiat, &TSFiatCurrencies::fiatChanged);
+        QSignalSpy refreshing(&fiat, &TSFiatCurrencies::refreshingFiatsChanged);
+        QSignalSpy announced(&currencies, &QAbstractItemModel::dataChanged);
+        // After the models' own connections: an answer counted here has
+        // reached them.
+        QueuedSpy answers(lib.get(), &TSLib::exchangeFiatValueFilled);
+        QVERIFY(LibraryEnvironment::script(RateServiceScript()));
+
+        lib->setCurrentDevice(first.id);
+        QTRY_COMPARE_WITH_TIMEOUT(currencies.rowCount(), 2, kWait);
+        QVERIFY(fiat.refreshingFiats());
+        QCOMPARE(refreshing.count(), 1);
+        QVERIFY(answers.wait(1, kWait));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<TSInfo::FiatTypeE>(), TSInfo::FT_Euro);
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(refreshing.count(), 2);
+        const auto requests = FiatRequests(1);
+        QCOMPARE(requests.size(), size_t(1));
+        QCOMPARE(Body(requests[0]).value("toFiat").toString(), QStringLiteral("EUR,USD"));
+        QCOMPARE(Body(requests[0]).value("fromCrypto").toString(), QStringLiteral("BTC,LTC"));
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_Euro, Kind::FVT_Current), Amount(kBtcEur));
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_USDollar, Kind::FVT_Min24h),
+                 Amount(39000000000ull));
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_USDollar, Kind::FVT_Max24h),
+                 Amount(41000000000ull));
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_SwissFranc, Kind::FVT_Current), TSAmount());
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_Euro, static_cast<Kind>(3)), TSAmount());
+        // The currency model re-announced its fiat values.
+        QVERIFY(std::any_of(announced.begin(), announced.end(), [](const QVariantList& args) {
+            return args.at(2).value<QList<int>>().contains(TSCurrencies::CurrentValueRole);
+        }));
+        QCOMPARE(currencies.currencyObject(TSInfo::WT_bitCoin)->currentValue(), Amount(kBtcEur));
+
+        // Five seconds on: every price of the choice was asked a moment ago,
+        // nothing is sent and nothing is on its way, so the choice shows at
+        // once.
+        now = start.addSecs(5);
+        fiat.selectFiat(TSInfo::FT_Euro, true);
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(changed.count(), 2);
+        // Choosing the chosen one again without force does nothing.
+        fiat.selectFiat(TSInfo::FT_Euro);
+        QCOMPARE(changed.count(), 2);
+
+        // Six seconds on: asked again; the change shows with the answer,
+        // though the prices are the same.
+        now = start.addSecs(6);
+        fiat.selectFiat(TSInfo::FT_Euro, true);
+        QVERIFY(fiat.refreshingFiats());
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(answers.wait(2, kWait));
+        QCOMPARE(changed.count(), 3);
+
+        // Two answers outstanding: one fiatChanged, after the second.
+        now = start.addSecs(20);
+        fiat.selectFiat(TSInfo::FT_USDollar);
+        fiat.selectFiat(TSInfo::FT_Euro);
+        QVERIFY(fiat.refreshingFiats());
+        QVERIFY(answers.wait(4, kWait));
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(changed.at(3).at(0).value<TSInfo::FiatTypeE>(), TSInfo::FT_Euro);
+        QVERIFY(!fiat.refreshingFiats());
+
+        // Another device: the removed rows lose their euro prices only, and
+        // Bitcoin, asked a moment ago, is not asked again.
+        lib->setCurrentDevice(second.id);
+        QTRY_COMPARE_WITH_TIMEOUT(currencies.rowCount(), 1, kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_liteCoin, TSInfo::FT_Euro, Kind::FVT_Current), TSAmount());
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_liteCoin, TSInfo::FT_USDollar, Kind::FVT_Current), Amount(500000));
+        QVERIFY(!fiat.refreshingFiats());
+        // And back, later: the prices come again.
+        now = start.addSecs(40);
+        lib->setCurrentDevice(first.id);
+        QTRY_COMPARE_WITH_TIMEOUT(currencies.rowCount(), 2, kWait);
+        QVERIFY(answers.wait(5, kWait));
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_liteCoin, TSInfo::FT_Euro, Kind::FVT_Current), Amount(400000));
+    }
+
+    // Amounts to fiat amounts at the chosen fiat's price, the currency
+    // rows' totals and market values following it, and fiat amounts as text.
+    void conversions()
+    {
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        currencies.setFiatCurrencies(&fiat);
+        QAbstractItemModelTester currencyTester(&currencies, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        SmallWallets wallets;
+        wallets.add(TSInfo::WT_bitCoin, QStringLiteral("bc1qfiat"), 200000000);
+        currencies.setWallets(&wallets);
+        QueuedSpy answers(lib.get(), &TSLib::exchangeFiatValueFilled);
+        QueuedSpy market(lib.get(), &TSLib::exchangeCurrencyInfoFilled);
+        lib->setCurrentDevice(first.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        currencies.onRefresh();
+        QVERIFY(answers.wait(1, kWait));
+        QVERIFY(market.wait(1, kWait));
+
+        // One smallest unit of a coin worth less than a millionth per unit:
+        // one millionth, never nothing.
+        QCOMPARE(fiat.fiatValue(TSInfo::WT_liteCoin, Amount(1)), Amount(1));
+        QCOMPARE(fiat.fiatValue(TSInfo::WT_liteCoin, Amount(0)), Amount(0));
+        QCOMPARE(fiat.fiatValue(TSInfo::WT_bitCoin, Amount(100000000)), Amount(kBtcEur));
+        QCOMPARE(fiat.fiatValue(TSInfo::WT_bitCoin, Amount(150000000)), Amount(kBtcEur + kBtcEur / 2));
+        QCOMPARE(fiat.fiatValue(TSInfo::WT_bitCoin, TSAmount(uint256_t(100000000), TSAmount::BS_Partial)),
+                 TSAmount(uint256_t(kBtcEur), TSAmount::BS_Partial));
+        QCOMPARE(fiat.variantFiatValue(TSInfo::WT_bitCoin, Amount(100000000)).value<TSAmount>(), Amount(kBtcEur));
+        // No price: no value.
+        QCOMPARE(fiat.fiatValue(TSInfo::WT_dash, Amount(100000000)), TSAmount());
+
+        // The rows' totals and market values at the chosen price, and at
+        // the other's when the choice changes.
+        const TSCurrencyDetails* bitcoin = currencies.currencyObject(TSInfo::WT_bitCoin);
+        QCOMPARE(bitcoin->fiatFullAmount(), Amount(2 * kBtcEur));
+        QCOMPARE(bitcoin->marketCap(), Amount(kBtcEur) * kBtcCirculating);
+        QCOMPARE(bitcoin->dilutedValuation(), Amount(kBtcEur) * 21000000ull);
+        QSignalSpy fullChanged(bitcoin, &TSCurrencyDetails::fiatFullAmountChanged);
+        fiat.selectFiat(TSInfo::FT_USDollar);
+        QTRY_COMPARE_WITH_TIMEOUT(bitcoin->fiatFullAmount(), Amount(2 * kBtcUsd), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!fiat.refreshingFiats(), kWait);
+        QCOMPARE(fullChanged.count(), 1);
+        QCOMPARE(bitcoin->marketCap(), Amount(kBtcUsd) * kBtcCirculating);
+        QCOMPARE(currencies.data(currencies.index(currencies.findCurrency(TSInfo::WT_bitCoin), 0),
+                                 TSCurrencies::FiatFullAmountRole)
+                     .value<TSAmount>(),
+                 Amount(2 * kBtcUsd));
+        QCOMPARE(bitcoin->currentValue(), Amount(kBtcUsd));
+        QCOMPARE(bitcoin->min24h(), Amount(39000000000ull));
+
+        // Text at the default locale (en_US for this run): cut, not rounded,
+        // to the decimals asked.
+        QCOMPARE(fiat.valueWithSymbol(TSInfo::FT_Euro, 1234.5), UsText(1234.5, QStringLiteral("€")));
+        QCOMPARE(fiat.valueWithSymbol(12.0), UsText(12.0, QStringLiteral("$")));
+        QCOMPARE(fiat.valueNAWithSymbolFromAmount(Amount(1234567), 2), UsText(1.23, QStringLiteral("$")));
+        QCOMPARE(fiat.valueNAWithSymbolFromAmount(Amount(1239999), 2), UsText(1.23, QStringLiteral("$")));
+        QCOMPARE(fiat.valueNAWithSymbolFromAmount(Amount(1239999), 0), UsText(1.0, QStringLiteral("$")));
+        QCOMPARE(fiat.valueNAWithSymbolFromAmount(TSAmount(), 2), QStringLiteral("N/A"));
+        QCOMPARE(fiat.valueNAWithSymbolFromAmount(TSAmount(uint256_t(5), TSAmount::BS_Partial), 2),
+                 QStringLiteral("N/A"));
+    }
+
+    // The timer asks again for every tracked currency, but only once a
+    // device's currencies are tracked; an answer with the same prices shows
+    // nothing new. After a failed answer the next good network report asks
+    // again. A change of language renames every row.
+    void timerRetryAndLanguage()
+    {
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        lib->setCurrentDevice(first.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        currencies.setFiatCurrencies(&fiat);
+        const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+        QDateTime now = start;
+        fiat.setClock([&now] { return now; });
+        QSignalSpy changed(&fiat, &TSFiatCurrencies::fiatChanged);
+        QSignalSpy refreshing(&fiat, &TSFiatCurrencies::refreshingFiatsChanged);
+        QueuedSpy answers(lib.get(), &TSLib::exchangeFiatValueFilled);
+
+        // Nothing tracked yet: the timer sends nothing.
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(refreshing.count(), 0);
+
+        currencies.onRefresh();
+        QVERIFY(answers.wait(1, kWait));
+        QCOMPARE(changed.count(), 1);
+
+        // The timer: asked again, the same prices, nothing to show.
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(fiat.refreshingFiats());
+        QVERIFY(answers.wait(2, kWait));
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(changed.count(), 1);
+
+        // A failed answer (handed over as the gateway would: the library
+        // answers these currencies from its own copy for two minutes) keeps
+        // the prices; nothing was pending, so nothing is counted below it.
+        refreshing.clear();
+        emit lib->exchangeFiatValueFilled(TSInfo::EC_SERVICE_NOT_AVAILABLE, {});
+        QVERIFY(!fiat.refreshingFiats());
+        QCOMPARE(refreshing.count(), 0);
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_Euro, Kind::FVT_Current),
+                 Amount(kBtcEur));
+        // The network is back: asked again (past the spacing), and the
+        // change shows with the answer.
+        now = start.addSecs(30);
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(fiat.refreshingFiats());
+        // The spy counts the failed answer too.
+        QVERIFY(answers.wait(4, kWait));
+        QCOMPARE(changed.count(), 2);
+        // Once answered, a good report asks nothing more.
+        now = start.addSecs(60);
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(!fiat.refreshingFiats());
+
+        QSignalSpy renamed(&fiat, &QAbstractItemModel::dataChanged);
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.selectedLanguage"), QStringLiteral("de")));
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(renamed.at(0).at(1).toModelIndex().row(), 17);
+        QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
+    }
+
+private:
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    Plugged first;
+    Plugged second;
+};
+
+int main(int argc, char** argv)
+{
+    // The settings file of this run's own, and a fixed default locale for
+    // the default fiat code and the texts.
+    QTemporaryDir config;
+    if (!config.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCoreApplication app(argc, argv);
+    TestTSFiatCurrencies test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_tsfiatcurrencies.moc"
