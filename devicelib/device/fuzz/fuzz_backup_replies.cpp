@@ -3,6 +3,7 @@
 // its own (in 64 bits, so a length field near 2^32 cannot wrap); the list
 // and erase readers answer one of their three statuses, and what they keep
 // is exactly what the reply held.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -110,25 +111,32 @@ void EraseResults(const std::vector<uint8_t>& reply)
     }
     rapidjson::Document document;
     Check(DeviceModuleHW::ParseReply(reply, document) && document.IsArray());
-    // Every result is an element with a text name and a number status, in
-    // the reply's order; no more results than elements.
-    Check(results.size() <= document.GetArray().Size());
+    // Every element with a text name and a status that holds an integer
+    // (a number beyond 64 bits does not) is one result, in the reply's order,
+    // its status cut to 8 bits. Names may repeat, so the elements are matched
+    // by position, never by name.
     size_t at = 0;
     for (const auto& element : document.GetArray()) {
-        if (at == results.size())
-            break;
         if (!element.IsObject() || !element.HasMember("name") || !element.HasMember("status"))
             continue;
         const rapidjson::Value& name = element["name"];
         const rapidjson::Value& code = element["status"];
         if (!name.IsString() || !code.IsNumber())
             continue;
-        if (results[at].name != std::string(name.GetString(), name.GetStringLength()))
-            continue; // a number no integer holds was skipped
-        if (code.IsUint64())
-            Check(results[at].result == uint8_t(code.GetUint64()));
-        else if (code.IsInt64())
-            Check(results[at].result == uint8_t(uint64_t(code.GetInt64())));
+        uint8_t expected = 0;
+        if (code.IsUint64()) {
+            expected = uint8_t(code.GetUint64());
+        } else if (code.IsInt64()) {
+            expected = uint8_t(uint64_t(code.GetInt64()));
+        } else {
+            const double number = code.GetDouble();
+            if (!std::isfinite(number) || number < -9223372036854775808.0 || number >= 9223372036854775808.0)
+                continue;
+            expected = uint8_t(uint64_t(int64_t(number)));
+        }
+        Check(at < results.size());
+        Check(results[at].name == std::string(name.GetString(), name.GetStringLength()));
+        Check(results[at].result == expected);
         ++at;
     }
     Check(at == results.size());
