@@ -170,28 +170,19 @@ QList<int> TSDelegatedReps::updateDrepData(const TSInfo::dRepInfoS& incoming, TS
 
 void TSDelegatedReps::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }
 
 void TSDelegatedReps::setError(bool error)
 {
-    if (m_errorFetching == error)
-        return;
-    m_errorFetching = error;
-    emit errorFetchingChanged();
+    if (m_errorFetching.set(error))
+        emit errorFetchingChanged();
 }
 
 void TSDelegatedReps::updatePropertyChanges()
 {
     QMutexLocker locker(&m_mutex);
-    const bool isEmpty = m_rows.isEmpty();
-    if (isEmpty == m_isEmpty)
-        return;
-    m_isEmpty = isEmpty;
-    emit isEmptyChanged();
+    if (m_isEmpty.set(m_rows.isEmpty()))
+        emit isEmptyChanged();
 }

@@ -118,12 +118,8 @@ QList<int> TSExchangeData::numRoles() const
 
 void TSExchangeData::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }
 
 void TSExchangeData::AddDetails(const QList<exchangeDetailsS>& details)
@@ -180,10 +176,8 @@ void TSExchangeData::AddDetails(const QList<exchangeDetailsS>& details)
 
 void TSExchangeData::setError(bool error)
 {
-    if (m_errorFetching == error)
-        return;
-    m_errorFetching = error;
-    emit errorFetchingChanged();
+    if (m_errorFetching.set(error))
+        emit errorFetchingChanged();
 }
 
 void TSExchangeData::RemoveDetails(const TSInfo::walletTypeWithAddressS& target)
@@ -235,13 +229,10 @@ void TSExchangeData::updatePropertyChanges()
         if (row.direction == TSInfo::ED_Sell)
             canExchange = true;
     }
-    const bool isEmpty = m_rows.isEmpty();
-    const bool buyChanged = canBuy != m_canBuy;
-    const bool exchangeChanged = canExchange != m_canExchange;
-    const bool emptyChanged = isEmpty != m_isEmpty;
-    m_canBuy = canBuy;
-    m_canExchange = canExchange;
-    m_isEmpty = isEmpty;
+    // Every flag takes its new value before any signal goes out.
+    const bool buyChanged = m_canBuy.set(canBuy);
+    const bool exchangeChanged = m_canExchange.set(canExchange);
+    const bool emptyChanged = m_isEmpty.set(m_rows.isEmpty());
     if (buyChanged)
         emit canBuyChanged();
     if (exchangeChanged)

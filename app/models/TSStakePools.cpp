@@ -169,28 +169,19 @@ QList<int> TSStakePools::updateStakePoolData(const TSInfo::stakePoolInfoS& fresh
 
 void TSStakePools::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }
 
 void TSStakePools::setError(bool error)
 {
-    if (m_errorFetching == error)
-        return;
-    m_errorFetching = error;
-    emit errorFetchingChanged();
+    if (m_errorFetching.set(error))
+        emit errorFetchingChanged();
 }
 
 void TSStakePools::updatePropertyChanges()
 {
     QMutexLocker locker(&m_mutex);
-    const bool isEmpty = m_rows.isEmpty();
-    if (isEmpty == m_isEmpty)
-        return;
-    m_isEmpty = isEmpty;
-    emit isEmptyChanged();
+    if (m_isEmpty.set(m_rows.isEmpty()))
+        emit isEmptyChanged();
 }
