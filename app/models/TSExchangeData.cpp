@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "app/models/RowMerge.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -125,46 +126,21 @@ void TSExchangeData::updateRefreshing(bool refreshing)
 void TSExchangeData::AddDetails(const QList<exchangeDetailsS>& details)
 {
     QMutexLocker locker(&m_mutex);
-    QList<exchangeDetailsS> added;
-    for (const exchangeDetailsS& offer : details) {
-        const int at = findDetails(offer.to, offer.exchangeId, offer.offerType);
-        if (at < 0) {
-            added.append(offer);
-            continue;
-        }
-        // The key fields, the service's name and the fiat the value was
-        // converted into stay as first received.
-        exchangeDetailsS& row = m_rows[at];
-        QList<int> roles;
-        if (row.toName != offer.toName) {
-            row.toName = offer.toName;
-            roles.append(ToNameRole);
-        }
-        if (row.value != offer.value) {
-            row.value = offer.value;
-            roles.append(ValueRole);
-        }
-        if (row.minAmount != offer.minAmount) {
-            row.minAmount = offer.minAmount;
-            roles.append(MinAmountRole);
-        }
-        if (row.maxAmount != offer.maxAmount) {
-            row.maxAmount = offer.maxAmount;
-            roles.append(MaxAmountRole);
-        }
-        if (row.direction != offer.direction) {
-            row.direction = offer.direction;
-            roles.append(DirectionRole);
-        }
-        if (row.exchangeSigType != offer.exchangeSigType) {
-            row.exchangeSigType = offer.exchangeSigType;
-            roles.append(ExchangeSigTypeRole);
-        }
-        if (!roles.isEmpty()) {
-            const QModelIndex changed = index(at, 0);
-            emit dataChanged(changed, changed, roles);
-        }
-    }
+    const QList<exchangeDetailsS> added = updateKnownRows(
+        *this, m_rows, details,
+        [this](const exchangeDetailsS& offer) { return findDetails(offer.to, offer.exchangeId, offer.offerType); },
+        [](const exchangeDetailsS& offer, exchangeDetailsS& row) {
+            // The key fields, the service's name and the fiat the value was
+            // converted into stay as first received.
+            QList<int> roles;
+            takeIfDifferent(offer.toName, row.toName, ToNameRole, roles);
+            takeIfDifferent(offer.value, row.value, ValueRole, roles);
+            takeIfDifferent(offer.minAmount, row.minAmount, MinAmountRole, roles);
+            takeIfDifferent(offer.maxAmount, row.maxAmount, MaxAmountRole, roles);
+            takeIfDifferent(offer.direction, row.direction, DirectionRole, roles);
+            takeIfDifferent(offer.exchangeSigType, row.exchangeSigType, ExchangeSigTypeRole, roles);
+            return roles;
+        });
     if (!added.isEmpty()) {
         const int count = static_cast<int>(m_rows.size());
         beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
