@@ -303,10 +303,6 @@ void TSChainList::sortRpcInfo(std::vector<TSInfo::evmRpcInfoS>& endpoints)
 
 void TSChainList::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }

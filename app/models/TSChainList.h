@@ -12,7 +12,6 @@
 // on this thread. A recursive mutex guards the rows and the running probes;
 // the row notifications go out while it is held and views re-enter it.
 
-#include <QAtomicInt>
 #include <QList>
 #include <QNetworkReply>
 #include <QRecursiveMutex>
@@ -25,6 +24,7 @@
 
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/models/RequestCount.h"
 
 class Downloader;
 class TSLib;
@@ -60,7 +60,7 @@ public:
     QList<int> numRoles() const override;
     QList<int> boolRoles() const override;
 
-    bool refreshing() const { return m_refreshCount.loadRelaxed() != 0; }
+    bool refreshing() const { return m_refreshing.active(); }
 
     // Asks the node service for the chain list again.
     Q_INVOKABLE void refreshChainList();
@@ -103,7 +103,7 @@ private:
     QList<TSInfo::evmChainInfoS> m_rows;
     QList<probeS> m_pendingProbes;  // their Downloaders are our children
     mutable QRecursiveMutex m_mutex;
-    QAtomicInt m_refreshCount{0};
+    RequestCount m_refreshing;
     QTimer m_rpcRefresher;
     qlonglong m_autoRefreshChainId = -1;
     std::function<qint64()> m_nowMs;

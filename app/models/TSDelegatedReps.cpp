@@ -4,19 +4,7 @@
 #include <QMutexLocker>
 #include <QQmlEngine>
 
-namespace {
-
-// Copies `incoming` into `stored` when they differ and notes the role.
-template <typename T>
-void take(const T& incoming, T& stored, int role, QList<int>& roles)
-{
-    if (stored == incoming)
-        return;
-    stored = incoming;
-    roles.append(role);
-}
-
-} // namespace
+#include "app/models/RowMerge.h"
 
 TSDelegatedReps::TSDelegatedReps(TSInfo::WalletTypeE walletType, QObject* parent)
     : TSItemModel(parent), m_walletType(walletType)
@@ -97,19 +85,9 @@ QString TSDelegatedReps::delegatedRepresentative(TSInfo::DRepTypeE type) const
 void TSDelegatedReps::AddDetails(const QList<TSInfo::dRepInfoS>& reps)
 {
     QMutexLocker locker(&m_mutex);
-    QList<TSInfo::dRepInfoS> added;
-    for (const TSInfo::dRepInfoS& rep : reps) {
-        const int at = findDetails(IdRole, rep.id);
-        if (at < 0) {
-            added.append(rep);
-            continue;
-        }
-        const QList<int> roles = updateDrepData(rep, m_rows[at]);
-        if (!roles.isEmpty()) {
-            const QModelIndex changed = index(at, 0);
-            emit dataChanged(changed, changed, roles);
-        }
-    }
+    const QList<TSInfo::dRepInfoS> added = updateKnownRows(
+        *this, m_rows, reps, [this](const TSInfo::dRepInfoS& rep) { return findDetails(IdRole, rep.id); },
+        [this](const TSInfo::dRepInfoS& rep, TSInfo::dRepInfoS& row) { return updateDrepData(rep, row); });
     if (!added.isEmpty()) {
         const int count = static_cast<int>(m_rows.size());
         beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
@@ -154,44 +132,35 @@ QList<int> TSDelegatedReps::updateDrepData(const TSInfo::dRepInfoS& incoming, TS
     // Only the main network's representatives are kept up to date.
     if (m_walletType != TSInfo::WT_cardano)
         return roles;
-    take(incoming.id, row.id, IdRole, roles);
-    take(incoming.delegatedRepresentative, row.delegatedRepresentative, DelegatedRepresentativeRole, roles);
-    take(incoming.paymentAddress, row.paymentAddress, PaymentAddressRole, roles);
-    take(incoming.givenName, row.givenName, GivenNameRole, roles);
-    take(incoming.objectives, row.objectives, ObjectivesRole, roles);
-    take(incoming.motivations, row.motivations, MotivationsRole, roles);
-    take(incoming.qualifications, row.qualifications, QualificationsRole, roles);
-    take(incoming.imageUrl, row.imageUrl, ImageUrlRole, roles);
-    take(incoming.deposit, row.deposit, DepositRole, roles);
-    take(incoming.power, row.power, PowerRole, roles);
-    take(incoming.active, row.active, ActiveRole, roles);
+    takeIfDifferent(incoming.id, row.id, IdRole, roles);
+    takeIfDifferent(incoming.delegatedRepresentative, row.delegatedRepresentative, DelegatedRepresentativeRole, roles);
+    takeIfDifferent(incoming.paymentAddress, row.paymentAddress, PaymentAddressRole, roles);
+    takeIfDifferent(incoming.givenName, row.givenName, GivenNameRole, roles);
+    takeIfDifferent(incoming.objectives, row.objectives, ObjectivesRole, roles);
+    takeIfDifferent(incoming.motivations, row.motivations, MotivationsRole, roles);
+    takeIfDifferent(incoming.qualifications, row.qualifications, QualificationsRole, roles);
+    takeIfDifferent(incoming.imageUrl, row.imageUrl, ImageUrlRole, roles);
+    takeIfDifferent(incoming.deposit, row.deposit, DepositRole, roles);
+    takeIfDifferent(incoming.power, row.power, PowerRole, roles);
+    takeIfDifferent(incoming.active, row.active, ActiveRole, roles);
     return roles;
 }
 
 void TSDelegatedReps::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }
 
 void TSDelegatedReps::setError(bool error)
 {
-    if (m_errorFetching == error)
-        return;
-    m_errorFetching = error;
-    emit errorFetchingChanged();
+    if (m_errorFetching.set(error))
+        emit errorFetchingChanged();
 }
 
 void TSDelegatedReps::updatePropertyChanges()
 {
     QMutexLocker locker(&m_mutex);
-    const bool isEmpty = m_rows.isEmpty();
-    if (isEmpty == m_isEmpty)
-        return;
-    m_isEmpty = isEmpty;
-    emit isEmptyChanged();
+    if (m_isEmpty.set(m_rows.isEmpty()))
+        emit isEmptyChanged();
 }

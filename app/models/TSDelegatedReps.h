@@ -8,13 +8,13 @@
 // A recursive mutex guards the rows; the row notifications go out while it
 // is held and views re-enter it on the same thread.
 
-#include <QAtomicInt>
 #include <QList>
 #include <QRecursiveMutex>
 #include <QVariant>
 
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/models/RequestCount.h"
 
 class TSDelegatedReps : public TSItemModel {
     Q_OBJECT
@@ -53,9 +53,9 @@ public:
     // confidence, none): the kind's byte and 28 zero bytes as lower-case hex.
     Q_INVOKABLE QString delegatedRepresentative(TSInfo::DRepTypeE type) const;
 
-    bool refreshing() const { return m_refreshCount.loadRelaxed() != 0; }
-    bool errorFetching() const { return m_errorFetching; }
-    bool isEmpty() const { return m_isEmpty; }
+    bool refreshing() const { return m_refreshing.active(); }
+    bool errorFetching() const { return m_errorFetching.value(); }
+    bool isEmpty() const { return m_isEmpty.value(); }
 
     // Merges a DRep list: a known id is updated in place, a new one appended.
     void AddDetails(const QList<TSInfo::dRepInfoS>& reps);
@@ -79,7 +79,7 @@ private:
     TSInfo::WalletTypeE m_walletType;
     QList<TSInfo::dRepInfoS> m_rows;
     mutable QRecursiveMutex m_mutex;
-    QAtomicInt m_refreshCount{0};
-    bool m_errorFetching = false;
-    bool m_isEmpty = true;
+    RequestCount m_refreshing;
+    ChangeFlag m_errorFetching{false};
+    ChangeFlag m_isEmpty{true};
 };

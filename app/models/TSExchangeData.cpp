@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "app/models/RowMerge.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -118,57 +119,28 @@ QList<int> TSExchangeData::numRoles() const
 
 void TSExchangeData::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }
 
 void TSExchangeData::AddDetails(const QList<exchangeDetailsS>& details)
 {
     QMutexLocker locker(&m_mutex);
-    QList<exchangeDetailsS> added;
-    for (const exchangeDetailsS& offer : details) {
-        const int at = findDetails(offer.to, offer.exchangeId, offer.offerType);
-        if (at < 0) {
-            added.append(offer);
-            continue;
-        }
-        // The key fields, the service's name and the fiat the value was
-        // converted into stay as first received.
-        exchangeDetailsS& row = m_rows[at];
-        QList<int> roles;
-        if (row.toName != offer.toName) {
-            row.toName = offer.toName;
-            roles.append(ToNameRole);
-        }
-        if (row.value != offer.value) {
-            row.value = offer.value;
-            roles.append(ValueRole);
-        }
-        if (row.minAmount != offer.minAmount) {
-            row.minAmount = offer.minAmount;
-            roles.append(MinAmountRole);
-        }
-        if (row.maxAmount != offer.maxAmount) {
-            row.maxAmount = offer.maxAmount;
-            roles.append(MaxAmountRole);
-        }
-        if (row.direction != offer.direction) {
-            row.direction = offer.direction;
-            roles.append(DirectionRole);
-        }
-        if (row.exchangeSigType != offer.exchangeSigType) {
-            row.exchangeSigType = offer.exchangeSigType;
-            roles.append(ExchangeSigTypeRole);
-        }
-        if (!roles.isEmpty()) {
-            const QModelIndex changed = index(at, 0);
-            emit dataChanged(changed, changed, roles);
-        }
-    }
+    const QList<exchangeDetailsS> added = updateKnownRows(
+        *this, m_rows, details,
+        [this](const exchangeDetailsS& offer) { return findDetails(offer.to, offer.exchangeId, offer.offerType); },
+        [](const exchangeDetailsS& offer, exchangeDetailsS& row) {
+            // The key fields, the service's name and the fiat the value was
+            // converted into stay as first received.
+            QList<int> roles;
+            takeIfDifferent(offer.toName, row.toName, ToNameRole, roles);
+            takeIfDifferent(offer.value, row.value, ValueRole, roles);
+            takeIfDifferent(offer.minAmount, row.minAmount, MinAmountRole, roles);
+            takeIfDifferent(offer.maxAmount, row.maxAmount, MaxAmountRole, roles);
+            takeIfDifferent(offer.direction, row.direction, DirectionRole, roles);
+            takeIfDifferent(offer.exchangeSigType, row.exchangeSigType, ExchangeSigTypeRole, roles);
+            return roles;
+        });
     if (!added.isEmpty()) {
         const int count = static_cast<int>(m_rows.size());
         beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
@@ -180,10 +152,8 @@ void TSExchangeData::AddDetails(const QList<exchangeDetailsS>& details)
 
 void TSExchangeData::setError(bool error)
 {
-    if (m_errorFetching == error)
-        return;
-    m_errorFetching = error;
-    emit errorFetchingChanged();
+    if (m_errorFetching.set(error))
+        emit errorFetchingChanged();
 }
 
 void TSExchangeData::RemoveDetails(const TSInfo::walletTypeWithAddressS& target)
@@ -235,13 +205,10 @@ void TSExchangeData::updatePropertyChanges()
         if (row.direction == TSInfo::ED_Sell)
             canExchange = true;
     }
-    const bool isEmpty = m_rows.isEmpty();
-    const bool buyChanged = canBuy != m_canBuy;
-    const bool exchangeChanged = canExchange != m_canExchange;
-    const bool emptyChanged = isEmpty != m_isEmpty;
-    m_canBuy = canBuy;
-    m_canExchange = canExchange;
-    m_isEmpty = isEmpty;
+    // Every flag takes its new value before any signal goes out.
+    const bool buyChanged = m_canBuy.set(canBuy);
+    const bool exchangeChanged = m_canExchange.set(canExchange);
+    const bool emptyChanged = m_isEmpty.set(m_rows.isEmpty());
     if (buyChanged)
         emit canBuyChanged();
     if (exchangeChanged)

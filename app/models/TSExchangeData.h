@@ -10,7 +10,6 @@
 // notifications on the same thread, so data() tries the mutex once and reads
 // whether or not it got it: it never waits.
 
-#include <QAtomicInt>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -19,6 +18,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/models/RequestCount.h"
 
 class TSExchangeData : public TSItemModel {
     Q_OBJECT
@@ -72,11 +72,11 @@ public:
     Q_INVOKABLE QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QList<int> numRoles() const override;
 
-    bool refreshing() const { return m_refreshCount.loadRelaxed() != 0; }
-    bool errorFetching() const { return m_errorFetching; }
-    bool isEmpty() const { return m_isEmpty; }
-    bool canBuy() const { return m_canBuy; }
-    bool canExchange() const { return m_canExchange; }
+    bool refreshing() const { return m_refreshing.active(); }
+    bool errorFetching() const { return m_errorFetching.value(); }
+    bool isEmpty() const { return m_isEmpty.value(); }
+    bool canBuy() const { return m_canBuy.value(); }
+    bool canExchange() const { return m_canExchange.value(); }
 
     // A request for offers started (true) or its answer was handled (false).
     void updateRefreshing(bool refreshing);
@@ -106,9 +106,9 @@ signals:
 private:
     QList<exchangeDetailsS> m_rows;
     mutable QMutex m_mutex;
-    QAtomicInt m_refreshCount{0};
-    bool m_errorFetching = false;
-    bool m_canBuy = false;
-    bool m_canExchange = false;
-    bool m_isEmpty = true;
+    RequestCount m_refreshing;
+    ChangeFlag m_errorFetching{false};
+    ChangeFlag m_canBuy{false};
+    ChangeFlag m_canExchange{false};
+    ChangeFlag m_isEmpty{true};
 };

@@ -212,7 +212,7 @@ QList<TSInfo::FiatTypeE> TSFiatCurrencies::requestedFiats() const
 
 void TSFiatCurrencies::raisePending()
 {
-    if (pending_.fetchAndAddOrdered(1) + 1 == 1)
+    if (pending_.change(true))
         emit refreshingFiatsChanged();
 }
 
@@ -239,7 +239,7 @@ void TSFiatCurrencies::announceIfSettled()
     // Every price of the new choice was asked a moment ago and nothing is
     // on its way: no answer would bring the change to the screen until the
     // timer's next round.
-    if (pending_.loadAcquire() == 0 && changed_.testAndSetOrdered(1, 0))
+    if (pending_.count() == 0 && changed_.testAndSetOrdered(1, 0))
         emit fiatChanged(selected_);
 }
 
@@ -357,10 +357,7 @@ void TSFiatCurrencies::onExchangeFiatValueFilled(
 {
     // Every answer of the gateway comes here, also those of requests made
     // by others: the count never goes below nothing pending.
-    int count = pending_.loadAcquire();
-    while (count > 0 && !pending_.testAndSetOrdered(count, count - 1))
-        count = pending_.loadAcquire();
-    const bool settled = pending_.loadAcquire() == 0;
+    const bool settled = pending_.settle();
 
     if (err == TSInfo::EC_NO_ERROR) {
         {
@@ -377,19 +374,19 @@ void TSFiatCurrencies::onExchangeFiatValueFilled(
                 changed_.storeRelease(1);
             }
         }
-        if (pending_.loadAcquire() == 0 && changed_.testAndSetOrdered(1, 0))
+        if (pending_.count() == 0 && changed_.testAndSetOrdered(1, 0))
             emit fiatChanged(selected_);
         failed_ = false;
     } else {
         failed_ = true;
     }
-    if (settled && count > 0)
+    if (settled)
         emit refreshingFiatsChanged();
 }
 
 void TSFiatCurrencies::onNetworkStatus(TSInfo::NetworkStatusE status)
 {
-    if (!failed_ || status != TSInfo::NS_OK || pending_.loadAcquire() > 1)
+    if (!failed_ || status != TSInfo::NS_OK || pending_.count() > 1)
         return;
     changed_.storeRelease(1);
     trackAllCurrencies();

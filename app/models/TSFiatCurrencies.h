@@ -25,6 +25,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/models/RequestCount.h"
 
 class TSCurrencies;
 class TSLib;
@@ -97,7 +98,7 @@ public:
     void updateFiatValues(const QList<TSInfo::walletTypeWithAddressS>& added,
                           const QList<TSInfo::walletTypeWithAddressS>& removed);
 
-    bool refreshingFiats() const { return pending_.loadAcquire() != 0; }
+    bool refreshingFiats() const { return pending_.active(); }
 
     // The time the spacing of requests is measured with; the wall clock when
     // empty. For tests.
@@ -156,7 +157,7 @@ private:
     mutable QRecursiveMutex priceLock_;
     QHash<PriceKey, TSInfo::CurrencyValuesS> prices_;
     QHash<PriceKey, QDateTime> requestTimes_;
-    QAtomicInt pending_{0};
+    RequestCount pending_;
     bool failed_ = false;
     QAtomicInt changed_{0};
     QTimer timer_;

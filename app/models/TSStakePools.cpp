@@ -3,6 +3,8 @@
 #include <QMutexLocker>
 #include <QQmlEngine>
 
+#include "app/models/RowMerge.h"
+
 namespace {
 
 // Epochs last five days; these are the starts of epoch 0 of the main network
@@ -10,15 +12,6 @@ namespace {
 constexpr qint64 kEpochSeconds = 432000;
 constexpr qint64 kMainNetworkStart = 1506203091;
 constexpr qint64 kTestNetworkStart = 1563999616;
-
-template <typename T>
-void take(const T& fresh, T& stored, int role, QList<int>& roles)
-{
-    if (stored == fresh)
-        return;
-    stored = fresh;
-    roles.append(role);
-}
 
 } // namespace
 
@@ -109,21 +102,13 @@ QList<int> TSStakePools::numRoles() const
 void TSStakePools::AddDetails(const QList<TSInfo::stakePoolInfoS>& pools)
 {
     QMutexLocker locker(&m_mutex);
-    QList<TSInfo::stakePoolInfoS> added;
-    for (const TSInfo::stakePoolInfoS& pool : pools) {
-        // Only the rows already in the model are matched: a list naming one
-        // new id twice adds two rows.
-        const int at = findDetails(IdRole, pool.id);
-        if (at < 0) {
-            added.append(pool);
-            continue;
-        }
-        const QList<int> roles = updateStakePoolData(pool, m_rows[at]);
-        if (!roles.isEmpty()) {
-            const QModelIndex changed = index(at, 0);
-            emit dataChanged(changed, changed, roles);
-        }
-    }
+    // Only the rows already in the model are matched: a list naming one new
+    // id twice adds two rows.
+    const QList<TSInfo::stakePoolInfoS> added = updateKnownRows(
+        *this, m_rows, pools, [this](const TSInfo::stakePoolInfoS& pool) { return findDetails(IdRole, pool.id); },
+        [this](const TSInfo::stakePoolInfoS& pool, TSInfo::stakePoolInfoS& row) {
+            return updateStakePoolData(pool, row);
+        });
     if (!added.isEmpty()) {
         const int count = static_cast<int>(m_rows.size());
         beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
@@ -154,43 +139,34 @@ QList<int> TSStakePools::updateStakePoolData(const TSInfo::stakePoolInfoS& fresh
     // Only the main network's pools are kept up to date.
     if (m_walletType != TSInfo::WT_cardano)
         return roles;
-    take(fresh.name, stored.name, NameRole, roles);
-    take(fresh.description, stored.description, DescriptionRole, roles);
-    take(fresh.ticker, stored.ticker, TickerRole, roles);
-    take(fresh.fixedCost, stored.fixedCost, FixedCostRole, roles);
-    take(fresh.margin, stored.margin, MarginRole, roles);
-    take(fresh.pledge, stored.pledge, PledgeRole, roles);
-    take(fresh.retirementAnnounced, stored.retirementAnnounced, RetirementAnnouncedRole, roles);
-    take(fresh.retirementEffective, stored.retirementEffective, RetirementEffectiveRole, roles);
-    take(fresh.activeStake, stored.activeStake, ActiveStakeRole, roles);
-    take(fresh.saturationLevel, stored.saturationLevel, SaturationLevelRole, roles);
+    takeIfDifferent(fresh.name, stored.name, NameRole, roles);
+    takeIfDifferent(fresh.description, stored.description, DescriptionRole, roles);
+    takeIfDifferent(fresh.ticker, stored.ticker, TickerRole, roles);
+    takeIfDifferent(fresh.fixedCost, stored.fixedCost, FixedCostRole, roles);
+    takeIfDifferent(fresh.margin, stored.margin, MarginRole, roles);
+    takeIfDifferent(fresh.pledge, stored.pledge, PledgeRole, roles);
+    takeIfDifferent(fresh.retirementAnnounced, stored.retirementAnnounced, RetirementAnnouncedRole, roles);
+    takeIfDifferent(fresh.retirementEffective, stored.retirementEffective, RetirementEffectiveRole, roles);
+    takeIfDifferent(fresh.activeStake, stored.activeStake, ActiveStakeRole, roles);
+    takeIfDifferent(fresh.saturationLevel, stored.saturationLevel, SaturationLevelRole, roles);
     return roles;
 }
 
 void TSStakePools::updateRefreshing(bool refreshing)
 {
-    if (refreshing) {
-        if (m_refreshCount.fetchAndAddOrdered(1) + 1 == 1)
-            emit refreshingChanged();
-    } else if (m_refreshCount.fetchAndAddOrdered(-1) - 1 == 0) {
+    if (m_refreshing.change(refreshing))
         emit refreshingChanged();
-    }
 }
 
 void TSStakePools::setError(bool error)
 {
-    if (m_errorFetching == error)
-        return;
-    m_errorFetching = error;
-    emit errorFetchingChanged();
+    if (m_errorFetching.set(error))
+        emit errorFetchingChanged();
 }
 
 void TSStakePools::updatePropertyChanges()
 {
     QMutexLocker locker(&m_mutex);
-    const bool isEmpty = m_rows.isEmpty();
-    if (isEmpty == m_isEmpty)
-        return;
-    m_isEmpty = isEmpty;
-    emit isEmptyChanged();
+    if (m_isEmpty.set(m_rows.isEmpty()))
+        emit isEmptyChanged();
 }

@@ -8,7 +8,6 @@
 // recursive mutex guards the rows; the row notifications go out while it is
 // held and views re-enter it on the same thread.
 
-#include <QAtomicInt>
 #include <QDateTime>
 #include <QList>
 #include <QRecursiveMutex>
@@ -16,6 +15,7 @@
 
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/models/RequestCount.h"
 
 class TSStakePools : public TSItemModel {
     Q_OBJECT
@@ -52,9 +52,9 @@ public:
     Q_INVOKABLE QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QList<int> numRoles() const override;
 
-    bool refreshing() const { return m_refreshCount.loadRelaxed() != 0; }
-    bool errorFetching() const { return m_errorFetching; }
-    bool isEmpty() const { return m_isEmpty; }
+    bool refreshing() const { return m_refreshing.active(); }
+    bool errorFetching() const { return m_errorFetching.value(); }
+    bool isEmpty() const { return m_isEmpty.value(); }
 
     // Merges a pool list: a known id is updated in place, a new one appended.
     void AddDetails(const QList<TSInfo::stakePoolInfoS>& pools);
@@ -82,7 +82,7 @@ private:
     TSInfo::WalletTypeE m_walletType;
     QList<TSInfo::stakePoolInfoS> m_rows;
     mutable QRecursiveMutex m_mutex;
-    QAtomicInt m_refreshCount{0};
-    bool m_errorFetching = false;
-    bool m_isEmpty = true;
+    RequestCount m_refreshing;
+    ChangeFlag m_errorFetching{false};
+    ChangeFlag m_isEmpty{true};
 };

@@ -5,14 +5,12 @@
 // model's own notifications. Every model here is watched by Qt's model
 // tester.
 
-#include <QAbstractItemModelTester>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 #include "app/models/TSDelegatedReps.h"
+#include "app/models/tests/WatchedModel.h"
 
 namespace {
 
@@ -42,16 +40,11 @@ Rep rep(const QString& id, char fill, quint64 power)
     return r;
 }
 
-struct Watched {
+struct Watched : apptest::WatchedModel<TSDelegatedReps> {
     explicit Watched(TSInfo::WalletTypeE type = TSInfo::WT_cardano)
-        : model(new TSDelegatedReps(type, nullptr)),
-          tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal)
+        : WatchedModel(new TSDelegatedReps(type, nullptr))
     {
     }
-    std::unique_ptr<TSDelegatedReps> model;
-    QAbstractItemModelTester tester;
-
-    QVariant at(int row, int role) const { return model->data(model->index(row, 0), role); }
 };
 
 } // namespace

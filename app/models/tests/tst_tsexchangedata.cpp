@@ -5,14 +5,12 @@
 // notifications, which go out while its plain mutex is held. Every model in
 // these tests is watched by Qt's model tester.
 
-#include <QAbstractItemModelTester>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 #include "app/models/TSExchangeData.h"
+#include "app/models/tests/WatchedModel.h"
 
 namespace {
 
@@ -55,16 +53,8 @@ Offer buy(const Target& fiat, TSInfo::FiatTypeE valueFiat, const QString& id, un
     return offer;
 }
 
-// A model under Qt's model tester, which checks every change it announces.
-struct Watched {
-    Watched() : model(new TSExchangeData(QStringLiteral("BTC"), nullptr)),
-                tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal)
-    {
-    }
-    std::unique_ptr<TSExchangeData> model;
-    QAbstractItemModelTester tester;
-
-    QVariant at(int row, int role) const { return model->data(model->index(row, 0), role); }
+struct Watched : apptest::WatchedModel<TSExchangeData> {
+    Watched() : WatchedModel(new TSExchangeData(QStringLiteral("BTC"), nullptr)) {}
 };
 
 } // namespace

@@ -4,14 +4,12 @@
 // empty, refreshing and error flags. Every model here is watched by Qt's
 // model tester.
 
-#include <QAbstractItemModelTester>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 #include "app/models/TSStakePools.h"
+#include "app/models/tests/WatchedModel.h"
 
 namespace {
 
@@ -40,16 +38,10 @@ QDateTime utc(int y, int m, int d, int hh, int mm, int ss)
     return QDateTime(QDate(y, m, d), QTime(hh, mm, ss), Qt::UTC);
 }
 
-struct Watched {
-    explicit Watched(TSInfo::WalletTypeE type = TSInfo::WT_cardano)
-        : model(new TSStakePools(type, nullptr)),
-          tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal)
+struct Watched : apptest::WatchedModel<TSStakePools> {
+    explicit Watched(TSInfo::WalletTypeE type = TSInfo::WT_cardano) : WatchedModel(new TSStakePools(type, nullptr))
     {
     }
-    std::unique_ptr<TSStakePools> model;
-    QAbstractItemModelTester tester;
-
-    QVariant at(int row, int role) const { return model->data(model->index(row, 0), role); }
 };
 
 } // namespace
