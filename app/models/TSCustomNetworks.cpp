@@ -202,6 +202,11 @@ TSInfo::ErrorCodeE TSCustomNetworks::changeNetwork(TSInfo::WalletTypeE type, TSI
     }
     const CustomNetworkInfoS before = copy;
 
+    // The network's tokens and choices come back under the type the library
+    // hands back.
+    QList<TSCurrencies::keptCurrencyS> kept;
+    if (!copy.isInternal && m_currencies != nullptr)
+        kept = m_currencies->keptNetworkCurrencies(type);
     if (!copy.isInternal) {
         const TSInfo::ErrorCodeE removed = removeNetworkCurrency(type);
         if (removed != TSInfo::EC_NO_ERROR)
@@ -225,6 +230,8 @@ TSInfo::ErrorCodeE TSCustomNetworks::changeNetwork(TSInfo::WalletTypeE type, TSI
         const TSInfo::ErrorCodeE created = addNetworkCurrency(newType, wanted, lastUsed);
         if (created != TSInfo::EC_NO_ERROR)
             return created;
+        if (m_currencies != nullptr)
+            m_currencies->restoreNetworkCurrencies(newType, kept);
     }
 
     QList<int> roles;
