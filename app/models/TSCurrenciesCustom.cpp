@@ -22,6 +22,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/models/SettingsText.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/WalletModelInterface.h"
 #include "shared/tools/TSTools.h"
 
@@ -322,11 +323,15 @@ TSInfo::ErrorCodeE TSCurrencies::changeCustomCurrencyInt(TSInfo::WalletTypeE typ
         roles.append(FontTickerRole);
     }
     if (d->currencyAddress() != info.currencyAddress) {
+        const TSInfo::walletTypeWithAddressS oldId{type, d->currencyAddress(), d->networkId()};
         d->setInfoCurrencyAddress(info.currencyAddress);
         roles.append(CurrencyAddressRole);
         const TSInfo::walletTypeWithAddressS newId{type, info.currencyAddress, d->networkId()};
         removeFromExchangePairs(newId);
         getExchangeDetails(findCurrency(selectedType_), {newId});
+        // Prices follow the contract: the old one's are no longer asked for.
+        if (fiat_ != nullptr)
+            fiat_->updateFiatValues({newId}, {oldId});
     }
     if (!(d->info().multiplier == info.multiplier)) {
         d->setInfoMultiplier(info.multiplier);
