@@ -231,13 +231,28 @@ public:
                                             bool updateExisting);
     TSInfo::ErrorCodeE changeCustomCurrencyInt(TSInfo::WalletTypeE type, QString name, QString shortName,
                                                QString address, int decimalPlaces);
-    // `force` skips the checks (a user-defined network and its tokens).
+    // `force` skips the checks (a user-defined network and its tokens) and
+    // also takes a currency that has a record but no row.
     TSInfo::ErrorCodeE removeCustomCurrencyInt(TSInfo::WalletTypeE type, bool force);
     void writeCustomCurrency(TSInfo::WalletTypeE parentType, const TSCurrencyDetails::currencyInfo& info);
     void readCustomCurrencies();
     // Stored entry name ("ETH~ERC20.<name>") -> stored value.
     QJsonObject customCurrencyData() const;
     void customCurrencyImport(const QJsonObject& tokens, bool flag);
+    // What a user-defined network's currency and tokens carry across the
+    // network's registration under a new type: each one's record, last use
+    // and stored enabled and favourite choices (invalid when none stored).
+    struct keptCurrencyS {
+        TSCurrencyDetails::currencyInfo info;
+        QDateTime lastUsed;
+        QVariant enabled;
+        QVariant favorite;
+    };
+    QList<keptCurrencyS> keptNetworkCurrencies(TSInfo::WalletTypeE network) const;
+    // After the network's own currency is back under `network`: its tokens
+    // return under it with their entries, and every kept choice is stored
+    // under the name it now has.
+    void restoreNetworkCurrencies(TSInfo::WalletTypeE network, const QList<keptCurrencyS>& kept);
 
     // --- Exchange offers (TSCurrenciesExchange.cpp) ---
     // A request the exchange service answered as not complete yet: asked

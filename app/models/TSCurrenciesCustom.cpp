@@ -22,6 +22,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/models/SettingsText.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/WalletModelInterface.h"
 #include "shared/tools/TSTools.h"
 
@@ -322,11 +323,15 @@ TSInfo::ErrorCodeE TSCurrencies::changeCustomCurrencyInt(TSInfo::WalletTypeE typ
         roles.append(FontTickerRole);
     }
     if (d->currencyAddress() != info.currencyAddress) {
+        const TSInfo::walletTypeWithAddressS oldId{type, d->currencyAddress(), d->networkId()};
         d->setInfoCurrencyAddress(info.currencyAddress);
         roles.append(CurrencyAddressRole);
         const TSInfo::walletTypeWithAddressS newId{type, info.currencyAddress, d->networkId()};
         removeFromExchangePairs(newId);
         getExchangeDetails(findCurrency(selectedType_), {newId});
+        // Prices follow the contract: the old one's are no longer asked for.
+        if (fiat_ != nullptr)
+            fiat_->updateFiatValues({newId}, {oldId});
     }
     if (!(d->info().multiplier == info.multiplier)) {
         d->setInfoMultiplier(info.multiplier);
@@ -358,31 +363,45 @@ TSInfo::ErrorCodeE TSCurrencies::removeCustomCurrencyInt(TSInfo::WalletTypeE typ
             return TSInfo::EC_BAD_CURRENCY;
     }
     if (parent == type) {
-        // A user-defined network goes with its tokens.
+        // A user-defined network goes with its tokens, shown or not.
         QList<TSInfo::WalletTypeE> tokens;
+        for (auto it = currencyTable_.constBegin(); it != currencyTable_.constEnd(); ++it)
+            if (it.key() != type && ParentOf(it.key()) == type)
+                tokens.append(it.key());
         for (const TSCurrencyDetails* d : std::as_const(rows_))
-            if (d->type() != type && ParentOf(d->type()) == type)
+            if (d->type() != type && ParentOf(d->type()) == type && !tokens.contains(d->type()))
                 tokens.append(d->type());
         for (const TSInfo::WalletTypeE token : std::as_const(tokens))
             removeCustomCurrencyInt(token, force);
     }
 
     const int row = findCurrency(type);
-    if (row < 0)
+    const auto record = currencyTable_.constFind(type);
+    // A forced removal (the network is already gone from the library and the
+    // store) also takes a currency no device shows: its record would
+    // otherwise outlive it, and its tokens' entries with it.
+    if (row < 0 && (!force || record == currencyTable_.constEnd()))
         return TSInfo::EC_RECORD_NOT_FOUND;
-    const TSCurrencyDetails* d = rows_.at(row);
-    const TSInfo::walletTypeWithAddressS id{type, d->currencyAddress(), d->networkId()};
-    const QString kind = KindOf(parent, d->customType(), d->networkId());
+    const TSCurrencyDetails* d = row >= 0 ? rows_.at(row) : nullptr;
+    const QString address = d != nullptr ? d->currencyAddress() : record->currencyAddress;
+    const QString networkId = d != nullptr ? d->networkId() : record->networkId;
+    const TSInfo::CustomizableCurrencyTypeE standard = d != nullptr ? d->customType() : record->customType;
+    const TSInfo::walletTypeWithAddressS id{type, address, networkId};
+    const QString kind = KindOf(parent, standard, networkId);
     const QString name = currencyTable_.value(type).name;
-    const QString expanded = expandedNameOfRow(d);
+    const QString expanded = d != nullptr ? expandedNameOfRow(d) : expandedNameFromTypeWithAddress(id);
 
     // The wallets go first, while the row can still take their notices.
     if (walletApi_ != nullptr)
         walletApi_->removeWalletsOfTypes({type});
-    beginRemoveRows(QModelIndex(), row, row);
-    currencyTable_.remove(type);
-    rows_.takeAt(row)->deleteLater();
-    endRemoveRows();
+    if (row >= 0) {
+        beginRemoveRows(QModelIndex(), row, row);
+        currencyTable_.remove(type);
+        rows_.takeAt(row)->deleteLater();
+        endRemoveRows();
+    } else {
+        currencyTable_.remove(type);
+    }
 
     removeFromExchangePairs(id);
 
@@ -467,5 +486,79 @@ void TSCurrencies::customCurrencyImport(const QJsonObject& tokens, bool flag)
                              unescapeSettingsText(fields.at(0)), WithoutHexPrefix(fields.at(1)),
                              static_cast<int>(TSTools::MultiplierToDecimalPlaces(multiplier)), false, kind.chainId,
                              QDateTime::currentDateTime(), true);
+    }
+}
+
+QList<TSCurrencies::keptCurrencyS> TSCurrencies::keptNetworkCurrencies(TSInfo::WalletTypeE network) const
+{
+    QList<keptCurrencyS> kept;
+    for (auto it = currencyTable_.constBegin(); it != currencyTable_.constEnd(); ++it) {
+        if (ParentOf(it.key()) != network)
+            continue;
+        keptCurrencyS one{it.value(), QDateTime(), QVariant(), QVariant()};
+        if (const TSCurrencyDetails* d = rowOfType(it.key()))
+            one.lastUsed = d->lastUsed();
+        if (settings_ != nullptr) {
+            const QString expanded =
+                expandedNameFromTypeWithAddress({it.key(), it->currencyAddress, it->networkId});
+            one.enabled = settings_->readSetting(kEnabledRoot + QLatin1Char('.') + expanded);
+            one.favorite = settings_->readSetting(kFavoriteRoot + QLatin1Char('.') + expanded);
+        }
+        kept.append(one);
+    }
+    return kept;
+}
+
+void TSCurrencies::restoreNetworkCurrencies(TSInfo::WalletTypeE network, const QList<keptCurrencyS>& kept)
+{
+    const auto record = currencyTable_.constFind(network);
+    if (record == currencyTable_.constEnd())
+        return;
+    const QString networkId = record->networkId;
+    for (const keptCurrencyS& one : kept) {
+        TSInfo::WalletTypeE type = network;
+        if (one.info.customType != TSInfo::CCT_None) {
+            type = createNewTypeOf({network, one.info.customType, QString()});
+            const int decimals = static_cast<int>(TSTools::MultiplierToDecimalPlaces(one.info.multiplier));
+            if (addCustomCurrencyInt(network, one.info.customType, one.info.name, one.info.shortName,
+                                     one.info.currencyAddress, decimals, false, networkId, one.lastUsed, false)
+                != TSInfo::EC_NO_ERROR)
+                continue;
+        }
+        // The choices as the user left them: on the record for the next
+        // refresh, on a shown row at once, and in the store.
+        const QString expanded =
+            expandedNameFromTypeWithAddress({type, currencyTable_.value(type).currencyAddress, networkId});
+        Info& record = currencyTable_[type];
+        TSCurrencyDetails* d = rowOfType(type);
+        QList<int> roles;
+        if (one.enabled.isValid()) {
+            const bool enabled = one.enabled.toBool();
+            record.isEnabled = enabled;
+            record.newEnabled = enabled;
+            if (d != nullptr && d->isEnabled() != enabled) {
+                d->setInfoIsEnabled(enabled);
+                d->setInfoNewEnabled(enabled);
+                roles.append({IsEnabledRole, NewEnabledRole});
+                // The insert asked for the wallets of a currency shown as
+                // enabled.
+                if (!enabled && walletApi_ != nullptr)
+                    walletApi_->removeWalletsOfTypes({type});
+            }
+            if (settings_ != nullptr)
+                settings_->writeSetting(kEnabledRoot + QLatin1Char('.') + expanded, enabled);
+        }
+        if (one.favorite.isValid()) {
+            const bool favorite = one.favorite.toBool();
+            record.favorite = favorite;
+            if (d != nullptr && d->favorite() != favorite) {
+                d->setInfoFavorite(favorite);
+                roles.append(FavoriteRole);
+            }
+            if (settings_ != nullptr)
+                settings_->writeSetting(kFavoriteRoot + QLatin1Char('.') + expanded, favorite);
+        }
+        if (!roles.isEmpty())
+            emitChanges({findCurrency(type)}, roles);
     }
 }

@@ -202,6 +202,11 @@ TSInfo::ErrorCodeE TSCustomNetworks::changeNetwork(TSInfo::WalletTypeE type, TSI
     }
     const CustomNetworkInfoS before = copy;
 
+    // The network's tokens and choices come back under the type the library
+    // hands back.
+    QList<TSCurrencies::keptCurrencyS> kept;
+    if (!copy.isInternal && m_currencies != nullptr)
+        kept = m_currencies->keptNetworkCurrencies(type);
     if (!copy.isInternal) {
         const TSInfo::ErrorCodeE removed = removeNetworkCurrency(type);
         if (removed != TSInfo::EC_NO_ERROR)
@@ -225,6 +230,8 @@ TSInfo::ErrorCodeE TSCustomNetworks::changeNetwork(TSInfo::WalletTypeE type, TSI
         const TSInfo::ErrorCodeE created = addNetworkCurrency(newType, wanted, lastUsed);
         if (created != TSInfo::EC_NO_ERROR)
             return created;
+        if (m_currencies != nullptr)
+            m_currencies->restoreNetworkCurrencies(newType, kept);
     }
 
     QList<int> roles;
@@ -558,23 +565,28 @@ void TSCustomNetworks::onCurrenciesDataChanged(const QModelIndex& topLeft, const
 }
 
 // --- Currency entries of user networks ---
-// The currency model's custom currencies keep them (with the tokens stored
-// for each network); until those operations are wired in, a user network has
-// no currency entry and creating or removing one succeeds.
+// A user network's own coin is a custom currency of the currency model, which
+// also keeps the tokens stored for each network.
 
 TSInfo::ErrorCodeE TSCustomNetworks::addNetworkCurrency(TSInfo::WalletTypeE type, const CustomNetworkInfoS& network,
                                                         const QDateTime& lastUsed)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(network)
-    Q_UNUSED(lastUsed)
-    return TSInfo::EC_NO_ERROR;  // wired at merge: addCustomCurrencyInt(type, CCT_None, ..., chainId, lastUsed, false)
+    if (m_currencies == nullptr)
+        return TSInfo::EC_NO_ERROR;
+    return m_currencies->addCustomCurrencyInt(type, TSInfo::CCT_None, network.name, network.ticker, QString(),
+                                              network.decimalPlaces, true, QString::number(network.chainId),
+                                              lastUsed, false);
 }
 
 TSInfo::ErrorCodeE TSCustomNetworks::removeNetworkCurrency(TSInfo::WalletTypeE type)
 {
-    Q_UNUSED(type)
-    return TSInfo::EC_NO_ERROR;  // wired at merge: removeCustomCurrencyInt(type, true)
+    if (m_currencies == nullptr)
+        return TSInfo::EC_NO_ERROR;
+    return m_currencies->removeCustomCurrencyInt(type, true);
 }
 
-void TSCustomNetworks::readNetworkTokens() {}  // wired at merge: readCustomCurrencies()
+void TSCustomNetworks::readNetworkTokens()
+{
+    if (m_currencies != nullptr)
+        m_currencies->readCustomCurrencies();
+}

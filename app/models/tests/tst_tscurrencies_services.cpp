@@ -27,6 +27,7 @@
 #include "app/models/TSDelegatedReps.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSExchangeData.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
 #include "app/models/tests/SimDeviceFacts.h"
@@ -507,6 +508,56 @@ private slots:
             QCOMPARE(rows[i].direction, int(TSInfo::ED_Buy));
             QCOMPARE(rows[i].fiat, fiats[i]);
         }
+    }
+
+    // With the fiat model attached and no lookup set, the buy offers take
+    // its listed fiat money, codes and prices: a US-dollar offer is shown in
+    // the chosen euros by the ratio of Bitcoin's two prices there, a pound
+    // offer (listed there, unlike in the lookup above) is kept, and a
+    // price it lacks converts to 0.
+    void buyOffersWithTheFiatModel()
+    {
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        const auto model = rowsOf(id);
+        QVERIFY(Settled(*model));
+        TSFiatCurrencies fiat(lib.get(), settings.get(), model.get());
+        model->setFiatCurrencies(&fiat);
+        QCOMPARE(fiat.fiatCurrency(), TSInfo::FT_Euro);
+        const auto price = [](TSInfo::FiatTypeE f, unsigned value) {
+            return std::pair{std::pair{TSInfo::WT_bitCoin, f}, TSInfo::CurrencyValuesS{uint256_t(value), {}, {}}};
+        };
+        emit lib->exchangeFiatValueFilled(TSInfo::EC_NO_ERROR,
+                                          {price(TSInfo::FT_Euro, 75000u), price(TSInfo::FT_USDollar, 81250u)});
+        QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_USDollar, TSFiatCurrencies::FVT_Current),
+                 TSAmount(uint256_t(81250u)));
+
+        const QString ex = QStringLiteral("CHANGE01");
+        const auto offersOf = [&](TSInfo::WalletTypeE bought, const QList<TSInfo::fullExchangeDetailsS>& reply) {
+            TSExchangeData* offers = model->currencyObject(bought)->exchangeData();
+            emit lib->exchangeDetailsFilled(TSInfo::EC_NO_ERROR, {Id(kEur), Id(kUsd)}, {Id(bought)}, TSAmount(),
+                                            QString(), false, reply);
+            return Rows(offers);
+        };
+        const QString other = QStringLiteral("CHANGE02");
+        const QList<OfferRow> btcRows = offersOf(TSInfo::WT_bitCoin, {BuyOffer(kUsd, TSInfo::WT_bitCoin, ex, 1000000),
+                                                                      BuyOffer(kGbp, TSInfo::WT_bitCoin, other, 1000)});
+        QCOMPARE(btcRows.size(), 2);
+        // 1,000,000 × 81,250 ÷ 75,000.
+        QCOMPARE(btcRows[0].value, quint64(1083333));
+        QCOMPARE(btcRows[0].toName, QStringLiteral("USD"));
+        QCOMPARE(btcRows[0].fiat, int(TSInfo::FT_USDollar));
+        QCOMPARE(btcRows[0].direction, int(TSInfo::ED_Buy));
+        // No pound price of Bitcoin.
+        QCOMPARE(btcRows[1].value, quint64(0));
+        QCOMPARE(btcRows[1].toName, QStringLiteral("GBP"));
+        QCOMPARE(btcRows[1].fiat, int(TSInfo::FT_BritishPound));
+
+        const QList<OfferRow> ethRows =
+            offersOf(TSInfo::WT_ethereum, {BuyOffer(kUsd, TSInfo::WT_ethereum, ex, 1000000)});
+        QCOMPARE(ethRows.size(), 1);
+        QCOMPARE(ethRows[0].value, quint64(0));
+        model->setFiatCurrencies(nullptr);
+        settings->removeSetting(QStringLiteral("AppSettings.Fiat"));
     }
 
     // An empty answer ends the wait of the currency it is about: the source

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,9 +21,11 @@
 #include "app/core/TSSettings.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
 #include "shared/tools/TSTools.h"
 
 using apptest::Announcements;
@@ -295,6 +298,61 @@ private slots:
         QCOMPARE(f.value(bee, 299), QVariant(false));
         QCOMPARE(f.value(bee, 311), QVariant(quint32(TSInfo::WG_BnbCustom)));
         QCOMPARE(f.value(bee, 264), QVariant(QStringLiteral("bnb_token")));
+    }
+
+    // A token whose contract changes is priced under the new contract: the
+    // fiat model asks the rate service for it at once, and its next request
+    // for every tracked currency names the new contract, not the old one.
+    void changedContractIsPriced()
+    {
+        // The rate service knows the fiat money and answers no price.
+        const std::string route =
+            R"({"routes":[{"method":"GET","path":"/api-live/rates/SupportedCrypto",)"
+            R"("replies":[{"json":{"currencies":["eth"]}}]},)"
+            R"({"method":"GET","path":"/api-live/rates/SupportedFiat","replies":[{"json":{"currencies":["usd","eur"]}}]},)"
+            R"({"method":"POST","path":"/api-live/rates/CryptoFiatValueBatch","replies":[{"json":[]}]}]})";
+        QVERIFY(LibraryEnvironment::script(route));
+        Fixture f(lib.get(), settings.get(), devices.get());
+        QCOMPARE(f.model.addCustomCurrency(kEth, TSInfo::CCT_Erc20, "Priced", "PRC", kAlpha, 6), TSInfo::EC_NO_ERROR);
+        const TSInfo::WalletTypeE token = f.token(kEth, kAlpha);
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &f.model);
+        f.model.setFiatCurrencies(&fiat);
+        // The fiat model tracks the rows a refresh announces, the token with
+        // its first contract among them.
+        f.model.onRefresh();
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(LibraryEnvironment::requests(1, kWait).size() >= 1);
+        // Past the spacing of requests for the same currency.
+        fiat.setClock([] { return QDateTime::currentDateTimeUtc().addDays(1); });
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(LibraryEnvironment::script(route));
+
+        const QString oldName = expandedNameFromTypeWithAddress({token, kAlpha, QString()}).toUpper();
+        const QString newName = expandedNameFromTypeWithAddress({token, kBeta, QString()}).toUpper();
+        QCOMPARE(f.model.changeCustomCurrency(token, "Priced", "PRC", "0x" + kBeta, 6), TSInfo::EC_NO_ERROR);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        const auto asked = [](size_t atLeast) {
+            QStringList names;
+            for (const wstest::LoggedRequest& request : LibraryEnvironment::requests(atLeast, kWait))
+                if (request.path == "/api-live/rates/CryptoFiatValueBatch")
+                    names.append(QJsonDocument::fromJson(QByteArray::fromStdString(request.body))
+                                     .object()
+                                     .value("fromCrypto")
+                                     .toString());
+            return names;
+        };
+        const QStringList first = asked(1);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.at(0), newName);
+
+        // The timer's round.
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        const QStringList all = asked(2);
+        QCOMPARE(all.size(), 2);
+        QVERIFY2(all.at(1).split(',').contains(newName), qPrintable(all.at(1)));
+        QVERIFY2(!all.at(1).split(',').contains(oldName), qPrintable(all.at(1)));
+        f.model.setFiatCurrencies(nullptr);
     }
 
     // Entries of the older "erc20" kind are read like the others and go with

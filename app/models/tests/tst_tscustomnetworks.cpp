@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "app/core/ExpandedNames.h"
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
@@ -26,6 +27,7 @@
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
+#include "shared/tools/TSTools.h"
 
 using apptest::LibraryEnvironment;
 using apptest::SimDeviceFacts;
@@ -36,6 +38,9 @@ namespace {
 
 constexpr int kWait = 15000;
 const QString kGroup = QStringLiteral("programSettings.customNetworks");
+const QString kTokens = QStringLiteral("programSettings.customCurrencies");
+const QString kEnabled = QStringLiteral("programSettings.availableCurrencies");
+const QString kFavorites = QStringLiteral("programSettings.favoriteCurrencies");
 const QString kRpc = QStringLiteral("https://rpc.example/v1");
 const QString kExplorer = QStringLiteral("https://scan.example");
 const QString kApiKey = QStringLiteral("SECRET-KEY");
@@ -133,8 +138,10 @@ private slots:
 
     void init()
     {
-        settings->removeSetting(kGroup);
-        QVERIFY(settings->enumerateKeys(kGroup, true).isEmpty());
+        for (const QString& group : {kGroup, kTokens, kEnabled, kFavorites}) {
+            settings->removeSetting(group);
+            QVERIFY(settings->enumerateKeys(group, true).isEmpty());
+        }
     }
 
     void cleanup()
@@ -204,10 +211,14 @@ private slots:
         const T kept = TypeAt(model, model.rowCount() - 1);
         showDevice(false);
         QCOMPARE(Rows(model), QStringList{QStringLiteral("%1 Kept KPT 7001 18 false").arg(uint(kept), 0, 16)});
+        // Removed while no device shows its currency: the currency goes as
+        // well, and no later device brings it back.
         QCOMPARE(model.removeNetwork(kept), TSInfo::EC_NO_ERROR);
+        QCOMPARE(currencies->currencyName(QVariant::fromValue(kept)), QString());
 
         // A model made while the currencies are shown has their rows at once.
         showDevice(true);
+        QCOMPARE(currencies->findCurrency(kept), -1);
         TSCustomNetworks late(lib.get(), settings.get(), currencies.get());
         QStringList lateRows = Rows(late);
         lateRows.sort();
@@ -321,6 +332,144 @@ private slots:
         QCOMPARE(model.removeNetwork(type), TSInfo::EC_RECORD_NOT_FOUND);
         QCOMPARE(model.removeNetwork(second), TSInfo::EC_NO_ERROR);
         QVERIFY(settings->enumerateKeys(kGroup + ".ETH").isEmpty());
+    }
+
+    // A user network added while a device is current has its currency row
+    // at once, and a token of it its stored entry. The network's removal
+    // takes the token (first) and the network's own currency: rows, records,
+    // entries and choices, whether a device shows them at that moment or not.
+    void userNetworkCurrencyGoesWithTheNetwork_data()
+    {
+        QTest::addColumn<bool>("shownAtRemoval");
+        QTest::newRow("device current") << true;
+        QTest::newRow("no device") << false;
+    }
+
+    void userNetworkCurrencyGoesWithTheNetwork()
+    {
+        QFETCH(bool, shownAtRemoval);
+        TSCustomNetworks model(lib.get(), settings.get(), currencies.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        showDevice(true);
+        QSignalSpy added(&model, &TSCustomNetworks::networkAdded);
+        QSignalSpy tokenAdded(currencies.get(), &TSCurrencies::customCurrencyAdded);
+        QSignalSpy gone(currencies.get(), &TSCurrencies::customCurrencyRemoved);
+        QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Own", kRpc, "OWN", 7101, QString(), QString(), 12),
+                 TSInfo::EC_NO_ERROR);
+        const T type = added.at(0).at(0).value<T>();
+        const int row = currencies->findCurrency(type);
+        QVERIFY(row >= 0);
+        const TSCurrencyDetails* own = currencies->currencyObject(type);
+        QCOMPARE(own->name(), QStringLiteral("Own"));
+        QCOMPARE(own->shortName(), QStringLiteral("OWN"));
+        QCOMPARE(own->networkId(), QStringLiteral("7101"));
+        QCOMPARE(own->customType(), TSInfo::CCT_None);
+        QCOMPARE(currencies->currencyName(QVariant::fromValue(type)), QStringLiteral("Own"));
+
+        QCOMPARE(currencies->addCustomCurrency(type, TSInfo::CCT_Erc20, "Own token", "OTK",
+                                               "0x00000000000000000000000000000000000000aa", 6),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(tokenAdded.count(), 2);
+        const T token = tokenAdded.at(1).at(0).value<TSInfo::walletTypeWithAddressS>().type;
+        QCOMPARE(TSTools::ParentType(static_cast<walletTypeE>(token)), static_cast<walletTypeE>(type));
+        QVERIFY(currencies->findCurrency(token) >= 0);
+        const QJsonObject entries = currencies->customCurrencyData();
+        QCOMPARE(entries.size(), 1);
+        QVERIFY2(entries.keys().at(0).endsWith(".Own token"), qPrintable(entries.keys().at(0)));
+        QCOMPARE(entries.begin().value().toString(),
+                 QStringLiteral("OTK;;00000000000000000000000000000000000000aa;;1000000"));
+        const QString tokenName = expandedNameFromTypeWithAddress(
+            {token, QStringLiteral("00000000000000000000000000000000000000aa"), QStringLiteral("7101")});
+        QVERIFY(settings->writeSetting(kFavorites + "." + tokenName, true));
+
+        showDevice(shownAtRemoval);
+        QCOMPARE(model.removeNetwork(type), TSInfo::EC_NO_ERROR);
+        QCOMPARE(gone.count(), 2);
+        QCOMPARE(gone.at(0).at(0).value<T>(), token);
+        QCOMPARE(gone.at(1).at(0).value<T>(), type);
+        QCOMPARE(currencies->findCurrency(type), -1);
+        QCOMPARE(currencies->findCurrency(token), -1);
+        QCOMPARE(currencies->currencyName(QVariant::fromValue(type)), QString());
+        QCOMPARE(currencies->currencyName(QVariant::fromValue(token)), QString());
+        QVERIFY(currencies->customCurrencyData().isEmpty());
+        QVERIFY(!settings->readSetting(kFavorites + "." + tokenName).isValid());
+        showDevice(true);
+        QCOMPARE(currencies->findCurrency(type), -1);
+        QCOMPARE(currencies->findCurrency(token), -1);
+        QCOMPARE(model.rowCount(), 5);
+    }
+
+    // Editing a user network registers it anew, and the library may hand
+    // back another type: the network's token returns under that type with
+    // its stored entry and its enabled and favourite choices, announced as
+    // removed under the old type and added under the new one.
+    void editedNetworkKeepsItsTokens()
+    {
+        TSCustomNetworks model(lib.get(), settings.get(), currencies.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        showDevice(true);
+        QSignalSpy added(&model, &TSCustomNetworks::networkAdded);
+        QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "First", kRpc, "ONE", 51, QString(), QString(), 18),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Second", kRpc, "TWO", 52, QString(), QString(), 18),
+                 TSInfo::EC_NO_ERROR);
+        const T first = added.at(0).at(0).value<T>();
+        const T second = added.at(1).at(0).value<T>();
+        const QString address = QStringLiteral("00000000000000000000000000000000000000bb");
+        QCOMPARE(currencies->addCustomCurrency(second, TSInfo::CCT_Erc20, "Kept token", "KTK", "0x" + address, 8),
+                 TSInfo::EC_NO_ERROR);
+        const T oldToken =
+            static_cast<T>(uint(currencies->createNewTypeOf({second, TSInfo::CCT_Erc20, QString()})) - 1);
+        QCOMPARE(currencies->customAddress(oldToken), address);
+        const QString tokenName = expandedNameFromTypeWithAddress({oldToken, address, QStringLiteral("52")});
+        const QString networkName = expandedNameFromTypeWithAddress({second, QString(), QStringLiteral("52")});
+        // The choices as the show/hide page makes them.
+        const auto set = [&](T type, int role, bool value) {
+            QVERIFY(currencies->setData(currencies->index(currencies->findCurrency(type), 0), value, role));
+        };
+        set(oldToken, TSCurrencies::NewEnabledRole, false);
+        currencies->applyNewEnabled();
+        set(oldToken, TSCurrencies::FavoriteRole, true);
+        set(second, TSCurrencies::FavoriteRole, true);
+        QCOMPARE(settings->readSetting(kEnabled + "." + tokenName).toBool(), false);
+        QCOMPARE(settings->readSetting(kFavorites + "." + tokenName).toBool(), true);
+        QVERIFY(!currencies->currencyObject(oldToken)->isEnabled());
+        QVERIFY(currencies->currencyObject(oldToken)->favorite());
+        const QJsonObject entries = currencies->customCurrencyData();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(model.removeNetwork(first), TSInfo::EC_NO_ERROR);
+
+        QSignalSpy tokenAdded(currencies.get(), &TSCurrencies::customCurrencyAdded);
+        QSignalSpy gone(currencies.get(), &TSCurrencies::customCurrencyRemoved);
+        QCOMPARE(model.changeNetwork(second, TSInfo::WT_ethereum, "Second edited", kRpc, "TWO", 52, QString(),
+                                     QString(), 18),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(TypeAt(model, model.rowCount() - 1), first);
+        QCOMPARE(gone.count(), 2);
+        QCOMPARE(gone.at(0).at(0).value<T>(), oldToken);
+        QCOMPARE(gone.at(1).at(0).value<T>(), second);
+        QCOMPARE(tokenAdded.count(), 2);
+        QCOMPARE(tokenAdded.at(0).at(0).value<TSInfo::walletTypeWithAddressS>().type, first);
+        const TSInfo::walletTypeWithAddressS token = tokenAdded.at(1).at(0).value<TSInfo::walletTypeWithAddressS>();
+        QCOMPARE(TSTools::ParentType(static_cast<walletTypeE>(token.type)), static_cast<walletTypeE>(first));
+        QCOMPARE(token.address, address);
+        QCOMPARE(token.chainId, QStringLiteral("52"));
+        QCOMPARE(currencies->findCurrency(oldToken), -1);
+        const TSCurrencyDetails* kept = currencies->currencyObject(token.type);
+        QVERIFY(kept != nullptr && currencies->findCurrency(token.type) >= 0);
+        QCOMPARE(kept->name(), QStringLiteral("Kept token"));
+        QCOMPARE(kept->shortName(), QStringLiteral("KTK"));
+        QCOMPARE(kept->currencyAddress(), address);
+        QVERIFY(!kept->isEnabled());
+        QVERIFY(kept->favorite());
+        QVERIFY(currencies->currencyObject(first)->favorite());
+        QCOMPARE(currencies->customCurrencyData(), entries);
+        QCOMPARE(settings->readSetting(kEnabled + "." + tokenName).toBool(), false);
+        QCOMPARE(settings->readSetting(kFavorites + "." + tokenName).toBool(), true);
+        QCOMPARE(settings->readSetting(kFavorites + "." + networkName).toBool(), true);
+
+        QCOMPARE(model.removeNetwork(first), TSInfo::EC_NO_ERROR);
+        QVERIFY(currencies->customCurrencyData().isEmpty());
     }
 
     // The library gives a re-registered network the smallest free type. The
@@ -570,7 +719,8 @@ private:
     // The currency rows of the device with the built-in networks, or none.
     void showDevice(bool shown)
     {
-        if (shown == (currencies->rowCount() > 0))
+        // A user network's currency has its row while no device is current.
+        if (shown == (lib->currentDevice() != 255))
             return;
         lib->setCurrentDevice(shown ? evm.id : 255);
         if (shown)
