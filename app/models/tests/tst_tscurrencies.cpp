@@ -26,6 +26,7 @@
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -60,10 +61,7 @@ class TestTSCurrencies : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         first = Plug("TS-currencies-A",
                      R"(["BitCoin1","Ethereum","Bnb____1","BnbBsc_1","Cardano1","EthCusto","Ton____1"])");
         second = Plug("TS-currencies-B", R"(["BitCoin1","LiteCoi1"])");
@@ -77,14 +75,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        lib->setCurrentDevice(255);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        devices.reset();
-        settings.reset();
-        for (const auto& device : sim::SimDevices::All())
-            device->Unplug();
-        lib.reset();
-        LibraryEnvironment::stop();
+        apptest::StopSession(lib, settings, devices);
     }
 
     // What the table answers before any device: lookups on the table work,

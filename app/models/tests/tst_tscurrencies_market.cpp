@@ -24,6 +24,7 @@
 #include "app/models/TSDevices.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
@@ -163,10 +164,7 @@ class TestTSCurrenciesMarket : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         device = Plug("TS-market-A", R"(["BitCoin1","Ethereum","Bnb____1","BnbBsc_1","Cardano1","Solana_1",)"
                                      R"("Polygon1","Velas__1","Huobi__1","Fantom_1","Cronos_1","Avalan_1"])");
         QVERIFY(device.id != 0);
@@ -181,14 +179,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        lib->setCurrentDevice(255);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        devices.reset();
-        settings.reset();
-        for (const auto& d : sim::SimDevices::All())
-            d->Unplug();
-        lib.reset();
-        LibraryEnvironment::stop();
+        apptest::StopSession(lib, settings, devices);
     }
 
     // The fee timer's interval from the setting in minutes, at least one.

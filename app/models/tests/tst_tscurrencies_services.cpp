@@ -30,6 +30,7 @@
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -293,10 +294,7 @@ class TestTSCurrenciesServices : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         id = plug(facts, "TS-services-A", R"(["BitCoin1","Ethereum","LiteCoi1","Cardano1","Bnb____1"])", &device);
         plainId = plug(plainFacts, "TS-services-B", R"(["BitCoin1","LiteCoi1"])", &plainDevice);
         QVERIFY(id != 0 && plainId != 0);
@@ -310,14 +308,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        lib->setCurrentDevice(255);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        devices.reset();
-        settings.reset();
-        for (const auto& d : sim::SimDevices::All())
-            d->Unplug();
-        lib.reset();
-        LibraryEnvironment::stop();
+        apptest::StopSession(lib, settings, devices);
     }
 
     // The service's exchange offers: those the device signs for become

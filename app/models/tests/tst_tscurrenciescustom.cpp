@@ -23,6 +23,7 @@
 #include "app/models/TSDevices.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
@@ -79,10 +80,7 @@ class TestTSCurrenciesCustom : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         device = Plug("TS-custom-A", R"(["BitCoin1","Ethereum","Bnb____1","BnbBsc_1"])");
         QVERIFY(device.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
@@ -100,14 +98,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        lib->setCurrentDevice(255);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        devices.reset();
-        settings.reset();
-        for (const auto& simulated : sim::SimDevices::All())
-            simulated->Unplug();
-        lib.reset();
-        LibraryEnvironment::stop();
+        apptest::StopSession(lib, settings, devices);
     }
 
     // What an insert, a change and a removal answer; a refusal changes

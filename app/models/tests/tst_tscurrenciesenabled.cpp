@@ -21,6 +21,7 @@
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 
@@ -78,10 +79,7 @@ class TestTSCurrenciesEnabled : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         device = Plug("TS-enabled-A", R"(["BitCoin1","Ethereum","BnbBsc_1"])");
         QVERIFY(device.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
@@ -95,14 +93,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        lib->setCurrentDevice(255);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        devices.reset();
-        settings.reset();
-        for (const auto& simulated : sim::SimDevices::All())
-            simulated->Unplug();
-        lib.reset();
-        LibraryEnvironment::stop();
+        apptest::StopSession(lib, settings, devices);
     }
 
     // The show/hide page's cases, each on a fresh model and store.

@@ -22,6 +22,7 @@
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSCustomNetworks.h"
 #include "app/models/TSDevices.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -125,10 +126,7 @@ class TestTSCustomNetworks : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         evm = Plug("TS-networks-A", R"(["BitCoin1","Ethereum","Polygon1","Tron___1","Solana_1","Ripple01"])");
         QVERIFY(evm.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());

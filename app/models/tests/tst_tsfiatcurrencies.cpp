@@ -24,6 +24,7 @@
 #include "app/models/TSDevices.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
@@ -104,10 +105,7 @@ class TestTSFiatCurrencies : public QObject {
 private slots:
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-        lib = std::make_unique<TSLib>();
-        settings = std::make_unique<TSSettings>(lib.get());
+        QVERIFY(apptest::StartSession(lib, settings));
         first = Plug("TS-fiat-A", R"(["BitCoin1","LiteCoi1"])");
         second = Plug("TS-fiat-B", R"(["BitCoin1"])");
         QVERIFY(first.id != 0 && second.id != 0);
@@ -121,14 +119,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        lib->setCurrentDevice(255);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        devices.reset();
-        settings.reset();
-        for (const auto& device : sim::SimDevices::All())
-            device->Unplug();
-        lib.reset();
-        LibraryEnvironment::stop();
+        apptest::StopSession(lib, settings, devices);
     }
 
     // The 18 rows with their codes and signs, read by role and by name.
