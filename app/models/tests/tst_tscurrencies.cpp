@@ -28,6 +28,7 @@
 #include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/SimDeviceFacts.h"
+#include "app/models/tests/OwnSettingsMain.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
@@ -568,14 +569,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The settings file of this run's own: QSettings reads the configuration
-    // folder once per process, before the first store.
-    QTemporaryDir config;
-    if (!config.isValid())
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QCoreApplication app(argc, argv);
-    TestTSCurrencies test;
-    return QTest::qExec(&test, argc, argv);
+    return apptest::RunWithOwnSettings<TestTSCurrencies>(argc, argv);
 }
 #include "tst_tscurrencies.moc"

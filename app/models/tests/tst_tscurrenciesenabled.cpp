@@ -22,6 +22,7 @@
 #include "app/models/TSDevices.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 
@@ -320,14 +321,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The settings file of this run's own: QSettings reads the configuration
-    // folder once per process, before the first store.
-    QTemporaryDir config;
-    if (!config.isValid())
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QCoreApplication app(argc, argv);
-    TestTSCurrenciesEnabled test;
-    return QTest::qExec(&test, argc, argv);
+    return apptest::RunWithOwnSettings<TestTSCurrenciesEnabled>(argc, argv);
 }
 #include "tst_tscurrenciesenabled.moc"

@@ -22,6 +22,7 @@
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeOutputs.h"
 #include "app/testing/fakelib/FakeProviders.h"
+#include "app/models/tests/OwnSettingsMain.h"
 
 using apptest::LibraryEnvironment;
 
@@ -138,14 +139,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The settings file of this run's own: QSettings reads the configuration
-    // folder once per process, before the first store.
-    QTemporaryDir config;
-    if (!config.isValid())
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QCoreApplication app(argc, argv);
-    TestTSCurrenciesUserFake test;
-    return QTest::qExec(&test, argc, argv);
+    return apptest::RunWithOwnSettings<TestTSCurrenciesUserFake>(argc, argv);
 }
 #include "tst_tscurrenciesuser_fake.moc"

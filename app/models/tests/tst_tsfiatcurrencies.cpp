@@ -25,6 +25,7 @@
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
@@ -445,15 +446,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The settings file of this run's own, and a fixed default locale for
-    // the default fiat code and the texts.
-    QTemporaryDir config;
-    if (!config.isValid())
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCoreApplication app(argc, argv);
-    TestTSFiatCurrencies test;
-    return QTest::qExec(&test, argc, argv);
+    return apptest::RunWithOwnSettings<TestTSFiatCurrencies>(argc, argv, QLocale(QLocale::English, QLocale::UnitedStates));
 }
 #include "tst_tsfiatcurrencies.moc"
