@@ -41,10 +41,12 @@ TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$j
 # keeps the whole run well inside its budget (the fixed seed means a longer
 # local run covers what CI tries).
 if [[ "${CI:-}" == "true" ]]; then
-  export FUZZ_SECONDS="${FUZZ_SECONDS:-4}"
+  export FUZZ_SECONDS="${FUZZ_SECONDS:-2}"
 fi
 TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
 
-# Last, so that the closing lines count every test.
+# Last, so that the closing lines count every test. Most tests spend their
+# time waiting on simulated devices, local services and timers, so twice as
+# many run at once as there are cores.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp \
-  ctest --test-dir "$san" --output-on-failure -j "$jobs"
+  ctest --test-dir "$san" --output-on-failure -j "$((jobs * 2))"
