@@ -45,8 +45,6 @@ if [[ "${CI:-}" == "true" ]]; then
 fi
 TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
 
-# Last, so that the closing lines count every test. Most tests spend their
-# time waiting on simulated devices, local services and timers, so twice as
-# many run at once as there are cores.
+# Last, so that the closing lines count every test.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp \
-  ctest --test-dir "$san" --output-on-failure -j "$((jobs * 2))"
+  ctest --test-dir "$san" --output-on-failure -j "$jobs"
