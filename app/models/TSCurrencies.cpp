@@ -11,6 +11,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/TSDelegatedReps.h"
 #include "app/models/TSExchangeData.h"
 #include "app/models/TSStakePools.h"
@@ -22,11 +23,6 @@ namespace {
 const QString kZeroAddress = QStringLiteral("0000000000000000000000000000000000000000");
 
 constexpr unsigned kLastRole = TSCurrencies::NetworkErrorRole;
-
-walletTypeE Lib(TSInfo::WalletTypeE type)
-{
-    return static_cast<walletTypeE>(type);
-}
 
 // A wallet type handed from QML as any kind of number.
 TSInfo::WalletTypeE FromVariant(const QVariant& type)
@@ -298,11 +294,11 @@ void TSCurrencies::addBuiltInTokens()
 
 TSInfo::WalletTypeE TSCurrencies::createNewTypeOf(const TSInfo::fullCustomTypeS& custom) const
 {
-    const quint32 parent = static_cast<quint32>(TSTools::ParentType(Lib(custom.parentType)));
+    const quint32 parent = static_cast<quint32>(TSTools::ParentType(FoundationType(custom.parentType)));
     quint32 result = parent | static_cast<quint32>(custom.customType);
     for (auto it = currencyTable_.constBegin(); it != currencyTable_.constEnd(); ++it) {
         const quint32 key = static_cast<quint32>(it.key());
-        if (static_cast<quint32>(TSTools::ParentType(Lib(it.key()))) != parent
+        if (static_cast<quint32>(TSTools::ParentType(FoundationType(it.key()))) != parent
             || it.value().customType != custom.customType)
             continue;
         if (key >= result)
@@ -352,8 +348,8 @@ QVariant TSCurrencies::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
     case NameRole: value = d->name(); break;
     case TypeRole: value = static_cast<quint32>(d->type()); break;
-    case BaseTypeRole: value = static_cast<quint32>(TSTools::BaseType(Lib(d->type()))); break;
-    case ParentTypeRole: value = static_cast<quint32>(TSTools::ParentType(Lib(d->type()))); break;
+    case BaseTypeRole: value = static_cast<quint32>(TSTools::BaseType(FoundationType(d->type()))); break;
+    case ParentTypeRole: value = static_cast<quint32>(TSTools::ParentType(FoundationType(d->type()))); break;
     case ParentNameRole: value = d->parentName(); break;
     case ShortNameRole: value = d->shortName(); break;
     case FontTickerRole: value = d->fontTicker(); break;
@@ -473,17 +469,17 @@ int TSCurrencies::findCurrency(TSInfo::WalletTypeE type) const
 
 int TSCurrencies::findCurrency(const TSInfo::walletTypeWithAddressS& id) const
 {
-    const walletTypeE base = TSTools::BaseType(Lib(id.type));
+    const walletTypeE base = TSTools::BaseType(FoundationType(id.type));
     const bool customNetwork = base == static_cast<walletTypeE>(TSInfo::BT_ethereumCustom);
-    const walletTypeE storage = TSTools::StorageType(Lib(id.type));
-    const walletTypeE parent = TSTools::ParentType(Lib(id.type));
+    const walletTypeE storage = TSTools::StorageType(FoundationType(id.type));
+    const walletTypeE parent = TSTools::ParentType(FoundationType(id.type));
     ScanBracket bracket(lib_);
     for (int row = 0; row < rows_.size(); ++row) {
         const TSCurrencyDetails* d = rows_.at(row);
         const bool candidate =
-            customNetwork ? TSTools::StorageType(Lib(d->type())) == storage
+            customNetwork ? TSTools::StorageType(FoundationType(d->type())) == storage
                                 && d->networkId().compare(id.chainId, Qt::CaseInsensitive) == 0
-                          : TSTools::ParentType(Lib(d->type())) == parent;
+                          : TSTools::ParentType(FoundationType(d->type())) == parent;
         if (!candidate)
             continue;
         const QString address = d->currencyAddress();
@@ -524,17 +520,17 @@ QList<int> TSCurrencies::allOfParentType(TSInfo::WalletTypeE parentType) const
     QList<int> rows;
     ScanBracket bracket(lib_);
     for (int row = 0; row < rows_.size(); ++row)
-        if (TSTools::ParentType(Lib(rows_.at(row)->type())) == Lib(parentType))
+        if (TSTools::ParentType(FoundationType(rows_.at(row)->type())) == FoundationType(parentType))
             rows.append(row);
     return rows;
 }
 
 QList<TSInfo::WalletTypeE> TSCurrencies::allOfType(TSInfo::WalletTypeE type) const
 {
-    const walletTypeE storage = TSTools::StorageType(Lib(type));
+    const walletTypeE storage = TSTools::StorageType(FoundationType(type));
     QList<TSInfo::WalletTypeE> types;
     for (auto it = currencyTable_.constBegin(); it != currencyTable_.constEnd(); ++it)
-        if (TSTools::StorageType(Lib(it.key())) == storage && !types.contains(it.key()))
+        if (TSTools::StorageType(FoundationType(it.key())) == storage && !types.contains(it.key()))
             types.append(it.key());
     return types;
 }
@@ -592,7 +588,7 @@ TSInfo::WalletTypeE TSCurrencies::typeFromEthChainId(qint64 chainId) const
     const QString wanted = QString::number(chainId, 10);
     ScanBracket bracket(lib_);
     for (const TSCurrencyDetails* d : rows_) {
-        const walletTypeE base = TSTools::BaseType(Lib(d->type()));
+        const walletTypeE base = TSTools::BaseType(FoundationType(d->type()));
         if ((base == static_cast<walletTypeE>(TSInfo::BT_ethereum)
              || base == static_cast<walletTypeE>(TSInfo::BT_ethereumCustom))
             && d->networkId() == wanted)

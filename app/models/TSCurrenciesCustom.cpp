@@ -21,6 +21,7 @@
 #include "app/core/ExpandedNames.h"
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/SettingsText.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/WalletModelInterface.h"
@@ -38,31 +39,21 @@ constexpr uchar kNoDevice = 255;
 // The token index: the low 12 bits of a custom token's wallet type.
 constexpr quint32 kLastTokenIndex = 0xFFF;
 
-walletTypeE Lib(TSInfo::WalletTypeE type)
-{
-    return static_cast<walletTypeE>(type);
-}
-
 TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 {
-    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(type)));
+    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(type)));
 }
 
 bool IsEvmChain(TSInfo::WalletTypeE type)
 {
-    const walletTypeE base = TSTools::BaseType(Lib(type));
+    const walletTypeE base = TSTools::BaseType(FoundationType(type));
     return base == static_cast<walletTypeE>(TSInfo::BT_ethereum)
            || base == static_cast<walletTypeE>(TSInfo::BT_ethereumCustom);
 }
 
 bool IsCustomNetwork(TSInfo::WalletTypeE type)
 {
-    return TSTools::BaseType(Lib(type)) == static_cast<walletTypeE>(TSInfo::BT_ethereumCustom);
-}
-
-QString WithoutHexPrefix(const QString& address)
-{
-    return address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? address.mid(2) : address;
+    return TSTools::BaseType(FoundationType(type)) == static_cast<walletTypeE>(TSInfo::BT_ethereumCustom);
 }
 
 int DecimalPlacesOf(TSInfo::CustomizableCurrencyTypeE standard, int decimalPlaces)
@@ -116,7 +107,7 @@ bool HasTransferTargets(const TSCurrencyDetails* d)
 
 QString TSCurrencies::tokenFontTicker(TSInfo::WalletTypeE parentType, const QString& address) const
 {
-    const auto main = static_cast<TSInfo::WalletTypeE>(TSTools::ParentNonTest(Lib(parentType)));
+    const auto main = static_cast<TSInfo::WalletTypeE>(TSTools::ParentNonTest(FoundationType(parentType)));
     const auto found = currencyTable_.constFind(main);
     const QString icon = found != currencyTable_.constEnd()
                              ? found->fontTicker

@@ -15,6 +15,7 @@
 #include "app/core/ExpandedNames.h"
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/SettingsText.h"
 #include "app/models/WalletModelInterface.h"
 #include "shared/tools/TSTools.h"
@@ -29,14 +30,9 @@ const QString kFeeInterval = QStringLiteral("programSettings.feeUpdateInterval")
 
 constexpr auto kNoType = static_cast<TSInfo::WalletTypeE>(-1);
 
-walletTypeE Lib(TSInfo::WalletTypeE type)
-{
-    return static_cast<walletTypeE>(type);
-}
-
 TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 {
-    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(type)));
+    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(type)));
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/core/TSLib.h"
+#include "app/models/FoundationTypes.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -21,14 +22,9 @@ constexpr unsigned long long kBeaconRelayFee = 400000;
 
 const QString kTransferRelayFee = QStringLiteral("transferRelayFee");
 
-walletTypeE Lib(TSInfo::WalletTypeE type)
-{
-    return static_cast<walletTypeE>(type);
-}
-
 bool BaseIs(TSInfo::WalletTypeE type, TSInfo::BaseTypeE base)
 {
-    return TSTools::BaseType(Lib(type)) == static_cast<walletTypeE>(base);
+    return TSTools::BaseType(FoundationType(type)) == static_cast<walletTypeE>(base);
 }
 
 // An extraInfo entry as a number; 0 when it does not convert.
@@ -130,7 +126,7 @@ void TSCurrencies::onMinMaxFeesFilled(TSInfo::ErrorCodeE err, QHash<TSInfo::Wall
     if (err == TSInfo::EC_NO_ERROR) {
         QList<int> changed;
         for (auto it = fees.constBegin(); it != fees.constEnd(); ++it) {
-            const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(it.key())));
+            const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(it.key())));
             const minMaxFeesS& range = it.value();
             // The chain and its tokens pay the chain's fees.
             for (const int row : allOfParentType(parent)) {
@@ -229,7 +225,7 @@ void TSCurrencies::onCurrencyExtraInfoFilled(TSInfo::ErrorCodeE err,
                     }
                 } else if (evm) {
                     setNetworkId(QString::number(record.evm.chainId));
-                    if (TSTools::ParentNonTest(Lib(type)) == Lib(TSInfo::WT_bsc)
+                    if (TSTools::ParentNonTest(FoundationType(type)) == FoundationType(TSInfo::WT_bsc)
                         && AmountLow64(extra, kTransferRelayFee) != record.evm.relayFee) {
                         extra.insert(kTransferRelayFee, QVariant::fromValue(TSAmount(
                                                             static_cast<unsigned long long>(record.evm.relayFee))));
@@ -266,7 +262,7 @@ void TSCurrencies::onFeeUpdaterTimeout()
     for (const TSCurrencyDetails* d : std::as_const(rows_)) {
         if (!d->isEnabled())
             continue;
-        const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(d->type())));
+        const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(d->type())));
         AddOnce(fees, parent);
         if (needsRefresh(d))
             AddOnce(information, parent);

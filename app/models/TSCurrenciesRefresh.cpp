@@ -14,6 +14,7 @@
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/TSDelegatedReps.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSExchangeData.h"
@@ -35,14 +36,9 @@ constexpr quint32 kCoinOrCustomBits = 0x20000FFF;
 const QList<int> kTotalRoles = {TSCurrencies::TotalFullAmountRole, TSCurrencies::TotalAvailableAmountRole,
                                 TSCurrencies::FiatFullAmountRole, TSCurrencies::FiatAvailableAmountRole};
 
-walletTypeE Lib(TSInfo::WalletTypeE type)
-{
-    return static_cast<walletTypeE>(type);
-}
-
 bool IsEvm(TSInfo::WalletTypeE type)
 {
-    const walletTypeE base = TSTools::BaseType(Lib(type));
+    const walletTypeE base = TSTools::BaseType(FoundationType(type));
     return base == static_cast<walletTypeE>(TSInfo::BT_ethereum)
            || base == static_cast<walletTypeE>(TSInfo::BT_ethereumCustom);
 }
@@ -90,15 +86,15 @@ void TSCurrencies::onRefresh()
         devices_ != nullptr ? devices_->knownWalletTypes(device) : QList<TSInfo::WalletTypeE>();
     QList<walletTypeE> storages;
     for (const TSInfo::WalletTypeE type : std::as_const(types))
-        AddOnce(storages, TSTools::StorageType(Lib(type)));
+        AddOnce(storages, TSTools::StorageType(FoundationType(type)));
     // A chain the device knows brings every token of the table with it,
     // though the device names only the chain.
     for (const TSInfo::WalletTypeE chain : std::as_const(tokenChains)) {
-        if (!storages.contains(TSTools::StorageType(Lib(chain))))
+        if (!storages.contains(TSTools::StorageType(FoundationType(chain))))
             continue;
-        const walletTypeE parent = TSTools::ParentType(Lib(chain));
+        const walletTypeE parent = TSTools::ParentType(FoundationType(chain));
         for (auto it = currencyTable_.constBegin(); it != currencyTable_.constEnd(); ++it)
-            if (TSTools::ParentType(Lib(it.key())) == parent)
+            if (TSTools::ParentType(FoundationType(it.key())) == parent)
                 AddOnce(types, it.key());
     }
 
@@ -159,7 +155,7 @@ bool TSCurrencies::needsRefresh(const TSCurrencyDetails* details) const
         return false;
     if (details->needsMinBalance())
         return true;
-    switch (static_cast<qint64>(TSTools::BaseType(Lib(details->type())))) {
+    switch (static_cast<qint64>(TSTools::BaseType(FoundationType(details->type())))) {
     case TSInfo::BT_bitcoin:
     case TSInfo::BT_eos:
     case TSInfo::BT_tron:
@@ -181,7 +177,7 @@ void TSCurrencies::sendFirstRequests()
     QList<TSInfo::fullCustomTypeS> tokenKinds;
     QList<QStringList> tokenAddresses;
     for (const TSCurrencyDetails* d : std::as_const(rows_)) {
-        const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(d->type())));
+        const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(d->type())));
         if (d->isEnabled()) {
             if (d->customType() != TSInfo::CCT_None) {
                 const TSInfo::fullCustomTypeS kind{parent, d->customType(), QString()};
@@ -211,7 +207,7 @@ void TSCurrencies::sendFirstRequests()
     if (!evm.isEmpty())
         lib_->CurrencyExtraInfo(evm, true);
     for (qsizetype i = 0; i < tokenKinds.size(); ++i) {
-        if (TSTools::ParentNonTest(Lib(tokenKinds.at(i).parentType)) != Lib(TSInfo::WT_bnb))
+        if (TSTools::ParentNonTest(FoundationType(tokenKinds.at(i).parentType)) != FoundationType(TSInfo::WT_bnb))
             continue;
         lib_->TokenSearch(tokenKinds.at(i), tokenAddresses.at(i), QStringList(), QString(), true);
         noteInternalTokenSearch();
@@ -265,7 +261,7 @@ TSCurrencyDetails* TSCurrencies::preparedCurrency(TSInfo::WalletTypeE type,
         {QStringLiteral("canTransferTo"), canTransferTo},
     };
 
-    const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(type)));
+    const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(type)));
     for (const QList<TSCurrencyDetails*>* list : {&rows_, &preparing_}) {
         for (const TSCurrencyDetails* row : *list) {
             if (row->type() == parent) {
@@ -278,7 +274,7 @@ TSCurrencyDetails* TSCurrencies::preparedCurrency(TSInfo::WalletTypeE type,
     }
 
     const uchar device = lib_->currentDevice();
-    const walletTypeE base = TSTools::BaseType(Lib(type));
+    const walletTypeE base = TSTools::BaseType(FoundationType(type));
     if (base == static_cast<walletTypeE>(TSInfo::BT_solana) && info.currencyAddress.isEmpty())
         details->m_addressTypes = {TSInfo::AT_Solana};
     else if (base == static_cast<walletTypeE>(TSInfo::BT_eos))

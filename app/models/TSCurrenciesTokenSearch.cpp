@@ -9,6 +9,7 @@
 
 #include "app/core/ExpandedNames.h"
 #include "app/core/TSLib.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/WalletModelInterface.h"
 #include "shared/tools/TSTools.h"
@@ -27,16 +28,9 @@ TSInfo::CustomizableCurrencyTypeE StandardOf(TSInfo::WalletTypeE type)
     return TSInfo::CCT_None;
 }
 
-// A contract address as the rows hold it: the service writes EVM addresses
-// with "0x", the rows without.
-QString RowAddress(const QString& address)
-{
-    return address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? address.mid(2) : address;
-}
-
 TSInfo::walletTypeWithAddressS AsRow(const TSInfo::walletTypeWithAddressS& identity)
 {
-    return TSInfo::walletTypeWithAddressS{identity.type, RowAddress(identity.address), identity.chainId};
+    return TSInfo::walletTypeWithAddressS{identity.type, WithoutHexPrefix(identity.address), identity.chainId};
 }
 
 TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
@@ -49,7 +43,7 @@ TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 bool TSCurrencies::foundTokenS::sameToken(const foundTokenS& other) const
 {
     return parentType == other.parentType && customType == other.customType
-           && RowAddress(address).compare(RowAddress(other.address), Qt::CaseInsensitive) == 0;
+           && WithoutHexPrefix(address).compare(WithoutHexPrefix(other.address), Qt::CaseInsensitive) == 0;
 }
 
 void TSCurrencies::noteInternalTokenSearch()
@@ -207,7 +201,7 @@ void TSCurrencies::updateMissingTokens()
 {
     for (const foundTokenS& found : std::as_const(foundTokens_)) {
         const bool known = std::any_of(rows_.cbegin(), rows_.cend(), [&](const TSCurrencyDetails* d) {
-            return RowAddress(d->currencyAddress()).compare(RowAddress(found.address), Qt::CaseInsensitive) == 0;
+            return WithoutHexPrefix(d->currencyAddress()).compare(WithoutHexPrefix(found.address), Qt::CaseInsensitive) == 0;
         });
         const auto listed = std::find_if(missingTokens_.begin(), missingTokens_.end(),
                                          [&](const foundTokenS& missing) { return missing.sameToken(found); });

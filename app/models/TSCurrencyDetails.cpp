@@ -6,15 +6,11 @@
 #include <limits>
 
 #include "app/core/ExpandedNames.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
-
-walletTypeE toFoundation(TSInfo::WalletTypeE type)
-{
-    return static_cast<walletTypeE>(static_cast<uint32_t>(type));
-}
 
 // Stores `value` and emits `signal` only when it differs from `field`.
 template <typename T, typename Signal>
@@ -80,12 +76,12 @@ double TSCurrencyDetails::percent(long long milPercent)
 
 TSInfo::BaseTypeE TSCurrencyDetails::baseType() const
 {
-    return static_cast<TSInfo::BaseTypeE>(TSTools::BaseType(toFoundation(m_type)));
+    return static_cast<TSInfo::BaseTypeE>(TSTools::BaseType(FoundationType(m_type)));
 }
 
 TSInfo::WalletTypeE TSCurrencyDetails::parentType() const
 {
-    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(toFoundation(m_type)));
+    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(m_type)));
 }
 
 bool TSCurrencyDetails::hasParent() const

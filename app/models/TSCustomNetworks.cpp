@@ -12,6 +12,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/models/FoundationTypes.h"
 #include "app/models/SettingsText.h"
 #include "app/models/TSCurrencies.h"
 #include "shared/tools/TSTools.h"
@@ -24,16 +25,14 @@ const QString kGroup = QStringLiteral("programSettings.customNetworks");
 constexpr quint32 kUserNetworkType = 0xFFFFFFFFu;
 constexpr TSInfo::WalletTypeE kNoType = static_cast<TSInfo::WalletTypeE>(-1);
 
-walletTypeE Lib(TSInfo::WalletTypeE type) { return static_cast<walletTypeE>(type); }
-
 TSInfo::BaseTypeE BaseOf(TSInfo::WalletTypeE type)
 {
-    return static_cast<TSInfo::BaseTypeE>(TSTools::BaseType(Lib(type)));
+    return static_cast<TSInfo::BaseTypeE>(TSTools::BaseType(FoundationType(type)));
 }
 
 TSInfo::WalletTypeE ParentOf(TSInfo::WalletTypeE type)
 {
-    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(Lib(type)));
+    return static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(type)));
 }
 
 // The currency model gives decimal places as an amount.
