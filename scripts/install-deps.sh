@@ -17,6 +17,9 @@ packages=(
   # the program: Qt 6 and the QML modules its tests load
   qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev libqt6opengl6-dev
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qttest
+  qt6-multimedia-dev qt6-svg-dev libqrencode-dev libzbar-dev libzxing-dev
+  # independent QR encoder and decoder that the QR tests compare against
+  qrencode zbar-tools
 )
 
 # The benchmark program compares our primitives with reference libraries.
