@@ -1,0 +1,23 @@
+// Smooth gradients for the interface's rectangles, drawn once per size and
+// colour pair and served as images. The filler works on the raw pixel bytes
+// in integer arithmetic, so the same request always gives the same bytes.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// A width x height 32-bit ARGB image (not premultiplied) running from
+// `fromColour` in the top row to `toColour` in the bottom row, each channel
+// on its own. `dithered` spreads each pixel's rounding error over its
+// neighbours (Floyd-Steinberg), so long gradients show no bands. A size that
+// is not positive gives a null image.
+QImage fillGradient(int width, int height, QRgb fromColour, QRgb toColour, bool dithered);
+
+// The gradient of a rectangle turned by `rotation` degrees (clockwise on
+// screen): the vertical fill of the turned rectangle's bounding box, turned
+// and cut back to width x height around its centre. The colours are colour
+// texts as QML writes them ("#rgb", "#rrggbb", "#aarrggbb", SVG names,
+// "transparent", ...). A null image when a size is not positive or a colour
+// does not parse.
+QImage makeGradientImage(int width, int height, double rotation, const QString& fromCol, const QString& toCol,
+                         bool dithered);
