@@ -1,0 +1,48 @@
+// The image providers through which QML shows pictures made at run time
+// ("image://<provider>/<id>").
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QQuickImageProvider>
+#include <QRecursiveMutex>
+#include <QString>
+
+// Serves the images of one store (QR pages, QR codes, gradients, event and
+// banner pictures) by their exact id. It owns neither the store nor its
+// mutex; the writers of the store hold the same mutex while they change it,
+// so a request sees the store before or after a whole change. Requests come
+// on the engine's image-loading threads.
+class BackupImageProvider : public QQuickImageProvider
+{
+public:
+    BackupImageProvider(QHash<QString, QImage>* store, QRecursiveMutex* lock);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QHash<QString, QImage>* m_store;
+    QRecursiveMutex* m_lock;
+};
+
+// Draws the SVG icons of one resource folder in the colour the id asks for:
+// the id is the icon's name, optionally followed by "#" and a colour text
+// ("copy##ffa500", "usdt_eth##80ff0000"). Every white fill="#fff" and
+// stroke="#fff" of the file takes that colour. A name with "_" is a token
+// icon ("usdt_eth" draws usdt.svg); the provider with the token mask fades it
+// through the token mask. Rendered icons are kept for the whole run, per id
+// and size.
+class CryptoImageProvider : public QQuickImageProvider
+{
+public:
+    CryptoImageProvider(const QString& folder, bool tokenMask);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QString m_folder;
+    bool m_tokenMask;
+    QHash<QString, QImage> m_cache;
+    QMutex m_cacheLock;
+};

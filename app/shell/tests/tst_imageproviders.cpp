@@ -1,0 +1,356 @@
+// The image providers: store pages served by exact id and stretched to the
+// asked size; icons recoloured from the id, faded by the token mask, cached
+// per id and size, and never read from outside their folder.
+//
+// The icons are the small hand-drawn ones of tests/data/icons, built into the
+// test at the currency icons' resource folder, where the token mask is looked
+// up. Each draws on a 10 x 10 grid, so at 10 x 10 pixels every shape covers
+// whole pixels.
+
+#include <QtTest>
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include "app/shell/ImageProviders.h"
+
+namespace {
+
+const QString iconFolder = QStringLiteral(":/cryptoIcons/Images/crypto/");
+const QSize untouched(-7, -7);
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray squareSvg(const char* fill)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">"
+                      "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"")
+           + fill + "\"/></svg>";
+}
+
+// What the SVG renderer makes of a text, on the same transparent 10 x 10
+// ARGB image the provider draws on.
+QImage renderReference(const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(10, 10, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, 10, 10));
+    return image;
+}
+
+QString hex(QRgb p)
+{
+    return QStringLiteral("%1").arg(p, 8, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+class TestImageProviders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backupPages();
+    void backupStoreChanges();
+    void iconColour();
+    void iconOpacity();
+    void iconDefaultsToWhite();
+    void tokenMask();
+    void missingOrBrokenFilesAreNotCached();
+    void idsStayInsideTheFolder_data();
+    void idsStayInsideTheFolder();
+};
+
+void TestImageProviders::backupPages()
+{
+    // A 20 x 10 page, red on the left half and blue on the right.
+    QImage page(20, 10, QImage::Format_ARGB32);
+    page.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            page.setPixel(x, y, qRgb(255, 0, 0));
+
+    QHash<QString, QImage> store{{QStringLiteral("0"), page}};
+    QRecursiveMutex lock;
+    BackupImageProvider provider(&store, &lock);
+    QCOMPARE(provider.imageType(), QQmlImageProviderBase::Image);
+    QVERIFY(provider.flags() & QQmlImageProviderBase::ForceAsynchronousImageLoading);
+
+    // Stretched to exactly the asked size, ignoring the aspect ratio, with
+    // nearest pixels; the page's own size is reported.
+    QSize size = untouched;
+    const QImage stretched = provider.requestImage(QStringLiteral("0"), &size, QSize(100, 50));
+    QCOMPARE(size, QSize(20, 10));
+    QCOMPARE(stretched.size(), QSize(100, 50));
+    QCOMPARE(stretched.pixel(49, 25), qRgb(255, 0, 0));
+    QCOMPARE(stretched.pixel(50, 25), qRgb(0, 0, 255));
+    QCOMPARE(stretched.pixel(0, 49), qRgb(255, 0, 0));
+    QCOMPARE(stretched.pixel(99, 0), qRgb(0, 0, 255));
+
+    // No asked size (either side negative): the page as it is.
+    for (const QSize asked : {QSize(), QSize(-1, -1), QSize(100, -1), QSize(-1, 50)}) {
+        size = untouched;
+        QCOMPARE(provider.requestImage(QStringLiteral("0"), &size, asked), page);
+        QCOMPARE(size, QSize(20, 10));
+    }
+    QCOMPARE(provider.requestImage(QStringLiteral("0"), nullptr, QSize(4, 2)).size(), QSize(4, 2));
+
+    // Ids are exact: an unknown one, or one differing in case or by spaces,
+    // gives nothing and reports no size.
+    for (const QString id : {QStringLiteral("1"), QStringLiteral(""), QStringLiteral(" 0"), QStringLiteral("00")}) {
+        size = untouched;
+        QVERIFY(provider.requestImage(id, &size, QSize(100, 50)).isNull());
+        QCOMPARE(size, untouched);
+    }
+    store.insert(QStringLiteral("Page"), page);
+    QVERIFY(provider.requestImage(QStringLiteral("page"), &size, QSize()).isNull());
+    QVERIFY(!provider.requestImage(QStringLiteral("Page"), &size, QSize()).isNull());
+}
+
+void TestImageProviders::backupStoreChanges()
+{
+    // The provider reads the store it was given, as it is at the request:
+    // pages written after its creation are served, replaced ones anew.
+    QHash<QString, QImage> store;
+    QRecursiveMutex lock;
+    BackupImageProvider provider(&store, &lock);
+    QSize size = untouched;
+    QVERIFY(provider.requestImage(QStringLiteral("1"), &size, QSize()).isNull());
+
+    QImage first(3, 3, QImage::Format_ARGB32);
+    first.fill(Qt::green);
+    QImage second(5, 4, QImage::Format_ARGB32);
+    second.fill(Qt::yellow);
+    {
+        QMutexLocker locker(&lock);
+        store.insert(QStringLiteral("1"), first);
+    }
+    QCOMPARE(provider.requestImage(QStringLiteral("1"), &size, QSize()), first);
+    {
+        QMutexLocker locker(&lock);
+        store.insert(QStringLiteral("1"), second);
+    }
+    QCOMPARE(provider.requestImage(QStringLiteral("1"), &size, QSize()), second);
+    QCOMPARE(size, QSize(5, 4));
+
+    // A writer holding the store's mutex keeps a request waiting until its
+    // change is whole.
+    QImage third(7, 7, QImage::Format_ARGB32);
+    third.fill(Qt::cyan);
+    lock.lock();
+    QImage served;
+    QThread* reader = QThread::create([&] { served = provider.requestImage(QStringLiteral("2"), nullptr, QSize()); });
+    reader->start();
+    QVERIFY(!reader->wait(50));  // blocked on the held mutex, not a timing assumption about speed
+    store.insert(QStringLiteral("2"), third);
+    lock.unlock();
+    QVERIFY(reader->wait());
+    delete reader;
+    QCOMPARE(served, third);
+}
+
+void TestImageProviders::iconColour()
+{
+    CryptoImageProvider provider(iconFolder, true);
+    QCOMPARE(provider.imageType(), QQmlImageProviderBase::Image);
+    QCOMPARE(int(provider.flags()), 0);
+
+    // Orange as QML writes it, with upper-case digits: the white fill and
+    // stroke take it, the green square and the upper-case "#FFF" bar keep
+    // their colours.
+    QSize size = untouched;
+    const QImage upper = provider.requestImage(QStringLiteral("copy##FFA500"), &size, QSize(10, 10));
+    QCOMPARE(size, QSize(10, 10));
+    QCOMPARE(upper.size(), QSize(10, 10));
+    QCOMPARE(upper.format(), QImage::Format_ARGB32);
+    QCOMPARE(hex(upper.pixel(2, 2)), hex(0xFFFFA500u));  // fill="#fff"
+    QCOMPARE(hex(upper.pixel(7, 2)), hex(0xFF00FF00u));  // fill="#00ff00"
+    QCOMPARE(hex(upper.pixel(2, 6)), hex(0xFFFFFFFFu));  // fill="#FFF"
+    QCOMPARE(hex(upper.pixel(2, 8)), hex(0xFFFFA500u));  // stroke="#fff"
+    QCOMPARE(hex(upper.pixel(8, 8)), hex(0xFFFFA500u));
+    QCOMPARE(hex(upper.pixel(7, 6)), hex(0x00000000u));  // nothing drawn
+
+    // The same id in lower case is the same icon: served from the cache,
+    // so the size is not reported again.
+    size = untouched;
+    const QImage lower = provider.requestImage(QStringLiteral("copy##ffa500"), &size, QSize(10, 10));
+    QCOMPARE(size, untouched);
+    QCOMPARE(lower, upper);
+
+    // Another size is another icon.
+    size = untouched;
+    QCOMPARE(provider.requestImage(QStringLiteral("copy##ffa500"), &size, QSize(20, 20)).size(), QSize(20, 20));
+    QCOMPARE(size, QSize(20, 20));
+    QCOMPARE(hex(provider.requestImage(QStringLiteral("COPY##FFA500"), &size, QSize(20, 20)).pixel(5, 5)),
+             hex(0xFFFFA500u));
+
+    // A colour name works as well.
+    const QImage named = provider.requestImage(QStringLiteral("copy#red"), &size, QSize(10, 10));
+    QCOMPARE(hex(named.pixel(2, 2)), hex(0xFFFF0000u));
+}
+
+void TestImageProviders::iconOpacity()
+{
+    // The alpha digits 80 in front of the colour: the same colour, with fill
+    // and stroke opacity 128 / 255 written as 0.502. The reference is
+    // copy.svg with those attributes written in by hand.
+    CryptoImageProvider provider(iconFolder, false);
+    QSize size = untouched;
+    const QImage faded = provider.requestImage(QStringLiteral("copy##80FFA500"), &size, QSize(10, 10));
+    QCOMPARE(size, QSize(10, 10));
+    const QImage reference = renderReference(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">"
+        "<rect x=\"0\" y=\"0\" width=\"5\" height=\"5\""
+        " fill=\"#ffa500\" fill-opacity=\"0.502\" stroke-opacity=\"0.502\"/>"
+        "<rect x=\"5\" y=\"0\" width=\"5\" height=\"5\" fill=\"#00ff00\"/>"
+        "<rect x=\"0\" y=\"5\" width=\"5\" height=\"2\" fill=\"#FFF\"/>"
+        "<path d=\"M0 8.5 H10\" fill=\"none\""
+        " stroke=\"#ffa500\" fill-opacity=\"0.502\" stroke-opacity=\"0.502\" stroke-width=\"1\"/></svg>");
+    QCOMPARE(faded, reference);
+    // Half opacity, in the colour asked for (the renderer makes 0.502 of 255
+    // into 127 or 128).
+    for (const QPoint p : {QPoint(2, 2), QPoint(2, 8)}) {
+        QCOMPARE(hex(faded.pixel(p) | 0xFF000000u), hex(0xFFFFA500u));
+        QVERIFY2(qAbs(qAlpha(faded.pixel(p)) - 128) <= 1, qPrintable(hex(faded.pixel(p))));
+    }
+    // The other colours keep their full opacity: they carry no #fff.
+    QCOMPARE(hex(faded.pixel(7, 2)), hex(0xFF00FF00u));
+    QCOMPARE(hex(faded.pixel(2, 6)), hex(0xFFFFFFFFu));
+
+    // Alpha 00 hides the coloured parts; an opaque alpha draws them fully.
+    QCOMPARE(qAlpha(provider.requestImage(QStringLiteral("copy##00ffa500"), &size, QSize(10, 10)).pixel(2, 2)), 0);
+    QCOMPARE(hex(provider.requestImage(QStringLiteral("copy##ffffa500"), &size, QSize(10, 10)).pixel(2, 2)),
+             hex(0xFFFFA500u));
+}
+
+void TestImageProviders::iconDefaultsToWhite()
+{
+    // No "#": the white parts stay white; no asked size: 300 x 300.
+    CryptoImageProvider provider(iconFolder, true);
+    QSize size = untouched;
+    const QImage plain = provider.requestImage(QStringLiteral("copy"), &size, QSize(10, 10));
+    QCOMPARE(hex(plain.pixel(2, 2)), hex(0xFFFFFFFFu));
+    QCOMPARE(hex(plain.pixel(7, 2)), hex(0xFF00FF00u));
+
+    size = untouched;
+    const QImage large = provider.requestImage(QStringLiteral("copy"), &size, QSize(-1, -1));
+    QCOMPARE(size, QSize(300, 300));
+    QCOMPARE(large.size(), QSize(300, 300));
+    QCOMPARE(provider.requestImage(QStringLiteral("copy"), &size, QSize(40, -1)).size(), QSize(300, 300));
+}
+
+void TestImageProviders::tokenMask()
+{
+    CryptoImageProvider masked(iconFolder, true);
+    CryptoImageProvider unmasked(iconFolder, false);
+    QSize size = untouched;
+
+    // usdt_eth in red draws usdt.svg; the mask keeps the left half and
+    // clears the alpha of the right half, whose colour stays.
+    const QImage token = masked.requestImage(QStringLiteral("usdt_eth##ff0000"), &size, QSize(10, 10));
+    QCOMPARE(size, QSize(10, 10));
+    for (int y = 0; y < 10; ++y) {
+        QCOMPARE(hex(token.pixel(2, y)), hex(0xFFFF0000u));
+        QCOMPARE(hex(token.pixel(8, y)), hex(0x00FF0000u));
+    }
+
+    // The provider without the mask draws the same id whole.
+    const QImage whole = unmasked.requestImage(QStringLiteral("usdt_eth##ff0000"), &size, QSize(10, 10));
+    QCOMPARE(hex(whole.pixel(2, 5)), hex(0xFFFF0000u));
+    QCOMPARE(hex(whole.pixel(8, 5)), hex(0xFFFF0000u));
+
+    // A coin's own icon (no "_") is not masked.
+    QCOMPARE(hex(masked.requestImage(QStringLiteral("usdt##ff0000"), &size, QSize(10, 10)).pixel(8, 5)),
+             hex(0xFFFF0000u));
+
+    // The mask multiplies the alpha the colour asked for.
+    const QImage faded = masked.requestImage(QStringLiteral("usdt_trx##800000ff"), &size, QSize(10, 10));
+    const QImage fadedWhole = unmasked.requestImage(QStringLiteral("usdt_trx##800000ff"), &size, QSize(10, 10));
+    QVERIFY(qAbs(qAlpha(fadedWhole.pixel(2, 5)) - 128) <= 1);
+    QCOMPARE(hex(faded.pixel(2, 5)), hex(fadedWhole.pixel(2, 5)));
+    QCOMPARE(hex(faded.pixel(8, 5)), hex(fadedWhole.pixel(8, 5) & 0x00FFFFFFu));
+}
+
+void TestImageProviders::missingOrBrokenFilesAreNotCached()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CryptoImageProvider provider(dir.path() + QLatin1Char('/'), false);
+    const QString path = dir.filePath(QStringLiteral("later.svg"));
+
+    // Missing: nothing, every time, and no size reported.
+    for (int i = 0; i < 2; ++i) {
+        QSize size = untouched;
+        QVERIFY(provider.requestImage(QStringLiteral("later##ff0000"), &size, QSize(10, 10)).isNull());
+        QCOMPARE(size, untouched);
+    }
+    // Not valid SVG: nothing either.
+    QVERIFY(writeFile(path, "this is not an svg"));
+    QSize size = untouched;
+    QVERIFY(provider.requestImage(QStringLiteral("later##ff0000"), &size, QSize(10, 10)).isNull());
+    QCOMPARE(size, untouched);
+
+    // Once the file is there and sound, the same id draws it: no failure was
+    // kept.
+    QVERIFY(writeFile(path, squareSvg("#fff")));
+    const QImage drawn = provider.requestImage(QStringLiteral("later##ff0000"), &size, QSize(10, 10));
+    QCOMPARE(size, QSize(10, 10));
+    QCOMPARE(hex(drawn.pixel(5, 5)), hex(0xFFFF0000u));
+
+    // A drawn icon is kept for the run, whatever happens to its file.
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(provider.requestImage(QStringLiteral("later##ff0000"), &size, QSize(10, 10)), drawn);
+}
+
+void TestImageProviders::idsStayInsideTheFolder_data()
+{
+    QTest::addColumn<QString>("id");
+
+    // The id comes from QML, which builds it from a ticker or an icon name.
+    QTest::newRow("parent") << "../secret";
+    QTest::newRow("parent with colour") << "../secret##ff0000";
+    QTest::newRow("parent token") << "../secret_eth##ff0000";
+    QTest::newRow("deeper") << "x/../../secret";
+    QTest::newRow("absolute") << "/tmp/secret";
+    QTest::newRow("backslash") << "..\\secret";
+    QTest::newRow("dots only") << "..";
+    QTest::newRow("empty name") << "##ff0000";
+    QTest::newRow("nul") << QStringLiteral("secret") + QChar(0) + QStringLiteral("x");
+    // The colour goes into the SVG text as an attribute value: nothing that
+    // would close the attribute or add markup.
+    QTest::newRow("colour quote") << "inside##fff\" fill-opacity=\"0";
+    QTest::newRow("colour markup") << "inside#red\"/><rect width=\"10\" height=\"10\" fill=\"blue";
+    QTest::newRow("colour space") << "inside#dark red";
+    QTest::newRow("colour percent") << "inside#%1";
+}
+
+void TestImageProviders::idsStayInsideTheFolder()
+{
+    QFETCH(QString, id);
+
+    // <tmp>/secret.svg beside the provider's folder <tmp>/icons/, which
+    // holds inside.svg.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("icons")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("secret.svg")), squareSvg("#fff")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("icons/inside.svg")), squareSvg("#fff")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("icons/.svg")), squareSvg("#fff")));
+    CryptoImageProvider provider(dir.filePath(QStringLiteral("icons/")), false);
+
+    QSize size = untouched;
+    QVERIFY(provider.requestImage(id, &size, QSize(10, 10)).isNull());
+    QCOMPARE(size, untouched);
+    // The folder's own icon is served.
+    QVERIFY(!provider.requestImage(QStringLiteral("inside##ff0000"), &size, QSize(10, 10)).isNull());
+}
+
+QTEST_MAIN(TestImageProviders)
+#include "tst_imageproviders.moc"
