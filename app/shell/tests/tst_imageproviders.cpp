@@ -64,6 +64,7 @@ private slots:
     void iconDefaultsToWhite();
     void tokenMask();
     void missingOrBrokenFilesAreNotCached();
+    void iconsFromSeveralThreads();
     void idsStayInsideTheFolder_data();
     void idsStayInsideTheFolder();
 };
@@ -307,6 +308,38 @@ void TestImageProviders::missingOrBrokenFilesAreNotCached()
     // A drawn icon is kept for the run, whatever happens to its file.
     QVERIFY(QFile::remove(path));
     QCOMPARE(provider.requestImage(QStringLiteral("later##ff0000"), &size, QSize(10, 10)), drawn);
+}
+
+void TestImageProviders::iconsFromSeveralThreads()
+{
+    // The engine's loading threads and the GUI thread ask at once: every
+    // caller gets the same picture, drawn or cached.
+    CryptoImageProvider provider(iconFolder, true);
+    const QStringList ids{QStringLiteral("copy##ffa500"), QStringLiteral("usdt_eth##ff0000"),
+                          QStringLiteral("copy##80ffa500"), QStringLiteral("usdt##00ff00")};
+    constexpr int threads = 6;
+    QList<QList<QImage>> results(threads);
+    QList<QThread*> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.append(QThread::create([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (const QString& id : ids)
+                    results[t].append(provider.requestImage(id, nullptr, QSize(16, 16)));
+        }));
+        workers.last()->start();
+    }
+    for (QThread* worker : workers) {
+        QVERIFY(worker->wait());
+        delete worker;
+    }
+    QSize size;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QImage expected = provider.requestImage(ids[i], &size, QSize(16, 16));
+        QVERIFY(!expected.isNull());
+        for (const QList<QImage>& got : results)
+            for (int round = 0; round < 20; ++round)
+                QCOMPARE(got[round * ids.size() + i], expected);
+    }
 }
 
 void TestImageProviders::idsStayInsideTheFolder_data()
