@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -79,6 +80,19 @@ inline QByteArray withWord(QByteArray part, qsizetype offset, quint32 value)
 {
     qToLittleEndian(value, part.data() + offset);
     return part;
+}
+
+// Empty when both outside tools are there; else what is missing.
+inline QString missingTools()
+{
+    QStringList missing;
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        missing << QStringLiteral("zbarimg (Debian zbar-tools)");
+    if (QStandardPaths::findExecutable(QStringLiteral("qrencode")).isEmpty())
+        missing << QStringLiteral("qrencode (Debian qrencode)");
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("missing: %1; scripts/install-deps.sh installs them").arg(missing.join(QStringLiteral(", ")));
 }
 
 // Runs `program` with `input` on stdin and answers its stdout; fails the test

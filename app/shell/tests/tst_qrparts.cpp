@@ -26,6 +26,8 @@ private:
 private slots:
     void initTestCase()
     {
+        const QString missing = qrtest::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_fixture = qrtest::fixture();
         QVERIFY2(!m_fixture.isEmpty(), "tests/data/qrparts_fixture.txt not found");
     }

@@ -67,6 +67,8 @@ private:
 private slots:
     void initTestCase()
     {
+        const QString missing = qrtest::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_dataA = randomBytes(700, 1);
         addSeries("A", m_dataA, 1);
         addSeries("B", randomBytes(600, 2), 1);
