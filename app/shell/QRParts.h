@@ -40,6 +40,9 @@ inline constexpr qsizetype kSetCheckOffset = 20;
 inline constexpr qsizetype kPartCheckOffset = 24;
 // Payload bytes per part in QR form.
 inline constexpr qsizetype kPartPayload = 256;
+// A series of more parts (16 MiB of data) is no printout anyone scans; a
+// code claiming one would have the interface list millions of missing parts.
+inline constexpr quint32 kMaxPartCount = 65536;
 
 // The first 4 bytes of SHA-256(SHA-256(bytes)), read as the little-endian
 // word they form in a header (so comparing words compares the bytes).

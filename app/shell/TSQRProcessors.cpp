@@ -71,7 +71,7 @@ TSInfo::RestoreErrorE TSQRBackupProcessor::decodeType1(const QByteArray& data, b
     // a part no series completes with, or a count the model cannot show.
     const quint32 number = wordAt(data, qrparts::kPartNumberOffset);
     const quint32 count = wordAt(data, qrparts::kPartCountOffset);
-    if (number == 0 || number > count || count > quint32(INT_MAX))
+    if (number == 0 || number > count || count > qrparts::kMaxPartCount)
         return TSInfo::RE_notBackup;
     if (part != nullptr) {
         part->partNumber = number;

@@ -105,7 +105,7 @@ void TestImageProviders::backupPages()
 
     // Ids are exact: an unknown one, or one differing in case or by spaces,
     // gives nothing and reports no size.
-    for (const QString id : {QStringLiteral("1"), QStringLiteral(""), QStringLiteral(" 0"), QStringLiteral("00")}) {
+    for (const QString& id : {QStringLiteral("1"), QStringLiteral(""), QStringLiteral(" 0"), QStringLiteral("00")}) {
         size = untouched;
         QVERIFY(provider.requestImage(id, &size, QSize(100, 50)).isNull());
         QCOMPARE(size, untouched);

@@ -161,7 +161,10 @@ private slots:
         QTest::newRow("count beyond int") << craft(1, 1, 0x80000000u, setCheck, payload) << 1u
                                           << int(TSInfo::RE_notBackup);
         QTest::newRow("part 2^31-1 of 2^31-1") << craft(1, INT_MAX, INT_MAX, setCheck, payload) << 1u
-                                                << int(TSInfo::RE_noError);
+                                                << int(TSInfo::RE_notBackup);
+        QTest::newRow("count 65537") << craft(1, 1, 65537, setCheck, payload) << 1u << int(TSInfo::RE_notBackup);
+        QTest::newRow("part 65536 of 65536") << craft(1, 65536, 65536, setCheck, payload) << 1u
+                                              << int(TSInfo::RE_noError);
     }
 
     void reading()
