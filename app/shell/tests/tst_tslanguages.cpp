@@ -445,6 +445,30 @@ private slots:
         QCOMPARE(languages.indexOf(QStringLiteral("locale"), QStringLiteral("de")), -1);
     }
 
+    // A user catalogue caught half-written (or spoilt) keeps its row as it
+    // was read last; the next change that makes it usable is read again.
+    void spoiltUserCatalogueKeepsItsRow()
+    {
+        placeFixture("Tessaro_pt_BR.qm", "Tessaro_pt_BR.qm");
+        apptest::WatchedModel<TSLanguages> watched(new TSLanguages(nullptr, nullptr));
+        TSLanguages& languages = *watched.model;
+        const QString pt = userFile("Tessaro_pt_BR.qm");
+        const int row = languages.translationIdxByFile(pt);
+        QVERIFY(row >= 0);
+
+        writeUserFile("Tessaro_pt_BR.qm", "half a catalo");
+        // The watcher's two ways in, called at once rather than waited for.
+        QVERIFY(QMetaObject::invokeMethod(&languages, "onFileChanged", Q_ARG(QString, pt)));
+        QVERIFY(QMetaObject::invokeMethod(&languages, "onDirectoryChanged", Q_ARG(QString, userFolder())));
+        QCOMPARE(languages.translationIdxByFile(pt), row);
+        QCOMPARE(at(languages, row, TSLanguages::LocaleRole).toString(), QStringLiteral("pt"));
+        QCOMPARE(at(languages, row, TSLanguages::NameRole).toString(), QLocale(QStringLiteral("pt")).nativeLanguageName());
+
+        placeFixture("changed/Tessaro_pt_BR.qm", "Tessaro_pt_BR.qm");
+        languages.selectLanguage(pt);
+        QCOMPARE(safeByDefault(), QStringLiteral("seguro por padrão (alterado)"));
+    }
+
     void dumpsTheRows()
     {
         placeFixture("Tessaro_pt_BR.qm", "Tessaro_pt_BR.qm");
