@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>safe by default</source>
+        <translation>seguro por padrão</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageProbe</name>
+    <message>
+        <source>hold on</source>
+        <translation>aguarde</translation>
+    </message>
+</context>
+</TS>

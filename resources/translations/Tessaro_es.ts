@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>safe by default</source>
+        <translation>seguro por defecto</translation>
+    </message>
+    <message>
+        <source>not mining bitcoins</source>
+        <translation>sin minar bitcoins</translation>
+    </message>
+    <message>
+        <source>setting up exchanges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preloading 1 BTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all your crypto are belong to us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your safekeeping quorle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never gonna give your keys up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>we are not watching you</source>
+        <translation>no te estamos vigilando</translation>
+    </message>
+    <message>
+        <source>does not contain mercury</source>
+        <translation>no contiene mercurio</translation>
+    </message>
+    <message>
+        <source>brace yourselves</source>
+        <translation>preparaos</translation>
+    </message>
+    <message>
+        <source>i'm in it for the technology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get your lambo ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vroom vroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting funds ready for what's next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloading the entire blockchain</source>
+        <translation>descargando toda la cadena de bloques</translation>
+    </message>
+    <message>
+        <source>please hodl on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is I, Tessaro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contains Quennic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by the power of blockchain!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preparing a cunning plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it's pronounced 'Tessaro'</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free your crypto</source>
+        <translation>libera tus criptomonedas</translation>
+    </message>
+    <message>
+        <source>trying SCE to AUX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grand central station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>creating 2000 wallets...</source>
+        <translation>creando 2000 monederos...</translation>
+    </message>
+    <message>
+        <source>please insert floppy disk #5 to continue</source>
+        <translation>inserte el disquete n.º 5 para continuar</translation>
+    </message>
+    <message>
+        <source>ozzo fennik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please wait rewinding tape</source>
+        <translation>espere, rebobinando la cinta</translation>
+    </message>
+</context>
+</TS>
