@@ -61,13 +61,15 @@ TSQRCodeFilter::~TSQRCodeFilter()
         imageWorkers_->ended.wait(lock, [this] { return imageWorkers_->running == 0; });
     }
     {
-        QMutexLocker lock(&frameMutex_);
+        std::lock_guard<std::mutex> lock(frameMutex_);
         stop_ = true;
-        frameReady_.wakeAll();
+        frameReady_.notify_all();
     }
     // A task the pool has not started yet is run here, and ends at once.
     task_.cancel();
     task_.waitForFinished();
+    // The task's last step was under this lock: what it wrote is seen here.
+    std::lock_guard<std::mutex> ended(frameMutex_);
     zbar_image_scanner_destroy(scanner_);
 }
 
@@ -120,20 +122,20 @@ void TSQRCodeFilter::selectVideoSink(QVideoSink* sink)
 
 void TSQRCodeFilter::setPictureHook(PictureHook hook)
 {
-    QMutexLocker lock(&frameMutex_);
+    std::lock_guard<std::mutex> lock(frameMutex_);
     pictureHook_ = std::move(hook);
 }
 
 bool TSQRCodeFilter::frameInFlight() const
 {
-    QMutexLocker lock(&frameMutex_);
+    std::lock_guard<std::mutex> lock(frameMutex_);
     return pending_;
 }
 
 void TSQRCodeFilter::onVideoFrameChanged(const QVideoFrame& frame)
 {
     {
-        QMutexLocker lock(&frameMutex_);
+        std::lock_guard<std::mutex> lock(frameMutex_);
         if (pending_ || stop_)
             return;
         pending_ = true;
@@ -142,7 +144,7 @@ void TSQRCodeFilter::onVideoFrameChanged(const QVideoFrame& frame)
     QVideoFrame mapped = frame;
     const bool mapHere = !mapped.isMapped();
     if (mapHere && !mapped.map(QVideoFrame::ReadOnly)) {
-        QMutexLocker lock(&frameMutex_);
+        std::lock_guard<std::mutex> lock(frameMutex_);
         pending_ = false;
         return;
     }
@@ -150,7 +152,7 @@ void TSQRCodeFilter::onVideoFrameChanged(const QVideoFrame& frame)
     if (bytes <= 0 || mapped.bits(0) == nullptr) {
         if (mapHere)
             mapped.unmap();
-        QMutexLocker lock(&frameMutex_);
+        std::lock_guard<std::mutex> lock(frameMutex_);
         pending_ = false;
         return;
     }
@@ -165,9 +167,9 @@ void TSQRCodeFilter::onVideoFrameChanged(const QVideoFrame& frame)
     frameFormat_ = frame.pixelFormat();
     frameBottomToTop_ = frame.surfaceFormat().scanLineDirection() == QVideoFrameFormat::BottomToTop;
 
-    QMutexLocker lock(&frameMutex_);
+    std::lock_guard<std::mutex> lock(frameMutex_);
     handedOver_ = true;
-    frameReady_.wakeOne();
+    frameReady_.notify_one();
 }
 
 void TSQRCodeFilter::ProcessQR()
@@ -176,11 +178,10 @@ void TSQRCodeFilter::ProcessQR()
         FrameView frame{};
         QVideoFrameFormat::PixelFormat format;
         {
-            QMutexLocker lock(&frameMutex_);
+            std::unique_lock<std::mutex> lock(frameMutex_);
             // Waits only while nothing is handed over: a frame handed over
             // before the wait is taken at once.
-            while (!handedOver_ && !stop_)
-                frameReady_.wait(&frameMutex_);
+            frameReady_.wait(lock, [this] { return handedOver_ || stop_; });
             if (stop_)
                 return;
             handedOver_ = false;
@@ -194,7 +195,7 @@ void TSQRCodeFilter::ProcessQR()
             if (!luminance_.isEmpty())
                 decodeAll(luminance_, frame.width, frame.height);
         }
-        QMutexLocker lock(&frameMutex_);
+        std::lock_guard<std::mutex> lock(frameMutex_);
         pending_ = false;
     }
 }
@@ -299,7 +300,7 @@ bool TSQRCodeFilter::decodeAll(const QByteArray& picture, int width, int height)
 {
     PictureHook hook;
     {
-        QMutexLocker lock(&frameMutex_);
+        std::lock_guard<std::mutex> lock(frameMutex_);
         hook = pictureHook_;
     }
     if (hook)
@@ -307,7 +308,7 @@ bool TSQRCodeFilter::decodeAll(const QByteArray& picture, int width, int height)
 
     QList<QByteArray> codes;
     {
-        QMutexLocker lock(&decodeMutex_);
+        std::lock_guard<std::mutex> lock(decodeMutex_);
         codes = decodeZbar(picture, width, height);
         for (const QByteArray& code : decodeZXing(picture, width, height)) {
             if (!codes.contains(code))

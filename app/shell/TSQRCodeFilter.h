@@ -14,14 +14,12 @@
 #include <QCameraFormat>
 #include <QFuture>
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
-#include <QWaitCondition>
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
@@ -135,8 +133,10 @@ private:
     // The frame hand-off. pending_: a frame has been taken and is not yet
     // decoded; the interface thread writes the frame fields only while it is
     // false. handedOver_: the fields are complete and the task may take them.
-    mutable QMutex frameMutex_;
-    QWaitCondition frameReady_;
+    // Standard primitives, which ThreadSanitizer sees (Debian's Qt is not
+    // instrumented).
+    mutable std::mutex frameMutex_;
+    std::condition_variable frameReady_;
     bool pending_ = false;
     bool handedOver_ = false;
     bool stop_ = false;
@@ -154,7 +154,7 @@ private:
 
     // One decoding at a time: the camera task and image files take turns on
     // the zbar scanner.
-    QMutex decodeMutex_;
+    std::mutex decodeMutex_;
     zbar::zbar_image_scanner_s* scanner_ = nullptr;
 
     QFuture<void> task_;

@@ -2,13 +2,13 @@
 // camera delivers, fed through a QVideoSink as the video output does; image
 // files one at a time and on a worker; the codes reaching the processor. The
 // fixtures under data/scanner were made by make-fixtures.sh there with the
-// qrencode CLI, each beside the exact bytes it encodes.
+// qrencode CLI, each beside the exact bytes it encodes. The camera frame's
+// hand-off, the decoding task and the image workers cross threads: built into
+// the threaded set, so that it also runs under ThreadSanitizer.
 
 #include <QCameraDevice>
 #include <QFile>
 #include <QImage>
-#include <QMutex>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QUrl>
@@ -18,9 +18,11 @@
 #include <QtTest>
 
 #include <array>
+#include <chrono>
 #include <cmath>
-#include <limits>
 #include <memory>
+#include <mutex>
+#include <semaphore>
 
 #include "app/shell/QRProcessor.h"
 #include "app/shell/TSQRCodeFilter.h"
@@ -31,7 +33,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QFINDTESTDATA(QStringLiteral("data/scanner/") + name);
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/tests/data/scanner/") + name;
 }
 
 QByteArray fixtureBytes(const QString& name)
@@ -55,21 +57,24 @@ public:
 };
 
 // The luminance pictures the decoding task makes; holds the first `hold`
-// of them until released, with the frame still in flight.
+// of them until released, with the frame still in flight. Standard
+// primitives, which ThreadSanitizer sees.
 struct PictureLog {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QByteArray> pictures;
     QList<QSize> sizes;
     int hold = 0;
-    QSemaphore entered;
-    QSemaphore proceed;
+    std::counting_semaphore<> entered{0};
+    std::counting_semaphore<> proceed{0};
+
+    bool waitEntered() { return entered.try_acquire_for(std::chrono::seconds(20)); }
 
     TSQRCodeFilter::PictureHook hook()
     {
         return [this](const QByteArray& picture, int width, int height) {
             bool holdThis = false;
             {
-                QMutexLocker lock(&mutex);
+                std::lock_guard<std::mutex> lock(mutex);
                 pictures.append(picture);
                 sizes.append(QSize(width, height));
                 if (hold > 0) {
@@ -85,13 +90,18 @@ struct PictureLog {
     }
     qsizetype count()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return pictures.size();
     }
     QByteArray at(qsizetype i)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return pictures.at(i);
+    }
+    QSize sizeAt(qsizetype i)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return sizes.at(i);
     }
 };
 
@@ -188,6 +198,12 @@ private slots:
         QVERIFY(!QImage(fixture("text.png")).isNull());
     }
 
+    // The pool thread of the last filter's task is back in the pool before
+    // the next filter starts one, so the pool reuses it rather than making
+    // another: two of its threads would update its list of idle threads
+    // under Qt's own lock, which ThreadSanitizer does not see.
+    void cleanup() { QThreadPool::globalInstance()->waitForDone(); }
+
     // White, black, green, green at half alpha, transparent; then two rows
     // that tell the direction. Every format the task converts itself gives
     // the same picture, top-down, whichever way the camera's rows run.
@@ -233,7 +249,7 @@ private slots:
         sink.setVideoFrame(makeFrame(image, QVideoFrameFormat::PixelFormat(format), bottomToTop));
         QVERIFY(idle(filter));
         QCOMPARE(log.count(), 1);
-        QCOMPARE(log.sizes.at(0), QSize(5, 3));
+        QCOMPARE(log.sizeAt(0), QSize(5, 3));
         QCOMPARE(log.at(0).toHex(' '), expected.toHex(' '));
         QCOMPARE(filter.error(), 0);
     }
@@ -321,7 +337,7 @@ private slots:
         const QImage binaryImage(fixture("binary.png"));
 
         sink.setVideoFrame(makeFrame(textImage, QVideoFrameFormat::Format_BGRA8888));
-        QVERIFY(log.entered.tryAcquire(1, 20000));
+        QVERIFY(log.waitEntered());
         QVERIFY(filter.frameInFlight());
         sink.setVideoFrame(makeFrame(binaryImage, QVideoFrameFormat::Format_BGRA8888));
         log.proceed.release();
@@ -521,7 +537,7 @@ private slots:
         filter->setPictureHook(log.hook());
         filter->selectVideoSink(&sink);
         sink.setVideoFrame(makeFrame(QImage(fixture("text.png")), QVideoFrameFormat::Format_ARGB8888));
-        QVERIFY(log.entered.tryAcquire(1, 20000));
+        QVERIFY(log.waitEntered());
         log.proceed.release();
         filter.reset();
         sink.setVideoFrame(makeFrame(QImage(fixture("text.png")), QVideoFrameFormat::Format_ARGB8888));
@@ -532,7 +548,7 @@ private slots:
         filter->setPictureHook(images.hook());
         QueuedSpy added(filter.get(), &TSQRCodeFilter::imagesAdded);
         filter->addImagesFromPath({fixture("text.png"), fixture("binary.png"), fixture("text.png")});
-        QVERIFY(images.entered.tryAcquire(1, 20000));
+        QVERIFY(images.waitEntered());
         images.proceed.release();
         filter.reset();
         QVERIFY(apptest::PermitsBack());
@@ -578,4 +594,4 @@ private:
 };
 
 QTEST_MAIN(TestTSQRCodeFilter)
-#include "tst_tsqrcodefilter.moc"
+#include "tst_tsqrcodefilter_threads.moc"
