@@ -20,6 +20,13 @@ packages=(
   qt6-multimedia-dev qt6-svg-dev libqrencode-dev libzbar-dev libzxing-dev
   # lrelease, which builds the translation catalogues
   qt6-l10n-tools
+  # the private Quick headers the program's own controls build on, and the
+  # QML modules the controls' tests load
+  qt6-base-private-dev qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-dialogs qml6-module-qtmultimedia qml6-module-qtquick-window
+  qml6-module-qtquick-layouts
+  # a display for the tests that look at rendered pictures (OpenGL by llvmpipe)
+  xvfb xauth libgl1-mesa-dri
   # independent QR encoder and decoder that the QR tests compare against
   qrencode zbar-tools
 )

@@ -1,0 +1,142 @@
+#include "app/shell/quick/TSQuickBusyIndicator.h"
+
+#include <QTransform>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
+
+#include <algorithm>
+
+namespace busyring {
+
+Geometry geometry(qreal width, qreal height) {
+  Geometry g;
+  const qreal side = std::min(width, height);
+  g.dx = (width - side) / 2;
+  g.dy = (height - side) / 2;
+  g.r = int(side / 12);
+  g.R = side / 2 - g.r;
+  return g;
+}
+
+QPointF translation(const Geometry& g, int i) {
+  QTransform rotation;
+  rotation.rotate(360.0 / kCircles * i);
+  const QPointF p = rotation.map(QPointF(0, g.R));
+  return QPointF(g.R - p.x() + g.dx, g.R - p.y() + g.dy);
+}
+
+bool lit(int i, int t) {
+  const qreal q = qreal(t) / kPeriodMs;
+  const qreal first = q <= 0.5 ? 2 * q : 0;
+  const qreal second = q > 0.5 ? 2 * (q - 0.5) : 0;
+  const qreal step = qreal(i) / kCircles;
+  return first > step || (second > 0 && second < step);
+}
+
+}  // namespace busyring
+
+TSQuickBusyIndicator::TSQuickBusyIndicator(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+}
+
+void TSQuickBusyIndicator::setPen(const QColor& pen) {
+  if (pen == m_pen) {
+    return;
+  }
+  m_pen = pen;
+  update();
+}
+
+void TSQuickBusyIndicator::setFill(const QColor& fill) {
+  if (fill == m_fill) {
+    return;
+  }
+  m_fill = fill;
+  update();
+}
+
+bool TSQuickBusyIndicator::isRunning() const { return isVisible(); }
+
+void TSQuickBusyIndicator::setRunning(bool running) {
+  // The visibility follows every write, not only a changed one: a new item
+  // is visible although it has never run, and stopping it must hide it.
+  setVisible(running);
+  if (running == m_running) {
+    return;
+  }
+  m_running = running;
+  emit runningChanged();
+}
+
+void TSQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged) {
+    update();
+  } else if (change == ItemOpacityHasChanged && qFuzzyIsNull(data.realValue) && !m_running) {
+    // Faded out after it stopped: nothing left to draw.
+    setVisible(false);
+  }
+}
+
+QSGNode* TSQuickBusyIndicator::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+  auto* node = static_cast<TSQuickBusyIndicatorNode*>(oldNode);
+  if (!isVisible() || width() <= 0 || height() <= 0) {
+    // The time stays while hidden, also through repaints without a node, so
+    // that the ring resumes where it stopped.
+    if (node) {
+      m_elapsed = node->currentTime();
+      delete node;
+    }
+    return nullptr;
+  }
+  if (!node) {
+    node = new TSQuickBusyIndicatorNode(this);
+    node->start(node->duration());
+  }
+  node->sync(this);
+  return node;
+}
+
+TSQuickBusyIndicatorNode::TSQuickBusyIndicatorNode(TSQuickBusyIndicator* item) : QQuickAnimatedNode(item) {
+  setLoopCount(Infinite);
+  setDuration(busyring::kPeriodMs);
+  setCurrentTime(item->elapsed());
+  QSGContext* context = QQuickItemPrivate::get(item)->sceneGraphContext();
+  for (int i = 0; i < busyring::kCircles; ++i) {
+    auto* transform = new QSGTransformNode;
+    appendChildNode(transform);
+    QSGInternalRectangleNode* circle = context->createInternalRectangleNode();
+    circle->setAntialiasing(true);
+    transform->appendChildNode(circle);
+  }
+}
+
+void TSQuickBusyIndicatorNode::sync(QQuickItem* item) {
+  const busyring::Geometry g = busyring::geometry(item->width(), item->height());
+  auto* indicator = static_cast<TSQuickBusyIndicator*>(item);
+  m_pen = indicator->pen();
+  m_fill = indicator->fill();
+
+  QSGNode* child = firstChild();
+  for (int i = 0; i < busyring::kCircles && child; ++i, child = child->nextSibling()) {
+    auto* transform = static_cast<QSGTransformNode*>(child);
+    QMatrix4x4 matrix;
+    matrix.translate(QVector3D(busyring::translation(g, i)));
+    transform->setMatrix(matrix);
+    auto* circle = static_cast<QSGInternalRectangleNode*>(transform->firstChild());
+    circle->setRect(QRectF(0, 0, 2 * g.r, 2 * g.r));
+    circle->setRadius(g.r);
+  }
+}
+
+void TSQuickBusyIndicatorNode::updateCurrentTime(int time) {
+  QSGNode* child = firstChild();
+  for (int i = 0; i < busyring::kCircles && child; ++i, child = child->nextSibling()) {
+    auto* circle = static_cast<QSGInternalRectangleNode*>(child->firstChild());
+    circle->setColor(busyring::lit(i, time) ? m_fill : QColor(Qt::transparent));
+    circle->setPenColor(m_pen);
+    circle->setPenWidth(1);
+    circle->update();
+  }
+}
