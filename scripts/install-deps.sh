@@ -18,8 +18,8 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev libqt6opengl6-dev
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qttest
   qt6-multimedia-dev qt6-svg-dev libqrencode-dev libzbar-dev libzxing-dev
-  # the caps-lock indicator of the X server
-  libx11-dev
+  # the caps-lock indicator of the X server, and a virtual server to test it
+  libx11-dev xvfb xauth
   # independent QR encoder and decoder that the QR tests compare against
   qrencode zbar-tools
 )

@@ -69,10 +69,12 @@ private slots:
         device = Plug("TS-network-A", R"(["BitCoin1","Ethereum"])");
         QVERIFY(device.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
-        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        // The device's facts are in and their workers gone before anything
+        // reads them: the threads of interest are the reporting ones below.
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 2, 15000);
         lib->setCurrentDevice(device.id);
         QVERIFY(apptest::NoWorkerLeft(*lib));
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
         currencies->onRefresh();
         QVERIFY(currencies->findCurrency(BTC) >= 0 && currencies->findCurrency(ETH) >= 0);
     }

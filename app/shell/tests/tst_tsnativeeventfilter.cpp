@@ -19,6 +19,19 @@
 #include "app/shell/TSNativeEventFilter.h"
 #include "app/shell/tests/ApplicationTestMain.h"
 
+#if __has_include(<X11/XKBlib.h>)
+#define TS_TEST_X11 1
+#endif
+
+namespace {
+
+// Locks or unlocks the X server's Caps Lock as another program would;
+// false without an X server (defined at the end, away from the X headers'
+// macros).
+bool SetServerCapsLock(bool on);
+
+}  // namespace
+
 namespace {
 
 // What the filter reported, in order, in one list.
@@ -148,6 +161,40 @@ private slots:
         QCOMPARE(caps.count(), 1);
         QCOMPARE(caps.takeFirst().at(0).toBool(), false);
         QVERIFY(!filter.capsEnabled());
+    }
+
+    // On X11 the state is the server's Caps Lock indicator, whatever the
+    // program saw of the key: locked and unlocked from outside, it reads on
+    // and off, and a Caps Lock key event reports what the server says. Runs
+    // under Xvfb (tst_tsnativeeventfilter_x11); skipped elsewhere.
+    void capsLockFromX11()
+    {
+#ifdef TS_TEST_X11
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("not on X11");
+        const auto lock = [](bool on) { QVERIFY(SetServerCapsLock(on)); };
+        TSNativeEventFilter filter;
+        qApp->installEventFilter(&filter);
+        QSignalSpy caps(&filter, &TSNativeEventFilter::capsPressed);
+        QWindow window;
+        lock(true);
+        QVERIFY(filter.capsEnabled());
+        // The key's event says what the server says, not a toggle.
+        QTest::keyPress(&window, Qt::Key_CapsLock);
+        QTest::keyRelease(&window, Qt::Key_CapsLock);
+        QCOMPARE(caps.count(), 2);
+        QCOMPARE(caps.at(0).at(0).toBool(), true);
+        QCOMPARE(caps.at(1).at(0).toBool(), true);
+        lock(false);
+        QVERIFY(!filter.capsEnabled());
+        filter.startListening();
+        caps.clear();
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(caps.count(), 1);
+        QCOMPARE(caps.at(0).at(0).toBool(), false);
+#else
+        QSKIP("built without the X11 headers");
+#endif
     }
 
     // Button and key presses and releases are activity; moves and the wheel
@@ -290,3 +337,23 @@ int main(int argc, char** argv)
     return apptest::RunApplicationTest<TestTSNativeEventFilter>(argc, argv);
 }
 #include "tst_tsnativeeventfilter.moc"
+
+#ifdef TS_TEST_X11
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/XKBlib.h>
+
+namespace {
+
+bool SetServerCapsLock(bool on)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display || !XkbLockModifiers(display, XkbUseCoreKbd, LockMask, on ? LockMask : 0))
+        return false;
+    XSync(display, False);
+    return true;
+}
+
+}  // namespace
+#endif
