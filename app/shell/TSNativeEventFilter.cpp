@@ -8,15 +8,19 @@
 #include <QUrl>
 #include <QWindow>
 
-#include <atomic>
+#include <algorithm>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "app/core/TSSettings.h"
 
 namespace {
 
-std::atomic<TSNativeEventFilter*> theFilter{nullptr};
+// The live filters, newest last: the process has one, but it outlives no
+// other, whatever order they go in.
+std::mutex filtersLock;
+std::vector<TSNativeEventFilter*> filters;
 
 std::mutex chooserLock;
 TSNativeEventFilter::FolderChooser chooser;
@@ -60,7 +64,10 @@ void requestCamera(QObject* context, std::function<void()> answered)
 
 TSNativeEventFilter::TSNativeEventFilter(QObject*) : QObject(nullptr)
 {
-    theFilter.store(this);
+    {
+        std::lock_guard<std::mutex> lock(filtersLock);
+        filters.push_back(this);
+    }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 &TSNativeEventFilter::onApplicationStateChanged);
@@ -70,13 +77,14 @@ TSNativeEventFilter::~TSNativeEventFilter()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-    TSNativeEventFilter* self = this;
-    theFilter.compare_exchange_strong(self, nullptr);
+    std::lock_guard<std::mutex> lock(filtersLock);
+    filters.erase(std::remove(filters.begin(), filters.end(), this), filters.end());
 }
 
 TSNativeEventFilter* TSNativeEventFilter::instance()
 {
-    return theFilter.load();
+    std::lock_guard<std::mutex> lock(filtersLock);
+    return filters.empty() ? nullptr : filters.back();
 }
 
 void TSNativeEventFilter::startListening()
@@ -158,7 +166,7 @@ bool TSNativeEventFilter::stopKeepAlive()
 
 void TSNativeEventFilter::updateCheckStatus(int status)
 {
-    TSNativeEventFilter* filter = theFilter.load();
+    TSNativeEventFilter* filter = instance();
     if (!filter)
         return;
     TSInfo::ErrorCodeE code = TSInfo::EC_UNKNOWN;
@@ -175,7 +183,7 @@ void TSNativeEventFilter::updateCheckStatus(int status)
 
 void TSNativeEventFilter::updateDownloadProgress(long received, long total)
 {
-    if (TSNativeEventFilter* filter = theFilter.load())
+    if (TSNativeEventFilter* filter = instance())
         emit filter->updateDownloadPart(received, total);
 }
 

@@ -49,7 +49,8 @@ public:
     explicit TSNativeEventFilter(QObject* unused = nullptr);
     ~TSNativeEventFilter() override;
 
-    // The one filter of the process; null when none exists.
+    // The one filter of the process (the newest where tests make several);
+    // null when none exists.
     static TSNativeEventFilter* instance();
 
     // From here on links and activation notices are delivered; links handed

@@ -431,6 +431,47 @@ private slots:
         }
     }
 
+    // What the gateway and the native layer report for the interface comes
+    // out of the application object with its arguments.
+    void passedOn()
+    {
+        QSignalSpy firmware(app.get(), &TSApplication::firmwareUpdated);
+        QSignalSpy checked(app.get(), &TSApplication::updateChecked);
+        QSignalSpy formatted(app.get(), &TSApplication::formatSDCardFinished);
+        QSignalSpy submitted(app.get(), &TSApplication::debugLogSubmitted);
+        QSignalSpy progress(app.get(), &TSApplication::downloadPart);
+        QSignalSpy files(app.get(), &TSApplication::selectAndWriteToFilesResult);
+
+        QByteArray image("image");
+        emit lib->firmwareUpdated(TSInfo::EC_WRONG_DATA, 7, &image);
+        QTRY_COMPARE(firmware.count(), 1);
+        QCOMPARE(firmware.at(0), (QVariantList{QVariant::fromValue(TSInfo::EC_WRONG_DATA), QVariant::fromValue(uchar(7))}));
+        const QVariantMap version{{"major", 3}};
+        emit lib->updateChecked(TSInfo::EC_NO_ERROR, "path", "component", version, {"note"});
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("path"));
+        QCOMPARE(checked.at(0).at(2).toString(), QStringLiteral("component"));
+        QCOMPARE(checked.at(0).at(3).toMap(), version);
+        QCOMPARE(checked.at(0).at(4).toStringList(), QStringList{"note"});
+        emit lib->formatSDCardFinished(TSInfo::EC_NO_ERROR, 9);
+        QTRY_COMPARE(formatted.count(), 1);
+        QCOMPARE(formatted.at(0).at(1).value<uchar>(), uchar(9));
+        emit lib->debugLogSubmitted(TSInfo::EC_NO_ERROR, "ticket", true);
+        QTRY_COMPARE(submitted.count(), 1);
+        QCOMPARE(submitted.at(0).at(1).toString(), QStringLiteral("ticket"));
+        QCOMPARE(submitted.at(0).at(2).toBool(), true);
+
+        TSNativeEventFilter::updateCheckStatus(2);
+        QTRY_COMPARE(checked.count(), 2);
+        QCOMPARE(checked.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_USER_CANCELLED_AUTH);
+        TSNativeEventFilter::updateDownloadProgress(4, 8);
+        QTRY_COMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toLongLong(), 4);
+        TSNativeEventFilter::instance()->selectAndWriteToFiles({{"a", "b"}});
+        QTRY_COMPARE(files.count(), 1);
+        QCOMPARE(files.at(0).at(1).toBool(), false);
+    }
+
     void cameraPermission()
     {
         QSignalSpy permitted(app.get(), &TSApplication::cameraPermitted);

@@ -71,6 +71,12 @@ private slots:
     {
         TSNativeEventFilter filter;
         QCOMPARE(TSNativeEventFilter::instance(), &filter);
+        {
+            // Another one comes and goes: the first is the instance again.
+            auto other = std::make_unique<TSNativeEventFilter>();
+            QCOMPARE(TSNativeEventFilter::instance(), other.get());
+        }
+        QCOMPARE(TSNativeEventFilter::instance(), &filter);
         Reports reports(&filter);
         filter.openUrl(QStringLiteral("tessaro://held?x=1"));
         filter.openUrl(QStringLiteral("https://held"));
