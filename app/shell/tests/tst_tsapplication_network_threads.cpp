@@ -251,6 +251,34 @@ private slots:
         QCOMPARE(rowStatus(ETH), FAILED);
     }
 
+    // The application object goes while threads are reporting: a report
+    // already inside it finishes before it goes, later ones do not reach it.
+    void goneWhileReporting()
+    {
+        for (int round = 0; round < 20; ++round) {
+            std::atomic<qint64> now{0};
+            auto app = makeApplication(now);
+            std::atomic<bool> stop{false};
+            std::atomic<int> reported{0};
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t) {
+                threads.emplace_back([&, t] {
+                    while (!stop.load()) {
+                        emit lib->networkStatus(t % 2 ? FAILED : OK, UNAVAILABLE, QString(), BTC);
+                        ++reported;
+                    }
+                });
+            }
+            while (reported.load() < 50)
+                std::this_thread::yield();
+            app.reset();
+            stop = true;
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+        QCoreApplication::processEvents();
+    }
+
 private:
     // An application object whose network clock reads `now`.
     std::unique_ptr<TSApplication> makeApplication(std::atomic<qint64>& now)
