@@ -345,7 +345,7 @@ private slots:
         window.resize(50, 50);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto wound = [&] { return timer->remainingTime() <= 299900; };
+        const auto wound = [&] { return timer->remainingTime() <= 299500; };
         QTRY_VERIFY(wound());
         QTest::mouseMove(&window, QPoint(10, 10));
         QVERIFY(wound());
