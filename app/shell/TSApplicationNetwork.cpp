@@ -5,7 +5,7 @@
 // to the currency model.
 //
 // The outcomes come on the threads that met them, several at once; one lock
-// orders them. The window is measured on a monotonic clock, so a change of
+// orders them, and the currency model receives the windows in that order. The window is measured on a monotonic clock, so a change of
 // the wall clock (daylight saving, a correction) neither keeps outcomes nor
 // drops them early. Outcomes expire only when a new one arrives.
 
@@ -91,11 +91,16 @@ void TSApplication::onNetworkStatus(TSInfo::NetworkStatusE status, TSInfo::Error
             failedCurrencies_ = std::move(failed);
             failedChanged = true;
         }
+        // Handed over before another report can take the lock: the rows get
+        // the windows in the order they were counted, so a report held up on
+        // its way out never leaves them showing an older window than the
+        // last. From another thread this only posts the change; on the
+        // interface thread the lock lets the rows' readers back in.
+        if (currencies_)
+            currencies_->setNetworkErrors(changes);
     }
     if (statusChanged)
         emit networkStatusChanged();
     if (failedChanged)
         emit failedCurrenciesChanged();
-    if (currencies_)
-        currencies_->setNetworkErrors(changes);
 }

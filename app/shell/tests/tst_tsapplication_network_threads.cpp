@@ -251,6 +251,44 @@ private slots:
         QCOMPARE(rowStatus(ETH), FAILED);
     }
 
+    // Two reports race: the first one's thread is held up after it has
+    // counted, before it is done; the second one comes and goes meanwhile.
+    // The rows end with the later window (one failure and one success:
+    // limited), never with the earlier one the held thread saw.
+    void rowsFollowTheLaterReport()
+    {
+        std::atomic<qint64> now{0};
+        auto app = makeApplication(now);
+        std::atomic<bool> firstHeld{false};
+        std::atomic<bool> secondDone{false};
+        std::atomic<std::thread::id> firstThread;
+        // Direct: runs on the reporting thread, after the report's counting.
+        connect(
+            app.get(), &TSApplication::networkStatusChanged, this,
+            [&] {
+                if (std::this_thread::get_id() != firstThread)
+                    return;
+                firstHeld = true;
+                while (!secondDone.load())
+                    std::this_thread::yield();
+            },
+            Qt::DirectConnection);
+        std::thread first([&] {
+            firstThread = std::this_thread::get_id();
+            emit lib->networkStatus(FAILED, UNAVAILABLE, QString(), BTC);
+        });
+        QVERIFY(QTest::qWaitFor([&] { return firstHeld.load(); }, 10000));
+        std::thread second([&] { emit lib->networkStatus(OK, NONE, QString(), BTC); });
+        second.join();
+        secondDone = true;
+        first.join();
+        QCOMPARE(app->networkStatus(), LIMITED);
+        QTRY_COMPARE(rowStatus(BTC), LIMITED);
+        // Nothing else is on its way.
+        QCoreApplication::processEvents();
+        QCOMPARE(rowStatus(BTC), LIMITED);
+    }
+
     // The application object goes while threads are reporting: a report
     // already inside it finishes before it goes, later ones do not reach it.
     void goneWhileReporting()
