@@ -1,0 +1,486 @@
+#include "app/shell/TSApplication.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/models/FoundationTypes.h"
+#include "app/shell/TSNativeEventFilter.h"
+#include "shared/tools/TSTools.h"
+
+namespace {
+
+constexpr qsizetype kLongestLink = 4096;
+const QString kInactivityKey = QStringLiteral("programSettings.inactivityTimeoutMinutes");
+
+// UTF-8 read as Python's decoder with errors="replace" reads it: each
+// maximal part of a malformed sequence becomes one U+FFFD (the Unicode
+// standard's recommended practice, which Qt's decoder does not follow for
+// every malformed sequence).
+QString utf8WithReplacements(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const auto lead = static_cast<uchar>(bytes.at(i));
+        if (lead < 0x80) {
+            text.append(QChar(lead));
+            ++i;
+            continue;
+        }
+        int needed = 0;
+        uchar lower = 0x80;
+        uchar upper = 0xBF;
+        char32_t point = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            needed = 1;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            needed = 2;
+            point = lead & 0x0F;
+            if (lead == 0xE0)
+                lower = 0xA0;
+            if (lead == 0xED)
+                upper = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            needed = 3;
+            point = lead & 0x07;
+            if (lead == 0xF0)
+                lower = 0x90;
+            if (lead == 0xF4)
+                upper = 0x8F;
+        } else {
+            text.append(QChar::ReplacementCharacter);
+            ++i;
+            continue;
+        }
+        qsizetype next = i + 1;
+        int taken = 0;
+        while (taken < needed && next < n) {
+            const auto byte = static_cast<uchar>(bytes.at(next));
+            if (byte < lower || byte > upper)
+                break;
+            point = (point << 6) | (byte & 0x3F);
+            lower = 0x80;
+            upper = 0xBF;
+            ++next;
+            ++taken;
+        }
+        if (taken == needed)
+            text.append(QString::fromUcs4(&point, 1));
+        else
+            text.append(QChar::ReplacementCharacter);
+        i = next;
+    }
+    return text;
+}
+
+// Percent-decoding as Python's urllib.parse.unquote does it: "%" and two
+// hexadecimal digits (either case) give that byte, anything else stays as
+// it is; the bytes are then read as UTF-8, a malformed sequence becoming
+// U+FFFD.
+QString percentDecoded(const QByteArray& text)
+{
+    const auto hexValue = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '%' && i + 2 < text.size()) {
+            const int high = hexValue(text.at(i + 1));
+            const int low = hexValue(text.at(i + 2));
+            if (high >= 0 && low >= 0) {
+                bytes.append(static_cast<char>(high * 16 + low));
+                i += 2;
+                continue;
+            }
+        }
+        bytes.append(text.at(i));
+    }
+    return utf8WithReplacements(bytes);
+}
+
+// The cache folder, made when it is missing; empty when it cannot be made.
+QString cacheFolder()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return QString();
+    return path;
+}
+
+// The countdown's length: whole minutes, at most what a timer holds; none
+// for 0 and for a negative setting.
+qint64 clampedMinutes(qint64 minutes)
+{
+    return std::clamp<qint64>(minutes, 0, INT_MAX / 60000);
+}
+
+}  // namespace
+
+TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicationEngine* engine,
+                             TSSettings* settings, TSDevices* devices, TSCurrencies* currencies,
+                             TSCustomNetworks* customNetworks, QObject* root, QObject* parent)
+    : QObject(parent),
+      lib_(lib),
+      application_(application),
+      engine_(engine),
+      settings_(settings),
+      devices_(devices),
+      currencies_(currencies),
+      customNetworks_(customNetworks),
+      root_(root),
+      networkClock_([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      })
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        clipboard_ = QGuiApplication::clipboard();
+
+    inactivityTimer_ = new QTimer(this);
+    inactivityTimer_->setObjectName(QStringLiteral("inactivityTimer"));
+    inactivityTimer_->setSingleShot(true);
+
+    if (lib_) {
+        connect(lib_, &TSLib::firmwareUpdated, this,
+                [this](TSInfo::ErrorCodeE err, uchar device, QByteArray*) { emit firmwareUpdated(err, device); });
+        connect(lib_, &TSLib::updateChecked, this, &TSApplication::updateChecked);
+        connect(lib_, &TSLib::formatSDCardFinished, this, &TSApplication::formatSDCardFinished);
+        connect(lib_, &TSLib::networkStatus, this, &TSApplication::onNetworkStatus, Qt::DirectConnection);
+    }
+    if (clipboard_)
+        connect(clipboard_, &QClipboard::changed, this,
+                [this](QClipboard::Mode mode) { onClipboardChanged(mode); });
+    connect(inactivityTimer_, &QTimer::timeout, this, &TSApplication::appInactiveTimeout);
+
+    // Image providers are registered here.
+
+    filter_ = new TSNativeEventFilter(this);
+    if (application_)
+        application_->installEventFilter(filter_);
+    caps_ = filter_->capsEnabled();
+    connect(filter_, &TSNativeEventFilter::updateChecked, this, &TSApplication::updateChecked);
+    connect(filter_, &TSNativeEventFilter::updateDownloadPart, this, &TSApplication::downloadPart);
+    connect(filter_, &TSNativeEventFilter::capsPressed, this, &TSApplication::onCapsLockPressed,
+            Qt::DirectConnection);
+    connect(filter_, &TSNativeEventFilter::powerResumed, this, &TSApplication::onPowerResumed);
+    connect(filter_, &TSNativeEventFilter::urlOpened, this, &TSApplication::onUrlOpened);
+    connect(filter_, &TSNativeEventFilter::selectAndWriteToFilesResult, this,
+            &TSApplication::selectAndWriteToFilesResult);
+    connect(filter_, &TSNativeEventFilter::appStillActive, this, &TSApplication::onStillActive);
+    // Queued even on this thread: reading the property may ask the filter,
+    // and a reader must not see the change signal from inside its read.
+    connect(filter_, &TSNativeEventFilter::writableLocation, this, &TSApplication::onWritableLocation,
+            Qt::QueuedConnection);
+
+    const QString cache = cacheFolder();
+    if (!cache.isEmpty())
+        writableLocation_ = QUrl::fromLocalFile(cache).toString();
+
+    if (settings_)
+        connect(settings_, &TSSettings::settingChanged, this, &TSApplication::onSettingChanged);
+    if (lib_) {
+        connect(lib_, &TSLib::globalPinEntered, this, &TSApplication::onGlobalPinEntered);
+        connect(lib_, &TSLib::debugLogSubmitted, this, &TSApplication::debugLogSubmitted);
+        connect(lib_, &TSLib::currentDeviceChanged, this, &TSApplication::onCurrentDeviceChanged);
+    }
+}
+
+TSApplication::~TSApplication()
+{
+    if (lib_) {
+        disconnect(lib_, &TSLib::globalPinEntered, this, nullptr);
+        disconnect(lib_, &TSLib::updateChecked, this, nullptr);
+        disconnect(lib_, &TSLib::networkStatus, this, nullptr);
+    }
+    if (settings_)
+        disconnect(settings_, &TSSettings::settingChanged, this, nullptr);
+    // A worker may be reporting an outcome right now: it finishes with this
+    // object before the object goes.
+    while (networkCalls_.load() != 0)
+        QThread::yieldCurrentThread();
+    disconnect(filter_, nullptr, this, nullptr);
+    filter_->cancelUpdate();
+    delete filter_;
+    filter_ = nullptr;
+}
+
+QString TSApplication::clipboard() const
+{
+    return clipboard_ ? clipboard_->text() : QString();
+}
+
+void TSApplication::setClipboard(const QString& text)
+{
+    if (clipboard_ && clipboard_->text() != text)
+        clipboard_->setText(text);
+}
+
+void TSApplication::onClipboardChanged(int mode)
+{
+    if (mode != QClipboard::Clipboard || !clipboard_)
+        return;
+    const QString text = clipboard_->text();
+    if (text == cachedClipboard_)
+        return;
+    cachedClipboard_ = text;
+    emit clipboardChanged();
+}
+
+QString TSApplication::writableLocation()
+{
+    if (writableLocation_.isEmpty() && writableLocationRequested_.exchange(1) == 0)
+        filter_->getWritableLocation(settings_, false);
+    return writableLocation_;
+}
+
+void TSApplication::getNewWritableLocation()
+{
+    filter_->getWritableLocation(settings_, true);
+}
+
+void TSApplication::onWritableLocation(const QString& location)
+{
+    writableLocationRequested_.exchange(1);
+    if (location == writableLocation_)
+        return;
+    writableLocation_ = location;
+    emit writableLocationChanged();
+}
+
+QString TSApplication::versionNumber() const
+{
+    return QStringLiteral(TS_PROGRAM_VERSION);
+}
+
+void TSApplication::setOpenedLinkUrl(const QString& url)
+{
+    openedLinkUrl_ = url;
+    emit openedLinkUrlChanged();
+}
+
+void TSApplication::appLoaded(QByteArray url)
+{
+    filter_->startListening();
+    openLink(url);
+}
+
+void TSApplication::onUrlOpened(QByteArray url)
+{
+    openLink(url);
+}
+
+void TSApplication::openLink(const QByteArray& url)
+{
+    if (url.size() > kLongestLink)
+        return;
+    for (const char c : url) {
+        const auto byte = static_cast<uchar>(c);
+        if (byte < 0x09 || byte > 0x7F)
+            return;
+    }
+    QString text = percentDecoded(url);
+    static const QString prefix = QStringLiteral("tessaro://");
+    if (text.startsWith(prefix, Qt::CaseSensitive))
+        text.remove(0, prefix.size());
+    openedLinkUrl_ = text;
+    emit openedLinkUrlChanged();
+}
+
+void TSApplication::onLanguageChanged()
+{
+    if (lib_ && lib_->currentDevice() != 255)
+        TSNativeEventFilter::updateKeepAlive(keepAliveReason());
+}
+
+QString TSApplication::keepAliveReason() const
+{
+    return tr("Keeping your crypto fresh and your quorle in sync");
+}
+
+void TSApplication::onCurrentDeviceChanged(uchar newId)
+{
+    if (newId == 255) {
+        TSNativeEventFilter::stopKeepAlive();
+        availableBackups_ = QVariant();
+        return;
+    }
+    TSNativeEventFilter::startKeepAlive(keepAliveReason());
+    lib_->AvailableBackups(newId);
+}
+
+void TSApplication::onCapsLockPressed(bool isPressed)
+{
+    if (isPressed == caps_)
+        return;
+    caps_ = isPressed;
+    emit capsEnabledChanged();
+}
+
+void TSApplication::refreshCaps()
+{
+    onCapsLockPressed(filter_->capsEnabled());
+}
+
+void TSApplication::restartInactivity(qint64 minutes)
+{
+    minutes = clampedMinutes(minutes);
+    if (minutes == 0) {
+        inactivityTimer_->stop();
+        return;
+    }
+    inactivityTimer_->start(static_cast<int>(minutes * 60000));
+}
+
+void TSApplication::onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar)
+{
+    if (err != TSInfo::EC_NO_ERROR || !settings_)
+        return;
+    restartInactivity(settings_->inactivityTimeoutMinutes());
+}
+
+void TSApplication::onSettingChanged(QString key, QVariant value)
+{
+    if (key.compare(kInactivityKey, Qt::CaseInsensitive) != 0)
+        return;
+    const double minutes = std::trunc(value.toDouble());
+    // NaN and values beyond any timer read as what they are nearest to.
+    restartInactivity(std::isnan(minutes) ? 0 : static_cast<qint64>(std::clamp(minutes, -1.0, 1e9)));
+}
+
+void TSApplication::onStillActive()
+{
+    if (inactivityTimer_->isActive())
+        inactivityTimer_->start();
+}
+
+void TSApplication::suspendInactiveTimeout(bool suspend)
+{
+    if (suspend) {
+        inactivityTimer_->stop();
+        return;
+    }
+    if (settings_ && clampedMinutes(settings_->inactivityTimeoutMinutes()) != 0)
+        restartInactivity(settings_->inactivityTimeoutMinutes());
+}
+
+void TSApplication::requestCameraPermision()
+{
+    switch (TSPermissions::camera()) {
+    case TSPermissions::Status::Granted: emit cameraPermitted(true); break;
+    case TSPermissions::Status::Denied: emit cameraPermitted(false); break;
+    case TSPermissions::Status::Undetermined:
+        TSPermissions::requestCamera(this, [this] { requestCameraPermision(); });
+        break;
+    }
+}
+
+QString TSApplication::cachedMapping(QString token, QStringList available)
+{
+    const auto found = colourMapping_.constFind(token);
+    if (found != colourMapping_.constEnd())
+        return found.value();
+    if (available.isEmpty())
+        return QString();
+    const qint64 index = colourIndex_ % available.size();
+    const QString colour = available.at(index);
+    colourMapping_.insert(token, colour);
+    colourIndex_ = index + 1;
+    return colour;
+}
+
+void TSApplication::wipe(QVariant value) const
+{
+    if (value.typeId() != QMetaType::QString)
+        return;
+    // The variant's text shares its storage with every holder of the same
+    // string. Only storage that the heap owns is written: a literal or a
+    // text over someone else's bytes (no header) may be read-only memory,
+    // and is not ours to change.
+    QString text = value.toString();
+    QString::DataPointer& storage = text.data_ptr();
+    if (!storage.d_ptr() || storage.size == 0)
+        return;
+    std::fill_n(storage.data(), storage.size, u'\0');
+}
+
+QString TSApplication::shortcutName(QKeySequence::StandardKey shortcut) const
+{
+    return QKeySequence(shortcut).toString(QKeySequence::NativeText);
+}
+
+TSInfo::BaseTypeE TSApplication::baseType(TSInfo::WalletTypeE x) const
+{
+    return static_cast<TSInfo::BaseTypeE>(static_cast<quint32>(TSTools::BaseType(FoundationType(x))));
+}
+
+TSInfo::WalletTypeE TSApplication::parentType(TSInfo::WalletTypeE x) const
+{
+    return static_cast<TSInfo::WalletTypeE>(static_cast<quint32>(TSTools::ParentType(FoundationType(x))));
+}
+
+bool TSApplication::isInputValid(TSInfo::WalletTypeE walletType, TSInfo::InputTypeE type, QString input) const
+{
+    return lib_ && lib_->IsInputValid(lib_->currentDevice(), walletType, type, input) == TSInfo::EC_NO_ERROR;
+}
+
+TSInfo::AddressTypeE TSApplication::addressType(uchar device, TSInfo::WalletTypeE walletType, QString address) const
+{
+    return lib_ ? lib_->AddressType(device, walletType, address) : TSInfo::AT_errType;
+}
+
+QString TSApplication::addressToType(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                     TSInfo::AddressTypeE newType, QString extraData) const
+{
+    return lib_ ? lib_->AddressToType(device, walletType, sourcePublicID, newType, extraData) : QString();
+}
+
+void TSApplication::terminateCurrentAction() const
+{
+    if (lib_)
+        lib_->TerminateCurrentAction(lib_->currentDevice());
+}
+
+QString TSApplication::amountToString(TSAmount amount, int base) const
+{
+    // The text conversion knows bases 2 to 16 and throws for any other; the
+    // interface gets no text for those rather than an ended program.
+    const auto byte = static_cast<uint8_t>(base);
+    if (byte < 2 || byte > 16)
+        return QString();
+    return QString::fromStdString(amount.value().str(byte));
+}
+
+Qt::KeyboardModifiers TSApplication::keyboardModifiers() const
+{
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+QVariantMap TSApplication::safeAreaMargins() const
+{
+    return {{QStringLiteral("top"), 25}, {QStringLiteral("right"), 0}, {QStringLiteral("bottom"), 20},
+            {QStringLiteral("left"), 0}};
+}

@@ -1,0 +1,220 @@
+#pragma once
+// The interface's application object: what the screens need and no model
+// holds. Links handed in from outside, the clipboard, the caps-lock state,
+// the inactivity lock, the writable folder, camera permission, the colours
+// of tokens, address checks through the gateway, 256-bit arithmetic on
+// amounts (TSApplicationAmounts.cpp) and the header's network status
+// (TSApplicationNetwork.cpp). The QML module knows the one instance as the
+// singleton TSApplication.
+//
+// It lives on the interface thread; only the network-status handler runs on
+// the threads that report outcomes, under its own lock.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QKeySequence>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "app/core/TSAmount.h"
+#include "app/core/TSInfo.h"
+
+class QApplication;
+class QClipboard;
+class QQmlApplicationEngine;
+class QTimer;
+class TSCurrencies;
+class TSCustomNetworks;
+class TSDevices;
+class TSLib;
+class TSNativeEventFilter;
+class TSSettings;
+
+class TSApplication : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString clipboard READ clipboard WRITE setClipboard NOTIFY clipboardChanged FINAL)
+    Q_PROPERTY(QVariant availableBackups READ availableBackups NOTIFY availableBackupsChanged FINAL)
+    Q_PROPERTY(bool isRelease READ isRelease CONSTANT FINAL)
+    Q_PROPERTY(QString writableLocation READ writableLocation NOTIFY writableLocationChanged FINAL)
+    Q_PROPERTY(TSInfo::NetworkStatusE networkStatus READ networkStatus NOTIFY networkStatusChanged FINAL)
+    Q_PROPERTY(QVariantList failedCurrencies READ failedCurrencies NOTIFY failedCurrenciesChanged FINAL)
+    Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT FINAL)
+    Q_PROPERTY(bool capsEnabled READ capsEnabled NOTIFY capsEnabledChanged FINAL)
+    Q_PROPERTY(QString openedLinkUrl READ openedLinkUrl WRITE setOpenedLinkUrl NOTIFY openedLinkUrlChanged FINAL)
+    Q_PROPERTY(TSInfo::OSTypeE currentOS READ currentOS CONSTANT FINAL)
+
+public:
+    // Nothing is owned but the native filter. `root` is the composition
+    // root; the engine (may be null) only takes the image providers and the
+    // application only the native filter. The currency model may be null:
+    // the network outcomes then go nowhere but the header.
+    TSApplication(TSLib* lib, QApplication* application, QQmlApplicationEngine* engine, TSSettings* settings,
+                  TSDevices* devices, TSCurrencies* currencies, TSCustomNetworks* customNetworks, QObject* root,
+                  QObject* parent = nullptr);
+    ~TSApplication() override;
+
+    // Property readers and writers.
+    QString clipboard() const;
+    void setClipboard(const QString& text);
+    QVariant availableBackups() const { return availableBackups_; }
+    bool isRelease() const { return true; }
+    QString writableLocation();
+    TSInfo::NetworkStatusE networkStatus() const;
+    QVariantList failedCurrencies() const;
+    QString versionNumber() const;
+    QString openedLinkUrl() const { return openedLinkUrl_; }
+    void setOpenedLinkUrl(const QString& url);
+    TSInfo::OSTypeE currentOS() const { return TSInfo::OST_Linux; }
+
+    // Called once by the composition root when the main window exists, with
+    // the link of the command line (may be empty).
+    void appLoaded(QByteArray url);
+
+    // The time against which the network outcomes age, in milliseconds of a
+    // monotonic clock; tests set their own before any outcome arrives.
+    void setNetworkClock(std::function<qint64()> clock);
+
+    // Small services.
+    Q_INVOKABLE void wipe(QVariant value) const;
+    Q_INVOKABLE QString shortcutName(QKeySequence::StandardKey shortcut) const;
+    Q_INVOKABLE TSInfo::BaseTypeE baseType(TSInfo::WalletTypeE x) const;
+    Q_INVOKABLE TSInfo::WalletTypeE parentType(TSInfo::WalletTypeE x) const;
+    Q_INVOKABLE bool isInputValid(TSInfo::WalletTypeE walletType, TSInfo::InputTypeE type, QString input) const;
+    Q_INVOKABLE TSInfo::AddressTypeE addressType(uchar device, TSInfo::WalletTypeE walletType, QString address) const;
+    Q_INVOKABLE QString addressToType(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSInfo::AddressTypeE newType, QString extraData) const;
+    Q_INVOKABLE QString cachedMapping(QString token, QStringList available);
+    Q_INVOKABLE void terminateCurrentAction() const;
+    Q_INVOKABLE QString amountToString(TSAmount amount, int base) const;
+    Q_INVOKABLE void suspendInactiveTimeout(bool suspend);
+    Q_INVOKABLE bool isMobile() const { return false; }
+    Q_INVOKABLE void keepAppAlive(bool) const {}
+    Q_INVOKABLE void getNewWritableLocation();
+    Q_INVOKABLE bool capsEnabled() const { return caps_; }
+    Q_INVOKABLE void refreshCaps();
+    Q_INVOKABLE void fakeEvent() const {}
+    Q_INVOKABLE Qt::KeyboardModifiers keyboardModifiers() const;
+    Q_INVOKABLE void requestCameraPermision();
+    Q_INVOKABLE QVariantMap safeAreaMargins() const;
+
+    // Amount arithmetic (TSApplicationAmounts.cpp).
+    Q_INVOKABLE TSAmount add256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE TSAmount add256(TSAmount left, qulonglong right) const;
+    Q_INVOKABLE TSAmount sub256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE TSAmount sub256(TSAmount left, qulonglong right) const;
+    Q_INVOKABLE TSAmount mul256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE TSAmount mul256(TSAmount left, qulonglong right) const;
+    Q_INVOKABLE TSAmount div256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE TSAmount div256(TSAmount left, qulonglong right) const;
+    Q_INVOKABLE int compare256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE int compare256(TSAmount left, qulonglong right) const;
+    Q_INVOKABLE TSAmount min256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE TSAmount max256(TSAmount left, TSAmount right) const;
+    Q_INVOKABLE TSAmount abs256(TSAmount val) const;
+    Q_INVOKABLE bool isNegative256(TSAmount value) const;
+    Q_INVOKABLE bool isValidAmount(TSAmount value) const;
+
+signals:
+    void clipboardChanged();
+    void availableBackupsChanged();
+    void firmwareUpdated(TSInfo::ErrorCodeE err, uchar device);
+    void updateChecked(TSInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+                       QStringList releaseNotes);
+    void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
+    void backupDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, int numImages);
+    void restoreDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
+    void formatSDCardFinished(TSInfo::ErrorCodeE err, uchar device);
+    void downloadFinished(QNetworkReply::NetworkError err);
+    void updateError(TSInfo::ErrorCodeE err);
+    void availableBackupsDone(TSInfo::ErrorCodeE err, uchar device);
+    void backupsErased(TSInfo::ErrorCodeE err, uchar device, QVariantMap results);
+    void networkStatusChanged();
+    void failedCurrenciesChanged();
+    void writableLocationChanged();
+    void capsEnabledChanged();
+    void openedLinkUrlChanged();
+    void downloadPart(qlonglong received, qlonglong total);
+    void mobileQrFinished(TSInfo::ErrorCodeE err, int numImages);
+    void deviceDataFinished(TSInfo::ErrorCodeE err, QByteArray data);
+    void deviceDataImported(TSInfo::ErrorCodeE err);
+    void appInactiveTimeout();
+    void cameraPermitted(bool permitted);
+    void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
+    void selectAndWriteToFilesResult(QStringList files, bool success);
+
+public slots:
+    void onUrlOpened(QByteArray url);
+    void onLanguageChanged();
+
+private slots:
+    // Network status (TSApplicationNetwork.cpp): runs on the reporting thread.
+    void onNetworkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode, QString description,
+                         TSInfo::WalletTypeE walletType);
+    void onCapsLockPressed(bool isPressed);
+    void onPowerResumed() {}
+    void onSettingChanged(QString key, QVariant value);
+    void onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar device);
+
+private:
+    // The one routine of every link handed in.
+    void openLink(const QByteArray& url);
+    void onClipboardChanged(int mode);
+    void onStillActive();
+    void onWritableLocation(const QString& location);
+    void onCurrentDeviceChanged(uchar newId);
+    QString keepAliveReason() const;
+    // Starts the countdown for `minutes` (restarting it), or stops it for 0.
+    void restartInactivity(qint64 minutes);
+
+    TSLib* lib_ = nullptr;
+    QApplication* application_ = nullptr;
+    QQmlApplicationEngine* engine_ = nullptr;
+    TSSettings* settings_ = nullptr;
+    TSDevices* devices_ = nullptr;
+    TSCurrencies* currencies_ = nullptr;
+    TSCustomNetworks* customNetworks_ = nullptr;
+    QObject* root_ = nullptr;
+    QClipboard* clipboard_ = nullptr;
+
+    TSNativeEventFilter* filter_ = nullptr;
+
+    QString cachedClipboard_;
+    QString openedLinkUrl_;
+    QString writableLocation_;
+    std::atomic<uchar> writableLocationRequested_{0};
+    bool caps_ = false;
+    QTimer* inactivityTimer_ = nullptr;
+    QHash<QString, QString> colourMapping_;
+    qint64 colourIndex_ = 0;
+
+    // The backups on the current device's card, filled by the backup-list
+    // handler.
+    QVariant availableBackups_;
+
+    // Network status: the outcomes of the last 60 seconds by the monotonic
+    // time of their arrival, the currencies that failed among them, and the
+    // status they give. One lock for the three.
+    struct NetworkEvent {
+        TSInfo::NetworkStatusE status = TSInfo::NS_OK;
+        TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR;
+        TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType;
+    };
+    mutable std::recursive_mutex networkLock_;
+    TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
+    std::multimap<qint64, NetworkEvent> networkLog_;
+    std::map<quint32, quint32> failedCurrencies_;
+    std::function<qint64()> networkClock_;
+    // Handlers running now, which the destructor waits for.
+    std::atomic<int> networkCalls_{0};
+};
