@@ -176,7 +176,7 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
                 [this](QClipboard::Mode mode) { onClipboardChanged(mode); });
     connect(inactivityTimer_, &QTimer::timeout, this, &TSApplication::appInactiveTimeout);
 
-    // Image providers are registered here.
+    registerImageProviders();
 
     filter_ = new TSNativeEventFilter(this);
     if (application_)

@@ -11,11 +11,14 @@
 // the threads that report outcomes, under its own lock.
 
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QHash>
+#include <QImage>
 #include <QKeySequence>
 #include <QNetworkReply>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,6 +29,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+
+#include <qrencode.h>
 
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
@@ -125,6 +130,21 @@ public:
     Q_INVOKABLE bool isNegative256(TSAmount value) const;
     Q_INVOKABLE bool isValidAmount(TSAmount value) const;
 
+    // --- QR codes, gradients and the image stores (TSApplicationImages.cpp) ---
+    // The QR code of the text under "image://qr/<idx>", idx 0 to 50; false
+    // when nothing was stored.
+    Q_INVOKABLE bool makeQRCode(QString text, QColor fgColor, int idx);
+    Q_INVOKABLE bool makeQRCode(QString text, QColor fgColor);
+    Q_INVOKABLE bool makeQRCode(QString text);
+    Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
+                                  QString id);
+    // The QR part writer: the data as parts of `type`, one image each in
+    // `store` ("0", "1", ...), or as the one-part file form in `fileForm`.
+    // The caller holds the lock of the store it passes.
+    int generateBackupParts(const QByteArray& data, QHash<QString, QImage>& store, unsigned int type,
+                            QByteArray* fileForm = nullptr);
+    QImage QRCodetoQImage(QRcode* code, const QColor& colour) const;
+
 signals:
     void clipboardChanged();
     void availableBackupsChanged();
@@ -167,6 +187,9 @@ private slots:
     void onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar device);
 
 private:
+    // Hands the engine (when there is one) the providers of the four image
+    // stores and of the icons; the engine owns them from then on.
+    void registerImageProviders();
     // The one routine of every link handed in.
     void openLink(const QByteArray& url);
     void onClipboardChanged(int mode);
@@ -201,6 +224,18 @@ private:
     // The backups on the current device's card, filled by the backup-list
     // handler.
     QVariant availableBackups_;
+
+    // The pictures served to QML by the "backup", "qr", "gradients" and
+    // "mobileQr" providers; each store's lock is held by its writers while
+    // they change it and by its provider while it reads.
+    QHash<QString, QImage> backupImages_;
+    QRecursiveMutex backupImagesLock_;
+    QHash<QString, QImage> qrImages_;
+    QRecursiveMutex qrImagesLock_;
+    QHash<QString, QImage> gradientImages_;
+    QRecursiveMutex gradientImagesLock_;
+    QHash<QString, QImage> mobileQrImages_;
+    QRecursiveMutex mobileQrImagesLock_;
 
     // Network status: the outcomes of the last 60 seconds by the monotonic
     // time of their arrival, the currencies that failed among them, and the

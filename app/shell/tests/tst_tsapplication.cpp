@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include "app/models/TSDevices.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
 #include "app/models/tests/LibrarySession.h"
+#include "app/shell/QRParts.h"
 #include "app/shell/TSApplication.h"
 #include "app/shell/TSNativeEventFilter.h"
 #include "app/shell/tests/ApplicationTestMain.h"
@@ -570,6 +573,45 @@ private slots:
     }
 
     // The cases of the arithmetic's states, comparisons and wrap-around.
+    // The pictures QML asks for by URL: the six providers on the engine, the
+    // QR codes by index (0 to 50) and the gradients by id; a QR that cannot
+    // stand for its text is not stored.
+    void imagesServedToQml()
+    {
+        QQmlApplicationEngine engine;
+        TSApplication withEngine(lib.get(), qApp, &engine, settings.get(), devices.get(), currencies.get(),
+                                 networks.get(), nullptr);
+        for (const char* name : {"backup", "qr", "gradients", "mobileQr", "cryptoIcons", "icons"})
+            QVERIFY2(engine.imageProvider(QLatin1String(name)) != nullptr, name);
+        auto* qr = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("qr")));
+        QSize size;
+        QVERIFY(qr->requestImage(QStringLiteral("1"), &size, QSize()).isNull());
+
+        QVERIFY(withEngine.makeQRCode(QStringLiteral("bc1qexample"), QColor(Qt::red), 1));
+        const QImage one = qr->requestImage(QStringLiteral("1"), &size, QSize());
+        QCOMPARE(one, qrparts::textToQrImage(QStringLiteral("bc1qexample"), QColor(Qt::red)));
+        QVERIFY(withEngine.makeQRCode(QStringLiteral("x"), QColor(Qt::black), 50));
+        QVERIFY(!qr->requestImage(QStringLiteral("50"), &size, QSize()).isNull());
+        QVERIFY(!withEngine.makeQRCode(QStringLiteral("x"), QColor(Qt::black), 51));
+        QVERIFY(qr->requestImage(QStringLiteral("51"), &size, QSize()).isNull());
+        QVERIFY(withEngine.makeQRCode(QStringLiteral("short form")));
+        QCOMPARE(qr->requestImage(QStringLiteral("0"), &size, QSize()),
+                 qrparts::textToQrImage(QStringLiteral("short form"), QColor(Qt::black)));
+        // Text outside Latin-1 leaves the earlier code in place.
+        QVERIFY(!withEngine.makeQRCode(QStringLiteral("\u20ac 5"), QColor(Qt::black), 1));
+        QCOMPARE(qr->requestImage(QStringLiteral("1"), &size, QSize()), one);
+
+        auto* gradients = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("gradients")));
+        QVERIFY(withEngine.makeGradient(100, 1, 0, QStringLiteral("#102030"), QStringLiteral("white"), true,
+                                        QStringLiteral("bar")));
+        const QImage bar = gradients->requestImage(QStringLiteral("bar"), &size, QSize());
+        QCOMPARE(bar.size(), QSize(100, 1));
+        QCOMPARE(bar.pixel(50, 0), qRgb(0x10, 0x20, 0x30));
+        QVERIFY(!withEngine.makeGradient(0, 10, 0, QStringLiteral("red"), QStringLiteral("blue"), false,
+                                         QStringLiteral("none")));
+        QVERIFY(gradients->requestImage(QStringLiteral("none"), &size, QSize()).isNull());
+    }
+
     void amountTable()
     {
         const TSAmount unset;
