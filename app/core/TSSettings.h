@@ -72,6 +72,9 @@ public:
     QString fiat() const;
     int inactivityTimeoutMinutes() const;
     uint bitcoinDisplayAddressType() const;
+    // Seconds between two fetches of the node service's banners; no key
+    // changes it.
+    int bannerRefreshInterval() const { return 3600; }
 
     // Resolves the parts of a split key in place: for a "curDevice" key sets
     // `device` to the current device and names its group; false when a device
