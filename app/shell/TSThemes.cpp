@@ -105,8 +105,8 @@ TSThemes::TSThemes(TSLib* lib, QQmlApplicationEngine* engine, QObject* parent)
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 
     const QString folder = userThemesFolder();
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        m_watcher->addPath(folder);
+    // Without a folder to watch only the built-in themes are offered.
+    const bool watching = !folder.isEmpty() && QDir().mkpath(folder) && m_watcher->addPath(folder);
 
     for (const QString& path : ThemeFiles(QStringLiteral(":/Themes"))) {
         themeInfo theme = readTheme(path);
@@ -115,7 +115,7 @@ TSThemes::TSThemes(TSLib* lib, QQmlApplicationEngine* engine, QObject* parent)
         m_themes.append(theme);
         resolveMissingBases();
     }
-    if (m_watcher->directories().contains(folder)) {
+    if (watching) {
         for (const QString& path : ThemeFiles(folder)) {
             themeInfo theme = readTheme(path);
             theme.internal = false;
@@ -545,9 +545,16 @@ void TSThemes::applyThemeChanges(int row)
         return;
     const QModelIndex changed = index(row, 0);
     emit dataChanged(changed, changed, {});
-    const themeInfo& theme = m_themes.at(row);
-    if (theme.ID == m_selectedKey || theme.path == m_selectedFile)
+    if (isSelected(m_themes.at(row)))
         emit currentThemeModified();
+}
+
+// Before the first selection no row is the selected one, not even a row
+// whose file gave no identifier.
+bool TSThemes::isSelected(const themeInfo& theme) const
+{
+    return (!m_selectedKey.isEmpty() && theme.ID == m_selectedKey)
+           || (!m_selectedFile.isEmpty() && theme.path == m_selectedFile);
 }
 
 void TSThemes::bgColorChanged(const QString&) {}

@@ -128,6 +128,7 @@ private:
     static void applyBaseProperty(QVariant& target, const QVariant& base);
     void resolveMissingBases();
     void applyThemeChanges(int row);
+    bool isSelected(const themeInfo& theme) const;
     void applySelectedTheme();
     int themeIdxByID(const QString& id) const;
     int themeIdxByFile(const QString& path) const;

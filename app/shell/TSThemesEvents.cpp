@@ -65,7 +65,7 @@ void TSThemes::onEventsFetched(TSInfo::ErrorCodeE err, QList<TSInfo::eventInfoS>
             };
             const QModelIndex changed = index(row, 0);
             emit dataChanged(changed, changed, {});
-            if (theme.ID == m_selectedKey || theme.path == m_selectedFile)
+            if (isSelected(theme))
                 emit currentThemeModified();
         }
     }

@@ -246,9 +246,10 @@ private slots:
             document.Parse(bytes.constData(), size_t(bytes.size()));
             QVERIFY(!document.HasParseError());
             QStringList order;
-            for (const auto& member : document["style"].GetObject())
-                if (!order.contains(QString::fromUtf8(member.name.GetString())))
-                    order.append(QString::fromUtf8(member.name.GetString()));
+            const rapidjson::Value& styleMembers = document["style"];
+            for (auto member = styleMembers.MemberBegin(); member != styleMembers.MemberEnd(); ++member)
+                if (!order.contains(QString::fromUtf8(member->name.GetString())))
+                    order.append(QString::fromUtf8(member->name.GetString()));
             QCOMPARE(order, kStyleKeys);
             const QVariantMap style = watched->at(row, TSThemes::ContentRole).toMap()["style"].toMap();
             QCOMPARE(style.size(), 108);
@@ -540,6 +541,19 @@ private slots:
         QSignalSpy removed(&themes, &QAbstractItemModel::rowsRemoved);
         QSignalSpy changed(&themes, &QAbstractItemModel::dataChanged);
         QSignalSpy modified(&themes, &TSThemes::currentThemeModified);
+
+        // Before any selection no row is the selected one, not even one
+        // whose file gave no identifier.
+        WriteTheme("broken.json", "{");
+        QVERIFY(inserted.wait(10000));
+        WriteTheme("broken.json", "{\"themeName\":\"fixed\"}");
+        QTRY_COMPARE_WITH_TIMEOUT(watched->at(3, TSThemes::NameRole).toString(), QStringLiteral("fixed"), 10000);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(QFile::remove(UserPath("broken.json")));
+        QVERIFY(removed.wait(10000));
+        QCOMPARE(modified.count(), 0);
+        inserted.clear();
+        removed.clear();
 
         WriteTheme("child.json", "{\"themeId\":\"child\",\"themeBaseId\":\"parent\",\"style\":{\"bg\":\"#010203\"}}");
         QVERIFY(inserted.wait(10000));
