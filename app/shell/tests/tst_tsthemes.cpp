@@ -22,6 +22,7 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 
 #include <cstdio>
 #include <memory>
@@ -115,8 +116,19 @@ bool ScriptEventsJson(const QJsonValue& reply)
     return ScriptEvents(R"({"json":)" + Compact(reply) + "}");
 }
 
-// rapidjson's own verdict on the same bytes with its default flags, a
-// leading byte-order mark skipped as the theme reader does.
+QString ErrorText(const rapidjson::Document& document, size_t skipped)
+{
+    if (!document.HasParseError())
+        return {};
+    return QStringLiteral("%1, offset %2")
+        .arg(QString::fromLatin1(rapidjson::GetParseError_En(document.GetParseError())))
+        .arg(document.GetErrorOffset() + skipped);
+}
+
+// rapidjson's own verdict with its default flags on the bytes after the
+// leading byte-order-mark bytes the theme reader skips (each of EF, BB, BF
+// when it is the next byte), read as they are; the offset counts the
+// skipped bytes.
 QString ReferenceError(const QByteArray& bytes)
 {
     qsizetype skipped = 0;
@@ -124,12 +136,18 @@ QString ReferenceError(const QByteArray& bytes)
         if (skipped < bytes.size() && bytes.at(skipped) == mark)
             ++skipped;
     rapidjson::Document document;
-    document.Parse(bytes.constData() + skipped, size_t(bytes.size() - skipped));
-    if (!document.HasParseError())
-        return {};
-    return QStringLiteral("%1, offset %2")
-        .arg(QString::fromLatin1(rapidjson::GetParseError_En(document.GetParseError())))
-        .arg(document.GetErrorOffset() + size_t(skipped));
+    rapidjson::MemoryStream stream(bytes.constData() + skipped, size_t(bytes.size() - skipped));
+    document.ParseStream(stream);
+    return ErrorText(document, size_t(skipped));
+}
+
+// rapidjson's verdict on the whole file, byte-order mark included, which it
+// takes itself: for a whole mark or none the same as above.
+QString WholeFileError(const QByteArray& bytes)
+{
+    rapidjson::Document document;
+    document.Parse(bytes.constData(), size_t(bytes.size()));
+    return ErrorText(document, 0);
 }
 
 QString UserFolder()
@@ -287,8 +305,13 @@ private slots:
         QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("no value") << QByteArray("x");
         QTest::newRow("closing brace") << QByteArray("  }");
+        QTest::newRow("zero byte") << QByteArray("\0,\0\x08}\0},", 8);
+        QTest::newRow("zero byte in a member") << QByteArray("{\"a\":\0}", 7);
         QTest::newRow("bom then no value") << QByteArray("\xEF\xBB\xBF  nope");
         QTest::newRow("partial bom") << QByteArray("\xEF\xBB{\"a\":}");
+        QTest::newRow("bom without its middle") << QByteArray("\xEF\xBF  }");
+        QTest::newRow("bom twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{}");
+        QTest::newRow("bom then partial") << QByteArray("\xEF\xBB\xBF\xEF{}");
         QTest::newRow("bom then bad member") << QByteArray("\xEF\xBB\xBF{\"a\":}");
         QTest::newRow("unclosed object") << QByteArray("{\"a\":1");
         QTest::newRow("missing name") << QByteArray("{1:2}");
@@ -313,6 +336,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString expected = ReferenceError(bytes);
         QVERIFY(!expected.isEmpty());
+        const bool partialMark = (bytes.startsWith('\xEF') || bytes.startsWith('\xBB') || bytes.startsWith('\xBF'))
+                                 && !bytes.startsWith("\xEF\xBB\xBF");
+        if (!partialMark)
+            QCOMPARE(WholeFileError(bytes), expected);
         TSInfo::ThemeErrorE error = TSInfo::THE_NoError;
         QString info;
         QCOMPARE(TSThemes::readThemeContent(bytes, &error, &info), QVariantMap());
