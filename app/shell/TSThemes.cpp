@@ -329,6 +329,10 @@ void TSThemes::readUserFile(const QString& path, int row)
     } else {
         m_themes[row] = theme;
         applyThemeChanges(row);
+        // An editor that saves by renaming a new file over the old one ends
+        // the watch on the old file; the new one is watched in its place.
+        if (!m_watcher->files().contains(path))
+            m_watcher->addPath(path);
     }
     resolveMissingBases();
 }

@@ -615,6 +615,20 @@ private slots:
                  QColor("#040506"));
         QCOMPARE(themes.rowCount(), 5);
 
+        // The file that came by rename is watched in its turn: written in
+        // place, it is read again.
+        modified.clear();
+        {
+            QFile file(UserPath("child.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("{\"themeId\":\"child\",\"themeBaseId\":\"parent\",\"style\":{\"bg\":\"#070809\"}}");
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ColorOf(watched->at(child, TSThemes::ContentRole).toMap()["style"].toMap()["bg"]), QColor("#070809"), 10000);
+        QVERIFY(modified.count() >= 1);
+        QCOMPARE(themes.rowCount(), 5);
+
         // The selected file goes.
         modified.clear();
         QVERIFY(QFile::remove(UserPath("child.json")));
