@@ -34,9 +34,18 @@ TSThemes::TSThemes(TSLib* lib, QQmlApplicationEngine* engine, QObject* parent)
     : TSItemModel(parent), m_watcher(new QFileSystemWatcher(this)), m_lib(lib)
 {
     m_roleNames = {
-        {NameRole, "name"},         {KeyRole, "key"},         {BaseIDRole, "baseID"},   {IDRole, "ID"},
-        {ApiVersionRole, "apiVersion"}, {AuthorRole, "author"}, {PathRole, "path"},     {ContentRole, "content"},
-        {InternalRole, "internal"}, {ErrorRole, "error"},     {ErrorInfoRole, "errorInfo"}, {EventInfoRole, "eventInfo"},
+        {NameRole, "name"},
+        {KeyRole, "key"},
+        {BaseIDRole, "baseID"},
+        {IDRole, "ID"},
+        {ApiVersionRole, "apiVersion"},
+        {AuthorRole, "author"},
+        {PathRole, "path"},
+        {ContentRole, "content"},
+        {InternalRole, "internal"},
+        {ErrorRole, "error"},
+        {ErrorInfoRole, "errorInfo"},
+        {EventInfoRole, "eventInfo"},
     };
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 
