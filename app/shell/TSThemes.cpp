@@ -326,6 +326,14 @@ int TSThemes::themeIdxByFile(const QString& path) const
 // Reads a user file into a new last row (row < 0) or over an existing row.
 void TSThemes::readUserFile(const QString& path, int row)
 {
+    if (row >= 0) {
+        // An editor that saves by renaming a new file over the old one ends
+        // the watch on the old file, whenever the watcher learns of that:
+        // the file now under the path is watched afresh before it is read,
+        // so no later save is missed.
+        m_watcher->removePath(path);
+        m_watcher->addPath(path);
+    }
     themeInfo theme = readTheme(path);
     theme.internal = false;
     if (row < 0) {
@@ -338,10 +346,6 @@ void TSThemes::readUserFile(const QString& path, int row)
     } else {
         m_themes[row] = theme;
         applyThemeChanges(row);
-        // An editor that saves by renaming a new file over the old one ends
-        // the watch on the old file; the new one is watched in its place.
-        if (!m_watcher->files().contains(path))
-            m_watcher->addPath(path);
     }
     resolveMissingBases();
 }

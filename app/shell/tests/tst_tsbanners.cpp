@@ -89,18 +89,20 @@ class TestTSBanners : public QObject {
         return QColor::fromRgba(fixtures["colors"].toObject()[name].toString().toUInt(nullptr, 16));
     }
 
-    // A model and a spy on its replies: the spy, connected after the model,
-    // hears each reply after the model has handled it.
+    // A model and a spy on the gateway's replies, listening before the
+    // model asks so that a quick first reply is not missed. The spy hears a
+    // reply before the model handles it: a test knows a reply handled by
+    // the model's own signals (refreshing going back to false).
     struct Started {
-        std::unique_ptr<WatchedModel<TSBanners>> watched;
         std::unique_ptr<QueuedSpy<TSLib, TSInfo::ErrorCodeE, QList<TSInfo::bannerInfoS>, QString>> replies;
+        std::unique_ptr<WatchedModel<TSBanners>> watched;
     };
     Started start()
     {
         Started started;
-        started.watched = std::make_unique<WatchedModel<TSBanners>>(new TSBanners(lib, settings, nullptr));
         started.replies = std::make_unique<QueuedSpy<TSLib, TSInfo::ErrorCodeE, QList<TSInfo::bannerInfoS>, QString>>(
             lib, &TSLib::bannersFetched);
+        started.watched = std::make_unique<WatchedModel<TSBanners>>(new TSBanners(lib, settings, nullptr));
         return started;
     }
 
@@ -141,8 +143,7 @@ private slots:
         QCOMPARE(banners.blockId(), QString());
         QCOMPARE(banners.rowCount(), 0);
 
-        QVERIFY(started.replies->wait());
-        QVERIFY(!banners.refreshing());
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
         QCOMPARE(refreshing.count(), 1);
         QCOMPARE(blockId.count(), 1);
         QCOMPARE(banners.blockId(), idOf("five"));
@@ -167,9 +168,9 @@ private slots:
         QVERIFY(ScriptBanners({R"({"status":503,"body":"maintenance"})"}));
         Started failing = start();
         QVERIFY(failing.watched->model->refreshing());
-        QVERIFY(failing.replies->wait());
+        QTRY_VERIFY_WITH_TIMEOUT(!failing.watched->model->refreshing(), 10000);
+        QCOMPARE(failing.replies->count(), 1);
         QVERIFY(failing.replies->at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
-        QVERIFY(!failing.watched->model->refreshing());
         QCOMPARE(failing.watched->model->rowCount(), 0);
         QCOMPARE(failing.watched->model->blockId(), QString());
     }
@@ -189,7 +190,7 @@ private slots:
                                Json(set("empty"))}));
         Started started = start();
         TSBanners& banners = *started.watched->model;
-        QVERIFY(started.replies->wait(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
         QCOMPARE(banners.rowCount(), 5);
 
         QSignalSpy refreshing(&banners, &TSBanners::refreshingChanged);
@@ -204,9 +205,10 @@ private slots:
             removed.clear();
             inserted.clear();
             fire(banners.updateTimer());
-            QVERIFY(started.replies->wait(replies));
+            // Up as the fetch starts, down once its reply is handled.
+            QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 10000);
             QVERIFY(!banners.refreshing());
-            QCOMPARE(refreshing.count(), 2);
+            QCOMPARE(started.replies->count(), replies);
         };
 
         tick(2);  // the same bundle
@@ -270,13 +272,14 @@ private slots:
 
         fire(timer);
         fire(timer);
-        QVERIFY(started.replies->wait(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
         QCOMPARE(BannerRequests(1), size_t(1));
         QCOMPARE(banners.blockId(), idOf("five"));
 
         // Idle again: the next tick fetches.
+        QSignalSpy refreshing(&banners, &TSBanners::refreshingChanged);
         fire(timer);
-        QVERIFY(started.replies->wait(2));
+        QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 10000);
         QCOMPARE(BannerRequests(2), size_t(2));
         QCOMPARE(banners.blockId(), idOf("three"));
         QVERIFY(!banners.refreshing());
@@ -290,18 +293,16 @@ private slots:
         QVERIFY(ScriptBanners({Json(set("five")), Json(set("three")), Json(set("empty"))}));
         Started started = start();
         TSBanners& banners = *started.watched->model;
-        QVERIFY(started.replies->wait(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
         QSignalSpy refreshing(&banners, &TSBanners::refreshingChanged);
 
         lib->FetchBanners();
-        QVERIFY(started.replies->wait(2));
-        QCOMPARE(banners.blockId(), idOf("three"));
+        QTRY_COMPARE_WITH_TIMEOUT(banners.blockId(), idOf("three"), 10000);
         QVERIFY(!banners.refreshing());
         QCOMPARE(refreshing.count(), 0);
 
         fire(banners.updateTimer());
-        QVERIFY(started.replies->wait(3));
-        QCOMPARE(refreshing.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 10000);
         QCOMPARE(banners.blockId(), idOf("empty"));
         QVERIFY(!banners.refreshing());
         QCOMPARE(BannerRequests(3), size_t(3));

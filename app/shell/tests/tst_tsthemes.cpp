@@ -192,13 +192,18 @@ class TestTSThemes : public QObject {
     QJsonObject fixtures;
 
     // A model, once the events it asked for as it started have arrived, so
-    // that no reply of one test reaches the next.
+    // that no reply of one test reaches the next. The spy listens before the
+    // model asks, so a quick reply is not missed; the model's own delivery
+    // of it, queued right behind the spy's, is then handed over at once.
+    // (Init scripts that reply as "no events", which, should it come late
+    // all the same, changes nothing a test looks at.)
     std::unique_ptr<WatchedModel<TSThemes>> makeThemes()
     {
-        auto watched = std::make_unique<WatchedModel<TSThemes>>(new TSThemes(lib, nullptr));
         QueuedSpy started(lib, &TSLib::eventsFetched);
+        auto watched = std::make_unique<WatchedModel<TSThemes>>(new TSThemes(lib, nullptr));
         if (!started.wait())
             qWarning("the model's first events did not arrive");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         return watched;
     }
 
