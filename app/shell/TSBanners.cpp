@@ -2,10 +2,12 @@
 
 #include <QJSEngine>
 #include <QMutexLocker>
+#include <QQmlApplicationEngine>
 #include <QTimer>
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/shell/ImageProviders.h"
 
 TSBanners::TSBanners(TSLib* lib, TSSettings* settings, QQmlApplicationEngine* engine, QObject* parent)
     : TSItemModel(parent), m_lib(lib), m_timer(new QTimer(this))
@@ -17,8 +19,9 @@ TSBanners::TSBanners(TSLib* lib, TSSettings* settings, QQmlApplicationEngine* en
         {LinkRole, "link"},
     };
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-    // The "banners" image provider is registered here.
-    (void)engine;
+    // The engine owns the provider; it goes before this object at shut-down.
+    if (engine)
+        engine->addImageProvider(QStringLiteral("banners"), new BackupImageProvider(&m_bannerImages, &m_lock));
 
     if (m_lib)
         connect(m_lib, &TSLib::bannersFetched, this, &TSBanners::onBannersFetched, Qt::QueuedConnection);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/core/TSLib.h"
+#include "app/shell/ImageProviders.h"
 
 namespace {
 
@@ -78,8 +79,9 @@ TSThemes::TSThemes(TSLib* lib, QQmlApplicationEngine* engine, QObject* parent)
         endInsertRows();
     }
 
-    // The "events" image provider is registered here.
-    (void)engine;
+    // The engine owns the provider; it goes before this object at shut-down.
+    if (engine)
+        engine->addImageProvider(QStringLiteral("events"), new BackupImageProvider(&m_eventImages, &m_eventLock));
     if (m_lib) {
         connect(m_lib, &TSLib::eventsFetched, this, &TSThemes::onEventsFetched);
         m_lib->FetchEvents();

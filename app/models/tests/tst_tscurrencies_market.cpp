@@ -100,7 +100,7 @@ std::vector<wstest::LoggedRequest> RequestsTo(const std::string& path, size_t at
 std::vector<wstest::LoggedRequest> AskedAt(const std::string& path)
 {
     std::vector<wstest::LoggedRequest> found;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         found = RequestsTo(path, 0);
         return !found.empty();
     }, kWait);

@@ -6,6 +6,8 @@
 // hour's wait, and the pictures kept for the "banners" image provider.
 // Every model is watched by Qt's model tester.
 
+#include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QtTest>
 
 #include <QJsonDocument>
@@ -173,6 +175,20 @@ private slots:
         QVERIFY(failing.replies->at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
         QCOMPARE(failing.watched->model->rowCount(), 0);
         QCOMPARE(failing.watched->model->blockId(), QString());
+    }
+
+    // The pictures reach QML through the "banners" provider on the engine.
+    void picturesServedToQml()
+    {
+        QVERIFY(ScriptBanners({Json(set("five"))}));
+        QQmlApplicationEngine engine;
+        TSBanners banners(lib, settings, &engine);
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
+        auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("banners")));
+        QVERIFY(provider != nullptr);
+        QSize size;
+        QCOMPARE(provider->requestImage(QStringLiteral("3"), &size, QSize()).pixelColor(0, 0), color("blue"));
+        QVERIFY(provider->requestImage(QStringLiteral("6"), &size, QSize()).isNull());
     }
 
     // The same bundle again changes nothing; a new one replaces the rows

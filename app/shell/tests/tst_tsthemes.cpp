@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -642,6 +644,28 @@ private slots:
         QCOMPARE(rowOf(themes, UserPath("child.json")), -1);
         QCOMPARE(modified.count(), 0);
         QCOMPARE(themes.indexOfKey("parent"), 3);
+    }
+
+    // The decoration pictures reach QML through the "events" provider on
+    // the engine, under the keys the rows name.
+    void picturesServedToQml()
+    {
+        QQmlApplicationEngine engine;
+        QueuedSpy started(lib, &TSLib::eventsFetched);
+        TSThemes themes(lib, &engine);
+        QVERIFY(started.wait());
+        auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("events")));
+        QVERIFY(provider != nullptr);
+        QVERIFY(ScriptEventsJson(fixtures["events"].toObject()["headers"]));
+        QueuedSpy fetched(lib, &TSLib::eventsFetched);
+        themes.refreshEvents();
+        QVERIFY(fetched.wait());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QMutexLocker lock(themes.eventImageLock());
+        QVERIFY(!themes.eventImages()->isEmpty());
+        QSize size;
+        for (auto it = themes.eventImages()->cbegin(); it != themes.eventImages()->cend(); ++it)
+            QCOMPARE(provider->requestImage(it.key(), &size, QSize()), it.value());
     }
 
     // Decorations from the node service: a theme's own element stands in
