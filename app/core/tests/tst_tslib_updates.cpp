@@ -24,6 +24,7 @@
 
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
+#include "app/testing/JsonFixtures.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
@@ -49,16 +50,12 @@ constexpr qint64 kReleaseDate = 1700000000;
 
 QJsonObject Fixtures()
 {
-    QFile file(QStringLiteral("tests/data/update_fixtures.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return apptest::ReadJsonObject(QStringLiteral("tests/data/update_fixtures.json"));
 }
 
 std::string Compact(const QJsonValue& value)
 {
-    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    return document.toJson(QJsonDocument::Compact).toStdString();
+    return apptest::CompactJson(value);
 }
 
 // One route with one reply (a JSON object of the server's reply form).

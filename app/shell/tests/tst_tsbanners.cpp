@@ -24,6 +24,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WatchedModel.h"
 #include "app/shell/TSBanners.h"
+#include "app/testing/JsonFixtures.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
@@ -37,15 +38,12 @@ constexpr const char* kBannersPath = "/api-live/blockChain/application/bannersIn
 
 QJsonObject Fixtures()
 {
-    QFile file(QStringLiteral("tests/data/event_banner_fixtures.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return apptest::ReadJsonObject(QStringLiteral("tests/data/event_banner_fixtures.json"));
 }
 
 std::string Compact(const QJsonValue& value)
 {
-    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
+    return apptest::CompactJson(value);
 }
 
 // The banner route answering with these replies in turn (the last one

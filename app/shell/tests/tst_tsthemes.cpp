@@ -34,6 +34,7 @@
 #include "app/core/TSLib.h"
 #include "app/models/tests/WatchedModel.h"
 #include "app/shell/TSThemes.h"
+#include "app/testing/JsonFixtures.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 
@@ -96,15 +97,12 @@ public:
 
 QJsonObject Fixtures()
 {
-    QFile file(QStringLiteral("tests/data/event_banner_fixtures.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return apptest::ReadJsonObject(QStringLiteral("tests/data/event_banner_fixtures.json"));
 }
 
 std::string Compact(const QJsonValue& value)
 {
-    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
+    return apptest::CompactJson(value);
 }
 
 bool ScriptEvents(const std::string& reply)
