@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -797,6 +798,30 @@ private slots:
         }
     }
 
+    // The root's whole log is what is packed: one whose Base64 text would
+    // pass 19,500,000 bytes is refused with EC_WRONG_LENGTH, and nothing is
+    // sent.
+    void oversizedDebugLogRefused()
+    {
+        // Random bytes do not pack: 15,000,000 of them are about 20,000,000
+        // in Base64.
+        root.log.resize(15000000);
+        QRandomGenerator generator(34);
+        generator.fillRange(reinterpret_cast<quint32*>(root.log.data()), root.log.size() / 4);
+        root.reads = 0;
+        QVERIFY(Script({Route(kDebugLogPath, Json(R"({"errorCode":null,"responseBody":"stored"})"), "POST")}));
+        QSignalSpy submitted(app.get(), &TSApplication::debugLogSubmitted);
+
+        // The gateway refuses before any request, on the caller's thread.
+        app->submitDebugLog(QStringLiteral("T-9"), QStringLiteral("large"), false);
+        QVERIFY(submitted.count() == 1 || submitted.wait(60000));
+        QCOMPARE(submitted.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_WRONG_LENGTH);
+        QCOMPARE(submitted.at(0).at(2).toBool(), false);
+        QCOMPARE(root.reads, 1);
+        QCOMPARE(Logged(), QStringList());
+        root.log.clear();
+    }
+
     // A line of the debug log goes out as the gateway's log signal; the level
     // is the root's.
     void debugLogLineAndLevel()
@@ -816,6 +841,7 @@ private slots:
         root.level = TSInfo::DL_None;
 
         QObject plain;
+        QTest::ignoreMessage(QtWarningMsg, "QMetaObject::invokeMethod: No such method QObject::logLevel()");
         TSApplication rootless(lib.get(), qApp, nullptr, settings.get(), nullptr, nullptr, nullptr, &plain);
         QCOMPARE(rootless.logLevel(), TSInfo::DL_None);
     }
