@@ -126,6 +126,11 @@ set(TS_UPDATE_SERVER_URL "")
 # offers the build of this system. It must not name another system (macOS's
 # "os_X", Windows), whose installer the server would then offer.
 set(TS_UPDATE_OS_NAME "linux")
+# The compressed secp256k1 key (33 bytes, hexadecimal) with which the maker
+# signs the application installers it publishes: the detached signature beside
+# each installer is checked with it before the installer is opened. All zeros
+# is no curve point: no installer then verifies and none is opened.
+set(TS_UPDATE_PUBKEY "000000000000000000000000000000000000000000000000000000000000000000")
 
 # Test builds only: the library reads a few settings from the environment
 # (trust anchors, the local test server's port, re-scans for a simulated

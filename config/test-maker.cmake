@@ -60,6 +60,13 @@ set(TS_ENDPOINT_ROUTESCAN_KEY "64900B3E630875620885D6C29C2AEC041E")           # 
 # the library the local test server's address with its per-run port.
 set(TS_UPDATE_SERVER_URL "https://127.0.0.1")
 
+# The installer signing test key: the private half is
+# SHA-256("Tessaro update test key") =
+# 576cda56f395bfa82a93565a07208a21e96ca05b4284eefc51279d2ea92cd41d, public
+# knowledge, held only by the script that signs the tests' installer
+# (app/shell/tests/data/updates/make_installer_fixture.py).
+set(TS_UPDATE_PUBKEY "02aa2b8371d6bb856f31b8b8b6b038d13fd310df986fc5f0dd0c150c993698f548")
+
 # The host test program runs the built library against the local test
 # services: the library takes their authority, port and device re-scans from
 # the environment (TESSARO_TEST_CA_FILE, TESSARO_TEST_LOOPBACK_PORT,

@@ -165,8 +165,6 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
     inactivityTimer_->setSingleShot(true);
 
     if (lib_) {
-        connect(lib_, &TSLib::firmwareUpdated, this,
-                [this](TSInfo::ErrorCodeE err, uchar device, QByteArray*) { emit firmwareUpdated(err, device); });
         connect(lib_, &TSLib::updateChecked, this, &TSApplication::updateChecked);
         connect(lib_, &TSLib::formatSDCardFinished, this, &TSApplication::formatSDCardFinished);
         connect(lib_, &TSLib::networkStatus, this, &TSApplication::onNetworkStatus, Qt::DirectConnection);
@@ -207,6 +205,10 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
         connect(lib_, &TSLib::debugLogSubmitted, this, &TSApplication::debugLogSubmitted);
         connect(lib_, &TSLib::currentDeviceChanged, this, &TSApplication::onCurrentDeviceChanged);
     }
+
+    // --- Updates, firmware and the debug log: the downloader and the
+    // gateway's firmware and alert reports (TSApplicationUpdates.cpp).
+    setUpUpdates();
 }
 
 TSApplication::~TSApplication()
@@ -222,6 +224,8 @@ TSApplication::~TSApplication()
     // object before the object goes.
     while (networkCalls_.load() != 0)
         QThread::yieldCurrentThread();
+    // --- Updates: the downloader stops unheard.
+    tearDownUpdates();
     disconnect(filter_, nullptr, this, nullptr);
     filter_->cancelUpdate();
     delete filter_;

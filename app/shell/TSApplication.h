@@ -21,6 +21,8 @@
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -39,6 +41,7 @@ class QApplication;
 class QClipboard;
 class QQmlApplicationEngine;
 class QTimer;
+class Downloader;
 class TSCurrencies;
 class TSCustomNetworks;
 class TSDevices;
@@ -145,6 +148,47 @@ public:
                             QByteArray* fileForm = nullptr);
     QImage QRCodetoQImage(QRcode* code, const QColor& colour) const;
 
+    // --- Updates, firmware and the debug log (TSApplicationUpdates.cpp) ---
+    // Loads the chosen firmware file (a URL text; empty: the library fetches
+    // the firmware itself) and starts the device update; ends with
+    // firmwareUpdated. One update at a time: another call while one runs
+    // ends at once with EC_PREVIOUS_COMMAND_NOT_COMPLETED, and a chosen file
+    // that cannot be read with EC_FILE_INVALID, starting nothing.
+    Q_INVOKABLE void updateFirmware(uchar device, QString path);
+    Q_INVOKABLE void updateFirmware(uchar device);
+    // Asks the update server about a component; ends with updateChecked. An
+    // empty version map is the installed one, an empty url the built-in
+    // server.
+    Q_INVOKABLE void updateCheck(TSInfo::UpdateCodeE updateCode, QVariantMap version, QString url) const;
+    Q_INVOKABLE void updateCheck(TSInfo::UpdateCodeE updateCode, QVariantMap version) const;
+    Q_INVOKABLE void updateCheck(TSInfo::UpdateCodeE updateCode) const;
+    Q_INVOKABLE void updateCheck() const;
+    // Asks for the server's alerts; each comes as an alert signal.
+    Q_INVOKABLE void alertsCheck(TSInfo::UpdateCodeE updateCode, QVariantMap version) const;
+    Q_INVOKABLE void alertsCheck(TSInfo::UpdateCodeE updateCode) const;
+    Q_INVOKABLE void alertsCheck() const;
+    // Downloads an installer, saves it in the temporary folder under its
+    // name, checks its detached signature ("<uri>.sig") with the maker's
+    // update key and only then opens it. Only https addresses of a Debian
+    // package (".deb") are taken. Progress comes as downloadPart, the end as
+    // downloadFinished and then updateError (EC_NO_ERROR once opened).
+    Q_INVOKABLE void downloadUpdate(QString uri);
+    Q_INVOKABLE void cancelUpdate();
+    Q_INVOKABLE void debugLog(TSInfo::DebugLevelE level, QString message) const;
+    // Sends the debug log with the ticket, or only checks the ticket (no
+    // log); ends with debugLogSubmitted.
+    Q_INVOKABLE void submitDebugLog(QString ticketId, QString description, bool onlyCheckTicket) const;
+    // The debug level the program was started with, as the composition root
+    // answers it (its invokable `int logLevel()`); DL_None without one.
+    Q_INVOKABLE TSInfo::DebugLevelE logLevel() const;
+    // What opens a verified installer: the desktop's handler for the file's
+    // URL unless a test puts its own; true when the platform took it.
+    void setInstallerOpener(std::function<bool(const QUrl&)> opener);
+    // The update server's name of a component ("" for a code outside the
+    // table), and the code of a name (UC_app for any other name).
+    static QString updateComponent(TSInfo::UpdateCodeE updateCode);
+    static TSInfo::UpdateCodeE updateCodeOf(const QString& component);
+
 signals:
     void clipboardChanged();
     void availableBackupsChanged();
@@ -185,6 +229,8 @@ private slots:
     void onPowerResumed() {}
     void onSettingChanged(QString key, QVariant value);
     void onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar device);
+    // --- Updates, firmware and the debug log ---
+    void downloadAppDone(QNetworkReply::NetworkError error, QString address);
 
 private:
     // Hands the engine (when there is one) the providers of the four image
@@ -252,4 +298,31 @@ private:
     std::function<qint64()> networkClock_;
     // Handlers running now, which the destructor waits for.
     std::atomic<int> networkCalls_{0};
+
+    // --- Updates, firmware and the debug log (TSApplicationUpdates.cpp) ---
+    // Made and connected by the constructor; undone by the destructor.
+    void setUpUpdates();
+    void tearDownUpdates();
+    void onFirmwareUpdated(TSInfo::ErrorCodeE err, uchar device);
+    void onSignatureDone(QNetworkReply::NetworkError error);
+    // Ends the installer path with `err`, removing a saved installer that
+    // was not opened.
+    void endInstaller(TSInfo::ErrorCodeE err);
+    // The bytes of the last firmware file chosen; unchanged while its update
+    // runs (firmwareRunning_), which the gateway's report ends.
+    QByteArray firmwareBuffer_;
+    bool firmwareRunning_ = false;
+    Downloader* downloader_ = nullptr;
+    // Where installers are saved; removed with its contents when the object
+    // goes.
+    QTemporaryDir updateFolder_;
+    std::function<bool(const QUrl&)> openInstaller_;
+    // The installer download under way: its address, the name it is saved
+    // under, and whether its signature is being fetched (the installer is
+    // then saved at installerPath_).
+    enum class InstallerStage { None, Installer, Signature };
+    InstallerStage installerStage_ = InstallerStage::None;
+    QUrl installerUrl_;
+    QString installerName_;
+    QString installerPath_;
 };
