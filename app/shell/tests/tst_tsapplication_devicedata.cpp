@@ -98,6 +98,17 @@ QStringList NetworkWallets(TSLib& lib, uchar device)
     return out;
 }
 
+// Makes `device` current and waits until the change is announced, so that
+// no rebuild of the currency rows is still on its way.
+bool SetCurrentDevice(TSLib& lib, uchar device)
+{
+    if (lib.currentDevice() == device)
+        return true;
+    QueuedSpy changed(&lib, &TSLib::currentDeviceChanged);
+    lib.setCurrentDevice(device);
+    return changed.wait(1, kWait);
+}
+
 // The models of one installation over its store, for one plugged device.
 struct Installation {
     Installation(TSLib* lib, TSSettings* settings, uchar device, QQmlApplicationEngine* engine)
@@ -105,8 +116,8 @@ struct Installation {
         devices = std::make_unique<TSDevices>(lib);
         devices->setWallets(&deviceWallets);
         // The currency rows are those of the device's wallet types.
-        ready = QTest::qWaitFor([&] { return !devices->knownWalletTypes(device).isEmpty(); }, kWait);
-        lib->setCurrentDevice(device);
+        ready = QTest::qWaitFor([&] { return !devices->knownWalletTypes(device).isEmpty(); }, kWait)
+                && SetCurrentDevice(*lib, device);
         currencies = std::make_unique<TSCurrencies>(lib, settings, devices.get());
         currencies->setWallets(&wallets);
         currencies->onRefresh();
@@ -271,7 +282,7 @@ private slots:
         QVERIFY(provider != nullptr);
     }
 
-    void init() { lib->setCurrentDevice(hardware.id); }
+    void init() { QVERIFY(SetCurrentDevice(*lib, hardware.id)); }
     void cleanup() { QVERIFY(apptest::NoWorkerLeft(*lib)); }
 
     void cleanupTestCase()
@@ -465,11 +476,11 @@ private slots:
 
         // No current device: the device kind makes the whole export empty.
         QVERIFY(Pages(kAll) > 0);
-        lib->setCurrentDevice(255);
+        QVERIFY(SetCurrentDevice(*lib, 255));
         QCOMPARE(ExportStatus(kAll), TSInfo::EC_WRONG_DATA);
         QCOMPARE(Pages(kAll), -int(TSInfo::EC_WRONG_DATA));
         QVERIFY(provider->requestImage(QStringLiteral("0"), nullptr, QSize()).isNull());
-        lib->setCurrentDevice(hardware.id);
+        QVERIFY(SetCurrentDevice(*lib, hardware.id));
     }
 
     // A device the library refuses stops the import before anything else
