@@ -21,6 +21,7 @@
 #include <QJsonValue>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -78,6 +79,11 @@ void TSApplication::startDataJob(std::function<void()> job)
 
 bool TSApplication::onOwnThread(const std::function<void()>& work)
 {
+    // Posting to the thread that would then wait for it could never end.
+    if (QThread::currentThread() == thread()) {
+        work();
+        return true;
+    }
     auto call = std::make_shared<OwnThreadCall>();
     {
         std::lock_guard<std::mutex> lock(dataJobsLock_);
