@@ -213,6 +213,8 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
 
 TSApplication::~TSApplication()
 {
+    // Device-data jobs use the models and the "mobileQr" store to their end.
+    endDataJobs();
     if (lib_) {
         disconnect(lib_, &TSLib::globalPinEntered, this, nullptr);
         disconnect(lib_, &TSLib::updateChecked, this, nullptr);

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QNetworkReply>
 #include <QObject>
@@ -28,8 +29,10 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <qrencode.h>
@@ -189,6 +192,19 @@ public:
     static QString updateComponent(TSInfo::UpdateCodeE updateCode);
     static TSInfo::UpdateCodeE updateCodeOf(const QString& component);
 
+    // --- Device-data export and import (TSApplicationDeviceData.cpp) ---
+    // Each starts a job on the global thread pool that ends with its signal:
+    // the QR pages into the "mobileQr" store (mobileQrFinished), the bytes of
+    // a ".tsrSettings" file (deviceDataFinished), the import of the chosen
+    // kinds (deviceDataImported). dataType combines MobileDeviceDataTypeE bits.
+    Q_INVOKABLE void generateMobileQR(TSInfo::MobileDeviceDataTypeE dataType);
+    Q_INVOKABLE void generateDeviceData(TSInfo::MobileDeviceDataTypeE dataType);
+    // The kinds present in a settings file or in scanned data; MDDT_error
+    // when the bytes hold no JSON object or an empty one.
+    Q_INVOKABLE TSInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data) const;
+    Q_INVOKABLE void importDeviceData(QByteArray data, TSInfo::MobileDeviceDataTypeE dataType, QString fileName,
+                                      QString newPassword);
+
 signals:
     void clipboardChanged();
     void availableBackupsChanged();
@@ -325,4 +341,33 @@ private:
     QUrl installerUrl_;
     QString installerName_;
     QString installerPath_;
+
+    // --- Device-data export and import (TSApplicationDeviceData.cpp) ---
+    // The device-data JSON of the chosen kinds; empty when bit 1 is asked
+    // for and there is no device data.
+    QJsonObject deviceDataObject(int dataType);
+    // That object as compact JSON; empty bytes for an empty object.
+    QByteArray deviceDataText(int dataType);
+    // The JSON object in plain JSON or in a one-part settings file; an
+    // empty object for anything else.
+    static QJsonObject deviceDataFromBytes(const QByteArray& data);
+    // Runs `job` on the global pool, counted so that the destructor waits
+    // for it; nothing runs once the object is going.
+    void startDataJob(std::function<void()> job);
+    // Runs `work` on this object's thread and waits for it. False, without
+    // running it, when the object is going: the destructor cancels every
+    // call still waiting, so a job never waits for a thread that waits for
+    // the job.
+    bool onOwnThread(const std::function<void()>& work);
+    // Called first by the destructor: cancels the waiting calls and waits
+    // for every job to end.
+    void endDataJobs();
+    // Whether the destructor has begun: a job then reports nothing.
+    bool dataJobsEnding();
+    struct OwnThreadCall;
+    std::mutex dataJobsLock_;
+    std::condition_variable dataJobsChanged_;
+    int dataJobs_ = 0;
+    bool dataJobsEnding_ = false;
+    QList<std::shared_ptr<OwnThreadCall>> ownThreadCalls_;
 };
