@@ -191,7 +191,9 @@ public:
     void setWallets(QAbstractItemModel* wallets);
     void setFiatCurrencies(TSFiatCurrencies* fiat);
     // The network status of each listed wallet type's row. May be called
-    // from any thread; the rows change on the model's thread.
+    // from any thread; the rows change on the model's thread, and a map
+    // handed in later is never overwritten by one handed in earlier that
+    // arrives there after it.
     void setNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
 
     bool refreshingStakePools() const { return stakeRequestCount_.load() != 0; }
@@ -411,7 +413,10 @@ private:
     QHash<TSInfo::WalletTypeE, QDateTime> readLastUsedDates();
     void sendFirstRequests();
     void recomputeTotals(const QList<int>& rows);
-    void applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors);
+    void applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors, quint64 sequence);
+    // Order of the maps handed to setNetworkErrors, and the latest applied.
+    std::atomic<quint64> networkErrorsHanded_{0};
+    quint64 networkErrorsApplied_ = 0;
     TSCurrencyDetails* rowOfType(TSInfo::WalletTypeE type) const;
     // --- Fees and market data ---
     // The tests put a currency of a kind the built-in table lacks (a Solana

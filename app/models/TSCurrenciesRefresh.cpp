@@ -477,16 +477,24 @@ void TSCurrencies::onFiatChanged(TSInfo::FiatTypeE fiat)
 void TSCurrencies::setNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors)
 {
     // The outcomes come on the thread that met them; the rows and their
-    // notices belong to the model's thread.
+    // notices belong to the model's thread. Each map holds the whole recent
+    // window of the types it names, so a map older than one already shown
+    // is stale: one handed in on this thread is shown at once, while maps
+    // handed in earlier on others may still be on their way here.
+    const quint64 sequence = ++networkErrorsHanded_;
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, errors] { applyNetworkErrors(errors); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, errors, sequence] { applyNetworkErrors(errors, sequence); }, Qt::QueuedConnection);
         return;
     }
-    applyNetworkErrors(errors);
+    applyNetworkErrors(errors, sequence);
 }
 
-void TSCurrencies::applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors)
+void TSCurrencies::applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOutcomes>& errors, quint64 sequence)
 {
+    if (sequence < networkErrorsApplied_)
+        return;
+    networkErrorsApplied_ = sequence;
     QList<int> changed;
     for (auto it = errors.constBegin(); it != errors.constEnd(); ++it) {
         QList<TSInfo::ErrorCodeE> codes;

@@ -549,6 +549,15 @@ private slots:
         QTRY_COMPARE(Value(model, TSInfo::WT_bitCoin, 319).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed);
         QCOMPARE(announced.seen.size(), 1);
         QCOMPARE(Value(model, TSInfo::WT_bitCoin, 320), QVariant(QVariantList{0x9789u}));
+
+        // A map from a worker still on its way when a later one is handed in
+        // on the model's thread: the later one stands.
+        std::thread earlier([&] { model.setNetworkErrors({{TSInfo::WT_bitCoin, {failed(TSInfo::EC_UNKNOWN)}}}); });
+        earlier.join();
+        model.setNetworkErrors({{TSInfo::WT_bitCoin, {ok}}});
+        QCOMPARE(Value(model, TSInfo::WT_bitCoin, 319).value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        QCOMPARE(Value(model, TSInfo::WT_bitCoin, 319).value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
     }
 
 private:
