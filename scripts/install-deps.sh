@@ -31,6 +31,8 @@ packages=(
   libx11-dev
   # independent QR encoder and decoder that the QR tests compare against
   qrencode zbar-tools
+  # pdfinfo and pdftoppm, which count and render the pages the print tests make
+  poppler-utils
 )
 
 # The benchmark program compares our primitives with reference libraries.
