@@ -31,7 +31,7 @@ packages=(
   libx11-dev
   # independent QR encoder and decoder that the QR tests compare against
   qrencode zbar-tools
-  # pdfinfo and pdftoppm, which count and render the pages the print tests make
+  # pdfinfo, pdftoppm and pdfimages, which read the pages the print tests make
   poppler-utils
 )
 

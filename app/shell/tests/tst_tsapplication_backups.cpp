@@ -7,7 +7,7 @@
 // keeps, the list of the card's backups and when it is announced, the card
 // commands, backup file names, files by URL, and the text encodings.
 //
-// Outside tools: pdfinfo and pdftoppm (Debian poppler-utils) and zbarimg
+// Outside tools: pdfinfo, pdftoppm and pdfimages (Debian poppler-utils) and zbarimg
 // (Debian zbar-tools); scripts/install-deps.sh installs them.
 
 #include <QCryptographicHash>
@@ -117,7 +117,7 @@ const QPageSize kSmallPage(QSizeF(60, 80), QPageSize::Millimeter, QStringLiteral
 QString MissingTools()
 {
     QStringList missing;
-    for (const char* tool : {"pdfinfo", "pdftoppm", "zbarimg"})
+    for (const char* tool : {"pdfinfo", "pdftoppm", "pdfimages", "zbarimg"})
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             missing << QLatin1String(tool);
     if (missing.isEmpty())
@@ -153,6 +153,25 @@ QStringList RenderPdf(const QString& pdf, const QString& folder)
     for (const QString& name : dir.entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
         pages << dir.filePath(name);
     return pages;
+}
+
+// The pixel sizes of the images embedded in a PDF, in page order, as
+// pdfimages lists them.
+QList<QSize> PdfImageSizes(const QString& pdf)
+{
+    QByteArray list;
+    if (!qrtest::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, {}, &list))
+        return {};
+    QList<QSize> sizes;
+    // page num type width height ...; two heading lines. The images' alpha
+    // masks ("smask") are left out.
+    const QList<QByteArray> lines = list.split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).simplified().split(' ');
+        if (fields.size() > 4 && fields.at(2) == "image")
+            sizes << QSize(fields.at(3).toInt(), fields.at(4).toInt());
+    }
+    return sizes;
 }
 
 // What zbarimg reads from an image file, as raw bytes; empty for nothing.
@@ -454,6 +473,19 @@ private slots:
         app->printImageArray();
         const QStringList rendered = RenderPdf(dialog.file, folder.path());
         QCOMPARE(rendered.size(), 2);
+
+        // Painted at the printer's own resolution (a PDF printer's is 1200
+        // dpi), each image scaled to fill the paintable width or height.
+        const QList<QSize> embedded = PdfImageSizes(dialog.file);
+        QCOMPARE(embedded.size(), 2);
+        // (Qt reckons the paintable area in whole points.)
+        const QSize paintable =
+            QPageLayout(kSmallPage, QPageLayout::Portrait, printed, QPageLayout::Millimeter).paintRectPixels(1200).size();
+        QVERIFY2(qAbs(embedded.at(0).width() - paintable.width()) <= 1,
+                 qPrintable(QString::number(embedded.at(0).width())));
+        QCOMPARE(embedded.at(0).height(), embedded.at(0).width());
+        QVERIFY2(qAbs(embedded.at(1).height() - paintable.height()) <= 1,
+                 qPrintable(QString::number(embedded.at(1).height())));
 
         // Within a pixel at 96 dpi, where the page is painted.
         const double tolerance = 25.4 / 96 + 0.2;
