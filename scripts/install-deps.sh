@@ -31,6 +31,8 @@ packages=(
   libx11-dev
   # independent QR encoder and decoder that the QR tests compare against
   qrencode zbar-tools
+  # pdfinfo, pdftoppm and pdfimages, which read the pages the print tests make
+  poppler-utils
 )
 
 # The benchmark program compares our primitives with reference libraries.

@@ -209,6 +209,28 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
     // --- Updates, firmware and the debug log: the downloader and the
     // gateway's firmware and alert reports (TSApplicationUpdates.cpp).
     setUpUpdates();
+    // --- Backups, restore, files and printing ---
+    // A host backup's pages are made on the worker that read it; the list
+    // and the erase results come to the interface thread.
+    if (lib_) {
+        connect(lib_, &TSLib::backupData, this, &TSApplication::onBackupData, Qt::DirectConnection);
+        connect(lib_, &TSLib::restoreData, this, &TSApplication::onRestoreData, Qt::DirectConnection);
+        connect(lib_, &TSLib::availableBackups, this,
+                [this](TSInfo::ErrorCodeE err, uchar device, QList<TSLib::bkpInfoS> backups) {
+                    QStringList fileNames;
+                    fileNames.reserve(backups.size());
+                    for (const TSLib::bkpInfoS& backup : backups)
+                        fileNames.append(backup.fileName);
+                    onAvailableBackups(err, device, fileNames);
+                });
+        connect(lib_, &TSLib::backupsErased, this,
+                [this](TSInfo::ErrorCodeE err, uchar device, QHash<QString, TSInfo::FileOperationResultE> results) {
+                    QVariantMap map;
+                    for (auto it = results.cbegin(); it != results.cend(); ++it)
+                        map.insert(it.key(), static_cast<int>(it.value()));
+                    onBackupsErased(err, device, map);
+                });
+    }
 }
 
 TSApplication::~TSApplication()
@@ -219,6 +241,9 @@ TSApplication::~TSApplication()
         disconnect(lib_, &TSLib::globalPinEntered, this, nullptr);
         disconnect(lib_, &TSLib::updateChecked, this, nullptr);
         disconnect(lib_, &TSLib::networkStatus, this, nullptr);
+        // --- Backups, restore, files and printing ---
+        disconnect(lib_, &TSLib::backupData, this, nullptr);
+        disconnect(lib_, &TSLib::restoreData, this, nullptr);
     }
     if (settings_)
         disconnect(settings_, &TSSettings::settingChanged, this, nullptr);
@@ -228,6 +253,9 @@ TSApplication::~TSApplication()
         QThread::yieldCurrentThread();
     // --- Updates: the downloader stops unheard.
     tearDownUpdates();
+    // --- Backups, restore, files and printing ---
+    while (backupCalls_.load() != 0)
+        QThread::yieldCurrentThread();
     disconnect(filter_, nullptr, this, nullptr);
     filter_->cancelUpdate();
     delete filter_;
@@ -331,7 +359,7 @@ void TSApplication::onCurrentDeviceChanged(uchar newId)
 {
     if (newId == 255) {
         TSNativeEventFilter::stopKeepAlive();
-        availableBackups_ = QVariant();
+        backupFiles_.clear();
         return;
     }
     TSNativeEventFilter::startKeepAlive(keepAliveReason());

@@ -19,6 +19,7 @@
 #include <QKeySequence>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPrinter>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -78,7 +79,7 @@ public:
     // Property readers and writers.
     QString clipboard() const;
     void setClipboard(const QString& text);
-    QVariant availableBackups() const { return availableBackups_; }
+    QVariant availableBackups() const;
     bool isRelease() const { return true; }
     QString writableLocation();
     TSInfo::NetworkStatusE networkStatus() const;
@@ -204,6 +205,49 @@ public:
     Q_INVOKABLE TSInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data) const;
     Q_INVOKABLE void importDeviceData(QByteArray data, TSInfo::MobileDeviceDataTypeE dataType, QString fileName,
                                       QString newPassword);
+    // --- Backups, restore, files and printing (TSApplicationBackups.cpp) ---
+    // The device commands go through the gateway and answer with
+    // backupDataFinished, restoreDataFinished, formatSDCardFinished,
+    // availableBackupsDone and backupsErased. A card backup carries `name`;
+    // a host backup comes back as QR pages under "image://backup/<i>".
+    Q_INVOKABLE void backup(uchar device, TSInfo::BackupTypeE type, QString name) const;
+    Q_INVOKABLE void backup(uchar device, TSInfo::BackupTypeE type) const;
+    Q_INVOKABLE void restore(uchar device, TSInfo::BackupTypeE type, QByteArray backupData) const;
+    Q_INVOKABLE void restoreFromSD(uchar device, QString fileName) const;
+    Q_INVOKABLE void formatSDCard(uchar device) const;
+    Q_INVOKABLE void eraseBackups(uchar device, QVariantList fileNames) const;
+    Q_INVOKABLE void rescanBackups(uchar device) const;
+    // {"name", "time", "fileName"} of one backup file name on the card.
+    Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName) const;
+    // Printing: one image per page, each scaled to the page's width at its
+    // top, with margins of at least 10 mm; the user chooses the pages.
+    Q_INVOKABLE bool printerAvailable() const;
+    Q_INVOKABLE void print(QVariant image) const;
+    Q_INVOKABLE void clearImageArray();
+    Q_INVOKABLE void appendToImageArray(QVariant image);
+    Q_INVOKABLE void printImageArray() const;
+    // Files named by URL text ("file:", and for reading "qrc:"); a plain
+    // path names no file.
+    Q_INVOKABLE bool writeToFile(QString file, QByteArray data) const;
+    Q_INVOKABLE QByteArray readFromFile(QString file) const;
+    Q_INVOKABLE void selectAndWriteToFiles(QVariantMap files) const;
+    Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format) const;
+    Q_INVOKABLE QByteArray stringToArray(QString text, TSInfo::TextEncodingTypeE encoding) const;
+    Q_INVOKABLE QString arrayToString(QByteArray array, TSInfo::TextEncodingTypeE encoding) const;
+
+    // What the user chose in the print dialog.
+    struct PrintChoice {
+        bool accepted = false;
+        QPrinter::PrintRange range = QPrinter::AllPages;
+        int fromPage = 0;  // of a page range; 0 for none
+        int toPage = 0;    // of a page range; 0: to the last page
+    };
+    // The print dialog: shown for `printer` with the pages `firstPage` to
+    // `lastPage` to choose from (preset on the printer); it may change the
+    // printer's output and page layout. Tests put their own in place of the
+    // platform's dialog (an empty function restores it); interface thread.
+    using PrintDialog = std::function<PrintChoice(QPrinter& printer, int firstPage, int lastPage)>;
+    static void setPrintDialog(PrintDialog dialog);
 
 signals:
     void clipboardChanged();
@@ -248,6 +292,11 @@ private slots:
     // --- Updates, firmware and the debug log ---
     void downloadAppDone(QNetworkReply::NetworkError error, QString address);
 
+    // --- Backups, restore, files and printing (TSApplicationBackups.cpp) ---
+    // Run on the gateway's worker threads.
+    void onBackupData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, QByteArray bkpData);
+    void onRestoreData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
+
 private:
     // Hands the engine (when there is one) the providers of the four image
     // stores and of the icons; the engine owns them from then on.
@@ -283,9 +332,19 @@ private:
     QHash<QString, QString> colourMapping_;
     qint64 colourIndex_ = 0;
 
-    // The backups on the current device's card, filled by the backup-list
-    // handler.
-    QVariant availableBackups_;
+    // --- Backups, restore, files and printing (TSApplicationBackups.cpp) ---
+    // The backup-list and erase-result handlers, on the interface thread.
+    void onAvailableBackups(TSInfo::ErrorCodeE err, uchar device, const QStringList& fileNames);
+    void onBackupsErased(TSInfo::ErrorCodeE err, uchar device, const QVariantMap& results);
+    void printImages(const QVariantList& images) const;
+    // The backups on the card as the gateway last listed them, by file name
+    // (everything shown of a backup is read from its file name). Interface
+    // thread only.
+    QStringList backupFiles_;
+    // The images printImageArray prints.
+    QVariantList printImages_;
+    // Backup and restore handlers running now, which the destructor waits for.
+    std::atomic<int> backupCalls_{0};
 
     // The pictures served to QML by the "backup", "qr", "gradients" and
     // "mobileQr" providers; each store's lock is held by its writers while

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(app->property("currentOS").value<TSInfo::OSTypeE>(), TSInfo::OST_Linux);
         QCOMPARE(app->property("networkStatus").value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
         QVERIFY(app->property("failedCurrencies").toList().isEmpty());
-        QVERIFY(!app->property("availableBackups").isValid());
+        QCOMPARE(app->property("availableBackups"), QVariant(QVariantList()));
         QVERIFY(!app->isMobile());
         QCOMPARE(app->safeAreaMargins(),
                  (QVariantMap{{"top", 25}, {"right", 0}, {"bottom", 20}, {"left", 0}}));
@@ -514,7 +514,7 @@ private slots:
         app->terminateCurrentAction();
         lib->setCurrentDevice(255);
         QVERIFY(apptest::NoWorkerLeft(*lib));
-        QVERIFY(!app->property("availableBackups").isValid());
+        QCOMPARE(app->property("availableBackups"), QVariant(QVariantList()));
 
         QCOMPARE(app->baseType(TSInfo::WT_bitCoin), TSInfo::BT_bitcoin);
         QCOMPARE(app->baseType(TSInfo::WT_ripple), TSInfo::BT_ripple);

@@ -1,0 +1,335 @@
+// Backups of the device to its card or to paper, their restore, the list of
+// the card's backups, printing, and the small file and text helpers the
+// screens save and load with.
+//
+// A host backup arrives on the gateway's worker and becomes one QR page per
+// part in the "backup" store there, under the store's lock, so the image
+// provider never serves a half-written set. Everything else runs on the
+// interface thread.
+
+#include <QBuffer>
+#include <QFile>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QUrl>
+
+#include <algorithm>
+#include <climits>
+
+#include "app/core/TSLib.h"
+#include "app/shell/QRParts.h"
+#include "app/shell/TSApplication.h"
+#include "app/shell/TSNativeEventFilter.h"
+
+namespace {
+
+// The QR part type of a device backup.
+constexpr unsigned int kBackupPartType = 1;
+
+// Printers may offer narrower margins than this; a code printed closer to
+// the paper's edge may be cut off or lose its quiet zone.
+constexpr double kLeastMarginMm = 10.0;
+
+// The platform's print dialog.
+TSApplication::PrintChoice platformPrintDialog(QPrinter& printer, int firstPage, int lastPage)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setMinMax(firstPage, lastPage);
+    dialog.setFromTo(firstPage, lastPage);
+    TSApplication::PrintChoice choice;
+    choice.accepted = dialog.exec() == QDialog::Accepted;
+    choice.range = printer.printRange();
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+    return choice;
+}
+
+TSApplication::PrintDialog& printDialog()
+{
+    static TSApplication::PrintDialog dialog;
+    return dialog;
+}
+
+// The local path (or resource path, when `resources`) a URL text names;
+// empty for anything else, a plain path included.
+QString pathOfUrl(const QString& file, bool resources)
+{
+    const QUrl url = QUrl::fromEncoded(file.toUtf8());
+    if (!url.isValid())
+        return QString();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (resources && url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0 && !url.path().isEmpty())
+        return QLatin1Char(':') + url.path();
+    return QString();
+}
+
+}  // namespace
+
+void TSApplication::setPrintDialog(PrintDialog dialog)
+{
+    printDialog() = std::move(dialog);
+}
+
+void TSApplication::backup(uchar device, TSInfo::BackupTypeE type, QString name) const
+{
+    if (lib_)
+        lib_->Backup(device, type, name);
+}
+
+void TSApplication::backup(uchar device, TSInfo::BackupTypeE type) const
+{
+    backup(device, type, QString());
+}
+
+void TSApplication::restore(uchar device, TSInfo::BackupTypeE type, QByteArray backupData) const
+{
+    if (lib_)
+        lib_->Restore(device, type, backupData);
+}
+
+void TSApplication::restoreFromSD(uchar device, QString fileName) const
+{
+    if (lib_)
+        lib_->Restore(device, TSInfo::BT_microSD, fileName.toUtf8());
+}
+
+void TSApplication::formatSDCard(uchar device) const
+{
+    if (lib_)
+        lib_->FormatSDCard(device);
+}
+
+void TSApplication::eraseBackups(uchar device, QVariantList fileNames) const
+{
+    if (!lib_)
+        return;
+    QStringList names;
+    names.reserve(fileNames.size());
+    for (const QVariant& name : fileNames)
+        names.append(name.toString());
+    lib_->EraseBackups(device, names);
+}
+
+void TSApplication::rescanBackups(uchar device) const
+{
+    if (lib_)
+        lib_->AvailableBackups(device);
+}
+
+QVariantMap TSApplication::backupNameToInfo(QString bkpName) const
+{
+    TSLib::bkpInfoS info;
+    info.fileName = bkpName;
+    if (lib_)
+        info = lib_->backupNameToInfo(bkpName);
+    return {{QStringLiteral("name"), info.name},
+            {QStringLiteral("time"), info.time},
+            {QStringLiteral("fileName"), info.fileName}};
+}
+
+QVariant TSApplication::availableBackups() const
+{
+    QVariantList list;
+    list.reserve(backupFiles_.size());
+    for (const QString& fileName : backupFiles_)
+        list.append(backupNameToInfo(fileName));
+    return list;
+}
+
+void TSApplication::onBackupData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, QByteArray bkpData)
+{
+    struct Counted {
+        std::atomic<int>& calls;
+        explicit Counted(std::atomic<int>& c) : calls(c) { ++calls; }
+        ~Counted() { --calls; }
+    } counted(backupCalls_);
+
+    if (err != TSInfo::EC_NO_ERROR || type == TSInfo::BT_microSD) {
+        emit backupDataFinished(err, device, type, 0);
+        return;
+    }
+    // A host backup without data is a failure like one whose pages cannot
+    // be made: reporting it as a finished backup of no pages would let the
+    // user believe the device is backed up.
+    int parts = 0;
+    {
+        QMutexLocker lock(&backupImagesLock_);
+        parts = generateBackupParts(bkpData, backupImages_, kBackupPartType);
+        if (parts <= 0)
+            backupImages_.clear();
+    }
+    if (parts > 0)
+        emit backupDataFinished(TSInfo::EC_NO_ERROR, device, type, parts);
+    else
+        emit backupDataFinished(TSInfo::EC_WRONG_DATA, device, type, 0);
+}
+
+void TSApplication::onRestoreData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type)
+{
+    struct Counted {
+        std::atomic<int>& calls;
+        explicit Counted(std::atomic<int>& c) : calls(c) { ++calls; }
+        ~Counted() { --calls; }
+    } counted(backupCalls_);
+    emit restoreDataFinished(err, device, type);
+}
+
+void TSApplication::onAvailableBackups(TSInfo::ErrorCodeE err, uchar device, const QStringList& fileNames)
+{
+    // The same names in the same order: nothing to show anew.
+    if (fileNames != backupFiles_) {
+        backupFiles_ = fileNames;
+        emit availableBackupsChanged();
+    }
+    emit availableBackupsDone(err, device);
+}
+
+void TSApplication::onBackupsErased(TSInfo::ErrorCodeE err, uchar device, const QVariantMap& results)
+{
+    emit backupsErased(err, device, results);
+    if (lib_)
+        lib_->AvailableBackups(device);
+}
+
+bool TSApplication::printerAvailable() const
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void TSApplication::print(QVariant image) const
+{
+    printImages(QVariantList{image});
+}
+
+void TSApplication::clearImageArray()
+{
+    printImages_.clear();
+}
+
+void TSApplication::appendToImageArray(QVariant image)
+{
+    printImages_.append(image);
+}
+
+void TSApplication::printImageArray() const
+{
+    printImages(printImages_);
+}
+
+void TSApplication::printImages(const QVariantList& images) const
+{
+    const auto count = static_cast<int>(std::min<qsizetype>(images.size(), INT_MAX));
+    if (count == 0)
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFromTo(1, count);
+    const PrintChoice choice = printDialog() ? printDialog()(printer, 1, count)
+                                             : platformPrintDialog(printer, 1, count);
+    if (!choice.accepted)
+        return;
+
+    QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    margins.setLeft(std::max(margins.left(), kLeastMarginMm));
+    margins.setTop(std::max(margins.top(), kLeastMarginMm));
+    margins.setRight(std::max(margins.right(), kLeastMarginMm));
+    margins.setBottom(std::max(margins.bottom(), kLeastMarginMm));
+    printer.setPageMargins(margins, QPageLayout::Millimeter);
+
+    int from = 1;
+    int to = count;
+    switch (choice.range) {
+    case QPrinter::AllPages: break;
+    case QPrinter::PageRange:
+        from = std::min(choice.fromPage, count);
+        to = choice.toPage == 0 ? count : std::min(choice.toPage, count);
+        break;
+    default: to = 1; break;
+    }
+    // No page chosen: no job, rather than a blank sheet.
+    if (from > to)
+        return;
+
+    printer.setResolution(printer.physicalDpiX());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QSize target = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    bool first = true;
+    for (int number = from; number <= to; ++number) {
+        if (number < 1)
+            continue;
+        if (!first)
+            printer.newPage();
+        first = false;
+        const QImage image = images.at(number - 1).value<QImage>()
+                                 .scaled(target, Qt::KeepAspectRatio, Qt::FastTransformation);
+        painter.drawImage((target.width() - image.width()) / 2, 0, image);
+    }
+    painter.end();
+}
+
+bool TSApplication::writeToFile(QString file, QByteArray data) const
+{
+    const QString path = pathOfUrl(file, false);
+    if (path.isEmpty())
+        return false;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    // A file cut short (a full disk) is no saved file.
+    const bool written = out.write(data) == data.size() && out.flush();
+    out.close();
+    return written && out.error() == QFileDevice::NoError;
+}
+
+QByteArray TSApplication::readFromFile(QString file) const
+{
+    const QString path = pathOfUrl(file, true);
+    if (path.isEmpty())
+        return QByteArray();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return in.readAll();
+}
+
+void TSApplication::selectAndWriteToFiles(QVariantMap files) const
+{
+    QMap<QString, QByteArray> contents;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        contents.insert(it.key(), it.value().toByteArray());
+    filter_->selectAndWriteToFiles(contents);
+}
+
+QByteArray TSApplication::imageToFileData(QVariant image, QString format) const
+{
+    const QImage picture = image.value<QImage>();
+    if (picture.isNull())
+        return QByteArray();
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format.toLatin1().constData()))
+        return QByteArray();
+    return data;
+}
+
+QByteArray TSApplication::stringToArray(QString text, TSInfo::TextEncodingTypeE encoding) const
+{
+    switch (encoding) {
+    case TSInfo::TET_Hex: return QByteArray::fromHex(text.toLatin1());
+    case TSInfo::TET_Base64: return QByteArray::fromBase64(text.toLatin1());
+    default: return text.toUtf8();
+    }
+}
+
+QString TSApplication::arrayToString(QByteArray array, TSInfo::TextEncodingTypeE encoding) const
+{
+    switch (encoding) {
+    case TSInfo::TET_Hex: return QString::fromLatin1(array.toHex());
+    case TSInfo::TET_Base64: return QString::fromLatin1(array.toBase64());
+    default: return QString::fromUtf8(array);
+    }
+}
