@@ -1,6 +1,7 @@
 // The Qt Quick Test runner of the program's QML: every tst_*.qml below this
 // folder, with the program's C++ QML types registered as the program does.
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -14,7 +15,11 @@ public slots:
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     // Where picture tests keep their PNG files; empty: nowhere.
-    engine->rootContext()->setContextProperty(QStringLiteral("testShotDir"), qEnvironmentVariable("TS_SHOT_DIR"));
+    // The pictures go to a folder made for them when one is asked for.
+    const QString shotDir = qEnvironmentVariable("TS_SHOT_DIR");
+    if (!shotDir.isEmpty())
+      QDir().mkpath(shotDir);
+    engine->rootContext()->setContextProperty(QStringLiteral("testShotDir"), shotDir);
   }
 };
 
