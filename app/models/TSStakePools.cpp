@@ -154,7 +154,10 @@ QList<int> TSStakePools::updateStakePoolData(const TSInfo::stakePoolInfoS& fresh
 
 void TSStakePools::updateRefreshing(bool refreshing)
 {
-    if (m_refreshing.change(refreshing))
+    // An end without its start leaves the count at 0: below it, `refreshing`
+    // would read true with no refresh running and the next end would be lost.
+    const bool changed = refreshing ? m_refreshing.change(true) : m_refreshing.settle();
+    if (changed)
         emit refreshingChanged();
 }
 

@@ -65,6 +65,7 @@ public:
     // roles; the id and hash stay. Only a Cardano main-network model updates
     // known pools.
     QList<int> updateStakePoolData(const TSInfo::stakePoolInfoS& fresh, TSInfo::stakePoolInfoS& stored) const;
+    // A refresh started (true) or ended (false); the count never goes below 0.
     void updateRefreshing(bool refreshing);
     void setError(bool error);
     // Re-evaluates isEmpty and notifies a change.

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <time.h>
+
 #include "app/models/TSStakePools.h"
 #include "app/models/tests/WatchedModel.h"
 
@@ -50,16 +52,27 @@ class TestStakePools : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void freshModel();
     void rolesOfARow();
     void epochStartTimes_data();
     void epochStartTimes();
+    void lastEpochDoesNotWrap();
     void mergeUpdatesKnownIds();
     void everyChangedFieldInOrder();
     void otherTypesOnlyAppend();
     void findByIdOrHash();
     void flags();
 };
+
+void TestStakePools::initTestCase()
+{
+    // A fixed zone without daylight saving whose offset is no whole hour,
+    // given as a POSIX rule so that no zone database is needed.
+    qputenv("TZ", "TSZ-5:45");
+    tzset();
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(0).offsetFromUtc(), 5 * 3600 + 45 * 60);
+}
 
 void TestStakePools::freshModel()
 {
@@ -69,6 +82,7 @@ void TestStakePools::freshModel()
     QVERIFY(!w.model->errorFetching());
     QCOMPARE(w.model->rowCount(), 0);
     QCOMPARE(QQmlEngine::objectOwnership(w.model.get()), QQmlEngine::CppOwnership);
+    QCOMPARE(QString(TSStakePools::kUncreatableReason), QStringLiteral("Use the deafult instance"));
     const QHash<int, QByteArray> names = {
         {257, "name"},          {258, "description"},
         {259, "ticker"},        {260, "id"},
@@ -104,6 +118,16 @@ void TestStakePools::rolesOfARow()
     QCOMPARE(w.at(0, 269).toULongLong(), 20000000000000ull);
     QCOMPARE(w.at(0, 270).toULongLong(), 45000ull);
     QCOMPARE(w.at(0, 268).toDateTime().toUTC(), utc(2021, 3, 6, 21, 44, 51));
+    // The value types QML and the proxies see; the pledge is as wide as the
+    // other amounts, so 100,000 ADA is not cut to its low 32 bits.
+    const QList<std::pair<int, int>> types = {
+        {262, QMetaType::ULongLong}, {263, QMetaType::ULongLong}, {264, QMetaType::ULongLong},
+        {265, QMetaType::UInt},      {266, QMetaType::QDateTime}, {267, QMetaType::UInt},
+        {268, QMetaType::QDateTime}, {269, QMetaType::ULongLong}, {270, QMetaType::ULongLong},
+    };
+    for (const auto& [role, type] : types) {
+        QCOMPARE(w.at(0, role).typeId(), type);
+    }
 
     QVERIFY(!w.at(-1, 260).isValid());
     QVERIFY(!w.at(1, 260).isValid());
@@ -112,36 +136,68 @@ void TestStakePools::rolesOfARow()
     QVERIFY(!w.model->data(QModelIndex(), 260).isValid());
 }
 
+// The expected texts come from coreutils, not from this code: for each
+// second count N = epoch * 432000 + G (G 1506203091 on the main network,
+// 1563999616 on the test network)
+//   date -u -d @N '+%Y-%m-%d %H:%M:%S UTC'
+//   TZ='TSZ-5:45' date -d @N '+%Y-%m-%d %H:%M:%S'
+// The second is local time in the zone initTestCase sets: 5 h 45 min ahead of
+// UTC, so a time left in UTC or converted by whole hours shows.
 void TestStakePools::epochStartTimes_data()
 {
     QTest::addColumn<TSInfo::WalletTypeE>("type");
     QTest::addColumn<quint32>("epoch");
-    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("utcText");
+    QTest::addColumn<QString>("localText");
 
-    QTest::newRow("main 250") << TSInfo::WT_cardano << 250u << utc(2021, 2, 24, 21, 44, 51);
-    QTest::newRow("main 0") << TSInfo::WT_cardano << 0u << utc(2017, 9, 23, 21, 44, 51);
-    QTest::newRow("test 100") << kTestNetwork << 100u << utc(2020, 12, 5, 20, 20, 16);
-    QTest::newRow("test 0") << kTestNetwork << 0u << utc(2019, 7, 24, 20, 20, 16);
-    // Computed in 64 bits: the largest epoch does not wrap.
-    QTest::newRow("main last") << TSInfo::WT_cardano << 4294967295u
-                               << QDateTime::fromSecsSinceEpoch(4294967295ll * 432000 + 1506203091, Qt::UTC);
+    QTest::newRow("main 250") << TSInfo::WT_cardano << 250u << 1614203091ll << "2021-02-24 21:44:51 UTC"
+                              << "2021-02-25 03:29:51";
+    QTest::newRow("main 252") << TSInfo::WT_cardano << 252u << 1615067091ll << "2021-03-06 21:44:51 UTC"
+                              << "2021-03-07 03:29:51";
+    QTest::newRow("main 0") << TSInfo::WT_cardano << 0u << 1506203091ll << "2017-09-23 21:44:51 UTC"
+                            << "2017-09-24 03:29:51";
+    QTest::newRow("test 100") << kTestNetwork << 100u << 1607199616ll << "2020-12-05 20:20:16 UTC"
+                              << "2020-12-06 02:05:16";
+    QTest::newRow("test 0") << kTestNetwork << 0u << 1563999616ll << "2019-07-24 20:20:16 UTC"
+                            << "2019-07-25 02:05:16";
+    // Only the main network's own type counts as the main network: a Cardano
+    // token type takes the test network's start.
+    QTest::newRow("token 100") << static_cast<TSInfo::WalletTypeE>(TSInfo::WT_cardano | 1) << 100u << 1607199616ll
+                               << "2020-12-05 20:20:16 UTC" << "2020-12-06 02:05:16";
 }
 
 void TestStakePools::epochStartTimes()
 {
     QFETCH(TSInfo::WalletTypeE, type);
     QFETCH(quint32, epoch);
-    QFETCH(QDateTime, start);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, utcText);
+    QFETCH(QString, localText);
 
     Watched w(type);
     Pool p = pool("a", 1);
     p.retirementAnnounced = epoch;
     p.retirementEffective = epoch;
     w.model->AddDetails({p});
-    const QDateTime announced = w.at(0, 266).toDateTime();
-    QCOMPARE(announced.timeSpec(), Qt::LocalTime);
-    QCOMPARE(announced.toUTC(), start);
-    QCOMPARE(w.at(0, 268).toDateTime().toUTC(), start);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    for (int role : {266, 268}) {
+        const QDateTime start = w.at(0, role).toDateTime();
+        QCOMPARE(start.timeSpec(), Qt::LocalTime);
+        QCOMPARE(start.toSecsSinceEpoch(), seconds);
+        QCOMPARE(start.toUTC().toString(format) + QStringLiteral(" UTC"), utcText);
+        QCOMPARE(start.toString(format), localText);
+    }
+}
+
+// Computed in 64 bits: the largest epoch does not wrap.
+void TestStakePools::lastEpochDoesNotWrap()
+{
+    Watched w;
+    Pool p = pool("a", 1);
+    p.retirementEffective = 4294967295u;
+    w.model->AddDetails({p});
+    QCOMPARE(w.at(0, 268).toDateTime().toSecsSinceEpoch(), 4294967295ll * 432000 + 1506203091);
 }
 
 void TestStakePools::mergeUpdatesKnownIds()
@@ -195,15 +251,39 @@ void TestStakePools::everyChangedFieldInOrder()
     QCOMPARE(w.at(0, 261), QVariant(QStringLiteral("hash-a")));
 }
 
+// The test network's model never updates a known pool, whatever changed;
+// new ids are still appended.
 void TestStakePools::otherTypesOnlyAppend()
 {
     Watched w(kTestNetwork);
     QSignalSpy changed(w.model.get(), &QAbstractItemModel::dataChanged);
-    w.model->AddDetails({pool("a", 1000)});
-    w.model->AddDetails({pool("a", 9999), pool("b", 1)});
+    const Pool first = pool("a", 1000);
+    w.model->AddDetails({first});
+    QList<QVariant> before;
+    for (int role = 257; role <= 270; ++role)
+        before.append(w.at(0, role));
+
+    Pool fresh = pool("a", 9999);
+    fresh.name = QStringLiteral("Renamed");
+    fresh.description.clear();
+    fresh.ticker = QStringLiteral("NEW");
+    fresh.fixedCost = 1;
+    fresh.pledge = 2;
+    fresh.retirementAnnounced = 3;
+    fresh.retirementEffective = 4;
+    fresh.activeStake = 5;
+    fresh.saturationLevel = 6;
+    Pool stored = first;
+    QVERIFY(w.model->updateStakePoolData(fresh, stored).isEmpty());
+    QCOMPARE(stored.name, first.name);
+    QCOMPARE(stored.margin, first.margin);
+
+    w.model->AddDetails({fresh, pool("b", 1)});
     QCOMPARE(changed.count(), 0);
     QCOMPARE(w.model->rowCount(), 2);
-    QCOMPARE(w.at(0, 263).toULongLong(), 1000ull);
+    for (int role = 257; role <= 270; ++role)
+        QCOMPARE(w.at(0, role), before.at(role - 257));
+    QCOMPARE(w.at(1, 260), QVariant(QStringLiteral("b")));
 }
 
 void TestStakePools::findByIdOrHash()
@@ -233,6 +313,11 @@ void TestStakePools::flags()
     w.model->AddDetails({pool("b", 1)});
     QCOMPARE(empty.count(), 1);
 
+    // An unpaired end of a refresh leaves the count at 0: the next refresh
+    // still shows, and ends with its own end.
+    w.model->updateRefreshing(false);
+    QVERIFY(!w.model->refreshing());
+    QCOMPARE(refreshing.count(), 0);
     w.model->updateRefreshing(true);
     w.model->updateRefreshing(true);
     w.model->updateRefreshing(false);
@@ -241,6 +326,11 @@ void TestStakePools::flags()
     w.model->updateRefreshing(false);
     QCOMPARE(refreshing.count(), 2);
     QVERIFY(!w.model->refreshing());
+    w.model->updateRefreshing(false);
+    QCOMPARE(refreshing.count(), 2);
+    w.model->updateRefreshing(true);
+    QCOMPARE(refreshing.count(), 3);
+    QVERIFY(w.model->refreshing());
 
     w.model->setError(false);
     w.model->setError(true);
