@@ -293,6 +293,9 @@ private:
     std::function<QDateTime()> clock_;
 
     static TSWallets* instance_;
+
+    // Tests reach the rows through it, to give them amounts of their own.
+    friend struct TSWalletsTestAccess;
 };
 
 Q_DECLARE_METATYPE(TSWallets::walletInfo)

@@ -30,6 +30,16 @@ using namespace apptest::wallets;
 using apptest::WalletSignals;
 using Types = QList<TSInfo::WalletTypeE>;
 
+// Gives rows amounts of the test's own, as the balance replies would.
+struct TSWalletsTestAccess {
+    static void setAmounts(TSWallets& model, int row, const TSAmount& full, const TSAmount& available)
+    {
+        model.rows_[row].fullAmount = full;
+        model.rows_[row].availableAmount = available;
+    }
+    static void setHidden(TSWallets& model, int row, bool hidden) { model.rows_[row].hidden = hidden; }
+};
+
 namespace {
 
 constexpr int kWait = 20000;
@@ -233,6 +243,197 @@ private slots:
         QVERIFY(!m.model.fetchingWallets());
         QCOMPARE(m.model.rowCount(), 0);
         restoreDevice();
+    }
+
+    // What QML may write, and what it may not.
+    void editingRows()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int eth = m.row(kEth, kEthAddress);
+        const int zrx = m.row(kZrx, kEthAddress);
+        const int cnd = m.row(kCnd, kEthAddress);
+        const int odd = m.row(kBtc, kEthAddress);
+        QVERIFY(eth >= 0 && zrx >= 0 && cnd >= 0 && odd >= 0);
+        const QModelIndex at = m.model.index(eth, 0);
+        const auto statusCalls = [&] { return device.device->RequestsFor(0x0F).size(); };
+        const auto userDataCalls = [&] { return device.device->RequestsFor(0x0C).size(); };
+
+        struct Case {
+            const char* what;
+            std::function<bool()> edit;
+            bool answer;
+        };
+        const QList<Case> refused = {
+            {"without a role, the edit role", [&] { return m.model.setData(at, QStringLiteral("x")); }, false},
+            {"a role that is read-only", [&] { return m.model.setData(at, true, TSWallets::SecureRole); }, false},
+            {"an index of no row", [&] { return m.model.setData(m.model.index(99, 0), true, TSWallets::HiddenRole); },
+             false},
+            {"hidden as it already is", [&] { return m.model.setData(at, false, TSWallets::HiddenRole); }, true},
+        };
+        for (const Case& c : refused) {
+            WalletSignals seen(&m.model);
+            const size_t before = statusCalls();
+            QVERIFY2(c.edit() == c.answer, c.what);
+            QVERIFY2(seen.names.isEmpty(), c.what);
+            QVERIFY2(statusCalls() == before, c.what);
+        }
+
+        // The same user data: answered at once, without the device.
+        {
+            QSignalSpy set(&m.model, &TSWallets::walletUserDataSet);
+            const size_t before = userDataCalls();
+            QVERIFY(m.model.setData(at, QStringLiteral("ether"), TSWallets::UserDataRole));
+            QCOMPARE(set.count(), 1);
+            QCOMPARE(set.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+            QCOMPARE(set.at(0).at(4).toByteArray(), QByteArray("ether"));
+            QVERIFY(m.model.setData(at, QVariantMap(), TSWallets::ExtraFieldsRole));
+            QCOMPARE(set.count(), 2);
+            QCOMPARE(userDataCalls(), before);
+        }
+
+        // A status change the device refuses: false, nothing changes.
+        {
+            WalletSignals seen(&m.model);
+            device.book->statusAnswer = 0x6A88;
+            QVERIFY(!m.model.setData(at, true, TSWallets::HiddenRole));
+            device.book->statusAnswer = 0x9000;
+            QVERIFY(seen.names.isEmpty());
+            QVERIFY(!m.at(eth, TSWallets::HiddenRole).toBool());
+        }
+
+        // Hiding Ethereum hides its tokens, not the Bitcoin wallet whose
+        // text is the same.
+        {
+            WalletSignals seen(&m.model);
+            const size_t before = statusCalls();
+            QVERIFY(m.model.setData(at, true, TSWallets::HiddenRole));
+            QCOMPARE(statusCalls(), before + 1);
+            QVERIFY(m.at(eth, TSWallets::HiddenRole).toBool());
+            QVERIFY(m.at(zrx, TSWallets::HiddenRole).toBool());
+            QVERIFY(m.at(cnd, TSWallets::HiddenRole).toBool());
+            QVERIFY(!m.at(odd, TSWallets::HiddenRole).toBool());
+            QCOMPARE(seen.count("dataChanged"), 3);
+            QVERIFY(m.model.setData(at, false, TSWallets::HiddenRole));
+            QVERIFY(!m.at(zrx, TSWallets::HiddenRole).toBool());
+        }
+
+        // The last use lives in memory only, announced when it changes.
+        {
+            WalletSignals seen(&m.model);
+            const QDateTime when = clock.now;
+            QVERIFY(m.model.setData(at, when, TSWallets::LastUsedRole));
+            QVERIFY(m.model.setData(at, when, TSWallets::LastUsedRole));
+            QCOMPARE(seen.count("dataChanged"), 1);
+            QCOMPARE(m.at(eth, TSWallets::LastUsedRole).toDateTime(), when);
+        }
+        QVERIFY(!m.model.roleNames().contains(TSWallets::BalanceAddressesRole));
+    }
+
+    // Finding wallets by address.
+    void lookups()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int key = m.row(kBtc, kBtcKeyHash);
+        const int witness = m.model.findAddresses(kBtc, {kBtcWitness, QStringLiteral("nothing")}).value(1, -1);
+        QVERIFY(key >= 0 && witness > key);
+
+        struct Case {
+            const char* what;
+            TSInfo::WalletTypeE type;
+            QString address;
+            int expected;
+        };
+        const int eos = m.row(kEos, kEosAccount);
+        const int ada = m.row(kAda, kAdaKey);
+        const QList<Case> cases = {
+            {"upper case finds the lower-case form", kBtc, kBtcWitness.toUpper(), key},
+            {"lower case finds the mixed-case address", kEth, kEthAddress.toLower(), m.row(kEth, kEthAddress)},
+            {"a shared address: the first row", kBtc, kBtcWitness, key},
+            {"EOS by its two keys", kEos, kEosOwner + QLatin1Char(';') + kEosActive, eos},
+            {"EOS by its owner key", kEos, kEosOwner, eos},
+            {"Cardano by its key material", kAda, kAdaKey, ada},
+            {"an empty address", kBtc, QString(), -1},
+            {"another type", kBch, kBtcKeyHash, -1},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(m.model.findAddress(c.type, c.address) == c.expected, c.what);
+        QVERIFY(eos >= 0 && ada >= 0);
+        QVERIFY(!m.at(ada, TSWallets::AddressListRole).toStringList().contains(kAdaKey));
+        QVERIFY(!m.at(eos, TSWallets::AddressListRole).toStringList().contains(kEosOwner + QLatin1Char(';') + kEosActive));
+
+        QCOMPARE(Sorted(m.model.findAddresses(kBtc, {kBtcKeyHash, kEthAddress})),
+                 Sorted({key, witness, m.row(kBtc, kEthAddress)}));
+        QVERIFY(m.model.findAddresses(kBtc, {}).isEmpty());
+        QVERIFY(m.model.walletExists(kXrp, kXrpAddress.toLower()));
+        QVERIFY(!m.model.walletExists(kXrp, QString()));
+
+        const QStringList btc = m.model.AddressesOfType(kBtc);
+        QCOMPARE(btc.count(kBtcWitness), 1);
+        QVERIFY(btc.contains(kEthAddress) && !btc.contains(QString()));
+
+        QCOMPARE(m.model.convertAddressToRole(kEos, kEosOwner, "publicAddress"),
+                 kEosOwner + QLatin1Char(';') + kEosActive);
+        QCOMPARE(m.model.convertAddressToRole(kEos, kEosOwner, "displayName"), kEosAccount);
+        QCOMPARE(m.model.convertAddressToRole(kEth, kEthAddress.toLower(), "displayName"), kEthAddress.toLower());
+        QCOMPARE(m.model.convertAddressToRole(kEos, kEosOwner, "no such role"), kEosOwner);
+        QCOMPARE(m.model.addressToType(kBtc, kBtcKeyHash, TSInfo::AT_P2WPKH), kBtcWitness);
+        QVERIFY(m.model.addressToType(kEth, kEthAddress, TSInfo::AT_CardanoShelley).isEmpty());
+
+        TSValue full;
+        TSValue available;
+        QVERIFY(!m.model.getBalance(kBtc, kBtcKeyHash, nullptr, &available));
+        QVERIFY(m.model.getBalance(kBtc, kBtcKeyHash, &full, &available));
+        QCOMPARE(full.number().state(), TSAmount::BS_Unset);
+        QVERIFY(!m.model.getBalance(kBtc, QStringLiteral("nothing"), &full, &available));
+    }
+
+    // The totals of a type the currency model shows.
+    void totalsOfAType()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        using Access = TSWalletsTestAccess;
+
+        // Nothing settled yet: both unset, 0; no row at all: the same.
+        for (const auto type : {kBtc, kLtc}) {
+            const auto [total, spare] = m.model.TotalAmountOfType(type, 0);
+            QCOMPARE(total.state(), TSAmount::BS_Unset);
+            QCOMPARE(spare.state(), TSAmount::BS_Unset);
+            QVERIFY(total.value() == uint256_t(0) && spare.value() == uint256_t(0));
+        }
+
+        const int a = m.row(kBtc, kBtcKeyHash);
+        const int b = m.model.findAddresses(kBtc, {kBtcWitness, QStringLiteral("x")}).value(1, -1);
+        const int c = m.row(kBtc, kEthAddress);
+        Access::setAmounts(m.model, a, TSAmount(quint64(500)), TSAmount(quint64(400)));
+        Access::setAmounts(m.model, b, TSAmount(quint64(300)), TSAmount(quint64(300)));
+        Access::setHidden(m.model, c, true);
+        Access::setAmounts(m.model, c, TSAmount(quint64(7000)), TSAmount(quint64(7000)));
+
+        struct Case {
+            const char* what;
+            quint64 reserve;
+            bool countHidden;
+            quint64 total, spare;
+        };
+        const QList<Case> cases = {
+            {"no reserve, hidden counted", 0, true, 7800, 7700},
+            {"a reserve of 350", 350, true, 7800, 50 + 6650},
+            {"a reserve above every balance", 10000, true, 7800, 0},
+            {"hidden left out", 0, false, 800, 700},
+        };
+        for (const Case& t : cases) {
+            settings->writeSetting(QStringLiteral("programSettings.countHiddenWalletBalance"), t.countHidden);
+            const auto [total, spare] = m.model.TotalAmountOfType(kBtc, t.reserve);
+            QVERIFY2(total.value() == uint256_t(t.total) && spare.value() == uint256_t(t.spare), t.what);
+            QVERIFY2(total.state() == TSAmount::BS_Normal && spare.state() == TSAmount::BS_Normal, t.what);
+        }
+        settings->writeSetting(QStringLiteral("programSettings.countHiddenWalletBalance"), true);
+
+        // The bounty wallet counts in no total.
+        QVERIFY(m.model.findAddress(kBtc, TSWallets::bountyAddress()) == -1);
     }
 
 private:
