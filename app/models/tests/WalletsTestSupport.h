@@ -266,25 +266,27 @@ inline void StoreEnabledSet(TSSettings& settings, const TSCurrencies& currencies
     store(kSalt, false);
 }
 
-// Records every signal of the wallet model with the thread it arrived on.
+// Records every signal of the wallet model with the thread that emitted it
+// (direct connections: a signal from another thread is seen there).
 struct WalletSignals {
     explicit WalletSignals(TSWallets* model)
     {
         const auto note = [this](const char* name) {
             return [this, name] {
+                std::lock_guard<std::mutex> lock(mutex);
                 names.append(QString::fromLatin1(name));
                 threads.append(QThread::currentThread());
             };
         };
         connections = {
-            QObject::connect(model, &TSWallets::fetchingWalletsChanged, model, note("fetchingWalletsChanged")),
-            QObject::connect(model, &TSWallets::walletsStatusChanged, model, note("walletsStatusChanged")),
-            QObject::connect(model, &TSWallets::allBackedUpChanged, model, note("allBackedUpChanged")),
-            QObject::connect(model, &TSWallets::walletsAdded, model, note("walletsAdded")),
-            QObject::connect(model, &QAbstractItemModel::rowsInserted, model, note("rowsInserted")),
-            QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, note("rowsRemoved")),
-            QObject::connect(model, &QAbstractItemModel::dataChanged, model, note("dataChanged")),
-            QObject::connect(model, &TSWallets::walletUserDataSet, model, note("walletUserDataSet")),
+            QObject::connect(model, &TSWallets::fetchingWalletsChanged, model, note("fetchingWalletsChanged"), Qt::DirectConnection),
+            QObject::connect(model, &TSWallets::walletsStatusChanged, model, note("walletsStatusChanged"), Qt::DirectConnection),
+            QObject::connect(model, &TSWallets::allBackedUpChanged, model, note("allBackedUpChanged"), Qt::DirectConnection),
+            QObject::connect(model, &TSWallets::walletsAdded, model, note("walletsAdded"), Qt::DirectConnection),
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, model, note("rowsInserted"), Qt::DirectConnection),
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, note("rowsRemoved"), Qt::DirectConnection),
+            QObject::connect(model, &QAbstractItemModel::dataChanged, model, note("dataChanged"), Qt::DirectConnection),
+            QObject::connect(model, &TSWallets::walletUserDataSet, model, note("walletUserDataSet"), Qt::DirectConnection),
         };
     }
     ~WalletSignals()
@@ -295,12 +297,18 @@ struct WalletSignals {
     WalletSignals(const WalletSignals&) = delete;
     WalletSignals& operator=(const WalletSignals&) = delete;
 
-    int count(const QString& name) const { return static_cast<int>(names.count(name)); }
+    int count(const QString& name) const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return static_cast<int>(names.count(name));
+    }
     bool allOnThread(const QThread* thread) const
     {
+        std::lock_guard<std::mutex> lock(mutex);
         return std::all_of(threads.cbegin(), threads.cend(), [thread](const QThread* t) { return t == thread; });
     }
 
+    mutable std::mutex mutex;
     QStringList names;
     QList<QThread*> threads;
     QList<QMetaObject::Connection> connections;

@@ -89,9 +89,12 @@ private slots:
     {
         QVERIFY(apptest::StartSession(lib, settings));
         device = apptest::PlugWalletDevice("TS-wallets-A", apptest::StandardWallets());
-        QVERIFY(device.id != 0);
+        // Another device with one Bitcoin wallet of its own.
+        other = apptest::PlugWalletDevice("TS-wallets-B", {{"BitCoin1", kBchLegacy.toStdString(), 0, 1, 1, "b", ""}});
+        QVERIFY(device.id != 0 && other.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 7, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(other.id).size(), 7, kWait);
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
         apptest::StoreEnabledSet(*settings, *currencies);
         lib->setCurrentDevice(device.id);
@@ -436,7 +439,83 @@ private slots:
         QVERIFY(m.model.findAddress(kBtc, TSWallets::bountyAddress()) == -1);
     }
 
+    // A load that ends after the current device changed adds nothing to the
+    // new device's rows.
+    void loadForAnotherDeviceIsDropped()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        WalletSignals seen(&m.model);
+        QSignalSpy ended(&m.model, &TSWallets::walletsAdded);
+        device.book->closeGate();
+        m.model.refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(device.book->waiting(), 1, kWait);
+        lib->setCurrentDevice(other.id);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m.row(kBtc, kBchLegacy) >= 0, kWait);
+        const int rows = m.model.rowCount();
+        device.book->openGate();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, kWait);
+        QVERIFY(apptest::PermitsBack());
+        QCoreApplication::processEvents();
+        QCOMPARE(m.model.rowCount(), rows);
+        QCOMPARE(m.row(kBtc, kBtcKeyHash), -1);
+        QVERIFY(!m.model.fetchingWallets());
+        QVERIFY(seen.allOnThread(QThread::currentThread()));
+        restoreDevice();
+    }
+
+    // Two refreshes whose loads overlap: the first is superseded and adds
+    // nothing, the second's end still records the wallet not backed up.
+    void overlappingRefreshesEachEnd()
+    {
+        setBackedUp("Ripple01", 0);
+        setBackedUp("LiteCoi1", 1);
+        Model m(*this);
+        WalletSignals seen(&m.model);
+        QSignalSpy ended(&m.model, &TSWallets::walletsAdded);
+        QSignalSpy inserted(&m.model, &QAbstractItemModel::rowsInserted);
+        device.book->closeGate();
+        m.model.refresh();
+        m.model.refresh();
+        QVERIFY(m.model.fetchingWallets());
+        device.book->openGate();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, kWait);
+        QVERIFY(apptest::PermitsBack());
+        QCoreApplication::processEvents();
+        setBackedUp("Ripple01", 1);
+        setBackedUp("LiteCoi1", 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(m.model.rowCount(), 10);
+        QVERIFY(!m.at(m.row(kXrp, kXrpAddress), TSWallets::BackedUpRole).toBool());
+        QVERIFY(!m.model.allBackedUp());
+        QCOMPARE(seen.count("fetchingWalletsChanged"), 2);
+        QVERIFY(!m.model.fetchingWallets());
+        QVERIFY(seen.allOnThread(QThread::currentThread()));
+    }
+
+    // A model that goes while its load runs is never touched by it.
+    void modelGoneBeforeItsLoadEnds()
+    {
+        auto m = std::make_unique<Model>(*this);
+        device.book->closeGate();
+        m->model.refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(device.book->waiting(), 1, kWait);
+        m.reset();
+        device.book->openGate();
+        QVERIFY(apptest::PermitsBack());
+        QCoreApplication::processEvents();
+    }
+
 private:
+    void setBackedUp(const std::string& type, int backedUp)
+    {
+        std::lock_guard<std::mutex> lock(device.book->mutex);
+        for (apptest::StoredWallet& w : device.book->wallets)
+            if (w.type == type)
+                w.backedUp = backedUp;
+    }
+
     void restoreDevice()
     {
         lib->setCurrentDevice(device.id);
@@ -451,6 +530,7 @@ private:
     std::unique_ptr<TSDevices> devices;
     std::unique_ptr<TSCurrencies> currencies;
     apptest::WalletDevice device;
+    apptest::WalletDevice other;
     apptest::TestClock clock;
     apptest::SmallWallets idleWallets;
 };
