@@ -89,6 +89,7 @@ struct WalletBook {
     bool gateOpen = true;
     int listsWaiting = 0;  // wallet lists held at the gate
     uint16_t statusAnswer = 0x9000;  // the answer to a status change
+    uint16_t listAnswer = 0x9000;    // the answer to the wallet list
     std::vector<StoredWallet> wallets;
     std::map<std::string, std::string> addressTypes;  // type name -> JSON array
 
@@ -149,7 +150,7 @@ struct WalletBook {
 };
 
 inline const char* const kWalletDeviceTypes =
-    R"(["BitCoin1","BcCash01","Ethereum","Cardano1","Eos____1","Ripple01","LiteCoi1"])";
+    R"(["BitCoin1","BcCash01","Ethereum","Cardano1","Eos____1","Ripple01","LiteCoi1","EthCusto"])";
 
 // The device of the fixture: the facts of SimDeviceFacts, its wallet types
 // and the wallet commands answered from `book`.
@@ -169,6 +170,8 @@ inline void ScriptWalletDevice(sim::SimDevice& d, const std::shared_ptr<SimDevic
         ++book->listsWaiting;
         book->opened.wait(lock, [&] { return book->gateOpen; });
         --book->listsWaiting;
+        if (book->listAnswer != 0x9000)
+            return sim::SimReply::Status(book->listAnswer);
         return sim::SimReply::Ok(book->Listing(WalletBook::Member(json, "type")));
     });
     d.SetHandler(0x12, [book](const sim::SimRequest& r) {
@@ -224,6 +227,7 @@ inline std::map<std::string, std::string> StandardAddressTypes()
         {"BitCoin1", R"(["PubKeyHa","ScriptHa","WPubKeyH"])"},
         {"BcCash01", R"(["PubKeyHa","ScriptHa","Bch1____","BchPsh1_"])"},
         {"Ethereum", R"(["AddrBase"])"},
+        {"EthCusto", R"(["AddrBase"])"},
         {"Cardano1", R"(["AddrBase","AdaShell","AdaByron"])"},
         {"Ripple01", R"(["AddrBase"])"},
         {"LiteCoi1", R"(["PubKeyHa"])"},

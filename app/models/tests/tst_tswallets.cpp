@@ -7,6 +7,8 @@
 // must arrive on the interface thread.
 
 #include <QAbstractItemModelTester>
+#include <QJSEngine>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,6 +19,7 @@
 #include "app/core/TSSettings.h"
 #include "app/core/TSValue.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSCustomNetworks.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSWallets.h"
 #include "app/models/tests/CurrenciesTestSupport.h"
@@ -93,8 +96,8 @@ private slots:
         other = apptest::PlugWalletDevice("TS-wallets-B", {{"BitCoin1", kBchLegacy.toStdString(), 0, 1, 1, "b", ""}});
         QVERIFY(device.id != 0 && other.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 7, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(other.id).size(), 7, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 8, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(other.id).size(), 8, kWait);
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
         apptest::StoreEnabledSet(*settings, *currencies);
         lib->setCurrentDevice(device.id);
@@ -505,6 +508,94 @@ private slots:
         device.book->openGate();
         QVERIFY(apptest::PermitsBack());
         QCoreApplication::processEvents();
+    }
+
+    // A wallet list the device refuses: its status is kept and announced,
+    // no row is made; the next good list clears it.
+    void refusedWalletList()
+    {
+        Model m(*this);
+        QSignalSpy status(&m.model, &TSWallets::walletsStatusChanged);
+        device.book->listAnswer = 0x6A88;
+        QVERIFY(m.load());
+        device.book->listAnswer = 0x9000;
+        QCOMPARE(m.model.rowCount(), 0);
+        QVERIFY(m.model.walletsStatus() != TSInfo::EC_NO_ERROR);
+        QCOMPARE(status.count(), 1);
+        QVERIFY(m.load());
+        QCOMPARE(m.model.walletsStatus(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(status.count(), 2);
+        QCOMPARE(m.model.rowCount(), 10);
+        QVERIFY(m.load());
+        QCOMPARE(status.count(), 2);
+    }
+
+    // The Bitcoin display form follows the setting, whatever its key's case;
+    // a form the currency does not offer leaves the address.
+    void bitcoinDisplayForm()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int btc = m.row(kBtc, kBtcKeyHash);
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        settings->writeSetting(QStringLiteral("programSettings.bitcoinDisplayAddressType"), uint(TSInfo::AT_P2WPKH));
+        QCOMPARE(m.at(btc, TSWallets::DisplayNameRole).toString(), kBtcWitness);
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(changed.last().at(2).value<QList<int>>(), QList<int>{TSWallets::DisplayNameRole});
+        const int before = changed.count();
+        emit settings->settingChanged(QStringLiteral("PROGRAMSETTINGS.BITCOINDISPLAYADDRESSTYPE"), QVariant());
+        QVERIFY(changed.count() > before);
+        const int afterKey = changed.count();
+        emit settings->settingChanged(QStringLiteral("programSettings.countHiddenWalletBalance"), QVariant());
+        QCOMPARE(changed.count(), afterKey);
+        settings->writeSetting(QStringLiteral("programSettings.bitcoinDisplayAddressType"), uint(TSInfo::AT_B32));
+        QCOMPARE(m.at(btc, TSWallets::DisplayNameRole).toString(), kBtcKeyHash);
+        settings->writeSetting(QStringLiteral("programSettings.bitcoinDisplayAddressType"), uint(TSInfo::AT_PKH));
+    }
+
+    // The QML singleton is the composition root's model, kept by C++.
+    void singleton()
+    {
+        Model m(*this);
+        QCOMPARE(TSWallets::create(nullptr, nullptr), &m.model);
+        QCOMPARE(QJSEngine::objectOwnership(&m.model), QJSEngine::CppOwnership);
+    }
+
+    // One wallet kept under the user-defined EVM storage type: a row for
+    // every enabled user-defined network, at the same address. Last, since
+    // the networks stay in the currency table.
+    void customEvmFanOut()
+    {
+        {
+            std::lock_guard<std::mutex> lock(device.book->mutex);
+            device.book->wallets.push_back({"EthCusto", kEthAddress.toStdString(), 0, 1, 1, "custom", ""});
+        }
+        TSCustomNetworks networks(lib.get(), settings.get(), currencies.get());
+        QSignalSpy added(&networks, &TSCustomNetworks::networkAdded);
+        const QString rpc = QStringLiteral("https://rpc.example/v1");
+        QCOMPARE(networks.addNetwork(kEth, "Net A", rpc, "NTA", 31337, QString(), QString(), 18), TSInfo::EC_NO_ERROR);
+        QCOMPARE(networks.addNetwork(kEth, "Net B", rpc, "NTB", 31338, QString(), QString(), 18), TSInfo::EC_NO_ERROR);
+        QCOMPARE(added.count(), 2);
+        const auto netA = added.at(0).at(0).value<TSInfo::WalletTypeE>();
+        const auto netB = added.at(1).at(0).value<TSInfo::WalletTypeE>();
+        QJsonObject enabled;
+        for (const auto type : {netA, netB})
+            enabled.insert(expandedNameFromTypeWithAddress({type, currencies->customAddress(type), QString()}), true);
+        currencies->enabledCurrenciesImport(enabled, false);
+        QVERIFY(currencies->isEnabled(netA, false) && currencies->isEnabled(netB, false));
+
+        Model m(*this);
+        QVERIFY(m.load());
+        QVERIFY(m.row(netA, kEthAddress) >= 0);
+        QVERIFY(m.row(netB, kEthAddress) >= 0);
+        QCOMPARE(m.types().count(netA), 1);
+        QCOMPARE(m.types().count(netB), 1);
+        QCOMPARE(m.at(m.row(netA, kEthAddress), TSWallets::UserDataRole).toString(), QStringLiteral("custom"));
+        QCOMPARE(m.row(kEth, kEthAddress) >= 0, true);
+        {
+            std::lock_guard<std::mutex> lock(device.book->mutex);
+            device.book->wallets.pop_back();
+        }
     }
 
 private:
