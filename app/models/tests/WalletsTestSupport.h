@@ -1,7 +1,7 @@
 #pragma once
 // The wallet models' fixture against the real library: a simulated device
 // that keeps wallets of several chains (Bitcoin, Bitcoin Cash, Ethereum,
-// Cardano, EOS, XRP, and a Litecoin wallet whose chain stays disabled), the
+// Cardano, EOS, XRP, Crypto.org, and a Litecoin wallet whose chain stays disabled), the
 // real device and currency models with a small set of enabled currencies
 // stored in the settings, and a wallet model on top with a clock of the
 // test's own. The device's wallet list can be held back by a gate, so that a
@@ -48,6 +48,7 @@ constexpr auto kAda = TSInfo::WT_cardano;
 constexpr auto kEos = TSInfo::WT_eos;
 constexpr auto kXrp = TSInfo::WT_ripple;
 constexpr auto kLtc = TSInfo::WT_liteCoin;
+constexpr auto kCro = TSInfo::WT_cryptoOrg;
 // Two of Ethereum's built-in tokens (0X and Cindicator), and a third left
 // disabled.
 constexpr auto kZrx = static_cast<TSInfo::WalletTypeE>(0x23000002);
@@ -68,6 +69,9 @@ inline const QString kEosOwner = QStringLiteral("EOS6MRyAjQq8ud7hVNYcfnVPJqcVpsc
 inline const QString kEosActive = QStringLiteral("EOS7ijWCBmoXBi3CgtK7DJxentZZeTkeUnaSDvyro9dq7Sd1C3dC4");
 inline const QString kEosAccount = QStringLiteral("tessaroacct1");
 inline const QString kXrpAddress = QStringLiteral("rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh");
+// The secp256k1 generator, compressed, in Base64: the device's form of a
+// Crypto.org wallet, whose account address the library derives.
+inline const QString kCroKey = QStringLiteral("Anm+Zn753LusVaBilc6HCwcCm/zbLc4o2VnygVsW+BeY");
 inline const QString kLtcAddress = QStringLiteral("LM2WMpR1Rp6j3Sa59cMXMs1SPzj9eXpGc1");
 
 }  // namespace wallets
@@ -150,7 +154,7 @@ struct WalletBook {
 };
 
 inline const char* const kWalletDeviceTypes =
-    R"(["BitCoin1","BcCash01","Ethereum","Cardano1","Eos____1","Ripple01","LiteCoi1","EthCusto"])";
+    R"(["BitCoin1","BcCash01","Ethereum","Cardano1","Eos____1","Ripple01","LiteCoi1","EthCusto","CrypOrg1"])";
 
 // The device of the fixture: the facts of SimDeviceFacts, its wallet types
 // and the wallet commands answered from `book`.
@@ -201,7 +205,7 @@ inline void ScriptWalletDevice(sim::SimDevice& d, const std::shared_ptr<SimDevic
 // The fixture's wallets: two Bitcoin wallets whose forms overlap (the second
 // is the witness form of the first's key), a third Bitcoin wallet whose text
 // is the Ethereum wallet's address, Bitcoin Cash, one Ethereum wallet for the
-// chain and its tokens, Cardano, EOS with its account, XRP, and Litecoin not
+// chain and its tokens, Cardano, EOS with its account, XRP, Crypto.org, and Litecoin not
 // backed up.
 inline std::vector<StoredWallet> StandardWallets()
 {
@@ -217,6 +221,7 @@ inline std::vector<StoredWallet> StandardWallets()
         {"Eos____1", s(kEosOwner + QLatin1Char(';') + kEosActive), 0, 1, 1, "eos",
          R"({"account":")" + s(kEosAccount) + R"("})"},
         {"Ripple01", s(kXrpAddress), 0, 1, 1, "xrp", ""},
+        {"CrypOrg1", s(kCroKey), 0, 1, 1, "cro", ""},
         {"LiteCoi1", s(kLtcAddress), 0, 1, 0, "unsaved", ""},
     };
 }
@@ -230,6 +235,7 @@ inline std::map<std::string, std::string> StandardAddressTypes()
         {"EthCusto", R"(["AddrBase"])"},
         {"Cardano1", R"(["AddrBase","AdaShell","AdaByron"])"},
         {"Ripple01", R"(["AddrBase"])"},
+        {"CrypOrg1", R"(["AddrBase","Bech32__"])"},
         {"LiteCoi1", R"(["PubKeyHa"])"},
     };
 }
@@ -264,7 +270,7 @@ inline void StoreEnabledSet(TSSettings& settings, const TSCurrencies& currencies
         const QString name = expandedNameFromTypeWithAddress({type, currencies.customAddress(type), QString()});
         settings.writeSetting(QStringLiteral("programSettings.availableCurrencies.") + name, enabled);
     };
-    for (const auto type : {kBtc, kBch, kEth, kZrx, kCnd, kAda, kEos, kXrp})
+    for (const auto type : {kBtc, kBch, kEth, kZrx, kCnd, kAda, kEos, kXrp, kCro})
         store(type, true);
     store(kLtc, false);
     store(kSalt, false);

@@ -96,8 +96,8 @@ private slots:
         other = apptest::PlugWalletDevice("TS-wallets-B", {{"BitCoin1", kBchLegacy.toStdString(), 0, 1, 1, "b", ""}});
         QVERIFY(device.id != 0 && other.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 8, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(other.id).size(), 8, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(other.id).size(), 9, kWait);
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
         apptest::StoreEnabledSet(*settings, *currencies);
         lib->setCurrentDevice(device.id);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(types.count(kSalt), 0);
         QCOMPARE(types.count(kLtc), 0);
         QCOMPARE(types.count(kBtc), 3);
-        QCOMPARE(m.model.rowCount(), 3 + 3 + 1 + 1 + 1 + 1);
+        QCOMPARE(m.model.rowCount(), 3 + 3 + 1 + 1 + 1 + 1 + 1);
         for (const auto type : {kEth, kZrx, kCnd}) {
             const int r = m.row(type, kEthAddress);
             QVERIFY(r >= 0);
@@ -205,7 +205,7 @@ private slots:
 
         // A second load of the same device adds each row once.
         QVERIFY(m.load());
-        QCOMPARE(m.model.rowCount(), 10);
+        QCOMPARE(m.model.rowCount(), 11);
     }
 
     // The currency model follows the wallet model: disabling a token drops
@@ -353,6 +353,11 @@ private slots:
         };
         const int eos = m.row(kEos, kEosAccount);
         const int ada = m.row(kAda, kAdaKey);
+        const int cro = m.row(kCro, kCroKey);
+        const QString croAccount = lib->AddressToType(device.id, kCro, kCroKey, TSInfo::AT_B32, QString());
+        QVERIFY(cro >= 0 && croAccount.startsWith(QLatin1String("cro1")));
+        QCOMPARE(m.at(cro, TSWallets::DisplayNameRole).toString(), croAccount);
+        QVERIFY(!m.at(cro, TSWallets::AddressListRole).toStringList().contains(kCroKey));
         const QList<Case> cases = {
             {"upper case finds the lower-case form", kBtc, kBtcWitness.toUpper(), key},
             {"lower case finds the mixed-case address", kEth, kEthAddress.toLower(), m.row(kEth, kEthAddress)},
@@ -360,6 +365,8 @@ private slots:
             {"EOS by its two keys", kEos, kEosOwner + QLatin1Char(';') + kEosActive, eos},
             {"EOS by its owner key", kEos, kEosOwner, eos},
             {"Cardano by its key material", kAda, kAdaKey, ada},
+            {"Crypto.org by its key", kCro, kCroKey, cro},
+            {"Crypto.org by its account address", kCro, croAccount.toUpper(), cro},
             {"an empty address", kBtc, QString(), -1},
             {"another type", kBch, kBtcKeyHash, -1},
         };
@@ -489,7 +496,7 @@ private slots:
         setBackedUp("Ripple01", 1);
         setBackedUp("LiteCoi1", 0);
         QCOMPARE(inserted.count(), 1);
-        QCOMPARE(m.model.rowCount(), 10);
+        QCOMPARE(m.model.rowCount(), 11);
         QVERIFY(!m.at(m.row(kXrp, kXrpAddress), TSWallets::BackedUpRole).toBool());
         QVERIFY(!m.model.allBackedUp());
         QCOMPARE(seen.count("fetchingWalletsChanged"), 2);
@@ -525,7 +532,7 @@ private slots:
         QVERIFY(m.load());
         QCOMPARE(m.model.walletsStatus(), TSInfo::EC_NO_ERROR);
         QCOMPARE(status.count(), 2);
-        QCOMPARE(m.model.rowCount(), 10);
+        QCOMPARE(m.model.rowCount(), 11);
         QVERIFY(m.load());
         QCOMPARE(status.count(), 2);
     }
