@@ -333,12 +333,4 @@ struct TestClock {
     }
 };
 
-// Waits until no wallet load runs and the ended ones are delivered.
-inline bool LoadsEnded(TSWallets& model, int milliseconds = 20000)
-{
-    const bool ended = QTest::qWaitFor([&] { return !model.fetchingWallets(); }, milliseconds);
-    QCoreApplication::processEvents();
-    return ended && PermitsBack(milliseconds);
-}
-
 }  // namespace apptest

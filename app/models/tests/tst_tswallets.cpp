@@ -517,6 +517,36 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // The currency model's entry points: types that have rows load nothing
+    // and only end; removing types drops exactly their rows, one by one.
+    void addingAndRemovingTypes()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        WalletSignals seen(&m.model);
+        QSignalSpy ended(&m.model, &TSWallets::walletsAdded);
+        m.model.addWalletsOfTypesEx({kBtc, kEth});
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(ended.wait(kWait));
+        QCOMPARE(ended.first().first().toBool(), false);
+        QCOMPARE(seen.count("fetchingWalletsChanged"), 0);
+        QCOMPARE(seen.count("rowsInserted"), 0);
+
+        QSignalSpy removed(&m.model, &QAbstractItemModel::rowsRemoved);
+        m.model.removeWalletsOfTypes({kBtc, kZrx});
+        QCOMPARE(removed.count(), 4);
+        QCOMPARE(m.model.rowCount(), 11 - 4);
+        QVERIFY(!m.model.typeExists(kBtc) && !m.model.typeExists(kZrx) && m.model.typeExists(kEth));
+
+        // Loaded again, the Bitcoin rows come back once each.
+        m.model.addWalletsOfTypesEx({kBtc, kEth});
+        QVERIFY(ended.wait(kWait));
+        QVERIFY(apptest::PermitsBack());
+        QCOMPARE(m.types().count(kBtc), 3);
+        QCOMPARE(m.types().count(kEth), 1);
+        QVERIFY(seen.allOnThread(QThread::currentThread()));
+    }
+
     // A wallet list the device refuses: its status is kept and announced,
     // no row is made; the next good list clears it.
     void refusedWalletList()
