@@ -41,6 +41,10 @@ struct TSWalletsTestAccess {
         model.rows_[row].availableAmount = available;
     }
     static void setHidden(TSWallets& model, int row, bool hidden) { model.rows_[row].hidden = hidden; }
+    static void setAddress(TSWallets& model, int row, const QString& address)
+    {
+        model.rows_[row].publicAddress = address;
+    }
 };
 
 namespace {
@@ -446,7 +450,9 @@ private slots:
         settings->writeSetting(QStringLiteral("programSettings.countHiddenWalletBalance"), true);
 
         // The bounty wallet counts in no total.
-        QVERIFY(m.model.findAddress(kBtc, TSWallets::bountyAddress()) == -1);
+        Access::setAddress(m.model, c, TSWallets::bountyAddress());
+        const auto [total, spare] = m.model.TotalAmountOfType(kBtc, 0);
+        QVERIFY(total.value() == uint256_t(800) && spare.value() == uint256_t(700));
     }
 
     // A load that ends after the current device changed adds nothing to the
