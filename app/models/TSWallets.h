@@ -1,0 +1,301 @@
+#pragma once
+// The wallets of the device in use: one row for every enabled currency that
+// shares a wallet the device keeps (a chain's coin and its tokens, or every
+// user-defined EVM network), each with the wallet's address forms, display
+// name, amounts and chain-specific extras. Loaded on a thread of its own and
+// kept on the interface thread; the other models find wallets through it by
+// address and read the totals of a type.
+//
+// The rows change on the interface thread only. A load asks the library on
+// its own thread and hands everything it found to the interface thread in one
+// queued call, where the currency lookups and the row lookups are made.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "app/core/TSAmount.h"
+#include "app/core/TSInfo.h"
+#include "app/core/TSItemModel.h"
+#include "app/core/TSValue.h"
+#include "app/models/WalletModelInterface.h"
+
+class QJSEngine;
+class QQmlEngine;
+class TSCurrencies;
+class TSFiatCurrencies;
+class TSLib;
+class TSSettings;
+
+class TSWallets : public TSItemModel, public WalletModelInterface {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
+
+    Q_PROPERTY(bool allBackedUp READ allBackedUp NOTIFY allBackedUpChanged)
+    Q_PROPERTY(bool refreshingBalance READ refreshingBalance NOTIFY refreshingBalanceChanged)
+    Q_PROPERTY(bool fetchingWallets READ fetchingWallets NOTIFY fetchingWalletsChanged)
+    Q_PROPERTY(TSInfo::ErrorCodeE walletsStatus READ walletsStatus NOTIFY walletsStatusChanged)
+
+public:
+    enum TSWalletsRoles {
+        WalletTypeRole = Qt::UserRole + 1,  // 257
+        DisplayNameRole,                    // 258
+        DomainNamesRole,                    // 259
+        PublicAddressRole,                  // 260
+        UserDataRole,                       // 261
+        HiddenRole,                         // 262
+        SecureRole,                         // 263
+        BackedUpRole,                       // 264
+        FullAmountRole,                     // 265
+        AvailableAmountRole,                // 266
+        FullFiatRole,                       // 267
+        AvailableFiatRole,                  // 268
+        LastUsedRole,                       // 269
+        PrevFullAmountRole,                 // 270
+        PrevAvailableAmountRole,            // 271
+        AllAddressesRole,                   // 272
+        BalanceAddressesRole,               // 273, no name: for the back end only
+        AddressListRole,                    // 274
+        ExtraBalancesRole,                  // 275
+        ExtraFieldsRole,                    // 276
+        ExistsRole,                         // 277
+        ValidRole,                          // 278
+        PassIdRole,                         // 279
+    };
+    Q_ENUM(TSWalletsRoles)
+
+    // One row: one wallet type at one address.
+    struct walletInfo {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        QString displayName;
+        QVariantList domainNames;
+        QString publicAddress;
+        QString userData;
+        bool hidden = false;
+        bool secure = true;
+        bool backedUp = true;
+        TSAmount fullAmount;
+        TSAmount availableAmount;
+        QDateTime lastUsed;
+        TSAmount prevFullAmount;
+        TSAmount prevAvailableAmount;
+        QHash<TSInfo::AddressTypeE, QString> allAddresses;
+        QVariantMap extraBalances;
+        QVariantMap extraFields;
+        bool exists = false;
+        bool valid = true;
+        bool domainNamesRequested = false;
+        quint8 passId = 0;
+
+        bool operator==(const walletInfo& other) const
+        {
+            return walletType == other.walletType && publicAddress == other.publicAddress;
+        }
+    };
+
+    enum BackupChangeKind : quint8 { BCK_Created = 0, BCK_Removed = 1, BCK_Changed = 2, BCK_PasswordChanged = 3 };
+    // A wallet change not yet contained in a backup.
+    struct BackupChange {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        QString address;
+        BackupChangeKind kind = BCK_Changed;
+        QString text;
+    };
+
+    // `application` is the application object, whose backup news the wallet
+    // operations follow; any of the collaborators but the gateway may be null
+    // in tests.
+    TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies* currencies, QObject* application,
+              TSSettings* settings, QObject* parent = nullptr);
+    ~TSWallets() override;
+
+    // The QML engine's singleton: the instance the composition root made,
+    // which stays the program's.
+    static TSWallets* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex& index, int role) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex& index) const { return data(index, Qt::DisplayRole); }
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value)
+    {
+        return setData(index, value, Qt::EditRole);
+    }
+    Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value)
+    {
+        TSItemModel::setData(idx, role, value);
+    }
+
+    QList<int> numRoles() const override;
+    QList<int> boolRoles() const override;
+    QList<int> dateTimeRoles() const override;
+
+    bool allBackedUp() const;
+    bool refreshingBalance() const { return outstandingRequests_.load() != 0; }
+    bool fetchingWallets() const { return loadsRunning_.load() != 0; }
+    TSInfo::ErrorCodeE walletsStatus() const { return walletsStatus_.load(); }
+
+    // Announces a wholesale change of the row count.
+    void changeCompleteModel(int oldCount, int newCount);
+
+    // --- Loading (TSWalletsLoading.cpp) ---
+    // Loads, in the background, the listed types that have no row yet.
+    void addWalletsOfTypesEx(QList<TSInfo::WalletTypeE> types) override;
+    void removeWalletsOfTypes(QList<TSInfo::WalletTypeE> types) override;
+    bool typeExists(TSInfo::WalletTypeE walletType) const override;
+    // Starts one load of the device's wallets of `types`.
+    void addWalletsOfTypes(uchar device, QList<TSInfo::WalletTypeE> types, bool fanOut, bool includeDisabled,
+                           bool disconnectWhenDone);
+
+    // --- Lookups and balance queries (TSWalletsLookups.cpp) ---
+    Q_INVOKABLE int findAddress(TSInfo::WalletTypeE walletType, QString address) const;
+    Q_INVOKABLE QList<int> findAddresses(TSInfo::WalletTypeE walletType, QStringList addresses) const;
+    Q_INVOKABLE bool walletExists(TSInfo::WalletTypeE walletType, QString publicAddress) const;
+    Q_INVOKABLE QString convertAddressToRole(TSInfo::WalletTypeE walletType, QString address, QString role) const;
+    Q_INVOKABLE QString addressToType(TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSInfo::AddressTypeE toType) const;
+    Q_INVOKABLE bool getBalance(TSInfo::WalletTypeE walletType, QString publicAddress, TSValue* fullBalance,
+                                TSValue* availableBalance) const;
+    Q_INVOKABLE uint MaxInputsForOutputs(TSInfo::WalletTypeE walletType, uint outputs) const;
+    QStringList AddressesOfType(TSInfo::WalletTypeE walletType) const;
+    QStringList BalanceAddresses(TSInfo::WalletTypeE walletType, QStringList addresses) const;
+    std::pair<TSAmount, TSAmount> TotalAmountOfType(TSInfo::WalletTypeE walletType, quint64 reserve) const override;
+
+    // The address the wallet views mark as the bounty wallet; its row counts
+    // in no total.
+    static const QString& bountyAddress();
+
+    // Tests only: the clock the model reads for its time windows.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+public slots:
+    void clear();
+    void refresh();
+
+signals:
+    void allBackedUpChanged();
+    void refreshingBalanceChanged();
+    void fetchingWalletsChanged();
+    void walletsStatusChanged();
+    void walletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                           QString sourcePublicID, QByteArray userDataa, QVariantMap extraFields);
+    void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
+                    QByteArray pubKey, QString sourcePublicID, TSInfo::SignDataTypeE dataType);
+    void addressDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::walletTypeWithAddressS walletType,
+                          QString publicID);
+    // Emitted on the interface thread when a load has ended, with or without
+    // rows; refresh's end-of-load handler follows it.
+    void walletsAdded(bool disconnectWhenDone);
+    void validateAddressesSignal();
+
+private slots:
+    void onSettingChanged(QString key, QVariant value);
+    void onFiatChanged();
+    void onNetworkStatus(TSInfo::NetworkStatusE status);
+
+public:
+    // Internal to the loads (public only for the loader's own functions).
+    // What a load finds, handed to the interface thread in one piece: every
+    // record of every enabled currency at launch (the interface thread checks
+    // them again), the changes of wallets that get no row, and the load's
+    // device, generation and flags.
+    struct LoadResult {
+        uchar device = 255;
+        quint64 generation = 0;
+        bool counted = false;  // raised the count of running loads
+        bool asked = false;    // the device was asked: `err` is its answer
+        bool disconnectWhenDone = false;
+        TSInfo::ErrorCodeE err = TSInfo::EC_NO_ERROR;
+        QList<walletInfo> records;
+        QList<BackupChange> unshown;
+    };
+    // The model as the running loads see it: null once it is gone.
+    struct LoadLink {
+        QMutex mutex;
+        TSWallets* model = nullptr;
+    };
+
+private:
+    void setStatusBits(walletInfo& row, quint16 status) const;
+    void updateReferencedWallets(int row, int role);
+    bool validRow(const QModelIndex& index) const;
+
+    // --- Loading (TSWalletsLoading.cpp) ---
+    void onWalletInfoToAdd(const std::shared_ptr<LoadResult>& result);
+    void onWalletsAdded(bool disconnectWhenDone);
+    void fillAllAddresses(uchar device, walletInfo& row) const;
+    void setDisplayName(walletInfo& row) const;
+    void initExtraBalances(uchar device, walletInfo& row) const;
+    void checkWalletExists(TSInfo::WalletTypeE walletType, const QString& address);
+    void appendBackupChange(const BackupChange& change);
+    bool backupChangesEmpty() const;
+
+    // --- Lookups (TSWalletsLookups.cpp) ---
+    QStringList addressSet(const walletInfo& row) const;
+
+    // --- Hooks of the balances, staking and validation (TSWalletsBalances.cpp) ---
+    // Asks for the balances of `addresses` of `walletType`.
+    void requestBalances(TSInfo::WalletTypeE walletType, const QStringList& addresses);
+    // The addresses whose balances a row's balance is made of.
+    QStringList balanceAddresses(const walletInfo& row) const;
+    // Whether the validation kept for the device holds the address.
+    bool savedAddressValid(TSInfo::WalletTypeE walletType, const QString& address) const;
+    // Hands addresses to the validation of EOS accounts.
+    void adressesVerify(TSInfo::WalletTypeE walletType, const QStringList& addresses);
+
+    TSLib* lib_ = nullptr;
+    TSFiatCurrencies* fiat_ = nullptr;
+    TSCurrencies* currencies_ = nullptr;
+    QObject* application_ = nullptr;
+    TSSettings* settings_ = nullptr;
+
+    QList<walletInfo> rows_;
+
+    QList<std::pair<TSInfo::walletTypeWithAddressS, QStringList>> pendingBalanceRequests_;
+    quint32 pendingRequestCount_ = 0;
+    mutable QMutex pendingMutex_;
+    QList<BackupChange> backupChanges_;
+    mutable QMutex backupMutex_;
+    std::atomic<int> outstandingRequests_{0};
+    std::atomic<int> loadsRunning_{0};
+    std::atomic<bool> networkOk_{true};
+    QHash<TSInfo::WalletTypeE, QStringList> validatedAddresses_;
+    bool lastAllBackedUp_ = true;
+    std::atomic<TSInfo::ErrorCodeE> walletsStatus_{TSInfo::EC_NO_ERROR};
+    QTimer validateTimer_;
+    QTimer recheckTimer_;
+    mutable QMutex verifyMutex_;
+    QHash<TSInfo::WalletTypeE, QStringList> pendingVerifications_;
+
+    // Each refresh starts a new generation: a load of an older one, or for
+    // another device, adds nothing when it ends.
+    quint64 generation_ = 0;
+    // Loads started by refresh that have not ended: each one's end runs the
+    // end-of-load handler once, and the loads of newly enabled currencies
+    // reach it only while one of them runs.
+    int refreshLoadsRunning_ = 0;
+    // Shared with the running loads; cut when the model goes.
+    std::shared_ptr<LoadLink> link_;
+    std::function<QDateTime()> clock_;
+
+    static TSWallets* instance_;
+
+    // Tests reach the rows through it, to give them amounts of their own.
+    friend struct TSWalletsTestAccess;
+};
+
+Q_DECLARE_METATYPE(TSWallets::walletInfo)
