@@ -89,6 +89,30 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
         connect(fiat_, &TSFiatCurrencies::fiatChanged, this, &TSWallets::onFiatChanged);
     connect(&validateTimer_, &QTimer::timeout, this, &TSWallets::validateAddressesSignal);
 
+    // --- Balances and staking ---
+    if (lib_ != nullptr) {
+        connect(lib_, &TSLib::walletBalanceFinished, this,
+                [this](TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList addresses,
+                       QHash<QString, balanceReply> balances) {
+                    onWalletBalanceFinished(err, walletType, addresses, balances);
+                });
+        connect(lib_, &TSLib::walletNftBalanceFinished, this,
+                [this](TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList addresses,
+                       QHash<QString, QList<TSLib::nftItemS>> balances) {
+                    QHash<QString, int> counts;
+                    for (auto it = balances.constBegin(); it != balances.constEnd(); ++it)
+                        counts.insert(it.key(), static_cast<int>(it.value().size()));
+                    onWalletNftBalanceFinished(err, walletType, addresses, counts);
+                });
+        connect(lib_, &TSLib::walletStakingInfoFilled, this, &TSWallets::onWalletStakingInfoFilled);
+        // After the rows have followed the device: replies still on their
+        // way for the old one are no longer waited for.
+        connect(lib_, &TSLib::currentDeviceChanged, this, [this](uchar) { forgetAwaitedReplies(); });
+    }
+    if (currencies_ != nullptr)
+        connect(currencies_, &TSCurrencies::stakePoolsFilled, this, &TSWallets::onStakePoolsFilled);
+    connect(&recheckTimer_, &QTimer::timeout, this, &TSWallets::onRecheckPendingTimeout);
+
     validateTimer_.start(120000);
     recheckTimer_.start(60000);
 }

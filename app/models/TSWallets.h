@@ -38,6 +38,7 @@ class TSCurrencies;
 class TSFiatCurrencies;
 class TSLib;
 class TSSettings;
+struct balanceReply;
 
 class TSWallets : public TSItemModel, public WalletModelInterface {
     Q_OBJECT
@@ -175,6 +176,20 @@ public:
     QStringList BalanceAddresses(TSInfo::WalletTypeE walletType, QStringList addresses) const;
     std::pair<TSAmount, TSAmount> TotalAmountOfType(TSInfo::WalletTypeE walletType, quint64 reserve) const override;
 
+    // --- Balances (TSWalletsBalances.cpp) ---
+    // Asks for the balances of the wallets of `walletType` that hold any of
+    // `publicAddresses`; the last argument changes nothing in the request.
+    Q_INVOKABLE void updateBalance(TSInfo::WalletTypeE walletType, QStringList publicAddresses,
+                                   bool updateSpenderBalance = false);
+    // One request per wallet type of the rows.
+    Q_INVOKABLE void updateAllBalances();
+    // Moves the count of unanswered requests behind refreshingBalance.
+    void updateOutstandingRequests(int delta);
+
+    // --- Staking (TSWalletsStaking.cpp) ---
+    // Marks a Cardano wallet busy while a delegation of it is under way.
+    void setWalletBusyStaking(TSInfo::WalletTypeE walletType, QString address, bool busy);
+
     // The address the wallet views mark as the bounty wallet; its row counts
     // in no total.
     static const QString& bountyAddress();
@@ -206,6 +221,14 @@ private slots:
     void onSettingChanged(QString key, QVariant value);
     void onFiatChanged();
     void onNetworkStatus(TSInfo::NetworkStatusE status);
+
+    // --- Balances (TSWalletsBalances.cpp) ---
+    void onRecheckPendingTimeout();
+
+    // --- Staking (TSWalletsStaking.cpp) ---
+    void onWalletStakingInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                   QHash<QString, TSInfo::walletStakingInfoS> walletStakingInfoS);
+    void onStakePoolsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType);
 
 public:
     // Internal to the loads (public only for the loader's own functions).
@@ -257,6 +280,25 @@ private:
     // Hands addresses to the validation of EOS accounts.
     void adressesVerify(TSInfo::WalletTypeE walletType, const QStringList& addresses);
 
+    // --- Balances (TSWalletsBalances.cpp) ---
+    // The gateway's balance replies (connected in the constructor); an NFT
+    // reply arrives as the number of items each address holds.
+    void onWalletBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo::walletTypeWithAddressS& walletType,
+                                 const QStringList& addresses, const QHash<QString, balanceReply>& balances);
+    void onWalletNftBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo::walletTypeWithAddressS& walletType,
+                                    const QStringList& address, const QHash<QString, int>& itemCounts);
+    // Sends one balance request (and the staking request of a staking
+    // currency) and counts what the gateway took.
+    void sendBalanceRequest(TSInfo::WalletTypeE walletType, const QStringList& addresses);
+    // Counts one accepted request under the key its reply will carry, and
+    // lowers the count once for a reply whose request was counted.
+    void awaitReply(const QString& key);
+    void replyArrived(const QString& key);
+    // A new device: what was asked for the old one no longer counts.
+    void forgetAwaitedReplies();
+    static QString balanceReplyKey(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses);
+    static QString stakingReplyKey(TSInfo::WalletTypeE walletType);
+
     TSLib* lib_ = nullptr;
     TSFiatCurrencies* fiat_ = nullptr;
     TSCurrencies* currencies_ = nullptr;
@@ -280,6 +322,10 @@ private:
     QTimer recheckTimer_;
     mutable QMutex verifyMutex_;
     QHash<TSInfo::WalletTypeE, QStringList> pendingVerifications_;
+    // --- Balances ---
+    // The counted requests not yet answered, by the key their replies
+    // carry; outstandingRequests_ is their sum.
+    QHash<QString, int> awaitedReplies_;
 
     // Each refresh starts a new generation: a load of an older one, or for
     // another device, adds nothing when it ends.

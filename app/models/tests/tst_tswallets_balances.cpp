@@ -1,0 +1,387 @@
+// The wallet model's balances against the real library with the simulated
+// wallet device: the requests a load sends, how each family's reply words
+// become the two amounts (expectations made by tests/data/make_balance_words.py
+// with Python's integers), what a reply announces, the count behind
+// refreshingBalance, and asking again for a failed request once the network
+// answers again. Replies of the test's own are handed to the model through
+// the gateway's signals, on the interface thread as the queued ones arrive.
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSWallets.h"
+#include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/QueuedSpy.h"
+#include "app/testing/WorkerWaits.h"
+
+using namespace apptest::wallets;
+using Balances = QHash<QString, balanceReply>;
+
+// Reaches what a reply or the network leaves behind, and the recheck tick.
+struct TSWalletsTestAccess {
+    static TSWallets::walletInfo& row(TSWallets& model, int at) { return model.rows_[at]; }
+    static void tick(TSWallets& model) { model.onRecheckPendingTimeout(); }
+    static int parked(TSWallets& model)
+    {
+        QMutexLocker lock(&model.pendingMutex_);
+        return static_cast<int>(model.pendingBalanceRequests_.size());
+    }
+    static void dropParked(TSWallets& model)
+    {
+        QMutexLocker lock(&model.pendingMutex_);
+        model.pendingBalanceRequests_.clear();
+        model.pendingRequestCount_ = 0;
+    }
+    static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_.store(ok); }
+};
+using Access = TSWalletsTestAccess;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+balanceReply Words(const QJsonArray& texts)
+{
+    balanceReply reply{};
+    for (int i = 0; i < 10; ++i)
+        reply.words[i] = texts.at(i).toString().toULongLong();
+    return reply;
+}
+
+balanceReply Words(std::initializer_list<uint64_t> head)
+{
+    balanceReply reply{};
+    int i = 0;
+    for (const uint64_t w : head)
+        reply.words[i++] = w;
+    return reply;
+}
+
+QString Text(const TSAmount& amount) { return QString::fromStdString(amount.value().str()); }
+
+}  // namespace
+
+class TestTSWalletsBalances : public QObject {
+    Q_OBJECT
+
+    struct Model {
+        explicit Model(TestTSWalletsBalances& t)
+            : model(t.lib.get(), nullptr, t.currencies.get(), nullptr, t.settings.get()),
+              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+        {
+            model.setClock(t.clock.hook());
+        }
+        TSWallets model;
+        QAbstractItemModelTester tester;
+
+        int row(TSInfo::WalletTypeE type, const QString& address) const { return model.findAddress(type, address); }
+        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
+        TSAmount amount(int row, int role) const { return at(row, role).value<TSAmount>(); }
+        QStringList balanceAddresses(int row) const
+        {
+            return at(row, TSWallets::BalanceAddressesRole).toStringList();
+        }
+        // Loads the device and waits until every balance request it sent has
+        // been answered (the local services know no balances: they fail).
+        bool load()
+        {
+            QSignalSpy ended(&model, &TSWallets::walletsAdded);
+            model.refresh();
+            if (!ended.wait(kWait))
+                return false;
+            return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWait) && apptest::PermitsBack();
+        }
+    };
+
+    // The gateway's reply, as it reaches the model on the interface thread.
+    void reply(TSInfo::WalletTypeE type, const QStringList& asked, const Balances& balances,
+               TSInfo::ErrorCodeE err = TSInfo::EC_NO_ERROR)
+    {
+        emit lib->walletBalanceFinished(err, currencies->typeWithAddress(type), asked, balances);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(apptest::StartSession(lib, settings));
+        device = apptest::PlugWalletDevice("TS-balances-A", apptest::StandardWallets());
+        QVERIFY(device.id != 0);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        apptest::StoreEnabledSet(*settings, *currencies);
+        lib->setCurrentDevice(device.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kEth) >= 0, kWait);
+    }
+
+    void cleanup()
+    {
+        QVERIFY(apptest::PermitsBack());
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+    }
+
+    void cleanupTestCase()
+    {
+        currencies.reset();
+        apptest::StopSession(lib, settings, devices);
+    }
+
+    // A load asks once per wallet type: Ethereum and its two enabled tokens
+    // are three requests of the one address; every counted request is
+    // answered, so refreshingBalance falls back.
+    void loadRequestsOnePerType()
+    {
+        QueuedSpy finished(lib.get(), &TSLib::walletBalanceFinished);
+        Model m(*this);
+        QSignalSpy refreshing(&m.model, &TSWallets::refreshingBalanceChanged);
+        QVERIFY(m.load());
+        QVERIFY(!m.model.refreshingBalance());
+        QVERIFY(refreshing.count() >= 2);
+
+        QHash<TSInfo::WalletTypeE, QStringList> asked;
+        for (const QVariantList& call : std::as_const(finished.calls)) {
+            const auto type = call.at(1).value<TSInfo::walletTypeWithAddressS>().type;
+            QVERIFY2(!asked.contains(type), "one request per wallet type");
+            asked.insert(type, call.at(2).toStringList());
+        }
+        for (const auto type : {kEth, kZrx, kCnd})
+            QCOMPARE(asked.value(type), QStringList{kEthAddress});
+        QVERIFY(asked.contains(kBtc) && asked.contains(kAda) && asked.contains(kEos) && asked.contains(kCro));
+        // The three Bitcoin wallets' forms in one request, none twice.
+        QStringList btc = asked.value(kBtc);
+        QCOMPARE(btc.size(), QSet<QString>(btc.cbegin(), btc.cend()).size());
+        QVERIFY(btc.contains(kBtcKeyHash) && btc.contains(kBtcWitness));
+        // EOS asks for its account.
+        QCOMPARE(asked.value(kEos), QStringList{kEosAccount});
+    }
+
+    // One table per family: the reply words of the row's addresses and the
+    // two amounts they make.
+    void familyTables_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("bitcoin") << "bitcoin" << int(kBtc) << kBtcKeyHash;
+        QTest::newRow("ripple") << "ripple" << int(kXrp) << kXrpAddress;
+        QTest::newRow("eos") << "eos" << int(kEos) << kEosAccount;
+        QTest::newRow("cardano") << "cardano" << int(kAda) << kAdaKey;
+        QTest::newRow("ethereum") << "ethereum" << int(kEth) << kEthAddress;
+        QTest::newRow("ethereum token") << "ethereum" << int(kZrx) << kEthAddress;
+        QTest::newRow("crypto.org") << "cryptoOrg" << int(kCro) << kCroKey;
+    }
+    void familyTables()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, type);
+        QFETCH(QString, address);
+        QFile file(QStringLiteral("tests/data/balance_words.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object().value(family).toArray();
+        QVERIFY(!cases.isEmpty());
+
+        Model m(*this);
+        QVERIFY(m.load());
+        const auto walletType = static_cast<TSInfo::WalletTypeE>(type);
+        const int r = m.row(walletType, address);
+        QVERIFY(r >= 0);
+        const QStringList addresses = m.balanceAddresses(r);
+        for (const QJsonValue& entry : cases) {
+            const QJsonObject c = entry.toObject();
+            const QJsonArray words = c.value("words").toArray();
+            QVERIFY(words.size() <= addresses.size());
+            Balances balances;
+            for (int i = 0; i < words.size(); ++i)
+                balances.insert(addresses.at(i).toLower(), Words(words.at(i).toArray()));
+            reply(walletType, addresses, balances);
+            const TSAmount full = m.amount(r, TSWallets::FullAmountRole);
+            const TSAmount available = m.amount(r, TSWallets::AvailableAmountRole);
+            QCOMPARE(Text(full), c.value("full").toString());
+            QCOMPARE(Text(available), c.value("available").toString());
+            QCOMPARE(full.state(), TSAmount::BS_Normal);
+            QCOMPARE(available.state(), TSAmount::BS_Normal);
+        }
+    }
+
+    // The first reply makes unset amounts a normal 0 and announces them; the
+    // same reply again announces nothing, yet the previous amounts follow.
+    void firstAndRepeatedReply()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.row(kXrp, kXrpAddress);
+        QCOMPARE(m.amount(r, TSWallets::FullAmountRole).state(), TSAmount::BS_Unset);
+        const QStringList asked = m.balanceAddresses(r);
+        const Balances zero{{asked.first().toLower(), Words({0, 0})}};
+
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        reply(kXrp, asked, zero);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), r);
+        const QList<int> roles = changed.at(0).at(2).value<QList<int>>();
+        for (const int role : {265, 270, 267, 266, 271, 268})
+            QVERIFY2(roles.contains(role), qPrintable(QString::number(role)));
+        QCOMPARE(m.amount(r, TSWallets::FullAmountRole), TSAmount(uint256_t(0)));
+        QCOMPARE(m.amount(r, TSWallets::PrevFullAmountRole).state(), TSAmount::BS_Unset);
+
+        changed.clear();
+        reply(kXrp, asked, zero);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(m.amount(r, TSWallets::PrevFullAmountRole), TSAmount(uint256_t(0)));
+        QCOMPARE(m.amount(r, TSWallets::PrevAvailableAmountRole), TSAmount(uint256_t(0)));
+    }
+
+    // An XRP wallet without a key-hash form has no balance address: nothing
+    // is sent and refreshingBalance never moves.
+    void xrpWithoutKeyHashSendsNothing()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.row(kXrp, kXrpAddress);
+        TSWallets::walletInfo& row = Access::row(m.model, r);
+        row.allAddresses = {{TSInfo::AT_Base, kXrpAddress}};
+        QCOMPARE(m.balanceAddresses(r), QStringList{QString()});
+
+        QSignalSpy refreshing(&m.model, &TSWallets::refreshingBalanceChanged);
+        m.model.updateBalance(kXrp, {kXrpAddress}, false);
+        m.model.updateBalance(kXrp, {QStringLiteral("rNoSuchWalletOfTheDevice")}, false);
+        QCOMPARE(refreshing.count(), 0);
+        QVERIFY(!m.model.refreshingBalance());
+    }
+
+    // Cardano's amounts hold the staking reward besides its addresses'
+    // balances: reward + a + b, past 64 bits.
+    void cardanoAddsTheReward()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.row(kAda, kAdaKey);
+        Access::row(m.model, r).extraBalances.insert("stakeReward", QVariant::fromValue(TSAmount(uint256_t(5))));
+        const QStringList asked = m.balanceAddresses(r);
+        QVERIFY(asked.size() >= 2);
+        const uint64_t max = ~uint64_t(0);
+        reply(kAda, asked, {{asked.at(0).toLower(), Words({max})}, {asked.at(1).toLower(), Words({max})}});
+        // 5 + 2 * (2**64 - 1)
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("36893488147419103235"));
+        QCOMPARE(Text(m.amount(r, TSWallets::AvailableAmountRole)), QStringLiteral("36893488147419103235"));
+    }
+
+    // Two requests in flight: the first reply leaves refreshingBalance up,
+    // the second brings it down with the one announcement of the fall. A
+    // reply whose request was answered already (the gateway's own, late) no
+    // longer moves the count: it never goes below 0.
+    void countsEachRequestOnce()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        QueuedSpy finished(lib.get(), &TSLib::walletBalanceFinished);
+        QSignalSpy refreshing(&m.model, &TSWallets::refreshingBalanceChanged);
+        m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        m.model.updateBalance(kEth, {kEthAddress}, false);
+        QCOMPARE(refreshing.count(), 1);
+        QVERIFY(m.model.refreshingBalance());
+
+        const QStringList btc = m.balanceAddresses(m.row(kBtc, kBtcKeyHash));
+        const QStringList eth{kEthAddress};
+        reply(kBtc, btc, {});
+        QVERIFY(m.model.refreshingBalance());
+        QCOMPARE(refreshing.count(), 1);
+        reply(kEth, eth, {});
+        QVERIFY(!m.model.refreshingBalance());
+        QCOMPARE(refreshing.count(), 2);
+
+        // The gateway's own replies to the two requests come after.
+        QVERIFY(finished.wait(4, kWait));
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!m.model.refreshingBalance());
+        QCOMPARE(refreshing.count(), 2);
+    }
+
+    // A device change forgets the requests of the old device.
+    void deviceChangeResetsTheCount()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        QVERIFY(m.model.refreshingBalance());
+        QSignalSpy refreshing(&m.model, &TSWallets::refreshingBalanceChanged);
+        lib->setCurrentDevice(255);
+        QTRY_COMPARE_WITH_TIMEOUT(m.model.rowCount(), 0, kWait);
+        QVERIFY(!m.model.refreshingBalance());
+        QCOMPARE(refreshing.count(), 1);
+        // Its late reply does not move the count below 0.
+        QTRY_COMPARE_WITH_TIMEOUT(Access::parked(m.model), 1, kWait);
+        QVERIFY(!m.model.refreshingBalance());
+        QCOMPARE(refreshing.count(), 1);
+
+        // The device back for the tests that follow.
+        lib->setCurrentDevice(device.id);
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->isEnabled(kBtc, false) && currencies->isEnabled(kEth, false), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+    }
+
+    // A failed reply is parked; the 60-second tick sends it again once the
+    // network has answered again, and only once.
+    void failedRequestIsSentAgainAfterNetworkOk()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        // No good news from the network since the last tick.
+        Access::setNetworkOk(m.model, false);
+        QVERIFY(m.row(kBtc, kBtcKeyHash) >= 0);
+        const QStringList btc = m.balanceAddresses(m.row(kBtc, kBtcKeyHash));
+        reply(kBtc, btc, {}, TSInfo::EC_SERVICE_NOT_AVAILABLE);
+        QCOMPARE(Access::parked(m.model), 1);
+
+        QueuedSpy finished(lib.get(), &TSLib::walletBalanceFinished);
+        // Sending raises refreshingBalance at once: nothing goes out yet.
+        Access::tick(m.model);
+        QVERIFY(!m.model.refreshingBalance());
+        QCOMPARE(Access::parked(m.model), 1);
+
+        emit lib->networkStatus(TSInfo::NS_OK);
+        Access::tick(m.model);
+        QVERIFY(m.model.refreshingBalance());
+        QCOMPARE(Access::parked(m.model), 0);
+        // The next tick has nothing new to send.
+        Access::tick(m.model);
+        QVERIFY(finished.wait(1, kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        QCOMPARE(finished.count(), 1);
+        const QVariantList& sent = finished.at(0);
+        QCOMPARE(sent.at(1).value<TSInfo::walletTypeWithAddressS>().type, kBtc);
+        QCOMPARE(sent.at(2).toStringList(), btc);
+    }
+
+private:
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    std::unique_ptr<TSCurrencies> currencies;
+    apptest::WalletDevice device;
+    apptest::TestClock clock;
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSWalletsBalances>(argc, argv);
+}
+
+#include "tst_tswallets_balances.moc"
