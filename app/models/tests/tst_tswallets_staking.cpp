@@ -1,0 +1,270 @@
+// The Cardano wallet's staking state against the real library with the
+// simulated wallet device: the staking reply fills the delegation keys of the
+// row's extras and moves its amounts by the change of the reward, whichever
+// of the staking and balance replies comes first; an unregistered stake
+// address clears the delegation; the busy mark of a delegation under way.
+// Replies of the test's own reach the model through the gateway's signals.
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSWallets.h"
+#include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/QueuedSpy.h"
+#include "app/testing/WorkerWaits.h"
+
+using namespace apptest::wallets;
+using Balances = QHash<QString, balanceReply>;
+using Staking = QHash<QString, TSInfo::walletStakingInfoS>;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+QString Text(const TSAmount& amount) { return QString::fromStdString(amount.value().str()); }
+
+TSInfo::walletStakingInfoS Registered(uint64_t reward, const QByteArray& representative = {})
+{
+    TSInfo::walletStakingInfoS info;
+    info.registered = true;
+    info.curDelegatedPoolHash = QStringLiteral("aa11");
+    info.curDelegatedEpoch = 250;
+    info.nextDelegatedPoolHash = QStringLiteral("bb22");
+    info.nextDelegatedEpoch = 251;
+    info.stakeReward = uint256_t(reward);
+    info.delegatedRepresentative = representative;
+    info.delegatedRepresentativeId = representative.isEmpty() ? QString() : QStringLiteral("drep1test");
+    return info;
+}
+
+}  // namespace
+
+class TestTSWalletsStaking : public QObject {
+    Q_OBJECT
+
+    struct Model {
+        explicit Model(TestTSWalletsStaking& t)
+            : model(t.lib.get(), nullptr, t.currencies.get(), nullptr, t.settings.get()),
+              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+        {
+        }
+        TSWallets model;
+        QAbstractItemModelTester tester;
+
+        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
+        TSAmount amount(int row, int role) const { return at(row, role).value<TSAmount>(); }
+        QVariantMap extra(int row) const { return at(row, TSWallets::ExtraBalancesRole).toMap(); }
+        bool load()
+        {
+            QSignalSpy ended(&model, &TSWallets::walletsAdded);
+            model.refresh();
+            if (!ended.wait(kWait))
+                return false;
+            return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWait) && apptest::PermitsBack();
+        }
+    };
+
+    void staking(const Staking& replies) { emit lib->walletStakingInfoFilled(TSInfo::EC_NO_ERROR, kAda, replies); }
+    void balance(const QString& address, uint64_t amount)
+    {
+        balanceReply reply{};
+        reply.words[0] = amount;
+        emit lib->walletBalanceFinished(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kAda), {address},
+                                        Balances{{address.toLower(), reply}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(apptest::StartSession(lib, settings));
+        device = apptest::PlugWalletDevice("TS-staking-A", apptest::StandardWallets());
+        QVERIFY(device.id != 0);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        apptest::StoreEnabledSet(*settings, *currencies);
+        lib->setCurrentDevice(device.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kAda) >= 0, kWait);
+        shelley = lib->AddressToType(device.id, kAda, kAdaKey, TSInfo::AT_CardanoShelley, QString());
+        byron = lib->AddressToType(device.id, kAda, kAdaKey, TSInfo::AT_CardanoByron, QString());
+        QVERIFY(!shelley.isEmpty() && !byron.isEmpty());
+    }
+
+    void cleanup()
+    {
+        QVERIFY(apptest::PermitsBack());
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+    }
+
+    void cleanupTestCase()
+    {
+        currencies.reset();
+        apptest::StopSession(lib, settings, devices);
+    }
+
+    // A reward falling from 5 to 3 lowers both amounts by 2, and the amounts
+    // hold the reward once whichever reply came first.
+    void rewardChangeMovesTheAmounts()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.model.findAddress(kAda, kAdaKey);
+        QVERIFY(r >= 0);
+        balance(shelley, 100);
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("100"));
+
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        staking({{shelley, Registered(5)}});
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("105"));
+        QCOMPARE(Text(m.amount(r, TSWallets::AvailableAmountRole)), QStringLiteral("105"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), (QList<int>{275, 265, 270, 267, 266, 271, 268}));
+
+        staking({{shelley, Registered(3)}});
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("103"));
+        QCOMPARE(Text(m.amount(r, TSWallets::AvailableAmountRole)), QStringLiteral("103"));
+        QCOMPARE(Text(m.amount(r, TSWallets::PrevFullAmountRole)), QStringLiteral("105"));
+        QCOMPARE(m.amount(r, TSWallets::FullAmountRole).state(), TSAmount::BS_Normal);
+
+        // The next balance reply starts from the reward: still 103.
+        balance(shelley, 100);
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("103"));
+
+        // The same state again announces nothing and keeps the previous
+        // amounts.
+        changed.clear();
+        staking({{shelley, Registered(3)}});
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(Text(m.amount(r, TSWallets::PrevFullAmountRole)), QStringLiteral("103"));
+    }
+
+    // A first reward on unset amounts gives mixed amounts; the balance reply
+    // that follows makes them normal.
+    void firstRewardGivesMixedAmounts()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.model.findAddress(kAda, kAdaKey);
+        QCOMPARE(m.amount(r, TSWallets::FullAmountRole).state(), TSAmount::BS_Unset);
+        staking({{shelley, Registered(7)}});
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("7"));
+        QCOMPARE(m.amount(r, TSWallets::FullAmountRole).state(), TSAmount::BS_Partial);
+        QCOMPARE(m.amount(r, TSWallets::AvailableAmountRole).state(), TSAmount::BS_Partial);
+        balance(shelley, 10);
+        QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("17"));
+        QCOMPARE(m.amount(r, TSWallets::FullAmountRole).state(), TSAmount::BS_Normal);
+    }
+
+    // The delegation keys of a registered address with a representative,
+    // one without, and an unregistered address.
+    void delegationKeys()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.model.findAddress(kAda, kAdaKey);
+        const QByteArray representative = QByteArray(1, char(TSInfo::DRT_ScriptHash)) + QByteArray(28, '\x42');
+        staking({{shelley, Registered(9, representative)}});
+        QVariantMap extra = m.extra(r);
+        QCOMPARE(extra.value("registered").toBool(), true);
+        QCOMPARE(extra.value("curDelegatedPoolHash").toString(), QStringLiteral("aa11"));
+        QCOMPARE(extra.value("curDelegatedEpoch").toLongLong(), 250);
+        QCOMPARE(extra.value("nextDelegatedPoolHash").toString(), QStringLiteral("bb22"));
+        QCOMPARE(extra.value("nextDelegatedEpoch").toLongLong(), 251);
+        QCOMPARE(extra.value("delegatedRepresentative").toByteArray(), representative);
+        QCOMPARE(extra.value("delegatedRepresentativeId").toString(), QStringLiteral("drep1test"));
+        QCOMPARE(extra.value("delegatedRepresentativeType").value<TSInfo::DRepTypeE>(), TSInfo::DRT_ScriptHash);
+        QCOMPARE(Text(extra.value("stakeReward").value<TSAmount>()), QStringLiteral("9"));
+
+        staking({{shelley, Registered(9)}});
+        extra = m.extra(r);
+        QVERIFY(extra.value("delegatedRepresentative").toByteArray().isEmpty());
+        QCOMPARE(extra.value("delegatedRepresentativeType").value<TSInfo::DRepTypeE>(), TSInfo::DRT_None);
+
+        TSInfo::walletStakingInfoS unregistered = Registered(0, representative);
+        unregistered.registered = false;
+        staking({{shelley, unregistered}});
+        extra = m.extra(r);
+        QCOMPARE(extra.value("registered").toBool(), false);
+        for (const char* key : {"curDelegatedPoolHash", "curDelegatedPoolID", "nextDelegatedPoolHash",
+                                "nextDelegatedPoolID", "delegatedRepresentativeId"})
+            QVERIFY2(extra.value(key).toString().isEmpty(), key);
+        QCOMPARE(extra.value("curDelegatedEpoch").toLongLong(), 0);
+        QCOMPARE(extra.value("nextDelegatedEpoch").toLongLong(), 0);
+        QCOMPARE(extra.value("delegatedRepresentative").toByteArray(), QByteArray(1, char(0xFF)));
+        QCOMPARE(extra.value("delegatedRepresentativeType").value<TSInfo::DRepTypeE>(), TSInfo::DRT_None);
+        QCOMPARE(Text(extra.value("stakeReward").value<TSAmount>()), QStringLiteral("0"));
+    }
+
+    // A reply for the Byron address, or a failed reply, changes nothing.
+    void skippedReplies()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.model.findAddress(kAda, kAdaKey);
+        const QVariantMap before = m.extra(r);
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        staking({{byron, Registered(4)}});
+        emit lib->walletStakingInfoFilled(TSInfo::EC_SERVICE_NOT_AVAILABLE, kAda, {{shelley, Registered(4)}});
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(m.extra(r), before);
+    }
+
+    // A staking request counts like a balance request: both answered,
+    // refreshingBalance falls back.
+    void stakingRequestIsCounted()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        QVERIFY(currencies->hasStaking(kAda));
+        QueuedSpy answered(lib.get(), &TSLib::walletStakingInfoFilled);
+        m.model.updateBalance(kAda, {kAdaKey}, false);
+        QVERIFY(m.model.refreshingBalance());
+        QVERIFY(answered.wait(1, kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+    }
+
+    // The busy mark: announced when it changes, only on Cardano wallets.
+    void busyMark()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.model.findAddress(kAda, kAdaKey);
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        m.model.setWalletBusyStaking(kAda, shelley, true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{275});
+        QVERIFY(m.extra(r).value("delegationBusy").toBool());
+        m.model.setWalletBusyStaking(kAda, shelley, true);
+        m.model.setWalletBusyStaking(kBtc, kBtcKeyHash, true);
+        QCOMPARE(changed.count(), 1);
+        m.model.setWalletBusyStaking(kAda, kAdaKey, false);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!m.extra(r).value("delegationBusy").toBool());
+    }
+
+private:
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    std::unique_ptr<TSCurrencies> currencies;
+    apptest::WalletDevice device;
+    QString shelley;
+    QString byron;
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSWalletsStaking>(argc, argv);
+}
+
+#include "tst_tswallets_staking.moc"
