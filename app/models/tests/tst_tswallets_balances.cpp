@@ -148,8 +148,15 @@ private slots:
         QueuedSpy finished(lib.get(), &TSLib::walletBalanceFinished);
         Model m(*this);
         QSignalSpy refreshing(&m.model, &TSWallets::refreshingBalanceChanged);
+        apptest::WalletSignals seen(&m.model);
+        QList<QThread*> announced;
+        QObject::connect(&m.model, &TSWallets::refreshingBalanceChanged, &m.model,
+                         [&announced] { announced.append(QThread::currentThread()); }, Qt::DirectConnection);
         QVERIFY(m.load());
         QVERIFY(!m.model.refreshingBalance());
+        QVERIFY(seen.allOnThread(QThread::currentThread()));
+        for (QThread* thread : std::as_const(announced))
+            QCOMPARE(thread, QThread::currentThread());
         QVERIFY(refreshing.count() >= 2);
 
         QHash<TSInfo::WalletTypeE, QStringList> asked;
@@ -278,6 +285,80 @@ private slots:
         // 5 + 2 * (2**64 - 1)
         QCOMPARE(Text(m.amount(r, TSWallets::FullAmountRole)), QStringLiteral("36893488147419103235"));
         QCOMPARE(Text(m.amount(r, TSWallets::AvailableAmountRole)), QStringLiteral("36893488147419103235"));
+    }
+
+    // The chain's extras: EOS resources announce only when one changed;
+    // Cardano's Byron amount announces while it is not 0; a shared address
+    // goes to the first row that holds it; the NFT count of the chain's row.
+    void extrasAndSharedAddresses()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        const auto roles = [&](int i) { return changed.at(i).at(2).value<QList<int>>(); };
+
+        const int eos = m.row(kEos, kEosAccount);
+        const QString account = kEosAccount.toLower();
+        reply(kEos, {kEosAccount}, {{account, Words({10, 9, 1, 2, 3, 4, 5, 6, 7, 8})}});
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(roles(0).contains(TSWallets::ExtraBalancesRole));
+        const QVariantMap extra = m.at(eos, TSWallets::ExtraBalancesRole).toMap();
+        QCOMPARE(extra.value("netLimitTotal").toULongLong(), 1u);
+        QCOMPARE(extra.value("netLimitUsed").toULongLong(), 2u);
+        QCOMPARE(extra.value("netLimitOwned").toULongLong(), 3u);
+        QCOMPARE(extra.value("cpuLimitTotal").toULongLong(), 4u);
+        QCOMPARE(extra.value("cpuLimitUsed").toULongLong(), 5u);
+        QCOMPARE(extra.value("cpuLimitOwned").toULongLong(), 6u);
+        QCOMPARE(extra.value("ramLimitTotal").toULongLong(), 7u);
+        QCOMPARE(extra.value("ramLimitUsed").toULongLong(), 8u);
+        changed.clear();
+        reply(kEos, {kEosAccount}, {{account, Words({10, 9, 1, 2, 3, 4, 5, 6, 7, 8})}});
+        QCOMPARE(changed.count(), 0);
+        reply(kEos, {kEosAccount}, {{account, Words({10, 9, 1, 2, 3, 4, 5, 6, 7, 80})}});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(roles(0), QList<int>{TSWallets::ExtraBalancesRole});
+
+        const int ada = m.row(kAda, kAdaKey);
+        const QString byron = m.model.addressToType(kAda, kAdaKey, TSInfo::AT_CardanoByron).toLower();
+        QVERIFY(!byron.isEmpty());
+        changed.clear();
+        reply(kAda, {byron}, {{byron, Words({40})}});
+        reply(kAda, {byron}, {{byron, Words({40})}});
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(roles(1), QList<int>{TSWallets::ExtraBalancesRole});
+        QCOMPARE(Text(m.at(ada, TSWallets::ExtraBalancesRole).toMap().value("byronAmount").value<TSAmount>()),
+                 QStringLiteral("40"));
+        changed.clear();
+        reply(kAda, {byron}, {{byron, Words({0})}});
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!roles(0).contains(TSWallets::ExtraBalancesRole));
+
+        // The witness form is also the first Bitcoin wallet's: it takes it.
+        const int first = m.row(kBtc, kBtcKeyHash);
+        int second = -1;
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            if (m.at(r, TSWallets::PublicAddressRole).toString() == kBtcWitness)
+                second = r;
+        QVERIFY(first >= 0 && second >= 0 && first != second);
+        reply(kBtc, {kBtcWitness}, {{kBtcWitness.toLower(), Words({77, 70})}});
+        QCOMPARE(Text(m.amount(first, TSWallets::FullAmountRole)), QStringLiteral("77"));
+        QCOMPARE(m.amount(second, TSWallets::FullAmountRole).state(), TSAmount::BS_Unset);
+
+        // Two NFTs of Ethereum's ERC-721 type count on the chain's row only.
+        const auto nftType = static_cast<TSInfo::WalletTypeE>(quint32(kEth) | quint32(TSInfo::CCT_Erc721));
+        const int eth = m.row(kEth, kEthAddress);
+        const int zrx = m.row(kZrx, kEthAddress);
+        TSInfo::walletTypeWithAddressS nft;
+        nft.type = nftType;
+        const QHash<QString, QList<TSLib::nftItemS>> held{{kEthAddress.toLower(), {TSLib::nftItemS{}, TSLib::nftItemS{}}}};
+        changed.clear();
+        emit lib->walletNftBalanceFinished(TSInfo::EC_NO_ERROR, nft, {kEthAddress}, held);
+        QCOMPARE(m.at(eth, TSWallets::ExtraBalancesRole).toMap().value("nftItemsCount").toInt(), 2);
+        QCOMPARE(m.at(zrx, TSWallets::ExtraBalancesRole).toMap().value("nftItemsCount").toInt(), 0);
+        QCOMPARE(changed.count(), 1);
+        emit lib->walletNftBalanceFinished(TSInfo::EC_NO_ERROR, nft, {kEthAddress}, held);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!m.model.refreshingBalance());
     }
 
     // Two requests in flight: the first reply leaves refreshingBalance up,
