@@ -205,6 +205,34 @@ private slots:
         QCOMPARE(Text(extra.value("stakeReward").value<TSAmount>()), QStringLiteral("0"));
     }
 
+    // A pool unknown when the staking reply came gets its id once the stake
+    // pool list has loaded; a failed list changes nothing.
+    void poolIdsAfterThePoolList()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        const int r = m.model.findAddress(kAda, kAdaKey);
+        TSInfo::walletStakingInfoS info = Registered(1);
+        info.curDelegatedPoolHash = QStringLiteral("c0ffee01");
+        staking({{shelley, info}});
+        QVERIFY(m.extra(r).value("curDelegatedPoolID").toString().isEmpty());
+
+        TSInfo::stakePoolInfoS pool;
+        pool.id = QStringLiteral("pool1testpoolid");
+        pool.hash = QStringLiteral("c0ffee01");
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        emit lib->stakePoolInfoFilled(TSInfo::EC_SERVICE_NOT_AVAILABLE, kAda, {pool});
+        QCOMPARE(changed.count(), 0);
+        emit lib->stakePoolInfoFilled(TSInfo::EC_NO_ERROR, kAda, {pool});
+        QCOMPARE(m.extra(r).value("curDelegatedPoolID").toString(), QStringLiteral("pool1testpoolid"));
+        QVERIFY(m.extra(r).value("nextDelegatedPoolID").toString().isEmpty());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{275});
+        // Loaded again, the same ids: nothing to announce.
+        emit lib->stakePoolInfoFilled(TSInfo::EC_NO_ERROR, kAda, {pool});
+        QCOMPARE(changed.count(), 1);
+    }
+
     // A reply for the Byron address, or a failed reply, changes nothing.
     void skippedReplies()
     {
