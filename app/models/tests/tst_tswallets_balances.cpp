@@ -414,6 +414,9 @@ private slots:
         // The device back for the tests that follow.
         lib->setCurrentDevice(device.id);
         QTRY_VERIFY_WITH_TIMEOUT(currencies->isEnabled(kBtc, false) && currencies->isEnabled(kEth, false), kWait);
+        // The model reloads with it: its requests are answered before it goes,
+        // so that no reply of theirs reaches the next test.
+        QTRY_VERIFY_WITH_TIMEOUT(m.model.rowCount() > 0 && !m.model.refreshingBalance(), kWait);
         QVERIFY(apptest::NoWorkerLeft(*lib));
     }
 
