@@ -96,10 +96,11 @@ void TSWallets::onStakePoolsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE w
             continue;
         const QVariantMap old = row.extraBalances;
         QVariantMap& extra = row.extraBalances;
-        extra.insert(QStringLiteral("curDelegatedPoolID"),
-                     currencies_->poolIdFromHash(walletType, extra.value(QStringLiteral("curDelegatedPoolHash")).toString()));
-        extra.insert(QStringLiteral("nextDelegatedPoolID"),
-                     currencies_->poolIdFromHash(walletType, extra.value(QStringLiteral("nextDelegatedPoolHash")).toString()));
+        const auto pool = [&](const char* hashKey) {
+            return currencies_->poolIdFromHash(walletType, extra.value(QString::fromLatin1(hashKey)).toString());
+        };
+        extra.insert(QStringLiteral("curDelegatedPoolID"), pool("curDelegatedPoolHash"));
+        extra.insert(QStringLiteral("nextDelegatedPoolID"), pool("nextDelegatedPoolHash"));
         if (extra != old)
             changed.append(r);
     }

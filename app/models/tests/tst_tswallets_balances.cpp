@@ -350,7 +350,8 @@ private slots:
         const int zrx = m.row(kZrx, kEthAddress);
         TSInfo::walletTypeWithAddressS nft;
         nft.type = nftType;
-        const QHash<QString, QList<TSLib::nftItemS>> held{{kEthAddress.toLower(), {TSLib::nftItemS{}, TSLib::nftItemS{}}}};
+        const QHash<QString, QList<TSLib::nftItemS>> held{
+            {kEthAddress.toLower(), {TSLib::nftItemS{}, TSLib::nftItemS{}}}};
         changed.clear();
         emit lib->walletNftBalanceFinished(TSInfo::EC_NO_ERROR, nft, {kEthAddress}, held);
         QCOMPARE(m.at(eth, TSWallets::ExtraBalancesRole).toMap().value("nftItemsCount").toInt(), 2);
