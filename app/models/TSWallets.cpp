@@ -109,8 +109,10 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
         // way for the old one are no longer waited for.
         connect(lib_, &TSLib::currentDeviceChanged, this, [this](uchar) { forgetAwaitedReplies(); });
     }
-    if (currencies_ != nullptr)
+    if (currencies_ != nullptr) {
         connect(currencies_, &TSCurrencies::stakePoolsFilled, this, &TSWallets::onStakePoolsFilled);
+        connect(currencies_, &TSCurrencies::selectedCurrencyChanged, this, &TSWallets::onSelectedCurrencyChanged);
+    }
     connect(&recheckTimer_, &QTimer::timeout, this, &TSWallets::onRecheckPendingTimeout);
 
     validateTimer_.start(120000);
@@ -337,4 +339,29 @@ void TSWallets::onNetworkStatus(TSInfo::NetworkStatusE status)
 {
     if (status == TSInfo::NS_OK)
         networkOk_.store(true);
+}
+
+void TSWallets::onSelectedCurrencyChanged(TSInfo::WalletTypeE walletType)
+{
+    if (walletType == static_cast<TSInfo::WalletTypeE>(-1) || lib_ == nullptr || currencies_ == nullptr)
+        return;
+    // A token's selection looks up its network's wallets too.
+    const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(walletType)));
+    QMap<TSInfo::WalletTypeE, QStringList> byType;
+    for (walletInfo& row : rows_) {
+        if (row.domainNamesRequested || (row.walletType != walletType && row.walletType != parent))
+            continue;
+        const QStringList addresses = balanceAddresses(row);
+        if (addresses.isEmpty())
+            continue;
+        byType[row.walletType].append(addresses);
+        row.domainNamesRequested = true;
+    }
+    for (auto it = byType.begin(); it != byType.end(); ++it) {
+        QStringList& list = it.value();
+        list.removeDuplicates();
+        list.removeOne(QString());
+        if (!list.isEmpty())
+            lib_->ResolveAddress(currencies_->typeWithAddress(it.key()), list, true);
+    }
 }

@@ -221,6 +221,9 @@ private slots:
     void onSettingChanged(QString key, QVariant value);
     void onFiatChanged();
     void onNetworkStatus(TSInfo::NetworkStatusE status);
+    // The user selected a currency: the names of its wallets' addresses are
+    // looked up once per row.
+    void onSelectedCurrencyChanged(TSInfo::WalletTypeE walletType);
 
     // --- Balances (TSWalletsBalances.cpp) ---
     void onRecheckPendingTimeout();

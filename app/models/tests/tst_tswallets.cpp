@@ -27,6 +27,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 
 using namespace apptest::wallets;
@@ -404,6 +405,41 @@ private slots:
         QVERIFY(m.model.getBalance(kBtc, kBtcKeyHash, &full, &available));
         QCOMPARE(full.number().state(), TSAmount::BS_Unset);
         QVERIFY(!m.model.getBalance(kBtc, QStringLiteral("nothing"), &full, &available));
+    }
+
+    // Selecting a currency looks up the names of its wallets' addresses, one
+    // request per wallet type; nothing for "none".
+    void namesLookedUpOnSelection()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        QueuedSpy<TSLib, TSInfo::ErrorCodeE, TSInfo::walletTypeWithAddressS, QStringList,
+                  QHash<QString, QList<TSLib::resolvedAddressS>>, bool>
+            resolved(lib.get(), &TSLib::resolveAddressFilled);
+        QStringList expected;
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            if (m.at(r, TSWallets::WalletTypeRole).toUInt() == uint(kBtc))
+                expected.append(m.at(r, TSWallets::BalanceAddressesRole).toStringList());
+        expected.removeDuplicates();
+        QVERIFY(!expected.isEmpty());
+
+        emit currencies->selectedCurrencyChanged(static_cast<TSInfo::WalletTypeE>(-1));
+        emit currencies->selectedCurrencyChanged(kBtc);
+        QVERIFY(resolved.wait(1));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCOMPARE(resolved.count(), 1);
+        QCOMPARE(resolved.at(0).at(1).value<TSInfo::walletTypeWithAddressS>().type, kBtc);
+        QStringList asked = resolved.at(0).at(2).toStringList();
+        asked.sort();
+        expected.sort();
+        QCOMPARE(asked, expected);
+        QVERIFY(resolved.at(0).at(4).toBool());
+
+        // Another currency's wallets are asked for under their own type.
+        emit currencies->selectedCurrencyChanged(kXrp);
+        QVERIFY(resolved.wait(2));
+        QCOMPARE(resolved.at(1).at(1).value<TSInfo::walletTypeWithAddressS>().type, kXrp);
+        QCOMPARE(resolved.at(1).at(2).toStringList(), QStringList{kXrpAddress});
     }
 
     // The totals of a type the currency model shows.
