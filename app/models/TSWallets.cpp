@@ -69,9 +69,15 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
         instance_ = this;
 
     if (lib_ != nullptr) {
-        // Direct: it only raises an atomic flag, on whichever thread reports.
-        connect(lib_, &TSLib::networkStatus, this,
-                [this](TSInfo::NetworkStatusE status) { onNetworkStatus(status); }, Qt::DirectConnection);
+        // Direct: it only raises an atomic flag, on whichever thread reports,
+        // without touching the model, which may be going meanwhile.
+        connect(
+            lib_, &TSLib::networkStatus, this,
+            [flag = networkOk_](TSInfo::NetworkStatusE status) {
+                if (status == TSInfo::NS_OK)
+                    flag->store(true);
+            },
+            Qt::DirectConnection);
         // The gateway announces the device from its own thread: the rows
         // follow on this one.
         connect(lib_, &TSLib::currentDeviceChanged, this, [this](uchar newId) {
@@ -338,7 +344,7 @@ void TSWallets::onFiatChanged()
 void TSWallets::onNetworkStatus(TSInfo::NetworkStatusE status)
 {
     if (status == TSInfo::NS_OK)
-        networkOk_.store(true);
+        networkOk_->store(true);
 }
 
 void TSWallets::onSelectedCurrencyChanged(TSInfo::WalletTypeE walletType)

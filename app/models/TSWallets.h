@@ -317,7 +317,9 @@ private:
     mutable QMutex backupMutex_;
     std::atomic<int> outstandingRequests_{0};
     std::atomic<int> loadsRunning_{0};
-    std::atomic<bool> networkOk_{true};
+    // Shared with the gateway's direct connection, which may still run on a
+    // reporting thread while this object is being destroyed.
+    std::shared_ptr<std::atomic<bool>> networkOk_ = std::make_shared<std::atomic<bool>>(true);
     QHash<TSInfo::WalletTypeE, QStringList> validatedAddresses_;
     bool lastAllBackedUp_ = true;
     std::atomic<TSInfo::ErrorCodeE> walletsStatus_{TSInfo::EC_NO_ERROR};

@@ -328,7 +328,7 @@ void TSWallets::onRecheckPendingTimeout()
 {
     {
         QMutexLocker lock(&pendingMutex_);
-        if (pendingRequestCount_ == 0 || !networkOk_.load())
+        if (pendingRequestCount_ == 0 || !networkOk_->load())
             return;
     }
     QList<std::pair<TSInfo::walletTypeWithAddressS, QStringList>> parked;
@@ -338,7 +338,7 @@ void TSWallets::onRecheckPendingTimeout()
         pendingRequestCount_ = 0;
     }
     // Until the network answers again, what fails now waits for that.
-    networkOk_.store(false);
+    networkOk_->store(false);
     for (const auto& [walletType, addresses] : std::as_const(parked))
         updateBalance(walletType.type, addresses, false);
 }

@@ -45,7 +45,7 @@ struct TSWalletsTestAccess {
         model.pendingBalanceRequests_.clear();
         model.pendingRequestCount_ = 0;
     }
-    static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_.store(ok); }
+    static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_->store(ok); }
 };
 using Access = TSWalletsTestAccess;
 
