@@ -299,7 +299,7 @@ void TestTSChainList::refreshingCountsRequests()
     w.model->refreshChainList();
     QVERIFY(w.model->refreshing());
     QCOMPARE(changed.count(), 1);
-    QVERIFY(QTest::qWaitFor([&] { return inserted.count() == 1; }, 20000));
+    // Both answers may land within one pass of the event loop.
     QVERIFY(QTest::qWaitFor([&] { return !w.model->refreshing(); }, 20000));
     QCOMPARE(inserted.count(), 2);
     QCOMPARE(changed.count(), 2);
