@@ -47,8 +47,8 @@ const QString kLookupKey = QStringLiteral("programSettings.addressDomainLookup")
 // A name service's answer in the node service's envelope, or a failure.
 std::string Route(const char* path, const std::string& responseBody)
 {
-    return std::string(R"({"method":"POST","path":")") + path + R"(","replies":[{"json":{"errorCode":null,"responseBody":)"
-           + responseBody + "}}]}";
+    return std::string(R"({"method":"POST","path":")") + path
+           + R"(","replies":[{"json":{"errorCode":null,"responseBody":)" + responseBody + "}}]}";
 }
 std::string FailingRoute(const char* path)
 {
@@ -191,9 +191,10 @@ private slots:
     // reaches QML once, with the gateway's status.
     void namesToAddresses()
     {
-        QVERIFY(Script({Route(kResolveName,
-                              R"([{"crypto":"ETH","name":"vitalik.eth","address":"0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045"},)"
-                              R"({"crypto":"ETH","name":"other.eth","address":"0x8aaD44321A86b170879d7A244c1e8d360c99DdA8"}])")}));
+        QVERIFY(Script({Route(
+            kResolveName,
+            R"([{"crypto":"ETH","name":"vitalik.eth","address":"0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045"},)"
+            R"({"crypto":"ETH","name":"other.eth","address":"0x8aaD44321A86b170879d7A244c1e8d360c99DdA8"}])")}));
         Model m(*this);
         QSignalSpy names(&m.model, &TSWallets::nameResolved);
         m.model.resolveName(kEth, QStringLiteral("vitalik.eth"));
@@ -235,9 +236,11 @@ private slots:
     void addressesToNames()
     {
         const QString address = QStringLiteral("0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045");
-        QVERIFY(Script({Route(kResolveAddress,
-                              R"([{"name":"vitalik.eth","address":"0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045","provider":"ENS____1"},)"
-                              R"({"name":"vitalik.crypto","address":"0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045","provider":"UNSTDOM1"}])")}));
+        QVERIFY(Script({Route(
+            kResolveAddress,
+            R"([{"name":"vitalik.eth","address":"0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045","provider":"ENS____1"},)"
+            R"({"name":"vitalik.crypto","address":"0xd8dA6BF26964aF9D7eEd9e03E53415D37aA96045",)"
+            R"("provider":"UNSTDOM1"}])")}));
         Model m(*this);
         QSignalSpy answers(&m.model, &TSWallets::addressResolved);
         m.model.resolveAddress(kEth, address);
@@ -300,8 +303,8 @@ private slots:
         QCOMPARE(answers.count(), 0);
 
         // The token's own reply renews the token's names, and only its.
-        const QHash<QString, QList<TSLib::resolvedAddressS>> renewed{
-            {kEthAddress.mid(2), {TSLib::resolvedAddressS{QStringLiteral("token.crypto"), QStringLiteral("Unstoppable Domains")}}}};
+        const TSLib::resolvedAddressS tokenName{QStringLiteral("token.crypto"), QStringLiteral("Unstoppable Domains")};
+        const QHash<QString, QList<TSLib::resolvedAddressS>> renewed{{kEthAddress.mid(2), {tokenName}}};
         emit lib->resolveAddressFilled(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kZrx), {kEthAddress}, renewed,
                                        true);
         QCOMPARE(m.at(zrx, TSWallets::DomainNamesRole).toList(),
