@@ -205,7 +205,9 @@ private slots:
         QCOMPARE(m.model.MaxInputsForOutputs(kBtc, 2), 0u);
 
         lib->setCurrentDevice(255);
-        QTRY_COMPARE_WITH_TIMEOUT(lib->currentDevice(), uchar(255), kWait);
+        // The currency model has followed, so that its state seen below is
+        // that of the device's return.
+        QTRY_VERIFY_WITH_TIMEOUT(!currencies->isEnabled(kBtc, false), kWait);
         device.device->ClearRequests();
         device.device->SetReply(0x0D, sim::SimReply::Ok(R"({"MaxInputs":14})"));
         QCOMPARE(m.model.MaxInputsForOutputs(kBtc, 2), 0u);
