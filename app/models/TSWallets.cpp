@@ -121,6 +121,9 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
     }
     connect(&recheckTimer_, &QTimer::timeout, this, &TSWallets::onRecheckPendingTimeout);
 
+    // --- Names ---
+    connectNames();
+
     validateTimer_.start(120000);
     recheckTimer_.start(60000);
 }
@@ -345,29 +348,4 @@ void TSWallets::onNetworkStatus(TSInfo::NetworkStatusE status)
 {
     if (status == TSInfo::NS_OK)
         networkOk_->store(true);
-}
-
-void TSWallets::onSelectedCurrencyChanged(TSInfo::WalletTypeE walletType)
-{
-    if (walletType == static_cast<TSInfo::WalletTypeE>(-1) || lib_ == nullptr || currencies_ == nullptr)
-        return;
-    // A token's selection looks up its network's wallets too.
-    const auto parent = static_cast<TSInfo::WalletTypeE>(TSTools::ParentType(FoundationType(walletType)));
-    QMap<TSInfo::WalletTypeE, QStringList> byType;
-    for (walletInfo& row : rows_) {
-        if (row.domainNamesRequested || (row.walletType != walletType && row.walletType != parent))
-            continue;
-        const QStringList addresses = balanceAddresses(row);
-        if (addresses.isEmpty())
-            continue;
-        byType[row.walletType].append(addresses);
-        row.domainNamesRequested = true;
-    }
-    for (auto it = byType.begin(); it != byType.end(); ++it) {
-        QStringList& list = it.value();
-        list.removeDuplicates();
-        list.removeOne(QString());
-        if (!list.isEmpty())
-            lib_->ResolveAddress(currencies_->typeWithAddress(it.key()), list, true);
-    }
 }

@@ -197,6 +197,14 @@ public:
     // Tests only: the clock the model reads for its time windows.
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
+    // --- Names (TSWalletsNames.cpp) ---
+    // The address a name points to on the type's chain, answered by
+    // nameResolved; refused at once while the user keeps name lookups off.
+    Q_INVOKABLE void resolveName(TSInfo::WalletTypeE walletType, QString name);
+    // The names of an address, answered by addressResolved; refused at once
+    // while the user keeps name lookups off, and for the type -1.
+    Q_INVOKABLE void resolveAddress(TSInfo::WalletTypeE walletType, QString address);
+
 public slots:
     void clear();
     void refresh();
@@ -216,6 +224,13 @@ signals:
     // rows; refresh's end-of-load handler follows it.
     void walletsAdded(bool disconnectWhenDone);
     void validateAddressesSignal();
+
+    // --- Names (TSWalletsNames.cpp) ---
+    void nameResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString domainName, QString address);
+    // `resolved`: one map {"name", "provider"} per name, in the service's
+    // order.
+    void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                         QVariantList resolved);
 
 private slots:
     void onSettingChanged(QString key, QVariant value);
@@ -347,6 +362,19 @@ private:
 
     // Tests reach the rows through it, to give them amounts of their own.
     friend struct TSWalletsTestAccess;
+
+    // --- Names (TSWalletsNames.cpp) ---
+    // Connects the gateway's name replies (from the constructor).
+    void connectNames();
+    // Whether addresses and names may leave the program for a lookup.
+    bool nameLookupAllowed() const;
+    // The gateway's name replies, on the interface thread; the names of an
+    // address already in the form of the domainNames role.
+    void onResolveNameFilled(TSInfo::ErrorCodeE err, const TSInfo::walletTypeWithAddressS& walletType,
+                             const QStringList& requested, const QHash<QString, QString>& resolved);
+    void onResolveAddressFilled(TSInfo::ErrorCodeE err, const TSInfo::walletTypeWithAddressS& walletType,
+                                const QStringList& requested, const QHash<QString, QVariantList>& resolved,
+                                bool ownCall);
 };
 
 Q_DECLARE_METATYPE(TSWallets::walletInfo)

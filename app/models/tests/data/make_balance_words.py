@@ -9,10 +9,12 @@ tests never run this script.
 
 How the words read, by family:
 - 64-bit families: word 0 is the whole balance; word 1 the available one for
-  Bitcoin-like chains, XRP and EOS; Cardano's available balance is word 0.
-- 256-bit families (Ethereum and its networks, Crypto.org): words 0 to 3 are
-  the whole balance, words 4 to 7 the available one, least significant word
-  first.
+  Bitcoin-like chains, XRP, EOS and BNB Beacon Chain (whose word 2 is the
+  account number, no amount); the available balance of Cardano, Stellar and
+  Solana is word 0.
+- 256-bit families (Ethereum and its networks, Polkadot, Crypto.org): words 0
+  to 3 are the whole balance, words 4 to 7 the available one, least
+  significant word first. Tron's available balance is its whole balance.
 A row sums the amounts of its addresses; sums wrap at 2**256.
 """
 
@@ -29,12 +31,15 @@ def wide(words, first):
 def amounts(family, replies):
     full = avail = 0
     for w in replies:
-        if family in ("bitcoin", "ripple", "eos"):
+        if family in ("bitcoin", "ripple", "eos", "bnb"):
             full += w[0]
             avail += w[1]
-        elif family == "cardano":
+        elif family in ("cardano", "stellar", "solana"):
             full += w[0]
             avail += w[0]
+        elif family == "tron":
+            full += wide(w, 0)
+            avail += wide(w, 0)
         else:
             full += wide(w, 0)
             avail += wide(w, 4)
@@ -76,6 +81,32 @@ CASES = {
         # Word 8, the account number, is no amount.
         [words(7, 0, 0, 0, 3, 0, 0, 0, 99)],
         [words(M64, M64, M64, M64, 0, 0, 0, M64, 100)],
+    ],
+    "stellar": [
+        # Word 1 is no amount for Stellar.
+        [words(12345678901, 5)],
+        [words(M64, 0)],
+    ],
+    "solana": [
+        [words(2500000000, 7)],
+        [words(M64, M64)],
+    ],
+    "bnb": [
+        # Word 2, the account number, is no amount.
+        [words(100000000, 99000000, 28)],
+        [words(M64, M64 - 1, M64)],
+    ],
+    "tron": [
+        # Words 4 to 7 are no amount for Tron.
+        [words(35000000, 0, 0, 0, 9)],
+        [words(0, 1, 0, 0, 5, 5, 5, 5)],
+        [words(M64, M64, M64, M64)],
+    ],
+    "polkadot": [
+        [words(12 * 10**10, 0, 0, 0, 11 * 10**10)],
+        # 2**128 + 1 whole, 2**64 available.
+        [words(1, 0, 1, 0, 0, 1, 0, 0)],
+        [words(M64, M64, M64, M64, M64, M64, M64, M64 - 1)],
     ],
 }
 
