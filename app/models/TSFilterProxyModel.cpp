@@ -299,6 +299,7 @@ TSFilterProxyModel::CompareOperatorE TSFilterProxyModel::comparison(const QVaria
     case QMetaType::QDateTime:
         return threeWay(left.toDateTime(), right.toDateTime());
     case QMetaType::Double:
+    case QMetaType::Float:
         // A NaN is neither less nor greater, so it compares equal.
         return threeWay(left.toDouble(), right.toDouble());
     case QMetaType::Bool:

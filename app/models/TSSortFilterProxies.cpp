@@ -85,6 +85,10 @@ bool TSFilterRowTest::accept(const TSFilterProxyModel& proxy, const QModelIndex&
 
     if (proxy.numRoles().contains(role)) {
         const Op op = proxy.checkRegex(text);
+        // A fraction would convert to a 64-bit integer too, and lose itself:
+        // 0.5 is above 0.
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            return compareWith(op, value.toDouble(), text.toDouble());
         if (value.canConvert<TSAmount>())
             return compareWith(op, value.value<TSAmount>().value(), uint256_t(text.toStdString()));
         if (value.canConvert<uint256_t>())
@@ -109,6 +113,10 @@ const QRegularExpression& TSFilterRowTest::pattern(const QString& text, bool cas
     const QString key = (caseInsensitive ? QLatin1Char('i') : QLatin1Char('s')) + text;
     auto it = m_patterns.find(key);
     if (it == m_patterns.end()) {
+        // A pattern typed letter by letter into the proxy base's filter adds
+        // one entry per letter between two filter writes.
+        if (m_patterns.size() >= 64)
+            m_patterns.clear();
         const auto options =
             caseInsensitive ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption;
         QRegularExpression expression(text, options);

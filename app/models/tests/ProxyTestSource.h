@@ -1,7 +1,8 @@
 #pragma once
 // A small list model for the proxies' tests: rows of a name, a parent name,
-// an amount (TSAmount, numeric role), a count (64-bit, numeric role), two
-// flags (boolean roles), a date-time (date-time role) and a free tag. The tests
+// an amount (TSAmount), a count (64-bit) and a price (double), all three
+// numeric roles, two flags (boolean roles), a date-time (date-time role) and
+// a free tag. The tests
 // insert, remove, change and reset rows directly, each with the signals a
 // real model sends, and may write the name through setData as QML would.
 
@@ -20,6 +21,7 @@ struct ProxyTestRow {
     QString parentName;
     TSAmount amount = TSAmount(0ULL);
     qlonglong count = 0;
+    double price = 0;
     bool flag = false;
     bool enabled = false;
     QDateTime when;
@@ -34,6 +36,7 @@ public:
         ParentNameRole,
         AmountRole,
         CountRole,
+        PriceRole,
         FlagRole,
         EnabledRole,
         WhenRole,
@@ -43,9 +46,9 @@ public:
     explicit ProxyTestSource(QList<ProxyTestRow> rows = {}, QObject* parent = nullptr)
         : TSItemModel(parent), m_rows(std::move(rows))
     {
-        m_roleNames = {{NameRole, "name"},   {ParentNameRole, "parentName"}, {AmountRole, "amount"},
-                       {CountRole, "count"}, {FlagRole, "flag"},             {EnabledRole, "enabled"},
-                       {WhenRole, "when"},   {TagRole, "tag"}};
+        m_roleNames = {{NameRole, "name"},       {ParentNameRole, "parentName"}, {AmountRole, "amount"},
+                       {CountRole, "count"},     {PriceRole, "price"},           {FlagRole, "flag"},
+                       {EnabledRole, "enabled"}, {WhenRole, "when"},             {TagRole, "tag"}};
     }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
@@ -67,6 +70,8 @@ public:
             return QVariant::fromValue(row.amount);
         case CountRole:
             return row.count;
+        case PriceRole:
+            return row.price;
         case FlagRole:
             return row.flag;
         case EnabledRole:
@@ -90,7 +95,7 @@ public:
         return true;
     }
 
-    QList<int> numRoles() const override { return {AmountRole, CountRole}; }
+    QList<int> numRoles() const override { return {AmountRole, CountRole, PriceRole}; }
     QList<int> boolRoles() const override { return {FlagRole, EnabledRole}; }
     QList<int> dateTimeRoles() const override { return {WhenRole}; }
 

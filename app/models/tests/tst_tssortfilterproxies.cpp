@@ -41,6 +41,7 @@ QList<ProxyTestRow> filterRows()
         made.count = count;
         made.when = now.addDays(days);
         made.tag = tag;
+        made.price = amount == 0 ? 0.5 : 0;
         return made;
     };
     return {
@@ -96,6 +97,8 @@ void TestTSSortFilterProxies::multiFilter_data()
                                              << QStringList{"alpha", "beta", "gamma", "delta", "eps (old)"};
     QTest::newRow("count !=7") << QVariantMap{{"count", "!=7"}} << false
                                << QStringList{"alpha", "beta", "delta", "eps (old)", "zeta"};
+    QTest::newRow("a fraction is above 0") << QVariantMap{{"price", ">0"}} << false << QStringList{"alpha"};
+    QTest::newRow("a fraction is below 1, not rounded to it") << QVariantMap{{"price", "<1"}} << false << all;
     QTest::newRow("dated before now") << QVariantMap{{"when", "<currentDateTime"}} << false
                                       << QStringList{"alpha", "gamma", "eps (old)"};
     QTest::newRow("dated after a written date-time") << QVariantMap{{"when", ">2000-01-01 00.00.00"}} << false << all;
