@@ -331,7 +331,8 @@ bool TSFilterProxyModel::lessThan(const QModelIndex& sourceLeft, const QModelInd
     const bool baseDescending = sortOrder() == Qt::DescendingOrder;
     for (qsizetype i = 0; i < roles.size(); ++i) {
         const int role = roles.at(i);
-        const CompareOperatorE result = comparison(source->data(sourceLeft, role), source->data(sourceRight, role), role);
+        const CompareOperatorE result =
+            comparison(source->data(sourceLeft, role), source->data(sourceRight, role), role);
         if (result == CO_Equal)
             continue;
         Qt::SortOrder direction = sortOrder();

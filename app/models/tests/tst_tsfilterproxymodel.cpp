@@ -73,6 +73,7 @@ private slots:
     void freezingResetsOnceOnThaw();
     void freezingHoldsTheProxiesAbove();
     void heldProxyThawsOnlyAfterTheOneBelow();
+    void heldProxyOutlivesTheOneBelow();
 };
 
 void TestTSFilterProxyModel::sorting_data()
@@ -355,6 +356,14 @@ void TestTSFilterProxyModel::freezingResetsOnceOnThaw()
     QCOMPARE(inserted.size(), 0);
     QCOMPARE(data.size(), 0);
     QCOMPARE(namesOf(proxy), (QStringList{"0", "a", "c", "z"}));
+
+    // A source reset while frozen is told as the same single reset.
+    proxy.setUpdatesDisabled(true);
+    source.reset({named("y"), named("x")});
+    proxy.setUpdatesDisabled(false);
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(namesOf(proxy), (QStringList{"x", "y"}));
 }
 
 void TestTSFilterProxyModel::freezingHoldsTheProxiesAbove()
@@ -454,6 +463,38 @@ void TestTSFilterProxyModel::heldProxyThawsOnlyAfterTheOneBelow()
     QCOMPARE(namesOf(top), (QStringList{"a", "b", "c"}));
     // QML's own write was announced, once the proxy could speak again.
     QCOMPARE(upperChanged.size(), 1);
+}
+
+void TestTSFilterProxyModel::heldProxyOutlivesTheOneBelow()
+{
+    ProxyTestSource source({named("a"), named("b")});
+    auto lower = std::make_unique<TSSortMultiFilterProxyModel>();
+    lower->setSourceModel(&source);
+    TSSortMultiFilterProxyModel upper;
+    upper.setSourceModel(lower.get());
+    TSSortMultiFilterProxyModel top;
+    top.setSourceModel(&upper);
+    lower->setUpdatesDisabled(true);
+
+    // The frozen proxy goes away: the ones above speak again.
+    lower.reset();
+    QSignalSpy upperChanged(&upper, &TSSortMultiFilterProxyModel::multiFilterChanged);
+    QSignalSpy topChanged(&top, &TSSortMultiFilterProxyModel::multiFilterChanged);
+    upper.setMultiFilter({});
+    top.setMultiFilter({});
+    QCOMPARE(upperChanged.size(), 1);
+    QCOMPARE(topChanged.size(), 1);
+    QCOMPARE(upper.rowCount(), 0);
+
+    // Stacked on another proxy, they are held by that one in turn.
+    TSSortMultiFilterProxyModel other;
+    other.setSourceModel(&source);
+    upper.setSourceModel(&other);
+    other.setUpdatesDisabled(true);
+    QSignalSpy topResets(&top, &QAbstractItemModel::modelReset);
+    other.setUpdatesDisabled(false);
+    QCOMPARE(topResets.size(), 1);
+    QCOMPARE(namesOf(top), (QStringList{"a", "b"}));
 }
 
 QTEST_GUILESS_MAIN(TestTSFilterProxyModel)

@@ -251,12 +251,13 @@ void TestTSSortFilterProxies::layers_data()
                          layer("OR", {QVariantMap{{"tag", "spam"}}, QVariantMap{{"name", "gam"}}})})
         << QStringList{"alpha", "gamma"};
     QTest::newRow("a plain number ends the list")
-        << layer("AND", {QVariantMap{{"flag", true}}, 5, QVariantMap{{"name", "zzz"}}}) << QStringList{"alpha", "gamma"};
+        << layer("AND", {QVariantMap{{"flag", true}}, 5, QVariantMap{{"name", "zzz"}}})
+        << QStringList{"alpha", "gamma"};
     QTest::newRow("a leaf without value passes every row")
         << layer("AND", {QVariantMap{{"tag", QVariant()}}, QVariantMap{{"count", "<10"}}})
         << QStringList{"gamma", "delta"};
-    QTest::newRow("a type other than OR is AND") << layer("and", {QVariantMap{{"flag", true}}, QVariantMap{{"enabled", true}}})
-                                                 << QStringList{"alpha"};
+    QTest::newRow("a type other than OR is AND")
+        << layer("and", {QVariantMap{{"flag", true}}, QVariantMap{{"enabled", true}}}) << QStringList{"alpha"};
     QTest::newRow("a map without type and filter: every row")
         << QVariantMap{{"flag", true}, {"enabled", true}} << all;
     QTest::newRow("filter not a list: every row") << QVariantMap{{"type", "OR"}, {"filter", "x"}} << all;
