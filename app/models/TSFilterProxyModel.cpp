@@ -30,7 +30,7 @@ TSFilterProxyModel::~TSFilterProxyModel()
 {
     // The proxies stacked on this one are let go without a reset: their
     // source is going away, and the proxy base drops it for them.
-    for (const QPointer<TSFilterProxyModel>& stacked : std::as_const(m_stacked)) {
+    for (const QPointer<TSFilterProxyModel>& stacked : stackedCopy()) {
         if (stacked)
             stacked->releaseSilently();
     }
@@ -45,7 +45,7 @@ void TSFilterProxyModel::releaseSilently()
     if (frozen())
         return;
     blockSignals(false);
-    for (const QPointer<TSFilterProxyModel>& stacked : std::as_const(m_stacked)) {
+    for (const QPointer<TSFilterProxyModel>& stacked : stackedCopy()) {
         if (stacked)
             stacked->releaseSilently();
     }
@@ -120,7 +120,7 @@ void TSFilterProxyModel::applyFrozen(bool wasFrozen, bool announce)
         // thaw.
         if (announce)
             m_unannounced = true;
-        for (const QPointer<TSFilterProxyModel>& stacked : std::as_const(m_stacked)) {
+        for (const QPointer<TSFilterProxyModel>& stacked : stackedCopy()) {
             if (stacked)
                 stacked->setHeldBySource(true);
         }
@@ -136,7 +136,7 @@ void TSFilterProxyModel::applyFrozen(bool wasFrozen, bool announce)
     // are exact again.
     beginResetModel();
     endResetModel();
-    for (const QPointer<TSFilterProxyModel>& stacked : std::as_const(m_stacked)) {
+    for (const QPointer<TSFilterProxyModel>& stacked : stackedCopy()) {
         if (stacked)
             stacked->setHeldBySource(false);
     }

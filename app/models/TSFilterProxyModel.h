@@ -132,6 +132,9 @@ private:
     void setHeldBySource(bool held);
     // Let go by a proxy below that is going away: unblocked, no reset.
     void releaseSilently();
+    // Walked as a copy: a view's reaction to a reset may destroy a proxy
+    // above, which then leaves the list.
+    QList<QPointer<TSFilterProxyModel>> stackedCopy() const { return m_stacked; }
     void attachToSourceProxy();
     void detachFromSourceProxy();
 
