@@ -1,5 +1,6 @@
 #include "app/shell/quick/TSQuickTypes.h"
 
+#include "app/models/TSSortFilterProxies.h"
 #include "app/shell/quick/QtQuickPin.h"
 #include "app/shell/quick/TSQuickBusyIndicator.h"
 #include "app/shell/quick/TSQuickControls.h"
@@ -118,6 +119,11 @@ void registerQuickTypes(const char* uri) {
   quicktypes::registerElement<QQuickFileDialog>(uri, "TSQuickFileDialogForeign", QStringLiteral("Use TSQuickFileDialog instead"));
   quicktypes::registerElement<QQuickAbstractDialog>(uri, "TSQuickAbstractDialogForeign", QStringLiteral("Use TSQuickFileDialog instead"));
   quicktypes::registerElement<QQuickFolderDialog>(uri, "TSQuickFolderDialogForeign", QStringLiteral("Use TSQuickFolderDialog instead"));
+
+  // --- Sorting and filtering proxies ---
+  // The lists' proxies; their sorting base is no element of its own.
+  quicktypes::registerElement<TSSortMultiFilterProxyModel>(uri, "TSSortMultiFilterProxyModel");
+  quicktypes::registerElement<TSSortMultiLayerFilterProxyModel>(uri, "TSSortMultiLayerFilterProxyModel");
 }
 
 #include "TSQuickTypes.moc"
