@@ -14,6 +14,12 @@
 using Row = TSTransactions::transactionInfo;
 using Tracked = QList<TSTransactions::updaterItemS>;
 
+// The model's two timers, as construction started them.
+struct TSTransactionsTestAccess {
+    static const QTimer& updateTimer(const TSTransactions& model) { return model.updateTimer_; }
+    static const QTimer& statusTimer(const TSTransactions& model) { return model.statusTimer_; }
+};
+
 namespace {
 
 constexpr auto kBtc = TSInfo::WT_bitCoin;
@@ -315,6 +321,108 @@ private slots:
         // Paid to a foreign address only: one row.
         const auto foreign = Record("10", {Entry(kOwn, 60000)}, {Entry(kForeign, 50000), Entry(kChange, 9000)});
         QCOMPARE(model.createAllTransactions(Parse(foreign, kBtc, {kOwn, kChange, kOther}), nullptr, 0).size(), 1);
+    }
+
+    // EOS actions other than transfers are network rows; a saved record of
+    // several actions shows a row per action, and a history stake of both
+    // resources a row per resource.
+    void eosActions()
+    {
+        const TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const QString own = QStringLiteral("tessaroacct1");
+        Row row = Parse(Record("e0", {Entry(own, 0, "delegatebw")}, {Entry(QStringLiteral("eosio"), 100)}),
+                        TSInfo::WT_eos, {own});
+        QCOMPARE(row.type, TSInfo::TT_NetStake);
+        QCOMPARE(row.direction, TSInfo::TD_Sent);
+
+        QList<Row> rows = model.createAllTransactions(row, nullptr, 40);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).type, TSInfo::TT_NetStake);
+        QCOMPARE(rows.at(0).direction, TSInfo::TD_Network);
+        QCOMPARE(rows.at(1).type, TSInfo::TT_CpuStake);
+        QCOMPARE(rows.at(1).amount.value(), uint256_t(40));
+        QCOMPARE(rows.at(1).direction, TSInfo::TD_Network);
+        // A stake of CPU alone: the empty network row goes.
+        row.amount = TSAmount(0ull);
+        rows = model.createAllTransactions(row, nullptr, 40);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).type, TSInfo::TT_CpuStake);
+
+        TSTransactions::savedTxInfo record;
+        record.ramBytesValue = -4096;
+        record.netStake = -5;
+        record.cpuStake = 6;
+        record.amount = TSAmount(7ull);
+        rows = model.createAllTransactions(row, &record, 0);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).type, TSInfo::TT_SellRam);
+        QCOMPARE(rows.at(0).amount.value(), uint256_t(4096));
+        QCOMPARE(rows.at(1).type, TSInfo::TT_NetUnstake);
+        QCOMPARE(rows.at(1).amount.value(), uint256_t(5));
+        QCOMPARE(rows.at(2).type, TSInfo::TT_CpuStake);
+        QCOMPARE(rows.at(3).type, TSInfo::TT_Transfer);
+        QCOMPARE(rows.at(3).direction, TSInfo::TD_Sent);
+        QCOMPARE(rows.at(3).amount.value(), uint256_t(7));
+
+        Row created = row;
+        created.type = TSInfo::TT_CreateAccount;
+        record = {};
+        record.ramValue = 30;
+        record.netStake = 10;
+        rows = model.createAllTransactions(created, &record, 0);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).type, TSInfo::TT_CreateAccount);
+        QCOMPARE(rows.at(1).type, TSInfo::TT_BuyRam);
+        QCOMPARE(rows.at(1).amount.value(), uint256_t(30));
+        QCOMPARE(rows.at(2).type, TSInfo::TT_NetStake);
+    }
+
+    // Calls other than transfers are network rows, shown once.
+    void networkRows()
+    {
+        const TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Row approve;
+        approve.walletType = kEth;
+        approve.type = TSInfo::TT_Approve;
+        approve.direction = TSInfo::TD_Sent;
+        approve.ownReceivers = {QStringLiteral("own")};
+        const QList<Row> rows = model.createAllTransactions(approve, nullptr, 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).direction, TSInfo::TD_Network);
+        Row delegation;
+        delegation.walletType = TSInfo::WT_cardano;
+        delegation.type = TSInfo::TT_Delegate;
+        delegation.direction = TSInfo::TD_Sent;
+        delegation.ownReceivers = {QStringLiteral("own")};
+        QCOMPARE(model.createAllTransactions(delegation, nullptr, 0).at(0).direction, TSInfo::TD_Network);
+        QCOMPARE(model.createAllTransactions(delegation, nullptr, 0).size(), 1);
+    }
+
+    // refreshingTransactions follows the count of unanswered requests and
+    // is announced only when it turns; the timers run from construction,
+    // the history refresh never faster than once a minute.
+    void outstandingRequestsAndTimers()
+    {
+        TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QSignalSpy turned(&model, &TSTransactions::refreshingTransactionsChanged);
+        QVERIFY(!model.refreshingTransactions());
+        model.updateOutstandingRequests(2);
+        QVERIFY(model.refreshingTransactions());
+        QCOMPARE(turned.size(), 1);
+        model.updateOutstandingRequests(2);
+        model.updateOutstandingRequests(-1);
+        model.updateOutstandingRequests(-1);
+        model.updateOutstandingRequests(-1);
+        QCOMPARE(turned.size(), 1);
+        model.updateOutstandingRequests(-1);
+        QVERIFY(!model.refreshingTransactions());
+        QCOMPARE(turned.size(), 2);
+
+        QVERIFY(TSTransactionsTestAccess::updateTimer(model).isActive());
+        QCOMPARE(TSTransactionsTestAccess::updateTimer(model).interval(), 180000);
+        QVERIFY(!TSTransactionsTestAccess::updateTimer(model).isSingleShot());
+        QVERIFY(TSTransactionsTestAccess::statusTimer(model).isActive());
+        QCOMPARE(TSTransactionsTestAccess::statusTimer(model).interval(), 15000);
     }
 };
 
