@@ -553,9 +553,13 @@ QList<TSTransactions::transactionInfo> TSTransactions::createAllTransactions(con
         received.time = last.time.addSecs(1);
         received.canSpeedup = false;
         received.ownAddress = last.to;
-        if (base == TSInfo::BT_ripple && lib_ != nullptr)
-            received.ownAddress =
+        // The XRP wallets are known by their key-hash form.
+        if (base == TSInfo::BT_ripple && lib_ != nullptr) {
+            const QString converted =
                 lib_->AddressToType(lib_->currentDevice(), row.walletType, last.to, TSInfo::AT_PKH, QString());
+            if (!converted.isEmpty())
+                received.ownAddress = converted;
+        }
         rows.append(received);
     }
     return rows;

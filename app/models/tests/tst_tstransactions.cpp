@@ -504,9 +504,10 @@ private slots:
     void evmDefaultsAndKeyCase()
     {
         Model m(*this);
-        settings->writeSetting(kSavedRoot + QStringLiteral(".abc123"),
-                               nameOf(TSInfo::WT_ethereum)
-                                   + QStringLiteral(";;;;2026-01-02 03:04:05;;0x5AAEB6053F;;0XfB69160;;5;;1;;2;;;;0_1"));
+        settings->writeSetting(
+            kSavedRoot + QStringLiteral(".abc123"),
+            nameOf(TSInfo::WT_ethereum)
+                + QStringLiteral(";;;;2026-01-02 03:04:05;;0x5AAEB6053F;;0XfB69160;;5;;1;;2;;;;0_1"));
         settings->writeSetting(kSavedRoot + QStringLiteral(".solAbc"), nameOf(TSInfo::WT_solana));
         // The nonce unknown: all bits set, read back as such.
         Saved unknownNonce;
