@@ -368,6 +368,26 @@ signals:
                                TSAmount exchangeTransactionID, QString exchangeTxIdString, QDateTime validUntil,
                                bool kycRequired, QString kycAddress);
 
+public slots:
+    // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+
+private slots:
+    // --- History updates (TSTransactionsHistory.cpp) ---
+
+    // --- Status tracking (TSTransactionsStatus.cpp) ---
+
+    // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+
+    // --- Meta transactions (TSTransactionsMeta.cpp) ---
+
+    // --- Exchange (TSTransactionsExchange.cpp) ---
+
+    // --- Check and fees (TSTransactionsCheck.cpp) ---
+
+    // --- Building, signing and sending (TSTransactionsSend.cpp) ---
+
+    // --- Speed-up (TSTransactionsSpeedup.cpp) ---
+
 private:
     bool validRow(const QModelIndex& index) const;
 
