@@ -1,0 +1,444 @@
+#pragma once
+// The transaction history of the current device's wallets, one row per
+// transaction and own wallet involved, and the object through which QML sends
+// transactions. Rows come from the library's history records (parsed by the
+// functions of TSTransactionsParsing.cpp, which need no device), from the
+// transactions this program sent or the user annotated (kept per device in
+// the settings, TSTransactionsSaved.cpp) and are linked with the exchange
+// records.
+//
+// Everything runs on the interface thread; the library calls run on the
+// gateway's workers and answer with queued signals. The rows are guarded by
+// a recursive lock of the model's own, the saved transactions by a second
+// recursive lock taken inside it, the exchange records by a plain lock that
+// the slots changing them hold.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "app/core/TSAmount.h"
+#include "app/core/TSInfo.h"
+#include "app/core/TSItemModel.h"
+#include "shared/bigint/uint256_t.h"
+
+class QJSEngine;
+class QQmlEngine;
+class TSCurrencies;
+class TSFiatCurrencies;
+class TSLib;
+class TSNFTs;
+class TSPassMan;
+class TSSettings;
+class TSTransactionParameters;
+class TSWallets;
+struct transactionDataS;
+
+class TSTransactions : public TSItemModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
+
+    Q_PROPERTY(QVariantMap sourceInfo READ sourceInfo NOTIFY sourceInfoChanged FINAL)
+    Q_PROPERTY(bool refreshingTransactions READ refreshingTransactions NOTIFY refreshingTransactionsChanged FINAL)
+
+public:
+    enum TSTransactionsRoles {
+        WalletTypeRole = Qt::UserRole + 1,  // 257
+        TransactionDirectionRole,           // 258
+        TransactionTypeRole,                // 259
+        FromRole,                           // 260
+        ToRole,                             // 261
+        FeeRole,                            // 262
+        FeePriceRole,                       // 263
+        FeePriceFiatRole,                   // 264
+        TotalFeeRole,                       // 265
+        TotalFeeFiatRole,                   // 266
+        AmountRole,                         // 267
+        AmountFiatRole,                     // 268
+        TimeRole,                           // 269
+        HashRole,                           // 270
+        AllHashesRole,                      // 271
+        DescriptionRole,                    // 272
+        ConfirmationsRole,                  // 273
+        SizeBytesRole,                      // 274
+        NonceRole,                          // 275
+        StatusRole,                         // 276
+        MemoRole,                           // 277
+        CanSpeedupRole,                     // 278
+        IsSpeedupRole,                      // 279
+        ExchangeInfoRole,                   // 280
+        ExtraInfoRole,                      // 281
+        TagRole,                            // 282
+    };
+    Q_ENUM(TSTransactionsRoles)
+
+    // One output a UTXO transaction spends, kept with its row for a speed-up.
+    struct spentInputS {
+        QString hash;  // the transaction whose output is spent
+        quint32 index = 0;
+        uint256_t amount;
+        QString address;
+        quint8 addressType = 0;
+
+        bool operator==(const spentInputS& other) const
+        {
+            return hash == other.hash && index == other.index && amount == other.amount && address == other.address
+                   && addressType == other.addressType;
+        }
+    };
+
+    // One row. An id is held in upper case except a Solana id, which keeps
+    // its case.
+    struct transactionInfo {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        TSInfo::TransactionDirectionE direction = TSInfo::TD_None;
+        TSInfo::TransactionTypeE type = TSInfo::TT_Unknown;
+        QString from;
+        QString to;
+        quint64 fee = 0;
+        quint64 feePrice = 0;  // the total fee is fee times feePrice (Crypto.org: feePrice alone)
+        TSAmount amount;
+        QDateTime time;
+        QString hash;
+        QString reference;  // the service's second reference (Polkadot: the block), matched with exchanges
+        QStringList allHashes;
+        QString description;
+        quint64 confirmations = 0;
+        quint64 sizeBytes = 0;
+        quint64 nonce = 0;  // all bits set: unknown
+        qint64 chainId = 0;
+        TSInfo::TransactionStatusE status = TSInfo::TS_NonExistant;
+        QString memo;
+        bool canSpeedup = false;
+        QString ownAddress;       // the own address the row is shown from
+        QStringList ownReceivers; // own addresses receiving, other than the sending wallet's
+        QList<spentInputS> inputs;
+        int exchangeIndex = -1;   // -1 or a valid index into the exchange records
+        TSInfo::ExchangeTxStatusE exchangeStatus = TSInfo::ETS_Invalid;
+        int delegation = 0;       // TSInfo::DelegationTaskE bits
+        quint64 registrationFee = 0;
+        QString registrationAddress;
+        QString delegatedTo;
+        QString delegatedRepresentativeId;
+        TSInfo::DRepTypeE delegatedRepresentativeType = TSInfo::DRT_None;
+        quint64 withdrawAmount = 0;
+        QString tokenAddress;
+        TSInfo::DotFunctionE dotFunction = TSInfo::DF_BalanceSendKeepAlive;
+        TSAmount tip;
+        QString contract;
+        TSInfo::EthCallE function = TSInfo::ETHC_None;
+        QByteArray callData;
+        TSInfo::BnbCallE bnbFunction = TSInfo::BNBC_Transfer;
+        QString tag;
+    };
+
+    // A transaction this program sent or the user annotated, kept per device
+    // under "curDevice.transactions.<id>". Every chain's fields are present.
+    struct savedTxInfo {
+        QString walletTypeName;  // expanded name of the wallet's currency
+        QString description;
+        QDateTime time;
+        QString from;
+        QString to;
+        TSAmount amount;
+        quint64 fee = 0;
+        quint64 feePrice = 0;
+        QString memo;
+        TSInfo::TransactionTypeE type = TSInfo::TT_Unknown;
+        TSInfo::TransactionStatusE status = TSInfo::TS_Finished;
+        // EOS: stake changes (negative: unstake), RAM bytes bought (negative:
+        // sold) and the amount spent on RAM.
+        qint64 netStake = 0;
+        qint64 cpuStake = 0;
+        qint64 ramBytesValue = 0;
+        qint64 ramValue = 0;
+        // EVM
+        quint64 nonce = 0;  // all bits set: unknown
+        qint64 chainId = 0;
+        TSInfo::EthCallE callFunction = TSInfo::ETHC_Unknown;
+        QString currencyAddress;
+        // UTXO coins
+        QList<spentInputS> inputs;
+        // Cardano (the registration address is kept in memory only)
+        int delegation = 0;
+        quint64 registrationFee = 0;
+        QString registrationAddress;
+        QString delegatedTo;
+        QString delegatedRepresentativeId;
+        TSInfo::DRepTypeE delegatedRepresentativeType = TSInfo::DRT_None;
+        quint64 withdrawAmount = 0;
+        // Polkadot
+        TSAmount tip;
+        quint64 dotNonce = 0;
+        TSInfo::DotFunctionE dotFunction = TSInfo::DF_BalanceSendKeepAlive;
+        // Solana
+        TSInfo::SolFunctionE solType = TSInfo::SF_CustomInstructions;
+        QString refBlockHash;
+        // Crypto.org
+        quint64 cryptoOrgNonce = 0;
+
+        QString tag;
+    };
+
+    // One wallet whose history the model shows. Equal by type and address.
+    struct updaterItemS {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        QString address;
+        QStringList balanceAddresses;
+
+        bool operator==(const updaterItemS& other) const
+        {
+            return walletType == other.walletType && address == other.address;
+        }
+    };
+
+    // One exchange as seen from one of its transactions.
+    struct exchangeTransactionS {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(0);
+        QString hash;  // the transaction's id, matched against rows
+        QString exchangeTxId;
+        QString exchangeId;
+        TSInfo::ExchangeTxStatusE status = TSInfo::ETS_Waiting;
+        QDateTime timeStamp;
+        TSInfo::WalletTypeE fromType = static_cast<TSInfo::WalletTypeE>(0);
+        TSInfo::WalletTypeE toType = static_cast<TSInfo::WalletTypeE>(0);
+        TSAmount amountFrom;
+        TSAmount amountTo;
+        QString payinTxId;
+        QString payoutTxId;
+        QString fromAddress;
+        QString fromID;
+        QString toAddress;
+        QString toID;
+        QString refundAddress;
+        QString refundID;
+        TSInfo::ExchangeOfferTypeE offerType = TSInfo::EOT_Floating;
+        TSInfo::walletTypeWithAddressS fromTypeFull;  // type -1 until known
+        TSInfo::walletTypeWithAddressS toTypeFull;
+        QString kycAddress;
+    };
+
+    // Any collaborator but the gateway may be null in tests; the model owns
+    // none of them.
+    TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencies* fiatCurrencies, TSWallets* wallets,
+                   TSCurrencies* currencies, TSTransactionParameters* parameters, TSNFTs* nfts, TSPassMan* passMan,
+                   QObject* parent = nullptr);
+    ~TSTransactions() override;
+
+    // The QML engine's singleton: the instance the composition root made.
+    static TSTransactions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex& index, int role) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex& index) const { return data(index, Qt::DisplayRole); }
+    // Only the description and the tag may be written; the answer is whether
+    // the settings store kept the saved record that carries them.
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value)
+    {
+        return setData(index, value, Qt::EditRole);
+    }
+    Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value)
+    {
+        TSItemModel::setData(idx, role, value);
+    }
+
+    QList<int> numRoles() const override;
+    QList<int> dateTimeRoles() const override;
+
+    QVariantMap sourceInfo() const { return sourceInfo_; }
+    bool refreshingTransactions() const { return outstandingRequests_.load() != 0; }
+
+    // Moves the count of unanswered history, exchange-history and status
+    // requests; refreshingTransactionsChanged when it becomes or leaves 0.
+    void updateOutstandingRequests(int delta);
+
+    // Tests only: the clock every time rule of the model reads.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    QDateTime now() const { return clock_(); }
+
+    // --- Parsing library records (TSTransactionsParsing.cpp) ---
+    // The parsing rules are pure functions of the record and what the model
+    // knows, so that they can be checked without a device; the members below
+    // feed them the model's replacement chains, tracked wallets and
+    // confirmation threshold.
+
+    // One history record as a row seen from `walletType` and its own
+    // addresses (EVM addresses in lower case), before exchange linking.
+    static transactionInfo parseRecord(const transactionDataS& record, TSInfo::WalletTypeE walletType,
+                                       const QStringList& ownAddresses, const QList<QStringList>& replacements,
+                                       const QList<updaterItemS>& trackedWallets, quint64 confirmationsForConfirmed);
+    static TSInfo::TransactionTypeE setTransactionType(const transactionInfo& row, const transactionDataS& record);
+    static TSInfo::TransactionTypeE typeFromFunction(TSInfo::EthCallE call);
+    static TSInfo::TransactionTypeE fixCardanoTransactionType(const transactionInfo& row);
+    static TSInfo::TransactionStatusE txConfirmationsStatus(const transactionInfo& row,
+                                                            quint64 confirmationsForConfirmed);
+    static bool canSpeedup(const transactionInfo& row);
+    // A status the service does not know yet counts as pending for 1800 s
+    // after the transaction's time, then as rejected.
+    static TSInfo::TransactionStatusE timedStatusAt(const TSInfo::TransactionStatusE& status, const QDateTime& time,
+                                                    const QDateTime& now);
+    // The first chain holding `hash`, letter case aside; empty when none.
+    static QStringList replacementsIn(const QList<QStringList>& chains, const QString& hash);
+
+    // The same rules on the model's own state and clock.
+    transactionInfo parseTransaction(const transactionDataS& record, TSInfo::WalletTypeE walletType,
+                                     const QStringList& ownAddresses);
+    TSInfo::TransactionStatusE txConfirmationsStatus(const transactionInfo& row) const;
+    TSInfo::TransactionStatusE timedStatus(const TSInfo::TransactionStatusE& status, const QDateTime& time) const;
+    quint64 confirmationsForConfirmed() const;
+
+    // --- Saved transactions and replacements (TSTransactionsSaved.cpp) ---
+    bool writeTransaction(const QString& id, const savedTxInfo& record);
+    bool writeTransactions(const QHash<QString, savedTxInfo>& records);
+    void readTransactions(QHash<QString, savedTxInfo>& records);
+    void removeSavedTransactions(const QStringList& ids);
+    void readReplacements();
+    bool writeReplacement(QStringList chain);
+    bool removeReplacement(const QString& id);
+    QStringList replacementsOf(const QString& hash) const;
+    savedTxInfo savedFromTx(const transactionInfo& row) const;
+    transactionInfo transactionFromSaved(const savedTxInfo& record, const QString& id,
+                                         const QStringList& ownAddresses);
+    // The rows one transaction is shown as; `record` may be null.
+    QList<transactionInfo> createAllTransactions(const transactionInfo& row, const savedTxInfo* record,
+                                                 quint64 secondStake) const;
+    // One stored value read back, and the wallet type its chain fields were
+    // read for.
+    savedTxInfo readSavedValue(const QString& value, TSInfo::WalletTypeE* familyType = nullptr) const;
+    // The stored value of a record; empty when its wallet-type name names no
+    // currency.
+    QString savedValueText(const savedTxInfo& record) const;
+
+    // --- History updates (TSTransactionsHistory.cpp) ---
+
+    // --- Status tracking (TSTransactionsStatus.cpp) ---
+
+    // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+
+    // --- Meta transactions (TSTransactionsMeta.cpp) ---
+
+    // --- Exchange (TSTransactionsExchange.cpp) ---
+    // Links a row with the exchange records (the caller holds the exchange
+    // lock or runs where no one changes them) and answers the roles that
+    // changed.
+    QList<int> applyExchangeInfo(transactionInfo& row, const QList<int>& changedIndexes) const;
+
+    // --- Check and fees (TSTransactionsCheck.cpp) ---
+
+    // --- Building, signing and sending (TSTransactionsSend.cpp) ---
+
+    // --- Speed-up (TSTransactionsSpeedup.cpp) ---
+
+signals:
+    void transactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
+                              QString sourcePublicID);
+    void unsignedTransactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                                      QByteArray data, QString sourcePublicID);
+    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QByteArray data, bool testOnly);
+    void unspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                                   int numTransactions, QString sourceInfo);
+    void refreshingTransactionsChanged();
+    void transactionCheckStatus(TSInfo::TransactionErrorE status);
+    void sourceInfoChanged();
+    void transactionsCutoff(TSInfo::WalletTypeE walletType);
+    void addressExistsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address, bool exists);
+    void addressVerifiedFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                               QHash<QString, TSInfo::AddressVerifiedE> results);
+    void exchangeDetailsFilled(TSInfo::ErrorCodeE err, QString exchangeID, TSInfo::WalletTypeE fromType,
+                               QString fromTypeExchange, QString fromPublicID, TSInfo::WalletTypeE toType,
+                               QString toTypeExchange, QString toPublicID, QString refundPublicID,
+                               TSAmount fromAmount, bool isOffer, QString xDstAddr, QString xDstId, TSAmount toAmount,
+                               TSAmount exchangeTransactionID, QString exchangeTxIdString, QDateTime validUntil,
+                               bool kycRequired, QString kycAddress);
+
+public slots:
+    // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+
+private slots:
+    // --- History updates (TSTransactionsHistory.cpp) ---
+
+    // --- Status tracking (TSTransactionsStatus.cpp) ---
+
+    // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+
+    // --- Meta transactions (TSTransactionsMeta.cpp) ---
+
+    // --- Exchange (TSTransactionsExchange.cpp) ---
+
+    // --- Check and fees (TSTransactionsCheck.cpp) ---
+
+    // --- Building, signing and sending (TSTransactionsSend.cpp) ---
+
+    // --- Speed-up (TSTransactionsSpeedup.cpp) ---
+
+private:
+    bool validRow(const QModelIndex& index) const;
+
+    TSLib* lib_ = nullptr;
+    TSSettings* settings_ = nullptr;
+    TSFiatCurrencies* fiat_ = nullptr;
+    TSWallets* wallets_ = nullptr;
+    TSCurrencies* currencies_ = nullptr;
+    TSTransactionParameters* parameters_ = nullptr;
+    TSNFTs* nfts_ = nullptr;
+    TSPassMan* passMan_ = nullptr;
+
+    // The rows, under the model lock.
+    mutable QRecursiveMutex rowsMutex_;
+    QList<transactionInfo> rows_;
+    // Saved transactions by id, under the saved-transactions lock (taken
+    // inside the model lock when both are needed).
+    mutable QRecursiveMutex savedMutex_;
+    QHash<QString, savedTxInfo> savedTransactions_;
+    // Speed-up chains: the first id sent, then every id that replaced it.
+    QList<QStringList> replacements_;
+    // Exchange records, under the exchange lock while slots change them.
+    mutable QMutex exchangeMutex_;
+    QList<exchangeTransactionS> exchangeRecords_;
+    // The wallets whose history is shown.
+    QList<updaterItemS> trackedWallets_;
+    // Wallet type (decimal text) to the service that supplied its history.
+    QVariantMap sourceInfo_;
+    std::atomic<int> outstandingRequests_{0};
+    QTimer updateTimer_;
+    QTimer statusTimer_;
+    std::function<QDateTime()> clock_;
+
+    // --- History updates ---
+
+    // --- Status tracking ---
+
+    // --- Following wallets, devices and settings ---
+
+    // --- Meta transactions ---
+
+    // --- Exchange ---
+
+    // --- Check and fees ---
+
+    // --- Building, signing and sending ---
+
+    // --- Speed-up ---
+
+    static TSTransactions* instance_;
+
+    // Tests reach the rows and records through it.
+    friend struct TSTransactionsTestAccess;
+};
