@@ -1,8 +1,9 @@
 // The row-window proxy: which source rows a window shows (pages of twelve
 // over thirty rows, an empty window, the window a new proxy starts with), a
-// window that follows insertions and removals before it, the window over
-// another window, role access by name, match, the role lists passed on from
-// the bottom of a stack, and sorting only when asked. Every proxy here is watched by Qt's model tester.
+// window that follows insertions and removals before it, the window over a
+// proxy with section headers and over another window, role access by name,
+// match, the role lists passed on from the bottom of a stack, and sorting
+// only when asked. Every proxy here is watched by Qt's model tester.
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+#include "app/models/TSAddSectionProxyModel.h"
 #include "app/models/TSSortFilterLimitProxyModel.h"
 #include "app/models/tests/WindowTestSource.h"
 
@@ -51,6 +53,7 @@ private slots:
     void unchangedPositionAnnouncesNothing();
     void churnUnderTester();
     void windowOverWindow();
+    void windowOverSections();
     void rolesByName();
     void matchMapsIntoWindow();
     void roleListsFromBottomOfStack();
@@ -169,6 +172,24 @@ void TestSortFilterLimitProxyModel::windowOverWindow()
     upper.setEndPos(4);
     apptest::churn(
         lower.source, [&] { return apptest::namesOf(upper); }, [&] { return apptest::windowOf(lower.expected(), 2, 4); });
+}
+
+void TestSortFilterLimitProxyModel::windowOverSections()
+{
+    WindowTestSource source;
+    source.resetTo(WindowTestSource::rowsWithGroups({"A", "A", "B", "B", "B", "C", "A", "A", "D", "D"}));
+    TSAddSectionProxyModel sections;
+    QAbstractItemModelTester sectionsTester(&sections, kFatal);
+    sections.setSourceModel(&source);
+    sections.setSectionGroup(QStringLiteral("group"));
+    TSSortFilterLimitProxyModel window;
+    QAbstractItemModelTester tester(&window, kFatal);
+    window.setSourceModel(&sections);
+    window.setStartPos(3);
+    window.setEndPos(9);
+    apptest::churn(
+        source, [&] { return apptest::sectionNamesOf(window); },
+        [&] { return apptest::windowOf(apptest::sectionsOf(source.rows()), 3, 9); });
 }
 
 void TestSortFilterLimitProxyModel::rolesByName()
