@@ -1,5 +1,8 @@
 #include "app/shell/quick/TSQuickTypes.h"
 
+#include "app/models/TSAddSectionProxyModel.h"
+#include "app/models/TSGroupProxyModel.h"
+#include "app/models/TSSortFilterLimitProxyModel.h"
 #include "app/shell/quick/QtQuickPin.h"
 #include "app/shell/quick/TSQuickBusyIndicator.h"
 #include "app/shell/quick/TSQuickControls.h"
@@ -118,6 +121,11 @@ void registerQuickTypes(const char* uri) {
   quicktypes::registerElement<QQuickFileDialog>(uri, "TSQuickFileDialogForeign", QStringLiteral("Use TSQuickFileDialog instead"));
   quicktypes::registerElement<QQuickAbstractDialog>(uri, "TSQuickAbstractDialogForeign", QStringLiteral("Use TSQuickFileDialog instead"));
   quicktypes::registerElement<QQuickFolderDialog>(uri, "TSQuickFolderDialogForeign", QStringLiteral("Use TSQuickFolderDialog instead"));
+
+  // --- List proxies: row window, groups, section headers ---
+  quicktypes::registerElement<TSSortFilterLimitProxyModel>(uri, "TSSortFilterLimitProxyModel");
+  quicktypes::registerElement<TSGroupProxyModel>(uri, "TSGroupProxyModel");
+  quicktypes::registerElement<TSAddSectionProxyModel>(uri, "TSAddSectionProxyModel");
 }
 
 #include "TSQuickTypes.moc"
