@@ -13,6 +13,8 @@
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
+#include <memory>
+
 #include "app/models/TSAddSectionProxyModel.h"
 #include "app/models/TSSortFilterLimitProxyModel.h"
 #include "app/models/tests/WindowTestSource.h"
@@ -70,6 +72,7 @@ private slots:
     void otherHeadersChangeInsideReset_data();
     void otherHeadersChangeInsideReset();
     void nameSetAfterSource();
+    void sourceSwapped();
     void sourceDestroyed();
     void churnUnderTester();
     void sectionsOverWindow();
@@ -234,6 +237,22 @@ void TestAddSectionProxyModel::nameSetAfterSource()
     QCOMPARE(nameSpy.count(), 1);
     proxy.setSectionGroup(QStringLiteral("flag"));  // true, false, true
     QCOMPARE(apptest::sectionNamesOf(proxy), (QStringList{"[r0]", "r0", "[r1]", "r1", "[r2]", "r2"}));
+}
+
+void TestAddSectionProxyModel::sourceSwapped()
+{
+    // A view already on the proxy is told of a new source.
+    Sectioned sectioned({"A", "A", "B"});
+    WindowTestSource other;
+    other.resetTo(WindowTestSource::rowsWithGroups({"X"}, QStringLiteral("o")));
+    QSignalSpy resets(&sectioned.proxy, &QAbstractItemModel::modelReset);
+    sectioned.proxy.setSourceModel(&other);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(apptest::sectionNamesOf(sectioned.proxy), (QStringList{"[o0]", "o0"}));
+    sectioned.proxy.setSourceModel(nullptr);
+    QCOMPARE(resets.count(), 2);
+    QCOMPARE(sectioned.proxy.rowCount(), 0);
+    QVERIFY(sectioned.proxy.roleNames().isEmpty());
 }
 
 void TestAddSectionProxyModel::sourceDestroyed()

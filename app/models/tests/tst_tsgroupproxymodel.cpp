@@ -12,6 +12,8 @@
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
+#include <memory>
+
 #include "app/models/TSGroupProxyModel.h"
 #include "app/models/TSSortFilterLimitProxyModel.h"
 #include "app/models/tests/WindowTestSource.h"
@@ -77,6 +79,7 @@ private slots:
     void groupRoleChangeRegroups();
     void otherDataChangesNameGroupRows();
     void newGroupRoleRegroups();
+    void sourceSwappedOrDestroyed();
     void churnUnderTester();
     void groupsOverWindow();
     void groupsOverSortingProxy();
@@ -229,6 +232,24 @@ void TestGroupProxyModel::newGroupRoleRegroups()
     grouped.proxy.setGroupRole(WindowTestSource::FlagRole);
     QCOMPARE(roleSpy.count(), 1);
     QCOMPARE(seen.resets.count(), 1);
+}
+
+void TestGroupProxyModel::sourceSwappedOrDestroyed()
+{
+    // A view already on the proxy is told of a new source, and of its
+    // source going away.
+    Grouped grouped({"A", "B", "A", "C"});
+    auto other = std::make_unique<WindowTestSource>();
+    other->resetTo(WindowTestSource::rowsWithGroups({"X", "X"}, QStringLiteral("o")));
+    QSignalSpy resets(&grouped.proxy, &QAbstractItemModel::modelReset);
+    grouped.proxy.setSourceModel(other.get());
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(groupRowsOf(grouped.proxy), QStringList{QStringLiteral("X:o0")});
+
+    other.reset();
+    QCOMPARE(resets.count(), 2);
+    QCOMPARE(grouped.proxy.rowCount(), 0);
+    QVERIFY(!grouped.proxy.index(0, 0).isValid());
 }
 
 void TestGroupProxyModel::churnUnderTester()
