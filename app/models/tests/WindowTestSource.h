@@ -8,6 +8,7 @@
 // change.
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -223,6 +224,52 @@ inline void churn(WindowTestSource& source, const std::function<QStringList()>& 
             QFAIL(qPrintable(QStringLiteral("after \"%1\": shown %2, expected %3")
                                  .arg(QLatin1String(label), actual.join(QLatin1Char(' ')),
                                       wanted.join(QLatin1Char(' ')))));
+        }
+    }
+}
+
+// Many small random changes (a fixed seed, so a failure repeats) over few
+// keys, so that runs form, split and join and groups come and go; compared
+// as churn does after each.
+inline void randomChurn(WindowTestSource& source, const std::function<QStringList()>& shown,
+                        const std::function<QStringList()>& expected, int steps = 400)
+{
+    QRandomGenerator random(36);
+    const QStringList keys{"A", "B", "C", ""};
+    const auto key = [&] { return keys[random.bounded(int(keys.size()))]; };
+    int made = 0;
+    for (int step = 0; step < steps; ++step) {
+        const int count = source.rowCount();
+        const int kind = random.bounded(count == 0 ? 1 : 5);
+        QString label;
+        if (kind == 0 || (kind == 1 && count < 4)) {
+            const int at = random.bounded(count + 1);
+            QStringList groups;
+            for (int n = random.bounded(1, 4); n > 0; --n)
+                groups.append(key());
+            source.insert(at, WindowTestSource::rowsWithGroups(groups, QStringLiteral("z%1.").arg(made++)));
+            label = QStringLiteral("insert %1 at %2").arg(groups.size()).arg(at);
+        } else if (kind == 1) {
+            const int first = random.bounded(count);
+            const int last = std::min(count - 1, first + random.bounded(3));
+            source.remove(first, last);
+            label = QStringLiteral("remove %1 to %2").arg(first).arg(last);
+        } else if (kind == 2 || kind == 3) {
+            const int row = random.bounded(count);
+            const QList<int> roles = kind == 2 ? QList<int>{WindowTestSource::GroupRole} : QList<int>{};
+            source.setGroup(row, key(), roles);
+            label = QStringLiteral("key of %1").arg(row);
+        } else {
+            const int row = random.bounded(count);
+            source.setName(row, QStringLiteral("y%1").arg(made++));
+            label = QStringLiteral("name of %1").arg(row);
+        }
+        const QStringList actual = shown();
+        const QStringList wanted = expected();
+        if (actual != wanted) {
+            QFAIL(qPrintable(QStringLiteral("step %1, %2: shown %3, expected %4")
+                                 .arg(step)
+                                 .arg(label, actual.join(QLatin1Char(' ')), wanted.join(QLatin1Char(' ')))));
         }
     }
 }

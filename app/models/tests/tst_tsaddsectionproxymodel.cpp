@@ -75,6 +75,7 @@ private slots:
     void sourceSwapped();
     void sourceDestroyed();
     void churnUnderTester();
+    void randomChangesUnderTester();
     void sectionsOverWindow();
     void sectionsOverSortingProxy();
 };
@@ -275,6 +276,13 @@ void TestAddSectionProxyModel::churnUnderTester()
 {
     Sectioned sectioned({"A", "A", "B", "B", "B", "C", "A", "A", "D", "D"});
     apptest::churn(
+        sectioned.source, [&] { return sectioned.shown(); }, [&] { return sectioned.expected(); });
+}
+
+void TestAddSectionProxyModel::randomChangesUnderTester()
+{
+    Sectioned sectioned({"A", "A", "B", "B", "B", "C"});
+    apptest::randomChurn(
         sectioned.source, [&] { return sectioned.shown(); }, [&] { return sectioned.expected(); });
 }
 

@@ -81,6 +81,7 @@ private slots:
     void newGroupRoleRegroups();
     void sourceSwappedOrDestroyed();
     void churnUnderTester();
+    void randomChangesUnderTester();
     void groupsOverWindow();
     void groupsOverSortingProxy();
     void rolesByName();
@@ -256,6 +257,13 @@ void TestGroupProxyModel::churnUnderTester()
 {
     Grouped grouped({"A", "A", "B", "B", "B", "C", "A", "A", "D", "D"});
     apptest::churn(
+        grouped.source, [&] { return grouped.shown(); }, [&] { return grouped.expected(); });
+}
+
+void TestGroupProxyModel::randomChangesUnderTester()
+{
+    Grouped grouped({"A", "B", "A", "C"});
+    apptest::randomChurn(
         grouped.source, [&] { return grouped.shown(); }, [&] { return grouped.expected(); });
 }
 

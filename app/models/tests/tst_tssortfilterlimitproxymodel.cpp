@@ -52,6 +52,7 @@ private slots:
     void followsInsertionsAndRemovals();
     void unchangedPositionAnnouncesNothing();
     void churnUnderTester();
+    void randomChangesUnderTester();
     void windowOverWindow();
     void windowOverSections();
     void rolesByName();
@@ -159,6 +160,20 @@ void TestSortFilterLimitProxyModel::churnUnderTester()
     window.setWindow(2, 6);
     apptest::churn(
         window.source, [&] { return apptest::namesOf(window.proxy); }, [&] { return window.expected(); });
+}
+
+void TestSortFilterLimitProxyModel::randomChangesUnderTester()
+{
+    // Sections over the window, the window over the source: both watched.
+    Window window(WindowTestSource::rowsWithGroups({"A", "A", "B", "B", "B", "C"}));
+    window.setWindow(2, 9);
+    TSAddSectionProxyModel sections;
+    QAbstractItemModelTester tester(&sections, kFatal);
+    sections.setSourceModel(&window.proxy);
+    sections.setSectionGroup(QStringLiteral("group"));
+    apptest::randomChurn(
+        window.source, [&] { return apptest::sectionNamesOf(sections); },
+        [&] { return apptest::sectionsOf(window.source.rows().mid(2, 8)); });
 }
 
 void TestSortFilterLimitProxyModel::windowOverWindow()
