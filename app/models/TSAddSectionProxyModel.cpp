@@ -1,6 +1,7 @@
 #include "app/models/TSAddSectionProxyModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/ProxyRoles.h"
 

@@ -1,5 +1,8 @@
 #include "app/models/TSGroupProxyModel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/models/ProxyRoles.h"
 
 TSGroupProxyModel::TSGroupProxyModel(QObject* parent) : QAbstractProxyModel(parent) {}
