@@ -1,5 +1,8 @@
 #include "app/shell/quick/TSQuickTypes.h"
 
+#include "app/models/TSAddSectionProxyModel.h"
+#include "app/models/TSGroupProxyModel.h"
+#include "app/models/TSSortFilterLimitProxyModel.h"
 #include "app/models/TSSortFilterProxies.h"
 #include "app/shell/quick/QtQuickPin.h"
 #include "app/shell/quick/TSQuickBusyIndicator.h"
@@ -124,6 +127,11 @@ void registerQuickTypes(const char* uri) {
   // The lists' proxies; their sorting base is no element of its own.
   quicktypes::registerElement<TSSortMultiFilterProxyModel>(uri, "TSSortMultiFilterProxyModel");
   quicktypes::registerElement<TSSortMultiLayerFilterProxyModel>(uri, "TSSortMultiLayerFilterProxyModel");
+
+  // --- List proxies: row window, groups, section headers ---
+  quicktypes::registerElement<TSSortFilterLimitProxyModel>(uri, "TSSortFilterLimitProxyModel");
+  quicktypes::registerElement<TSGroupProxyModel>(uri, "TSGroupProxyModel");
+  quicktypes::registerElement<TSAddSectionProxyModel>(uri, "TSAddSectionProxyModel");
 }
 
 #include "TSQuickTypes.moc"
