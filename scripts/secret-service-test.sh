@@ -9,7 +9,7 @@
 set -euo pipefail
 
 if [[ "${TS_SECRET_SERVICE_SESSION:-}" != "starting" ]]; then
-  for tool in dbus-run-session dbus-send gnome-keyring-daemon; do
+  for tool in dbus-run-session dbus-send gdbus gnome-keyring-daemon; do
     if ! command -v "$tool" > /dev/null; then
       echo "$tool not found: skipped (no private Secret Service can be started)"
       exit 77
@@ -29,22 +29,22 @@ if [[ "${TS_SECRET_SERVICE_SESSION:-}" != "starting" ]]; then
 fi
 
 # Inside the private session.
-owner() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets 2> /dev/null \
-    | awk '/uint32/ { print $2 }'
-}
 if ! started=$(printf %s tessaro-test | gnome-keyring-daemon --unlock --components=secrets 2>&1); then
   echo "gnome-keyring-daemon did not start: skipped ($started)"
   exit 77
 fi
-daemon=$(owner)
-if [[ -z "$daemon" ]]; then
+# The daemon takes the Secret Service's name on the bus after it has gone to
+# the background; the test must not start before, or its first call would
+# have the bus start a second, locked daemon.
+if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
   echo "gnome-keyring-daemon started but offers no Secret Service: skipped"
   exit 77
 fi
+daemon=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets \
+  | awk '/uint32/ { print $2 }') || daemon=
 rc=0
 TS_SECRET_SERVICE_SESSION=private "$@" || rc=$?
 # The daemon this script started, by its id.
-kill "$daemon" 2> /dev/null || true
+if [[ -n "$daemon" ]]; then kill "$daemon" 2> /dev/null || true; fi
 exit $rc
