@@ -21,7 +21,9 @@ if [[ "${TS_SECRET_SERVICE_SESSION:-}" != "starting" ]]; then
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/runtime"
   chmod 700 "$home/runtime"
   rc=0
+  # No desktop named either, so QtKeychain always picks the Secret Service.
   env -u DBUS_SESSION_BUS_ADDRESS -u GNOME_KEYRING_CONTROL -u DISPLAY -u WAYLAND_DISPLAY \
+    -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u KDE_SESSION_VERSION \
     TS_SECRET_SERVICE_SESSION=starting HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
     dbus-run-session -- bash "$0" "$@" || rc=$?

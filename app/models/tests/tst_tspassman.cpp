@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
@@ -80,6 +81,8 @@ class TestTSPassMan : public QObject {
     std::unique_ptr<TSWallets> wallets;
     apptest::WalletDevice deviceA;
     apptest::WalletDevice deviceB;
+    // A device whose unique id cannot be read: it has no hash to file under.
+    apptest::WalletDevice deviceNoId;
 
     // A stored-password service over a scripted encryptor it owns.
     struct Service {
@@ -149,7 +152,12 @@ private slots:
         QVERIFY(apptest::StartSession(lib, settings));
         deviceA = apptest::PlugWalletDevice("TS-pass-A", apptest::StandardWallets());
         deviceB = apptest::PlugWalletDevice("TS-pass-B", {{"BitCoin1", kBchLegacy.toStdString(), 0, 1, 1, "b", ""}});
-        QVERIFY(deviceA.id != 0 && deviceB.id != 0);
+        deviceNoId = apptest::PlugWalletDevice("TS-pass-C", {});
+        {
+            std::lock_guard<std::mutex> guard(deviceNoId.facts->mutex);
+            deviceNoId.facts->idFails = true;
+        }
+        QVERIFY(deviceA.id != 0 && deviceB.id != 0 && deviceNoId.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(deviceA.id).size(), 9, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(deviceB.id).size(), 9, kWait);
@@ -201,18 +209,27 @@ private slots:
         QCOMPARE(s.cancelled.size(), 4);
         QCOMPARE(s.cancelled.last().at(2).toString(), QString());
         QCOMPARE(s.lastCancelCode(), TSInfo::BE_DontUse);
+        // A device without a unique id has no hash to file a wallet's
+        // password under (devices without an id share none); its global
+        // password needs none.
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(deviceNoId.id) >= 0, kWait);
+        QVERIFY(devices->deviceHash(deviceNoId.id).isEmpty());
+        s.passMan.storePassword(deviceNoId.id, kEth, kEthAddress, QStringLiteral("pw-noid"), true);
+        QCOMPARE(s.cancelled.size(), 5);
+        QCOMPARE(s.lastCancelCode(), TSInfo::BE_DontUse);
         QVERIFY(s.encryptor->calls.isEmpty());
+        QVERIFY(!s.passMan.isPassAvailable(deviceNoId.id, kEth, kEthAddress));
 
         // A second store while one is pending is refused, not queued.
         s.encryptor->hold = true;
         s.passMan.storePassword(deviceA.id, kBtc, QString(), QStringLiteral("pw-first"), true);
         s.passMan.storePassword(deviceA.id, kEth, kEthAddress, QStringLiteral("pw-second"), true);
         QCOMPARE(s.encryptor->calls.size(), 1);
-        QCOMPARE(s.cancelled.size(), 5);
+        QCOMPARE(s.cancelled.size(), 6);
         QCOMPARE(s.cancelled.last().at(2).toString(), kEthAddress);
         s.encryptor->failWith = TSInfo::BE_Cancelled;
         s.encryptor->answer(0);
-        QCOMPARE(s.cancelled.size(), 6);
+        QCOMPARE(s.cancelled.size(), 7);
         QCOMPARE(s.lastCancelCode(), TSInfo::BE_Cancelled);
         QCOMPARE(s.cancelled.last().at(1).value<TSInfo::WalletTypeE>(), kBtc);
         QVERIFY(s.stored.isEmpty());
@@ -222,7 +239,7 @@ private slots:
         s.encryptor->availability = TSInfo::BA_NotSetUp;
         QVERIFY(s.ready());
         s.passMan.storePassword(deviceA.id, kBtc, QString(), QStringLiteral("pw-late"), true);
-        QCOMPARE(s.cancelled.size(), 7);
+        QCOMPARE(s.cancelled.size(), 8);
         QCOMPARE(s.lastCancelCode(), TSInfo::BE_DontUse);
         QCOMPARE(s.encryptor->calls.size(), 1);
     }
@@ -392,6 +409,26 @@ private slots:
         s.encryptor->hold = false;
         QVERIFY(s.passMan.isPassAvailable(deviceA.id, kEth, kEthAddress));
         QCOMPARE(s.request(deviceA.id, kEth, kEthAddress), QStringLiteral("pw-asked"));
+    }
+
+    // An encryptor answering from another thread reaches the service queued,
+    // on the interface thread.
+    void answersFromAnotherThread()
+    {
+        Service s(*this);
+        QVERIFY(s.ready());
+        s.encryptor->hold = true;
+        QThread* seenOn = nullptr;
+        connect(&s.passMan, &TSPassMan::passStored, &s.passMan, [&] { seenOn = QThread::currentThread(); },
+                Qt::DirectConnection);
+        s.passMan.storePassword(deviceA.id, kBtc, kBtcKeyHash, QStringLiteral("pw-thread"), true);
+        QCOMPARE(s.encryptor->calls.size(), 1);
+        std::thread reporter([&] { s.encryptor->answer(0); });
+        reporter.join();
+        QCOMPARE(s.stored.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(s.stored.size(), 1, kWait);
+        QCOMPARE(seenOn, QThread::currentThread());
+        QVERIFY(s.passMan.isPassAvailable(deviceA.id, kBtc, kBtcKeyHash));
     }
 
     // The password's bytes handed to the encryptor are wiped once the call
