@@ -255,6 +255,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.stored.size(), 1, kWait);
         QVERIFY(s.passMan.isGlobalPassStored());
 
+        // coreutils agrees on SHA-256 of the empty text.
+        QCOMPARE(Coreutils(QString()).value(0), kEmptyHash);
+
         makeCurrent(deviceB, kBchLegacy);
         s.passMan.storePassword(deviceB.id, kBtc, QString(), QStringLiteral("pw-global-2"), true);
         QTRY_COMPARE_WITH_TIMEOUT(s.stored.size(), 2, kWait);
