@@ -33,6 +33,10 @@ packages=(
   qrencode zbar-tools
   # pdfinfo, pdftoppm and pdfimages, which read the pages the print tests make
   poppler-utils
+  # stored wallet passwords: the key in the Secret Service through QtKeychain;
+  # the tests run their own keyring daemon in a private D-Bus session, wait
+  # for its name with gdbus and look the key up with secret-tool
+  qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-x11 libglib2.0-bin
 )
 
 # The benchmark program compares our primitives with reference libraries.
