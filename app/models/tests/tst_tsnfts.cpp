@@ -170,6 +170,276 @@ private slots:
                  requests[0].query.c_str());
         QCOMPARE(refreshing.count(), 2);
     }
+
+    // Rows {2, 3, 4, 7} go in runs, the highest first, and the others keep
+    // their order.
+    void removeRowsInRuns()
+    {
+        Model m(*this);
+        QList<TSNFTs::nftDetailsS> items;
+        for (int i = 0; i < 8; ++i)
+            items.append(Item(kEthAddress, QString::number(i)));
+        QVERIFY(Access::addItemDetails(m.model, items));
+        QCOMPARE(m.model.rowCount(), 8);
+        QSignalSpy removing(&m.model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        Access::removeItemRows(m.model, {3, 7, 2, 4});
+        QCOMPARE(removing.count(), 2);
+        QCOMPARE(removing.at(0).at(1).toInt(), 7);
+        QCOMPARE(removing.at(0).at(2).toInt(), 7);
+        QCOMPARE(removing.at(1).at(1).toInt(), 2);
+        QCOMPARE(removing.at(1).at(2).toInt(), 4);
+        QStringList left;
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            left.append(m.at(r, TSNFTs::ItemTokenIdRole).toString());
+        QCOMPARE(left, (QStringList{"0", "1", "5", "6"}));
+        // Past the end, and roles outside the model's, read as nothing.
+        QVERIFY(!m.at(4, TSNFTs::ItemTokenIdRole).isValid());
+        QVERIFY(!m.at(0, Qt::UserRole).isValid());
+        QVERIFY(!m.at(0, TSNFTs::ItemSourceInfoRole + 1).isValid());
+        // No collection record: the collection's texts are empty, its
+        // address is the key's.
+        QCOMPARE(m.at(0, TSNFTs::CollectionNameRole).toString(), QString());
+        QCOMPARE(m.at(0, TSNFTs::CollectionHashRole).toString(), kContract);
+        QCOMPARE(m.at(0, TSNFTs::WalletTypeRole).toUInt(), uint(TSInfo::WT_ethereum));
+    }
+
+    // The Ethereum wallet's holdings from the explorer, then its
+    // collection's details from the node service: one row for the token
+    // still held, under the owner as asked, and the names once described.
+    void holdingsAndDetailsFromServices()
+    {
+        Model m(*this);
+        settings->writeSetting(kCountHidden, true);
+        const QString owner = QStringLiteral("71c7656ec7ab88b098defb751b7401b5f6d8976f");
+        const std::string holder = owner.toStdString();
+        const std::string peer = "ab5801a7d398351b8be11c439e05c5b3259aec9b";
+        const std::string details = Node(
+            "[{\"contract\":\"0x2953399124F0CBB46D2CBACD8A89CF0599974963\",\"name\":\"Cats\",\"description\":"
+            "\"A collection\",\"imageUrl\":\"https://img/c\",\"projectUrl\":\"https://cats\",\"sourceInfo\":\"src\","
+            "\"items\":[{\"id\":\"0007\",\"name\":\"Cat 7\",\"description\":\"seven\",\"imageUrl\":\"https://img/7\","
+            "\"sourceInfo\":\"s7\"}]}]");
+        QVERIFY(Script({Route("GET", kExplorerPath,
+                              ExplorerList({NftTransfer(std::string(40, '0'), holder, "7", '1', "300"),
+                                            NftTransfer(peer, holder, "9", '2', "200"),
+                                            NftTransfer(holder, peer, "9", '3', "100")})),
+                        Route("POST", kTokenDetailsPath, details)}));
+        QueuedSpy described(lib.get(), &TSLib::nftCollectionsFilled);
+        QSignalSpy empty(&m.model, &TSNFTs::isEmptyChanged);
+        QVERIFY(m.model.isEmpty());
+
+        // The explorer is asked for the address as given, after a "0x" of
+        // its own; the owner is kept as asked.
+        m.model.fetchTokens(TSInfo::WT_ethereum, {owner}, false);
+        QVERIFY(described.wait());
+        QVERIFY(m.settled());
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.at(0, TSNFTs::ItemOwnerRole).toString(), owner);
+        QCOMPARE(m.at(0, TSNFTs::ItemTokenIdRole).toString(), QStringLiteral("07"));
+        QCOMPARE(m.at(0, TSNFTs::CollectionHashRole).toString(), kContract);
+        QCOMPARE(m.at(0, TSNFTs::FullTypeRole).value<TSInfo::walletTypeWithAddressS>(), Key(kEthNft, kContract));
+        QCOMPARE(m.at(0, TSNFTs::WalletTypeRole).toUInt(), uint(TSInfo::WT_ethereum));
+        QCOMPARE(m.at(0, TSNFTs::CollectionNameRole).toString(), QStringLiteral("Cats"));
+        QCOMPARE(m.at(0, TSNFTs::CollectionProjectUrlRole).toString(), QStringLiteral("https://cats"));
+        QCOMPARE(m.at(0, TSNFTs::ItemNameRole).toString(), QStringLiteral("Cat 7"));
+        QCOMPARE(m.at(0, TSNFTs::ItemImageUrlRole).toString(), QStringLiteral("https://img/7"));
+        QVERIFY(!m.model.isEmpty());
+        QCOMPARE(empty.count(), 1);
+        QCOMPARE(m.model.dataFromRow(0, QStringLiteral("itemName")).toString(), QStringLiteral("Cat 7"));
+        QCOMPARE(m.model.indexOf(QStringLiteral("collectionHash"), kContract), 0);
+
+        // The details asked for: the collection, by its expanded name, and
+        // the token without a description.
+        std::vector<wstest::LoggedRequest> asked;
+        for (const wstest::LoggedRequest& request : apptest::LibraryEnvironment::requests(2, 5000))
+            if (request.path == kTokenDetailsPath)
+                asked.push_back(request);
+        QCOMPARE(asked.size(), size_t(1));
+        QVERIFY2(asked[0].body.find("ERC721~") != std::string::npos, asked[0].body.c_str());
+        QVERIFY2(asked[0].body.find(kContract.toStdString()) != std::string::npos, asked[0].body.c_str());
+        QVERIFY2(asked[0].body.find("\"tokens\":\"07\"") != std::string::npos, asked[0].body.c_str());
+    }
+
+    // With the setting off, only the items of shown wallets stay; switching
+    // it asks the chains of the rows again, and the next reply keeps the
+    // items of the hidden wallet and of strangers too.
+    void hiddenOwnersFollowTheSetting()
+    {
+        Model m(*this);
+        QVERIFY(Script({}));  // every request the setting sends fails
+        const QStringList asked{kEthAddress, kEthHidden, kStranger};
+        const Holdings held{{kEthAddress, {Held("0a")}}, {kEthHidden, {Held("0b")}}, {kStranger, {Held("0c")}}};
+        reply(asked, held);
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.at(0, TSNFTs::ItemOwnerRole).toString(), kEthAddress);
+        QVERIFY(m.settled());
+        QueuedSpy replies(lib.get(), &TSLib::walletNftBalanceFinished);
+
+        settings->writeSetting(kCountHidden, true);
+        QVERIFY(m.model.refreshing());
+        QVERIFY(replies.wait());
+        QVERIFY(m.settled());
+        QCOMPARE(replies.at(0).at(1).value<TSInfo::walletTypeWithAddressS>(), Key(kEthNft));
+        QCOMPARE(replies.at(0).at(2).toStringList(), wallets->AddressesOfType(TSInfo::WT_ethereum));
+        reply(asked, held);
+        QCOMPARE(m.model.rowCount(), 3);
+
+        // Written in capitals, the key is the same setting.
+        settings->writeSetting(kCountHidden.toUpper(), false);
+        QVERIFY(replies.wait(3));
+        QVERIFY(m.settled());
+        reply(asked, held);
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.at(0, TSNFTs::ItemOwnerRole).toString(), kEthAddress);
+    }
+
+    // Wallets of one chain in batches: 5 seconds after the first only the
+    // new addresses are asked; a batch within 16 seconds of the one before
+    // asks nothing known; 20 seconds after that, all again.
+    void newWalletsAskEachAddressOncePerWindow()
+    {
+        Model m(*this);
+        QVERIFY(Script({}));
+        QueuedSpy replies(lib.get(), &TSLib::walletNftBalanceFinished);
+        m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthAddress});
+        clock.now = clock.now.addSecs(5);
+        m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthAddress, kEthHidden});
+        clock.now = clock.now.addSecs(12);
+        m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthHidden, kEthAddress});
+        QVERIFY(replies.wait(2));
+        QVERIFY(m.settled());
+        QCOMPARE(AskedLists(replies.calls), (QList<QStringList>{{kEthAddress}, {kEthHidden}}));
+
+        clock.now = clock.now.addSecs(20);
+        m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthAddress, kEthHidden});
+        QVERIFY(replies.wait(3));
+        QVERIFY(m.settled());
+        QCOMPARE(replies.at(2).at(2).toStringList(), (QStringList{kEthAddress, kEthHidden}));
+        // Bitcoin keeps no NFTs: nothing is asked.
+        m.model.FetchTokensRateLimited(TSInfo::WT_bitCoin, {apptest::wallets::kBtcKeyHash});
+        QVERIFY(!m.model.refreshing());
+    }
+
+    // A watch for a change is kept once per request; every 10 seconds each
+    // is asked again until a reply shows a change, and none outlives ten
+    // minutes.
+    void watchAfterTransaction()
+    {
+        Model m(*this);
+        QVERIFY(Script({}));  // the watched holdings are not answered
+        QueuedSpy replies(lib.get(), &TSLib::walletNftBalanceFinished);
+        QTimer& timer = Access::watchTimer(m.model);
+        m.model.fetchTokens(TSInfo::WT_ethereum, {kEthAddress}, true);
+        QVERIFY(m.settled());
+        m.model.fetchTokens(TSInfo::WT_ethereum, {kEthAddress}, true);
+        QVERIFY(m.settled());
+        QCOMPARE(Access::watches(m.model), 1);
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 10000);
+        clock.now = clock.now.addSecs(30);
+        m.model.fetchTokens(TSInfo::WT_ethereum, {kEthHidden}, true);
+        QVERIFY(m.settled());
+        QCOMPARE(Access::watches(m.model), 2);
+
+        // A failed reply leaves the watches; each tick asks both again.
+        Access::tick(m.model);
+        QVERIFY(m.model.refreshing());
+        QVERIFY(replies.wait(5));
+        QVERIFY(m.settled());
+        QCOMPARE(Access::watches(m.model), 2);
+        QCOMPARE(AskedLists(replies.calls).mid(3), (QList<QStringList>{{kEthAddress}, {kEthHidden}}));
+
+        // A reply that changes nothing keeps its watch; one that changes
+        // the rows ends it.
+        reply({kEthAddress}, {});
+        QCOMPARE(Access::watches(m.model), 2);
+        reply({kEthAddress}, {{kEthAddress, {Held("0a")}}});
+        QVERIFY(m.settled());
+        QCOMPARE(Access::watches(m.model), 1);
+        QVERIFY(timer.isActive());
+
+        // Ten minutes after the second began, it ends unasked.
+        QVERIFY(replies.wait(7));
+        clock.now = clock.now.addSecs(10 * 60);
+        Access::tick(m.model);
+        QVERIFY(m.settled());
+        QCoreApplication::processEvents();
+        QCOMPARE(replies.count(), 7);
+        QCOMPARE(Access::watches(m.model), 0);
+        QVERIFY(!timer.isActive());
+    }
+
+    // An empty name or text in a details reply never clears a known one;
+    // a later holdings reply keeps the item described and asks nothing.
+    void detailsNeverClearKnownTexts()
+    {
+        Model m(*this);
+        QVERIFY(Script({}));
+        reply({kEthAddress}, {{kEthAddress, {Held("0a"), Held("0b")}}});
+        QCOMPARE(m.model.rowCount(), 2);
+        const auto key = Key(kEthNft, kContract);
+        QCOMPARE(Access::missingDetails(m.model, key), (QStringList{"0a", "0b"}));
+
+        TSInfo::nftTokenInfoReplyS cats{kContract, "Cats", "first", "", "", "", {{"0A", "Cat a", "", "", ""}}};
+        emit lib->nftCollectionsFilled(Collections{{kEthNft, {cats}}});
+        QCOMPARE(m.at(1, TSNFTs::CollectionNameRole).toString(), QStringLiteral("Cats"));
+        QCOMPARE(m.at(0, TSNFTs::ItemNameRole).toString(), QStringLiteral("Cat a"));
+        QCOMPARE(m.at(0, TSNFTs::ItemTokenIdRole).toString(), QStringLiteral("0A"));
+        QCOMPARE(Access::missingDetails(m.model, key), QStringList{"0b"});
+
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        cats = {kContract, "", "second", "", "", "", {{"0b", "", "", "", ""}, {"0c", "Stray", "", "", ""}}};
+        emit lib->nftCollectionsFilled(Collections{{kEthNft, {cats}}});
+        QCOMPARE(m.model.rowCount(), 2);
+        QCOMPARE(m.at(0, TSNFTs::CollectionNameRole).toString(), QStringLiteral("Cats"));
+        QCOMPARE(m.at(1, TSNFTs::CollectionDescriptionRole).toString(), QStringLiteral("second"));
+        QCOMPARE(m.at(0, TSNFTs::ItemNameRole).toString(), QStringLiteral("Cat a"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{TSNFTs::CollectionDescriptionRole});
+        QVERIFY(Access::missingDetails(m.model, key).isEmpty());
+
+        QVERIFY(Script({}));
+        reply({kEthAddress}, {{kEthAddress, {Held("0a"), Held("0b")}}});
+        QVERIFY(Access::missingDetails(m.model, key).isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(apptest::LibraryEnvironment::requests(0, 0).empty());
+
+        // An owner that holds nothing any more takes its rows and the
+        // emptied collection with it.
+        reply({kEthAddress}, {});
+        QCOMPARE(m.model.rowCount(), 0);
+        QVERIFY(!Access::hasCollection(m.model, key));
+        QVERIFY(m.model.isEmpty());
+    }
+
+    // A failed reply lowers the count once: a second copy of it, or a reply
+    // to a request never made, leaves the count of the requests still out.
+    void failedReplyLowersRefreshingOnce()
+    {
+        Model m(*this);
+        QVERIFY(Script({}));
+        QSignalSpy refreshing(&m.model, &TSNFTs::refreshingChanged);
+        QueuedSpy replies(lib.get(), &TSLib::walletNftBalanceFinished);
+        m.model.fetchTokens(TSInfo::WT_ethereum, {kEthAddress}, false);
+        QVERIFY(replies.wait());
+        QVERIFY(m.settled());
+        QCOMPARE(replies.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR, true);
+        QCOMPARE(refreshing.count(), 2);
+        reply({kEthAddress}, {}, replies.at(0).at(0).value<TSInfo::ErrorCodeE>());
+        QCOMPARE(refreshing.count(), 2);
+        QVERIFY(!m.model.refreshing());
+
+        // A slow reply is still out while another list's reply comes.
+        QVERIFY(Script({Route("GET", kExplorerPath, R"({"status":404,"body":"slow","delayMs":1500})")}));
+        m.model.fetchTokens(TSInfo::WT_ethereum, {kEthHidden}, false);
+        QVERIFY(m.model.refreshing());
+        reply({kStranger}, {}, TSInfo::EC_RECORD_NOT_FOUND);
+        QVERIFY(m.model.refreshing());
+        QVERIFY(replies.wait(2));
+        QVERIFY(m.settled());
+        QCOMPARE(refreshing.count(), 4);
+    }
 };
 
 int main(int argc, char** argv)
