@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/core/TSLib.h"
@@ -307,7 +308,11 @@ private slots:
         m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthHidden, kEthAddress});
         QVERIFY(replies.wait(2));
         QVERIFY(m.settled());
-        QCOMPARE(AskedLists(replies.calls), (QList<QStringList>{{kEthAddress}, {kEthHidden}}));
+        QList<QStringList> asked = AskedLists(replies.calls);
+        std::sort(asked.begin(), asked.end());
+        QList<QStringList> expected{{kEthAddress}, {kEthHidden}};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(asked, expected);
 
         clock.now = clock.now.addSecs(20);
         m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthAddress, kEthHidden});
@@ -346,7 +351,12 @@ private slots:
         QVERIFY(replies.wait(5));
         QVERIFY(m.settled());
         QCOMPARE(Access::watches(m.model), 2);
-        QCOMPARE(AskedLists(replies.calls).mid(3), (QList<QStringList>{{kEthAddress}, {kEthHidden}}));
+        // Served side by side: the replies come in either order.
+        QList<QStringList> again = AskedLists(replies.calls).mid(3);
+        std::sort(again.begin(), again.end());
+        QList<QStringList> watched{{kEthAddress}, {kEthHidden}};
+        std::sort(watched.begin(), watched.end());
+        QCOMPARE(again, watched);
 
         // A reply that changes nothing keeps its watch; one that changes
         // the rows ends it.
