@@ -450,6 +450,52 @@ private slots:
         QVERIFY(m.settled());
         QCOMPARE(refreshing.count(), 4);
     }
+
+    // The rows follow the wallet list: a change of amounts asks nothing, a
+    // change of any role asks each plain EVM chain once, wallets that go
+    // take their items, and wallets that come are asked for.
+    void rowsFollowTheWallets()
+    {
+        Model m(*this);
+        QVERIFY(Script({}));
+        settings->writeSetting(kCountHidden, true);
+        reply({kEthAddress, kEthHidden}, {{kEthAddress, {Held("0a")}}, {kEthHidden, {Held("0b")}}});
+        QCOMPARE(m.model.rowCount(), 2);
+        QVERIFY(m.settled());
+        QueuedSpy replies(lib.get(), &TSLib::walletNftBalanceFinished);
+
+        const QModelIndex first = wallets->index(0, 0);
+        const QModelIndex last = wallets->index(wallets->rowCount() - 1, 0);
+        emit wallets->dataChanged(first, last, {TSWallets::FullAmountRole});
+        QVERIFY(!m.model.refreshing());
+        emit wallets->dataChanged(first, last, {});
+        QVERIFY(m.model.refreshing());
+        QVERIFY(replies.wait());
+        QVERIFY(m.settled());
+        QCoreApplication::processEvents();
+        QCOMPARE(replies.count(), 1);
+        QCOMPARE(replies.at(0).at(1).value<TSInfo::walletTypeWithAddressS>(), Key(kEthNft));
+
+        // The wallets go: their items go, the collection stays.
+        QSignalSpy removing(&m.model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        wallets->clear();
+        QCOMPARE(m.model.rowCount(), 0);
+        QCOMPARE(removing.count(), 1);
+        QVERIFY(Access::hasCollection(m.model, Key(kEthNft, kContract)));
+
+        // They come back: their addresses are asked for.
+        QSignalSpy loaded(wallets.get(), &TSWallets::walletsAdded);
+        wallets->refresh();
+        QVERIFY(loaded.wait(kWait));
+        QVERIFY(replies.wait(2));
+        QVERIFY(m.settled());
+        QVERIFY(QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait));
+        QStringList asked = replies.at(1).at(2).toStringList();
+        asked.sort();
+        QStringList expected{kEthAddress, kEthHidden};
+        expected.sort();
+        QCOMPARE(asked, expected);
+    }
 };
 
 int main(int argc, char** argv)
