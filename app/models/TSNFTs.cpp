@@ -132,7 +132,7 @@ int TSNFTs::rowCount(const QModelIndex& parent) const
 QVariant TSNFTs::data(const QModelIndex& index, int role) const
 {
     QMutexLocker lock(&mutex_);
-    if (index.row() < 0 || index.column() < 0 || index.model() == nullptr || index.row() >= rows_.size())
+    if (index.row() < 0 || index.column() < 0 || index.model() != this || index.row() >= rows_.size())
         return {};
     const nftDetailsS& row = rows_.at(index.row());
     const auto collectionText = [&](QString NFTCollectionS::*field) {
@@ -390,6 +390,15 @@ void TSNFTs::onWalletsAboutToBeRemoved(const QModelIndex&, int first, int last)
         }
     }
     removeItemRows(leaving);
+    // Their items are gone: a wallet that comes back within the window of
+    // its last request (a reload of the list) is asked for again.
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const auto window = rateLimits_.find(nftType(it.key()));
+        if (window == rateLimits_.end())
+            continue;
+        for (const QString& address : it.value())
+            window->addresses.removeAll(address);
+    }
 }
 
 void TSNFTs::onWalletModelRest()
@@ -400,6 +409,8 @@ void TSNFTs::onWalletModelRest()
     if (count == 0)
         return;
     removeCollections();
+    // Every item is gone, so every wallet is asked for, however recently.
+    rateLimits_.clear();
     onWalletsInserted(QModelIndex(), 0, count - 1);
 }
 

@@ -453,12 +453,16 @@ private slots:
 
     // The rows follow the wallet list: a change of amounts asks nothing, a
     // change of any role asks each plain EVM chain once, wallets that go
-    // take their items, and wallets that come are asked for.
+    // take their items, and wallets that come are asked for, also when they
+    // come back within the window of their last request.
     void rowsFollowTheWallets()
     {
         Model m(*this);
         QVERIFY(Script({}));
         settings->writeSetting(kCountHidden, true);
+        // The wallets were asked for just now: their window is open.
+        m.model.FetchTokensRateLimited(TSInfo::WT_ethereum, {kEthAddress, kEthHidden});
+        QVERIFY(m.settled());
         reply({kEthAddress, kEthHidden}, {{kEthAddress, {Held("0a")}}, {kEthHidden, {Held("0b")}}});
         QCOMPARE(m.model.rowCount(), 2);
         QVERIFY(m.settled());
@@ -483,7 +487,9 @@ private slots:
         QCOMPARE(removing.count(), 1);
         QVERIFY(Access::hasCollection(m.model, Key(kEthNft, kContract)));
 
-        // They come back: their addresses are asked for.
+        // They come back within the window: their items went with them, so
+        // their addresses are asked for again.
+        clock.now = clock.now.addSecs(2);
         QSignalSpy loaded(wallets.get(), &TSWallets::walletsAdded);
         wallets->refresh();
         QVERIFY(loaded.wait(kWait));
