@@ -204,6 +204,32 @@ private slots:
         QCOMPARE(m.at(0, TSNFTs::WalletTypeRole).toUInt(), uint(TSInfo::WT_ethereum));
     }
 
+    // Items merge by token id within their collection, whatever the owner:
+    // a second owner of a token takes its row over, the token id takes the
+    // new spelling, and a record without an owner only describes.
+    void itemsMergeByTokenId()
+    {
+        Model m(*this);
+        QVERIFY(Access::addItemDetails(
+            m.model, {Item(kEthAddress, "0a"), Item(kEthAddress, "0a", Key(kPolygonNft, kContract))}));
+        QCOMPARE(m.model.rowCount(), 2);
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        QVERIFY(Access::addItemDetails(m.model, {Item(kEthHidden, "0A")}));
+        QCOMPARE(m.model.rowCount(), 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(),
+                 (QList<int>{TSNFTs::ItemOwnerRole, TSNFTs::ItemTokenIdRole}));
+        QCOMPARE(m.at(0, TSNFTs::ItemOwnerRole).toString(), kEthHidden);
+        QCOMPARE(m.at(1, TSNFTs::ItemOwnerRole).toString(), kEthAddress);
+        QCOMPARE(m.at(1, TSNFTs::WalletTypeRole).toUInt(), uint(TSInfo::WT_polygon));
+
+        // Nothing new in it, or no owner and no row: nothing changes.
+        QVERIFY(!Access::addItemDetails(m.model, {Item(QString(), "0A"), Item(QString(), "0c")}));
+        QCOMPARE(m.model.rowCount(), 2);
+        QCOMPARE(changed.count(), 1);
+    }
+
     // The Ethereum wallet's holdings from the explorer, then its
     // collection's details from the node service: one row for the token
     // still held, under the owner as asked, and the names once described.
