@@ -108,13 +108,14 @@ TSInfo::WalletTypeE TSNFTs::nftType(TSInfo::WalletTypeE walletType)
     const walletTypeE type = FoundationType(walletType);
     const quint32 parent = static_cast<quint32>(TSTools::ParentType(type));
     const quint32 base = static_cast<quint32>(TSTools::BaseType(type));
+    const bool evm = base == static_cast<quint32>(TSInfo::BT_ethereum)
+                     || base == static_cast<quint32>(TSInfo::BT_ethereumCustom);
     quint32 standard = 0;
     if (base == static_cast<quint32>(TSInfo::BT_cardano))
         standard = static_cast<quint32>(TSInfo::CCT_NativeNft);
     else if (base == static_cast<quint32>(TSInfo::BT_solana))
         standard = static_cast<quint32>(TSInfo::CCT_SplNft);
-    else if ((base == static_cast<quint32>(TSInfo::BT_ethereum) || base == static_cast<quint32>(TSInfo::BT_ethereumCustom))
-             && static_cast<quint32>(TSTools::ParentNonTest(type)) != kVelasEvm)
+    else if (evm && static_cast<quint32>(TSTools::ParentNonTest(type)) != kVelasEvm)
         standard = static_cast<quint32>(TSInfo::CCT_Erc721);
     if (standard == 0)
         return TSInfo::WT_err_walletType;
