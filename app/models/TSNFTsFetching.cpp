@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/models/FoundationTypes.h"
