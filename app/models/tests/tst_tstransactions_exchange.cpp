@@ -130,11 +130,12 @@ bool Script(const std::vector<std::string>& routes = {})
     return LibraryEnvironment::script(R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no"}})");
 }
 
-// One partner's binding offer (fixed rate: bound to its id).
-std::string OfferReply()
+// One partner's binding offer (fixed rate: bound to its id), sent after
+// `delayMs`.
+std::string OfferReply(int delayMs = 0)
 {
-    return Json(Envelope(R"({"offerId":"offer-9","amountFrom":"10000000","amountTo":"1510000000000000000",)"
-                         R"("validUntil":1900000000,"signatureType":"CHGNOW01","txType":1})"));
+    return R"({"delayMs":)" + std::to_string(delayMs) + "," + Json(Envelope(R"({"offerId":"offer-9","amountFrom":"10000000","amountTo":"1510000000000000000",)"
+                         R"("validUntil":1900000000,"signatureType":"CHGNOW01","txType":1})")).substr(1);
 }
 
 std::string EstimateReply(bool withOffers)
@@ -560,12 +561,13 @@ private slots:
     }
 
     // The user asks again for the same exchange, with another refund
-    // address, while the first offer's exchange is being created: that
-    // exchange, made with the old address, is not taken for the new request;
-    // the new request gets its own, made with the new address.
+    // address, while the first offer's exchange is being created, and that
+    // creation is answered before the new offer: the exchange made with the
+    // old address is not taken for the new request, which gets its own, made
+    // with the new address.
     void creationOfAReplacedRequest()
     {
-        QVERIFY(Script({Route("POST", kOfferPath, OfferReply()),
+        QVERIFY(Script({Route("POST", kOfferPath, OfferReply() + "," + OfferReply(4000)),
                         Route("POST", kCreatePath, CreatedReply(creation, "bundle-slow", 1500) + ","
                                                        + CreatedReply(creation, "bundle-new"))}));
         QSignalSpy filled(model.get(), &TSTransactions::exchangeDetailsFilled);
