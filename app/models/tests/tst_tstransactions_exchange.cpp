@@ -741,6 +741,16 @@ private slots:
         QCOMPARE(add(TSInfo::ETS_Finished, entry(kSol, kBtc, "5xYz", "dd", kSolAddress, otherBtc, kSolAddress)), 6);
         QCOMPARE(Access::records(*model).at(6).hash, QStringLiteral("5xYz"));
         QCOMPARE(Access::records(*model).at(6).payoutTxId, QStringLiteral("DD"));
+
+        // An offer type that is no number, or does not fit 32 bits, is the
+        // floating rate.
+        for (const QString& offerType : {QStringLiteral("fixed"), QStringLiteral("4294967297")}) {
+            QStringList texts = entry(kBtc, kEth, "f" + offerType, "", kBtcWitness, otherEth, kBtcWitness);
+            texts[14] = offerType;
+            const int added = add(TSInfo::ETS_Waiting, texts);
+            QVERIFY(added > 6);
+            QCOMPARE(Access::records(*model).at(added).offerType, TSInfo::EOT_Floating);
+        }
     }
 
     // A transfer matching a record becomes an exchange row ([259, 280]); an
