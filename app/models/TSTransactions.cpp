@@ -111,6 +111,12 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
     // settings and custom-currency changes and the two timers' timeouts are
     // connected below by the parts that handle them, one group each.
 
+    // Exchange: offers, estimates and created exchanges.
+    if (lib_ != nullptr) {
+        connect(lib_, &TSLib::exchangeDetailsFilled, this, &TSTransactions::onExchangeDetailsFilled);
+        connect(lib_, &TSLib::exchangeTransactionFilled, this, &TSTransactions::onExchangeTransactionFilled);
+    }
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);
@@ -318,38 +324,4 @@ void TSTransactions::updateOutstandingRequests(int delta)
     const int after = outstandingRequests_.fetch_add(delta) + delta;
     if (after == 0 || after == delta)
         emit refreshingTransactionsChanged();
-}
-
-QList<int> TSTransactions::applyExchangeInfo(transactionInfo& row, const QList<int>& changedIndexes) const
-{
-    const bool polkadot = baseOf(row.walletType) == TSInfo::BT_polkadot;
-    // The Polkadot history names a transaction by its block reference.
-    const QString& matching = polkadot ? row.reference : row.hash;
-    if (row.type == TSInfo::TT_Transfer) {
-        for (int n = 0; n < exchangeRecords_.size(); ++n) {
-            const exchangeTransactionS& record = exchangeRecords_.at(n);
-            if (record.walletType != row.walletType || record.hash != matching)
-                continue;
-            row.type = TSInfo::TT_Exchange;
-            row.exchangeIndex = n;
-            row.exchangeStatus = record.status;
-            return {TransactionTypeRole, ExchangeInfoRole};
-        }
-        row.exchangeIndex = -1;
-        row.exchangeStatus = TSInfo::ETS_Invalid;
-        return {};
-    }
-    if (row.type != TSInfo::TT_Exchange) {
-        row.exchangeIndex = -1;
-        row.exchangeStatus = TSInfo::ETS_Invalid;
-        return {};
-    }
-    if (row.exchangeIndex < 0 || row.exchangeIndex >= exchangeRecords_.size())
-        return {};
-    const TSInfo::ExchangeTxStatusE status = exchangeRecords_.at(row.exchangeIndex).status;
-    if (status != row.exchangeStatus || changedIndexes.contains(row.exchangeIndex)) {
-        row.exchangeStatus = status;
-        return {ExchangeInfoRole};
-    }
-    return {};
 }

@@ -340,6 +340,51 @@ public:
     // changed.
     QList<int> applyExchangeInfo(transactionInfo& row, const QList<int>& changedIndexes) const;
 
+    // A request for offers that waits for its answer.
+    struct exchangeRequestS {
+        uchar device = 0;
+        QString exchangeId;
+        TSInfo::WalletTypeE fromType = static_cast<TSInfo::WalletTypeE>(-1);
+        QString fromPublicID;
+        TSInfo::WalletTypeE toType = static_cast<TSInfo::WalletTypeE>(-1);
+        QString toPublicID;
+        TSAmount fromAmount;
+        QString refundPublicID;
+        TSInfo::ExchangeOfferTypeE offerType = TSInfo::EOT_Floating;
+        // The device's id of the exchange once its creation was asked: the
+        // creation's answer belongs to this request only.
+        QString deviceTxId;
+    };
+
+    // Asks for the partners' estimate or, with getOffer, for one partner's
+    // offer, which is then created at once with the request's addresses; a
+    // fiat fromType buys toType with that fiat money (the amount is entered
+    // in the selected fiat currency). Answered with exchangeDetailsFilled.
+    Q_INVOKABLE void getExchangeDetails(uchar device, QString exchangeID, TSInfo::WalletTypeE fromType,
+                                        QString fromPublicID, TSInfo::WalletTypeE toType, QString toPublicID,
+                                        TSAmount fromAmount, TSInfo::ExchangeOfferTypeE offerType, bool getOffer,
+                                        QString refundPublicID);
+    Q_INVOKABLE void getExchangeDetails(uchar device, QString exchangeID, TSInfo::WalletTypeE fromType,
+                                        QString fromPublicID, TSInfo::WalletTypeE toType, QString toPublicID,
+                                        TSAmount fromAmount, TSInfo::ExchangeOfferTypeE offerType, bool getOffer)
+    {
+        getExchangeDetails(device, exchangeID, fromType, fromPublicID, toType, toPublicID, fromAmount, offerType,
+                           getOffer, QString());
+    }
+    // The first waiting request with these currencies and amount (and, when
+    // exchangeId is not empty, this partner); -1 when none.
+    int findPendingExchange(TSInfo::WalletTypeE fromType, TSInfo::WalletTypeE toType, const TSAmount& fromAmount,
+                            const QString& exchangeId = QString()) const;
+    // Adds or replaces the record of one transaction of an exchange; the
+    // record's index, or -1 when nothing changed or `address` is no wallet
+    // of the record's type. The caller holds the exchange lock or runs where
+    // no one else changes the records.
+    int addExchangeMetaTransaction(const exchangeTransactionS& record, const QString& address);
+    // The records of one entry of the service's exchange history (its
+    // deposit and its payout); the index of the first added or changed, or
+    // -1. Same locking as above.
+    int addExchangeMetaTransactions(const TSInfo::metaTransactionS& entry);
+
     // --- Check and fees (TSTransactionsCheck.cpp) ---
 
     // --- Building, signing and sending (TSTransactionsSend.cpp) ---
@@ -381,6 +426,10 @@ private slots:
     // --- Meta transactions (TSTransactionsMeta.cpp) ---
 
     // --- Exchange (TSTransactionsExchange.cpp) ---
+    void onExchangeDetailsFilled(TSInfo::ErrorCodeE err, QList<TSInfo::walletTypeWithAddressS> from,
+                                 QList<TSInfo::walletTypeWithAddressS> to, TSAmount fromAmount, QString exchangeID,
+                                 bool isOffer, QList<TSInfo::fullExchangeDetailsS> details);
+    void onExchangeTransactionFilled(TSInfo::ErrorCodeE err, TSInfo::fullExchangeTransactionS offer);
 
     // --- Check and fees (TSTransactionsCheck.cpp) ---
 
@@ -430,6 +479,17 @@ private:
     // --- Meta transactions ---
 
     // --- Exchange ---
+    // The currency as the library names it (type -1 when unknown) and back.
+    TSInfo::walletTypeWithAddressS exchangeTypeWithAddress(TSInfo::WalletTypeE type) const;
+    TSInfo::WalletTypeE exchangeTypeWithoutAddress(const TSInfo::walletTypeWithAddressS& id) const;
+    QString exchangeDisplayAddress(TSInfo::WalletTypeE type, const QString& publicID) const;
+    uint256_t exchangeMultiplier(TSInfo::WalletTypeE type) const;
+
+    // Requests for offers awaiting their answers, oldest first.
+    QList<exchangeRequestS> pendingExchangeRequests_;
+    // Created exchanges by exchange transaction id, until their deposit is
+    // broadcast.
+    QHash<quint64, exchangeTransactionS> pendingExchanges_;
 
     // --- Check and fees ---
 
