@@ -111,6 +111,11 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
     // settings and custom-currency changes and the two timers' timeouts are
     // connected below by the parts that handle them, one group each.
 
+    // --- Status tracking ---
+    if (lib_ != nullptr)
+        connect(lib_, &TSLib::transactionStatusFilled, this, &TSTransactions::onTransactionStatusFilled);
+    connect(&statusTimer_, &QTimer::timeout, this, &TSTransactions::onTxStatusAutoUpdatesTimeout);
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);
