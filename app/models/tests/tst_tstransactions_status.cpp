@@ -331,6 +331,92 @@ private slots:
         QVERIFY(!busy());
     }
 
+    // The reply names ids in the gateway's form; a row is found by its id in
+    // upper case, except on Solana, whose ids must match exactly. The
+    // model's request is sent, and the reply of the test's own answers it
+    // before the library's.
+    void replyIdsMatchedByCase_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<QString>("replied");
+        QTest::addColumn<uint>("status");
+        const QString evm = QStringLiteral("0X5C504ED432CB51138BCF09AA5E8A410DD4A1E204EF84BFED1BE16DFBA1B22060");
+        const QString sol =
+            QStringLiteral("5VfYmGC4sXDpVDhWKDnwYyBwEQcz2bTXkrzsBTjrqqgbhpZs5u4EKHhBnGBFVbZ81bqbcqJ8nkdUK7B4ErBnd7ng");
+        QTest::newRow("EVM in lower case") << int(kEth) << evm << evm.toLower() << uint(TSInfo::TS_Rejected);
+        QTest::newRow("Solana exactly") << int(TSInfo::WT_solana) << sol << sol << uint(TSInfo::TS_Rejected);
+        QTest::newRow("Solana in upper case")
+            << int(TSInfo::WT_solana) << sol << sol.toUpper() << uint(TSInfo::TS_Pending);
+    }
+    void replyIdsMatchedByCase()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, hash);
+        QFETCH(QString, replied);
+        QFETCH(uint, status);
+        const auto walletType = static_cast<TSInfo::WalletTypeE>(type);
+        QVERIFY(Script({}));
+        Model m(*this);
+        Access::addRows(m.model, {Sent(walletType, hash, m.clock.now, QString())});
+        QueuedSpy replies(lib.get(), &TSLib::transactionStatusFilled);
+        QVERIFY(m.ask(walletType, {hash}));
+        emit lib->transactionStatusFilled(TSInfo::EC_NO_ERROR, walletType, Stats{{replied, TSInfo::TS_Rejected}});
+        QCOMPARE(m.status(0), status);
+        QCOMPARE(Access::watched(m.model, walletType).isEmpty(), status == TSInfo::TS_Rejected);
+        // A reply naming an id the model did not ask for answers nothing: the
+        // library's own reply still counts.
+        QCOMPARE(m.model.refreshingTransactions(), status != TSInfo::TS_Rejected);
+        QVERIFY(replies.wait(2, kWait));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m.status(0), status);
+        QVERIFY(!m.model.refreshingTransactions());
+    }
+
+    // A failed request changes nothing but the count: its ids stay watched.
+    void failedRequestKeepsTheIdsWatched()
+    {
+        QVERIFY(Script({Route(kBtcStatus, R"({"status":200,"json":{"errorCode":"E500","responseBody":null}})")}));
+        Model m(*this);
+        Access::addRows(m.model, {Sent(kBtc, kTxA, m.clock.now.addSecs(-3600), kBtcKeyHash)});
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        QVERIFY(m.ask(kBtc, {kTxA}));
+        QVERIFY(m.answered());
+        QCOMPARE(StatusBodies(kBtcStatus).size(), size_t(1));
+        QCOMPARE(m.status(0), uint(TSInfo::TS_Pending));
+        QCOMPARE(Access::watched(m.model, kBtc), QStringList{kTxA});
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // A final status asks for the balances of the own wallets the
+    // transaction touched; a pending one asks for nothing.
+    void finalStatusRefreshesBalances()
+    {
+        const std::string balances = "/api-live/blockChain/BTC/getBalances";
+        QVERIFY(Script({Route(kBtcStatus, StatusReply({{Id(kTxA), "inMempool"}})),
+                        Route(kBtcStatus, StatusReply({{Id(kTxA), "inMempool"}}))}));
+        Model m(*this);
+        Row row = Sent(kBtc, kTxA, m.clock.now, kBtcKeyHash);
+        row.confirmations = 6;
+        Access::addRows(m.model, {row});
+        QVERIFY(m.ask(kBtc, {kTxA}));
+        QVERIFY(m.answered());
+        QVERIFY(!wallets->refreshingBalance());
+        QVERIFY(StatusBodies(balances).empty());
+
+        QVERIFY(Script({Route(kBtcStatus, StatusReply({{Id(kTxA), "inBlockchain"}}))}));
+        QVERIFY(m.ask(kBtc, {kTxA}));
+        QVERIFY(m.answered());
+        QCOMPARE(m.status(0), uint(TSInfo::TS_Finished));
+        const auto askedFor = [&] {
+            const std::vector<std::string> asked = StatusBodies(balances);
+            return std::any_of(asked.cbegin(), asked.cend(), [](const std::string& body) {
+                return body.find(kBtcKeyHash.toStdString()) != std::string::npos;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(askedFor(), kWait);
+    }
+
     // A new threshold grades the rows again: finished rows below it become
     // pending and pending rows at or above it finished; rejected and unknown
     // rows stay.
