@@ -81,6 +81,8 @@ void TSTransactions::onTxStatusAutoUpdatesTimeout()
         }
         QStringList& watched = watchedIds_[entry->walletType];
         for (const QString& id : std::as_const(entry->ids)) {
+            if (id.isEmpty())
+                continue;
             const QString key = statusKey(entry->walletType, id);
             const bool known = std::any_of(watched.cbegin(), watched.cend(), [&](const QString& w) {
                 return statusKey(entry->walletType, w) == key;
@@ -303,8 +305,8 @@ void TSTransactions::refreshStatusBalances(TSInfo::WalletTypeE walletType, const
     }
     if (taken.isEmpty())
         return;
-    // NFT holdings are the NFT model's to fetch; it follows the wallets'
-    // balance changes on its own until it is handed the addresses here.
+    // NFT holdings (kind 2) are fetched by the NFT model, which this model
+    // does not reach yet: only balances and token balances are asked for.
     if (kind == 0 || kind == 1)
         wallets_->updateBalance(walletType, taken, false);
 }
