@@ -260,6 +260,22 @@ private slots:
         }
     }
 
+    // An id without a row only moves its saved record in memory; nothing is
+    // written until a row of it is final.
+    void savedRecordWithoutRowStaysInMemory()
+    {
+        QVERIFY(Script({Route(kBtcStatus, StatusReply({{Id(kTxB), "inBlockchain"}}))}));
+        Model m(*this);
+        TSTransactions::savedTxInfo record = m.model.savedFromTx(Sent(kBtc, kTxB, m.clock.now, kBtcKeyHash));
+        record.status = TSInfo::TS_Pending;
+        Access::saved(m.model).insert(kTxB, record);
+        QVERIFY(m.ask(kBtc, {kTxB}));
+        QVERIFY(m.answered());
+        QCOMPARE(Access::saved(m.model).value(kTxB).status, TSInfo::TS_Finished);
+        QVERIFY(!settings->readSetting(kSavedRoot + QLatin1Char('.') + kTxB).isValid());
+        QCOMPARE(Access::watched(m.model, kBtc), QStringList{kTxB});
+    }
+
     // In the chain, a transaction counts as confirmed from the threshold on
     // where the chain's services count confirmations; either way it is no
     // longer asked for.
