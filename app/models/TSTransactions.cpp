@@ -117,6 +117,11 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
         connect(lib_, &TSLib::exchangeTransactionFilled, this, &TSTransactions::onExchangeTransactionFilled);
     }
 
+    // --- Status tracking ---
+    if (lib_ != nullptr)
+        connect(lib_, &TSLib::transactionStatusFilled, this, &TSTransactions::onTransactionStatusFilled);
+    connect(&statusTimer_, &QTimer::timeout, this, &TSTransactions::onTxStatusAutoUpdatesTimeout);
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);

@@ -329,6 +329,9 @@ public:
     // --- History updates (TSTransactionsHistory.cpp) ---
 
     // --- Status tracking (TSTransactionsStatus.cpp) ---
+    // Asks the services for the status of `ids` at the first status tick
+    // `delay` ms after now on the model's clock; nothing for no ids.
+    void addToTxStatusCheck(TSInfo::WalletTypeE walletType, const QStringList& ids, unsigned delay);
 
     // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
 
@@ -420,6 +423,11 @@ private slots:
     // --- History updates (TSTransactionsHistory.cpp) ---
 
     // --- Status tracking (TSTransactionsStatus.cpp) ---
+    // The status timer: every check entry that is due sends its request.
+    void onTxStatusAutoUpdatesTimeout();
+    // The gateway's status reply, keyed by transaction id.
+    void onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                   QHash<QString, TSInfo::TransactionStatusE> stats);
 
     // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
 
@@ -473,6 +481,43 @@ private:
     // --- History updates ---
 
     // --- Status tracking ---
+    // A status request to send once `due` has passed.
+    struct statusCheckS {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        QStringList ids;
+        QDateTime due;
+    };
+    // A status request sent and not answered yet: its ids in the form the
+    // reply keys them (see statusKey), sorted and without duplicates.
+    struct awaitedStatusS {
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        QStringList ids;
+    };
+    // A transaction id in the form the gateway's status reply keys it: upper
+    // case, except Solana's, whose ids are case-sensitive.
+    static QString statusKey(TSInfo::WalletTypeE walletType, const QString& id);
+    static QStringList statusKeys(TSInfo::WalletTypeE walletType, const QStringList& ids);
+    // Takes the awaited request a reply answers; false when it answers none.
+    bool takeAwaitedStatus(TSInfo::WalletTypeE walletType, const QStringList& replyKeys);
+    // A new device: the watched ids and the requests sent for the old one
+    // are forgotten (their count leaves refreshingTransactions); the check
+    // entries stay. To be called on every change of the current device.
+    void resetStatusTracking();
+    // A new confirmation threshold: finished rows below it become pending,
+    // pending rows at or above it finished; rejected and unknown rows stay.
+    void regradeConfirmations(quint64 confirmationsForConfirmed);
+    // After a final status: the balances (kind 0), token balances (1) and
+    // NFT holdings (2) of the own wallets among `addresses`, one address per
+    // wallet.
+    void refreshStatusBalances(TSInfo::WalletTypeE walletType, const QStringList& addresses, int kind, bool force);
+    // After a final status: the histories of the followed wallets, or every
+    // balance when none is followed.
+    void refreshAfterFinalStatus();
+
+    // Under the saved-transactions lock.
+    QList<statusCheckS> statusChecks_;
+    QHash<TSInfo::WalletTypeE, QStringList> watchedIds_;
+    QList<awaitedStatusS> awaitedStatus_;
 
     // --- Following wallets, devices and settings ---
 
