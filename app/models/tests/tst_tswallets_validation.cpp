@@ -22,6 +22,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -54,9 +55,25 @@ const QString kAccountB = QStringLiteral("tessaroacctb");
 const QString kEosKeys = kEosOwner + QLatin1Char(';') + kEosActive;
 const QString kValidatedKey = QStringLiteral("curDevice.validatedAddresses.%1").arg(static_cast<uint>(kEos));
 
+// The node service's envelope around a reply body.
+std::string Envelope(const std::string& body)
+{
+    return R"({"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":"node-test"}})";
+}
+
 std::string Node(const std::string& body)
 {
-    return R"({"json":{"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":"node-test"}}})";
+    return R"({"json":)" + Envelope(body) + "}";
+}
+
+// The account check answers `first` after `delayMs`, every later one
+// `later`; the existence check answers `exists`.
+bool ScriptServices(const std::string& first, int delayMs, const std::string& later, bool exists)
+{
+    return apptest::LibraryEnvironment::script(
+        std::string(R"({"routes":[{"method":"POST","path":")") + kVerifyPath + R"(","replies":[{"json":)"
+        + Envelope(first) + R"(,"delayMs":)" + std::to_string(delayMs) + R"(},)" + Node(later) + R"(]},{"method":"POST","path":")" + kExistsPath + R"(","replies":[)"
+        + Node(exists ? R"({"exists":true})" : R"({"exists":false})") + "]}]}");
 }
 
 bool ScriptServices()
@@ -109,10 +126,15 @@ private slots:
         QVERIFY(apptest::StartSession(lib, settings));
         a = apptest::PlugWalletDevice("TS-validation-A", EosWallet(kAccountA));
         b = apptest::PlugWalletDevice("TS-validation-B", EosWallet(kAccountB));
-        QVERIFY(a.id != 0 && b.id != 0);
+        // Other keys under B's account.
+        c = apptest::PlugWalletDevice("TS-validation-C",
+                                      {{"Eos____1", (kEosActive + QLatin1Char(';') + kEosOwner).toStdString(), 0,
+                                        1, 1, "eos", R"({"account":")" + kAccountB.toStdString() + R"("})"}});
+        QVERIFY(a.id != 0 && b.id != 0 && c.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(a.id).size(), 9, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(b.id).size(), 9, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(c.id).size(), 9, kWait);
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
         apptest::StoreEnabledSet(*settings, *currencies);
         QVERIFY(ScriptServices());
@@ -189,6 +211,68 @@ private slots:
         QCOMPARE(VerifyBodies().size(), checksBefore + 1);
     }
 
+    // A check sent for one device's wallets and answered after another
+    // device became current proves nothing for that device's wallets, even
+    // one with the same account name: here device C keeps other keys under
+    // B's account, and the service refuses them.
+    void aLateAnswerBelongsToItsDevice()
+    {
+        Model m(*this);
+        QVERIFY(use(a.id, m, kAccountA));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(ScriptServices(R"([{"accountName":"tessaroacctb","status":"Valid"}])", 5000,
+                               R"([{"accountName":"tessaroacctb","status":"Invalid"}])", true));
+        // B's check goes out with B's rows and is held; C becomes current
+        // before the answer (the log holds answered requests only).
+        const auto shows = [&](const QString& keys) {
+            const int row = m.row(kAccountB);
+            return row >= 0 && m.at(row, TSWallets::PublicAddressRole).toString() == keys;
+        };
+        lib->setCurrentDevice(b.id);
+        QVERIFY(QTest::qWaitFor([&] { return shows(kEosKeys); }, kWait));
+        lib->setCurrentDevice(c.id);
+        QVERIFY(QTest::qWaitFor([&] { return shows(kEosActive + QLatin1Char(';') + kEosOwner); }, kWait));
+        const QString keysOfB = QStringLiteral("\"ownerPubKey\":\"%1\"").arg(kEosOwner);
+        for (const QString& body : VerifyBodies())
+            QVERIFY(!body.contains(keysOfB));
+        QTRY_COMPARE_WITH_TIMEOUT(VerifyBodies().size(), 2, kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(!m.at(m.row(kAccountB), TSWallets::ValidRole).toBool());
+        QVERIFY(settings->enumerateKeys(QStringLiteral("curDevice.validatedAddresses")).isEmpty());
+        QVERIFY(use(b.id, m, kAccountB));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(ScriptServices());
+    }
+
+    // Existence answers: only the model's own kind of check moves a row,
+    // and only when the answer differs.
+    void existenceAnswers()
+    {
+        Model m(*this);
+        QVERIFY(use(b.id, m, kAccountB));
+        const int row = m.row(kAccountB);
+        QTRY_VERIFY_WITH_TIMEOUT(m.at(row, TSWallets::ExistsRole).toBool(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(ScriptServices(R"([])", 0, R"([])", false));
+        QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+        QueuedSpy answered(lib.get(), &TSLib::addressExistsFilled);
+        // The transaction views' kind of check.
+        lib->AddressExists(kEos, kAccountB, true, false);
+        QVERIFY(answered.wait(1, kWait));
+        QVERIFY(m.at(row, TSWallets::ExistsRole).toBool());
+        QCOMPARE(changed.count(), 0);
+        lib->AddressExists(kEos, kAccountB, true, true);
+        QVERIFY(answered.wait(2, kWait));
+        QVERIFY(!m.at(row, TSWallets::ExistsRole).toBool());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{TSWallets::ExistsRole});
+        // The same answer again: nothing.
+        lib->AddressExists(kEos, kAccountB, true, true);
+        QVERIFY(answered.wait(3, kWait));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(ScriptServices());
+    }
+
     // The stored record: addresses joined by ";;", read back with the empty
     // ones; wallets of other chains are always valid.
     void storedRecordForm()
@@ -227,6 +311,7 @@ private:
     std::unique_ptr<TSCurrencies> currencies;
     apptest::WalletDevice a;
     apptest::WalletDevice b;
+    apptest::WalletDevice c;
 };
 
 int main(int argc, char** argv)
