@@ -250,6 +250,8 @@ public:
     // The current device's checked addresses, from and to the settings.
     void readValidated();
     void saveValidated();
+    // A row's account changed: its keys are no longer checked for it.
+    void forgetValidation(int row);
 
 public slots:
     void clear();

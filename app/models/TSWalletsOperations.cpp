@@ -324,8 +324,10 @@ void TSWallets::onWalletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo
     if (err == TSInfo::EC_NO_ERROR) {
         const int at = sourcePublicID.isEmpty() ? -1 : walletRow(walletType, sourcePublicID);
         bool accountMayHaveChanged = false;
+        QString oldAccount;
         if (at >= 0) {
             walletInfo& row = rows_[at];
+            oldAccount = row.allAddresses.value(TSInfo::AT_EOSAccount);
             row.userData = QString::fromUtf8(userData);
             if (row.extraFields != extraFields) {
                 row.extraFields = extraFields;
@@ -340,6 +342,9 @@ void TSWallets::onWalletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo
                 const walletInfo& changed = rows_.at(at);
                 const TSInfo::WalletTypeE type = changed.walletType;
                 const QString publicAddress = changed.publicAddress;
+                // The check held for the keys under the old account.
+                if (changed.allAddresses.value(TSInfo::AT_EOSAccount) != oldAccount)
+                    forgetValidation(at);
                 checkWalletExists(type, sourcePublicID);
                 adressesVerify(type, {sourcePublicID});
                 updateBalance(type, {publicAddress});

@@ -146,6 +146,18 @@ void TSWallets::onAddressVerifiedFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTy
     saveValidated();
 }
 
+void TSWallets::forgetValidation(int at)
+{
+    walletInfo& row = rows_[at];
+    const bool stored = validatedAddresses_[row.walletType].removeAll(row.publicAddress) > 0;
+    if (row.valid) {
+        row.valid = false;
+        emit dataChanged(index(at, 0), index(at, 0), {ValidRole});
+    }
+    if (stored)
+        saveValidated();
+}
+
 void TSWallets::readValidated()
 {
     if (settings_ == nullptr)
@@ -167,9 +179,15 @@ void TSWallets::saveValidated()
 {
     if (settings_ == nullptr)
         return;
-    for (auto it = validatedAddresses_.constBegin(); it != validatedAddresses_.constEnd(); ++it)
-        settings_->writeSetting(kValidatedRoot + QLatin1Char('.') + QString::number(static_cast<uint>(it.key())),
-                                it.value().join(kSeparator));
+    for (auto it = validatedAddresses_.constBegin(); it != validatedAddresses_.constEnd(); ++it) {
+        const QString key = kValidatedRoot + QLatin1Char('.') + QString::number(static_cast<uint>(it.key()));
+        // A type whose last checked address was dropped keeps no record,
+        // which would otherwise read back as one empty address.
+        if (it.value().isEmpty())
+            settings_->removeSetting(key);
+        else
+            settings_->writeSetting(key, it.value().join(kSeparator));
+    }
 }
 
 void TSWallets::onValidationDeviceChanged(uchar newId)

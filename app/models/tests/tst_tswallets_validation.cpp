@@ -184,6 +184,40 @@ private slots:
         QVERIFY(!m.at(m.row(kAccountB), TSWallets::ValidRole).toBool());
     }
 
+    // A new account name for the keys: the check made for the old name no
+    // longer holds, here or in the stored record, and the new name is
+    // checked; the old name, checked again, is valid again.
+    void anAccountChangeIsCheckedAgain()
+    {
+        Model m(*this);
+        QVERIFY(use(a.id, m, kAccountA));
+        QTRY_VERIFY_WITH_TIMEOUT(m.at(m.row(kAccountA), TSWallets::ValidRole).toBool(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCOMPARE(settings->readSetting(kValidatedKey).toString(), kEosKeys);
+        const int checksBefore = static_cast<int>(VerifyBodies().size());
+
+        QSignalSpy set(&m.model, &TSWallets::walletUserDataSet);
+        const int row = m.row(kAccountA);
+        QVERIFY(m.model.setData(m.model.index(row, 0), QVariantMap{{"account", kAccountB}},
+                                TSWallets::ExtraFieldsRole));
+        QVERIFY(set.wait(kWait));
+        QCOMPARE(m.row(kAccountB), row);
+        QCOMPARE(m.at(row, TSWallets::DisplayNameRole).toString(), kAccountB);
+        QVERIFY(!m.at(row, TSWallets::ValidRole).toBool());
+        QVERIFY(!settings->readSetting(kValidatedKey).isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(VerifyBodies().size(), checksBefore + 1, kWait);
+        QVERIFY(VerifyBodies().last().contains(kAccountB));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(!m.at(row, TSWallets::ValidRole).toBool());
+
+        QVERIFY(m.model.setData(m.model.index(row, 0), QVariantMap{{"account", kAccountA}},
+                                TSWallets::ExtraFieldsRole));
+        QVERIFY(set.wait(kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(m.at(row, TSWallets::ValidRole).toBool(), kWait);
+        QCOMPARE(settings->readSetting(kValidatedKey).toString(), kEosKeys);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+    }
+
     // An address queued twice before the queue is sent goes out once, in
     // one request.
     void aTwiceQueuedAddressGoesOutOnce()
