@@ -279,6 +279,17 @@ private slots:
             QCOMPARE(change.kind, TSWallets::BCK_PasswordChanged);
         QCOMPARE(backup.count(), 1);
         QVERIFY(m.model.needsBackup());
+
+        // The model's own call without an address is never refused here:
+        // it reaches the device.
+        const size_t changes = device.device->RequestsFor(0x0A).size();
+        m.model.changeWalletPassword(TSInfo::WalletTypeE(0), QString(), QStringLiteral("new pin"),
+                                     QStringLiteral("third pin"));
+        QVERIFY(changedPassword.wait(kWait));
+        QCOMPARE(changedPassword.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(device.device->RequestsFor(0x0A).size(), changes + 1);
+        QCOMPARE(m.changes().size(), 2 * m.model.rowCount());
+        QCOMPARE(backup.count(), 1);
     }
 
     // A wallet's own password: its row, its name in the answer, and the
