@@ -124,8 +124,36 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
     // --- Names ---
     connectNames();
 
+    // --- Operations and validation ---
+    if (lib_ != nullptr) {
+        connect(lib_, &TSLib::walletCreated, this, &TSWallets::onWalletCreated);
+        connect(lib_, &TSLib::walletCopied, this, &TSWallets::onWalletCopied);
+        connect(lib_, &TSLib::walletRemoved, this, &TSWallets::onWalletRemoved);
+        connect(lib_, &TSLib::passwordChanged, this, &TSWallets::onPasswordChanged);
+        connect(lib_, &TSLib::passwordChecked, this, &TSWallets::onPasswordChecked);
+        connect(lib_, &TSLib::walletUserDataset, this, &TSWallets::onWalletUserDataSet);
+        connect(lib_, &TSLib::privateKeyDisplayed, this, &TSWallets::onPrivateKeyDisplayed);
+        connect(lib_, &TSLib::addressVerifiedFilled, this, &TSWallets::onAddressVerifiedFilled);
+        connect(lib_, &TSLib::addressExistsFilled, this, &TSWallets::onAddressExistsFilled);
+        // After the settings store has taken the new device's key, which it
+        // does on the same notice, connected before this model existed.
+        connect(lib_, &TSLib::currentDeviceChanged, this, &TSWallets::onValidationDeviceChanged);
+    }
+    // The application lives in a layer above this one: its signal is found
+    // by name.
+    if (application_ != nullptr
+        && application_->metaObject()->indexOfSignal(
+               "backupDataFinished(TSInfo::ErrorCodeE,uchar,TSInfo::BackupTypeE,int)")
+               >= 0)
+        connect(application_, SIGNAL(backupDataFinished(TSInfo::ErrorCodeE,uchar,TSInfo::BackupTypeE,int)), this,
+                SLOT(onBackupDataFinished(TSInfo::ErrorCodeE,uchar,TSInfo::BackupTypeE,int)));
+    connect(this, &TSWallets::validateAddressesSignal, this, &TSWallets::onValidateAddresses);
+
     validateTimer_.start(120000);
     recheckTimer_.start(60000);
+
+    // --- Validation ---
+    readValidated();
 }
 
 TSWallets::~TSWallets()

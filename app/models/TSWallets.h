@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -205,9 +206,61 @@ public:
     // while the user keeps name lookups off, and for the type -1.
     Q_INVOKABLE void resolveAddress(TSInfo::WalletTypeE walletType, QString address);
 
+    // --- Operations (TSWalletsOperations.cpp) ---
+    // What the user does with the wallets of the current device. Each asks
+    // the gateway and answers with the model's signal of the same name; a
+    // local check that fails answers at once with EC_WRONG_PARAMETER_VALUE
+    // through that signal. Passwords and keys go straight to the gateway:
+    // the model neither keeps, logs nor converts them.
+    Q_INVOKABLE void createWallet(QVariant walletType, QString password, QString userData, QVariantMap extraFields,
+                                  QString uiId, QString privateKey);
+    Q_INVOKABLE void createWallet(QVariant walletType, QString password, QString userData, QVariantMap extraFields,
+                                  QString uiId)
+    {
+        createWallet(walletType, password, userData, extraFields, uiId, QString());
+    }
+    Q_INVOKABLE void createWallet(QVariant walletType, QString password, QString userData, QVariantMap extraFields)
+    {
+        createWallet(walletType, password, userData, extraFields, QString(), QString());
+    }
+    Q_INVOKABLE void createWallet(QVariant walletType, QString password, QString userData)
+    {
+        createWallet(walletType, password, userData, QVariantMap(), QString(), QString());
+    }
+    Q_INVOKABLE void copyWalletToType(TSInfo::WalletTypeE walletType, QString publicAddress, QString password,
+                                      TSInfo::WalletTypeE newType);
+    Q_INVOKABLE void removeWallet(TSInfo::WalletTypeE walletType, QString publicAddress, QString password);
+    // An empty address names the device's global password.
+    Q_INVOKABLE void changeWalletPassword(TSInfo::WalletTypeE walletType, QString publicAddress,
+                                          QString oldPassword, QString newPassword);
+    Q_INVOKABLE void checkWalletPassword(TSInfo::WalletTypeE walletType, QString publicAddress, QString password);
+    Q_INVOKABLE void displayPrivateKey(TSInfo::WalletTypeE walletType, QString publicAddress, QString password);
+    Q_INVOKABLE void displayAddress(TSInfo::WalletTypeE walletType, QString publicAddress);
+    Q_INVOKABLE void signData(TSInfo::WalletTypeE walletType, QByteArray srcData, QString sourcePublicID,
+                              QString password, TSInfo::SignDataTypeE dataType);
+    // Whether any row is not in the device's last backup.
+    Q_INVOKABLE bool needsBackup() const;
+
+    // --- Validation (TSWalletsValidation.cpp) ---
+    // Whether the wallets of `walletType` need their accounts checked (the
+    // EOS family only).
+    bool needsValidation(TSInfo::WalletTypeE walletType, const QStringList& addresses) const;
+    // Builds and sends one check of `addresses`; true when one was sent.
+    bool adressesValidate(TSInfo::WalletTypeE walletType, const QStringList& addresses);
+    // The current device's checked addresses, from and to the settings.
+    void readValidated();
+    void saveValidated();
+    // A row's account changed: its keys are no longer checked for it.
+    void forgetValidation(int row);
+
 public slots:
     void clear();
     void refresh();
+
+    // --- Operations (TSWalletsOperations.cpp) ---
+    // The application's news of a finished backup: a microSD backup holds
+    // every change made so far.
+    void onBackupDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, int numImages);
 
 signals:
     void allBackedUpChanged();
@@ -232,6 +285,19 @@ signals:
     void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
                          QVariantList resolved);
 
+    // --- Operations (TSWalletsOperations.cpp) ---
+    void walletCreated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                       QString displayName, QString userData, QString uiId);
+    void walletCopied(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                      TSInfo::WalletTypeE newWalletType, QString sourcePublicID, QString userData);
+    void walletRemoved(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void passwordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                         QString displayName);
+    void passwordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                         QString displayName);
+    void privateKeyDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                             QString sourcePublicID);
+
 private slots:
     void onSettingChanged(QString key, QVariant value);
     void onFiatChanged();
@@ -247,6 +313,30 @@ private slots:
     void onWalletStakingInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
                                    QHash<QString, TSInfo::walletStakingInfoS> walletStakingInfoS);
     void onStakePoolsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType);
+
+    // --- Operations (TSWalletsOperations.cpp) ---
+    void onWalletCreated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                         QByteArray userData, QVariantMap extraFields, QString uiId);
+    void onWalletCopied(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                        TSInfo::WalletTypeE newWalletType, QString oldAddress, QString newAddress,
+                        QByteArray userData, QVariantMap extraFields);
+    void onWalletRemoved(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void onPasswordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void onPasswordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
+    void onWalletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                             QString sourcePublicID, QByteArray userData, QVariantMap extraFields);
+    void onPrivateKeyDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                               QString sourcePublicID);
+
+    // --- Validation (TSWalletsValidation.cpp) ---
+    void onValidateAddresses();
+    void onAddressVerifiedFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                 QHash<QString, TSInfo::AddressVerifiedE> results);
+    void onAddressExistsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                               bool exists, bool explicitCall, bool internalCall);
+    // The current device changed: its own checked addresses replace the
+    // last one's.
+    void onValidationDeviceChanged(uchar newId);
 
 public:
     // Internal to the loads (public only for the loader's own functions).
@@ -317,6 +407,16 @@ private:
     static QString balanceReplyKey(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses);
     static QString stakingReplyKey(TSInfo::WalletTypeE walletType);
 
+    // --- Operations (TSWalletsOperations.cpp) ---
+    // The rows of a new or copied wallet: one per enabled currency that
+    // shares its key, inserted together.
+    void createAllAssociatedWallets(uchar device, TSInfo::WalletTypeE walletType, const QString& address,
+                                    const QByteArray& userData, const QVariantMap& extraFields);
+    uchar currentDevice() const;
+    // The row of the wallet a device reply names: by its own address, in
+    // its own case or any, before any other form of it.
+    int walletRow(TSInfo::WalletTypeE walletType, const QString& address) const;
+
     TSLib* lib_ = nullptr;
     TSFiatCurrencies* fiat_ = nullptr;
     TSCurrencies* currencies_ = nullptr;
@@ -346,6 +446,16 @@ private:
     // The counted requests not yet answered, by the key their replies
     // carry; outstandingRequests_ is their sum.
     QHash<QString, int> awaitedReplies_;
+    // --- Validation ---
+    // A check on its way: the accounts it names and the device change it
+    // was sent under. A reply that comes after the device changed belongs to
+    // another device's wallets.
+    struct VerifyRequest {
+        TSInfo::WalletTypeE walletType;
+        QSet<QString> accounts;
+        quint64 deviceChanges = 0;
+    };
+    QList<VerifyRequest> verifyRequests_;
 
     // Each refresh starts a new generation: a load of an older one, or for
     // another device, adds nothing when it ends.

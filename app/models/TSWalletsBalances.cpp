@@ -342,15 +342,3 @@ void TSWallets::onRecheckPendingTimeout()
     for (const auto& [walletType, addresses] : std::as_const(parked))
         updateBalance(walletType.type, addresses, false);
 }
-
-bool TSWallets::savedAddressValid(TSInfo::WalletTypeE walletType, const QString& address) const
-{
-    // Only EOS accounts are validated; the others are valid as they are.
-    if (TSTools::BaseType(FoundationType(walletType)) != static_cast<walletTypeE>(TSInfo::BT_eos))
-        return true;
-    return validatedAddresses_.value(walletType).contains(address);
-}
-
-void TSWallets::adressesVerify(TSInfo::WalletTypeE, const QStringList&)
-{
-}
