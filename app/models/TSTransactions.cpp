@@ -111,6 +111,10 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
     // settings and custom-currency changes and the two timers' timeouts are
     // connected below by the parts that handle them, one group each.
 
+    // --- Check and fees: the outputs of the fee estimate and the lookups of
+    // whether a destination exists.
+    connectCheckAndFees();
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);
