@@ -11,6 +11,7 @@
 #include "app/models/TSTransactions.h"
 
 #include <QModelIndex>
+#include <QSet>
 
 #include <algorithm>
 
@@ -123,16 +124,33 @@ void TSTransactions::onUnspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo:
                                                  QString sourceInfo)
 {
     // A request for a wallet's address list is answered under that list:
-    // the wallet is known by its public address.
-    QString key = address;
+    // the wallet is known by its public address. Wallets of one key (a
+    // Bitcoin key's witness form kept as a wallet of its own) ask with the
+    // same addresses and own the same outputs: each of them gets the reply,
+    // or the form of the one not named would wait for it forever.
+    QStringList keys;
     if (wallets_ != nullptr) {
-        const QList<int> rows = wallets_->findAddresses(walletType, address.split(QLatin1Char(',')));
-        if (!rows.isEmpty())
-            key = wallets_->data(wallets_->index(rows.first(), 0), TSWallets::PublicAddressRole).toString();
+        const QStringList parts = address.split(QLatin1Char(','));
+        const QSet<QString> asked(parts.cbegin(), parts.cend());
+        const QList<int> rows = wallets_->findAddresses(walletType, parts);
+        const auto publicAddressOf = [this](int row) {
+            return wallets_->data(wallets_->index(row, 0), TSWallets::PublicAddressRole).toString();
+        };
+        for (const int row : rows) {
+            const QStringList list = wallets_->data(wallets_->index(row, 0), TSWallets::AddressListRole).toStringList();
+            if (QSet<QString>(list.cbegin(), list.cend()) == asked && !keys.contains(publicAddressOf(row)))
+                keys.append(publicAddressOf(row));
+        }
+        if (keys.isEmpty() && !rows.isEmpty())
+            keys.append(publicAddressOf(rows.first()));
     }
+    if (keys.isEmpty())
+        keys.append(address);
     const int count = static_cast<int>(unspentTransactions.size());
-    unspentCache_.insert(key, std::move(unspentTransactions));
-    emit unspentTransactionsFilled(err, walletType, key, count, sourceInfo);
+    for (const QString& key : std::as_const(keys)) {
+        unspentCache_.insert(key, unspentTransactions);
+        emit unspentTransactionsFilled(err, walletType, key, count, sourceInfo);
+    }
 }
 
 QList<TSTransactions::feeInputS> TSTransactions::bitcoinFeeInputs(const QList<unspentS>& outputs)
@@ -489,6 +507,11 @@ void TSTransactions::resetCheckState()
 void TSTransactions::prepareAutoParameters(TSInfo::WalletTypeE walletType)
 {
     if (parameters_ == nullptr || currencies_ == nullptr)
+        return;
+    // A type the currency table does not know (a token removed while the
+    // form was open) has no details: its unit of 0 would leave the device
+    // nothing to show amounts in. What the form set stays.
+    if (currencies_->walletMultiplier(walletType) == 0)
         return;
     const QString contract = currencies_->customAddress(walletType);
     const TSAmount multiplier(currencies_->walletMultiplier(walletType));

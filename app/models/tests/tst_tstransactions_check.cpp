@@ -106,6 +106,42 @@ private slots:
         QCOMPARE(filled.at(0).at(3).toInt(), asked.at(0).at(3).value<QList<TSLib::unspentTxS>>().size());
     }
 
+    // Two wallets of one key (the second is the witness form of the first)
+    // ask with the same addresses: the reply is kept and announced for each
+    // of them, so that neither form waits for outputs that went to the other.
+    void walletsOfOneKeyShareTheReply()
+    {
+        Models m(*this);
+        QVERIFY(m.load());
+        const int first = m.wallets.findAddress(kBtc, kBtcKeyHash);
+        int second = -1;
+        for (int r = 0; r < m.wallets.rowCount(); ++r)
+            if (r != first && m.wallet(r, TSWallets::PublicAddressRole).toString() == kBtcWitness)
+                second = r;
+        QVERIFY(first >= 0 && second >= 0);
+        const QStringList firstList = m.wallet(first, TSWallets::AddressListRole).toStringList();
+        const QStringList secondList = m.wallet(second, TSWallets::AddressListRole).toStringList();
+        QCOMPARE(QSet<QString>(secondList.cbegin(), secondList.cend()),
+                 QSet<QString>(firstList.cbegin(), firstList.cend()));
+
+        QSignalSpy filled(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kBtc, kBtcWitness, false);
+        QVERIFY(QTest::qWaitFor([&] { return filled.size() >= 2; }, kWait));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCOMPARE(filled.size(), 2);
+        QSet<QString> announced;
+        for (const QVariantList& call : std::as_const(filled))
+            announced.insert(call.at(2).toString());
+        QCOMPARE(announced, (QSet<QString>{kBtcKeyHash, kBtcWitness}));
+
+        // A reply for a list that is no wallet's whole list goes to the
+        // first wallet holding one of its addresses.
+        filled.clear();
+        emit lib->unspentTransactionsFilled(TSInfo::EC_NO_ERROR, kBtc, kBtcWitness, {}, QString());
+        QCOMPARE(filled.size(), 1);
+        QCOMPARE(filled.at(0).at(2).toString(), kBtcKeyHash);
+    }
+
     // A fee table before the outputs are known: not valid, and the wallet's
     // balance is asked for, which brings its outputs to the form; an address
     // of no wallet asks nothing.

@@ -671,6 +671,14 @@ private slots:
         QCOMPARE(cardano->multiplier(), TSAmount(1ull));
         QCOMPARE(cardano->currencyTicker(), QStringLiteral("TNG"));
 
+        // A type the currency table does not know changes nothing.
+        const auto unknownToken = static_cast<TSInfo::WalletTypeE>(adaToken + 1);
+        QCOMPARE(currencies->walletMultiplier(unknownToken), uint256_t(0u));
+        m.model.prepareAutoParameters(unknownToken);
+        QCOMPARE(cardano->currencyAddress(), kAsset);
+        QCOMPARE(cardano->multiplier(), TSAmount(1ull));
+        QCOMPARE(cardano->currencyTicker(), QStringLiteral("TNG"));
+
         // An EVM coin keeps a contract already set; a token fills an empty one.
         const QString contract = QStringLiteral("dac17f958d2ee523a2206206994597c13d831ec7");
         ethereum->setCurrencyAddress(contract);
