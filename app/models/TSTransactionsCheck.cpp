@@ -334,9 +334,8 @@ TSAmount TSTransactions::feeForCurrentAmount(uchar device, TSInfo::WalletTypeE w
         // go back as change, each with its lovelace.
         for (qsizetype at = 0; tokensCollected < tokensNeeded && at < inputs.size();) {
             const feeInputS& input = inputs.at(at);
-            const bool holds = std::any_of(input.tokens.begin(), input.tokens.end(), [&contract](const unspentTokenS& t) {
-                return sameAsset(t.assetId, contract);
-            });
+            const auto isWanted = [&contract](const unspentTokenS& t) { return sameAsset(t.assetId, contract); };
+            const bool holds = std::any_of(input.tokens.begin(), input.tokens.end(), isWanted);
             if (!holds) {
                 ++at;
                 continue;

@@ -296,7 +296,8 @@ private slots:
         const auto amountAt = [&amounts](int n) { return static_cast<unsigned long long>(amounts.at(n).toDouble()); };
         Model m(*this);
         deliverOutputs(type, source,
-                       {Output(Tx('3'), 0, amountAt(2), TSInfo::AT_PKH), Output(Tx('1'), 7, amountAt(0), TSInfo::AT_PKH),
+                       {Output(Tx('3'), 0, amountAt(2), TSInfo::AT_PKH),
+                        Output(Tx('1'), 7, amountAt(0), TSInfo::AT_PKH),
                         Output(Tx('2'), 1, amountAt(1), TSInfo::AT_PKH)});
         QCOMPARE(m.filled.size(), 1);
         QCOMPARE(m.filled.at(0).at(3).toInt(), 3);
@@ -487,7 +488,8 @@ private slots:
 
         // Outputs never asked for: no inputs, not valid.
         const QVariantMap unknown =
-            m.model.feeForAmount(kDevice, TSInfo::WT_bitCoin, QStringLiteral("1Other"), TSAmount(1ull), TSInfo::DT_None);
+            m.model.feeForAmount(kDevice, TSInfo::WT_bitCoin, QStringLiteral("1Other"), TSAmount(1ull),
+                                 TSInfo::DT_None);
         QCOMPARE(unknown.value(QStringLiteral("valid")).toInt(), 0);
         QVERIFY(!Access::cached(m.model, QStringLiteral("1Other")));
 
@@ -505,7 +507,8 @@ private slots:
         QTest::addColumn<TSAmount>("feePrice");
         QTest::addColumn<int>("expected");
         const TSAmount none(0ull);
-        QTest::newRow("unknown currency") << int(TSInfo::WT_liteCoin) << none << none << int(TSInfo::TE_unknownCurrency);
+        QTest::newRow("unknown currency") << int(TSInfo::WT_liteCoin) << none << none
+                                          << int(TSInfo::TE_unknownCurrency);
         QTest::newRow("no minimum balance") << int(TSInfo::WT_ethereum) << TSAmount(1ull) << none
                                             << int(TSInfo::TE_noError);
         QTest::newRow("fixed fee") << int(TSInfo::WT_solana) << TSAmount(kSolanaFee) << none << int(TSInfo::TE_noError);
@@ -728,7 +731,8 @@ private slots:
         QCOMPARE(read->skipAutoParameters, false);
         QCOMPARE(TSTransactions::readSpeedupContext(TSTransactions::speedupContext(source, 255, true))->device,
                  uchar(255));
-        QVERIFY(TSTransactions::readSpeedupContext(TSTransactions::speedupContext(source, 1, true))->skipAutoParameters);
+        QVERIFY(
+            TSTransactions::readSpeedupContext(TSTransactions::speedupContext(source, 1, true))->skipAutoParameters);
 
         // A device part that is no device number reads as device 0, never as
         // another device.
