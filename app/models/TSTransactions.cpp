@@ -122,6 +122,10 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
         connect(lib_, &TSLib::transactionStatusFilled, this, &TSTransactions::onTransactionStatusFilled);
     connect(&statusTimer_, &QTimer::timeout, this, &TSTransactions::onTxStatusAutoUpdatesTimeout);
 
+    // --- Check and fees: the outputs of the fee estimate and the lookups of
+    // whether a destination exists.
+    connectCheckAndFees();
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);

@@ -29,6 +29,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/core/TSAmount.h"
@@ -389,6 +390,90 @@ public:
     int addExchangeMetaTransactions(const TSInfo::metaTransactionS& entry);
 
     // --- Check and fees (TSTransactionsCheck.cpp) ---
+    // One unspent output as the library listed it. A Cardano output comes
+    // once for its ADA and once per native token it holds: a token record
+    // has address type 19 (AT_CardanoToken), the asset id as its address and
+    // the token quantity as its amount.
+    struct unspentS {
+        QString txHash;  // the transaction that created the output
+        quint32 outputIndex = 0;
+        uint256_t amount;
+        QString address;
+        int addressType = 0;  // TSInfo::AddressTypeE
+    };
+    // One native token an unspent Cardano output holds.
+    struct unspentTokenS {
+        uint256_t quantity;
+        QString assetId;
+    };
+    // One unspent output as the fee estimate spends it (a Cardano output's
+    // records merged into one).
+    struct feeInputS {
+        QString txHash;
+        quint32 outputIndex = 0;
+        uint256_t amount;
+        QList<unspentTokenS> tokens;
+        int addressType = 0;  // TSInfo::AddressTypeE
+    };
+    // One destination check waiting for the reply of its existence lookup.
+    struct addressCheckS {
+        int checkKind = 0;  // 0: the destination of checkTransaction, the only kind replies settle
+        TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
+        QString address;
+        TSAmount amount;
+    };
+    // What the context of a speed-up's details request carries back.
+    struct speedupContextS {
+        QString source;
+        uchar device = 0;
+        bool skipAutoParameters = false;
+    };
+
+    // The unspent outputs of a wallet, kept for the fee estimate; answered
+    // by unspentTransactionsFilled (at once for chains without outputs).
+    Q_INVOKABLE void fillUnspentTransactions(TSInfo::WalletTypeE walletType, QString address,
+                                             bool includeUnconfirmed);
+    // The fee table of the send form: "low", "recommended", "high", "base"
+    // and, for UTXO chains, "baseNFTFee" (TSAmount each), and "valid" (1 or
+    // 0). Computed at once from the currency's fee values and, for UTXO
+    // chains, from the cached outputs and the library's size estimate.
+    Q_INVOKABLE QVariantMap feeForAmount(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                         TSAmount amount, TSInfo::DelegationTaskE delegation);
+    // The fee of one level for a UTXO chain: inputs are taken in the list's
+    // order until they cover the amount, the fee and the lovelace that ride
+    // with token outputs (with DT_FixByron: all of them). Unset when the
+    // library cannot size the transaction.
+    TSAmount feeForCurrentAmount(uchar device, TSInfo::WalletTypeE walletType, const TSAmount& amount,
+                                 const TSAmount& baseFee, const TSAmount& perUnitFee, QList<feeInputS> inputs,
+                                 TSInfo::DelegationTaskE delegation, TSAmount* tokenReserve = nullptr,
+                                 TSAmount* tokenOutputMinimum = nullptr) const;
+    // The spending order of the cached outputs: the Bitcoin family by key
+    // text (id, then the index in decimal); Cardano merged per output, the
+    // outputs without tokens first, each group by key text.
+    static QList<feeInputS> bitcoinFeeInputs(const QList<unspentS>& outputs);
+    static QList<feeInputS> cardanoFeeInputs(const QList<unspentS>& outputs);
+    // The fee of chains whose fee the form does not set: the currency's
+    // recommended fee; 0 without a currency row.
+    quint64 getFixedFee(TSInfo::WalletTypeE walletType) const;
+    // Checks a planned transaction; answered by one transactionCheckStatus,
+    // at once or after the lookup of whether the destination exists.
+    // device, sourcePublicID and changePublicID are not read.
+    Q_INVOKABLE void checkTransaction(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSAmount amount, QString destinationPublicID, TSAmount fee);
+    Q_INVOKABLE void checkTransaction(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSAmount amount, QString destinationPublicID, TSAmount fee,
+                                      TSAmount feePrice);
+    Q_INVOKABLE void checkTransaction(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSAmount amount, QString destinationPublicID, TSAmount fee,
+                                      TSAmount feePrice, QString changePublicID);
+    // Fills the currency's details into the chain's parameter object before
+    // a build (each property only when it differs).
+    void prepareAutoParameters(TSInfo::WalletTypeE walletType);
+    // The context of a speed-up's details request and its reading; a device
+    // part that is no device number reads as device 0, a request without the
+    // "txSpeedup" mark or with fewer than four parts reads as nothing.
+    static QString speedupContext(const QString& source, uchar device, bool skipAutoParameters);
+    static std::optional<speedupContextS> readSpeedupContext(const QString& context);
 
     // --- Building, signing and sending (TSTransactionsSend.cpp) ---
 
@@ -440,6 +525,8 @@ private slots:
     void onExchangeTransactionFilled(TSInfo::ErrorCodeE err, TSInfo::fullExchangeTransactionS offer);
 
     // --- Check and fees (TSTransactionsCheck.cpp) ---
+    void onAddressExistsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                               bool exists, bool explicitCall, bool internalCall);
 
     // --- Building, signing and sending (TSTransactionsSend.cpp) ---
 
@@ -537,6 +624,25 @@ private:
     QHash<quint64, exchangeTransactionS> pendingExchanges_;
 
     // --- Check and fees ---
+    // Connects the gateway's replies of this part (from the constructor).
+    void connectCheckAndFees();
+    void onUnspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                                     QList<unspentS> unspentTransactions, QString sourceInfo);
+    // The device changed: the outputs and the open checks were the old
+    // device's wallets'. The device-change handler calls it.
+    void resetCheckState();
+    // Asks for the balance of the wallet holding `address`, when one does.
+    void refreshSourceBalance(TSInfo::WalletTypeE walletType, const QString& address) const;
+    // The currency row of `walletType` (invalid when there is none) and one
+    // of its values.
+    QModelIndex currencyIndex(TSInfo::WalletTypeE walletType) const;
+    TSAmount currencyAmount(const QModelIndex& index, int role) const;
+
+    // The last outputs received per wallet, by its public address (GUI
+    // thread only).
+    QHash<QString, QList<unspentS>> unspentCache_;
+    // Destination checks waiting for their lookup (GUI thread only).
+    QList<addressCheckS> pendingAddressChecks_;
 
     // --- Building, signing and sending ---
 
