@@ -244,7 +244,6 @@ void TSTransactions::customCurrencyChange(const TSInfo::WalletTypeE& removedType
         // The exchange slots hold their lock on this same thread: it is
         // taken only when free.
         const bool exchangeHeld = exchangeMutex_.tryLock();
-        const TSInfo::walletTypeWithAddressS none{static_cast<TSInfo::WalletTypeE>(-1), QString(), QString()};
         QList<int> going;
         QHash<TSTransactionsRoles, QList<int>> changes;
         for (int r = 0; r < rows_.size(); ++r) {
@@ -259,8 +258,9 @@ void TSTransactions::customCurrencyChange(const TSInfo::WalletTypeE& removedType
                 if (removed) {
                     if (sideType != removedType)
                         return;
+                    // The reference stays: it is how the side finds its
+                    // currency again when the token is added back.
                     sideType = static_cast<TSInfo::WalletTypeE>(-1);
-                    reference = none;
                     changed = true;
                     return;
                 }

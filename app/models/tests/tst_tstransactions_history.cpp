@@ -69,6 +69,17 @@ struct TSTransactionsTestAccess {
 };
 using Access = TSTransactionsTestAccess;
 
+// How many connections the gateway's history answer has: QObject keeps the
+// count protected, and a using-declaration in a derived class names it.
+struct SignalPeek : QObject {
+    using QObject::receivers;
+};
+int HistoryReceivers(const TSLib& lib)
+{
+    const QByteArray signal = "2" + QMetaMethod::fromSignal(&TSLib::transactionsFilled).methodSignature();
+    return (lib.*(&SignalPeek::receivers))(signal.constData());
+}
+
 namespace {
 
 constexpr int kWait = 20000;
@@ -312,6 +323,12 @@ private slots:
     void cacheShowsRowsUntilItExpires();
     void finishedSpeedUp();
     void savedPendingAbsentFromTheReply();
+    void replacedModelKeepsNoConnection();
+    void destroyedProxyCountsAsNone();
+    void removingAWalletRemovesOnlyItsRows();
+    void updateIntervalSetting();
+    void customTokenRemovedAndAddedBack();
+    void deviceChanges();
 
 private:
     std::unique_ptr<TSLib> lib;
@@ -583,6 +600,216 @@ void TestTSTransactionsHistory::savedPendingAbsentFromTheReply()
     QCOMPARE(m.at(listed[0], TSTransactions::AmountRole).value<TSAmount>().value(), uint256_t(7000));
     QCOMPARE(m.rowsOf(kTx1).size(), 1);
     QCOMPARE(Access::statusHandOver(m.model), QStringList{QStringLiteral("0:10000:") + kTx4});
+}
+
+// Another model followed: the first one's changes request nothing.
+void TestTSTransactionsHistory::replacedModelKeepsNoConnection()
+{
+    QVERIFY(Script(standardRoutes()));
+    const auto first = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    const auto second = walletsMatching(QStringLiteral("^") + kAdaKey.left(8));
+    Model m(*this);
+    m.model.selectWallets(first.get());
+    QVERIFY(m.settled());
+    m.model.selectWallets(second.get());
+    QVERIFY(m.settled());
+    QCOMPARE(m.model.followedWallets(), second.get());
+    QVERIFY(m.rowsOf(kTx1).isEmpty());
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    // The same model again without forceUpdate: nothing asked, rows kept.
+    const int rows = m.model.rowCount();
+    m.model.selectWallets(second.get());
+    QVERIFY(!m.model.refreshingTransactions());
+
+    QSignalSpy refreshing(&m.model, &TSTransactions::refreshingTransactionsChanged);
+    first->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), kBtcWitness}});
+    first->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QString()}});
+    QVERIFY(first->rowCount() > 2);
+    QCOMPARE(refreshing.size(), 0);
+    QCOMPARE(m.model.rowCount(), rows);
+}
+
+// The followed proxy destroyed is followed no more: a refresh asks for the
+// balances instead of reading a proxy that is gone.
+void TestTSTransactionsHistory::destroyedProxyCountsAsNone()
+{
+    QVERIFY(Script(standardRoutes()));
+    auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    proxy.reset();
+    QCOMPARE(m.model.followedWallets(), nullptr);
+    m.model.updateTransactionList();
+    QVERIFY(!m.model.refreshingTransactions());
+    QVERIFY(QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait));
+    // Choosing none then is no change.
+    m.model.selectWallets(nullptr);
+    QCOMPARE(m.model.followedWallets(), nullptr);
+}
+
+// A wallet leaving the followed model takes its rows, and only its rows,
+// with it.
+void TestTSTransactionsHistory::removingAWalletRemovesOnlyItsRows()
+{
+    QVERIFY(Script(standardRoutes()));
+    const QString both = QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$|^") + kAdaKey.left(8);
+    const auto proxy = walletsMatching(both);
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    QCOMPARE(Access::tracked(m.model), 2);
+    QSignalSpy removed(&m.model, &QAbstractItemModel::rowsRemoved);
+    proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QStringLiteral("^") + kAdaKey.left(8)}});
+    QCOMPARE(proxy->rowCount(), 1);
+    QVERIFY(m.rowsOf(kTx1).isEmpty());
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(Access::tracked(m.model), 1);
+    QVERIFY(!m.model.refreshingTransactions());
+}
+
+// The refresh period follows its setting, whatever the key's case, never
+// below a minute.
+void TestTSTransactionsHistory::updateIntervalSetting()
+{
+    Model m(*this);
+    QTimer& timer = Access::updateTimer(m.model);
+    QCOMPARE(timer.interval(), 180000);
+    const struct {
+        const char* key;
+        QVariant value;
+        int interval;
+    } cases[] = {
+        {"PROGRAMSETTINGS.TRANSACTIONSUPDATEINTERVAL", 120, 120000},
+        {"programSettings.transactionsUpdateInterval", 0, 60000},
+        {"programSettings.transactionsUpdateInterval", 300, 300000},
+        {"programSettings.transactionsUpdateInterval", QStringLiteral("often"), 60000},
+        {"programSettings.transactionsUpdateInterval", 59, 60000},
+        {"programSettings.transactionsUpdateInterval", 180, 180000},
+    };
+    for (const auto& c : cases) {
+        QVERIFY(settings->writeSetting(QString::fromLatin1(c.key), c.value));
+        QVERIFY2(timer.interval() == c.interval, qPrintable(c.value.toString()));
+        QVERIFY(timer.isActive());
+    }
+}
+
+// A custom token removed takes its rows and cache entries and clears the
+// exchange records' side of it; added back, the records have their type
+// again and the next refresh brings its rows back.
+void TestTSTransactionsHistory::customTokenRemovedAndAddedBack()
+{
+    QVERIFY(Script(standardRoutes()));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kEthAddress);
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    const auto rowsOfType = [&](TSInfo::WalletTypeE type) {
+        int count = 0;
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            count += m.at(r, TSTransactions::WalletTypeRole).toUInt() == uint(type);
+        return count;
+    };
+    QCOMPARE(rowsOfType(kZrx), 1);
+    QCOMPARE(rowsOfType(kEth), 1);
+    const int cached = Access::cacheEntries(m.model);
+
+    TSTransactions::exchangeTransactionS record;
+    record.walletType = kEth;
+    record.fromType = kZrx;
+    // An exchange record names a token by its kind (the type without its
+    // index), contract and chain.
+    record.fromTypeFull = currencies->typeWithAddress(kZrx);
+    record.fromTypeFull.type = static_cast<TSInfo::WalletTypeE>(uint(kZrx) & ~0xFFFu);
+    record.toType = kBtc;
+    record.toTypeFull = currencies->typeWithAddress(kBtc);
+    Access::addExchange(m.model, record);
+    int eth = -1;
+    for (int r = 0; r < m.model.rowCount(); ++r)
+        if (m.at(r, TSTransactions::WalletTypeRole).toUInt() == uint(kEth))
+            eth = r;
+    Access::setExchangeIndex(m.model, eth, 0);
+
+    QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+    emit currencies->customCurrencyRemoved(kZrx);
+    QCOMPARE(rowsOfType(kZrx), 0);
+    QCOMPARE(rowsOfType(kEth), 1);
+    QCOMPARE(Access::cacheEntries(m.model), cached - 1);
+    QCOMPARE(Access::exchange(m.model, 0).fromType, static_cast<TSInfo::WalletTypeE>(-1));
+    QCOMPARE(Access::exchange(m.model, 0).toType, kBtc);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{TSTransactions::ExchangeInfoRole});
+
+    emit currencies->customCurrencyAdded(currencies->typeWithAddress(kZrx));
+    QCOMPARE(Access::exchange(m.model, 0).fromType, kZrx);
+    QCOMPARE(changed.size(), 2);
+    m.model.updateTransactionList();
+    QVERIFY(m.settled());
+    QCOMPARE(rowsOfType(kZrx), 1);
+}
+
+// Every device change drops the rows, the wallets followed, the cache and
+// the requests awaited, A to B as well as A to none; the history answer is
+// connected once however often the device changes; after no device and
+// then device B, no row of device A shows.
+void TestTSTransactionsHistory::deviceChanges()
+{
+    QVERIFY(Script(standardRoutes()));
+    const int before = HistoryReceivers(*lib);
+    auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    QCOMPARE(HistoryReceivers(*lib), before + 1);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QVERIFY(m.model.rowCount() > 0);
+    QVERIFY(Access::cacheEntries(m.model) > 0);
+    QCOMPARE(Access::tracked(m.model), 1);
+
+    // A request still awaited when the device changes.
+    QVERIFY(Script(standardRoutes(1500)));
+    proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QStringLiteral("^") + kBtcWitness}});
+    QVERIFY(m.model.refreshingTransactions());
+    QSignalSpy changed(lib.get(), &TSLib::currentDeviceChanged);
+    lib->setCurrentDevice(deviceB.id);
+    QVERIFY(changed.wait(kWait));
+    QCOMPARE(m.model.rowCount(), 0);
+    QCOMPARE(Access::cacheEntries(m.model), 0);
+    QCOMPARE(Access::tracked(m.model), 0);
+    QVERIFY(!m.model.refreshingTransactions());
+    QCOMPARE(HistoryReceivers(*lib), before + 1);
+    // Its late answer is not merged.
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QCoreApplication::processEvents();
+    QCOMPARE(m.model.rowCount(), 0);
+
+    lib->setCurrentDevice(255);
+    QVERIFY(changed.wait(kWait));
+    QCOMPARE(HistoryReceivers(*lib), before);
+    proxy.reset();
+    QVERIFY(Script(standardRoutes()));
+    lib->setCurrentDevice(deviceB.id);
+    QVERIFY(changed.wait(kWait));
+    QCOMPARE(HistoryReceivers(*lib), before + 1);
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QVERIFY(loadWallets());
+    QCOMPARE(wallets->rowCount(), 1);
+    m.model.selectWallets(wallets.get(), true);
+    QVERIFY(m.settled());
+    // Device B's wallet sent the Bitcoin history's transaction.
+    QVERIFY(m.model.rowCount() > 0);
+    for (int r = 0; r < m.model.rowCount(); ++r) {
+        QCOMPARE(m.at(r, TSTransactions::WalletTypeRole).toUInt(), uint(kBtc));
+        QCOMPARE(m.at(r, TSTransactions::FromRole).toString(), QString::fromLatin1(kForeignBtc));
+        QCOMPARE(m.at(r, TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
+    }
+
+    // Back to device A for whatever follows.
+    lib->setCurrentDevice(deviceA.id);
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QVERIFY(loadWallets());
 }
 
 int main(int argc, char** argv)
