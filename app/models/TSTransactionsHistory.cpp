@@ -262,6 +262,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     }
 
     QList<transactionInfo> batch;
+    batch.reserve(filledTransactions.size() + ids.size());
     QStringList handled;
     QStringList statusCheck;
     QHash<QString, QList<transactionInfo>> perAddress;
@@ -364,6 +365,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     {
         QMutexLocker lock(&rowsMutex_);
         QList<transactionInfo> toAdd;
+        toAdd.reserve(batch.size());
         QHash<TSTransactionsRoles, QList<int>> changes;
         QHash<QString, QList<int>> index = rowIndexById();
         for (const transactionInfo& row : std::as_const(batch)) {
@@ -527,6 +529,7 @@ QStringList TSTransactions::addTransactions(const QList<transactionInfo>& rows, 
     QMutexLocker lock(&rowsMutex_);
     const int first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
     rows_.append(rows);
     endInsertRows();
 

@@ -323,6 +323,7 @@ private slots:
     void cacheShowsRowsUntilItExpires();
     void finishedSpeedUp();
     void savedPendingAbsentFromTheReply();
+    void exchangeRecordsFailing();
     void replacedModelKeepsNoConnection();
     void destroyedProxyCountsAsNone();
     void removingAWalletRemovesOnlyItsRows();
@@ -600,6 +601,26 @@ void TestTSTransactionsHistory::savedPendingAbsentFromTheReply()
     QCOMPARE(m.at(listed[0], TSTransactions::AmountRole).value<TSAmount>().value(), uint256_t(7000));
     QCOMPARE(m.rowsOf(kTx1).size(), 1);
     QCOMPARE(Access::statusHandOver(m.model), QStringList{QStringLiteral("0:10000:") + kTx4});
+}
+
+// The exchange-record service failing changes no row and still ends the
+// refresh.
+void TestTSTransactionsHistory::exchangeRecordsFailing()
+{
+    std::vector<std::string> routes = standardRoutes();
+    routes.pop_back();
+    QVERIFY(Script(routes));
+    int failed = 0;
+    QObject replies;
+    connect(lib.get(), &TSLib::metaTransactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE err) { failed += err != TSInfo::EC_NO_ERROR; });
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QCOMPARE(failed, 1);
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(m.at(m.rowsOf(kTx1)[0], TSTransactions::TransactionTypeRole).toUInt(), uint(TSInfo::TT_Transfer));
 }
 
 // Another model followed: the first one's changes request nothing.
