@@ -330,10 +330,10 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
 
             const quint64 second =
                 record.outputs.size() >= 2 ? static_cast<quint64>(record.outputs[1].amount.lower().lower()) : 0;
-            const QList<transactionInfo> rows = createAllTransactions(row, nullptr, second);
-            if (listContainsAddress(trackedWallets_, type, row.ownAddress))
-                batch.append(rows);
+            QList<transactionInfo> rows = createAllTransactions(row, nullptr, second);
             perAddress[row.ownAddress].append(rows);
+            if (listContainsAddress(trackedWallets_, type, row.ownAddress))
+                batch.append(std::move(rows));
         }
     }
 
