@@ -224,13 +224,19 @@ void TSChartPresenter::setVisible(bool visible)
 
 // --- Text helpers ---
 
-QRectF TSChartPresenter::labelBounds(const QFont& font, const QString& text, double angle)
+QGraphicsTextItem* TSChartPresenter::labelMeasuringItem()
 {
     if (!measuringItem) {
         measuringItem = new QGraphicsTextItem;
         measuringItem->document()->setDocumentMargin(0.5);
         qAddPostRoutine(destroyMeasuringItem);
     }
+    return measuringItem;
+}
+
+QRectF TSChartPresenter::labelBounds(const QFont& font, const QString& text, double angle)
+{
+    labelMeasuringItem();
     measuringItem->setFont(font);
     measuringItem->setHtml(text);
     const QRectF bounds = measuringItem->boundingRect();

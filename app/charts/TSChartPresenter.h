@@ -11,6 +11,7 @@
 
 class QAbstractAnimation;
 class QFont;
+class QGraphicsTextItem;
 
 // The chart widget's bookkeeping: makes the series' chart item and the axes'
 // elements and keeps lists of them, holds the animation settings, the number
@@ -65,6 +66,8 @@ public:
     // Measured with one text item shared by the whole process (GUI thread
     // only); it is destroyed before the application object.
     static QRectF labelBounds(const QFont& font, const QString& text, double angle = 0.0);
+    // The shared measuring item, made on first use.
+    static QGraphicsTextItem* labelMeasuringItem();
     // `text` cut at the end, with "...", so that it fits maxWidth x maxHeight;
     // an entity or a tag at the end goes in one cut. Never empty: the
     // shortest answer is "...".
