@@ -18,7 +18,12 @@ TSChartW::TSChartW(QGraphicsItem* parent, Qt::WindowFlags flags)
 
 TSChartW::~TSChartW()
 {
-    delete series_;
+    // The chart goes with its series: no need to take it out first.
+    TSSeries* series = series_;
+    series_ = nullptr;
+    if (series)
+        series->setChart(nullptr);
+    delete series;
 }
 
 void TSChartW::addSeries(TSSeries* series)

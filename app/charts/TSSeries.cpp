@@ -2,6 +2,7 @@
 
 #include "TSAxis.h"
 #include "TSChartElement.h"
+#include "TSChartW.h"
 #include "TSXYDomain.h"
 
 TSSeries::TSSeries(QObject* parent)
@@ -11,6 +12,10 @@ TSSeries::TSSeries(QObject* parent)
 
 TSSeries::~TSSeries()
 {
+    // A series deleted while a chart holds it (QML destroys it, say) first
+    // leaves the chart, so the presenter keeps no item of it.
+    if (chart_ && chart_->series() == this)
+        chart_->removeAllSeries();
     deleteAllAxes();
     delete domain_;
     delete chartItem_;

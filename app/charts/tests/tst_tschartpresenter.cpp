@@ -25,6 +25,7 @@ private Q_SLOTS:
     void initTestCase();
     void seriesItemIsPlacedAtThePlotArea();
     void removingTheSeriesTakesItsItemDownLater();
+    void deletedSeriesLeavesTheChart();
     void axesComeAndGoWithTheSeries();
     void fixedPlotArea();
     void animationSettings();
@@ -108,6 +109,34 @@ void TestChartPresenter::removingTheSeriesTakesItsItemDownLater()
     chart.removeAllSeries(); // nothing held: nothing happens
     QCOMPARE(chart.series(), nullptr);
     delete series;
+}
+
+void TestChartPresenter::deletedSeriesLeavesTheChart()
+{
+    TSChartW chart;
+    auto* series = new FakeSeries;
+    chart.addSeries(series);
+    auto* left = new FakeAxis;
+    chart.addAxis(left, Qt::AlignLeft);
+    QVERIFY(series->bindAxis(left));
+    QPointer<TSChartItem> item = series->chartItem();
+    QPointer<TSChartAxisElement> element = left->element();
+
+    delete series; // its axes go with it
+    QCOMPARE(chart.series(), nullptr);
+    QVERIFY(chart.presenter()->seriesItemList().isEmpty());
+    QVERIFY(chart.presenter()->axisElementList().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!item);
+    QVERIFY(!element);
+
+    // The widget deletes the series it still holds.
+    QPointer<FakeSeries> held = new FakeSeries;
+    {
+        TSChartW other;
+        other.addSeries(held);
+    }
+    QVERIFY(!held);
 }
 
 void TestChartPresenter::axesComeAndGoWithTheSeries()
