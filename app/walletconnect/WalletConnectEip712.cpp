@@ -93,7 +93,8 @@ std::optional<Integer> ParseInteger(const QJsonValue& value)
     }
     if (!value.isString())
         return std::nullopt;
-    QStringView text = QStringView(value.toString());
+    const QString whole = value.toString();
+    QStringView text = whole;
     if (text.startsWith(QLatin1Char('-'))) {
         out.negative = true;
         text = text.mid(1);
@@ -167,7 +168,8 @@ std::optional<QByteArray> StrictHex(const QJsonValue& value)
 {
     if (!value.isString())
         return std::nullopt;
-    QStringView text = QStringView(value.toString());
+    const QString whole = value.toString();
+    QStringView text = whole;
     if (text.startsWith(QLatin1StringView("0x")))
         text = text.mid(2);
     if (text.size() % 2 != 0)
