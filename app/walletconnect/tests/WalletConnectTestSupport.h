@@ -59,12 +59,17 @@ public:
     void signDataReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void generateTransactionReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void sendTransactionReply(const QVariant&, const QString&, TSInfo::ErrorCodeE, const QString&) override {}
-    void onSocketConnected() override {}
-    void onSocketDisconnected() override {}
-    void onSocketMessageReceived(const QString&) override {}
+    void onSocketConnected() override { ++socketConnected; }
+    void onSocketDisconnected() override { ++socketDisconnected; }
+    void onSocketMessageReceived(const QString& message) override { received.append(message); }
     bool checkSessionParameters(const QString&, const QHash<QString, QString>&) const override { return false; }
     bool startSession(const QString&, const QHash<QString, QString>&) override { return false; }
     void endSession() override {}
+
+    QWebSocket& webSocket() { return socket; }
+    int socketConnected = 0;
+    int socketDisconnected = 0;
+    QStringList received;
 };
 
 // Every request signal of a protocol object.

@@ -5,6 +5,8 @@
 // Ethereum, EIP-4361), the host of a URL and the connection state.
 
 #include <QJsonArray>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <QtTest>
 
 #include "app/models/tests/OwnSettingsMain.h"
@@ -318,6 +320,35 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_StartConnecting);
         QCOMPARE(changed.at(1).at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_Connected);
         QCOMPARE(p->getConnectionState(), TSInfo::WC_Connected);
+    }
+
+    // The socket's three signals reach the protocol class while it lives; a
+    // connected socket is closed normally when the object goes, without the
+    // protocol class (already gone) hearing of it.
+    void closesItsSocketWhenDestroyed()
+    {
+        QWebSocketServer server(QStringLiteral("relay"), QWebSocketServer::NonSecureMode);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QSignalSpy arrived(&server, &QWebSocketServer::newConnection);
+        auto p = world.Protocol();
+        QCOMPARE(p->webSocket().state(), QAbstractSocket::UnconnectedState);
+        p->webSocket().open(server.serverUrl());
+        QVERIFY(arrived.wait(apptest::walletconnect::kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(p->socketConnected, 1, apptest::walletconnect::kWait);
+        std::unique_ptr<QWebSocket> peer(server.nextPendingConnection());
+        QVERIFY(peer);
+        peer->sendTextMessage(QStringLiteral("{\"id\":1}"));
+        QTRY_COMPARE_WITH_TIMEOUT(p->received, QStringList{QStringLiteral("{\"id\":1}")}, apptest::walletconnect::kWait);
+        QCOMPARE(p->socketDisconnected, 0);
+
+        QSignalSpy closed(peer.get(), &QWebSocket::disconnected);
+        p.reset();
+        QVERIFY(closed.wait(apptest::walletconnect::kWait));
+        QCOMPARE(peer->closeCode(), QWebSocketProtocol::CloseCodeNormal);
+
+        // An object whose socket never connected goes quietly.
+        auto quiet = world.Protocol();
+        quiet.reset();
     }
 };
 
