@@ -247,9 +247,14 @@ bool WalletConnectBase::eip712_encodeStruct(const QString& typeName, const QJson
 {
     if (depth > kMaxStructDepth)
         return false;
-    QByteArray out = eip712_hash(eip712_encodeType(typeName, types).toUtf8());
+    // A type without a definition has no encoding a site's library would
+    // make (they fail on it); hashing it as an empty type string would sign
+    // data no one can verify.
     const QJsonValue definition = types.value(typeName);
-    const QJsonArray fields = definition.isArray() ? definition.toArray() : QJsonArray();
+    if (!definition.isArray())
+        return false;
+    QByteArray out = eip712_hash(eip712_encodeType(typeName, types).toUtf8());
+    const QJsonArray fields = definition.toArray();
     for (const QJsonValue entry : fields) {
         const QJsonObject field = entry.toObject();
         if (!entry.isObject() || !field.contains(QLatin1StringView("type")) || !field.contains(QLatin1StringView("name")))

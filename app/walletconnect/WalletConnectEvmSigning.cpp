@@ -79,6 +79,10 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     const QJsonValue message = typedData.value(QLatin1StringView("message"));
     if (!types.isObject() || !primaryType.isString() || !domain.isObject() || !message.isObject())
         return false;
+    // Clients sign the domain alone for this primary type; the device always
+    // signs domain and message, which the site could not verify.
+    if (primaryType.toString() == QLatin1StringView("EIP712Domain"))
+        return false;
 
     // Without a domain type the domain is the struct "EIP712Domain()" with no
     // fields, as eth_signTypedData_v4 clients hash it, so that the site can

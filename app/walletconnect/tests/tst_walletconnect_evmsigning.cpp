@@ -468,6 +468,16 @@ private slots:
             QJsonArray{address, with("primaryType", 5)},
             QJsonArray{address, with("domain", "x")},
             QJsonArray{address, with("message", QJsonArray())},
+            // A primary type or domain type without a definition, and the
+            // domain as the primary type (clients sign the domain alone).
+            QJsonArray{address, with("primaryType", "Letter")},
+            QJsonArray{address, with("types", QJsonObject{{"Mail", parsed.value("types")["Mail"]},
+                                                          {"Person", parsed.value("types")["Person"]},
+                                                          {"EIP712Domain", 5}})},
+            QJsonArray{address, with("types", QJsonObject{{"Mail", parsed.value("types")["Mail"]},
+                                                          {"Person", 5},
+                                                          {"EIP712Domain", parsed.value("types")["EIP712Domain"]}})},
+            QJsonArray{address, with("primaryType", "EIP712Domain")},
             QJsonValue(mail),
         };
         for (const QJsonValue& params : refused)
