@@ -257,7 +257,8 @@ bool WalletConnectBase::eip712_encodeStruct(const QString& typeName, const QJson
     const QJsonArray fields = definition.toArray();
     for (const QJsonValue entry : fields) {
         const QJsonObject field = entry.toObject();
-        if (!entry.isObject() || !field.contains(QLatin1StringView("type")) || !field.contains(QLatin1StringView("name")))
+        if (!entry.isObject() || !field.contains(QLatin1StringView("type"))
+            || !field.contains(QLatin1StringView("name")))
             continue;
         const QString type = field.value(QLatin1StringView("type")).toString();
         const QJsonValue fieldValue = value.value(field.value(QLatin1StringView("name")).toString());

@@ -43,15 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     int signals_ = 0;
     QByteArray signedData;
-    const auto c = QObject::connect(&protocol, &WalletConnectBase::signDataRequest,
-                                    [&](const QVariant&, const QString&, TSInfo::WalletTypeE, const QString&,
-                                        const QByteArray& toSign, TSInfo::SignDataTypeE, TSInfo::WalletConnectMessageStatusE,
-                                        const QString&) {
-                                        ++signals_;
-                                        signedData = toSign;
-                                    });
+    const auto c = QObject::connect(
+        &protocol, &WalletConnectBase::signDataRequest,
+        [&](const QVariant&, const QString&, TSInfo::WalletTypeE, const QString&, const QByteArray& toSign,
+            TSInfo::SignDataTypeE, TSInfo::WalletConnectMessageStatusE, const QString&) {
+            ++signals_;
+            signedData = toSign;
+        });
     const bool typed = protocol.processSessionRequest(1, QStringLiteral("t"), TSInfo::WT_ethereum,
-                                                      QStringLiteral("eth_signTypedData_v4"), QJsonArray{address, text});
+                                                      QStringLiteral("eth_signTypedData_v4"),
+                                                      QJsonArray{address, text});
     if (typed != (signals_ == 1) || (typed && signedData.size() != 64))
         __builtin_trap();
     signals_ = 0;

@@ -178,7 +178,8 @@ private slots:
                             {"params", QVariantMap{{"tag", 1109}, {"ttl", 86400}, {"prompt", false}}}};
         QTest::newRow("nested message")
             << QVariant(message)
-            << "{\"id\":1700000000000123457,\"jsonrpc\":\"2.0\",\"method\":\"irn_publish\",\"params\":{\"prompt\":false,\"tag\":1109,\"ttl\":86400}}";
+            << "{\"id\":1700000000000123457,\"jsonrpc\":\"2.0\",\"method\":\"irn_publish\","
+               "\"params\":{\"prompt\":false,\"tag\":1109,\"ttl\":86400}}";
     }
 
     void writesJson()
@@ -338,7 +339,8 @@ private slots:
         std::unique_ptr<QWebSocket> peer(server.nextPendingConnection());
         QVERIFY(peer);
         peer->sendTextMessage(QStringLiteral("{\"id\":1}"));
-        QTRY_COMPARE_WITH_TIMEOUT(p->received, QStringList{QStringLiteral("{\"id\":1}")}, apptest::walletconnect::kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(p->received, QStringList{QStringLiteral("{\"id\":1}")},
+                                  apptest::walletconnect::kWait);
         QCOMPARE(p->socketDisconnected, 0);
 
         QSignalSpy closed(peer.get(), &QWebSocket::disconnected);
