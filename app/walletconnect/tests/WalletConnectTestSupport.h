@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/core/TSLib.h"
@@ -96,13 +97,18 @@ struct WalletConnectWorld {
     std::unique_ptr<TSTransactionParameters> parameters;
     WalletDevice device;
 
-    void Start()
+    // `plug` plugs the device (the handlers of other chains may plug the
+    // wallet fixture's second configuration, WalletsMoreChains.h, and enable
+    // its chains); `walletTypes` is how many wallet types that device knows.
+    void Start(const std::function<WalletDevice()>& plug =
+                   [] { return PlugWalletDevice("TS-walletconnect", walletconnect::EthereumWallets()); },
+               int walletTypes = 9)
     {
         QVERIFY(StartSession(lib, settings));
-        device = PlugWalletDevice("TS-walletconnect", walletconnect::EthereumWallets());
+        device = plug();
         QVERIFY(device.id != 0);
         devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, walletconnect::kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), walletTypes, walletconnect::kWait);
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
         StoreEnabledSet(*settings, *currencies);
         lib->setCurrentDevice(device.id);
