@@ -97,12 +97,15 @@ struct WalletConnectWorld {
     std::unique_ptr<TSTransactionParameters> parameters;
     WalletDevice device;
 
-    // `plug` plugs the device (the handlers of other chains may plug the
-    // wallet fixture's second configuration, WalletsMoreChains.h, and enable
-    // its chains); `walletTypes` is how many wallet types that device knows.
+    // `plug` plugs the device and `enable` stores the enabled currencies
+    // (the handlers of other chains may take the wallet fixture's second
+    // configuration, PlugMoreChainsDevice and StoreMoreChainsEnabledSet of
+    // WalletsMoreChains.h); `walletTypes` is how many wallet types the
+    // device knows.
     void Start(const std::function<WalletDevice()>& plug =
                    [] { return PlugWalletDevice("TS-walletconnect", walletconnect::EthereumWallets()); },
-               int walletTypes = 9)
+               int walletTypes = 9,
+               const std::function<void(TSSettings&, const TSCurrencies&)>& enable = StoreEnabledSet)
     {
         QVERIFY(StartSession(lib, settings));
         device = plug();
@@ -110,7 +113,7 @@ struct WalletConnectWorld {
         devices = std::make_unique<TSDevices>(lib.get());
         QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), walletTypes, walletconnect::kWait);
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
-        StoreEnabledSet(*settings, *currencies);
+        enable(*settings, *currencies);
         lib->setCurrentDevice(device.id);
         QVERIFY(NoWorkerLeft(*lib));
         QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(wallets::kEth) >= 0, walletconnect::kWait);
