@@ -40,6 +40,8 @@ packages=(
   # the chart tests measure and draw their labels in DejaVu Sans, so text
   # has the same size on every machine
   fonts-dejavu-core
+  # WalletConnect: the relay's and the bridge's WebSocket
+  qt6-websockets-dev
 )
 
 # The benchmark program compares our primitives with reference libraries.
