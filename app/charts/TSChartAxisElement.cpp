@@ -9,6 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <cmath>
@@ -448,8 +449,19 @@ QRectF TSLineArrowItem::boundingRect() const
 
 QPainterPath TSLineArrowItem::shape() const
 {
-    QPainterPath path = QGraphicsLineItem::shape();
-    QRectF rect = QGraphicsLineItem::boundingRect();
+    // Built from the line itself: QGraphicsLineItem's own shape and bounds
+    // ask each other through these overrides.
+    QPainterPath path;
+    const QLineF l = line();
+    if (l.p1() == l.p2())
+        return path;
+    path.moveTo(l.p1());
+    path.lineTo(l.p2());
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(pen().widthF(), 0.00000001));
+    path = stroker.createStroke(path);
+    const double half = pen().widthF() / 2;
+    QRectF rect = QRectF(l.p1(), l.p2()).normalized().adjusted(-half, -half, half, half);
     if (orientation_ == Qt::Horizontal)
         rect.adjust(0, 0, 0, 8);
     else
