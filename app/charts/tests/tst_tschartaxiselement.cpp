@@ -52,6 +52,7 @@ private Q_SLOTS:
     void dynamicTicksAndMinorTicks();
     void verticalTicksAndLabels();
     void extendedGridRunsUnderTheLabels();
+    void crowdedHorizontalLabels();
     void sizeHints();
     void degenerateAreasKeepTheItems();
     void title();
@@ -326,6 +327,32 @@ void TestChartAxisElement::extendedGridRunsUnderTheLabels()
     element->setAreas(QRectF(20, 20, 60, 320), QRectF(80, 30, 370, 300));
     QCOMPARE(static_cast<QGraphicsLineItem*>(element->gridGroup()->childItems().at(0))->line(),
         QLineF(80, 330, 450, 330));
+}
+
+// Ticks too close for their labels: each label is cut down to "...", and
+// one that would run into the last shown label is hidden.
+void TestChartAxisElement::crowdedHorizontalLabels()
+{
+    TSValueAxis* axis = addAxis(Qt::AlignBottom);
+    axis->setRange(0, 1000000);
+    axis->setTickCount(21);
+    TSChartAxisElement* element = axis->element();
+    element->setAreas(QRectF(0, 110, 200, 30), QRectF(10, 0, 180, 100));
+    const QList<QGraphicsItem*> labels = element->labelGroup()->childItems();
+    QCOMPARE(labels.size(), 21);
+    double end = -1e9;
+    int shown = 0;
+    for (QGraphicsItem* item : labels) {
+        auto* label = static_cast<QGraphicsTextItem*>(item);
+        QCOMPARE(label->toPlainText(), QStringLiteral("..."));
+        if (!label->isVisible())
+            continue;
+        ++shown;
+        QVERIFY(label->pos().x() >= end);
+        end = label->pos().x() + label->boundingRect().width();
+    }
+    QVERIFY(labels.first()->isVisible());
+    QVERIFY(shown > 1 && shown < 21);
 }
 
 void TestChartAxisElement::sizeHints()
