@@ -9,6 +9,7 @@
 #include "TSChartElement.h"
 #include "TSChartW.h"
 #include "TSSeries.h"
+#include "TSValueAxis.h"
 #include "TSXYDomain.h"
 
 #include <QChildEvent>
@@ -170,11 +171,44 @@ void TSChart::attachSeries(TSSeries* series)
 // when the data is flat).
 void TSChart::setupAxes(TSSeries* series)
 {
-    // XY series: with the series' TSAxes holder, per direction re-announce
-    // axisX (else axisXTop) or store defaultAxisFor(Qt::Horizontal, series)
-    // as axisX and give it the domain's x range; the same vertically with
-    // axisY, axisYRight and the y range.
-    Q_UNUSED(series)
+    // Value axis: the series' axis holder (an XY series makes it with itself
+    // as parent) names the axes; each announcement reaches the axis slots
+    // above through the series' axis signals.
+    auto* holder = series ? series->findChild<TSAxes*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!holder)
+        return;
+    const auto widened = [](double& min, double& max) {
+        if (min == max) {
+            min -= 0.5;
+            max += 0.5;
+        }
+    };
+    if (holder->axisX()) {
+        holder->notifyAxisX();
+    } else if (holder->axisXTop()) {
+        holder->notifyAxisXTop();
+    } else if (TSAxis* axis = defaultAxisFor(Qt::Horizontal, series)) {
+        holder->setAxisX(axis);
+        if (TSXYDomain* domain = series->domain()) {
+            double min = domain->minX();
+            double max = domain->maxX();
+            widened(min, max);
+            axis->setRange(min, max);
+        }
+    }
+    if (holder->axisY()) {
+        holder->notifyAxisY();
+    } else if (holder->axisYRight()) {
+        holder->notifyAxisYRight();
+    } else if (TSAxis* axis = defaultAxisFor(Qt::Vertical, series)) {
+        holder->setAxisY(axis);
+        if (TSXYDomain* domain = series->domain()) {
+            double min = domain->minY();
+            double max = domain->maxY();
+            widened(min, max);
+            axis->setRange(min, max);
+        }
+    }
 }
 
 TSAxis* TSChart::defaultAxisFor(Qt::Orientation orientation, TSSeries* series)
@@ -187,8 +221,9 @@ TSAxis* TSChart::defaultAxisFor(Qt::Orientation orientation, TSSeries* series)
         if (axis->axisType() == kind)
             return axis;
     }
-    // Value axis: for kind 1, answer a new TSValueAxis with this item as
-    // parent here.
+    // Value axis: none yet of that kind, so a new one.
+    if (kind == 1)
+        return new TSValueAxis(this);
     return nullptr;
 }
 

@@ -48,6 +48,16 @@ public:
     }
     bool isDegenerate() const override { return false; }
     QRectF axisArea() const { return axisArea_; }
+    QList<double> computeTickPositions() override { return {}; }
+    void applyTickPositions(const QList<double>&) override {}
+    void handleShadesBrushChanged(const QBrush&) override {}
+    void handleShadesPenChanged(const QPen&) override {}
+    void handleArrowPenChanged(const QPen&) override {}
+    void handleGridPenChanged(const QPen&) override {}
+    void handleMinorArrowPenChanged(const QPen&) override {}
+    void handleMinorGridPenChanged(const QPen&) override {}
+    void handleMinorGridLineColorChanged(const QColor&) override {}
+    void handleGridLineColorChanged(const QColor&) override {}
 
     int setAreasCalls = 0;
 
