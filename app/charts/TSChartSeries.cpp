@@ -1,13 +1,14 @@
 // The chart item's series and axis management: series declared in QML or
 // made by createSeries, and the axes they name. The generic part works on
-// TSSeries and TSAxis; the places that need the XY series classes, their
-// axis holder (TSAxes) or the value axis are marked "XY series:" and answer
-// nothing until those classes are here.
+// TSSeries and TSAxis, line and spline series go through TSXYSeries and its
+// axis holder (TSAxes); the places that need the value axis or the pie
+// series are marked and answer nothing until those classes are here.
 #include "TSChart.h"
 
 #include "TSAxis.h"
 #include "TSChartElement.h"
 #include "TSChartW.h"
+#include "TSLineSeries.h"
 #include "TSSeries.h"
 #include "TSXYDomain.h"
 
@@ -157,9 +158,12 @@ void TSChart::setSeriesAxis(TSSeries* series, TSAxis* axis, Qt::Orientation orie
 // the axes they name, and the item's hover moves reach its chart item.
 void TSChart::attachSeries(TSSeries* series)
 {
-    // XY series: connect the series' axisXChanged, axisXTopChanged,
-    // axisYChanged and axisYRightChanged to handleAxisXSet,
-    // handleAxisXTopSet, handleAxisYSet and handleAxisYRightSet here.
+    if (auto* xy = qobject_cast<TSXYSeries*>(series)) {
+        connect(xy, &TSXYSeries::axisXChanged, this, &TSChart::handleAxisXSet, Qt::UniqueConnection);
+        connect(xy, &TSXYSeries::axisXTopChanged, this, &TSChart::handleAxisXTopSet, Qt::UniqueConnection);
+        connect(xy, &TSXYSeries::axisYChanged, this, &TSChart::handleAxisYSet, Qt::UniqueConnection);
+        connect(xy, &TSXYSeries::axisYRightChanged, this, &TSChart::handleAxisYRightSet, Qt::UniqueConnection);
+    }
     if (TSChartItem* item = series->chartItem())
         connect(this, &TSChart::chartHovered, item, &TSChartItem::chartHovered, Qt::UniqueConnection);
 }
@@ -170,11 +174,36 @@ void TSChart::attachSeries(TSSeries* series)
 // when the data is flat).
 void TSChart::setupAxes(TSSeries* series)
 {
-    // XY series: with the series' TSAxes holder, per direction re-announce
-    // axisX (else axisXTop) or store defaultAxisFor(Qt::Horizontal, series)
-    // as axisX and give it the domain's x range; the same vertically with
-    // axisY, axisYRight and the y range.
-    Q_UNUSED(series)
+    auto* xy = qobject_cast<TSXYSeries*>(series);
+    if (!xy)
+        return;
+    TSAxes* holder = xy->axisHolder();
+    const auto giveRange = [series](TSAxis* axis, Qt::Orientation orientation) {
+        if (!axis)
+            return;
+        double min = 0.0;
+        double max = 0.0;
+        series->axisRangeFor(orientation, min, max);
+        axis->setRange(min, max);
+    };
+    if (holder->axisX()) {
+        holder->notifyAxisX();
+    } else if (holder->axisXTop()) {
+        holder->notifyAxisXTop();
+    } else {
+        TSAxis* axis = defaultAxisFor(Qt::Horizontal, series);
+        holder->setAxisX(axis);
+        giveRange(axis, Qt::Horizontal);
+    }
+    if (holder->axisY()) {
+        holder->notifyAxisY();
+    } else if (holder->axisYRight()) {
+        holder->notifyAxisYRight();
+    } else {
+        TSAxis* axis = defaultAxisFor(Qt::Vertical, series);
+        holder->setAxisY(axis);
+        giveRange(axis, Qt::Vertical);
+    }
 }
 
 TSAxis* TSChart::defaultAxisFor(Qt::Orientation orientation, TSSeries* series)
@@ -194,12 +223,13 @@ TSAxis* TSChart::defaultAxisFor(Qt::Orientation orientation, TSSeries* series)
 
 TSSeries* TSChart::newSeries(int type)
 {
-    // XY series: type 0 makes a TSLineSeries and 2 a TSSplineSeries (no
-    // parent). Pie series: type 1 makes a TSPieSeries.
+    // Pie series: type 1 makes a TSPieSeries.
     switch (type) {
     case TSChartInfo::SeriesTypeLine:
-    case TSChartInfo::SeriesTypePie:
+        return new TSLineSeries;
     case TSChartInfo::SeriesTypeSpline:
+        return new TSSplineSeries;
+    case TSChartInfo::SeriesTypePie:
     default:
         return nullptr;
     }
