@@ -298,6 +298,29 @@ void TestXYChartItem::pressAndReleaseGiveDataValues()
         send(QEvent::GraphicsSceneMousePress, QPointF(200, 150), Qt::LeftButton);
         send(QEvent::GraphicsSceneMouseRelease, QPointF(300, 40), Qt::NoButton);
         QCOMPARE(log, (QStringList{"pressed (5, 50)", "released (5, 50)", "clicked (5, 50)"}));
+        connect(series, &TSXYSeries::doubleClicked, this, [&](QPointF p) { log << "double " + text(p); });
+        log.clear();
+        send(QEvent::GraphicsSceneMouseDoubleClick, QPointF(200, 150), Qt::LeftButton);
+        // Qt's own handling of a double click presses again.
+        QCOMPARE(log, (QStringList{"double (5, 50)", "pressed (5, 50)"}));
+        // Hovering onto the line (the scene looks for the hovered item again
+        // when the release lets the item go) and off it: the value under the
+        // pointer; the line item gives its own coordinates, the spline item
+        // the chart's.
+        QList<QVariantList> hovers;
+        connect(series, &TSXYSeries::hovered, this,
+            [&](QPointF value, QPointF coor, bool state) { hovers << QVariantList{value, coor, state}; });
+        send(QEvent::GraphicsSceneMouseRelease, QPointF(200, 150), Qt::NoButton);
+        QVERIFY(!scene.mouseGrabberItem());
+        QCOMPARE(hovers.size(), 1);
+        send(QEvent::GraphicsSceneMouseMove, QPointF(300, 40), Qt::NoButton);
+        QCOMPARE(hovers.size(), 2);
+        QVERIFY(close(hovers[0][0].toPointF(), QPointF(5, 50), 1e-9));
+        QCOMPARE(hovers[0][1].toPointF(), spline ? QPointF(200, 150) : QPointF(179.5, 129.5));
+        QCOMPARE(hovers[0][2].toBool(), true);
+        QVERIFY(close(hovers[1][0].toPointF(), QPointF(279.5 / 35.9, (259 - 19.5) / 2.59), 1e-9));
+        QCOMPARE(hovers[1][1].toPointF(), spline ? QPointF(300, 40) : QPointF(279.5, 19.5));
+        QCOMPARE(hovers[1][2].toBool(), false);
     }
 }
 

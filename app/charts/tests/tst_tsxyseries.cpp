@@ -12,6 +12,9 @@
 #include "app/charts/TSXYDomain.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -61,6 +64,48 @@ QList<QPointF> four()
     return {{1, 10}, {2, 20}, {3, 30}, {4, 40}};
 }
 
+// A paint device that keeps the texts drawn on it and where they start.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Engine : QPaintEngine
+    {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override { texts << std::make_pair(p, item.text()); }
+        Type type() const override { return User; }
+
+        QList<std::pair<QPointF, QString>> texts;
+    };
+
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 500;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+    mutable Engine engine;
+};
+
 } // namespace
 
 class TestXYSeries : public QObject
@@ -83,6 +128,8 @@ private Q_SLOTS:
     void chartCreatesLineAndSplineSeries();
     void pointsWrittenInQml();
     void qmlOutOfRangeCallsLeaveTheList();
+    void axesNamedByTheSeriesAttach();
+    void pointLabels();
 };
 
 void TestXYSeries::initTestCase()
@@ -459,6 +506,69 @@ void TestXYSeries::qmlOutOfRangeCallsLeaveTheList()
     QCOMPARE(result.toPointF(), QPointF(0.5, 2));
     QCOMPARE(series->points(), (QList<QPointF>{{0, 1}, {0.5, 2}, {1, 3}, {2, 2}}));
     QCOMPARE(log.take(), (QStringList{"added 0", "added 1", "added 2", "added 1"}));
+}
+
+void TestXYSeries::axesNamedByTheSeriesAttach()
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import com.quennic.tessaro.tscharts 1.0
+        TSChartView {
+            width: 300; height: 200
+            TSLineSeries { TSXYPoint { x: 0; y: 5 } TSXYPoint { x: 4; y: 9 } }
+        })", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto* chart = qobject_cast<TSChart*>(root.get());
+    auto* series = qobject_cast<TSLineSeries*>(chart->chartWidget()->series());
+    QVERIFY(series);
+    QCOMPARE(series->count(), 2);
+    // Without a value axis to make, the chart gives the series none.
+    QVERIFY(series->boundAxes().isEmpty());
+
+    // Naming an axis on the series attaches and binds it.
+    auto* axisY = new FakeAxis;
+    axisY->setRange(0, 20);
+    series->setAxisY(axisY);
+    QCOMPARE(series->boundAxes(), QList<TSAxis*>{axisY});
+    QCOMPARE(axisY->alignment(), Qt::AlignLeft);
+    QCOMPARE(series->domain()->maxY(), 20.0);
+    auto* axisXTop = new FakeAxis;
+    series->setAxisXTop(axisXTop);
+    QCOMPARE(axisXTop->alignment(), Qt::AlignTop);
+    // An axis without a range takes the domain's.
+    QCOMPARE(axisXTop->max(), 4.0);
+    QCOMPARE(chart->axisY(series), axisY);
+}
+
+void TestXYSeries::pointLabels()
+{
+    TSChartW chart;
+    auto* series = new TSLineSeries;
+    series->append(QList<QPointF>{{1.5, 20}, {2, 1234567}, {3, 4}});
+    chart.addSeries(series);
+    chart.setLocalizeNumbers(true);
+    chart.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    series->setPointLabelsFormat(QStringLiteral("@yPoint/@yPoint @XPoint @xPoint"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    series->setPointLabelsFont(font);
+
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        // One position fewer than points: only two labels.
+        series->drawPointLabels(&painter, {{100, 50}, {200, 80}}, 3);
+    }
+    const auto& texts = device.engine.texts;
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[0].second, QStringLiteral("20/20 @XPoint 1,5"));
+    QCOMPARE(texts[1].second, QStringLiteral("1,23457E+06/1,23457E+06 @XPoint 2"));
+    // Centred above the position by half the advance (whole units), the
+    // offset and 2 more above it.
+    const int width = QFontMetrics(font).horizontalAdvance(texts[0].second);
+    QCOMPARE(texts[0].first, QPointF(100 - width / 2, 50 - 5));
 }
 
 int main(int argc, char** argv)
