@@ -1,23 +1,10 @@
 #pragma once
 
+#include "TSDeclarativeXYPoint.h"
 #include "TSXYSeries.h"
 
-#include <QPointF>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
-
-// One point written in QML (TSXYPoint { x: 1; y: 2 }) inside a line or
-// spline series.
-class TSDeclarativeXYPoint : public QObject, public QPointF
-{
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TSXYPoint)
-    Q_PROPERTY(double x READ x WRITE setX)
-    Q_PROPERTY(double y READ y WRITE setY)
-
-public:
-    explicit TSDeclarativeXYPoint(QObject* parent = nullptr) : QObject(parent) {}
-};
 
 // A series drawn as a polyline (QML TSLineSeries). Its pen's width, style
 // and cap style are properties of their own; TSXYPoint children become its

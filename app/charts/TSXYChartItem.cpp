@@ -472,8 +472,8 @@ void TSSplineChartItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     Q_UNUSED(option)
     Q_UNUSED(widget)
     const QSizeF size = plotSize();
-    painter->setClipRect(QRectF(0, 0, size.width(), size.height()), Qt::ReplaceClip);
     painter->save();
+    painter->setClipRect(QRectF(0, 0, size.width(), size.height()), Qt::ReplaceClip);
     painter->setPen(linePen_);
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path_);
