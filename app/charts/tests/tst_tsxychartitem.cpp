@@ -16,6 +16,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QHoverEvent>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void hoverLine();
     void noHoverLineAtWidthZero();
     void pressAndReleaseGiveDataValues();
+    void paintsPointsLabelsAndDashes();
 };
 
 void TestXYChartItem::initTestCase()
@@ -321,6 +324,58 @@ void TestXYChartItem::pressAndReleaseGiveDataValues()
         QVERIFY(close(hovers[1][0].toPointF(), QPointF(279.5 / 35.9, (259 - 19.5) / 2.59), 1e-9));
         QCOMPARE(hovers[1][1].toPointF(), spline ? QPointF(300, 40) : QPointF(279.5, 19.5));
         QCOMPARE(hovers[1][2].toBool(), false);
+    }
+}
+
+void TestXYChartItem::paintsPointsLabelsAndDashes()
+{
+    for (bool spline : {false, true}) {
+        QGraphicsScene scene;
+        auto* chart = new TSChartW;
+        scene.addItem(chart);
+        layOut(*chart);
+        TSLineSeries* series = spline ? new TSSplineSeries : new TSLineSeries;
+        series->append(QList<QPointF>{{0, 0}, {5, 80}, {10, 100}});
+        series->setColor(Qt::blue);
+        series->setWidth(3);
+        series->setPointsVisible(true);
+        series->setPointLabelsVisible(true);
+        series->setPointLabelsColor(Qt::red);
+        chart->addSeries(series);
+
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        const auto render = [&] {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+        };
+        render();
+        const auto colourNear = [&image](QPoint centre, int radius, auto test) {
+            for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+                for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+                    if (test(image.pixelColor(x, y)))
+                        return true;
+                }
+            }
+            return false;
+        };
+        const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
+        const auto red = [](QColor c) { return c.red() > 200 && c.blue() < 80 && c.green() < 80; };
+        // The middle point (179.5, 51.8 in the item) is drawn, and its label
+        // sits above it.
+        const QPoint middle(20 + 180, 20 + 52);
+        QVERIFY(colourNear(middle, 1, blue));
+        QVERIFY(colourNear(middle - QPoint(0, 10), 8, red));
+        QVERIFY(!colourNear(middle + QPoint(0, 30), 3, blue));
+
+        // Dashes draw the line as one path; nothing outside the plot area.
+        series->setPointsVisible(false);
+        series->setPointLabelsVisible(false);
+        series->setStyle(Qt::DashLine);
+        render();
+        QVERIFY(!colourNear(QPoint(10, 10), 8, blue));
+        QVERIFY(!colourNear(middle - QPoint(0, 10), 8, red));
     }
 }
 
