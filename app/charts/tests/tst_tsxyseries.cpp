@@ -126,6 +126,7 @@ private Q_SLOTS:
     void domainFitsTheData();
     void defaultAxisOfAFlatSeries();
     void chartCreatesLineAndSplineSeries();
+    void aDisplacedSeriesGoesWithItsChart();
     void pointsWrittenInQml();
     void qmlOutOfRangeCallsLeaveTheList();
     void axesNamedByTheSeriesAttach();
@@ -453,6 +454,22 @@ void TestXYSeries::chartCreatesLineAndSplineSeries()
     QVERIFY(qobject_cast<TSSplineChartItem*>(spline->chartItem()));
     QVERIFY(qobject_cast<TSLineSeries*>(chart->createSeries(TSChartInfo::SeriesTypeLine)));
     QVERIFY(!chart->createSeries(7));
+}
+
+void TestXYSeries::aDisplacedSeriesGoesWithItsChart()
+{
+    auto* chart = new TSChartW;
+    QPointer<TSLineSeries> first = new TSLineSeries;
+    first->append(1, 1);
+    chart->addSeries(first);
+    QPointer<TSSplineSeries> second = new TSSplineSeries;
+    chart->addSeries(second);
+    // The first keeps its item and its parent: it still belongs to the chart.
+    QCOMPARE(first->parent(), chart);
+    QVERIFY(first->chartItem());
+    delete chart;
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
 }
 
 void TestXYSeries::pointsWrittenInQml()
