@@ -1,13 +1,14 @@
 // The chart item's series and axis management: series declared in QML or
 // made by createSeries, and the axes they name. The generic part works on
-// TSSeries and TSAxis; the places that need the XY series classes, their
-// axis holder (TSAxes) or the value axis are marked "XY series:" and answer
-// nothing until those classes are here.
+// TSSeries and TSAxis, line and spline series go through TSXYSeries and its
+// axis holder (TSAxes); the places that need the value axis or the pie
+// series are marked and answer nothing until those classes are here.
 #include "TSChart.h"
 
 #include "TSAxis.h"
 #include "TSChartElement.h"
 #include "TSChartW.h"
+#include "TSLineSeries.h"
 #include "TSSeries.h"
 #include "TSValueAxis.h"
 #include "TSXYDomain.h"
@@ -158,9 +159,12 @@ void TSChart::setSeriesAxis(TSSeries* series, TSAxis* axis, Qt::Orientation orie
 // the axes they name, and the item's hover moves reach its chart item.
 void TSChart::attachSeries(TSSeries* series)
 {
-    // XY series: connect the series' axisXChanged, axisXTopChanged,
-    // axisYChanged and axisYRightChanged to handleAxisXSet,
-    // handleAxisXTopSet, handleAxisYSet and handleAxisYRightSet here.
+    if (auto* xy = qobject_cast<TSXYSeries*>(series)) {
+        connect(xy, &TSXYSeries::axisXChanged, this, &TSChart::handleAxisXSet, Qt::UniqueConnection);
+        connect(xy, &TSXYSeries::axisXTopChanged, this, &TSChart::handleAxisXTopSet, Qt::UniqueConnection);
+        connect(xy, &TSXYSeries::axisYChanged, this, &TSChart::handleAxisYSet, Qt::UniqueConnection);
+        connect(xy, &TSXYSeries::axisYRightChanged, this, &TSChart::handleAxisYRightSet, Qt::UniqueConnection);
+    }
     if (TSChartItem* item = series->chartItem())
         connect(this, &TSChart::chartHovered, item, &TSChartItem::chartHovered, Qt::UniqueConnection);
 }
@@ -171,43 +175,37 @@ void TSChart::attachSeries(TSSeries* series)
 // when the data is flat).
 void TSChart::setupAxes(TSSeries* series)
 {
-    // Value axis: the series' axis holder (an XY series makes it with itself
-    // as parent) names the axes; each announcement reaches the axis slots
-    // above through the series' axis signals.
-    auto* holder = series ? series->findChild<TSAxes*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    auto* xy = qobject_cast<TSXYSeries*>(series);
+    if (!xy)
+        return;
+    TSAxes* holder = xy->axisHolder();
     if (!holder)
         return;
-    const auto widened = [](double& min, double& max) {
-        if (min == max) {
-            min -= 0.5;
-            max += 0.5;
-        }
+    const auto giveRange = [series](TSAxis* axis, Qt::Orientation orientation) {
+        if (!axis)
+            return;
+        double min = 0.0;
+        double max = 0.0;
+        series->axisRangeFor(orientation, min, max);
+        axis->setRange(min, max);
     };
     if (holder->axisX()) {
         holder->notifyAxisX();
     } else if (holder->axisXTop()) {
         holder->notifyAxisXTop();
-    } else if (TSAxis* axis = defaultAxisFor(Qt::Horizontal, series)) {
+    } else {
+        TSAxis* axis = defaultAxisFor(Qt::Horizontal, series);
         holder->setAxisX(axis);
-        if (TSXYDomain* domain = series->domain()) {
-            double min = domain->minX();
-            double max = domain->maxX();
-            widened(min, max);
-            axis->setRange(min, max);
-        }
+        giveRange(axis, Qt::Horizontal);
     }
     if (holder->axisY()) {
         holder->notifyAxisY();
     } else if (holder->axisYRight()) {
         holder->notifyAxisYRight();
-    } else if (TSAxis* axis = defaultAxisFor(Qt::Vertical, series)) {
+    } else {
+        TSAxis* axis = defaultAxisFor(Qt::Vertical, series);
         holder->setAxisY(axis);
-        if (TSXYDomain* domain = series->domain()) {
-            double min = domain->minY();
-            double max = domain->maxY();
-            widened(min, max);
-            axis->setRange(min, max);
-        }
+        giveRange(axis, Qt::Vertical);
     }
 }
 
@@ -229,12 +227,13 @@ TSAxis* TSChart::defaultAxisFor(Qt::Orientation orientation, TSSeries* series)
 
 TSSeries* TSChart::newSeries(int type)
 {
-    // XY series: type 0 makes a TSLineSeries and 2 a TSSplineSeries (no
-    // parent). Pie series: type 1 makes a TSPieSeries.
+    // Pie series: type 1 makes a TSPieSeries.
     switch (type) {
     case TSChartInfo::SeriesTypeLine:
-    case TSChartInfo::SeriesTypePie:
+        return new TSLineSeries;
     case TSChartInfo::SeriesTypeSpline:
+        return new TSSplineSeries;
+    case TSChartInfo::SeriesTypePie:
     default:
         return nullptr;
     }

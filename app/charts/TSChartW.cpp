@@ -24,6 +24,17 @@ TSChartW::~TSChartW()
     if (series)
         series->setChart(nullptr);
     delete series;
+    // A series that a later addSeries displaced is still a child, still
+    // names this chart and still has its item among this widget's items.
+    // The base destructors would delete the item first and the series
+    // after, when this is no longer a chart: delete it while all is whole.
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        if (auto* displaced = qobject_cast<TSSeries*>(child)) {
+            displaced->setChart(nullptr);
+            delete displaced;
+        }
+    }
 }
 
 void TSChartW::addSeries(TSSeries* series)
@@ -94,10 +105,11 @@ void TSChartW::removeAxis(TSAxis* axis)
         series_->releaseAxis(axis);
 }
 
-// --- Series model: default axes. Until the series make their own default
-// axes, a chart without given axes stays without. ---
+// A chart without given axes gets its series' default ones.
 void TSChartW::makeDefaultAxes()
 {
+    if (series_)
+        series_->makeDefaultAxes();
 }
 
 QMargins TSChartW::margins() const

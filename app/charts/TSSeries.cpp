@@ -117,3 +117,67 @@ void TSSeries::deleteAllAxes()
         delete axis;
     }
 }
+
+// --- Series model: visibility, opacity, default axes ---
+
+void TSSeries::setVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    emit visibleChanged();
+}
+
+void TSSeries::setOpacity(double opacity)
+{
+    if (opacity == opacity_)
+        return;
+    opacity_ = opacity;
+    emit opacityChanged();
+}
+
+void TSSeries::makeDefaultAxes()
+{
+    const int horizontal = defaultAxisKind(Qt::Horizontal);
+    const int vertical = defaultAxisKind(Qt::Vertical);
+    deleteAllAxes();
+    addDefaultAxis(horizontal, Qt::Horizontal);
+    addDefaultAxis(vertical, Qt::Vertical);
+}
+
+void TSSeries::addDefaultAxis(int kind, Qt::Orientation orientation)
+{
+    const Qt::Alignment alignment = orientation == Qt::Horizontal ? Qt::AlignBottom : Qt::AlignLeft;
+    // newDefaultAxis answers the series' own kind of axis (a value axis for
+    // kind 1); the series becomes its parent when it adopts it.
+    TSAxis* axis = newDefaultAxis(orientation);
+    if (!axis)
+        return;
+    adoptAxis(axis, alignment);
+    if (!axes_.contains(axis)) {
+        delete axis;
+        return;
+    }
+    if (kind != 1) {
+        bindAxis(axis);
+        return;
+    }
+    double min = 0.0;
+    double max = 0.0;
+    axisRangeFor(orientation, min, max);
+    bindAxis(axis);
+    axis->setRange(min, max);
+}
+
+void TSSeries::axisRangeFor(Qt::Orientation orientation, double& min, double& max) const
+{
+    if (!domain_)
+        return;
+    min = orientation == Qt::Horizontal ? domain_->minX() : domain_->minY();
+    max = orientation == Qt::Horizontal ? domain_->maxX() : domain_->maxY();
+    // A flat series still needs a range the axis can show.
+    if (min == max) {
+        min -= 0.5;
+        max += 0.5;
+    }
+}

@@ -19,6 +19,9 @@ class TSSeries : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
+    Q_PROPERTY(TSChartInfo::SeriesType type READ type CONSTANT)
 
 public:
     explicit TSSeries(QObject* parent = nullptr);
@@ -62,6 +65,22 @@ public:
     void deleteAllAxes();
 
     // --- Series model: visibility, opacity, default axes (TSSeries.cpp) ---
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    double opacity() const { return opacity_; }
+    // A NaN always counts as a change.
+    void setOpacity(double opacity);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    // Replaces the owned axes by one default axis per direction, bound to
+    // the domain.
+    void makeDefaultAxes();
+    // Kind 1 (a value axis) gets the domain's range in that direction,
+    // widened by 0.5 on each side when it is flat.
+    void addDefaultAxis(int kind, Qt::Orientation orientation);
+    // The range a default value axis would get, without touching any axis.
+    void axisRangeFor(Qt::Orientation orientation, double& min, double& max) const;
 
 Q_SIGNALS:
     void nameChanged();
@@ -80,4 +99,6 @@ private:
     QList<TSAxis*> axes_;
 
     // --- Series model: stored settings (TSSeries.cpp) ---
+    bool visible_ = true;
+    double opacity_ = 1.0;
 };
