@@ -175,10 +175,12 @@ void TSChart::attachSeries(TSSeries* series)
 // when the data is flat).
 void TSChart::setupAxes(TSSeries* series)
 {
-    auto* xy = qobject_cast<TSXYSeries*>(series);
-    if (!xy)
+    if (!series)
         return;
-    TSAxes* holder = xy->axisHolder();
+    // An XY series names its holder; other series keep theirs as a direct
+    // child.
+    auto* xy = qobject_cast<TSXYSeries*>(series);
+    TSAxes* holder = xy ? xy->axisHolder() : series->findChild<TSAxes*>(QString(), Qt::FindDirectChildrenOnly);
     if (!holder)
         return;
     const auto giveRange = [series](TSAxis* axis, Qt::Orientation orientation) {

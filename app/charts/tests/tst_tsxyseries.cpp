@@ -8,6 +8,7 @@
 #include "app/charts/TSChartUnset.h"
 #include "app/charts/TSChartW.h"
 #include "app/charts/TSLineSeries.h"
+#include "app/charts/TSValueAxis.h"
 #include "app/charts/TSXYChartItem.h"
 #include "app/charts/TSXYDomain.h"
 
@@ -541,14 +542,25 @@ void TestXYSeries::axesNamedByTheSeriesAttach()
     auto* series = qobject_cast<TSLineSeries*>(chart->chartWidget()->series());
     QVERIFY(series);
     QCOMPARE(series->count(), 2);
-    // Without a value axis to make, the chart gives the series none.
-    QVERIFY(series->boundAxes().isEmpty());
+    // Named no axes, the series gets a value axis each way over its data.
+    const QList<TSAxis*> defaults = series->boundAxes();
+    QCOMPARE(defaults.size(), 2);
+    TSAxis* defaultY = nullptr;
+    for (TSAxis* axis : defaults) {
+        QVERIFY(qobject_cast<TSValueAxis*>(axis));
+        if (axis->orientation() == Qt::Vertical)
+            defaultY = axis;
+    }
+    QVERIFY(defaultY);
+    QCOMPARE(defaultY->min(), 5.0);
+    QCOMPARE(defaultY->max(), 9.0);
 
-    // Naming an axis on the series attaches and binds it.
+    // Naming an axis on the series attaches and binds it in the default's place.
     auto* axisY = new FakeAxis;
     axisY->setRange(0, 20);
     series->setAxisY(axisY);
-    QCOMPARE(series->boundAxes(), QList<TSAxis*>{axisY});
+    QVERIFY(series->boundAxes().contains(axisY));
+    QVERIFY(!series->boundAxes().contains(defaultY));
     QCOMPARE(axisY->alignment(), Qt::AlignLeft);
     QCOMPARE(series->domain()->maxY(), 20.0);
     auto* axisXTop = new FakeAxis;

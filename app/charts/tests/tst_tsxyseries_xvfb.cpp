@@ -57,7 +57,8 @@ void TestSeriesPicture::seriesShowOnScreen()
     // The chart's widget holds the series (it became the series' parent).
     auto* spline = qobject_cast<TSSplineSeries*>(splineChart->chartWidget()->series());
     QVERIFY(spline);
-    QVERIFY(qobject_cast<TSLineSeries*>(lineChart->chartWidget()->series()));
+    auto* line = qobject_cast<TSLineSeries*>(lineChart->chartWidget()->series());
+    QVERIFY(line);
     QCOMPARE(spline->count(), 6);
     // As the price-history screen does: the axes take the data's range,
     // the vertical one padded by a tenth of its height on each side. (The
@@ -70,6 +71,14 @@ void TestSeriesPicture::seriesShowOnScreen()
     axisX->setRange(area.left(), area.right());
     axisY->setRange(area.top() - area.height() / 10, area.bottom() + area.height() / 10);
     QCOMPARE(spline->domain()->maxY(), 48.5);
+    // The line chart's default value axes make way for stand-ins over its
+    // data, so both plot areas are the same.
+    auto* lineX = new charttest::FakeAxis;
+    auto* lineY = new charttest::FakeAxis;
+    lineChart->setAxisX(lineX, line);
+    lineChart->setAxisY(lineY, line);
+    lineX->setRange(0, 10);
+    lineY->setRange(0, 100);
     QTRY_COMPARE(splineChart->chartWidget()->size(), QSizeF(300, 200));
     splineChart->chartWidget()->presenter()->layout()->activate();
     lineChart->chartWidget()->presenter()->layout()->activate();
