@@ -21,6 +21,7 @@
 #include "app/core/TSSettings.h"
 #include "app/models/FoundationTypes.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSNFTs.h"
 #include "app/models/TSTransactions.h"
 #include "app/models/TSWallets.h"
 #include "shared/tools/TSTools.h"
@@ -133,13 +134,6 @@ void TSTransactions::forgetAwaited()
     const int forgotten = awaited_.clear();
     if (forgotten != 0)
         updateOutstandingRequests(-forgotten);
-}
-
-void TSTransactions::checkStatusesLater(TSInfo::WalletTypeE type, const QStringList& ids, unsigned delayMs)
-{
-    if (ids.isEmpty())
-        return;
-    statusHandOver_.append({type, ids, delayMs});
 }
 
 TSInfo::WalletTypeE TSTransactions::rowTypeOf(const TSInfo::walletTypeWithAddressS& currency) const
@@ -356,7 +350,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         }
     }
 
-    checkStatusesLater(type, statusCheck, kPendingCheckDelayMs);
+    addToTxStatusCheck(type, statusCheck, kPendingCheckDelayMs);
     updateCachedTransactions(type, perAddress);
 
     QStringList touched;
@@ -609,7 +603,6 @@ void TSTransactions::updateTransactionChanges(QHash<TSTransactionsRoles, QList<i
 void TSTransactions::refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStringList addresses,
                                                 fetchBalanceTypeE kind, bool force) const
 {
-    Q_UNUSED(force)
     if (wallets_ == nullptr || addresses.isEmpty() || type == static_cast<TSInfo::WalletTypeE>(-1))
         return;
     QList<int> walletRows;
@@ -623,8 +616,11 @@ void TSTransactions::refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStrin
     }
     if (taken.isEmpty())
         return;
-    if (kind == FBT_Nfts)
-        return;  // the NFT model asks for the tokens once it is in
+    if (kind == FBT_Nfts) {
+        if (nfts_ != nullptr)
+            nfts_->fetchTokens(type, taken, force);
+        return;
+    }
     wallets_->updateBalance(type, taken, false);
 }
 
