@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "app/core/TSAmount.h"
@@ -354,9 +355,15 @@ public:
     QString addUpdateTransaction(const transactionInfo& row, QList<transactionInfo>* toAdd,
                                  QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
                                  QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
+    // The same for a row the caller gives up: a new row is moved into
+    // `toAdd` rather than copied.
+    QString addUpdateTransaction(transactionInfo&& row, QList<transactionInfo>* toAdd,
+                                 QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
+                                 QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
     // Appends rows; with `collectAddresses`, answers one own address per
-    // wallet the rows touch.
+    // wallet the rows touch. Rows the caller gives up are moved in.
     QStringList addTransactions(const QList<transactionInfo>& rows, bool collectAddresses);
+    QStringList addTransactions(QList<transactionInfo>&& rows, bool collectAddresses);
     bool updateListedTransaction(QList<transactionInfo>& list, const QStringList& replacedHashes,
                                  const transactionInfo& row, bool notify);
     void updateCachedTransactions(TSInfo::WalletTypeE type, QHash<QString, QList<transactionInfo>>& perAddress);
@@ -647,6 +654,16 @@ private:
     void forgetAwaited();
     // The wallet type a reply names, as the rows hold it.
     TSInfo::WalletTypeE rowTypeOf(const TSInfo::walletTypeWithAddressS& currency) const;
+    // addUpdateTransaction's merge: true when the row needs no place of its
+    // own (already to be added, replaced, or listed: the listed rows take
+    // its changes and `address` the own address whose balance a status
+    // change calls for); false for a new row, which noteNewTransaction then
+    // names in the index (at `place` of the add list) and the NFT list.
+    bool mergeListedTransaction(const transactionInfo& row, std::span<const transactionInfo> toAdd,
+                                QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
+                                QStringList* nftAddresses, QHash<QString, QList<int>>* index, QString* address);
+    void noteNewTransaction(const transactionInfo& row, int place, QStringList* nftAddresses,
+                            QHash<QString, QList<int>>* index) const;
 
     struct cachedRowsS {
         QDateTime stored;
@@ -746,3 +763,9 @@ private:
     // Tests reach the rows and records through it.
     friend struct TSTransactionsTestAccess;
 };
+
+// A row holds only Qt's implicitly shared values, amounts and plain numbers,
+// none of which points into itself: a long list of rows grows by moving its
+// memory rather than by moving each row into fresh pages.
+Q_DECLARE_TYPEINFO(TSTransactions::spentInputS, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TSTransactions::transactionInfo, Q_RELOCATABLE_TYPE);
