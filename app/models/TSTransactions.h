@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "app/core/TSAmount.h"
@@ -354,13 +355,23 @@ public:
     QString addUpdateTransaction(const transactionInfo& row, QList<transactionInfo>* toAdd,
                                  QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
                                  QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
+    // The same for a row the caller gives up: a new row is moved into
+    // `toAdd` rather than copied.
+    QString addUpdateTransaction(transactionInfo&& row, QList<transactionInfo>* toAdd,
+                                 QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
+                                 QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
     // Appends rows; with `collectAddresses`, answers one own address per
-    // wallet the rows touch.
+    // wallet the rows touch. Rows the caller gives up are moved in.
     QStringList addTransactions(const QList<transactionInfo>& rows, bool collectAddresses);
+    QStringList addTransactions(QList<transactionInfo>&& rows, bool collectAddresses);
     bool updateListedTransaction(QList<transactionInfo>& list, const QStringList& replacedHashes,
                                  const transactionInfo& row, bool notify);
     void updateCachedTransactions(TSInfo::WalletTypeE type, QHash<QString, QList<transactionInfo>>& perAddress);
     void updateTransactionChanges(QHash<TSTransactionsRoles, QList<int>>& changes);
+    // The balances (or, for FBT_Nfts, the NFT holdings) of the own wallets
+    // among `addresses`, one address per wallet; `force` has the NFT model
+    // keep asking until the holdings change. The one balance refresh of the
+    // history, the status tracker and the send form.
     void refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStringList addresses, fetchBalanceTypeE kind,
                                     bool force) const;
     void updateSourceInfo(TSInfo::WalletTypeE type, const QString& source);
@@ -641,26 +652,27 @@ private:
     bool takeAwaited(awaitedKindE kind, const TSInfo::walletTypeWithAddressS& currency, const QStringList& addresses);
     // Forgets every awaited request of the device that went.
     void forgetAwaited();
-    // Hands pending sent transactions to the status tracker, to be asked
-    // about after `delayMs`. Until the tracker is in, they are kept here.
-    void checkStatusesLater(TSInfo::WalletTypeE type, const QStringList& ids, unsigned delayMs);
     // The wallet type a reply names, as the rows hold it.
     TSInfo::WalletTypeE rowTypeOf(const TSInfo::walletTypeWithAddressS& currency) const;
+    // addUpdateTransaction's merge: true when the row needs no place of its
+    // own (already to be added, replaced, or listed: the listed rows take
+    // its changes and `address` the own address whose balance a status
+    // change calls for); false for a new row, which noteNewTransaction then
+    // names in the index (at `place` of the add list) and the NFT list.
+    bool mergeListedTransaction(const transactionInfo& row, std::span<const transactionInfo> toAdd,
+                                QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
+                                QStringList* nftAddresses, QHash<QString, QList<int>>* index, QString* address);
+    void noteNewTransaction(const transactionInfo& row, int place, QStringList* nftAddresses,
+                            QHash<QString, QList<int>>* index) const;
 
     struct cachedRowsS {
         QDateTime stored;
         QList<transactionInfo> rows;
     };
-    struct statusHandOverS {
-        TSInfo::WalletTypeE walletType;
-        QStringList ids;
-        unsigned delayMs = 0;
-    };
     AwaitedRequests awaited_;
     // History rows by (wallet type, own address), under the cache lock.
     mutable QMutex cacheMutex_;
     QHash<QPair<int, QString>, cachedRowsS> cache_;
-    QList<statusHandOverS> statusHandOver_;
 
     // --- Status tracking ---
     // A status request to send once `due` has passed.
@@ -688,10 +700,6 @@ private:
     // A new confirmation threshold: finished rows below it become pending,
     // pending rows at or above it finished; rejected and unknown rows stay.
     void regradeConfirmations(quint64 confirmationsForConfirmed);
-    // After a final status: the balances (kind 0), token balances (1) and
-    // NFT holdings (2) of the own wallets among `addresses`, one address per
-    // wallet.
-    void refreshStatusBalances(TSInfo::WalletTypeE walletType, const QStringList& addresses, int kind, bool force);
     // After a final status: the histories of the followed wallets, or every
     // balance when none is followed.
     void refreshAfterFinalStatus();
@@ -713,9 +721,6 @@ private:
     QMetaObject::Connection historyConnection_;
 
     // --- Meta transactions ---
-    // The exchange record of an exchange meta transaction, added or updated;
-    // its index, or -1. The exchange records' owner fills it in.
-    int exchangeRecordOf(const TSInfo::metaTransactionS& meta);
 
     // --- Exchange ---
     // The currency as the library names it (type -1 when unknown) and back.
@@ -738,8 +743,6 @@ private:
     // The device changed: the outputs and the open checks were the old
     // device's wallets'. The device-change handler calls it.
     void resetCheckState();
-    // Asks for the balance of the wallet holding `address`, when one does.
-    void refreshSourceBalance(TSInfo::WalletTypeE walletType, const QString& address) const;
     // The currency row of `walletType` (invalid when there is none) and one
     // of its values.
     QModelIndex currencyIndex(TSInfo::WalletTypeE walletType) const;
@@ -760,3 +763,9 @@ private:
     // Tests reach the rows and records through it.
     friend struct TSTransactionsTestAccess;
 };
+
+// A row holds only Qt's implicitly shared values, amounts and plain numbers,
+// none of which points into itself: a long list of rows grows by moving its
+// memory rather than by moving each row into fresh pages.
+Q_DECLARE_TYPEINFO(TSTransactions::spentInputS, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TSTransactions::transactionInfo, Q_RELOCATABLE_TYPE);

@@ -224,13 +224,6 @@ TSAmount TSTransactions::currencyAmount(const QModelIndex& index, int role) cons
     return currencies_->data(index, role).value<TSAmount>();
 }
 
-void TSTransactions::refreshSourceBalance(TSInfo::WalletTypeE walletType, const QString& address) const
-{
-    if (wallets_ == nullptr || wallets_->findAddress(walletType, address) < 0)
-        return;
-    wallets_->updateBalance(walletType, {address}, false);
-}
-
 QVariantMap TSTransactions::feeForAmount(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
                                          TSAmount amount, TSInfo::DelegationTaskE delegation)
 {
@@ -285,7 +278,7 @@ QVariantMap TSTransactions::feeForAmount(uchar device, TSInfo::WalletTypeE walle
     const auto cached = unspentCache_.constFind(sourcePublicID);
     QList<unspentS> outputs;
     if (cached == unspentCache_.constEnd())
-        refreshSourceBalance(walletType, sourcePublicID);
+        refreshSingleWalletBalance(walletType, {sourcePublicID}, FBT_Balance, false);
     else
         outputs = cached.value();
     const bool cardano = base == TSInfo::BT_cardano;

@@ -163,9 +163,13 @@ void TSTransactions::addressExists(TSInfo::WalletTypeE walletType, QString sourc
 void TSTransactions::onCurrentDeviceChanged(uchar id)
 {
     // Whatever device comes, nothing of the previous one stays: its rows,
-    // the wallets followed, the cache, the requests it awaits and its saved
-    // transactions.
+    // the wallets followed, the cache, the requests it awaits (history,
+    // exchange records and status: each family lowers the count by what it
+    // forgets), the ids watched, the send form's outputs and open checks,
+    // and its saved transactions.
     forgetAwaited();
+    resetStatusTracking();
+    resetCheckState();
     {
         QMutexLocker lock(&rowsMutex_);
         if (!rows_.isEmpty()) {
@@ -182,7 +186,6 @@ void TSTransactions::onCurrentDeviceChanged(uchar id)
     {
         QMutexLocker savedLock(&savedMutex_);
         savedTransactions_.clear();
-        statusHandOver_.clear();
     }
 
     if (id == kNoDevice) {
@@ -215,7 +218,9 @@ void TSTransactions::onSettingChanged(QString key, QVariant value)
         // One refresh now; the timer keeps its schedule.
         updateTransactionList();
     } else if (key.compare(kConfirmationsKey, Qt::CaseInsensitive) == 0) {
-        // The rows are graded again by the status tracker.
+        bool number = false;
+        const quint64 threshold = value.toULongLong(&number);
+        regradeConfirmations(number ? threshold : confirmationsForConfirmed());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "app/core/TSSettings.h"
 #include "app/models/FoundationTypes.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSNFTs.h"
 #include "app/models/TSTransactions.h"
 #include "app/models/TSWallets.h"
 #include "shared/tools/TSTools.h"
@@ -135,13 +136,6 @@ void TSTransactions::forgetAwaited()
         updateOutstandingRequests(-forgotten);
 }
 
-void TSTransactions::checkStatusesLater(TSInfo::WalletTypeE type, const QStringList& ids, unsigned delayMs)
-{
-    if (ids.isEmpty())
-        return;
-    statusHandOver_.append({type, ids, delayMs});
-}
-
 TSInfo::WalletTypeE TSTransactions::rowTypeOf(const TSInfo::walletTypeWithAddressS& currency) const
 {
     if (currencies_ == nullptr || currency.address.isEmpty())
@@ -219,7 +213,7 @@ void TSTransactions::fillFromCache(TSInfo::WalletTypeE type, const QStringList& 
             ++it;
         }
     }
-    addTransactions(toAdd, false);
+    addTransactions(std::move(toAdd), false);
     updateTransactionChanges(changes);
     applyMetaTransactions(true, {});
 
@@ -356,7 +350,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         }
     }
 
-    checkStatusesLater(type, statusCheck, kPendingCheckDelayMs);
+    addToTxStatusCheck(type, statusCheck, kPendingCheckDelayMs);
     updateCachedTransactions(type, perAddress);
 
     QStringList touched;
@@ -364,16 +358,29 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     QStringList nfts;
     {
         QMutexLocker lock(&rowsMutex_);
-        QList<transactionInfo> toAdd;
-        toAdd.reserve(batch.size());
         QHash<TSTransactionsRoles, QList<int>> changes;
         QHash<QString, QList<int>> index = rowIndexById();
-        for (const transactionInfo& row : std::as_const(batch)) {
-            const QString address = addUpdateTransaction(row, &toAdd, &changes, &transferOut, &nfts, &index);
-            if (!address.isEmpty() && !touched.contains(address))
-                touched.append(address);
+        // A long reply's rows are large: the new ones are gathered at the
+        // front of the batch itself (the add list), and the batch's memory
+        // becomes the rows' when the list is empty, rather than every row
+        // being copied into fresh lists twice.
+        qsizetype added = 0;
+        for (qsizetype r = 0; r < batch.size(); ++r) {
+            QString address;
+            const transactionInfo& row = batch.at(r);
+            if (mergeListedTransaction(row, {batch.constData(), static_cast<size_t>(added)}, &changes,
+                                       &transferOut, &nfts, &index, &address)) {
+                if (!address.isEmpty() && !touched.contains(address))
+                    touched.append(address);
+                continue;
+            }
+            noteNewTransaction(row, static_cast<int>(added), &nfts, &index);
+            if (added != r)
+                batch[added] = std::move(batch[r]);
+            ++added;
         }
-        for (const QString& address : addTransactions(toAdd, true))
+        batch.resize(added);
+        for (const QString& address : addTransactions(std::move(batch), true))
             if (!touched.contains(address))
                 touched.append(address);
         updateTransactionChanges(changes);
@@ -421,21 +428,58 @@ QString TSTransactions::addUpdateTransaction(const transactionInfo& row, QList<t
                                              QStringList* transferOutAddresses, QStringList* nftAddresses,
                                              QHash<QString, QList<int>>* index)
 {
+    QString address;
+    if (mergeListedTransaction(row, {toAdd->constData(), static_cast<size_t>(toAdd->size())}, changes,
+                               transferOutAddresses, nftAddresses, index, &address))
+        return address;
+    noteNewTransaction(row, static_cast<int>(toAdd->size()), nftAddresses, index);
+    toAdd->append(row);
+    return {};
+}
+
+QString TSTransactions::addUpdateTransaction(transactionInfo&& row, QList<transactionInfo>* toAdd,
+                                             QHash<TSTransactionsRoles, QList<int>>* changes,
+                                             QStringList* transferOutAddresses, QStringList* nftAddresses,
+                                             QHash<QString, QList<int>>* index)
+{
+    QString address;
+    if (mergeListedTransaction(row, {toAdd->constData(), static_cast<size_t>(toAdd->size())}, changes,
+                               transferOutAddresses, nftAddresses, index, &address))
+        return address;
+    noteNewTransaction(row, static_cast<int>(toAdd->size()), nftAddresses, index);
+    toAdd->append(std::move(row));
+    return {};
+}
+
+void TSTransactions::noteNewTransaction(const transactionInfo& row, int place, QStringList* nftAddresses,
+                                        QHash<QString, QList<int>>* index) const
+{
+    if (index != nullptr)
+        (*index)[row.hash].append(-1 - place);
+    if (movesNft(row, true) && !nftAddresses->contains(row.ownAddress))
+        nftAddresses->append(row.ownAddress);
+}
+
+bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::span<const transactionInfo> toAdd,
+                                            QHash<TSTransactionsRoles, QList<int>>* changes,
+                                            QStringList* transferOutAddresses, QStringList* nftAddresses,
+                                            QHash<QString, QList<int>>* index, QString* address)
+{
     QMutexLocker lock(&rowsMutex_);
     // Rows of the add list are named in the index as -1 - their place.
     const QList<int> named = index != nullptr ? index->value(row.hash) : QList<int>();
     const bool pending =
         index != nullptr
             ? std::any_of(named.cbegin(), named.cend(),
-                          [&](int at) { return at < 0 && sameTransaction(toAdd->at(-1 - at), row); })
-            : std::any_of(toAdd->cbegin(), toAdd->cend(),
+                          [&](int at) { return at < 0 && sameTransaction(toAdd[size_t(-1 - at)], row); })
+            : std::any_of(toAdd.begin(), toAdd.end(),
                           [&row](const transactionInfo& held) { return sameTransaction(held, row); });
     if (pending)
-        return {};
+        return true;
     if (!row.hash.isEmpty()) {
         const QStringList chain = replacementsOf(row.hash);
         if (!chain.isEmpty() && chain.last().compare(row.hash, Qt::CaseInsensitive) != 0)
-            return {};  // replaced by a later transaction of its chain
+            return true;  // replaced by a later transaction of its chain
     }
 
     QList<int> candidates;
@@ -448,7 +492,6 @@ QString TSTransactions::addUpdateTransaction(const transactionInfo& row, QList<t
             candidates.append(r);
     }
 
-    QString address;
     bool matched = false;
     for (const int r : std::as_const(candidates)) {
         if (r >= rows_.size() || !sameTransaction(rows_.at(r), row))
@@ -493,7 +536,7 @@ QString TSTransactions::addUpdateTransaction(const transactionInfo& row, QList<t
         }
         if (!statusChanged)
             continue;
-        address = row.ownAddress;
+        *address = row.ownAddress;
         if (movesNft(row, false) && !nftAddresses->contains(row.ownAddress))
             nftAddresses->append(row.ownAddress);
         if (row.status == TSInfo::TS_Pending)
@@ -511,33 +554,41 @@ QString TSTransactions::addUpdateTransaction(const transactionInfo& row, QList<t
                 transferOutAddresses->append(row.to);
         }
     }
-    if (matched)
-        return address;
-
-    if (index != nullptr)
-        (*index)[row.hash].append(-1 - static_cast<int>(toAdd->size()));
-    toAdd->append(row);
-    if (movesNft(row, true) && !nftAddresses->contains(row.ownAddress))
-        nftAddresses->append(row.ownAddress);
-    return {};
+    return matched;
 }
 
 QStringList TSTransactions::addTransactions(const QList<transactionInfo>& rows, bool collectAddresses)
+{
+    QList<transactionInfo> copy = rows;
+    copy.detach();
+    return addTransactions(std::move(copy), collectAddresses);
+}
+
+QStringList TSTransactions::addTransactions(QList<transactionInfo>&& rows, bool collectAddresses)
 {
     if (rows.isEmpty())
         return {};
     QMutexLocker lock(&rowsMutex_);
     const int first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_.reserve(rows_.size() + rows.size());
-    rows_.append(rows);
+    // A long reply's rows are large: taken over or moved, not copied once
+    // more.
+    if (rows_.isEmpty()) {
+        rows_ = std::move(rows);
+    } else {
+        rows_.reserve(rows_.size() + rows.size());
+        for (transactionInfo& row : rows)
+            rows_.append(std::move(row));
+    }
+    rows.clear();
     endInsertRows();
 
     QStringList result;
     if (!collectAddresses || wallets_ == nullptr)
         return result;
     QSet<QString> seen;
-    for (const transactionInfo& row : rows) {
+    for (qsizetype r = first; r < rows_.size(); ++r) {
+        const transactionInfo& row = rows_.at(r);
         const int walletRow = wallets_->findAddress(row.walletType, row.ownAddress);
         if (walletRow < 0)
             continue;
@@ -609,7 +660,6 @@ void TSTransactions::updateTransactionChanges(QHash<TSTransactionsRoles, QList<i
 void TSTransactions::refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStringList addresses,
                                                 fetchBalanceTypeE kind, bool force) const
 {
-    Q_UNUSED(force)
     if (wallets_ == nullptr || addresses.isEmpty() || type == static_cast<TSInfo::WalletTypeE>(-1))
         return;
     QList<int> walletRows;
@@ -623,8 +673,11 @@ void TSTransactions::refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStrin
     }
     if (taken.isEmpty())
         return;
-    if (kind == FBT_Nfts)
-        return;  // the NFT model asks for the tokens once it is in
+    if (kind == FBT_Nfts) {
+        if (nfts_ != nullptr)
+            nfts_->fetchTokens(type, taken, force);
+        return;
+    }
     wallets_->updateBalance(type, taken, false);
 }
 

@@ -21,7 +21,7 @@ void TSTransactions::onMetaTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wa
     for (const TSInfo::metaTransactionS& meta : std::as_const(filledTransactions)) {
         if (meta.kind != 0)
             continue;
-        const int index = exchangeRecordOf(meta);
+        const int index = addExchangeMetaTransactions(meta);
         if (index != -1)
             indexes.append(index);
     }
@@ -41,12 +41,4 @@ void TSTransactions::applyMetaTransactions(bool locked, const QList<int>& indexe
         for (const int role : applyExchangeInfo(rows_[r], indexes))
             changes[static_cast<TSTransactionsRoles>(role)].append(r);
     updateTransactionChanges(changes);
-}
-
-int TSTransactions::exchangeRecordOf(const TSInfo::metaTransactionS& meta)
-{
-    // The exchange records are read from meta transactions where they are
-    // kept; until then none is added.
-    Q_UNUSED(meta)
-    return -1;
 }

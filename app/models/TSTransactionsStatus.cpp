@@ -8,7 +8,6 @@
 
 #include "app/models/TSTransactions.h"
 
-#include <QMetaObject>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -248,11 +247,12 @@ void TSTransactions::onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::W
         refreshAfterFinalStatus();
     if (wallets_ != nullptr) {
         for (auto it = balanceLists.constBegin(); it != balanceLists.constEnd(); ++it)
-            refreshStatusBalances(it.key(), it.value(), 0, false);
+            refreshSingleWalletBalance(it.key(), it.value(), FBT_Balance, false);
         for (auto it = tokenLists.constBegin(); it != tokenLists.constEnd(); ++it)
-            refreshStatusBalances(it.key(), it.value(), 1, false);
+            refreshSingleWalletBalance(it.key(), it.value(), FBT_TokenBalance, false);
+        // The NFT model keeps asking until the holdings show the change.
         for (auto it = nftLists.constBegin(); it != nftLists.constEnd(); ++it)
-            refreshStatusBalances(it.key(), it.value(), 2, true);
+            refreshSingleWalletBalance(it.key(), it.value(), FBT_Nfts, true);
     }
     updateOutstandingRequests(-1);
 }
@@ -288,35 +288,9 @@ void TSTransactions::regradeConfirmations(quint64 confirmationsForConfirmed)
     emitChanges(changed, {StatusRole});
 }
 
-void TSTransactions::refreshStatusBalances(TSInfo::WalletTypeE walletType, const QStringList& addresses, int kind,
-                                           bool force)
-{
-    Q_UNUSED(force);
-    if (wallets_ == nullptr)
-        return;
-    QStringList taken;
-    QList<int> walletRows;
-    for (const QString& address : addresses) {
-        const int at = wallets_->findAddress(walletType, address);
-        if (at < 0 || walletRows.contains(at))
-            continue;
-        walletRows.append(at);
-        taken.append(address);
-    }
-    if (taken.isEmpty())
-        return;
-    // NFT holdings (kind 2) are fetched by the NFT model, which this model
-    // does not reach yet: only balances and token balances are asked for.
-    if (kind == 0 || kind == 1)
-        wallets_->updateBalance(walletType, taken, false);
-}
-
 void TSTransactions::refreshAfterFinalStatus()
 {
     // The refresh of the followed wallets' histories, which falls back to
     // every balance when no wallet is followed.
-    if (metaObject()->indexOfMethod("updateTransactionList()") >= 0)
-        QMetaObject::invokeMethod(this, "updateTransactionList", Qt::DirectConnection);
-    else if (wallets_ != nullptr)
-        wallets_->updateAllBalances();
+    updateTransactionList();
 }

@@ -2,7 +2,8 @@
 // model, once into an empty model and once more over the rows it made (every
 // record then updates its listed row), then the rows sorted by time and
 // filtered by a search text and "!=spam" through the layered filtering proxy
-// QML puts in front of the list. Each step is timed and printed against the
+// QML puts in front of the list. Each step is timed (the clock and the
+// thread's processor time) and printed against the
 // 100 ms the list may take; nothing fails on time.
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "app/core/MetaTypes.h"
@@ -48,12 +50,36 @@ const char* const kForeign = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
 
 QString IdOf(int n) { return QStringLiteral("%1").arg(n, 64, 16, QLatin1Char('0')).toUpper(); }
 
-void Print(const char* step, double ms)
-{
-    std::printf("%-58s %8.2f ms  (%s %.0f ms)\n", step, ms, ms <= kBudgetMs ? "within" : "OVER", kBudgetMs);
-}
+// The time the step took, and the processor time this thread spent on it:
+// on a busy machine the first counts the time other programs held the core,
+// the second is what the step costs on a core of its own.
+class StepTimer {
+public:
+    void restart()
+    {
+        wall_.restart();
+        cpu_ = ThreadCpuNs();
+    }
+    double wallMs() const { return static_cast<double>(wall_.nsecsElapsed()) / 1e6; }
+    double cpuMs() const { return static_cast<double>(ThreadCpuNs() - cpu_) / 1e6; }
 
-double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+private:
+    static qint64 ThreadCpuNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+    QElapsedTimer wall_;
+    qint64 cpu_ = 0;
+};
+
+void Print(const char* step, const StepTimer& timer)
+{
+    const double cpu = timer.cpuMs();
+    std::printf("%-58s %8.2f ms, processor %8.2f ms  (%s %.0f ms)\n", step, timer.wallMs(), cpu,
+                cpu <= kBudgetMs ? "within" : "OVER", kBudgetMs);
+}
 
 }  // namespace
 
@@ -81,16 +107,16 @@ int main(int argc, char** argv)
             TSTransactionsTestAccess::tagSaved(model, IdOf(n));
     }
 
-    QElapsedTimer timer;
+    StepTimer timer;
     TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
-    timer.start();
+    timer.restart();
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
-    Print("merge 10,000 history records into an empty list", Ms(timer));
+    Print("merge 10,000 history records into an empty list", timer);
 
     TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
     timer.restart();
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
-    Print("merge the same 10,000 records over their listed rows", Ms(timer));
+    Print("merge the same 10,000 records over their listed rows", timer);
 
     TSSortMultiLayerFilterProxyModel proxy;
     timer.restart();
@@ -105,7 +131,7 @@ int main(int argc, char** argv)
                                                 QVariantMap{{QStringLiteral("description"), QStringLiteral("1F")}}}}},
                       QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
     const int shown = proxy.rowCount();
-    Print("sort by time, filter by search text and \"!=spam\"", Ms(timer));
+    Print("sort by time, filter by search text and \"!=spam\"", timer);
 
     std::printf("rows %d, shown %d\n", model.rowCount(), shown);
     return model.rowCount() == kRecords && shown > 0 && shown < kRecords ? 0 : 1;

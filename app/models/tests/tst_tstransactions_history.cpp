@@ -27,6 +27,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -49,17 +50,23 @@ struct TSTransactionsTestAccess {
     {
         model.rows_[row].exchangeIndex = index;
     }
-    // The pending sent transactions handed to the status tracker:
-    // "type:delay:id,id" each.
-    static QStringList statusHandOver(TSTransactions& model)
+    // The status timer's timeout, as its 15 s would end.
+    static bool tick(TSTransactions& model) { return QMetaObject::invokeMethod(&model.statusTimer_, "timeout"); }
+    static QStringList watched(TSTransactions& model, TSInfo::WalletTypeE type)
     {
-        QStringList out;
-        for (const auto& entry : model.statusHandOver_)
-            out << QStringLiteral("%1:%2:%3")
-                       .arg(QString::number(entry.walletType, 16), QString::number(entry.delayMs),
-                            entry.ids.join(QLatin1Char(',')));
-        return out;
+        return model.watchedIds_.value(type);
     }
+    // The send form's outputs of a wallet, and a destination check left
+    // waiting for its lookup.
+    static bool cachedOutputs(TSTransactions& model, const QString& address)
+    {
+        return model.unspentCache_.contains(address);
+    }
+    static void openCheck(TSTransactions& model, TSInfo::WalletTypeE type, const QString& address)
+    {
+        model.pendingAddressChecks_.append({0, type, address, TSAmount(1ull)});
+    }
+    static int openChecks(TSTransactions& model) { return static_cast<int>(model.pendingAddressChecks_.size()); }
     static int cacheEntries(TSTransactions& model)
     {
         QMutexLocker lock(&model.cacheMutex_);
@@ -87,6 +94,7 @@ const std::string kBtcPath = "/api-live/blockChain/BTC/getTransactions";
 const std::string kEthPath = "/api-live/blockChain/ETH/getTransactions";
 const std::string kAdaPath = "/api-live/blockChain/ADA/getTransactions";
 const std::string kMetaPath = "/api-live/blockChain/exchange/getMetaTransactions";
+const std::string kBtcStatusPath = "/api-live/blockChain/BTC/getTransactionStatus";
 const QString kSavedRoot = QStringLiteral("curDevice.transactions");
 const QString kChainsRoot = QStringLiteral("curDevice.txReplacements");
 // Foreign counterparts.
@@ -158,6 +166,15 @@ std::string EvmElement(const QString& id, const std::string& from, const std::st
     return R"({"txHash":"0x)" + S(id.toLower()) + R"(","from":")" + from + R"(","to":")" + to
            + R"(","gas":"21000","gasPrice":"1000000000","nonce":"7","confirmations":"12","time":"1700000100",)"
              R"("value":")" + value + R"("})";
+}
+
+// The node service's status answer: every id in the state `state`.
+std::string StatusElements(const QStringList& ids, const std::string& state)
+{
+    std::string out;
+    for (const QString& id : ids)
+        out += (out.empty() ? "" : ",") + std::string(R"({"id":")") + S(id) + R"(","txStatus":")" + state + R"("})";
+    return "[" + out + "]";
 }
 
 std::string List(const std::vector<std::string>& elements)
@@ -323,6 +340,7 @@ private slots:
     void cacheShowsRowsUntilItExpires();
     void finishedSpeedUp();
     void savedPendingAbsentFromTheReply();
+    void exchangeRecordsLinkTheirTransfers();
     void exchangeRecordsFailing();
     void replacedModelKeepsNoConnection();
     void destroyedProxyCountsAsNone();
@@ -330,6 +348,8 @@ private slots:
     void updateIntervalSetting();
     void customTokenRemovedAndAddedBack();
     void deviceChanges();
+    void deviceChangeEndsStatusAndChecks_data();
+    void deviceChangeEndsStatusAndChecks();
 
 private:
     std::unique_ptr<TSLib> lib;
@@ -600,7 +620,51 @@ void TestTSTransactionsHistory::savedPendingAbsentFromTheReply()
     QCOMPARE(m.at(listed[0], TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
     QCOMPARE(m.at(listed[0], TSTransactions::AmountRole).value<TSAmount>().value(), uint256_t(7000));
     QCOMPARE(m.rowsOf(kTx1).size(), 1);
-    QCOMPARE(Access::statusHandOver(m.model), QStringList{QStringLiteral("0:10000:") + kTx4});
+
+    // Its status is asked 10 s after the reply on the model's clock: not at
+    // a tick before, at the first tick after.
+    QVERIFY(Script({Route(kBtcStatusPath, NodeReply(StatusElements({kTx4}, "inMempool"), "node"))}));
+    QVERIFY(Access::tick(m.model));
+    QVERIFY(!m.model.refreshingTransactions());
+    clock.now = clock.now.addSecs(10);
+    QVERIFY(Access::tick(m.model));
+    QVERIFY(m.model.refreshingTransactions());
+    QVERIFY(m.settled());
+    const std::vector<std::string> asked = BodiesOn(kBtcStatusPath, 1);
+    QCOMPARE(asked.size(), size_t(1));
+    QVERIFY(asked[0].find(S(kTx4)) != std::string::npos);
+    QCOMPARE(Access::watched(m.model, kBtc), QStringList{kTx4});
+    QCOMPARE(m.at(m.rowsOf(kTx4)[0], TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+}
+
+// The node service's exchange history links the transfer that paid out an
+// exchange to the wallet: its row becomes an exchange row.
+void TestTSTransactionsHistory::exchangeRecordsLinkTheirTransfers()
+{
+    const std::string entry =
+        R"({"txType":"Exchange","txDetails":{"timestamp":1700000500,"status":)"
+        + std::to_string(int(TSInfo::ETS_Finished)) + R"(,"txType":1,"exchangeTxString":"ex-1",)"
+        R"("exchangeId":"CHGNOW01","fromCurrency":")" + S(nameOf(kEth)) + R"(","toCurrency":")" + S(nameOf(kBtc))
+        + R"(","fromAmount":"1000000000000000","toAmount":"100000","kycAddress":"","payinTxId":"0xaa11",)"
+          R"("payoutTxId":")" + S(kTx1.toLower()) + R"(","fromAddress":{"publicAddress":")" + kForeignEth
+        + R"(","extraId":""},"toAddress":{"publicAddress":")" + S(kBtcKeyHash)
+        + R"(","extraId":""},"refundAddress":{"publicAddress":")" + kForeignEth + R"("}}})";
+    std::vector<std::string> routes = standardRoutes();
+    routes.back() = Route(kMetaPath, NodeReply("[" + entry + "]", "meta"));
+    QVERIFY(Script(routes));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    const QList<int> paidOut = m.rowsOf(kTx1);
+    QCOMPARE(paidOut.size(), 1);
+    QCOMPARE(m.at(paidOut[0], TSTransactions::TransactionTypeRole).toUInt(), uint(TSInfo::TT_Exchange));
+    const QVariantMap info = m.at(paidOut[0], TSTransactions::ExchangeInfoRole).toMap();
+    QCOMPARE(info.value(QStringLiteral("status")).toUInt(), uint(TSInfo::ETS_Finished));
+    QCOMPARE(info.value(QStringLiteral("fromType")).value<TSInfo::WalletTypeE>(), kEth);
+    QCOMPARE(info.value(QStringLiteral("toType")).value<TSInfo::WalletTypeE>(), kBtc);
+    QCOMPARE(info.value(QStringLiteral("payoutTxId")).toString(), kTx1);
+    QCOMPARE(info.value(QStringLiteral("exchangeTxId")).toString(), QStringLiteral("ex-1"));
 }
 
 // The exchange-record service failing changes no row and still ends the
@@ -829,6 +893,63 @@ void TestTSTransactionsHistory::deviceChanges()
 
     // Back to device A for whatever follows.
     lib->setCurrentDevice(deviceA.id);
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QVERIFY(loadWallets());
+}
+
+void TestTSTransactionsHistory::deviceChangeEndsStatusAndChecks_data()
+{
+    QTest::addColumn<bool>("toNone");
+    QTest::newRow("device A to device B") << false;
+    QTest::newRow("device A to none") << true;
+}
+
+// A device change, to another device or to none, ends the status tracking of
+// the old device's transactions (the request it awaits no longer counts, its
+// late answer moves nothing, no id stays watched) and drops the send form's
+// outputs and open destination checks.
+void TestTSTransactionsHistory::deviceChangeEndsStatusAndChecks()
+{
+    QFETCH(bool, toNone);
+    std::vector<std::string> routes = standardRoutes();
+    routes.push_back(Route(kBtcStatusPath, NodeReply(StatusElements({kTx1}, "inMempool"), "node"), 3000));
+    QVERIFY(Script(routes));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+    m.model.fillUnspentTransactions(kBtc, kBtcKeyHash, false);
+    QVERIFY(outputs.wait(kWait));
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QCoreApplication::processEvents();
+    QVERIFY(Access::cachedOutputs(m.model, kBtcKeyHash));
+    Access::openCheck(m.model, TSInfo::WT_ripple, QStringLiteral("rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh"));
+    m.model.addToTxStatusCheck(kBtc, {kTx1}, 0);
+    QVERIFY(Access::tick(m.model));
+    QVERIFY(m.model.refreshingTransactions());
+    QCOMPARE(Access::watched(m.model, kBtc), QStringList{kTx1});
+
+    QueuedSpy statusReplies(lib.get(), &TSLib::transactionStatusFilled);
+    QSignalSpy refreshing(&m.model, &TSTransactions::refreshingTransactionsChanged);
+    QSignalSpy changed(lib.get(), &TSLib::currentDeviceChanged);
+    lib->setCurrentDevice(toNone ? 255 : deviceB.id);
+    QVERIFY(changed.wait(kWait));
+    QVERIFY(statusReplies.count() == 0);
+    QVERIFY(!m.model.refreshingTransactions());
+    QCOMPARE(refreshing.count(), 1);
+    QVERIFY(Access::watched(m.model, kBtc).isEmpty());
+    QVERIFY(!Access::cachedOutputs(m.model, kBtcKeyHash));
+    QCOMPARE(Access::openChecks(m.model), 0);
+    // The old device's status answer comes late and is not awaited.
+    QVERIFY(statusReplies.wait(1, kWait));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!m.model.refreshingTransactions());
+    QCOMPARE(refreshing.count(), 1);
+
+    // Back to device A for whatever follows.
+    lib->setCurrentDevice(deviceA.id);
+    QVERIFY(changed.wait(kWait));
     QVERIFY(apptest::NoWorkerLeft(*lib));
     QVERIFY(loadWallets());
 }

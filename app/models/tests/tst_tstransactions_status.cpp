@@ -20,8 +20,10 @@
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSTransactions.h"
+#include "app/models/TSNFTs.h"
 #include "app/models/TSWallets.h"
 #include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/NftsTestSupport.h"
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
@@ -54,7 +56,6 @@ struct TSTransactionsTestAccess {
     // The status timer's timeout, as its 15 s would end.
     static bool tick(TSTransactions& model) { return QMetaObject::invokeMethod(&model.statusTimer_, "timeout"); }
     static void deviceChanged(TSTransactions& model) { model.resetStatusTracking(); }
-    static void regrade(TSTransactions& model, quint64 threshold) { model.regradeConfirmations(threshold); }
 };
 using Access = TSTransactionsTestAccess;
 
@@ -123,8 +124,8 @@ class TestTSTransactionsStatus : public QObject {
     Q_OBJECT
 
     struct Model {
-        explicit Model(TestTSTransactionsStatus& t)
-            : model(t.lib.get(), t.settings.get(), nullptr, t.wallets.get(), t.currencies.get(), nullptr, nullptr,
+        explicit Model(TestTSTransactionsStatus& t, TSNFTs* nfts = nullptr)
+            : model(t.lib.get(), t.settings.get(), nullptr, t.wallets.get(), t.currencies.get(), nullptr, nfts,
                     nullptr),
               tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
         {
@@ -458,16 +459,51 @@ private slots:
             return all;
         };
 
+        // The threshold as the user changes it: through the setting.
+        const QString key = QStringLiteral("programSettings.confirmationsForConfirmed");
         QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
-        Access::regrade(m.model, 10);
+        QVERIFY(settings->writeSetting(key, 10));
         QCOMPARE(statuses(), (QList<uint>{1, 1, 1, 0, 2, 3}));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 2);
         QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{TSTransactions::StatusRole});
 
-        Access::regrade(m.model, 4);
+        QVERIFY(settings->writeSetting(key, 4));
+        QCOMPARE(settings->confirmationsForConfirmed(), 4u);
         QCOMPARE(statuses(), (QList<uint>{1, 0, 0, 0, 2, 3}));
+    }
+
+    // A final transfer of an NFT from an own wallet has the NFT model ask
+    // for that wallet's holdings until they show the change.
+    void finalNftTransferFetchesTheHoldings()
+    {
+        QVERIFY(Script({}));
+        TSNFTs nfts(lib.get(), settings.get(), wallets.get());
+        QTRY_VERIFY_WITH_TIMEOUT(!nfts.refreshing(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCOMPARE(TSNFTsTestAccess::watches(nfts), 0);
+        Model m(*this, &nfts);
+        const int wallet = wallets->findAddress(kEth, kEthAddress);
+        QVERIFY(wallet >= 0);
+        const QString own = wallets->data(wallets->index(wallet, 0), TSWallets::PublicAddressRole).toString();
+        const QString hash = QStringLiteral("0X5C504ED432CB51138BCF09AA5E8A410DD4A1E204EF84BFED1BE16DFBA1B22060");
+        Row transfer = Sent(kEth, hash, m.clock.now, own);
+        transfer.type = TSInfo::TT_TransferFunction;
+        transfer.function = TSInfo::ETHC_TransferFrom;
+        transfer.to = QStringLiteral("0x52908400098527886e0f7030069857d2e4169ee7");
+        transfer.confirmations = 12;
+        Access::addRows(m.model, {transfer});
+        QueuedSpy replies(lib.get(), &TSLib::transactionStatusFilled);
+        QVERIFY(m.ask(kEth, {hash}));
+        emit lib->transactionStatusFilled(TSInfo::EC_NO_ERROR, kEth, Stats{{hash, TSInfo::TS_Finished}});
+        QCOMPARE(m.status(0), uint(TSInfo::TS_Finished));
+        QCOMPARE(TSNFTsTestAccess::watches(nfts), 1);
+        // The library's own answer to the request is no longer awaited.
+        QVERIFY(replies.wait(2, kWait));
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!nfts.refreshing(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
     }
 
     // Two entries of one wallet type due at one tick send two requests, the
