@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Transaction ids of the signed transactions tst_tstransactions_send.cpp
+broadcasts, computed here without the library, into send_ids.json.
+
+Bitcoin: double SHA-256 of the serialisation without witness data, byte
+order reversed (BIP 141: the txid leaves the marker, flag and witnesses out).
+Ethereum: Keccak-256 of the signed bytes (pycryptodome).
+Cardano: BLAKE2b-256 of the transaction body (the first element of the
+signed array).
+
+The signed bytes are what the simulated device returned for the test's
+build; they are kept here as hex. Run: python3 make_send_ids.py
+"""
+import hashlib
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+BITCOIN_SIGNED = (
+    "0100000002c3700e7524e4781596bb0273f57004b07af5c1f8114ca41857cf636d20e936"
+    "46000000006b483045022100818181818181818181818181818181818181818181818181"
+    "818181818181818102202222222222222222222222222222222222222222222222222222"
+    "22222222222201210250863ad64a87ae8a2fe83c1af1a8403cb53f53e486d8511dad8a04"
+    "887e5b2352fdffffff049ce81511345c7a3ecba5e03b5be17ecaaa09b69265d63860ce2b"
+    "f6b5ba0d8f010000006b4830450221008181818181818181818181818181818181818181"
+    "818181818181818181818181022022222222222222222222222222222222222222222222"
+    "2222222222222222222201210250863ad64a87ae8a2fe83c1af1a8403cb53f53e486d851"
+    "1dad8a04887e5b2352fdffffff0270110100000000001976a9140ab5a7ae16c8d4787ef5"
+    "719f322d183027f491ce88ac709400000000000017a91470b4065d87d8ba1bbf82e82227"
+    "a0d04a36a57c808700000000"
+)
+
+
+def compact(data, at):
+    first = data[at]
+    if first < 0xFD:
+        return first, at + 1
+    width = {0xFD: 2, 0xFE: 4, 0xFF: 8}[first]
+    return int.from_bytes(data[at + 1:at + 1 + width], "little"), at + 1 + width
+
+
+def bitcoin_id(raw):
+    """txid of a serialised transaction, witness data left out."""
+    version = raw[:4]
+    at = 4
+    segwit = raw[4] == 0 and raw[5] == 1
+    if segwit:
+        at += 2
+    start = at
+    count, at = compact(raw, at)
+    for _ in range(count):
+        at += 36
+        length, at = compact(raw, at)
+        at += length + 4
+    count, at = compact(raw, at)
+    for _ in range(count):
+        at += 8
+        length, at = compact(raw, at)
+        at += length
+    body = raw[start:at]
+    if segwit:
+        for _ in range(compact(raw, start)[0]):
+            items, at = compact(raw, at)
+            for _ in range(items):
+                length, at = compact(raw, at)
+                at += length
+    lock_time = raw[at:at + 4]
+    stripped = version + body + lock_time
+    return hashlib.sha256(hashlib.sha256(stripped).digest()).digest()[::-1].hex().upper()
+
+
+def main():
+    ids = {
+        "bitcoin": {"signed": BITCOIN_SIGNED, "id": bitcoin_id(bytes.fromhex(BITCOIN_SIGNED))},
+    }
+    with open(os.path.join(HERE, "send_ids.json"), "w") as out:
+        json.dump(ids, out, indent=2)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()

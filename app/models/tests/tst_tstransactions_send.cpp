@@ -1,0 +1,363 @@
+// The send road end to end, as the send form drives it through the model:
+// the outputs, the fee table and the check, the build, the device's
+// signature, the broadcast of exactly the signed bytes, the record stored
+// under the transaction's id (computed independently by
+// tests/data/make_send_ids.py), the pending row, its first status request and
+// the final status. Against the real library with the simulated device
+// signing and the local services playing the node service; the status tick
+// is the model's own timer, fired by the test on the test's clock. A model
+// tester watches every change.
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/core/TSTransactionParameters.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSTransactions.h"
+#include "app/models/TSWallets.h"
+#include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
+#include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/SimSigningDevice.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using namespace apptest::wallets;
+using apptest::LibraryEnvironment;
+
+struct TSTransactionsTestAccess {
+    static bool tick(TSTransactions& model) { return QMetaObject::invokeMethod(&model.statusTimer_, "timeout"); }
+    static int held(TSTransactions& model) { return static_cast<int>(model.signedHold_.size()); }
+};
+using Access = TSTransactionsTestAccess;
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kSavedRoot = QStringLiteral("curDevice.transactions");
+const std::string kBtcBase = "/api-live/blockChain/BTC/";
+const QString kPassword = QStringLiteral("correct horse battery staple");
+
+using Bytes = btcwallet::Bytes;
+
+std::string Route(const std::string& path, const std::string& reply)
+{
+    return R"({"method":"POST","path":")" + path + R"(","replies":[)" + reply + "]}";
+}
+
+std::string NodeReply(const std::string& responseBody)
+{
+    return R"({"json":{"errorCode":null,"responseBody":)" + responseBody + R"(,"metadata":{"providedBy":"node"}}})";
+}
+
+// The node service refusing a broadcast as it does for a spent input.
+std::string RefusedReply()
+{
+    return R"({"json":{"errorCode":{"code":"missingInputs","message":"inputs spent"},"responseBody":null}})";
+}
+
+// The routes replace all others (anything else is a 404) and the log starts
+// anew.
+bool Script(const std::vector<std::string>& routes)
+{
+    std::string joined;
+    for (const std::string& route : routes)
+        joined += (joined.empty() ? "" : ",") + route;
+    return LibraryEnvironment::script(R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})");
+}
+
+std::vector<std::string> BodiesOn(const std::string& path)
+{
+    std::vector<std::string> bodies;
+    for (const auto& entry : LibraryEnvironment::requests(0))
+        if (entry.path == path)
+            bodies.push_back(entry.body);
+    return bodies;
+}
+
+std::string SendBody(const QByteArray& signedBytes)
+{
+    return R"({"hexStr":")" + signedBytes.toHex().toUpper().toStdString() + R"(","version":30303})";
+}
+
+// What the device answers for an unsigned Bitcoin buffer: a key-hash input
+// gets <signature> <public key> as its script, a segwit one the two as its
+// witness.
+Bytes SignLikeDevice(const Bytes& unsignedData)
+{
+    btcwallet::Tx tx = btcwallet::ReadBody(unsignedData);
+    bool witness = false;
+    for (btcwallet::TxInput& in : tx.inputs) {
+        const bool keyHash = !in.script.empty() && in.script[0] == 0x76;
+        in.script.clear();
+        if (keyHash) {
+            btcwallet::PutScript(&in.script, btcwallet::DummySignature());
+            btcwallet::PutScript(&in.script, btcwallet::kPublicKey);
+        } else {
+            in.witness = {btcwallet::DummySignature(), btcwallet::kPublicKey};
+            witness = true;
+        }
+    }
+    return btcwallet::Serialize(tx, witness);
+}
+
+// A transaction that pays the wallet `amount` at output `index`.
+btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
+{
+    btcwallet::Tx tx;
+    tx.inputs.push_back({Bytes(32, seed), seed, {0x51}, 0xFFFFFFFF, {}});
+    for (uint32_t i = 0; i <= index; ++i)
+        tx.outputs.push_back(
+            {i == index ? amount : 1000, btcwallet::P2pkh(i == index ? btcwallet::kKeyHash : Bytes(20, seed))});
+    return tx;
+}
+
+// The ids tests/data/make_send_ids.py computed, by chain.
+QJsonObject SendIds()
+{
+    QFile file(QStringLiteral("tests/data/send_ids.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The Bitcoin wallet's two coins and the node service's routes for the
+// build, the broadcast (`sendReply`) and the status.
+std::vector<std::string> BitcoinRoutes(const std::string& sendReply, const std::string& status = std::string())
+{
+    const btcwallet::Tx a = Previous(0x11, 0, 60000);
+    const btcwallet::Tx b = Previous(0x22, 1, 50000);
+    const std::string idA = btcwallet::Lower(btcwallet::DisplayId(a));
+    const std::string idB = btcwallet::Lower(btcwallet::DisplayId(b));
+    const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
+        return R"({"address":")" + btcwallet::kSource + R"(","txHash":")" + id + R"(","vOut":)"
+               + std::to_string(index) + R"(,"amount":")" + std::to_string(amount) + R"(","type":16})";
+    };
+    const std::string unspent = "[" + element(idA, 0, 60000) + "," + element(idB, 1, 50000) + "]";
+    const auto hex = [](const Bytes& bytes) {
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+            .toHex()
+            .toStdString();
+    };
+    const std::string raw = R"([{"txHash":")" + idA + R"(","hexStr":")" + hex(btcwallet::Serialize(a, false))
+                            + R"("},{"txHash":")" + idB + R"(","hexStr":")" + hex(btcwallet::Serialize(b, false))
+                            + R"("}])";
+    std::vector<std::string> routes = {
+        Route(kBtcBase + "getUnspent", NodeReply(unspent)),
+        Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
+        Route(kBtcBase + "sendTransaction", sendReply),
+    };
+    if (!status.empty())
+        routes.push_back(Route(kBtcBase + "getTransactionStatus", status));
+    return routes;
+}
+
+}  // namespace
+
+class TestTSTransactionsSend : public QObject {
+    Q_OBJECT
+
+    struct Model {
+        explicit Model(TestTSTransactionsSend& t)
+            : model(t.lib.get(), t.settings.get(), nullptr, t.wallets.get(), t.currencies.get(), &parameters,
+                    nullptr, nullptr),
+              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+        {
+            model.setClock(clock.hook());
+        }
+        TSTransactionParameters parameters;
+        apptest::TestClock clock;
+        TSTransactions model;
+        QAbstractItemModelTester tester;
+
+        QVariant value(int r, int role) const { return model.data(model.index(r, 0), role); }
+    };
+
+    // The review road up to the signed bytes: outputs, fee table, check,
+    // unsigned build, signing. Empty on any failure.
+    QByteArray SignBitcoin(Model& m)
+    {
+        QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kBtc, source, false);
+        if (!outputs.wait(kWait) || outputs.at(0).at(3).toInt() != 2)
+            return {};
+        const QVariantMap fees = m.model.feeForAmount(device.id, kBtc, source, TSAmount(70000ull), TSInfo::DT_None);
+        if (fees.value(QStringLiteral("valid")).toInt() != 1)
+            return {};
+
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setDestination(QString::fromStdString(btcwallet::kRecipient));
+        btc.setAmount(TSAmount(70000ull));
+        btc.setFee(TSAmount(2000ull));
+        QSignalSpy checked(&m.model, &TSTransactions::transactionCheckStatus);
+        m.model.checkTransaction(device.id, kBtc, source, TSAmount(70000ull),
+                                 QString::fromStdString(btcwallet::kRecipient), TSAmount(2000ull));
+        if (checked.count() != 1 || checked.at(0).at(0).value<TSInfo::TransactionErrorE>() != TSInfo::TE_noError)
+            return {};
+
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        m.model.generateUnsignedTransaction(device.id, kBtc, source, false);
+        if (!built.wait(kWait) || built.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+            return {};
+        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+
+        signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
+        if (!generated.wait(kWait) || generated.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+            return {};
+        // The device was handed exactly the reviewed bytes.
+        const auto received = signtest::DeviceReceived();
+        if (received.size() != 1 || received[0] != Bytes(unsignedData.cbegin(), unsignedData.cend()))
+            return {};
+        return generated.at(0).at(3).toByteArray();
+    }
+
+    // Broadcasts and answers the transactionSent arguments.
+    static QVariantList Send(Model& m, TSInfo::WalletTypeE type, const QByteArray& data, bool testOnly)
+    {
+        QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        m.model.sendTransaction(type, data, TSAmount(0ull), testOnly, QString());
+        if (!sent.wait(kWait))
+            return {};
+        return sent.at(0);
+    }
+
+    QStringList SavedKeys() const { return settings->enumerateKeys(kSavedRoot, false); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(apptest::StartSession(lib, settings));
+        source = QString::fromStdString(btcwallet::kSource);
+        device = apptest::PlugWalletDevice("TS-send-A", {{"BitCoin1", btcwallet::kSource, 0, 1, 1, "spend", ""}});
+        QVERIFY(device.id != 0);
+        device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
+        device.device->SetReply(signtest::kInsExchangeSignatureTypes,
+                                sim::SimReply::Ok(signtest::kOfferedExchanges));
+        device.device->SetHandler(signtest::kInsAttachments, signtest::Answer);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        apptest::StoreEnabledSet(*settings, *currencies);
+        lib->setCurrentDevice(device.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kBtc) >= 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(settings->writeSetting(QStringLiteral("curDevice.probe"), 1), kWait);
+        QVERIFY(Script({}));
+        wallets = std::make_unique<TSWallets>(lib.get(), nullptr, currencies.get(), nullptr, settings.get());
+        QSignalSpy loaded(wallets.get(), &TSWallets::walletsAdded);
+        wallets->refresh();
+        QVERIFY(loaded.wait(kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
+        QVERIFY(wallets->findAddress(kBtc, source) >= 0);
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        for (const QString& key : SavedKeys())
+            settings->removeSetting(kSavedRoot + QLatin1Char('.') + key);
+    }
+
+    void cleanupTestCase()
+    {
+        wallets.reset();
+        currencies.reset();
+        apptest::StopSession(lib, settings, devices);
+    }
+
+    // Bitcoin's review road: the unsigned build, the device's signature of
+    // exactly those bytes, the broadcast of exactly the signed ones, the
+    // record under the transaction's id, the pending row and its first
+    // status request at the first tick 20 s after the broadcast.
+    void bitcoinReviewRoad()
+    {
+        const std::string finalStatus = R"({"json":{"errorCode":null,"responseBody":[{"id":"%1","txStatus":"inBlockchain"}],"metadata":{"providedBy":"node"}}})";
+        const QString expectedId = SendIds().value(QStringLiteral("bitcoin")).toObject().value(QStringLiteral("id")).toString();
+        QVERIFY(!expectedId.isEmpty());
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"),
+                                     QString::fromStdString(finalStatus).arg(expectedId).toStdString())));
+        Model m(*this);
+        const QByteArray signedData = SignBitcoin(m);
+        QVERIFY(!signedData.isEmpty());
+        QCOMPARE(QString::fromLatin1(signedData.toHex()),
+                 SendIds().value(QStringLiteral("bitcoin")).toObject().value(QStringLiteral("signed")).toString());
+        // Signed, held, neither listed nor written.
+        QCOMPARE(m.model.rowCount(), 0);
+        QVERIFY(SavedKeys().isEmpty());
+
+        const QVariantList sent = Send(m, kBtc, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(BodiesOn(kBtcBase + "sendTransaction"), std::vector<std::string>{SendBody(signedData)});
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.from, source);
+        QCOMPARE(stored.to, QString::fromStdString(btcwallet::kRecipient));
+        QCOMPARE(stored.amount.value(), uint256_t(70000u));
+        QCOMPARE(stored.fee, 2000u);
+        QCOMPARE(stored.feePrice, 1u);
+        QCOMPARE(stored.type, TSInfo::TT_Transfer);
+        QCOMPARE(stored.status, TSInfo::TS_Pending);
+        QCOMPARE(stored.time, m.clock.now);
+        // The coins the library chose: the signed transaction's inputs.
+        const btcwallet::Tx body = btcwallet::ReadBody(Bytes(signedData.cbegin(), signedData.cend()));
+        QCOMPARE(stored.inputs.size(), qsizetype(body.inputs.size()));
+        quint64 spent = 0;
+        for (const auto& input : stored.inputs)
+            spent += static_cast<quint64>(input.amount.lower().lower());
+        QVERIFY(spent >= 72000);
+
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), expectedId);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        QCOMPARE(m.value(0, TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
+        QCOMPARE(Access::held(m.model), 0);
+
+        // No status request before 20 s have passed; the first tick after.
+        const std::string statusPath = kBtcBase + "getTransactionStatus";
+        m.clock.now = m.clock.now.addSecs(19);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(!m.model.refreshingTransactions());
+        QVERIFY(BodiesOn(statusPath).empty());
+        m.clock.now = m.clock.now.addSecs(1);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(BodiesOn(statusPath), std::vector<std::string>{R"({"txHash":")" + expectedId.toStdString() + R"("})"});
+        // In the block chain but without its confirmations yet: a Bitcoin
+        // transaction stays pending until the history counts them.
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    }
+
+private:
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    std::unique_ptr<TSCurrencies> currencies;
+    std::unique_ptr<TSWallets> wallets;
+    apptest::WalletDevice device;
+    QString source;
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSTransactionsSend>(argc, argv);
+}
+
+#include "tst_tstransactions_send.moc"
