@@ -30,6 +30,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
@@ -66,7 +67,8 @@ std::string NodeReply(const std::string& responseBody)
 // The node service refusing a broadcast as it does for a spent input.
 std::string RefusedReply()
 {
-    return R"({"json":{"errorCode":{"code":"missingInputs","message":"inputs spent"},"responseBody":null}})";
+    return R"({"json":{"errorCode":-25,"responseBody":"bad-txns-inputs-missingorspent",)"
+           R"("metadata":{"providedBy":"node"}}})";
 }
 
 // The routes replace all others (anything else is a 404) and the log starts
@@ -343,6 +345,107 @@ private slots:
         // In the block chain but without its confirmations yet: a Bitcoin
         // transaction stays pending until the history counts them.
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    }
+
+    // A broadcast the node service refuses, and a test broadcast: the
+    // library's verdict is passed on, nothing is written, listed or
+    // tracked, and the signed transaction stays held, so that the same
+    // bytes sent again successfully are stored, shown and tracked.
+    void refusedAndTestBroadcastsKeepTheSignedTransaction()
+    {
+        const QString expectedId = SendIds().value(QStringLiteral("bitcoin")).toObject().value(QStringLiteral("id")).toString();
+        QVERIFY(Script(BitcoinRoutes(RefusedReply())));
+        Model m(*this);
+        const QByteArray signedData = SignBitcoin(m);
+        QVERIFY(!signedData.isEmpty());
+
+        QueuedSpy fromLibrary(lib.get(), &TSLib::transactionSent);
+        const QVariantList refused = Send(m, kBtc, signedData, false);
+        QVERIFY(fromLibrary.wait(1, kWait));
+        const auto err = refused.value(0).value<TSInfo::ErrorCodeE>();
+        QVERIFY(err != TSInfo::EC_NO_ERROR);
+        QCOMPARE(err, fromLibrary.at(0).at(0).value<TSInfo::ErrorCodeE>());
+        QCOMPARE(refused.value(2).toByteArray(), signedData);
+        QCOMPARE(refused.value(3).toBool(), false);
+        QCOMPARE(BodiesOn(kBtcBase + "sendTransaction"), std::vector<std::string>{SendBody(signedData)});
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+
+        // The node service has no test mode: a test broadcast reaches no one
+        // and writes nothing.
+        const QVariantList tested = Send(m, kBtc, signedData, true);
+        QCOMPARE(tested.value(3).toBool(), true);
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+        QCOMPARE(Access::held(m.model), 1);
+
+        // The user tries again and the service takes it.
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        const QVariantList retried = Send(m, kBtc, signedData, false);
+        QCOMPARE(retried.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), expectedId);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        m.clock.now = m.clock.now.addSecs(20);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+    }
+
+    // The device refusing to sign in the one-step road: its status word
+    // reaches the form, and nothing is held.
+    void deviceRefusalPassesItsStatusOn()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        Model m(*this);
+        device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Status(0x6985));
+        QueuedSpy fromLibrary(lib.get(), &TSLib::transactionGenerated);
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setDestination(QString::fromStdString(btcwallet::kRecipient));
+        btc.setAmount(TSAmount(70000ull));
+        btc.setFee(TSAmount(2000ull));
+        m.model.generateTransaction(device.id, kBtc, source, kPassword, TSAmount(0ull), false);
+        const bool answered = generated.wait(kWait);
+        device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
+        QVERIFY(answered);
+        QVERIFY(fromLibrary.wait(1, kWait));
+        const auto err = generated.at(0).at(0).value<TSInfo::ErrorCodeE>();
+        QCOMPARE(err, fromLibrary.at(0).at(0).value<TSInfo::ErrorCodeE>());
+        QCOMPARE(uint(err), 0x6985u);
+        QCOMPARE(Access::held(m.model), 0);
+    }
+
+    // The password goes to the device through the gateway and nowhere
+    // else: no log line, no signal argument and no property of the model
+    // carries it.
+    void passwordReachesOnlyTheGateway()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.append(text); });
+        Model m(*this);
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        const QByteArray signedData = SignBitcoin(m);
+        qInstallMessageHandler(previous);
+        QVERIFY(!signedData.isEmpty());
+        for (const QString& line : std::as_const(logged))
+            QVERIFY(!line.contains(kPassword));
+        for (const QVariant& argument : generated.at(0))
+            QVERIFY(!argument.toString().contains(kPassword));
+        for (const QByteArray& name : m.model.dynamicPropertyNames())
+            QVERIFY(!m.model.property(name).toString().contains(kPassword));
+        const QMetaObject* meta = m.model.metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QVariant value = meta->property(i).read(&m.model);
+            QVERIFY(!value.toString().contains(kPassword));
+            const QVariantMap map = value.toMap();
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                QVERIFY(!it.value().toString().contains(kPassword));
+        }
     }
 
 private:
