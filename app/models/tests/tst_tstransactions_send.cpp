@@ -51,6 +51,14 @@ constexpr int kWait = 20000;
 const QString kSavedRoot = QStringLiteral("curDevice.transactions");
 const std::string kBtcBase = "/api-live/blockChain/BTC/";
 const QString kPassword = QStringLiteral("correct horse battery staple");
+const std::string kEthBase = "/api-live/blockChain/ETH/";
+// An Ethereum wallet, and EIP-155's example transaction ("Example": nonce 9,
+// gas price 20 gwei, gas limit 21000, 1 ether to 0x3535...35, chain id 1)
+// as the device signs it.
+const QString kEvmSource = QStringLiteral("9858EfFD232B4033E47d90003D41EC34EcaEda94");
+const QString kEip155To = QStringLiteral("0x3535353535353535353535353535353535353535");
+const char* const kEip155SigningData =
+    "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080";
 
 using Bytes = btcwallet::Bytes;
 
@@ -93,6 +101,19 @@ std::vector<std::string> BodiesOn(const std::string& path)
 std::string SendBody(const QByteArray& signedBytes)
 {
     return R"({"hexStr":")" + signedBytes.toHex().toUpper().toStdString() + R"(","version":30303})";
+}
+
+// The signed bytes of a node service "sendTransaction" body.
+constexpr char kQuote = 0x22;
+
+QByteArray NodeSentBytes(const std::string& body)
+{
+    const std::string key = "{\"hexStr\":\"";
+    if (body.rfind(key, 0) != 0)
+        return {};
+    const size_t end = body.find(kQuote, key.size());
+    return end == std::string::npos ? QByteArray()
+                                    : QByteArray::fromHex(QByteArray::fromStdString(body.substr(key.size(), end - key.size())));
 }
 
 // What the device answers for an unsigned Bitcoin buffer: a key-hash input
@@ -154,9 +175,10 @@ std::vector<std::string> BitcoinRoutes(const std::string& sendReply, const std::
             .toHex()
             .toStdString();
     };
-    const std::string raw = R"([{"txHash":")" + idA + R"(","hexStr":")" + hex(btcwallet::Serialize(a, false))
-                            + R"("},{"txHash":")" + idB + R"(","hexStr":")" + hex(btcwallet::Serialize(b, false))
-                            + R"("}])";
+    const auto rawItem = [&hex](const std::string& id, const btcwallet::Tx& tx) {
+        return "{\"txHash\":\"" + id + "\",\"hexStr\":\"" + hex(btcwallet::Serialize(tx, false)) + "\"}";
+    };
+    const std::string raw = "[" + rawItem(idA, a) + "," + rawItem(idB, b) + "]";
     std::vector<std::string> routes = {
         Route(kBtcBase + "getUnspent", NodeReply(unspent)),
         Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
@@ -245,7 +267,9 @@ private slots:
     {
         QVERIFY(apptest::StartSession(lib, settings));
         source = QString::fromStdString(btcwallet::kSource);
-        device = apptest::PlugWalletDevice("TS-send-A", {{"BitCoin1", btcwallet::kSource, 0, 1, 1, "spend", ""}});
+        // The library carries EVM addresses without "0x".
+        device = apptest::PlugWalletDevice("TS-send-A", {{"BitCoin1", btcwallet::kSource, 0, 1, 1, "spend", ""},
+                                                         {"Ethereum", kEvmSource.toStdString(), 0, 1, 1, "ether", ""}});
         QVERIFY(device.id != 0);
         device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
         device.device->SetReply(signtest::kInsExchangeSignatureTypes,
@@ -345,6 +369,89 @@ private slots:
         // In the block chain but without its confirmations yet: a Bitcoin
         // transaction stays pending until the history counts them.
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    }
+
+    // Ethereum in one step: the nonce from the node service, the chain id
+    // from the currency, the device's signature, the broadcast of exactly
+    // the signed bytes, and the record under the Keccak-256 of them with
+    // both addresses in lower case without "0x".
+    void ethereumOneStep()
+    {
+        const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
+        const QString expectedId = eth.value(QStringLiteral("id")).toString();
+        const QByteArray expectedSigned = QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        QVERIFY(!expectedId.isEmpty() && !expectedSigned.isEmpty());
+        QVERIFY(Script({Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"9"}])")),
+                        Route(kEthBase + "sendTransaction",
+                              NodeReply("\"0x" + expectedId.toLower().toStdString() + "\"")),
+                        Route(kEthBase + "getTransactionStatus",
+                              NodeReply("[{\"id\":\"" + expectedId.toStdString() + "\",\"txStatus\":\"inMempool\"}]"))}));
+        Model m(*this);
+        QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kEth, kEvmSource, false);
+        QCOMPARE(outputs.count(), 1);
+        const QVariantMap fees = m.model.feeForAmount(device.id, kEth, kEvmSource, TSAmount(1000000000000000000ull),
+                                                      TSInfo::DT_None);
+        QCOMPARE(fees.value(QStringLiteral("valid")).toInt(), 1);
+        QSignalSpy checked(&m.model, &TSTransactions::transactionCheckStatus);
+        m.model.checkTransaction(device.id, kEth, kEvmSource, TSAmount(1000000000000000000ull), kEip155To,
+                                 TSAmount(21000ull), TSAmount(20000000000ull));
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, kWait);
+        QCOMPARE(checked.at(0).at(0).value<TSInfo::TransactionErrorE>(), TSInfo::TE_noError);
+
+        TPEthereum& ether = *m.parameters.ethereum();
+        ether.setDestination(kEip155To);
+        ether.setAmount(TSAmount(1000000000000000000ull));
+        ether.setGasPrice(TSAmount(20000000000ull));
+        ether.setGasLimit(TSAmount(21000ull));
+        signtest::DeviceAnswers([expectedSigned](const Bytes&) {
+            return Bytes(expectedSigned.cbegin(), expectedSigned.cend());
+        });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kEth, kEvmSource, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        QCOMPARE(signedData, expectedSigned);
+        // The device was given the transaction EIP-155 signs.
+        const auto received = signtest::DeviceReceived();
+        QCOMPARE(received.size(), size_t(1));
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(received[0].data()), qsizetype(received[0].size()))
+                    .toHex()
+                    .startsWith(kEip155SigningData));
+        QCOMPARE(ether.chainId(), qint64(1));
+        QCOMPARE(ether.nonce().value(), uint256_t(9u));
+
+        const QVariantList sent = Send(m, kEth, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const std::vector<std::string> bodies = BodiesOn(kEthBase + "sendTransaction");
+        QCOMPARE(bodies.size(), size_t(1));
+        QCOMPARE(NodeSentBytes(bodies[0]), signedData);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.from, kEvmSource.toLower());
+        QCOMPARE(stored.to, kEip155To.mid(2));
+        QCOMPARE(stored.amount.value(), uint256_t(1000000000000000000ull));
+        QCOMPARE(stored.fee, 21000u);
+        QCOMPARE(stored.feePrice, 20000000000u);
+        QCOMPARE(stored.nonce, 9u);
+        QCOMPARE(stored.chainId, qint64(1));
+        QCOMPARE(stored.status, TSInfo::TS_Pending);
+
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), expectedId);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        const std::string statusPath = kEthBase + "getTransactionStatus";
+        m.clock.now = m.clock.now.addSecs(19);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(BodiesOn(statusPath).empty());
+        m.clock.now = m.clock.now.addSecs(1);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(BodiesOn(statusPath).size(), size_t(1));
+        QVERIFY(QString::fromStdString(BodiesOn(statusPath)[0]).contains(expectedId, Qt::CaseInsensitive));
     }
 
     // A broadcast the node service refuses, and a test broadcast: the

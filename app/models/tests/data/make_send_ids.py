@@ -9,11 +9,17 @@ Cardano: BLAKE2b-256 of the transaction body (the first element of the
 signed array).
 
 The signed bytes are what the simulated device returned for the test's
-build; they are kept here as hex. Run: python3 make_send_ids.py
+build (Ethereum: EIP-155's example); they are kept here as hex.
+Run: python3 make_send_ids.py
 """
 import hashlib
 import json
 import os
+
+try:  # pycryptodome, as Debian's python3-pycryptodome names it or as pip does
+    from Cryptodome.Hash import keccak
+except ImportError:
+    from Crypto.Hash import keccak
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -30,6 +36,19 @@ BITCOIN_SIGNED = (
     "719f322d183027f491ce88ac709400000000000017a91470b4065d87d8ba1bbf82e82227"
     "a0d04a36a57c808700000000"
 )
+
+
+# EIP-155's example ("Example": nonce 9, gas price 20 gwei, gas limit 21000,
+# 1 ether to 0x3535...35, chain id 1) as EIP-155 gives it signed.
+ETHEREUM_SIGNED = (
+    "f86c098504a817c800825208943535353535353535353535353535353535353535880de0"
+    "b6b3a76400008025a028ef61340bd939bc2195fe537567866003e1a15d3c71ff63e15906"
+    "20aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83"
+)
+
+
+def ethereum_id(raw):
+    return keccak.new(digest_bits=256, data=raw).hexdigest().upper()
 
 
 def compact(data, at):
@@ -73,6 +92,7 @@ def bitcoin_id(raw):
 def main():
     ids = {
         "bitcoin": {"signed": BITCOIN_SIGNED, "id": bitcoin_id(bytes.fromhex(BITCOIN_SIGNED))},
+        "ethereum": {"signed": ETHEREUM_SIGNED, "id": ethereum_id(bytes.fromhex(ETHEREUM_SIGNED))},
     }
     with open(os.path.join(HERE, "send_ids.json"), "w") as out:
         json.dump(ids, out, indent=2)
