@@ -57,6 +57,9 @@ const std::string kEthBase = "/api-live/blockChain/ETH/";
 // as the device signs it.
 const QString kEvmSource = QStringLiteral("9858EfFD232B4033E47d90003D41EC34EcaEda94");
 const QString kEip155To = QStringLiteral("0x3535353535353535353535353535353535353535");
+// The CIP-19 mainnet base address example.
+const QString kAdaRecipient = QStringLiteral(
+    "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x");
 const char* const kEip155SigningData =
     "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080";
 
@@ -146,6 +149,75 @@ btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
         tx.outputs.push_back(
             {i == index ? amount : 1000, btcwallet::P2pkh(i == index ? btcwallet::kKeyHash : Bytes(20, seed))});
     return tx;
+}
+
+// Enough CBOR to find where a Cardano transaction's body ends.
+struct Cbor {
+    const Bytes& data;
+    size_t at = 0;
+    bool Head(uint8_t* major, uint64_t* value)
+    {
+        if (at >= data.size())
+            return false;
+        const uint8_t first = data[at++];
+        *major = first >> 5;
+        const uint8_t info = first & 31;
+        if (info < 24) {
+            *value = info;
+            return true;
+        }
+        const int bytes = info == 24 ? 1 : info == 25 ? 2 : info == 26 ? 4 : info == 27 ? 8 : 0;
+        if (bytes == 0 || at + bytes > data.size())
+            return false;
+        *value = 0;
+        for (int i = 0; i < bytes; ++i)
+            *value = *value << 8 | data[at++];
+        return true;
+    }
+    bool Skip()
+    {
+        uint8_t major = 0;
+        uint64_t value = 0;
+        if (!Head(&major, &value))
+            return false;
+        switch (major) {
+        case 2:
+        case 3:
+            if (at + value > data.size())
+                return false;
+            at += value;
+            return true;
+        case 4:
+            for (uint64_t i = 0; i < value; ++i)
+                if (!Skip())
+                    return false;
+            return true;
+        case 5:
+            for (uint64_t i = 0; i < 2 * value; ++i)
+                if (!Skip())
+                    return false;
+            return true;
+        case 6: return Skip();
+        default: return true;
+        }
+    }
+};
+
+// The device's answer to an unsigned Cardano buffer (the body, then what
+// the device reads besides): [body, {0: [[key, signature]]}, true, null].
+Bytes SignCardano(const Bytes& unsignedData)
+{
+    Cbor c{unsignedData};
+    if (!c.Skip())
+        return {};
+    Bytes out = {0x84};
+    out.insert(out.end(), unsignedData.begin(), unsignedData.begin() + static_cast<std::ptrdiff_t>(c.at));
+    out.insert(out.end(), {0xA1, 0x00, 0x81, 0x82, 0x58, 0x20});
+    out.insert(out.end(), 32, 0x5C);
+    out.insert(out.end(), {0x58, 0x40});
+    out.insert(out.end(), 64, 0xA7);
+    out.insert(out.end(), {0xF5, 0xF6});
+    return out;
 }
 
 // The ids tests/data/make_send_ids.py computed, by chain.
@@ -269,7 +341,8 @@ private slots:
         source = QString::fromStdString(btcwallet::kSource);
         // The library carries EVM addresses without "0x".
         device = apptest::PlugWalletDevice("TS-send-A", {{"BitCoin1", btcwallet::kSource, 0, 1, 1, "spend", ""},
-                                                         {"Ethereum", kEvmSource.toStdString(), 0, 1, 1, "ether", ""}});
+                                                         {"Ethereum", kEvmSource.toStdString(), 0, 1, 1, "ether", ""},
+                                                         {"Cardano1", kAdaKey.toStdString(), 0, 1, 1, "ada", ""}});
         QVERIFY(device.id != 0);
         device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
         device.device->SetReply(signtest::kInsExchangeSignatureTypes,
@@ -290,6 +363,8 @@ private slots:
         QVERIFY(loaded.wait(kWait));
         QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
         QVERIFY(wallets->findAddress(kBtc, source) >= 0);
+        shelley = lib->AddressToType(device.id, kAda, kAdaKey, TSInfo::AT_CardanoShelley, QString());
+        QVERIFY(wallets->findAddress(kAda, shelley) >= 0);
     }
 
     void cleanup()
@@ -454,6 +529,90 @@ private slots:
         QVERIFY(QString::fromStdString(BodiesOn(statusPath)[0]).contains(expectedId, Qt::CaseInsensitive));
     }
 
+    // Cardano in one step with change: the outputs, the build and signature
+    // in one device call, the broadcast, the record under the BLAKE2b-256 of
+    // the body sent from the wallet's Shelley address, and the service's
+    // final status that finishes the row and asks for the wallet's balance.
+    void cardanoOneStepWithChange()
+    {
+        const std::string base = "/api-live/blockChain/ADA/";
+        const QJsonObject ada = SendIds().value(QStringLiteral("cardano")).toObject();
+        const QString expectedId = ada.value(QStringLiteral("id")).toString();
+        const auto coin = [this](const std::string& id, int index, int amount) {
+            return "{\"address\":\"" + shelley.toStdString() + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":129}";
+        };
+        // Coins A (3 ADA) and B (4 ADA); A's key sorts first.
+        const std::string unspent =
+            "[" + coin(std::string(64, 0x62), 1, 4000000) + "," + coin(std::string(64, 0x61), 0, 3000000) + "]";
+        QVERIFY(Script({Route("/api-live/rates/CryptoInfoBatch",
+                              NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
+                        Route(base + "getUnspent", NodeReply(unspent)),
+                        Route(base + "sendTransaction", NodeReply(R"("accepted")")),
+                        Route(base + "getTransactionStatus",
+                              NodeReply("[{\"id\":\"" + expectedId.toStdString()
+                                        + "\",\"txStatus\":\"inBlockchain\"}]"))}));
+        Model m(*this);
+        QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kAda, shelley, false);
+        QVERIFY(outputs.wait(kWait));
+        QCOMPARE(outputs.at(0).at(3).toInt(), 2);
+        // The outputs come back under the wallet's public address, its key.
+        QCOMPARE(outputs.at(0).at(2).toString(), kAdaKey);
+        const QVariantMap fees = m.model.feeForAmount(device.id, kAda, kAdaKey, TSAmount(1500000ull), TSInfo::DT_None);
+        QCOMPARE(fees.value(QStringLiteral("valid")).toInt(), 1);
+
+        TPCardano& cardano = *m.parameters.cardano();
+        cardano.setDestination(kAdaRecipient);
+        cardano.setAmount(TSAmount(1500000ull));
+        cardano.setFee(TSAmount(200000ull));
+        signtest::DeviceAnswers([](const Bytes& data) { return SignCardano(data); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kAda, kAdaKey, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        const auto received = signtest::DeviceReceived();
+        QCOMPARE(received.size(), size_t(1));
+        const Bytes expectedSigned = SignCardano(received[0]);
+        QCOMPARE(Bytes(signedData.cbegin(), signedData.cend()), expectedSigned);
+        QCOMPARE(QString::fromLatin1(signedData.toHex()), ada.value(QStringLiteral("signed")).toString());
+
+        const QVariantList sent = Send(m, kAda, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const std::vector<std::string> bodies = BodiesOn(base + "sendTransaction");
+        QCOMPARE(bodies.size(), size_t(1));
+        QCOMPARE(NodeSentBytes(bodies[0]), signedData);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.from, shelley);
+        QCOMPARE(stored.to, kAdaRecipient);
+        QCOMPARE(stored.amount.value(), uint256_t(1500000u));
+        QCOMPARE(stored.fee, 200000u);
+        QCOMPARE(stored.feePrice, 1u);
+        QCOMPARE(stored.type, TSInfo::TT_Transfer);
+        QCOMPARE(stored.delegation, 0);
+
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        m.clock.now = m.clock.now.addSecs(19);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(BodiesOn(base + "getTransactionStatus").empty());
+        m.clock.now = m.clock.now.addSecs(1);
+        QVERIFY(Access::tick(m.model));
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(BodiesOn(base + "getTransactionStatus").size(), size_t(1));
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
+        const auto balanceAsked = [&] {
+            for (const std::string& b : BodiesOn(base + "getBalances"))
+                if (b.find(shelley.toStdString()) != std::string::npos)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(balanceAsked(), kWait);
+    }
+
     // A broadcast the node service refuses, and a test broadcast: the
     // library's verdict is passed on, nothing is written, listed or
     // tracked, and the signed transaction stays held, so that the same
@@ -563,6 +722,7 @@ private:
     std::unique_ptr<TSWallets> wallets;
     apptest::WalletDevice device;
     QString source;
+    QString shelley;
 };
 
 int main(int argc, char** argv)

@@ -47,6 +47,53 @@ ETHEREUM_SIGNED = (
 )
 
 
+# 1.5 ADA to the CIP-19 base address example from coin A (3 ADA) with a fee
+# of 0.2 ADA and the change back to the wallet, with the test device's
+# placeholder witness.
+CARDANO_SIGNED = (
+    "84a40081825820aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+    "aaaaaa000182825839019493315cd92eb5d8c4304e67b7e16ae36d61d34502694657811a"
+    "2c8e337b62cfff6403a06a3acbc34f8c46003c69fe79a3628cefa9c472511a0016e36082"
+    "583901491112dd01155c07dab485f71b572e0cae759e2cd38b1c0e975542970a2ad68f30"
+    "de9f3f66b8081c9d073eec7a09c331a5e2a8a3262d08eb1a0013d620021a00030d40031a"
+    "02fafe90a100818258205c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c"
+    "5c5c5c5c5c5c5840a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7"
+    "a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7"
+    "f5f6"
+)
+
+
+def cbor_skip(data, at):
+    """The offset after the CBOR item at `at` (definite lengths only)."""
+    first = data[at]
+    major, info = first >> 5, first & 31
+    at += 1
+    if info < 24:
+        value = info
+    else:
+        width = {24: 1, 25: 2, 26: 4, 27: 8}[info]
+        value = int.from_bytes(data[at:at + width], "big")
+        at += width
+    if major in (2, 3):
+        return at + value
+    if major == 4:
+        for _ in range(value):
+            at = cbor_skip(data, at)
+    elif major == 5:
+        for _ in range(2 * value):
+            at = cbor_skip(data, at)
+    elif major == 6:
+        at = cbor_skip(data, at)
+    return at
+
+
+def cardano_id(raw):
+    """BLAKE2b-256 of the body, the first item of the signed array."""
+    assert raw[0] >> 5 == 4
+    body = raw[1:cbor_skip(raw, 1)]
+    return hashlib.blake2b(body, digest_size=32).hexdigest().upper()
+
+
 def ethereum_id(raw):
     return keccak.new(digest_bits=256, data=raw).hexdigest().upper()
 
@@ -93,6 +140,7 @@ def main():
     ids = {
         "bitcoin": {"signed": BITCOIN_SIGNED, "id": bitcoin_id(bytes.fromhex(BITCOIN_SIGNED))},
         "ethereum": {"signed": ETHEREUM_SIGNED, "id": ethereum_id(bytes.fromhex(ETHEREUM_SIGNED))},
+        "cardano": {"signed": CARDANO_SIGNED, "id": cardano_id(bytes.fromhex(CARDANO_SIGNED))},
     }
     with open(os.path.join(HERE, "send_ids.json"), "w") as out:
         json.dump(ids, out, indent=2)
