@@ -60,6 +60,7 @@ const QString kEip155To = QStringLiteral("0x353535353535353535353535353535353535
 // The CIP-19 mainnet base address example.
 const QString kAdaRecipient = QStringLiteral(
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x");
+const QString kPoolHash = QStringLiteral("0f292fcaa02b8b2f9b3c8f9fd8e0bb21abedb692a6d5058df3ef2735");
 const char* const kEip155SigningData =
     "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080";
 
@@ -115,8 +116,9 @@ QByteArray NodeSentBytes(const std::string& body)
     if (body.rfind(key, 0) != 0)
         return {};
     const size_t end = body.find(kQuote, key.size());
-    return end == std::string::npos ? QByteArray()
-                                    : QByteArray::fromHex(QByteArray::fromStdString(body.substr(key.size(), end - key.size())));
+    if (end == std::string::npos)
+        return {};
+    return QByteArray::fromHex(QByteArray::fromStdString(body.substr(key.size(), end - key.size())));
 }
 
 // What the device answers for an unsigned Bitcoin buffer: a key-hash input
@@ -220,13 +222,25 @@ Bytes SignCardano(const Bytes& unsignedData)
     return out;
 }
 
-// The ids tests/data/make_send_ids.py computed, by chain.
+// The signed transactions and the ids tests/data/make_send_ids.py computed
+// for them, by chain.
 QJsonObject SendIds()
 {
     QFile file(QStringLiteral("tests/data/send_ids.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString ExpectedId(const char* chain)
+{
+    return SendIds().value(QLatin1String(chain)).toObject().value(QStringLiteral("id")).toString();
+}
+
+// The node service's status reply for one transaction.
+std::string StatusReply(const QString& id, const std::string& state)
+{
+    return NodeReply("[{\"id\":\"" + id.toStdString() + "\",\"txStatus\":\"" + state + "\"}]");
 }
 
 // The Bitcoin wallet's two coins and the node service's routes for the
@@ -388,11 +402,9 @@ private slots:
     // status request at the first tick 20 s after the broadcast.
     void bitcoinReviewRoad()
     {
-        const std::string finalStatus = R"({"json":{"errorCode":null,"responseBody":[{"id":"%1","txStatus":"inBlockchain"}],"metadata":{"providedBy":"node"}}})";
-        const QString expectedId = SendIds().value(QStringLiteral("bitcoin")).toObject().value(QStringLiteral("id")).toString();
+        const QString expectedId = ExpectedId("bitcoin");
         QVERIFY(!expectedId.isEmpty());
-        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"),
-                                     QString::fromStdString(finalStatus).arg(expectedId).toStdString())));
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"), StatusReply(expectedId, "inBlockchain"))));
         Model m(*this);
         const QByteArray signedData = SignBitcoin(m);
         QVERIFY(!signedData.isEmpty());
@@ -454,13 +466,13 @@ private slots:
     {
         const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
         const QString expectedId = eth.value(QStringLiteral("id")).toString();
-        const QByteArray expectedSigned = QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        const QByteArray expectedSigned =
+            QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
         QVERIFY(!expectedId.isEmpty() && !expectedSigned.isEmpty());
         QVERIFY(Script({Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"9"}])")),
                         Route(kEthBase + "sendTransaction",
                               NodeReply("\"0x" + expectedId.toLower().toStdString() + "\"")),
-                        Route(kEthBase + "getTransactionStatus",
-                              NodeReply("[{\"id\":\"" + expectedId.toStdString() + "\",\"txStatus\":\"inMempool\"}]"))}));
+                        Route(kEthBase + "getTransactionStatus", StatusReply(expectedId, "inMempool"))}));
         Model m(*this);
         QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
         m.model.fillUnspentTransactions(kEth, kEvmSource, false);
@@ -549,9 +561,7 @@ private slots:
                               NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
                         Route(base + "getUnspent", NodeReply(unspent)),
                         Route(base + "sendTransaction", NodeReply(R"("accepted")")),
-                        Route(base + "getTransactionStatus",
-                              NodeReply("[{\"id\":\"" + expectedId.toStdString()
-                                        + "\",\"txStatus\":\"inBlockchain\"}]"))}));
+                        Route(base + "getTransactionStatus", StatusReply(expectedId, "inBlockchain"))}));
         Model m(*this);
         QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
         m.model.fillUnspentTransactions(kAda, shelley, false);
@@ -613,13 +623,73 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(balanceAsked(), kWait);
     }
 
+    // A Cardano stake registration with a delegation: the wallet shows a
+    // staking change under way from the broadcast until the service's final
+    // status.
+    void cardanoDelegationMarksTheWalletUntilFinal()
+    {
+        const std::string base = "/api-live/blockChain/ADA/";
+        const QJsonObject ada = SendIds().value(QStringLiteral("cardanoDelegation")).toObject();
+        const QString expectedId = ada.value(QStringLiteral("id")).toString();
+        const auto coin = [this](const std::string& id, int index, int amount) {
+            return "{\"address\":\"" + shelley.toStdString() + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":129}";
+        };
+        const std::string unspent =
+            "[" + coin(std::string(64, 0x62), 1, 4000000) + "," + coin(std::string(64, 0x61), 0, 3000000) + "]";
+        QVERIFY(Script({Route("/api-live/rates/CryptoInfoBatch",
+                              NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
+                        Route(base + "getUnspent", NodeReply(unspent)),
+                        Route(base + "sendTransaction", NodeReply(R"("accepted")")),
+                        Route(base + "getTransactionStatus", StatusReply(expectedId, "inBlockchain"))}));
+        const auto busy = [this] {
+            const int r = wallets->findAddress(kAda, shelley);
+            return wallets->data(wallets->index(r, 0), TSWallets::ExtraBalancesRole)
+                .toMap()
+                .value(QStringLiteral("delegationBusy"))
+                .toBool();
+        };
+        QVERIFY(!busy());
+        Model m(*this);
+        TPCardano& cardano = *m.parameters.cardano();
+        cardano.setDestination(QString());
+        cardano.setAmount(TSAmount(0ull));
+        cardano.setFee(TSAmount(200000ull));
+        cardano.setDelegation(static_cast<TSInfo::DelegationTaskE>(TSInfo::DT_Register | TSInfo::DT_Delegate));
+        cardano.setPoolHash(kPoolHash);
+        signtest::DeviceAnswers([](const Bytes& data) { return SignCardano(data); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kAda, kAdaKey, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        QCOMPARE(QString::fromLatin1(signedData.toHex()), ada.value(QStringLiteral("signed")).toString());
+        QVERIFY(!busy());
+
+        const QVariantList sent = Send(m, kAda, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(NodeSentBytes(BodiesOn(base + "sendTransaction").at(0)), signedData);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.delegation, int(TSInfo::DT_Register | TSInfo::DT_Delegate));
+        QCOMPARE(stored.delegatedTo, kPoolHash);
+        QVERIFY(busy());
+
+        m.clock.now = m.clock.now.addSecs(20);
+        QVERIFY(Access::tick(m.model));
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
+        QVERIFY(!busy());
+    }
+
     // A broadcast the node service refuses, and a test broadcast: the
     // library's verdict is passed on, nothing is written, listed or
     // tracked, and the signed transaction stays held, so that the same
     // bytes sent again successfully are stored, shown and tracked.
     void refusedAndTestBroadcastsKeepTheSignedTransaction()
     {
-        const QString expectedId = SendIds().value(QStringLiteral("bitcoin")).toObject().value(QStringLiteral("id")).toString();
+        const QString expectedId = ExpectedId("bitcoin");
         QVERIFY(Script(BitcoinRoutes(RefusedReply())));
         Model m(*this);
         const QByteArray signedData = SignBitcoin(m);
@@ -644,6 +714,12 @@ private slots:
         QVERIFY(SavedKeys().isEmpty());
         QCOMPARE(m.model.rowCount(), 0);
         QCOMPARE(Access::held(m.model), 1);
+        // Nor does a test broadcast the library would call a success.
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kBtc, signedData, 0, true, QString(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(Access::held(m.model), 1, kWait);
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
 
         // The user tries again and the service takes it.
         QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));

@@ -63,6 +63,19 @@ CARDANO_SIGNED = (
 )
 
 
+# A stake key registration with a delegation to a pool, paid from coin A.
+CARDANO_DELEGATION_SIGNED = (
+    "84a50081825820aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+    "aaaaaa000180021a000f4240031a02fafe90048282008200581c0a2ad68f30de9f3f66b8"
+    "081c9d073eec7a09c331a5e2a8a3262d08eb83028200581c0a2ad68f30de9f3f66b8081c"
+    "9d073eec7a09c331a5e2a8a3262d08eb581c0f292fcaa02b8b2f9b3c8f9fd8e0bb21abed"
+    "b692a6d5058df3ef2735a100818258205c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c"
+    "5c5c5c5c5c5c5c5c5c5c5c5c5840a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7"
+    "a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7"
+    "a7a7a7a7a7a7f5f6"
+)
+
+
 def cbor_skip(data, at):
     """The offset after the CBOR item at `at` (definite lengths only)."""
     first = data[at]
@@ -141,6 +154,10 @@ def main():
         "bitcoin": {"signed": BITCOIN_SIGNED, "id": bitcoin_id(bytes.fromhex(BITCOIN_SIGNED))},
         "ethereum": {"signed": ETHEREUM_SIGNED, "id": ethereum_id(bytes.fromhex(ETHEREUM_SIGNED))},
         "cardano": {"signed": CARDANO_SIGNED, "id": cardano_id(bytes.fromhex(CARDANO_SIGNED))},
+        "cardanoDelegation": {
+            "signed": CARDANO_DELEGATION_SIGNED,
+            "id": cardano_id(bytes.fromhex(CARDANO_DELEGATION_SIGNED)),
+        },
     }
     with open(os.path.join(HERE, "send_ids.json"), "w") as out:
         json.dump(ids, out, indent=2)
