@@ -22,6 +22,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/core/TSTransactionParameters.h"
+#include "app/models/SettingsText.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSTransactions.h"
@@ -42,6 +43,26 @@ using apptest::LibraryEnvironment;
 struct TSTransactionsTestAccess {
     static bool tick(TSTransactions& model) { return QMetaObject::invokeMethod(&model.statusTimer_, "timeout"); }
     static int held(TSTransactions& model) { return static_cast<int>(model.signedHold_.size()); }
+    static void hold(TSTransactions& model, const QString& key, const TSTransactions::savedTxInfo& record)
+    {
+        model.signedHold_.insert(key, record);
+    }
+    static void addRow(TSTransactions& model, const TSTransactions::transactionInfo& row)
+    {
+        const int first = static_cast<int>(model.rows_.size());
+        model.beginInsertRows(QModelIndex(), first, first);
+        model.rows_.append(row);
+        model.endInsertRows();
+    }
+    static QHash<quint64, TSTransactions::exchangeTransactionS>& pendingExchanges(TSTransactions& model)
+    {
+        return model.pendingExchanges_;
+    }
+    static QList<TSTransactions::exchangeTransactionS>& exchangeRecords(TSTransactions& model)
+    {
+        return model.exchangeRecords_;
+    }
+    static QList<QStringList>& replacements(TSTransactions& model) { return model.replacements_; }
 };
 using Access = TSTransactionsTestAccess;
 
@@ -681,6 +702,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
         QVERIFY(!busy());
+    }
+
+    // What a successful broadcast settles besides the record: the exchange
+    // it paid takes the transaction as its deposit and leaves the created
+    // exchanges; a replacement extends the chain of the replaced id, written
+    // once under its first id, and takes the replaced row's place. The
+    // gateway's answer is emitted as the library would give it.
+    void broadcastSettlesExchangeAndReplacement()
+    {
+        const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
+        const QString id = eth.value(QStringLiteral("id")).toString();
+        const QByteArray signedData = QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
+        Model m(*this);
+        TPEthereum& ether = *m.parameters.ethereum();
+        ether.setDestination(kEip155To);
+        ether.setAmount(TSAmount(1000000000000000000ull));
+        const TSTransactions::savedTxInfo record = m.model.signedRecord(kEth, kEvmSource);
+
+        Access::hold(m.model, id, record);
+        TSTransactions::exchangeTransactionS exchange;
+        exchange.walletType = kEth;
+        exchange.exchangeTxId = QStringLiteral("exchange-77");
+        exchange.fromAddress = kEvmSource;
+        Access::pendingExchanges(m.model).insert(77, exchange);
+        QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 77, false, QString(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kWait);
+        QVERIFY(Access::pendingExchanges(m.model).isEmpty());
+        QCOMPARE(Access::exchangeRecords(m.model).size(), 1);
+        QCOMPARE(Access::exchangeRecords(m.model).at(0).hash, id);
+        QCOMPARE(Access::exchangeRecords(m.model).at(0).payinTxId, id);
+        QCOMPARE(m.model.rowCount(), 1);
+        for (const QString& key : SavedKeys())
+            settings->removeSetting(kSavedRoot + QLatin1Char('.') + key);
+
+        // The same bytes as the replacement of B, itself the replacement of
+        // A, whose row is listed.
+        Model r(*this);
+        const QString a = QStringLiteral("AAAA000000000000000000000000000000000000000000000000000000000001");
+        const QString b = QStringLiteral("BBBB000000000000000000000000000000000000000000000000000000000002");
+        Access::replacements(r.model) = {{a, b}};
+        TSTransactions::transactionInfo listed = r.model.transactionFromSaved(record, b, {record.from});
+        listed.allHashes = {a, b};
+        Access::addRow(r.model, listed);
+        Access::hold(r.model, id, record);
+        QSignalSpy replaced(&r.model, &TSTransactions::transactionSent);
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 0, false, b.toLower(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(replaced.count(), 1, kWait);
+        QCOMPARE(Access::replacements(r.model), (QList<QStringList>{{a, b, id}}));
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{a});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + a).toString(),
+                 escapeSettingsText(b + QStringLiteral(";;") + id));
+        QCOMPARE(r.model.rowCount(), 1);
+        QCOMPARE(r.value(0, TSTransactions::HashRole).toString(), id);
+        QCOMPARE(r.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{a, b, id}));
+        QCOMPARE(SavedKeys(), QStringList{id});
+        settings->removeSetting(replacementsRoot + QLatin1Char('.') + a);
     }
 
     // A broadcast the node service refuses, and a test broadcast: the
