@@ -678,6 +678,9 @@ private:
     // Shows a sent transaction's rows: appended, or in place of the rows of
     // the ids it replaces (`replaced` not empty).
     void showSentRows(const QList<transactionInfo>& rows, const QStringList& replaced);
+    // The device changed: what the old device signed and was never sent is
+    // dropped. The device-change handler calls it.
+    void resetSendState();
 
     // Signed transactions by key, in memory only, until their broadcast
     // succeeds: never listed, never written. A failed or test broadcast

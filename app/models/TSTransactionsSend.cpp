@@ -76,6 +76,12 @@ void TSTransactions::connectSending()
     connect(lib_, &TSLib::transactionSent, this, &TSTransactions::onTransactionSent);
 }
 
+void TSTransactions::resetSendState()
+{
+    QMutexLocker lock(&savedMutex_);
+    signedHold_.clear();
+}
+
 QString TSTransactions::sentKey(TSInfo::WalletTypeE walletType, const QString& id)
 {
     return baseOf(walletType) == TSInfo::BT_solana ? id : id.toUpper();

@@ -764,6 +764,56 @@ private slots:
         settings->removeSetting(replacementsRoot + QLatin1Char('.') + a);
     }
 
+    // The record of a signed transaction, from the chain's parameter object:
+    // XRP and Crypto.org take their fee fields, EOS pays no fee and is typed
+    // by its stake changes, an EVM source keeps no "0x" nor upper case.
+    void signedRecordPerChain()
+    {
+        Model m(*this);
+        TSTransactionParameters& p = m.parameters;
+        p.ripple()->setDestination(kXrpAddress);
+        p.ripple()->setAmount(TSAmount(5000000ull));
+        p.ripple()->setFee(TSAmount(12ull));
+        p.ripple()->setDestinationTag(QStringLiteral("7"));
+        const TSTransactions::savedTxInfo xrp = m.model.signedRecord(kXrp, kXrpAddress);
+        QCOMPARE(xrp.to, kXrpAddress);
+        QCOMPARE(xrp.fee, 12u);
+        QCOMPARE(xrp.feePrice, 1u);
+        QCOMPARE(xrp.memo, QStringLiteral("7"));
+        QCOMPARE(xrp.type, TSInfo::TT_Transfer);
+        QCOMPARE(xrp.status, TSInfo::TS_Pending);
+        QCOMPARE(xrp.time, m.clock.now);
+
+        p.eos()->setDestination(kEosAccount);
+        p.eos()->setCpuStake(-4000);
+        const TSTransactions::savedTxInfo eos = m.model.signedRecord(kEos, kEosAccount);
+        QCOMPARE(eos.fee, 0u);
+        QCOMPARE(eos.feePrice, 1u);
+        QCOMPARE(eos.type, TSInfo::TT_CpuUnstake);
+        QCOMPARE(eos.cpuStake, qint64(-4000));
+        p.eos()->setNetStake(1000);
+        QCOMPARE(m.model.signedRecord(kEos, kEosAccount).type, TSInfo::TT_NetStake);
+        p.eos()->setDestinationOwner(kEosOwner);
+        QCOMPARE(m.model.signedRecord(kEos, kEosAccount).type, TSInfo::TT_CreateAccount);
+
+        p.cryptoOrg()->setGasLimit(TSAmount(200000ull));
+        p.cryptoOrg()->setGasPrice(TSAmount(5000ull));
+        p.cryptoOrg()->setNonce(TSAmount(42ull));
+        const TSTransactions::savedTxInfo cro = m.model.signedRecord(kCro, kCroKey);
+        QCOMPARE(cro.fee, 200000u);
+        QCOMPARE(cro.feePrice, 5000u);
+        QCOMPARE(cro.cryptoOrgNonce, 42u);
+
+        p.ethereum()->setDestination(QStringLiteral("0x3535353535353535353535353535353535353535"));
+        p.ethereum()->setCallFunction(TSInfo::ETHC_Approve);
+        const TSTransactions::savedTxInfo evm =
+            m.model.signedRecord(kEth, QStringLiteral("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"));
+        QCOMPARE(evm.from, QStringLiteral("5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"));
+        QCOMPARE(evm.to, QStringLiteral("3535353535353535353535353535353535353535"));
+        QCOMPARE(evm.type, TSInfo::TT_Approve);
+        QCOMPARE(evm.callFunction, TSInfo::ETHC_Approve);
+    }
+
     // A broadcast the node service refuses, and a test broadcast: the
     // library's verdict is passed on, nothing is written, listed or
     // tracked, and the signed transaction stays held, so that the same
