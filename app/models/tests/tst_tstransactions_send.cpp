@@ -1,12 +1,15 @@
 // The send road end to end, as the send form drives it through the model:
-// the outputs, the fee table and the check, the build, the device's
-// signature, the broadcast of exactly the signed bytes, the record stored
-// under the transaction's id (computed independently by
-// tests/data/make_send_ids.py), the pending row, its first status request and
-// the final status. Against the real library with the simulated device
-// signing and the local services playing the node service; the status tick
-// is the model's own timer, fired by the test on the test's clock. A model
-// tester watches every change.
+// the outputs, the fee table and the check, the build (unsigned for review,
+// or built and signed in one device call), the device's signature, the
+// broadcast of exactly the signed bytes, the record under the transaction's
+// id (computed independently by tests/data/make_send_ids.py), the pending
+// row, its first status request and the final status. Bitcoin, Ethereum and
+// Cardano (with change, and a delegation), against the real library with the
+// simulated device signing and the local services playing the node service;
+// then refused, test and foreign broadcasts, a device refusal, the password,
+// and what a broadcast settles for an exchange and a replacement. The status
+// tick is the model's own timer, fired by the test on the test's clock. A
+// model tester watches every change.
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -721,16 +724,25 @@ private slots:
         ether.setAmount(TSAmount(1000000000000000000ull));
         const TSTransactions::savedTxInfo record = m.model.signedRecord(kEth, kEvmSource);
 
-        Access::hold(m.model, id, record);
         TSTransactions::exchangeTransactionS exchange;
         exchange.walletType = kEth;
         exchange.exchangeTxId = QStringLiteral("exchange-77");
         exchange.fromAddress = kEvmSource;
         Access::pendingExchanges(m.model).insert(77, exchange);
         QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        // Bytes this model never signed are passed on without bookkeeping.
         emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 77, false, QString(),
                                   QStringLiteral("TSTransactions"));
         QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kWait);
+        QCOMPARE(sent.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+        QCOMPARE(Access::pendingExchanges(m.model).size(), 1);
+
+        Access::hold(m.model, id, record);
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 77, false, QString(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, kWait);
         QVERIFY(Access::pendingExchanges(m.model).isEmpty());
         QCOMPARE(Access::exchangeRecords(m.model).size(), 1);
         QCOMPARE(Access::exchangeRecords(m.model).at(0).hash, id);
