@@ -286,7 +286,11 @@ TSTransactions::savedTxInfo TSTransactions::signedRecord(TSInfo::WalletTypeE wal
         }
         break;
     }
-    default: break;
+    default:
+        // A chain this model cannot build for: nothing to record but who
+        // sent it.
+        record.feePrice = 0;
+        break;
     }
     return record;
 }
