@@ -8,5 +8,7 @@ bash scripts/install-deps.sh --bench
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaro-ccache}"
 build=${TS_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_BUILD_TESTS=OFF -DTS_BENCH=ON
-cmake --build "$build" -j "$(nproc)" --target foundation_bench
+cmake --build "$build" -j "$(nproc)" --target foundation_bench transactions_bench
 "$build/shared/bench/foundation_bench" "$@"
+# The transaction list: a long history reply merged, sorted and filtered.
+"$build/app/models/bench/transactions_bench"

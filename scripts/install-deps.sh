@@ -37,6 +37,11 @@ packages=(
   # the tests run their own keyring daemon in a private D-Bus session, wait
   # for its name with gdbus and look the key up with secret-tool
   qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-x11 libglib2.0-bin
+  # the chart tests measure and draw their labels in DejaVu Sans, so text
+  # has the same size on every machine
+  fonts-dejavu-core
+  # WalletConnect: the relay's and the bridge's WebSocket
+  qt6-websockets-dev
 )
 
 # The benchmark program compares our primitives with reference libraries.

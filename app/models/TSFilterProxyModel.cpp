@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "app/core/TSAmount.h"
+#include "app/models/ProxyRoles.h"
 #include "shared/bigint/uint256_t.h"
 
 namespace {
@@ -230,20 +231,17 @@ QModelIndexList TSFilterProxyModel::match(const QModelIndex& start, int role, co
 
 QList<int> TSFilterProxyModel::numRoles() const
 {
-    const auto* additions = dynamic_cast<const ModelAdditions*>(sourceModel());
-    return additions ? additions->numRoles() : QList<int>();
+    return proxyroles::numRolesOf(sourceModel());
 }
 
 QList<int> TSFilterProxyModel::boolRoles() const
 {
-    const auto* additions = dynamic_cast<const ModelAdditions*>(sourceModel());
-    return additions ? additions->boolRoles() : QList<int>();
+    return proxyroles::boolRolesOf(sourceModel());
 }
 
 QList<int> TSFilterProxyModel::dateTimeRoles() const
 {
-    const auto* additions = dynamic_cast<const ModelAdditions*>(sourceModel());
-    return additions ? additions->dateTimeRoles() : QList<int>();
+    return proxyroles::dateTimeRolesOf(sourceModel());
 }
 
 void TSFilterProxyModel::classBegin() {}
@@ -347,13 +345,7 @@ bool TSFilterProxyModel::lessThan(const QModelIndex& sourceLeft, const QModelInd
 
 int TSFilterProxyModel::roleIdOf(const QByteArray& name) const
 {
-    int found = -1;
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name && (found < 0 || it.key() < found))
-            found = it.key();
-    }
-    return found;
+    return proxyroles::roleNamed(roleNames(), QString::fromUtf8(name));
 }
 
 void TSFilterProxyModel::resolveSortRoles()

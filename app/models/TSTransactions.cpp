@@ -126,6 +126,22 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
     // whether a destination exists.
     connectCheckAndFees();
 
+    // --- History updates, following and meta transactions ---
+    if (lib_ != nullptr) {
+        connect(lib_, &TSLib::currentDeviceChanged, this, &TSTransactions::onCurrentDeviceChanged);
+        connect(lib_, &TSLib::metaTransactionsFilled, this, &TSTransactions::onMetaTransactionsFilled);
+    }
+    if (fiat_ != nullptr)
+        connect(fiat_, &TSFiatCurrencies::fiatChanged, this, &TSTransactions::onFiatChanged);
+    if (settings_ != nullptr)
+        connect(settings_, &TSSettings::settingChanged, this, &TSTransactions::onSettingChanged);
+    if (currencies_ != nullptr) {
+        connect(currencies_, &TSCurrencies::customCurrencyRemoved, this, &TSTransactions::onCustomCurrencyRemoved);
+        connect(currencies_, &TSCurrencies::customCurrencyAdded, this, &TSTransactions::onCustomCurrencyAdded);
+    }
+    connect(&updateTimer_, &QTimer::timeout, this, &TSTransactions::updateTransactionList);
+    followCurrentDevice();
+
     // --- Building, signing and sending: signed transactions and broadcasts.
     connectSending();
 

@@ -18,6 +18,8 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QPair>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/models/AwaitedRequests.h"
 #include "shared/bigint/uint256_t.h"
 
 class QJSEngine;
@@ -328,6 +331,45 @@ public:
     QString savedValueText(const savedTxInfo& record) const;
 
     // --- History updates (TSTransactionsHistory.cpp) ---
+    // What a balance refresh asks for.
+    enum fetchBalanceTypeE { FBT_Balance = 0, FBT_TokenBalance = 1, FBT_Nfts = 2 };
+    // The kinds of library requests the model awaits answers to.
+    enum awaitedKindE { AK_History = 0, AK_Meta = 1 };
+
+    // Asks for the history and exchange records of the batch's wallets, one
+    // request of each per wallet type with all its addresses, after showing
+    // what the cache holds for them; `clear` empties the rows and the tracked
+    // wallets first. The batch's addresses are unified in case in place.
+    void updateTransactions(QList<updaterItemS>& batch, bool clear);
+    // The wallets of rows `first` to `last` of a wallet model (TSWallets or a
+    // proxy over it).
+    static QList<updaterItemS> updaterItems(const QAbstractItemModel* model, int first, int last);
+    void fillFromCache(TSInfo::WalletTypeE type, const QStringList& addresses);
+    // Merges one row: a listed transaction takes the fields that changed
+    // (noted in `changes`), a new one goes to `toAdd`. Answers the own address
+    // whose balance a status change calls for, or an empty text. `index`
+    // (rowIndexById, then kept up to date here) names the rows listed and to
+    // add by id, so that a long reply is merged without a scan per row;
+    // without it the rows are scanned.
+    QString addUpdateTransaction(const transactionInfo& row, QList<transactionInfo>* toAdd,
+                                 QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
+                                 QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
+    // Appends rows; with `collectAddresses`, answers one own address per
+    // wallet the rows touch.
+    QStringList addTransactions(const QList<transactionInfo>& rows, bool collectAddresses);
+    bool updateListedTransaction(QList<transactionInfo>& list, const QStringList& replacedHashes,
+                                 const transactionInfo& row, bool notify);
+    void updateCachedTransactions(TSInfo::WalletTypeE type, QHash<QString, QList<transactionInfo>>& perAddress);
+    void updateTransactionChanges(QHash<TSTransactionsRoles, QList<int>>& changes);
+    void refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStringList addresses, fetchBalanceTypeE kind,
+                                    bool force) const;
+    void updateSourceInfo(TSInfo::WalletTypeE type, const QString& source);
+    QStringList savedTxIDsOfType(TSInfo::WalletTypeE type);
+    bool listContainsAddress(const QList<updaterItemS>& list, TSInfo::WalletTypeE type, const QString& address) const;
+    // EVM addresses in lower case, every other as it is.
+    static QString unifiedCase(TSInfo::WalletTypeE type, const QString& address);
+    // The listed rows by id.
+    QHash<QString, QList<int>> rowIndexById() const;
 
     // --- Status tracking (TSTransactionsStatus.cpp) ---
     // Asks the services for the status of `ids` at the first status tick
@@ -335,8 +377,15 @@ public:
     void addToTxStatusCheck(TSInfo::WalletTypeE walletType, const QStringList& ids, unsigned delay);
 
     // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+    void customCurrencyChange(const TSInfo::WalletTypeE& removedType, const TSInfo::walletTypeWithAddressS& addedType,
+                              bool removed);
+    // The wallet model followed, or null (also once it is destroyed).
+    QAbstractItemModel* followedWallets() const { return followed_.data(); }
 
     // --- Meta transactions (TSTransactionsMeta.cpp) ---
+    // Links the rows with the exchange records; `locked`: the caller holds
+    // the model lock.
+    void applyMetaTransactions(bool locked, const QList<int>& indexes);
 
     // --- Exchange (TSTransactionsExchange.cpp) ---
     // Links a row with the exchange records (the caller holds the exchange
@@ -525,9 +574,14 @@ signals:
 
 public slots:
     // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+    void selectWallets(QAbstractItemModel* model, bool forceUpdate = false);
+    void updateTransactionList();
+    void addressExists(TSInfo::WalletTypeE walletType, QString sourcePublicID);
 
 private slots:
     // --- History updates (TSTransactionsHistory.cpp) ---
+    void onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType,
+                              QStringList addresses, QList<transactionDataS> filledTransactions, QString sourceInfo);
 
     // --- Status tracking (TSTransactionsStatus.cpp) ---
     // The status timer: every check entry that is due sends its request.
@@ -537,8 +591,20 @@ private slots:
                                    QHash<QString, TSInfo::TransactionStatusE> stats);
 
     // --- Following wallets, devices and settings (TSTransactionsFollowing.cpp) ---
+    void onWalletsInserted(const QModelIndex& parent, int first, int last);
+    void onWalletsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void onWalletBalanceChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                const QList<int>& balanceRoles);
+    void onWalletsReset();
+    void onCurrentDeviceChanged(uchar id);
+    void onFiatChanged(TSInfo::FiatTypeE newType);
+    void onSettingChanged(QString key, QVariant value);
+    void onCustomCurrencyRemoved(TSInfo::WalletTypeE walletType);
+    void onCustomCurrencyAdded(TSInfo::walletTypeWithAddressS walletType);
 
     // --- Meta transactions (TSTransactionsMeta.cpp) ---
+    void onMetaTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType,
+                                  QStringList address, QList<TSInfo::metaTransactionS> filledTransactions);
 
     // --- Exchange (TSTransactionsExchange.cpp) ---
     void onExchangeDetailsFilled(TSInfo::ErrorCodeE err, QList<TSInfo::walletTypeWithAddressS> from,
@@ -593,6 +659,35 @@ private:
     std::function<QDateTime()> clock_;
 
     // --- History updates ---
+    // Sends a history or exchange-record request unless the same one is
+    // awaited already; counts it while it is awaited.
+    void requestAwaited(awaitedKindE kind, const TSInfo::walletTypeWithAddressS& currency,
+                        const QStringList& addresses);
+    // True when the answer was awaited (it no longer is, and the count goes
+    // down); an answer not awaited is to be ignored.
+    bool takeAwaited(awaitedKindE kind, const TSInfo::walletTypeWithAddressS& currency, const QStringList& addresses);
+    // Forgets every awaited request of the device that went.
+    void forgetAwaited();
+    // Hands pending sent transactions to the status tracker, to be asked
+    // about after `delayMs`. Until the tracker is in, they are kept here.
+    void checkStatusesLater(TSInfo::WalletTypeE type, const QStringList& ids, unsigned delayMs);
+    // The wallet type a reply names, as the rows hold it.
+    TSInfo::WalletTypeE rowTypeOf(const TSInfo::walletTypeWithAddressS& currency) const;
+
+    struct cachedRowsS {
+        QDateTime stored;
+        QList<transactionInfo> rows;
+    };
+    struct statusHandOverS {
+        TSInfo::WalletTypeE walletType;
+        QStringList ids;
+        unsigned delayMs = 0;
+    };
+    AwaitedRequests awaited_;
+    // History rows by (wallet type, own address), under the cache lock.
+    mutable QMutex cacheMutex_;
+    QHash<QPair<int, QString>, cachedRowsS> cache_;
+    QList<statusHandOverS> statusHandOver_;
 
     // --- Status tracking ---
     // A status request to send once `due` has passed.
@@ -634,8 +729,20 @@ private:
     QList<awaitedStatusS> awaitedStatus_;
 
     // --- Following wallets, devices and settings ---
+    // The update timer's period for a setting's value: whole seconds, never
+    // below a minute (0 and text included).
+    static int updateIntervalMs(const QVariant& seconds);
+    // A model made while a device is current takes it up as if just chosen.
+    void followCurrentDevice();
+
+    QPointer<QAbstractItemModel> followed_;
+    QList<QMetaObject::Connection> followedConnections_;
+    QMetaObject::Connection historyConnection_;
 
     // --- Meta transactions ---
+    // The exchange record of an exchange meta transaction, added or updated;
+    // its index, or -1. The exchange records' owner fills it in.
+    int exchangeRecordOf(const TSInfo::metaTransactionS& meta);
 
     // --- Exchange ---
     // The currency as the library names it (type -1 when unknown) and back.
@@ -675,11 +782,8 @@ private:
     // Connects the gateway's build and broadcast replies (from the
     // constructor).
     void connectSending();
-    // Shows a sent transaction's rows: appended, or in place of the rows of
-    // the ids it replaces (`replaced` not empty).
-    void showSentRows(const QList<transactionInfo>& rows, const QStringList& replaced);
     // The device changed: what the old device signed and was never sent is
-    // dropped. The device-change handler calls it.
+    // dropped (connected to the gateway's device change).
     void resetSendState();
 
     // Signed transactions by key, in memory only, until their broadcast

@@ -74,6 +74,7 @@ void TSTransactions::connectSending()
         return;
     connect(lib_, &TSLib::transactionGenerated, this, &TSTransactions::onTransactionGenerated);
     connect(lib_, &TSLib::transactionSent, this, &TSTransactions::onTransactionSent);
+    connect(lib_, &TSLib::currentDeviceChanged, this, [this] { resetSendState(); });
 }
 
 void TSTransactions::resetSendState()
@@ -319,34 +320,6 @@ void TSTransactions::sendTransaction(TSInfo::WalletTypeE walletType, QByteArray 
     lib_->SendTransaction(walletType, data, low64(exchangeTransactionID), testOnly, replacingTxHash, kSendContext);
 }
 
-void TSTransactions::showSentRows(const QList<transactionInfo>& rows, const QStringList& replaced)
-{
-    if (rows.isEmpty())
-        return;
-    QMutexLocker lock(&rowsMutex_);
-    if (!replaced.isEmpty()) {
-        // The rows of the replaced ids become the new transaction's.
-        bool changed = false;
-        for (int i = 0; i < rows_.size(); ++i) {
-            if (!replaced.contains(rows_.at(i).hash, Qt::CaseInsensitive)
-                || rows_.at(i).walletType != rows.first().walletType)
-                continue;
-            transactionInfo row = rows.first();
-            row.direction = rows_.at(i).direction;
-            row.ownAddress = rows_.at(i).ownAddress;
-            rows_[i] = row;
-            emit dataChanged(index(i, 0), index(i, 0));
-            changed = true;
-        }
-        if (changed)
-            return;
-    }
-    const int first = static_cast<int>(rows_.size());
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_.append(rows);
-    endInsertRows();
-}
-
 void TSTransactions::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QByteArray data,
                                        qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash,
                                        QString context)
@@ -411,7 +384,22 @@ void TSTransactions::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTyp
     row.allHashes = chain;
     const QList<transactionInfo> rows =
         replacingTxHash.isEmpty() ? createAllTransactions(row, &record, 0) : QList<transactionInfo>{row};
-    showSentRows(rows, replacingTxHash.isEmpty() ? QStringList() : chain.mid(0, chain.size() - 1));
+    QHash<QString, QList<transactionInfo>> cached;
+    {
+        QMutexLocker cacheLock(&cacheMutex_);
+        const auto it = cache_.constFind(qMakePair(static_cast<int>(walletType), row.ownAddress));
+        if (it != cache_.constEnd())
+            cached.insert(row.ownAddress, it->rows);
+    }
+    cached[row.ownAddress].append(rows);
+    updateCachedTransactions(row.walletType, cached);
+    {
+        QMutexLocker rowsLock(&rowsMutex_);
+        if (replacingTxHash.isEmpty())
+            addTransactions(rows, true);
+        else
+            updateListedTransaction(rows_, chain, row, true);
+    }
 
     if (replacingTxHash.isEmpty()) {
         const auto exchange = pendingExchanges_.constFind(exchangeTransactionID);
@@ -420,6 +408,7 @@ void TSTransactions::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTyp
             paid.hash = key;
             paid.payinTxId = key;
             addExchangeMetaTransaction(paid, paid.fromAddress);
+            applyMetaTransactions(false, {});
             pendingExchanges_.remove(exchangeTransactionID);
         }
     }

@@ -60,7 +60,7 @@ inline const QString kBtcKeyHash = QStringLiteral("1BgGZ9tcN4rm9KBzDn7KprQz87SZ2
 inline const QString kBtcWitness = QStringLiteral("bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4");
 inline const QString kBchLegacy = QStringLiteral("1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2");
 // EIP-55's first example, in its checksummed case.
-inline const QString kEthAddress = QStringLiteral("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+inline const QString kEthAddress = QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
 // 96 bytes of key material (bytes 0 to 95) in Base64: the device's form of a
 // Cardano wallet, from which the library derives the addresses.
 inline const QString kAdaKey = QStringLiteral(

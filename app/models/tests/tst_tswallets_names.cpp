@@ -304,7 +304,7 @@ private slots:
 
         // The token's own reply renews the token's names, and only its.
         const TSLib::resolvedAddressS tokenName{QStringLiteral("token.crypto"), QStringLiteral("Unstoppable Domains")};
-        const QHash<QString, QList<TSLib::resolvedAddressS>> renewed{{kEthAddress.mid(2), {tokenName}}};
+        const QHash<QString, QList<TSLib::resolvedAddressS>> renewed{{kEthAddress, {tokenName}}};
         emit lib->resolveAddressFilled(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kZrx), {kEthAddress}, renewed,
                                        true);
         QCOMPARE(m.at(zrx, TSWallets::DomainNamesRole).toList(),

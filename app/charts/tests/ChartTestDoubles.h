@@ -1,0 +1,191 @@
+#pragma once
+
+// Small stand-ins for the axis, axis element, series and chart item of the
+// chart module, with just what the chart, its presenter and its layout ask
+// of them, so those can be tested on their own.
+#include "app/charts/TSAxis.h"
+#include "app/charts/TSChartAxisElement.h"
+#include "app/charts/TSChartElement.h"
+#include "app/charts/TSSeries.h"
+#include "app/charts/TSXYDomain.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <cmath>
+
+namespace charttest {
+
+// Text measures alike on every machine in this font.
+inline void useDejaVuSans()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+// An axis element with fixed size hints that records the areas the layout
+// hands it.
+class FakeAxisElement : public TSChartAxisElement
+{
+public:
+    FakeAxisElement(TSAxis* axis, QGraphicsItem* parent, QSizeF preferred, QSizeF minimum)
+        : TSChartAxisElement(axis, parent)
+        , preferred_(preferred)
+        , minimum_(minimum)
+    {
+    }
+
+    QRectF gridArea() const override { return gridArea_; }
+    void setAreas(const QRectF& axisArea, const QRectF& gridArea) override
+    {
+        axisArea_ = axisArea;
+        gridArea_ = gridArea;
+        ++setAreasCalls;
+    }
+    bool isDegenerate() const override { return false; }
+    QRectF axisArea() const { return axisArea_; }
+
+    int setAreasCalls = 0;
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& = QSizeF()) const override
+    {
+        if (which == Qt::MinimumSize)
+            return minimum_;
+        if (which == Qt::MaximumSize)
+            return QSizeF(1e6, 1e6);
+        return preferred_;
+    }
+
+private:
+    QSizeF preferred_;
+    QSizeF minimum_;
+    QRectF axisArea_;
+    QRectF gridArea_;
+};
+
+// A value-like axis: a range with the plain setter rules and an element of
+// chosen size hints.
+class FakeAxis : public TSAxis
+{
+public:
+    explicit FakeAxis(QSizeF preferred = {}, QSizeF minimum = {}, QObject* parent = nullptr)
+        : TSAxis(parent)
+        , preferred_(preferred)
+        , minimum_(minimum)
+    {
+    }
+
+    int axisType() const override { return 1; }
+    void syncWithDomain(TSXYDomain* domain) override
+    {
+        const bool empty = std::abs(max_ - min_) <= 1e-12;
+        if (orientation() == Qt::Vertical) {
+            if (empty)
+                setRange(domain->minY(), domain->maxY());
+            else
+                domain->setRangeY(min_, max_);
+        } else if (orientation() == Qt::Horizontal) {
+            if (empty)
+                setRange(domain->minX(), domain->maxX());
+            else
+                domain->setRangeX(min_, max_);
+        }
+    }
+    void createElement(QGraphicsItem* parent) override
+    {
+        setElement(new FakeAxisElement(this, parent, preferred_, minimum_));
+    }
+    void setMin(const QVariant& min) override { setRange(min.toDouble(), std::max(min.toDouble(), max_)); }
+    void setMax(const QVariant& max) override { setRange(std::min(min_, max.toDouble()), max.toDouble()); }
+    void setRange(const QVariant& min, const QVariant& max) override { setRange(min.toDouble(), max.toDouble()); }
+    void setRange(double min, double max) override
+    {
+        if (min > max || !std::isfinite(min) || !std::isfinite(max) || (min == min_ && max == max_))
+            return;
+        min_ = min;
+        max_ = max;
+        emit rangeChanged(min, max);
+    }
+    double min() const override { return min_; }
+    double max() const override { return max_; }
+
+    FakeAxisElement* fakeElement() const { return static_cast<FakeAxisElement*>(element()); }
+
+private:
+    QSizeF preferred_;
+    QSizeF minimum_;
+    double min_ = 0.0;
+    double max_ = 0.0;
+};
+
+// A chart item that only counts what reaches it.
+class FakeChartItem : public TSChartItem
+{
+public:
+    using TSChartItem::TSChartItem;
+
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    void handleDomainUpdated() override { ++domainUpdates; }
+    void chartHovered(QHoverEvent*) override { ++hovers; }
+
+    int domainUpdates = 0;
+    int hovers = 0;
+};
+
+// A series with a fixed data range and a counting chart item.
+class FakeSeries : public TSSeries
+{
+public:
+    explicit FakeSeries(QRectF data = QRectF(0, 0, 10, 100), QObject* parent = nullptr)
+        : TSSeries(parent)
+        , data_(data)
+    {
+    }
+
+    TSChartInfo::SeriesType type() const override { return TSChartInfo::SeriesTypeLine; }
+    void setupDomain() override
+    {
+        domain()->setRange(data_.left(), data_.right(), data_.top(), data_.bottom());
+    }
+    void createChartItem(QGraphicsItem* parent) override { setChartItem(new FakeChartItem(this, parent)); }
+    void setupAnimations(TSChartInfo::AnimationOptions options, int, const QEasingCurve&) override
+    {
+        ++animationSetups;
+        lastOptions = options;
+    }
+    void onAxisBound() override {}
+    int defaultAxisKind(Qt::Orientation) const override { return 1; }
+    TSAxis* newDefaultAxis(Qt::Orientation) override { return nullptr; }
+
+    FakeChartItem* fakeItem() const { return static_cast<FakeChartItem*>(chartItem()); }
+
+    int animationSetups = 0;
+    TSChartInfo::AnimationOptions lastOptions;
+
+private:
+    QRectF data_;
+};
+
+// A rectangle that counts how often it is painted (once per render of the
+// scene it is in).
+class PaintCounter : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+
+    int paints = 0;
+};
+
+} // namespace charttest

@@ -1,0 +1,112 @@
+// A history reply of 10,000 Bitcoin records merged into the transaction
+// model, once into an empty model and once more over the rows it made (every
+// record then updates its listed row), then the rows sorted by time and
+// filtered by a search text and "!=spam" through the layered filtering proxy
+// QML puts in front of the list. Each step is timed and printed against the
+// 100 ms the list may take; nothing fails on time.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <cstdio>
+#include <string>
+
+#include "app/core/MetaTypes.h"
+#include "app/core/TSLib.h"
+#include "app/models/TSSortFilterProxies.h"
+#include "app/models/TSTransactions.h"
+
+// The model's reply slot is reached as the gateway's answer reaches it: the
+// request is made awaited first, as sending it would.
+struct TSTransactionsTestAccess {
+    static void awaitHistory(TSTransactions& model, const TSInfo::walletTypeWithAddressS& currency,
+                             const QStringList& addresses)
+    {
+        model.awaited_.await({TSTransactions::AK_History, currency, addresses});
+        model.trackedWallets_.append({currency.type, addresses.first(), addresses});
+    }
+    static void reply(TSTransactions& model, const TSInfo::walletTypeWithAddressS& currency,
+                      const QStringList& addresses, const QList<transactionDataS>& records)
+    {
+        model.onTransactionsFilled(TSInfo::EC_NO_ERROR, currency, addresses, records, QStringLiteral("bench"));
+    }
+    static void tagSaved(TSTransactions& model, const QString& id)
+    {
+        TSTransactions::savedTxInfo record;
+        record.tag = QStringLiteral("spam");
+        model.savedTransactions_.insert(id, record);
+    }
+};
+
+namespace {
+
+constexpr int kRecords = 10000;
+constexpr double kBudgetMs = 100.0;
+const QString kOwn = QStringLiteral("1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH");
+const char* const kForeign = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
+
+QString IdOf(int n) { return QStringLiteral("%1").arg(n, 64, 16, QLatin1Char('0')).toUpper(); }
+
+void Print(const char* step, double ms)
+{
+    std::printf("%-58s %8.2f ms  (%s %.0f ms)\n", step, ms, ms <= kBudgetMs ? "within" : "OVER", kBudgetMs);
+}
+
+double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerSharedMetaTypes();
+    TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const TSInfo::walletTypeWithAddressS currency{TSInfo::WT_bitCoin, QString(), QString()};
+    const QStringList addresses{kOwn};
+
+    QList<transactionDataS> records;
+    records.reserve(kRecords);
+    for (int n = 0; n < kRecords; ++n) {
+        transactionDataS record;
+        record.txId = IdOf(n).toStdString();
+        // Times out of order, as several services' pages interleave.
+        record.time = 1600000000 + static_cast<int64_t>((n * 7919) % kRecords) * 600;
+        record.confirmations = 10;
+        record.size = 225;
+        record.inputs.push_back({kForeign, uint256_t(static_cast<uint64_t>(200000 + n)), {}, {}});
+        record.outputs.push_back({kOwn.toStdString(), uint256_t(static_cast<uint64_t>(100000 + n)), {}, {}});
+        records.append(record);
+        if (n % 10 == 0)
+            TSTransactionsTestAccess::tagSaved(model, IdOf(n));
+    }
+
+    QElapsedTimer timer;
+    TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
+    timer.start();
+    TSTransactionsTestAccess::reply(model, currency, addresses, records);
+    Print("merge 10,000 history records into an empty list", Ms(timer));
+
+    TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
+    timer.restart();
+    TSTransactionsTestAccess::reply(model, currency, addresses, records);
+    Print("merge the same 10,000 records over their listed rows", Ms(timer));
+
+    TSSortMultiLayerFilterProxyModel proxy;
+    timer.restart();
+    proxy.setSourceModel(&model);
+    proxy.setSortRoles({QStringLiteral("time")});
+    proxy.setMultiFilter(QVariantMap{
+        {QStringLiteral("type"), QStringLiteral("AND")},
+        {QStringLiteral("filter"),
+         QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("OR")},
+                                  {QStringLiteral("filter"),
+                                   QVariantList{QVariantMap{{QStringLiteral("hash"), QStringLiteral("1F")}},
+                                                QVariantMap{{QStringLiteral("description"), QStringLiteral("1F")}}}}},
+                      QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
+    const int shown = proxy.rowCount();
+    Print("sort by time, filter by search text and \"!=spam\"", Ms(timer));
+
+    std::printf("rows %d, shown %d\n", model.rowCount(), shown);
+    return model.rowCount() == kRecords && shown > 0 && shown < kRecords ? 0 : 1;
+}

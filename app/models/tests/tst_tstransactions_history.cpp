@@ -1,0 +1,841 @@
+// The transaction history over the real library, with the local HTTPS
+// services playing the node service: the wallet model (and a proxy of it)
+// followed, one history and one exchange-record request per wallet type,
+// Bitcoin, Ethereum and Cardano replies in the services' shapes merged into
+// rows, the cache, a finished speed-up, saved sent transactions the service
+// does not list, the wallets and the device followed, and the settings and
+// custom tokens. Qt's model tester watches the model and a layered filtering
+// proxy over it throughout; the model's clock is the test's.
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/ExpandedNames.h"
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSSortFilterProxies.h"
+#include "app/models/TSTransactions.h"
+#include "app/models/TSWallets.h"
+#include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/testing/WorkerWaits.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using Row = TSTransactions::transactionInfo;
+using Saved = TSTransactions::savedTxInfo;
+using namespace apptest::wallets;
+
+struct TSTransactionsTestAccess {
+    static QTimer& updateTimer(TSTransactions& model) { return model.updateTimer_; }
+    static QHash<QString, Saved>& saved(TSTransactions& model) { return model.savedTransactions_; }
+    static void addExchange(TSTransactions& model, const TSTransactions::exchangeTransactionS& record)
+    {
+        model.exchangeRecords_.append(record);
+    }
+    static const TSTransactions::exchangeTransactionS& exchange(TSTransactions& model, int at)
+    {
+        return model.exchangeRecords_.at(at);
+    }
+    static void setExchangeIndex(TSTransactions& model, int row, int index)
+    {
+        model.rows_[row].exchangeIndex = index;
+    }
+    // The pending sent transactions handed to the status tracker:
+    // "type:delay:id,id" each.
+    static QStringList statusHandOver(TSTransactions& model)
+    {
+        QStringList out;
+        for (const auto& entry : model.statusHandOver_)
+            out << QStringLiteral("%1:%2:%3")
+                       .arg(QString::number(entry.walletType, 16), QString::number(entry.delayMs),
+                            entry.ids.join(QLatin1Char(',')));
+        return out;
+    }
+    static int cacheEntries(TSTransactions& model)
+    {
+        QMutexLocker lock(&model.cacheMutex_);
+        return static_cast<int>(model.cache_.size());
+    }
+    static int tracked(TSTransactions& model) { return static_cast<int>(model.trackedWallets_.size()); }
+};
+using Access = TSTransactionsTestAccess;
+
+// How many connections the gateway's history answer has: QObject keeps the
+// count protected, and a using-declaration in a derived class names it.
+struct SignalPeek : QObject {
+    using QObject::receivers;
+};
+int HistoryReceivers(const TSLib& lib)
+{
+    const QByteArray signal = "2" + QMetaMethod::fromSignal(&TSLib::transactionsFilled).methodSignature();
+    return (lib.*(&SignalPeek::receivers))(signal.constData());
+}
+
+namespace {
+
+constexpr int kWait = 20000;
+const std::string kBtcPath = "/api-live/blockChain/BTC/getTransactions";
+const std::string kEthPath = "/api-live/blockChain/ETH/getTransactions";
+const std::string kAdaPath = "/api-live/blockChain/ADA/getTransactions";
+const std::string kMetaPath = "/api-live/blockChain/exchange/getMetaTransactions";
+const QString kSavedRoot = QStringLiteral("curDevice.transactions");
+const QString kChainsRoot = QStringLiteral("curDevice.txReplacements");
+// Foreign counterparts.
+const char* const kForeignBtc = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
+const char* const kForeignEth = "0x52908400098527886E0F7030069857D2E4169EE7";
+const char* const kForeignAda =
+    "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x";
+// Transaction ids (64 hexadecimal digits).
+const QString kTx1 = QStringLiteral("A1").repeated(32);
+const QString kTx2 = QStringLiteral("B2").repeated(32);
+const QString kTx3 = QStringLiteral("C3").repeated(32);
+const QString kTx4 = QStringLiteral("D4").repeated(32);
+const QString kTx5 = QStringLiteral("E5").repeated(32);
+const QString kTx6 = QStringLiteral("F6").repeated(32);
+
+wstest::TestServer& Server() { return *apptest::LibraryEnvironment::server(); }
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+std::string NodeReply(const std::string& body, const std::string& source)
+{
+    return R"({"json":{"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":")" + source
+           + R"("}}})";
+}
+
+// `delayMs` holds every answer of the route back that long.
+std::string Route(const std::string& path, const std::string& reply, int delayMs = 0)
+{
+    std::string answer = reply;
+    if (delayMs > 0)
+        answer = R"({"delayMs":)" + std::to_string(delayMs) + "," + reply.substr(1);
+    return R"({"method":"POST","path":")" + path + R"(","replies":[)" + answer + "]}";
+}
+
+// Every other path answers 404; the log starts anew.
+bool Script(const std::vector<std::string>& routes)
+{
+    std::string joined;
+    for (const std::string& route : routes)
+        joined += (joined.empty() ? "" : ",") + route;
+    return Server().Script(R"({"routes":[)" + joined + "]}") && Server().Reset();
+}
+
+// `logged`: the number of requests to wait for first, on any path.
+std::vector<std::string> BodiesOn(const std::string& path, size_t logged = 0)
+{
+    std::vector<std::string> bodies;
+    for (const auto& entry : Server().Log(logged, 5000))
+        if (entry.path == path)
+            bodies.push_back(entry.body);
+    return bodies;
+}
+
+// A UTXO element (Bitcoin, Cardano): one input, outputs of (address, amount).
+std::string UtxoElement(const QString& id, int confirmations, const std::string& from, quint64 in,
+                        const std::vector<std::pair<std::string, quint64>>& outputs, qint64 time = 1700000000)
+{
+    std::string outs;
+    for (const auto& [address, amount] : outputs)
+        outs += (outs.empty() ? "" : ",") + std::string(R"({"address":")") + address + R"(","amount":")"
+                + std::to_string(amount) + R"(","type":16})";
+    return R"({"id":")" + S(id) + R"(","time":")" + std::to_string(time) + R"(","size":225,"confirmations":)"
+           + std::to_string(confirmations) + R"(,"inputs":[{"address":")" + from + R"(","amount":")"
+           + std::to_string(in) + R"(","vOut":1,"type":16}],"outputs":[)" + outs + "]}";
+}
+
+std::string EvmElement(const QString& id, const std::string& from, const std::string& to, const std::string& value)
+{
+    return R"({"txHash":"0x)" + S(id.toLower()) + R"(","from":")" + from + R"(","to":")" + to
+           + R"(","gas":"21000","gasPrice":"1000000000","nonce":"7","confirmations":"12","time":"1700000100",)"
+             R"("value":")" + value + R"("})";
+}
+
+std::string List(const std::vector<std::string>& elements)
+{
+    std::string out;
+    for (const std::string& element : elements)
+        out += (out.empty() ? "" : ",") + element;
+    return "[" + out + "]";
+}
+
+}  // namespace
+
+class TestTSTransactionsHistory : public QObject {
+    Q_OBJECT
+
+    // The model under test, a layered filtering proxy over it sorted by time
+    // that hides rows tagged "spam", both under Qt's model tester.
+    struct Model {
+        explicit Model(TestTSTransactionsHistory& t)
+            : model(t.lib.get(), t.settings.get(), nullptr, t.wallets.get(), t.currencies.get(), nullptr, nullptr,
+                    nullptr),
+              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+        {
+            model.setClock(t.clock.hook());
+            proxy.setSourceModel(&model);
+            proxy.setSortRoles({QStringLiteral("time")});
+            proxy.setMultiFilter(QVariantMap{
+                {QStringLiteral("type"), QStringLiteral("AND")},
+                {QStringLiteral("filter"), QVariantList{QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
+            proxyTester = std::make_unique<QAbstractItemModelTester>(
+                &proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        }
+        TSTransactions model;
+        QAbstractItemModelTester tester;
+        TSSortMultiLayerFilterProxyModel proxy;
+        std::unique_ptr<QAbstractItemModelTester> proxyTester;
+
+        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
+        // The rows of `hash`, in model order.
+        QList<int> rowsOf(const QString& hash) const
+        {
+            QList<int> found;
+            for (int r = 0; r < model.rowCount(); ++r)
+                if (at(r, TSTransactions::HashRole).toString() == hash)
+                    found.append(r);
+            return found;
+        }
+        QStringList hashes() const
+        {
+            QStringList all;
+            for (int r = 0; r < model.rowCount(); ++r)
+                all << at(r, TSTransactions::HashRole).toString();
+            return all;
+        }
+        bool settled() const
+        {
+            return QTest::qWaitFor([this] { return !model.refreshingTransactions(); }, kWait)
+                   && apptest::PermitsBack();
+        }
+    };
+
+    // A filtering proxy of the wallet model holding the wallets whose public
+    // address matches `pattern`.
+    std::unique_ptr<TSSortMultiFilterProxyModel> walletsMatching(const QString& pattern)
+    {
+        auto proxy = std::make_unique<TSSortMultiFilterProxyModel>();
+        proxy->setSourceModel(wallets.get());
+        proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), pattern}});
+        return proxy;
+    }
+
+    int walletRow(TSInfo::WalletTypeE type) const
+    {
+        for (int r = 0; r < wallets->rowCount(); ++r)
+            if (wallets->data(wallets->index(r, 0), TSWallets::WalletTypeRole).toUInt() == uint(type))
+                return r;
+        return -1;
+    }
+    QStringList balanceAddresses(TSInfo::WalletTypeE type) const
+    {
+        return wallets->data(wallets->index(walletRow(type), 0), TSWallets::BalanceAddressesRole).toStringList();
+    }
+    QString nameOf(TSInfo::WalletTypeE type) const
+    {
+        return expandedNameFromTypeWithAddress(currencies->typeWithAddress(type));
+    }
+    void removeAllSaved()
+    {
+        for (const QString& root : {kSavedRoot, kChainsRoot})
+            for (const QString& key : settings->enumerateKeys(root, false))
+                settings->removeSetting(root + QLatin1Char('.') + key);
+    }
+    bool loadWallets()
+    {
+        QSignalSpy ended(wallets.get(), &TSWallets::walletsAdded);
+        wallets->refresh();
+        return ended.wait(kWait) && QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait)
+               && apptest::PermitsBack();
+    }
+    // Routes answering Bitcoin, Ethereum and Cardano histories and an empty
+    // exchange-record list.
+    std::vector<std::string> standardRoutes(int delayMs = 0) const
+    {
+        const std::string ada = S(balanceAddresses(kAda).value(0));
+        return {
+            Route(kBtcPath,
+                  NodeReply(List({UtxoElement(kTx1, 6, kForeignBtc, 150000, {{S(kBtcKeyHash), 100000}})}),
+                            "btc-source"),
+                  delayMs),
+            Route(kEthPath,
+                  NodeReply(List({EvmElement(kTx2, kForeignEth, S(kEthAddress.toUpper().replace("0X", "0x")),
+                                             "1000000000000000000")}),
+                            "eth-source"),
+                  delayMs),
+            Route(kAdaPath,
+                  NodeReply(List({UtxoElement(kTx3, 3, ada, 5000000, {{kForeignAda, 4000000}, {ada, 800000}})}),
+                            "ada-source"),
+                  delayMs),
+            Route(kMetaPath, NodeReply("[]", "meta"), delayMs),
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(apptest::StartSession(lib, settings));
+        deviceA = apptest::PlugWalletDevice("TS-history-A", apptest::StandardWallets());
+        deviceB = apptest::PlugWalletDevice("TS-history-B", {{"BitCoin1", kForeignBtc, 0, 1, 1, "b", ""}});
+        QVERIFY(deviceA.id != 0 && deviceB.id != 0);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(deviceA.id).size(), 9, kWait);
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        apptest::StoreEnabledSet(*settings, *currencies);
+        lib->setCurrentDevice(deviceA.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kEth) >= 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(settings->writeSetting(QStringLiteral("curDevice.probe"), 1), kWait);
+        wallets = std::make_unique<TSWallets>(lib.get(), nullptr, currencies.get(), nullptr, settings.get());
+        wallets->setClock(clock.hook());
+        QVERIFY(loadWallets());
+        QVERIFY(walletRow(kAda) >= 0 && walletRow(kEth) >= 0 && walletRow(kBtc) >= 0);
+    }
+
+    void init() { removeAllSaved(); }
+
+    void cleanup()
+    {
+        QVERIFY(apptest::PermitsBack());
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+    }
+
+    void cleanupTestCase()
+    {
+        removeAllSaved();
+        wallets.reset();
+        currencies.reset();
+        apptest::StopSession(lib, settings, devices);
+    }
+
+    void historiesOfTheWalletModel();
+    void historiesOfAWalletProxy();
+    void awaitedRequests();
+    void cacheShowsRowsUntilItExpires();
+    void finishedSpeedUp();
+    void savedPendingAbsentFromTheReply();
+    void exchangeRecordsFailing();
+    void replacedModelKeepsNoConnection();
+    void destroyedProxyCountsAsNone();
+    void removingAWalletRemovesOnlyItsRows();
+    void updateIntervalSetting();
+    void customTokenRemovedAndAddedBack();
+    void deviceChanges();
+
+private:
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    std::unique_ptr<TSCurrencies> currencies;
+    std::unique_ptr<TSWallets> wallets;
+    apptest::TestClock clock;
+    apptest::WalletDevice deviceA;
+    apptest::WalletDevice deviceB;
+};
+
+// Following the whole wallet model: one history and one exchange-record
+// request per wallet type, every one answered; the Bitcoin, Ethereum and
+// Cardano histories become rows, the Ethereum addresses in lower case.
+void TestTSTransactionsHistory::historiesOfTheWalletModel()
+{
+    QVERIFY(Script(standardRoutes()));
+    QHash<uint, int> histories;
+    QHash<uint, int> metas;
+    QObject replies;
+    connect(lib.get(), &TSLib::transactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE, TSInfo::walletTypeWithAddressS type) { ++histories[uint(type.type)]; });
+    connect(lib.get(), &TSLib::metaTransactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE, TSInfo::walletTypeWithAddressS type) { ++metas[uint(type.type)]; });
+    Model m(*this);
+    QSignalSpy refreshing(&m.model, &TSTransactions::refreshingTransactionsChanged);
+    m.model.selectWallets(wallets.get());
+    QVERIFY(m.model.refreshingTransactions());
+    QVERIFY(m.settled());
+    QCOMPARE(refreshing.size(), 2);
+
+    QSet<uint> types;
+    for (int r = 0; r < wallets->rowCount(); ++r)
+        types.insert(currencies->typeWithAddress(static_cast<TSInfo::WalletTypeE>(
+                                                     wallets->data(wallets->index(r, 0), TSWallets::WalletTypeRole)
+                                                         .toUInt()))
+                         .type);
+    QCOMPARE(QSet<uint>(histories.keyBegin(), histories.keyEnd()), types);
+    QCOMPARE(QSet<uint>(metas.keyBegin(), metas.keyEnd()), types);
+    for (const uint type : types) {
+        QCOMPARE(histories.value(type), 1);
+        QCOMPARE(metas.value(type), 1);
+    }
+
+    // Bitcoin: received by the key-hash wallet.
+    const QList<int> btc = m.rowsOf(kTx1);
+    QCOMPARE(btc.size(), 1);
+    QCOMPARE(m.at(btc[0], TSTransactions::WalletTypeRole).toUInt(), uint(kBtc));
+    QCOMPARE(m.at(btc[0], TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Received));
+    QCOMPARE(m.at(btc[0], TSTransactions::AmountRole).value<TSAmount>().value(), uint256_t(100000));
+    QCOMPARE(m.at(btc[0], TSTransactions::ToRole).toString(), kBtcKeyHash);
+    // Ethereum: the service's checksummed case is the wallet's lower case.
+    int eth = -1;
+    for (int r = 0; r < m.model.rowCount(); ++r)
+        if (m.at(r, TSTransactions::WalletTypeRole).toUInt() == uint(kEth))
+            eth = r;
+    QVERIFY(eth >= 0);
+    QCOMPARE(m.at(eth, TSTransactions::ToRole).toString(), kEthAddress.toLower());
+    QCOMPARE(m.at(eth, TSTransactions::FromRole).toString(), QString::fromLatin1(kForeignEth).toLower());
+    QCOMPARE(m.at(eth, TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Received));
+    bool lowerAsked = false;
+    for (const std::string& body : BodiesOn(kEthPath))
+        lowerAsked = lowerAsked || body.find(S(kEthAddress.toLower())) != std::string::npos;
+    QVERIFY(lowerAsked);
+    for (const std::string& body : BodiesOn(kEthPath))
+        QVERIFY(body.find(S(kEthAddress)) == std::string::npos);
+    // Cardano: sent by the wallet, its change back to it.
+    const QList<int> ada = m.rowsOf(kTx3);
+    QCOMPARE(ada.size(), 1);
+    QCOMPARE(m.at(ada[0], TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
+    QCOMPARE(m.at(ada[0], TSTransactions::ToRole).toString(), QString::fromLatin1(kForeignAda));
+    QCOMPARE(m.model.sourceInfo().value(QString::number(uint(kBtc))).toString(), QStringLiteral("btc-source"));
+    QCOMPARE(m.model.sourceInfo().value(QString::number(uint(kAda))).toString(), QStringLiteral("ada-source"));
+    // The proxy shows every row, oldest first.
+    QCOMPARE(m.proxy.rowCount(), m.model.rowCount());
+}
+
+// Following a proxy of the wallet model: only the types of its rows are
+// asked for, once each.
+void TestTSTransactionsHistory::historiesOfAWalletProxy()
+{
+    QVERIFY(Script(standardRoutes()));
+    QHash<uint, int> histories;
+    QHash<uint, int> metas;
+    QObject replies;
+    connect(lib.get(), &TSLib::transactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE, TSInfo::walletTypeWithAddressS type) { ++histories[uint(type.type)]; });
+    connect(lib.get(), &TSLib::metaTransactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE, TSInfo::walletTypeWithAddressS type) { ++metas[uint(type.type)]; });
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$|^") + kAdaKey.left(8));
+    QCOMPARE(proxy->rowCount(), 2);
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QCOMPARE(histories, (QHash<uint, int>{{uint(kBtc), 1}, {uint(kAda), 1}}));
+    QCOMPARE(metas, (QHash<uint, int>{{uint(kBtc), 1}, {uint(kAda), 1}}));
+    QCOMPARE(BodiesOn(kBtcPath).size(), size_t(1));
+    // Both Bitcoin forms of the one key are asked for in the one request.
+    QVERIFY(BodiesOn(kBtcPath)[0].find(S(kBtcKeyHash)) != std::string::npos);
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    QVERIFY(m.rowsOf(kTx2).isEmpty());
+}
+
+// A request already awaited is not sent again (the gateway would drop it
+// unanswered and the model wait for ever); an answer not awaited changes
+// nothing; refreshingTransactions holds while any request is awaited.
+void TestTSTransactionsHistory::awaitedRequests()
+{
+    QVERIFY(Script(standardRoutes(1500)));
+    // The library keeps a history for some seconds by its addresses: a set
+    // of wallets no other test follows reaches the service.
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$|^") + kEthAddress);
+    int btcReplies = 0;
+    QObject replies;
+    connect(lib.get(), &TSLib::transactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE, TSInfo::walletTypeWithAddressS type) { btcReplies += type.type == kBtc; });
+    Model m(*this);
+    QSignalSpy refreshing(&m.model, &TSTransactions::refreshingTransactionsChanged);
+    m.model.selectWallets(proxy.get());
+    m.model.updateTransactionList();
+    m.model.updateTransactionList();
+    QVERIFY(m.model.refreshingTransactions());
+    QVERIFY(m.settled());
+    QCOMPARE(refreshing.size(), 2);
+    QCOMPARE(btcReplies, 1);
+    QCOMPARE(BodiesOn(kBtcPath, 1).size(), size_t(1));
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+
+    // Once answered, the same request goes out again.
+    m.model.updateTransactionList();
+    QVERIFY(m.model.refreshingTransactions());
+    QVERIFY(m.settled());
+    QCOMPARE(btcReplies, 2);
+
+    // An answer no request of the model's asked for.
+    const int rows = m.model.rowCount();
+    const QVariantMap sources = m.model.sourceInfo();
+    transactionDataS record;
+    record.txId = S(kTx4);
+    record.time = 1700000000;
+    record.confirmations = 9;
+    record.inputs.push_back({kForeignBtc, uint256_t(5), {}, {}});
+    record.outputs.push_back({S(kBtcKeyHash), uint256_t(4), {}, {}});
+    emit lib->transactionsFilled(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kBtc),
+                                 {kBtcKeyHash, QStringLiteral("unasked")}, {record}, QStringLiteral("stray"));
+    emit lib->metaTransactionsFilled(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kBtc), {kBtcKeyHash}, {});
+    QCOMPARE(m.model.rowCount(), rows);
+    QVERIFY(m.rowsOf(kTx4).isEmpty());
+    QCOMPARE(m.model.sourceInfo(), sources);
+    QCOMPARE(btcReplies, 3);
+    QVERIFY(!m.model.refreshingTransactions());
+    QCOMPARE(refreshing.size(), 4);
+}
+
+// The cache shows the rows of a wallet at once, before the services
+// answer, until "programSettings.transactionsCacheSecs" have passed.
+void TestTSTransactionsHistory::cacheShowsRowsUntilItExpires()
+{
+    QVERIFY(Script(standardRoutes()));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(Access::cacheEntries(m.model), 1);
+
+    // The services now hold the answers back: what shows comes from the
+    // cache.
+    QVERIFY(Script(standardRoutes(1000)));
+    clock.now = clock.now.addSecs(3599);
+    m.model.selectWallets(proxy.get(), true);
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QVERIFY(m.settled());
+
+    clock.now = clock.now.addSecs(3601);
+    m.model.selectWallets(proxy.get(), true);
+    QCOMPARE(m.model.rowCount(), 0);
+    QCOMPARE(Access::cacheEntries(m.model), 0);
+    QVERIFY(m.settled());
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+}
+
+// A speed-up [A, B] that finished: the listed row of A becomes B with B's
+// amount and fee, A's saved record and the chain are dropped, and a later
+// record of A in the same reply is ignored.
+void TestTSTransactionsHistory::finishedSpeedUp()
+{
+    // The sending wallet is the witness one; the library keeps a history
+    // for some seconds by its addresses, so the second answer comes for a
+    // wider set of wallets.
+    const std::string own = S(kBtcWitness);
+    const std::string change = S(kBtcKeyHash);
+    const auto replacedAnswer = [&](int confirmations) {
+        return UtxoElement(kTx5, confirmations, own, 150000, {{kForeignBtc, 100000}, {change, 45000}});
+    };
+    QVERIFY(Script({Route(kBtcPath, NodeReply(List({replacedAnswer(0)}), "btc-source")),
+                    Route(kMetaPath, NodeReply("[]", "meta"))}));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcWitness + QStringLiteral("$"));
+    Model m(*this);
+    Saved sent;
+    sent.walletTypeName = nameOf(kBtc);
+    sent.from = kBtcWitness;
+    sent.to = QString::fromLatin1(kForeignBtc);
+    sent.status = TSInfo::TS_Pending;
+    sent.type = TSInfo::TT_Transfer;
+    sent.time = clock.now;
+    sent.description = QStringLiteral("rent");
+    QVERIFY(m.model.writeTransaction(kTx5, sent));
+    m.model.readTransactions(Access::saved(m.model));
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    // A is listed, the service's record with the saved description.
+    QCOMPARE(m.rowsOf(kTx5).size(), 1);
+    QCOMPARE(m.at(m.rowsOf(kTx5)[0], TSTransactions::DescriptionRole).toString(), QStringLiteral("rent"));
+    QCOMPARE(m.at(m.rowsOf(kTx5)[0], TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+
+    // Then A was sped up by B, which the chain took.
+    QVERIFY(m.model.writeReplacement({kTx5, kTx6}));
+    m.model.readReplacements();
+    QVERIFY(Script({Route(kBtcPath, NodeReply(List({UtxoElement(kTx6, 6, own, 150000,
+                                                                {{kForeignBtc, 100000}, {change, 40000}}),
+                                                    replacedAnswer(0)}),
+                                              "btc-source")),
+                    Route(kMetaPath, NodeReply("[]", "meta"))}));
+    proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"),
+                                       QStringLiteral("^") + kBtcWitness + QStringLiteral("$|^") + kBtcKeyHash}});
+    m.model.updateTransactionList();
+    QVERIFY(m.settled());
+    QVERIFY(m.rowsOf(kTx5).isEmpty());
+    const QList<int> b = m.rowsOf(kTx6);
+    QCOMPARE(b.size(), 1);
+    QCOMPARE(m.at(b[0], TSTransactions::AllHashesRole).toStringList(), QStringList{kTx6});
+    QCOMPARE(m.at(b[0], TSTransactions::IsSpeedupRole).toBool(), false);
+    QCOMPARE(m.at(b[0], TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
+    QCOMPARE(m.at(b[0], TSTransactions::FeeRole).value<TSAmount>().value(), uint256_t(10000));
+    QCOMPARE(m.at(b[0], TSTransactions::DescriptionRole).toString(), QString());
+    QVERIFY(!Access::saved(m.model).contains(kTx5));
+    QVERIFY(settings->readSetting(kSavedRoot + QLatin1Char('.') + kTx5).toString().isEmpty());
+    QVERIFY(settings->readSetting(kChainsRoot + QLatin1Char('.') + kTx5).toString().isEmpty());
+    QVERIFY(m.model.replacementsOf(kTx5).isEmpty());
+}
+
+// A saved pending transaction the service does not list stays listed from
+// its record while its wallet is shown, and is handed to the status
+// tracker to be asked about 10 s later.
+void TestTSTransactionsHistory::savedPendingAbsentFromTheReply()
+{
+    QVERIFY(Script(standardRoutes()));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    Saved sent;
+    sent.walletTypeName = nameOf(kBtc);
+    sent.from = kBtcKeyHash;
+    sent.to = QString::fromLatin1(kForeignBtc);
+    sent.amount = TSAmount(7000ull);
+    sent.status = TSInfo::TS_Pending;
+    sent.type = TSInfo::TT_Transfer;
+    sent.time = clock.now;
+    QVERIFY(m.model.writeTransaction(kTx4, sent));
+    m.model.readTransactions(Access::saved(m.model));
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    const QList<int> listed = m.rowsOf(kTx4);
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(m.at(listed[0], TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    QCOMPARE(m.at(listed[0], TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
+    QCOMPARE(m.at(listed[0], TSTransactions::AmountRole).value<TSAmount>().value(), uint256_t(7000));
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(Access::statusHandOver(m.model), QStringList{QStringLiteral("0:10000:") + kTx4});
+}
+
+// The exchange-record service failing changes no row and still ends the
+// refresh.
+void TestTSTransactionsHistory::exchangeRecordsFailing()
+{
+    std::vector<std::string> routes = standardRoutes();
+    routes.pop_back();
+    QVERIFY(Script(routes));
+    int failed = 0;
+    QObject replies;
+    connect(lib.get(), &TSLib::metaTransactionsFilled, &replies,
+            [&](TSInfo::ErrorCodeE err) { failed += err != TSInfo::EC_NO_ERROR; });
+    const auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QCOMPARE(failed, 1);
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(m.at(m.rowsOf(kTx1)[0], TSTransactions::TransactionTypeRole).toUInt(), uint(TSInfo::TT_Transfer));
+}
+
+// Another model followed: the first one's changes request nothing.
+void TestTSTransactionsHistory::replacedModelKeepsNoConnection()
+{
+    QVERIFY(Script(standardRoutes()));
+    const auto first = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    const auto second = walletsMatching(QStringLiteral("^") + kAdaKey.left(8));
+    Model m(*this);
+    m.model.selectWallets(first.get());
+    QVERIFY(m.settled());
+    m.model.selectWallets(second.get());
+    QVERIFY(m.settled());
+    QCOMPARE(m.model.followedWallets(), second.get());
+    QVERIFY(m.rowsOf(kTx1).isEmpty());
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    // The same model again without forceUpdate: nothing asked, rows kept.
+    const int rows = m.model.rowCount();
+    m.model.selectWallets(second.get());
+    QVERIFY(!m.model.refreshingTransactions());
+
+    QSignalSpy refreshing(&m.model, &TSTransactions::refreshingTransactionsChanged);
+    first->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), kBtcWitness}});
+    first->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QString()}});
+    QVERIFY(first->rowCount() > 2);
+    QCOMPARE(refreshing.size(), 0);
+    QCOMPARE(m.model.rowCount(), rows);
+}
+
+// The followed proxy destroyed is followed no more: a refresh asks for the
+// balances instead of reading a proxy that is gone.
+void TestTSTransactionsHistory::destroyedProxyCountsAsNone()
+{
+    QVERIFY(Script(standardRoutes()));
+    auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    proxy.reset();
+    QCOMPARE(m.model.followedWallets(), nullptr);
+    m.model.updateTransactionList();
+    QVERIFY(!m.model.refreshingTransactions());
+    QVERIFY(QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait));
+    // Choosing none then is no change.
+    m.model.selectWallets(nullptr);
+    QCOMPARE(m.model.followedWallets(), nullptr);
+}
+
+// A wallet leaving the followed model takes its rows, and only its rows,
+// with it.
+void TestTSTransactionsHistory::removingAWalletRemovesOnlyItsRows()
+{
+    QVERIFY(Script(standardRoutes()));
+    const QString both = QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$|^") + kAdaKey.left(8);
+    const auto proxy = walletsMatching(both);
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QCOMPARE(m.rowsOf(kTx1).size(), 1);
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    QCOMPARE(Access::tracked(m.model), 2);
+    QSignalSpy removed(&m.model, &QAbstractItemModel::rowsRemoved);
+    proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QStringLiteral("^") + kAdaKey.left(8)}});
+    QCOMPARE(proxy->rowCount(), 1);
+    QVERIFY(m.rowsOf(kTx1).isEmpty());
+    QCOMPARE(m.rowsOf(kTx3).size(), 1);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(Access::tracked(m.model), 1);
+    QVERIFY(!m.model.refreshingTransactions());
+}
+
+// The refresh period follows its setting, whatever the key's case, never
+// below a minute.
+void TestTSTransactionsHistory::updateIntervalSetting()
+{
+    Model m(*this);
+    QTimer& timer = Access::updateTimer(m.model);
+    QCOMPARE(timer.interval(), 180000);
+    const struct {
+        const char* key;
+        QVariant value;
+        int interval;
+    } cases[] = {
+        {"PROGRAMSETTINGS.TRANSACTIONSUPDATEINTERVAL", 120, 120000},
+        {"programSettings.transactionsUpdateInterval", 0, 60000},
+        {"programSettings.transactionsUpdateInterval", 300, 300000},
+        {"programSettings.transactionsUpdateInterval", QStringLiteral("often"), 60000},
+        {"programSettings.transactionsUpdateInterval", 59, 60000},
+        {"programSettings.transactionsUpdateInterval", 180, 180000},
+    };
+    for (const auto& c : cases) {
+        QVERIFY(settings->writeSetting(QString::fromLatin1(c.key), c.value));
+        QVERIFY2(timer.interval() == c.interval, qPrintable(c.value.toString()));
+        QVERIFY(timer.isActive());
+    }
+}
+
+// A custom token removed takes its rows and cache entries and clears the
+// exchange records' side of it; added back, the records have their type
+// again and the next refresh brings its rows back.
+void TestTSTransactionsHistory::customTokenRemovedAndAddedBack()
+{
+    QVERIFY(Script(standardRoutes()));
+    const auto proxy = walletsMatching(QStringLiteral("^") + kEthAddress);
+    Model m(*this);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    const auto rowsOfType = [&](TSInfo::WalletTypeE type) {
+        int count = 0;
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            count += m.at(r, TSTransactions::WalletTypeRole).toUInt() == uint(type);
+        return count;
+    };
+    QCOMPARE(rowsOfType(kZrx), 1);
+    QCOMPARE(rowsOfType(kEth), 1);
+    const int cached = Access::cacheEntries(m.model);
+
+    TSTransactions::exchangeTransactionS record;
+    record.walletType = kEth;
+    record.fromType = kZrx;
+    // An exchange record names a token by its kind (the type without its
+    // index), contract and chain.
+    record.fromTypeFull = currencies->typeWithAddress(kZrx);
+    record.fromTypeFull.type = static_cast<TSInfo::WalletTypeE>(uint(kZrx) & ~0xFFFu);
+    record.toType = kBtc;
+    record.toTypeFull = currencies->typeWithAddress(kBtc);
+    Access::addExchange(m.model, record);
+    int eth = -1;
+    for (int r = 0; r < m.model.rowCount(); ++r)
+        if (m.at(r, TSTransactions::WalletTypeRole).toUInt() == uint(kEth))
+            eth = r;
+    Access::setExchangeIndex(m.model, eth, 0);
+
+    QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+    emit currencies->customCurrencyRemoved(kZrx);
+    QCOMPARE(rowsOfType(kZrx), 0);
+    QCOMPARE(rowsOfType(kEth), 1);
+    QCOMPARE(Access::cacheEntries(m.model), cached - 1);
+    QCOMPARE(Access::exchange(m.model, 0).fromType, static_cast<TSInfo::WalletTypeE>(-1));
+    QCOMPARE(Access::exchange(m.model, 0).toType, kBtc);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{TSTransactions::ExchangeInfoRole});
+
+    emit currencies->customCurrencyAdded(currencies->typeWithAddress(kZrx));
+    QCOMPARE(Access::exchange(m.model, 0).fromType, kZrx);
+    QCOMPARE(changed.size(), 2);
+    m.model.updateTransactionList();
+    QVERIFY(m.settled());
+    QCOMPARE(rowsOfType(kZrx), 1);
+}
+
+// Every device change drops the rows, the wallets followed, the cache and
+// the requests awaited, A to B as well as A to none; the history answer is
+// connected once however often the device changes; after no device and
+// then device B, no row of device A shows.
+void TestTSTransactionsHistory::deviceChanges()
+{
+    QVERIFY(Script(standardRoutes()));
+    const int before = HistoryReceivers(*lib);
+    auto proxy = walletsMatching(QStringLiteral("^") + kBtcKeyHash + QStringLiteral("$"));
+    Model m(*this);
+    QCOMPARE(HistoryReceivers(*lib), before + 1);
+    m.model.selectWallets(proxy.get());
+    QVERIFY(m.settled());
+    QVERIFY(m.model.rowCount() > 0);
+    QVERIFY(Access::cacheEntries(m.model) > 0);
+    QCOMPARE(Access::tracked(m.model), 1);
+
+    // A request still awaited when the device changes.
+    QVERIFY(Script(standardRoutes(1500)));
+    proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QStringLiteral("^") + kBtcWitness}});
+    QVERIFY(m.model.refreshingTransactions());
+    QSignalSpy changed(lib.get(), &TSLib::currentDeviceChanged);
+    lib->setCurrentDevice(deviceB.id);
+    QVERIFY(changed.wait(kWait));
+    QCOMPARE(m.model.rowCount(), 0);
+    QCOMPARE(Access::cacheEntries(m.model), 0);
+    QCOMPARE(Access::tracked(m.model), 0);
+    QVERIFY(!m.model.refreshingTransactions());
+    QCOMPARE(HistoryReceivers(*lib), before + 1);
+    // Its late answer is not merged.
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QCoreApplication::processEvents();
+    QCOMPARE(m.model.rowCount(), 0);
+
+    lib->setCurrentDevice(255);
+    QVERIFY(changed.wait(kWait));
+    QCOMPARE(HistoryReceivers(*lib), before);
+    proxy.reset();
+    QVERIFY(Script(standardRoutes()));
+    lib->setCurrentDevice(deviceB.id);
+    QVERIFY(changed.wait(kWait));
+    QCOMPARE(HistoryReceivers(*lib), before + 1);
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QVERIFY(loadWallets());
+    QCOMPARE(wallets->rowCount(), 1);
+    m.model.selectWallets(wallets.get(), true);
+    QVERIFY(m.settled());
+    // Device B's wallet sent the Bitcoin history's transaction.
+    QVERIFY(m.model.rowCount() > 0);
+    for (int r = 0; r < m.model.rowCount(); ++r) {
+        QCOMPARE(m.at(r, TSTransactions::WalletTypeRole).toUInt(), uint(kBtc));
+        QCOMPARE(m.at(r, TSTransactions::FromRole).toString(), QString::fromLatin1(kForeignBtc));
+        QCOMPARE(m.at(r, TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
+    }
+
+    // Back to device A for whatever follows.
+    lib->setCurrentDevice(deviceA.id);
+    QVERIFY(apptest::NoWorkerLeft(*lib));
+    QVERIFY(loadWallets());
+}
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSTransactionsHistory>(argc, argv);
+}
+
+#include "tst_tstransactions_history.moc"

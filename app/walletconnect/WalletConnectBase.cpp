@@ -1,0 +1,150 @@
+#include "app/walletconnect/WalletConnectBase.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <utility>
+
+WalletConnectBase::WalletConnectBase(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
+                                     TSTransactionParameters* parameters, QObject* parent)
+    : QObject(parent),
+      socket(QString(), QWebSocketProtocol::Version13, nullptr),
+      currencies(currencies),
+      walletModel(wallets),
+      lib(lib),
+      parameters(parameters)
+{
+    socketConnections_ = {
+        connect(&socket, &QWebSocket::connected, this, &WalletConnectBase::onSocketConnected),
+        connect(&socket, &QWebSocket::disconnected, this, &WalletConnectBase::onSocketDisconnected),
+        connect(&socket, &QWebSocket::textMessageReceived, this, &WalletConnectBase::onSocketMessageReceived),
+    };
+}
+
+WalletConnectBase::~WalletConnectBase()
+{
+    // The derived class is gone by now: its slots must not hear the close.
+    for (const QMetaObject::Connection& c : std::as_const(socketConnections_))
+        disconnect(c);
+    if (socket.state() != QAbstractSocket::UnconnectedState) {
+        socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        socket.disconnect();
+    }
+}
+
+void WalletConnectBase::setConnectionState(TSInfo::WalletConnectStateE state)
+{
+    if (state == connectionState)
+        return;
+    connectionState = state;
+    emit connectionStateChanged(state);
+}
+
+WalletConnectBase::RequestHandlerE WalletConnectBase::requestHandler(const QString& method)
+{
+    // Tried from the top, names compared exactly.
+    static const std::array<std::pair<QLatin1StringView, RequestHandlerE>, 12> table = {{
+        {QLatin1StringView("personal_sign"), RH_PersonalSign},
+        {QLatin1StringView("eth_sign"), RH_EthSign},
+        {QLatin1StringView("eth_signTypedData"), RH_EthSignTypedData},
+        {QLatin1StringView("eth_signTypedData_v4"), RH_EthSignTypedDataV4},
+        {QLatin1StringView("eth_sendTransaction"), RH_EthSendTransaction},
+        {QLatin1StringView("eth_signTransaction"), RH_EthSignTransaction},
+        {QLatin1StringView("eth_sendRawTransaction"), RH_EthSendRawTransaction},
+        {QLatin1StringView("tron_signTransaction"), RH_TronSignTransaction},
+        {QLatin1StringView("solana_signMessage"), RH_SolanaSignMessage},
+        {QLatin1StringView("solana_signTransaction"), RH_SolanaSignTransaction},
+        {QLatin1StringView("polkadot_signMessage"), RH_PolkadotSignMessage},
+        {QLatin1StringView("tron_signMessage"), RH_TronSignMessage},
+    }};
+    for (const auto& [name, handler] : table)
+        if (method == name)
+            return handler;
+    return RH_None;
+}
+
+bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString& topic,
+                                              TSInfo::WalletTypeE walletType, const QString& method,
+                                              const QJsonValue& params)
+{
+    switch (requestHandler(method)) {
+    case RH_PersonalSign:
+        return eth_sign(id, topic, walletType, params, false);
+    case RH_EthSign:
+        return eth_sign(id, topic, walletType, params, true);
+    case RH_EthSignTypedData:
+    case RH_EthSignTypedDataV4:
+        return eth_signTypedData(id, topic, walletType, params);
+    case RH_EthSendTransaction:
+        return eth_sendTransaction(id, topic, walletType, params, true);
+    case RH_EthSignTransaction:
+        return eth_sendTransaction(id, topic, walletType, params, false);
+    case RH_EthSendRawTransaction:
+        return eth_sendRawTransaction(id, topic, walletType, params);
+    case RH_TronSignTransaction:
+        return tron_signTransaction(id, topic, walletType, params);
+    case RH_SolanaSignMessage:
+        return solana_signMessage(id, topic, walletType, params);
+    case RH_SolanaSignTransaction:
+        return solana_signTransaction(id, topic, walletType, params);
+    case RH_PolkadotSignMessage:
+        return polkadot_signMessage(id, topic, walletType, params);
+    case RH_TronSignMessage:
+        return tron_signMessage(id, topic, walletType, params);
+    case RH_None:
+        break;
+    }
+    return false;
+}
+
+QString WalletConnectBase::confirmedWallet(TSInfo::WalletTypeE walletType, QString address) const
+{
+    // Only the lower-case prefix is dropped: an address written "0X..." keeps
+    // it and matches only a stored entry that carries a prefix itself.
+    if (address.startsWith(QLatin1StringView("0x")))
+        address.remove(0, 2);
+    const auto found = confirmedWallets.constFind(walletType);
+    if (found == confirmedWallets.cend())
+        return {};
+    for (const QString& permitted : *found)
+        if (permitted.compare(address, Qt::CaseInsensitive) == 0)
+            return permitted;
+    return {};
+}
+
+TSInfo::WalletConnectMessageStatusE WalletConnectBase::checkMessage(const QByteArray& message) const
+{
+    if (message.contains('\0'))
+        return TSInfo::WCMS_NonText;
+    const QString text = QString::fromUtf8(message);
+    if (text.contains(QChar::ReplacementCharacter))
+        return TSInfo::WCMS_NonText;
+    if (!text.contains(QLatin1StringView("wants you to sign in with your Ethereum account")))
+        return TSInfo::WCMS_Normal;
+    // The Sign-In with Ethereum layout (EIP-4361). Its statement is optional:
+    // without one the address is followed by three line feeds, not four.
+    static const QRegularExpression signIn(
+        QStringLiteral("^(.*) wants you to sign in with your Ethereum account:\n0x[a-fA-F0-9]{40}\n\n(?:.*\n)?\n"
+                       "URI: .*\nVersion: .*\nChain ID: [0-9]*\nNonce: [0-9a-zA-Z]*\nIssued At: .*"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = signIn.match(text);
+    if (!match.hasMatch())
+        return TSInfo::WCMS_WarnSignIn;
+    // No host on either side is never a match: a message naming no site is
+    // not one for the connected site, and without a site nothing matches.
+    const QString named = justDomain(match.captured(1));
+    const QString connected = justDomain(connectedDomain);
+    if (!named.isEmpty() && named.compare(connected, Qt::CaseInsensitive) == 0)
+        return TSInfo::WCMS_Normal;
+    return TSInfo::WCMS_MismatchedDomain;
+}
+
+QString WalletConnectBase::justDomain(const QString& text) const
+{
+    // Only a scheme at the very start is dropped (RFC 3986's form of one): a
+    // "://" further on belongs to the path or query, and skipping up to it
+    // would take the host of a URL that merely appears there.
+    static const QRegularExpression host(QStringLiteral("^(?:[A-Za-z][A-Za-z0-9+.-]*://)?([^:/\n]+)"));
+    const QRegularExpressionMatch match = host.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}

@@ -1,0 +1,221 @@
+#pragma once
+// What both WalletConnect protocol versions share: the one WebSocket, the
+// connection state and the connected site's domain, the wallets the user
+// permitted for the session, the Tron requests waiting for their signature,
+// the JSON writer of outgoing messages, and the dispatcher that hands a
+// site's JSON-RPC request to the handler of its method.
+//
+// A handler checks the request against the permitted wallets, prepares the
+// bytes to sign or fills the transaction parameter set, and announces the
+// request with a signal; it answers with a bool only (accepted and announced,
+// or refused) and never sends an error text of its own: the protocol class
+// turns a refusal into its version's failure reply. Everything runs on the
+// GUI thread; no lock is taken.
+//
+// Each family of handlers has its own source file:
+//   WalletConnectBase.cpp           state, permitted wallets, message check, dispatch
+//   WalletConnectJson.cpp           toJSON
+//   WalletConnectEvmSigning.cpp     personal_sign, eth_sign, eth_signTypedData(_v4)
+//   WalletConnectEip712.cpp         EIP-712 type strings, struct encoding and hashes
+//   WalletConnectEvmTransactions.cpp eth_sendTransaction, eth_signTransaction, eth_sendRawTransaction
+//   WalletConnectTron.cpp           tron_signTransaction, tron_signMessage
+//   WalletConnectSolana.cpp         solana_signMessage, solana_signTransaction
+//   WalletConnectPolkadot.cpp       polkadot_signMessage
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWebSocket>
+
+#include "app/core/TSInfo.h"
+
+class TSCurrencies;
+class TSLib;
+class TSTransactionParameters;
+class TSWallets;
+
+class WalletConnectBase : public QObject {
+    Q_OBJECT
+
+public:
+    // One namespace of a session ("eip155", "solana", ...): the chains with
+    // the addresses permitted for each (empty in a proposal), its methods and
+    // its events.
+    struct nameSpaceInfoS {
+        QHash<TSInfo::WalletTypeE, QStringList> wallets;
+        QStringList methods;
+        QStringList events;
+    };
+    using NameSpaces = QMap<QString, nameSpaceInfoS>;
+
+    // The rows of the dispatch table, in the order the method names are
+    // tried (processSessionRequest); RH_None for a method no row names.
+    enum RequestHandlerE {
+        RH_None = 0,
+        RH_PersonalSign,
+        RH_EthSign,
+        RH_EthSignTypedData,
+        RH_EthSignTypedDataV4,
+        RH_EthSendTransaction,
+        RH_EthSignTransaction,
+        RH_EthSendRawTransaction,
+        RH_TronSignTransaction,
+        RH_SolanaSignMessage,
+        RH_SolanaSignTransaction,
+        RH_PolkadotSignMessage,
+        RH_TronSignMessage,
+    };
+
+    // The four back-end objects are borrowed, never owned.
+    WalletConnectBase(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets, TSTransactionParameters* parameters,
+                      QObject* parent = nullptr);
+    ~WalletConnectBase() override;
+
+    // Stores the state and emits connectionStateChanged; nothing when it is
+    // unchanged.
+    void setConnectionState(TSInfo::WalletConnectStateE state);
+    TSInfo::WalletConnectStateE getConnectionState() const { return connectionState; }
+    void setConnectedDomain(const QString& domain) { connectedDomain = domain; }
+    QString getConnectedDomain() const { return connectedDomain; }
+
+    // The compact JSON text of a value: null, booleans, 32- and 64-bit
+    // integers, doubles (shortest text that reads back, general format),
+    // texts, lists of texts or values, maps (in key order) and hashes from
+    // text to value. Any other kind of value gives empty text.
+    static QString toJSON(const QVariant& value);
+
+    // Hands one JSON-RPC request to the handler of its method (the names
+    // compare exactly). True when the handler accepted the request and
+    // emitted its request signal; false, with no signal, otherwise.
+    bool processSessionRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                               const QString& method, const QJsonValue& params);
+    // The dispatch table's row for a method name.
+    static RequestHandlerE requestHandler(const QString& method);
+
+    // The permitted address of the session that equals `address` (a leading
+    // "0x" dropped, letter case ignored), as it was stored; empty when none.
+    QString confirmedWallet(TSInfo::WalletTypeE walletType, QString address) const;
+    // How a message that is to be signed as text reads: not text, a
+    // sign-in message whose layout is not the standard one, a sign-in for
+    // another site, or normal.
+    TSInfo::WalletConnectMessageStatusE checkMessage(const QByteArray& message) const;
+    // The host of a URL: a leading scheme dropped, then everything up to the
+    // first ":", "/" or line feed.
+    QString justDomain(const QString& text) const;
+
+public slots:
+    virtual void sessionProposeReply(const QVariant& id, const QString& topic, bool confirmed,
+                                     const WalletConnectBase::NameSpaces& requiredNS,
+                                     const WalletConnectBase::NameSpaces& optionalNS) = 0;
+    virtual void signDataReply(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                               const QByteArray& signature) = 0;
+    virtual void generateTransactionReply(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                          const QByteArray& txData) = 0;
+    virtual void sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
+                                      const QString& transactionId) = 0;
+
+protected slots:
+    virtual void onSocketConnected() = 0;
+    virtual void onSocketDisconnected() = 0;
+    virtual void onSocketMessageReceived(const QString& message) = 0;
+
+public:
+    virtual bool checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const = 0;
+    virtual bool startSession(const QString& topic, const QHash<QString, QString>& parameters) = 0;
+    virtual void endSession() = 0;
+
+signals:
+    void sessionProposeRequest(const QVariant& id, const QString& topic, const QString& name, const QString& url,
+                               const QStringList& icons, const WalletConnectBase::NameSpaces& requiredNS,
+                               const WalletConnectBase::NameSpaces& optionalNS);
+    void signDataRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                         const QString& walletId, const QByteArray& toSign, TSInfo::SignDataTypeE dataType,
+                         TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message);
+    void generateTransactionRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                    const QString& walletId, bool sendAfter);
+    void sendTransactionRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                const QByteArray& txData);
+    void sessionError(const QString& reason);
+    void connectionStateChanged(TSInfo::WalletConnectStateE state);
+    void networkChangeApproval(bool approved);
+    void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
+
+protected:
+    // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
+    // "personal_sign" (message, address) and "eth_sign" (address, message).
+    bool eth_sign(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType, const QJsonValue& params,
+                  bool addressFirst);
+    // "eth_signTypedData" and "eth_signTypedData_v4": (address, typed data
+    // as a JSON text); signs the domain separator and the message hash.
+    bool eth_signTypedData(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                           const QJsonValue& params);
+
+    // --- EIP-712 (WalletConnectEip712.cpp) ---
+    // The struct types that `typeName` refers to, itself first, each once,
+    // appended to `found` in depth-first order.
+    QStringList eip712_dependencies(const QString& typeName, const QJsonObject& types, QStringList& found) const;
+    // The type string: the type itself, then the types it refers to in name
+    // order; empty for a type that `types` does not define.
+    QString eip712_encodeType(const QString& typeName, const QJsonObject& types) const;
+    // The type hash followed by one 32-byte word per field. False, with
+    // `encoded` untouched, when a value cannot be encoded exactly as its type
+    // says, for an array type, or when structs nest too deep.
+    bool eip712_encodeData(const QString& typeName, const QJsonObject& value, const QJsonObject& types,
+                           QByteArray& encoded) const;
+    // Keccak-256 as Ethereum uses it (not SHA3-256).
+    QByteArray eip712_hash(const QByteArray& data) const;
+
+    // --- EVM transactions (WalletConnectEvmTransactions.cpp) ---
+    // "eth_sendTransaction" (sendAfter true) and "eth_signTransaction"
+    // (false): fill TPEthereum and emit generateTransactionRequest.
+    bool eth_sendTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                             const QJsonValue& params, bool sendAfter);
+    bool eth_sendRawTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                const QJsonValue& params);
+
+    // --- Tron (WalletConnectTron.cpp) ---
+    bool tron_signTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                              const QJsonValue& params);
+    bool tron_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                          const QJsonValue& params);
+
+    // --- Solana (WalletConnectSolana.cpp) ---
+    bool solana_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                            const QJsonValue& params);
+    bool solana_signTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                const QJsonValue& params);
+
+    // --- Polkadot (WalletConnectPolkadot.cpp) ---
+    bool polkadot_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                              const QJsonValue& params);
+
+    // Members, in this order.
+    QWebSocket socket;
+    TSInfo::WalletConnectStateE connectionState = TSInfo::WC_Disconnected;
+    TSCurrencies* currencies;
+    TSWallets* walletModel;
+    TSLib* lib;
+    // The addresses the user permitted for the session, per chain wallet
+    // type; rebuilt by the protocol classes when the user approves a session
+    // and cleared when it ends. Read only through confirmedWallet.
+    QHash<TSInfo::WalletTypeE, QStringList> confirmedWallets;
+    // Tron transactions waiting for the device's signature, keyed by the
+    // request id as text followed by the topic.
+    QHash<QString, QJsonObject> pendingTronTransactions;
+    TSTransactionParameters* parameters;
+    // The connected site's URL as its metadata gave it; empty without a site.
+    QString connectedDomain;
+
+private:
+    // eip712_encodeData at a nesting depth.
+    bool eip712_encodeStruct(const QString& typeName, const QJsonObject& value, const QJsonObject& types,
+                             QByteArray& encoded, int depth) const;
+
+    QList<QMetaObject::Connection> socketConnections_;
+};
