@@ -142,6 +142,9 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
     connect(&updateTimer_, &QTimer::timeout, this, &TSTransactions::updateTransactionList);
     followCurrentDevice();
 
+    // --- Building, signing and sending: signed transactions and broadcasts.
+    connectSending();
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);

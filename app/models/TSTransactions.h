@@ -536,6 +536,28 @@ public:
     static std::optional<speedupContextS> readSpeedupContext(const QString& context);
 
     // --- Building, signing and sending (TSTransactionsSend.cpp) ---
+    // The send form's two roads: built unsigned for review and then signed
+    // (signTransactionData), or built and signed in one device call; both
+    // answer with transactionGenerated, and the signed bytes go out with
+    // sendTransaction. A password is handed to the gateway and kept nowhere
+    // here. The lowest 64 bits of exchangeTransactionID name the exchange the
+    // transaction pays (0: none).
+    Q_INVOKABLE void generateUnsignedTransaction(uchar device, TSInfo::WalletTypeE walletType,
+                                                 QString sourcePublicID, bool skipAutoParameters);
+    Q_INVOKABLE void generateTransaction(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                         QString password, TSAmount exchangeTransactionID,
+                                         bool skipAutoParameters);
+    Q_INVOKABLE void signTransactionData(uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
+                                         QString sourcePublicID, QString password,
+                                         TSAmount exchangeTransactionID);
+    // A replacingTxHash names the transaction a speed-up replaces.
+    Q_INVOKABLE void sendTransaction(TSInfo::WalletTypeE walletType, QByteArray data,
+                                     TSAmount exchangeTransactionID, bool testOnly, QString replacingTxHash);
+    // The saved record of a signed transaction, built from the chain's
+    // parameter object as it is after the signing.
+    savedTxInfo signedRecord(TSInfo::WalletTypeE walletType, const QString& sourcePublicID);
+    // The key a transaction id is kept under: upper case, Solana's as it is.
+    static QString sentKey(TSInfo::WalletTypeE walletType, const QString& id);
 
     // --- Speed-up (TSTransactionsSpeedup.cpp) ---
 
@@ -606,6 +628,11 @@ private slots:
                                bool exists, bool explicitCall, bool internalCall);
 
     // --- Building, signing and sending (TSTransactionsSend.cpp) ---
+    void onTransactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                                QByteArray data, QString sourcePublicID);
+    void onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QByteArray data,
+                           qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash,
+                           QString context);
 
     // --- Speed-up (TSTransactionsSpeedup.cpp) ---
 
@@ -755,6 +782,18 @@ private:
     QList<addressCheckS> pendingAddressChecks_;
 
     // --- Building, signing and sending ---
+    // Connects the gateway's build and broadcast replies (from the
+    // constructor).
+    void connectSending();
+    // The device changed: what the old device signed and was never sent is
+    // dropped (connected to the gateway's device change).
+    void resetSendState();
+
+    // Signed transactions by key, in memory only, until their broadcast
+    // succeeds: never listed, never written. A failed or test broadcast
+    // leaves the record here, so that a later broadcast of the same bytes is
+    // still stored, shown and tracked. Under the saved-transactions lock.
+    QHash<QString, savedTxInfo> signedHold_;
 
     // --- Speed-up ---
 

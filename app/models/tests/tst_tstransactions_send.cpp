@@ -1,0 +1,952 @@
+// The send road end to end, as the send form drives it through the model:
+// the outputs, the fee table and the check, the build (unsigned for review,
+// or built and signed in one device call), the device's signature, the
+// broadcast of exactly the signed bytes, the record under the transaction's
+// id (computed independently by tests/data/make_send_ids.py), the pending
+// row, its first status request and the final status. Bitcoin, Ethereum and
+// Cardano (with change, and a delegation), against the real library with the
+// simulated device signing and the local services playing the node service;
+// then refused, test and foreign broadcasts, a device refusal, the password,
+// and what a broadcast settles for an exchange and a replacement. The status
+// tick is the model's own timer, fired by the test on the test's clock. A
+// model tester watches every change.
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/core/TSTransactionParameters.h"
+#include "app/models/SettingsText.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSTransactions.h"
+#include "app/models/TSWallets.h"
+#include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
+#include "app/testing/WorkerWaits.h"
+#include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/SimSigningDevice.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using namespace apptest::wallets;
+using apptest::LibraryEnvironment;
+
+struct TSTransactionsTestAccess {
+    static bool tick(TSTransactions& model) { return QMetaObject::invokeMethod(&model.statusTimer_, "timeout"); }
+    static int held(TSTransactions& model) { return static_cast<int>(model.signedHold_.size()); }
+    static void hold(TSTransactions& model, const QString& key, const TSTransactions::savedTxInfo& record)
+    {
+        model.signedHold_.insert(key, record);
+    }
+    static void addRow(TSTransactions& model, const TSTransactions::transactionInfo& row)
+    {
+        const int first = static_cast<int>(model.rows_.size());
+        model.beginInsertRows(QModelIndex(), first, first);
+        model.rows_.append(row);
+        model.endInsertRows();
+    }
+    static QHash<quint64, TSTransactions::exchangeTransactionS>& pendingExchanges(TSTransactions& model)
+    {
+        return model.pendingExchanges_;
+    }
+    static QList<TSTransactions::exchangeTransactionS>& exchangeRecords(TSTransactions& model)
+    {
+        return model.exchangeRecords_;
+    }
+    static QList<QStringList>& replacements(TSTransactions& model) { return model.replacements_; }
+};
+using Access = TSTransactionsTestAccess;
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kSavedRoot = QStringLiteral("curDevice.transactions");
+const std::string kBtcBase = "/api-live/blockChain/BTC/";
+const QString kPassword = QStringLiteral("correct horse battery staple");
+const std::string kEthBase = "/api-live/blockChain/ETH/";
+// An Ethereum wallet, and EIP-155's example transaction ("Example": nonce 9,
+// gas price 20 gwei, gas limit 21000, 1 ether to 0x3535...35, chain id 1)
+// as the device signs it.
+const QString kEvmSource = QStringLiteral("9858EfFD232B4033E47d90003D41EC34EcaEda94");
+const QString kEip155To = QStringLiteral("0x3535353535353535353535353535353535353535");
+// The CIP-19 mainnet base address example.
+const QString kAdaRecipient = QStringLiteral(
+    "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x");
+const QString kPoolHash = QStringLiteral("0f292fcaa02b8b2f9b3c8f9fd8e0bb21abedb692a6d5058df3ef2735");
+const char* const kEip155SigningData =
+    "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080";
+
+using Bytes = btcwallet::Bytes;
+
+std::string Route(const std::string& path, const std::string& reply)
+{
+    return R"({"method":"POST","path":")" + path + R"(","replies":[)" + reply + "]}";
+}
+
+std::string NodeReply(const std::string& responseBody)
+{
+    return R"({"json":{"errorCode":null,"responseBody":)" + responseBody + R"(,"metadata":{"providedBy":"node"}}})";
+}
+
+// The node service refusing a broadcast as it does for a spent input.
+std::string RefusedReply()
+{
+    return R"({"json":{"errorCode":-25,"responseBody":"bad-txns-inputs-missingorspent",)"
+           R"("metadata":{"providedBy":"node"}}})";
+}
+
+// The routes replace all others (anything else is a 404) and the log starts
+// anew.
+bool Script(const std::vector<std::string>& routes)
+{
+    std::string joined;
+    for (const std::string& route : routes)
+        joined += (joined.empty() ? "" : ",") + route;
+    return LibraryEnvironment::script(R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})");
+}
+
+std::vector<std::string> BodiesOn(const std::string& path)
+{
+    std::vector<std::string> bodies;
+    for (const auto& entry : LibraryEnvironment::requests(0))
+        if (entry.path == path)
+            bodies.push_back(entry.body);
+    return bodies;
+}
+
+std::string SendBody(const QByteArray& signedBytes)
+{
+    return R"({"hexStr":")" + signedBytes.toHex().toUpper().toStdString() + R"(","version":30303})";
+}
+
+// The signed bytes of a node service "sendTransaction" body.
+constexpr char kQuote = 0x22;
+
+QByteArray NodeSentBytes(const std::string& body)
+{
+    const std::string key = "{\"hexStr\":\"";
+    if (body.rfind(key, 0) != 0)
+        return {};
+    const size_t end = body.find(kQuote, key.size());
+    if (end == std::string::npos)
+        return {};
+    return QByteArray::fromHex(QByteArray::fromStdString(body.substr(key.size(), end - key.size())));
+}
+
+// What the device answers for an unsigned Bitcoin buffer: a key-hash input
+// gets <signature> <public key> as its script, a segwit one the two as its
+// witness.
+Bytes SignLikeDevice(const Bytes& unsignedData)
+{
+    btcwallet::Tx tx = btcwallet::ReadBody(unsignedData);
+    bool witness = false;
+    for (btcwallet::TxInput& in : tx.inputs) {
+        const bool keyHash = !in.script.empty() && in.script[0] == 0x76;
+        in.script.clear();
+        if (keyHash) {
+            btcwallet::PutScript(&in.script, btcwallet::DummySignature());
+            btcwallet::PutScript(&in.script, btcwallet::kPublicKey);
+        } else {
+            in.witness = {btcwallet::DummySignature(), btcwallet::kPublicKey};
+            witness = true;
+        }
+    }
+    return btcwallet::Serialize(tx, witness);
+}
+
+// A transaction that pays the wallet `amount` at output `index`.
+btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
+{
+    btcwallet::Tx tx;
+    tx.inputs.push_back({Bytes(32, seed), seed, {0x51}, 0xFFFFFFFF, {}});
+    for (uint32_t i = 0; i <= index; ++i)
+        tx.outputs.push_back(
+            {i == index ? amount : 1000, btcwallet::P2pkh(i == index ? btcwallet::kKeyHash : Bytes(20, seed))});
+    return tx;
+}
+
+// Enough CBOR to find where a Cardano transaction's body ends.
+struct Cbor {
+    const Bytes& data;
+    size_t at = 0;
+    bool Head(uint8_t* major, uint64_t* value)
+    {
+        if (at >= data.size())
+            return false;
+        const uint8_t first = data[at++];
+        *major = first >> 5;
+        const uint8_t info = first & 31;
+        if (info < 24) {
+            *value = info;
+            return true;
+        }
+        const int bytes = info == 24 ? 1 : info == 25 ? 2 : info == 26 ? 4 : info == 27 ? 8 : 0;
+        if (bytes == 0 || at + bytes > data.size())
+            return false;
+        *value = 0;
+        for (int i = 0; i < bytes; ++i)
+            *value = *value << 8 | data[at++];
+        return true;
+    }
+    bool Skip()
+    {
+        uint8_t major = 0;
+        uint64_t value = 0;
+        if (!Head(&major, &value))
+            return false;
+        switch (major) {
+        case 2:
+        case 3:
+            if (at + value > data.size())
+                return false;
+            at += value;
+            return true;
+        case 4:
+            for (uint64_t i = 0; i < value; ++i)
+                if (!Skip())
+                    return false;
+            return true;
+        case 5:
+            for (uint64_t i = 0; i < 2 * value; ++i)
+                if (!Skip())
+                    return false;
+            return true;
+        case 6: return Skip();
+        default: return true;
+        }
+    }
+};
+
+// The device's answer to an unsigned Cardano buffer (the body, then what
+// the device reads besides): [body, {0: [[key, signature]]}, true, null].
+Bytes SignCardano(const Bytes& unsignedData)
+{
+    Cbor c{unsignedData};
+    if (!c.Skip())
+        return {};
+    Bytes out = {0x84};
+    out.insert(out.end(), unsignedData.begin(), unsignedData.begin() + static_cast<std::ptrdiff_t>(c.at));
+    out.insert(out.end(), {0xA1, 0x00, 0x81, 0x82, 0x58, 0x20});
+    out.insert(out.end(), 32, 0x5C);
+    out.insert(out.end(), {0x58, 0x40});
+    out.insert(out.end(), 64, 0xA7);
+    out.insert(out.end(), {0xF5, 0xF6});
+    return out;
+}
+
+// The signed transactions and the ids tests/data/make_send_ids.py computed
+// for them, by chain.
+QJsonObject SendIds()
+{
+    QFile file(QStringLiteral("tests/data/send_ids.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString ExpectedId(const char* chain)
+{
+    return SendIds().value(QLatin1String(chain)).toObject().value(QStringLiteral("id")).toString();
+}
+
+// The node service's status reply for one transaction.
+std::string StatusReply(const QString& id, const std::string& state)
+{
+    return NodeReply("[{\"id\":\"" + id.toStdString() + "\",\"txStatus\":\"" + state + "\"}]");
+}
+
+// The Bitcoin wallet's two coins and the node service's routes for the
+// build, the broadcast (`sendReply`) and the status.
+std::vector<std::string> BitcoinRoutes(const std::string& sendReply, const std::string& status = std::string())
+{
+    const btcwallet::Tx a = Previous(0x11, 0, 60000);
+    const btcwallet::Tx b = Previous(0x22, 1, 50000);
+    const std::string idA = btcwallet::Lower(btcwallet::DisplayId(a));
+    const std::string idB = btcwallet::Lower(btcwallet::DisplayId(b));
+    const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
+        return R"({"address":")" + btcwallet::kSource + R"(","txHash":")" + id + R"(","vOut":)"
+               + std::to_string(index) + R"(,"amount":")" + std::to_string(amount) + R"(","type":16})";
+    };
+    const std::string unspent = "[" + element(idA, 0, 60000) + "," + element(idB, 1, 50000) + "]";
+    const auto hex = [](const Bytes& bytes) {
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+            .toHex()
+            .toStdString();
+    };
+    const auto rawItem = [&hex](const std::string& id, const btcwallet::Tx& tx) {
+        return "{\"txHash\":\"" + id + "\",\"hexStr\":\"" + hex(btcwallet::Serialize(tx, false)) + "\"}";
+    };
+    const std::string raw = "[" + rawItem(idA, a) + "," + rawItem(idB, b) + "]";
+    std::vector<std::string> routes = {
+        Route(kBtcBase + "getUnspent", NodeReply(unspent)),
+        Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
+        Route(kBtcBase + "sendTransaction", sendReply),
+    };
+    if (!status.empty())
+        routes.push_back(Route(kBtcBase + "getTransactionStatus", status));
+    return routes;
+}
+
+}  // namespace
+
+class TestTSTransactionsSend : public QObject {
+    Q_OBJECT
+
+    struct Model {
+        explicit Model(TestTSTransactionsSend& t)
+            : model(t.lib.get(), t.settings.get(), nullptr, t.wallets.get(), t.currencies.get(), &parameters,
+                    nullptr, nullptr),
+              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+        {
+            model.setClock(clock.hook());
+        }
+        TSTransactionParameters parameters;
+        apptest::TestClock clock;
+        TSTransactions model;
+        QAbstractItemModelTester tester;
+
+        QVariant value(int r, int role) const { return model.data(model.index(r, 0), role); }
+    };
+
+    // The review road up to the signed bytes: outputs, fee table, check,
+    // unsigned build, signing. Empty on any failure.
+    QByteArray SignBitcoin(Model& m)
+    {
+        QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kBtc, source, false);
+        if (!outputs.wait(kWait) || outputs.at(0).at(3).toInt() != 2)
+            return {};
+        const QVariantMap fees = m.model.feeForAmount(device.id, kBtc, source, TSAmount(70000ull), TSInfo::DT_None);
+        if (fees.value(QStringLiteral("valid")).toInt() != 1)
+            return {};
+
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setDestination(QString::fromStdString(btcwallet::kRecipient));
+        btc.setAmount(TSAmount(70000ull));
+        btc.setFee(TSAmount(2000ull));
+        QSignalSpy checked(&m.model, &TSTransactions::transactionCheckStatus);
+        m.model.checkTransaction(device.id, kBtc, source, TSAmount(70000ull),
+                                 QString::fromStdString(btcwallet::kRecipient), TSAmount(2000ull));
+        if (checked.count() != 1 || checked.at(0).at(0).value<TSInfo::TransactionErrorE>() != TSInfo::TE_noError)
+            return {};
+
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        m.model.generateUnsignedTransaction(device.id, kBtc, source, false);
+        if (!built.wait(kWait) || built.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+            return {};
+        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+
+        signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
+        if (!generated.wait(kWait) || generated.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+            return {};
+        // The device was handed exactly the reviewed bytes.
+        const auto received = signtest::DeviceReceived();
+        if (received.size() != 1 || received[0] != Bytes(unsignedData.cbegin(), unsignedData.cend()))
+            return {};
+        return generated.at(0).at(3).toByteArray();
+    }
+
+    // Broadcasts and answers the transactionSent arguments.
+    static QVariantList Send(Model& m, TSInfo::WalletTypeE type, const QByteArray& data, bool testOnly)
+    {
+        QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        m.model.sendTransaction(type, data, TSAmount(0ull), testOnly, QString());
+        if (!sent.wait(kWait))
+            return {};
+        return sent.at(0);
+    }
+
+    QStringList SavedKeys() const { return settings->enumerateKeys(kSavedRoot, false); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(apptest::StartSession(lib, settings));
+        source = QString::fromStdString(btcwallet::kSource);
+        // The library carries EVM addresses without "0x".
+        device = apptest::PlugWalletDevice("TS-send-A", {{"BitCoin1", btcwallet::kSource, 0, 1, 1, "spend", ""},
+                                                         {"Ethereum", kEvmSource.toStdString(), 0, 1, 1, "ether", ""},
+                                                         {"Cardano1", kAdaKey.toStdString(), 0, 1, 1, "ada", ""}});
+        QVERIFY(device.id != 0);
+        device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
+        device.device->SetReply(signtest::kInsExchangeSignatureTypes,
+                                sim::SimReply::Ok(signtest::kOfferedExchanges));
+        device.device->SetHandler(signtest::kInsAttachments, signtest::Answer);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        apptest::StoreEnabledSet(*settings, *currencies);
+        lib->setCurrentDevice(device.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kBtc) >= 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(settings->writeSetting(QStringLiteral("curDevice.probe"), 1), kWait);
+        QVERIFY(Script({}));
+        wallets = std::make_unique<TSWallets>(lib.get(), nullptr, currencies.get(), nullptr, settings.get());
+        QSignalSpy loaded(wallets.get(), &TSWallets::walletsAdded);
+        wallets->refresh();
+        QVERIFY(loaded.wait(kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
+        QVERIFY(wallets->findAddress(kBtc, source) >= 0);
+        shelley = lib->AddressToType(device.id, kAda, kAdaKey, TSInfo::AT_CardanoShelley, QString());
+        QVERIFY(wallets->findAddress(kAda, shelley) >= 0);
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        for (const QString& key : SavedKeys())
+            settings->removeSetting(kSavedRoot + QLatin1Char('.') + key);
+    }
+
+    void cleanupTestCase()
+    {
+        wallets.reset();
+        currencies.reset();
+        apptest::StopSession(lib, settings, devices);
+    }
+
+    // Bitcoin's review road: the unsigned build, the device's signature of
+    // exactly those bytes, the broadcast of exactly the signed ones, the
+    // record under the transaction's id, the pending row and its first
+    // status request at the first tick 20 s after the broadcast.
+    void bitcoinReviewRoad()
+    {
+        const QString expectedId = ExpectedId("bitcoin");
+        QVERIFY(!expectedId.isEmpty());
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"), StatusReply(expectedId, "inBlockchain"))));
+        Model m(*this);
+        const QByteArray signedData = SignBitcoin(m);
+        QVERIFY(!signedData.isEmpty());
+        QCOMPARE(QString::fromLatin1(signedData.toHex()),
+                 SendIds().value(QStringLiteral("bitcoin")).toObject().value(QStringLiteral("signed")).toString());
+        // Signed, held, neither listed nor written.
+        QCOMPARE(m.model.rowCount(), 0);
+        QVERIFY(SavedKeys().isEmpty());
+
+        const QVariantList sent = Send(m, kBtc, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(BodiesOn(kBtcBase + "sendTransaction"), std::vector<std::string>{SendBody(signedData)});
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.from, source);
+        QCOMPARE(stored.to, QString::fromStdString(btcwallet::kRecipient));
+        QCOMPARE(stored.amount.value(), uint256_t(70000u));
+        QCOMPARE(stored.fee, 2000u);
+        QCOMPARE(stored.feePrice, 1u);
+        QCOMPARE(stored.type, TSInfo::TT_Transfer);
+        QCOMPARE(stored.status, TSInfo::TS_Pending);
+        QCOMPARE(stored.time, m.clock.now);
+        // The coins the library chose: the signed transaction's inputs.
+        const btcwallet::Tx body = btcwallet::ReadBody(Bytes(signedData.cbegin(), signedData.cend()));
+        QCOMPARE(stored.inputs.size(), qsizetype(body.inputs.size()));
+        quint64 spent = 0;
+        for (const auto& input : stored.inputs)
+            spent += static_cast<quint64>(input.amount.lower().lower());
+        QVERIFY(spent >= 72000);
+
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), expectedId);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        QCOMPARE(m.value(0, TSTransactions::TransactionDirectionRole).toUInt(), uint(TSInfo::TD_Sent));
+        QCOMPARE(Access::held(m.model), 0);
+
+        // No status request before 20 s have passed; the first tick after.
+        const std::string statusPath = kBtcBase + "getTransactionStatus";
+        m.clock.now = m.clock.now.addSecs(19);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(!m.model.refreshingTransactions());
+        QVERIFY(BodiesOn(statusPath).empty());
+        m.clock.now = m.clock.now.addSecs(1);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(BodiesOn(statusPath), std::vector<std::string>{R"({"txHash":")" + expectedId.toStdString() + R"("})"});
+        // In the block chain but without its confirmations yet: a Bitcoin
+        // transaction stays pending until the history counts them.
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    }
+
+    // Ethereum in one step: the nonce from the node service, the chain id
+    // from the currency, the device's signature, the broadcast of exactly
+    // the signed bytes, and the record under the Keccak-256 of them with
+    // both addresses in lower case without "0x".
+    void ethereumOneStep()
+    {
+        const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
+        const QString expectedId = eth.value(QStringLiteral("id")).toString();
+        const QByteArray expectedSigned =
+            QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        QVERIFY(!expectedId.isEmpty() && !expectedSigned.isEmpty());
+        QVERIFY(Script({Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"9"}])")),
+                        Route(kEthBase + "sendTransaction",
+                              NodeReply("\"0x" + expectedId.toLower().toStdString() + "\"")),
+                        Route(kEthBase + "getTransactionStatus", StatusReply(expectedId, "inMempool"))}));
+        Model m(*this);
+        QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kEth, kEvmSource, false);
+        QCOMPARE(outputs.count(), 1);
+        const QVariantMap fees = m.model.feeForAmount(device.id, kEth, kEvmSource, TSAmount(1000000000000000000ull),
+                                                      TSInfo::DT_None);
+        QCOMPARE(fees.value(QStringLiteral("valid")).toInt(), 1);
+        QSignalSpy checked(&m.model, &TSTransactions::transactionCheckStatus);
+        m.model.checkTransaction(device.id, kEth, kEvmSource, TSAmount(1000000000000000000ull), kEip155To,
+                                 TSAmount(21000ull), TSAmount(20000000000ull));
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, kWait);
+        QCOMPARE(checked.at(0).at(0).value<TSInfo::TransactionErrorE>(), TSInfo::TE_noError);
+
+        TPEthereum& ether = *m.parameters.ethereum();
+        ether.setDestination(kEip155To);
+        ether.setAmount(TSAmount(1000000000000000000ull));
+        ether.setGasPrice(TSAmount(20000000000ull));
+        ether.setGasLimit(TSAmount(21000ull));
+        signtest::DeviceAnswers([expectedSigned](const Bytes&) {
+            return Bytes(expectedSigned.cbegin(), expectedSigned.cend());
+        });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kEth, kEvmSource, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        QCOMPARE(signedData, expectedSigned);
+        // The device was given the transaction EIP-155 signs.
+        const auto received = signtest::DeviceReceived();
+        QCOMPARE(received.size(), size_t(1));
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(received[0].data()), qsizetype(received[0].size()))
+                    .toHex()
+                    .startsWith(kEip155SigningData));
+        QCOMPARE(ether.chainId(), qint64(1));
+        QCOMPARE(ether.nonce().value(), uint256_t(9u));
+
+        const QVariantList sent = Send(m, kEth, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const std::vector<std::string> bodies = BodiesOn(kEthBase + "sendTransaction");
+        QCOMPARE(bodies.size(), size_t(1));
+        QCOMPARE(NodeSentBytes(bodies[0]), signedData);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.from, kEvmSource.toLower());
+        QCOMPARE(stored.to, kEip155To.mid(2));
+        QCOMPARE(stored.amount.value(), uint256_t(1000000000000000000ull));
+        QCOMPARE(stored.fee, 21000u);
+        QCOMPARE(stored.feePrice, 20000000000u);
+        QCOMPARE(stored.nonce, 9u);
+        QCOMPARE(stored.chainId, qint64(1));
+        QCOMPARE(stored.status, TSInfo::TS_Pending);
+
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), expectedId);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        const std::string statusPath = kEthBase + "getTransactionStatus";
+        m.clock.now = m.clock.now.addSecs(19);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(BodiesOn(statusPath).empty());
+        m.clock.now = m.clock.now.addSecs(1);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(BodiesOn(statusPath).size(), size_t(1));
+        QVERIFY(QString::fromStdString(BodiesOn(statusPath)[0]).contains(expectedId, Qt::CaseInsensitive));
+    }
+
+    // Cardano in one step with change: the outputs, the build and signature
+    // in one device call, the broadcast, the record under the BLAKE2b-256 of
+    // the body sent from the wallet's Shelley address, and the service's
+    // final status that finishes the row and asks for the wallet's balance.
+    void cardanoOneStepWithChange()
+    {
+        const std::string base = "/api-live/blockChain/ADA/";
+        const QJsonObject ada = SendIds().value(QStringLiteral("cardano")).toObject();
+        const QString expectedId = ada.value(QStringLiteral("id")).toString();
+        const auto coin = [this](const std::string& id, int index, int amount) {
+            return "{\"address\":\"" + shelley.toStdString() + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":129}";
+        };
+        // Coins A (3 ADA) and B (4 ADA); A's key sorts first.
+        const std::string unspent =
+            "[" + coin(std::string(64, 0x62), 1, 4000000) + "," + coin(std::string(64, 0x61), 0, 3000000) + "]";
+        QVERIFY(Script({Route("/api-live/rates/CryptoInfoBatch",
+                              NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
+                        Route(base + "getUnspent", NodeReply(unspent)),
+                        Route(base + "sendTransaction", NodeReply(R"("accepted")")),
+                        Route(base + "getTransactionStatus", StatusReply(expectedId, "inBlockchain"))}));
+        Model m(*this);
+        QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+        m.model.fillUnspentTransactions(kAda, shelley, false);
+        QVERIFY(outputs.wait(kWait));
+        QCOMPARE(outputs.at(0).at(3).toInt(), 2);
+        // The outputs come back under the wallet's public address, its key.
+        QCOMPARE(outputs.at(0).at(2).toString(), kAdaKey);
+        const QVariantMap fees = m.model.feeForAmount(device.id, kAda, kAdaKey, TSAmount(1500000ull), TSInfo::DT_None);
+        QCOMPARE(fees.value(QStringLiteral("valid")).toInt(), 1);
+
+        TPCardano& cardano = *m.parameters.cardano();
+        cardano.setDestination(kAdaRecipient);
+        cardano.setAmount(TSAmount(1500000ull));
+        cardano.setFee(TSAmount(200000ull));
+        signtest::DeviceAnswers([](const Bytes& data) { return SignCardano(data); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kAda, kAdaKey, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        const auto received = signtest::DeviceReceived();
+        QCOMPARE(received.size(), size_t(1));
+        const Bytes expectedSigned = SignCardano(received[0]);
+        QCOMPARE(Bytes(signedData.cbegin(), signedData.cend()), expectedSigned);
+        QCOMPARE(QString::fromLatin1(signedData.toHex()), ada.value(QStringLiteral("signed")).toString());
+
+        const QVariantList sent = Send(m, kAda, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const std::vector<std::string> bodies = BodiesOn(base + "sendTransaction");
+        QCOMPARE(bodies.size(), size_t(1));
+        QCOMPARE(NodeSentBytes(bodies[0]), signedData);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.from, shelley);
+        QCOMPARE(stored.to, kAdaRecipient);
+        QCOMPARE(stored.amount.value(), uint256_t(1500000u));
+        QCOMPARE(stored.fee, 200000u);
+        QCOMPARE(stored.feePrice, 1u);
+        QCOMPARE(stored.type, TSInfo::TT_Transfer);
+        QCOMPARE(stored.delegation, 0);
+
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        m.clock.now = m.clock.now.addSecs(19);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(BodiesOn(base + "getTransactionStatus").empty());
+        m.clock.now = m.clock.now.addSecs(1);
+        QVERIFY(Access::tick(m.model));
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(BodiesOn(base + "getTransactionStatus").size(), size_t(1));
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
+        const auto balanceAsked = [&] {
+            for (const std::string& b : BodiesOn(base + "getBalances"))
+                if (b.find(shelley.toStdString()) != std::string::npos)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(balanceAsked(), kWait);
+    }
+
+    // A Cardano stake registration with a delegation: the wallet shows a
+    // staking change under way from the broadcast until the service's final
+    // status.
+    void cardanoDelegationMarksTheWalletUntilFinal()
+    {
+        const std::string base = "/api-live/blockChain/ADA/";
+        const QJsonObject ada = SendIds().value(QStringLiteral("cardanoDelegation")).toObject();
+        const QString expectedId = ada.value(QStringLiteral("id")).toString();
+        const auto coin = [this](const std::string& id, int index, int amount) {
+            return "{\"address\":\"" + shelley.toStdString() + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":129}";
+        };
+        const std::string unspent =
+            "[" + coin(std::string(64, 0x62), 1, 4000000) + "," + coin(std::string(64, 0x61), 0, 3000000) + "]";
+        QVERIFY(Script({Route("/api-live/rates/CryptoInfoBatch",
+                              NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
+                        Route(base + "getUnspent", NodeReply(unspent)),
+                        Route(base + "sendTransaction", NodeReply(R"("accepted")")),
+                        Route(base + "getTransactionStatus", StatusReply(expectedId, "inBlockchain"))}));
+        const auto busy = [this] {
+            const int r = wallets->findAddress(kAda, shelley);
+            return wallets->data(wallets->index(r, 0), TSWallets::ExtraBalancesRole)
+                .toMap()
+                .value(QStringLiteral("delegationBusy"))
+                .toBool();
+        };
+        QVERIFY(!busy());
+        Model m(*this);
+        TPCardano& cardano = *m.parameters.cardano();
+        cardano.setDestination(QString());
+        cardano.setAmount(TSAmount(0ull));
+        cardano.setFee(TSAmount(200000ull));
+        cardano.setDelegation(static_cast<TSInfo::DelegationTaskE>(TSInfo::DT_Register | TSInfo::DT_Delegate));
+        cardano.setPoolHash(kPoolHash);
+        signtest::DeviceAnswers([](const Bytes& data) { return SignCardano(data); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kAda, kAdaKey, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        QCOMPARE(QString::fromLatin1(signedData.toHex()), ada.value(QStringLiteral("signed")).toString());
+        QVERIFY(!busy());
+
+        const QVariantList sent = Send(m, kAda, signedData, false);
+        QCOMPARE(sent.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(NodeSentBytes(BodiesOn(base + "sendTransaction").at(0)), signedData);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
+        QCOMPARE(stored.delegation, int(TSInfo::DT_Register | TSInfo::DT_Delegate));
+        QCOMPARE(stored.delegatedTo, kPoolHash);
+        QVERIFY(busy());
+
+        m.clock.now = m.clock.now.addSecs(20);
+        QVERIFY(Access::tick(m.model));
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
+        QVERIFY(!busy());
+    }
+
+    // What a successful broadcast settles besides the record: the exchange
+    // it paid takes the transaction as its deposit and leaves the created
+    // exchanges; a replacement extends the chain of the replaced id, written
+    // once under its first id, and takes the replaced row's place. The
+    // gateway's answer is emitted as the library would give it.
+    void broadcastSettlesExchangeAndReplacement()
+    {
+        const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
+        const QString id = eth.value(QStringLiteral("id")).toString();
+        const QByteArray signedData = QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
+        Model m(*this);
+        TPEthereum& ether = *m.parameters.ethereum();
+        ether.setDestination(kEip155To);
+        ether.setAmount(TSAmount(1000000000000000000ull));
+        const TSTransactions::savedTxInfo record = m.model.signedRecord(kEth, kEvmSource);
+
+        TSTransactions::exchangeTransactionS exchange;
+        exchange.walletType = kEth;
+        exchange.exchangeTxId = QStringLiteral("exchange-77");
+        exchange.fromAddress = kEvmSource;
+        Access::pendingExchanges(m.model).insert(77, exchange);
+        QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        // Bytes this model never signed are passed on without bookkeeping.
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 77, false, QString(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kWait);
+        QCOMPARE(sent.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+        QCOMPARE(Access::pendingExchanges(m.model).size(), 1);
+
+        Access::hold(m.model, id, record);
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 77, false, QString(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, kWait);
+        QVERIFY(Access::pendingExchanges(m.model).isEmpty());
+        QCOMPARE(Access::exchangeRecords(m.model).size(), 1);
+        QCOMPARE(Access::exchangeRecords(m.model).at(0).hash, id);
+        QCOMPARE(Access::exchangeRecords(m.model).at(0).payinTxId, id);
+        QCOMPARE(m.model.rowCount(), 1);
+        for (const QString& key : SavedKeys())
+            settings->removeSetting(kSavedRoot + QLatin1Char('.') + key);
+
+        // The same bytes as the replacement of B, itself the replacement of
+        // A, whose row is listed.
+        Model r(*this);
+        const QString a = QStringLiteral("AAAA000000000000000000000000000000000000000000000000000000000001");
+        const QString b = QStringLiteral("BBBB000000000000000000000000000000000000000000000000000000000002");
+        Access::replacements(r.model) = {{a, b}};
+        TSTransactions::transactionInfo listed = r.model.transactionFromSaved(record, b, {record.from});
+        listed.allHashes = {a, b};
+        Access::addRow(r.model, listed);
+        Access::hold(r.model, id, record);
+        QSignalSpy replaced(&r.model, &TSTransactions::transactionSent);
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, signedData, 0, false, b.toLower(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(replaced.count(), 1, kWait);
+        QCOMPARE(Access::replacements(r.model), (QList<QStringList>{{a, b, id}}));
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{a});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + a).toString(),
+                 escapeSettingsText(b + QStringLiteral(";;") + id));
+        QCOMPARE(r.model.rowCount(), 1);
+        QCOMPARE(r.value(0, TSTransactions::HashRole).toString(), id);
+        QCOMPARE(r.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{a, b, id}));
+        QCOMPARE(SavedKeys(), QStringList{id});
+        settings->removeSetting(replacementsRoot + QLatin1Char('.') + a);
+    }
+
+    // The record of a signed transaction, from the chain's parameter object:
+    // XRP and Crypto.org take their fee fields, EOS pays no fee and is typed
+    // by its stake changes, an EVM source keeps no "0x" nor upper case.
+    void signedRecordPerChain()
+    {
+        Model m(*this);
+        TSTransactionParameters& p = m.parameters;
+        p.ripple()->setDestination(kXrpAddress);
+        p.ripple()->setAmount(TSAmount(5000000ull));
+        p.ripple()->setFee(TSAmount(12ull));
+        p.ripple()->setDestinationTag(QStringLiteral("7"));
+        const TSTransactions::savedTxInfo xrp = m.model.signedRecord(kXrp, kXrpAddress);
+        QCOMPARE(xrp.to, kXrpAddress);
+        QCOMPARE(xrp.fee, 12u);
+        QCOMPARE(xrp.feePrice, 1u);
+        QCOMPARE(xrp.memo, QStringLiteral("7"));
+        QCOMPARE(xrp.type, TSInfo::TT_Transfer);
+        QCOMPARE(xrp.status, TSInfo::TS_Pending);
+        QCOMPARE(xrp.time, m.clock.now);
+
+        p.eos()->setDestination(kEosAccount);
+        p.eos()->setCpuStake(-4000);
+        const TSTransactions::savedTxInfo eos = m.model.signedRecord(kEos, kEosAccount);
+        QCOMPARE(eos.fee, 0u);
+        QCOMPARE(eos.feePrice, 1u);
+        QCOMPARE(eos.type, TSInfo::TT_CpuUnstake);
+        QCOMPARE(eos.cpuStake, qint64(-4000));
+        p.eos()->setNetStake(1000);
+        QCOMPARE(m.model.signedRecord(kEos, kEosAccount).type, TSInfo::TT_NetStake);
+        p.eos()->setDestinationOwner(kEosOwner);
+        QCOMPARE(m.model.signedRecord(kEos, kEosAccount).type, TSInfo::TT_CreateAccount);
+
+        p.cryptoOrg()->setGasLimit(TSAmount(200000ull));
+        p.cryptoOrg()->setGasPrice(TSAmount(5000ull));
+        p.cryptoOrg()->setNonce(TSAmount(42ull));
+        const TSTransactions::savedTxInfo cro = m.model.signedRecord(kCro, kCroKey);
+        QCOMPARE(cro.fee, 200000u);
+        QCOMPARE(cro.feePrice, 5000u);
+        QCOMPARE(cro.cryptoOrgNonce, 42u);
+
+        p.ethereum()->setDestination(QStringLiteral("0x3535353535353535353535353535353535353535"));
+        p.ethereum()->setCallFunction(TSInfo::ETHC_Approve);
+        const TSTransactions::savedTxInfo evm =
+            m.model.signedRecord(kEth, QStringLiteral("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"));
+        QCOMPARE(evm.from, QStringLiteral("5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"));
+        QCOMPARE(evm.to, QStringLiteral("3535353535353535353535353535353535353535"));
+        QCOMPARE(evm.type, TSInfo::TT_Approve);
+        QCOMPARE(evm.callFunction, TSInfo::ETHC_Approve);
+    }
+
+    // A broadcast the node service refuses, and a test broadcast: the
+    // library's verdict is passed on, nothing is written, listed or
+    // tracked, and the signed transaction stays held, so that the same
+    // bytes sent again successfully are stored, shown and tracked.
+    void refusedAndTestBroadcastsKeepTheSignedTransaction()
+    {
+        const QString expectedId = ExpectedId("bitcoin");
+        QVERIFY(Script(BitcoinRoutes(RefusedReply())));
+        Model m(*this);
+        const QByteArray signedData = SignBitcoin(m);
+        QVERIFY(!signedData.isEmpty());
+
+        QueuedSpy fromLibrary(lib.get(), &TSLib::transactionSent);
+        const QVariantList refused = Send(m, kBtc, signedData, false);
+        QVERIFY(fromLibrary.wait(1, kWait));
+        const auto err = refused.value(0).value<TSInfo::ErrorCodeE>();
+        QVERIFY(err != TSInfo::EC_NO_ERROR);
+        QCOMPARE(err, fromLibrary.at(0).at(0).value<TSInfo::ErrorCodeE>());
+        QCOMPARE(refused.value(2).toByteArray(), signedData);
+        QCOMPARE(refused.value(3).toBool(), false);
+        QCOMPARE(BodiesOn(kBtcBase + "sendTransaction"), std::vector<std::string>{SendBody(signedData)});
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+
+        // The node service has no test mode: a test broadcast reaches no one
+        // and writes nothing.
+        const QVariantList tested = Send(m, kBtc, signedData, true);
+        QCOMPARE(tested.value(3).toBool(), true);
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+        QCOMPARE(Access::held(m.model), 1);
+        // Nor does a test broadcast the library would call a success.
+        emit lib->transactionSent(TSInfo::EC_NO_ERROR, kBtc, signedData, 0, true, QString(),
+                                  QStringLiteral("TSTransactions"));
+        QTRY_COMPARE_WITH_TIMEOUT(Access::held(m.model), 1, kWait);
+        QVERIFY(SavedKeys().isEmpty());
+        QCOMPARE(m.model.rowCount(), 0);
+
+        // The user tries again and the service takes it.
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        const QVariantList retried = Send(m, kBtc, signedData, false);
+        QCOMPARE(retried.value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(SavedKeys(), QStringList{expectedId});
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), expectedId);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        m.clock.now = m.clock.now.addSecs(20);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+    }
+
+    // The device refusing to sign in the one-step road: its status word
+    // reaches the form, and nothing is held.
+    void deviceRefusalPassesItsStatusOn()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        Model m(*this);
+        device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Status(0x6985));
+        QueuedSpy fromLibrary(lib.get(), &TSLib::transactionGenerated);
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setDestination(QString::fromStdString(btcwallet::kRecipient));
+        btc.setAmount(TSAmount(70000ull));
+        btc.setFee(TSAmount(2000ull));
+        m.model.generateTransaction(device.id, kBtc, source, kPassword, TSAmount(0ull), false);
+        const bool answered = generated.wait(kWait);
+        device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
+        QVERIFY(answered);
+        QVERIFY(fromLibrary.wait(1, kWait));
+        const auto err = generated.at(0).at(0).value<TSInfo::ErrorCodeE>();
+        QCOMPARE(err, fromLibrary.at(0).at(0).value<TSInfo::ErrorCodeE>());
+        QCOMPARE(uint(err), 0x6985u);
+        QCOMPARE(Access::held(m.model), 0);
+    }
+
+    // The password goes to the device through the gateway and nowhere
+    // else: no log line, no signal argument and no property of the model
+    // carries it.
+    void passwordReachesOnlyTheGateway()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.append(text); });
+        Model m(*this);
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        const QByteArray signedData = SignBitcoin(m);
+        qInstallMessageHandler(previous);
+        QVERIFY(!signedData.isEmpty());
+        for (const QString& line : std::as_const(logged))
+            QVERIFY(!line.contains(kPassword));
+        for (const QVariant& argument : generated.at(0))
+            QVERIFY(!argument.toString().contains(kPassword));
+        for (const QByteArray& name : m.model.dynamicPropertyNames())
+            QVERIFY(!m.model.property(name).toString().contains(kPassword));
+        const QMetaObject* meta = m.model.metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QVariant value = meta->property(i).read(&m.model);
+            QVERIFY(!value.toString().contains(kPassword));
+            const QVariantMap map = value.toMap();
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                QVERIFY(!it.value().toString().contains(kPassword));
+        }
+    }
+
+private:
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    std::unique_ptr<TSCurrencies> currencies;
+    std::unique_ptr<TSWallets> wallets;
+    apptest::WalletDevice device;
+    QString source;
+    QString shelley;
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSTransactionsSend>(argc, argv);
+}
+
+#include "tst_tstransactions_send.moc"
