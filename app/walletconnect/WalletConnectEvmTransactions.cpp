@@ -215,7 +215,8 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     // names no contract to look up.
     const QString contract = kind.tokenContract && to ? WithoutPrefix(*to) : QString();
 
-    const auto announce = [this, id, topic, walletType, walletId, sendAfter, eth](TSInfo::CustomizableCurrencyTypeE type) {
+    const auto announce = [this, id, topic, walletType, walletId, sendAfter,
+                           eth](TSInfo::CustomizableCurrencyTypeE type) {
         eth->setCurrencyType(type);
         emit generateTransactionRequest(id, topic, walletType, walletId, sendAfter);
     };

@@ -105,7 +105,8 @@ class TestWalletConnectEvmTransactions : public QObject {
 
     // Runs one request and waits for its announcement; false when it was
     // refused or never announced.
-    bool Send(TestProtocol* p, RequestSpies& spies, const QJsonValue& params, const char* method = "eth_sendTransaction")
+    bool Send(TestProtocol* p, RequestSpies& spies, const QJsonValue& params,
+              const char* method = "eth_sendTransaction")
     {
         const int before = spies.transaction.count();
         if (!p->processSessionRequest(5, QStringLiteral("topic"), kEth, QString::fromLatin1(method), params))
@@ -299,10 +300,10 @@ private slots:
         QTest::newRow("sign") << QJsonValue("-1") << "0";
         QTest::newRow("fraction") << QJsonValue("1.5") << "0";
         QTest::newRow("empty") << QJsonValue("") << "0";
-        QTest::newRow("2^256 - 1 in hex") << QJsonValue("0x" + QString(64, QLatin1Char('f')))
-                                          << "115792089237316195423570985008687907853269984665640564039457584007913129639935";
-        QTest::newRow("leading zeros") << QJsonValue("0x000000" + QString(64, QLatin1Char('f')))
-                                       << "115792089237316195423570985008687907853269984665640564039457584007913129639935";
+        const QString max = QStringLiteral(
+            "115792089237316195423570985008687907853269984665640564039457584007913129639935");
+        QTest::newRow("2^256 - 1 in hex") << QJsonValue("0x" + QString(64, QLatin1Char('f'))) << max;
+        QTest::newRow("leading zeros") << QJsonValue("0x000000" + QString(64, QLatin1Char('f'))) << max;
         // 2^256 + 5 would wrap to 5.
         QTest::newRow("2^256 + 5 in hex") << QJsonValue("0x1" + QString(63, QLatin1Char('0')) + "5") << "0";
         QTest::newRow("2^256 - 1 in decimal")
