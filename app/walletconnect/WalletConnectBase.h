@@ -27,11 +27,15 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QWebSocket>
+
+#include <functional>
+#include <memory>
 
 #include "app/core/TSInfo.h"
 
@@ -178,6 +182,32 @@ protected:
                              const QJsonValue& params, bool sendAfter);
     bool eth_sendRawTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                 const QJsonValue& params);
+    // The token search of a token call runs on a worker thread. The requests'
+    // writes to TPEthereum keep their arrival order: while one request waits
+    // for its search, the later requests' writes wait in evmWaiting_ and run
+    // after its generateTransactionRequest.
+    struct EvmTokenAnswer;
+    void evmInOrder(std::function<void()> step);
+    void evmSearchToken(TSInfo::WalletTypeE walletType, const QString& contract,
+                        std::function<void(const EvmTokenAnswer&)> done);
+    void evmSearchEnded();
+    // The workers' way back, cleared when this object goes, so that a search
+    // ending later reports to no one.
+    struct EvmSearchLink {
+        QMutex mutex;
+        WalletConnectBase* owner = nullptr;
+    };
+    struct EvmSearchLinkHolder {
+        std::shared_ptr<EvmSearchLink> link = std::make_shared<EvmSearchLink>();
+        ~EvmSearchLinkHolder()
+        {
+            QMutexLocker lock(&link->mutex);
+            link->owner = nullptr;
+        }
+    };
+    EvmSearchLinkHolder evmSearchLink_;
+    bool evmSearching_ = false;
+    QList<std::function<void()>> evmWaiting_;
 
     // --- Tron (WalletConnectTron.cpp) ---
     bool tron_signTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,

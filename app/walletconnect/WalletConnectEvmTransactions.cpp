@@ -1,24 +1,340 @@
 // EVM transaction requests: eth_sendTransaction and eth_signTransaction fill
-// TPEthereum (with tl_TokenSearch for token calls) and emit
+// TPEthereum from the site's request (token calls recognised by the library's
+// decoder, the token looked up with tl_TokenSearch) and emit
 // generateTransactionRequest; eth_sendRawTransaction hands signed bytes to
 // sendTransactionRequest.
-//
-// Not built yet: until these handlers are, the methods reach them through the
-// dispatch table and are refused (false, no signal), so the protocol class
-// answers the site with its failure reply.
 
 #include "app/walletconnect/WalletConnectBase.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/ExpandedNames.h"
+#include "app/core/TSLib.h"
+#include "app/core/TSTransactionParameters.h"
+#include "app/core/TSWorkers.h"
+#include "app/models/TSCurrencies.h"
+#include "devicelib/api/tarvolib.h"
+#include "shared/tools/TSTools.h"
+
+struct WalletConnectBase::EvmTokenAnswer {
+    uint16_t status = 0;
+    bool found = false;
+    QString shortName;
+    int32_t decimals = 0;
+    int32_t kind = 0;
+};
+
+namespace {
+
+// Tells the EVM decoder that the bytes after it are call data alone: the
+// marker 0xFEED0002, little-endian.
+const QByteArray kBareCallData("\x02\x00\xED\xFE", 4);
+
+// 10^77 is the largest power of ten that 256 bits hold.
+constexpr int32_t kMaxDecimals = 77;
+
+bool IsHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+QString WithoutPrefix(const QString& text)
+{
+    return text.startsWith(QLatin1StringView("0x")) ? text.mid(2) : text;
+}
+
+// A JSON-RPC quantity: hexadecimal after a lower-case "0x", else decimal.
+// Any other character, or a number that 256 bits cannot hold, reads as 0
+// (the user sees it in the send form) rather than as the wrapped remainder,
+// which would be another amount than the site asked for.
+TSAmount Quantity(const QString& text)
+{
+    const bool hex = text.startsWith(QLatin1StringView("0x"));
+    QStringView digits = QStringView(text).mid(hex ? 2 : 0);
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    const uint256_t value(text.toStdString());
+    if (hex ? digits.size() > 64 : digits.size() > 78)
+        return TSAmount(uint256_t());
+    if (!hex && digits.size() == 78) {
+        // 2^256 - 1 has 78 decimal digits: a longer-or-equal text that reads
+        // back differently wrapped.
+        if (QString::fromStdString(value.str(10)) != digits.toString())
+            return TSAmount(uint256_t());
+    }
+    return TSAmount(value);
+}
+
+// The call kind's value and what it needs of the decoded lists.
+struct CallKind {
+    TSInfo::EthCallE call = TSInfo::ETHC_None;
+    bool moves = false;        // destination and amount from the first output
+    bool secondInput = false;  // the second input is read
+    bool tokenContract = false;
+};
+
+CallKind KindOf(const transactionDataS& decoded)
+{
+    if (decoded.inputs.empty())
+        return {};
+    // The library's decoder names the call in the operation field of its
+    // first input.
+    const std::string& name = decoded.inputs.front().operation;
+    if (name == "ethcUnknown")
+        return {TSInfo::ETHC_Unknown, false, false, false};
+    if (name == "err_ethCall")
+        return {TSInfo::ETHC_errCall, false, false, false};
+    if (name == "ethcApprove")
+        return {TSInfo::ETHC_Approve, true, false, true};
+    if (name == "ethcTransfer")
+        return {TSInfo::ETHC_Transfer, true, true, true};
+    if (name == "ethcTransferFrom")
+        return {TSInfo::ETHC_TransferFrom, true, true, true};
+    if (name == "ethcSafeTransferFrom")
+        return {TSInfo::ETHC_SafeTransferFrom, true, true, true};
+    if (name == "ethcTransferOut")
+        return {TSInfo::ETHC_TransferOut, true, true, false};
+    return {};
+}
+
+}  // namespace
 
 bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                             const QJsonValue& params, bool sendAfter)
 {
-    Q_UNUSED(id) Q_UNUSED(topic) Q_UNUSED(walletType) Q_UNUSED(params) Q_UNUSED(sendAfter)
-    return false;
+    if (!params.isArray())
+        return false;
+    const uint32_t base = static_cast<uint32_t>(
+        TSTools::BaseType(static_cast<walletTypeE>(static_cast<uint32_t>(walletType))));
+    if (base != static_cast<uint32_t>(TSInfo::BT_ethereum) && base != static_cast<uint32_t>(TSInfo::BT_ethereumCustom))
+        return false;
+    const QJsonArray list = params.toArray();
+    if (list.size() != 1 || !list.at(0).isObject())
+        return false;
+    const QJsonObject request = list.at(0).toObject();
+    if (!request.value(QLatin1StringView("from")).isString())
+        return false;
+    TPEthereum* eth = parameters->ethereum();
+
+    // A refused request still leaves a reset parameter set behind.
+    const QString walletId = confirmedWallet(walletType, request.value(QLatin1StringView("from")).toString());
+    if (walletId.isEmpty()) {
+        evmInOrder([eth] { eth->reset(); });
+        return false;
+    }
+
+    // Only JSON texts are read; numbers and other types are ignored.
+    const auto text = [&request](const char* key) -> std::optional<QString> {
+        const QJsonValue value = request.value(QLatin1StringView(key));
+        return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+    };
+    const std::optional<QString> to = text("to");
+    const std::optional<QString> dataText = text("data");
+    const std::optional<QString> gas = text("gas");
+    const std::optional<QString> gasPrice = text("gasPrice");
+    const std::optional<QString> value = text("value");
+    const std::optional<QString> nonce = text("nonce");
+
+    // Call data that is not whole bytes of hexadecimal digits has no exact
+    // reading: any guess would have the device sign another call.
+    QByteArray data;
+    bool dataValid = true;
+    if (dataText) {
+        const QString digits = WithoutPrefix(*dataText);
+        dataValid = digits.size() % 2 == 0 && std::all_of(digits.begin(), digits.end(), IsHexDigit);
+        if (dataValid)
+            data = QByteArray::fromHex(digits.toLatin1());
+    }
+
+    const qint64 chainId = currencies->chainId(walletType);
+    const QString chainTicker = currencies->customTicker(walletType);
+    const TSAmount chainMultiplier(currencies->walletMultiplier(walletType));
+    // Steps 3 to 6: reset, the request's members in their order, the chain's
+    // values.
+    const auto fill = [eth, to, dataText, data, dataValid, gas, gasPrice, value, nonce, chainId, chainTicker,
+                       chainMultiplier] {
+        eth->reset();
+        if (to)
+            eth->setDestination(WithoutPrefix(*to));
+        if (!dataValid)
+            return;
+        if (dataText)
+            eth->setCustomData(data);
+        if (gas)
+            eth->setGasLimit(Quantity(*gas));
+        if (gasPrice)
+            eth->setGasPrice(Quantity(*gasPrice));
+        if (value)
+            eth->setAmount(Quantity(*value));
+        if (nonce)
+            eth->setNonce(Quantity(*nonce));
+        eth->setChainId(chainId);
+        eth->setCallFunction(TSInfo::ETHC_None);
+        eth->setMultiplier(chainMultiplier);
+        eth->setCurrencyTicker(chainTicker);
+    };
+    const auto refuse = [this, fill] {
+        evmInOrder([this, fill] {
+            fill();
+            emit sessionError(tr("Error decoding transaction data"));
+        });
+        return false;
+    };
+    if (!dataValid)
+        return refuse();
+
+    transactionDataS decoded;
+    if (lib->DecodeTransaction(lib->currentDevice(), walletType, kBareCallData + data, false, &decoded)
+        != TSInfo::EC_NO_ERROR)
+        return refuse();
+    const CallKind kind = KindOf(decoded);
+    // A decoder that left out what the kind needs is never read past.
+    if ((kind.moves && decoded.outputs.empty()) || (kind.secondInput && decoded.inputs.size() < 2))
+        return refuse();
+
+    // What the call moves, read now: the decoded record stays here.
+    QString destination;
+    TSAmount amount;
+    QString secondAddress;
+    if (kind.moves) {
+        destination = QString::fromStdString(decoded.outputs.front().address);
+        amount = TSAmount(kind.call == TSInfo::ETHC_TransferOut ? decoded.inputs.at(1).amount
+                                                                : decoded.outputs.front().amount);
+    }
+    if (kind.secondInput)
+        secondAddress = QString::fromStdString(decoded.inputs.at(1).address);
+    // The token contract is the request's recipient; a call without one
+    // names no contract to look up.
+    const QString contract = kind.tokenContract && to ? WithoutPrefix(*to) : QString();
+
+    const auto announce = [this, id, topic, walletType, walletId, sendAfter,
+                           eth](TSInfo::CustomizableCurrencyTypeE type) {
+        eth->setCurrencyType(type);
+        emit generateTransactionRequest(id, topic, walletType, walletId, sendAfter);
+    };
+    evmInOrder([this, fill, kind, destination, amount, secondAddress, contract, walletType, chainTicker,
+                chainMultiplier, eth, announce] {
+        fill();
+        if (kind.call != TSInfo::ETHC_None) {
+            eth->setCallFunction(kind.call);
+            if (kind.moves) {
+                eth->setDestination(destination);
+                eth->setAmount(amount);
+            }
+            if (kind.secondInput)
+                eth->setCurrencyAddress(secondAddress);
+        }
+        if (contract.isEmpty()) {
+            eth->setCurrencyTicker(chainTicker);
+            eth->setMultiplier(chainMultiplier);
+            announce(TSInfo::CCT_None);
+            return;
+        }
+        eth->setAutoParameters(false);
+        eth->setCurrencyAddress(contract);
+        evmSearchToken(walletType, contract, [eth, announce](const EvmTokenAnswer& answer) {
+            // A token whose decimals no 256-bit multiplier can hold is
+            // taken as not found out: a wrapped multiplier would show the
+            // user another amount than the call moves.
+            const bool usable = answer.decimals >= 0 && answer.decimals <= kMaxDecimals;
+            if (answer.status == TSInfo::EC_NO_ERROR && answer.found && usable) {
+                eth->setCurrencyTicker(answer.shortName);
+                uint256_t multiplier(1u);
+                for (int32_t i = 0; i < answer.decimals; ++i)
+                    multiplier = multiplier * 10u;
+                eth->setMultiplier(TSAmount(multiplier));
+                announce(answer.kind == 2 ? TSInfo::CCT_Erc721 : TSInfo::CCT_Erc20);
+            } else if (answer.status == TSInfo::EC_NO_ERROR && !answer.found) {
+                eth->setCurrencyTicker(QString());
+                eth->setMultiplier(TSAmount(uint256_t(1u)));
+                announce(TSInfo::CCT_Erc20);
+            } else {
+                announce(TSInfo::CCT_Erc20);
+            }
+        });
+    });
+    return true;
 }
 
 bool WalletConnectBase::eth_sendRawTransaction(const QVariant& id, const QString& topic,
                                                TSInfo::WalletTypeE walletType, const QJsonValue& params)
 {
-    Q_UNUSED(id) Q_UNUSED(topic) Q_UNUSED(walletType) Q_UNUSED(params)
-    return false;
+    if (!params.isArray())
+        return false;
+    const QJsonArray list = params.toArray();
+    if (list.size() != 1 || !list.at(0).isString())
+        return false;
+    const QByteArray bytes = QByteArray::fromHex(WithoutPrefix(list.at(0).toString()).toLatin1());
+    emit sendTransactionRequest(id, topic, walletType, bytes);
+    return true;
+}
+
+void WalletConnectBase::evmInOrder(std::function<void()> step)
+{
+    if (evmSearching_) {
+        evmWaiting_.append(std::move(step));
+        return;
+    }
+    step();
+}
+
+void WalletConnectBase::evmSearchToken(TSInfo::WalletTypeE walletType, const QString& contract,
+                                       std::function<void(const EvmTokenAnswer&)> done)
+{
+    // The chain's tokens of any kind: a custom token's own index is dropped.
+    uint32_t parent = static_cast<uint32_t>(walletType);
+    if ((parent & 0x20000000u) != 0 && parent != 0xFFFFFFFEu)
+        parent &= ~0xFFFu;
+    const QByteArray typeName = expandedTypeFromCustomType(
+                                    {static_cast<TSInfo::WalletTypeE>(parent), TSInfo::CCT_ANY, QString()})
+                                    .toLatin1();
+    const QByteArray contractText = contract.toLatin1();
+
+    evmSearching_ = true;
+    const std::shared_ptr<EvmSearchLink> link = evmSearchLink_.link;
+    {
+        QMutexLocker lock(&link->mutex);
+        link->owner = this;
+    }
+    startWorker(QStringLiteral("WalletConnect token search"), TSLib::workerOwner(), {},
+                [link, typeName, contractText, done = std::move(done)](ObjThread*) {
+                    const tokenSearchRequestS request{contractText.constData(), nullptr, nullptr, false};
+                    std::vector<tokenInfoS> tokens;
+                    EvmTokenAnswer answer;
+                    answer.status = tl_TokenSearch(typeName.constData(), &request, &tokens);
+                    if (answer.status == TSInfo::EC_NO_ERROR && !tokens.empty()) {
+                        answer.found = true;
+                        answer.shortName = QString::fromStdString(tokens.front().shortName);
+                        answer.decimals = tokens.front().decimals;
+                        answer.kind = tokens.front().type;
+                    }
+                    // Posted under the link's lock, so the object cannot go in
+                    // between; once posted, an object that goes takes the
+                    // undelivered call with it.
+                    QMutexLocker lock(&link->mutex);
+                    if (WalletConnectBase* owner = link->owner)
+                        QMetaObject::invokeMethod(
+                            owner,
+                            [owner, done, answer] {
+                                done(answer);
+                                owner->evmSearchEnded();
+                            },
+                            Qt::QueuedConnection);
+                });
+}
+
+void WalletConnectBase::evmSearchEnded()
+{
+    evmSearching_ = false;
+    // The waiting requests' writes, in order, until one starts a search.
+    while (!evmSearching_ && !evmWaiting_.isEmpty())
+        evmWaiting_.takeFirst()();
 }

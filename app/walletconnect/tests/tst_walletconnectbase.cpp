@@ -120,12 +120,20 @@ private slots:
         QVERIFY(p->processSessionRequest(1, "t", eth, "personal_sign", QJsonArray{"0xdeadbeaf", address}));
         QVERIFY(p->processSessionRequest(2, "t", eth, "eth_sign", QJsonArray{address, "0xdeadbeaf"}));
         QCOMPARE(spies.sign.count(), 2);
-        for (const char* hook : {"eth_sendTransaction", "eth_signTransaction", "eth_sendRawTransaction",
-                                 "tron_signTransaction", "tron_signMessage", "solana_signMessage",
+        // A coin transfer names no token: announced without a search.
+        const QJsonObject coin{{"from", address}, {"to", address}, {"value", "0x1"}};
+        QVERIFY(p->processSessionRequest(3, "t", eth, "eth_sendTransaction", QJsonArray{coin}));
+        QVERIFY(p->processSessionRequest(4, "t", eth, "eth_signTransaction", QJsonArray{coin}));
+        QCOMPARE(spies.transaction.count(), 2);
+        QCOMPARE(spies.transaction.at(0).at(4).toBool(), true);
+        QCOMPARE(spies.transaction.at(1).at(4).toBool(), false);
+        QVERIFY(p->processSessionRequest(5, "t", eth, "eth_sendRawTransaction", QJsonArray{"0x00"}));
+        QCOMPARE(spies.send.count(), 1);
+        for (const char* hook : {"tron_signTransaction", "tron_signMessage", "solana_signMessage",
                                  "solana_signTransaction", "polkadot_signMessage"})
             QVERIFY2(!p->processSessionRequest(3, "t", eth, QString::fromLatin1(hook), QJsonArray{address, "0x00"}),
                      hook);
-        QCOMPARE(spies.total(), 2);
+        QCOMPARE(spies.total(), 5);
     }
 
     void writesJson_data()

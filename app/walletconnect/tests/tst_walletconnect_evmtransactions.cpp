@@ -1,0 +1,511 @@
+// EVM transaction requests over the real library, device, currency and wallet
+// models, with the local HTTPS server answering the token search: every call
+// kind the library's decoder reports against every answer of the search, the
+// Ethereum JSON-RPC documentation's eth_sendTransaction example, the members
+// read and ignored, the order of the parameter set's writes around the search
+// running on a worker, and raw transactions (EIP-155's signed example).
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "app/core/ExpandedNames.h"
+#include "app/core/tests/TokenTestReplies.h"
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using apptest::LibraryEnvironment;
+using apptest::RequestSpies;
+using apptest::TestProtocol;
+using apptest::walletconnect::kRefAddress;
+using apptest::walletconnect::kWait;
+
+namespace {
+
+constexpr auto kEth = apptest::wallets::kEth;
+constexpr const char* kSearchPath = "/api-live/blockChain/token/search";
+// USDC's contract, a recipient and a holder (addresses of the Ethereum
+// JSON-RPC documentation's example).
+const QString kContract = QStringLiteral("a0b86991c6218b36c1d19d4a2e9eb0ce3606eb48");
+const QString kRecipient = QStringLiteral("d46e8dd67c5d32be8058bb8eb970870f07244567");
+const QString kHolder = QStringLiteral("b60e8dd61c5d32be8058bb8eb970870f07233155");
+// The chain's own ticker and multiplier, as the currency model gives them.
+const QString kChain = QStringLiteral("<chain>");
+
+// One 32-byte ABI word of hexadecimal digits.
+QString Word(const QString& hex)
+{
+    return hex.rightJustified(64, QLatin1Char('0'));
+}
+
+// The token search's answers, in the node service's envelope.
+std::string Found(const char* ticker, int decimals, int kind)
+{
+    return tokentest::Node("[{\"contractAddress\":\"0x" + kContract.toStdString() + "\",\"name\":\"" + ticker
+                           + " token\",\"shortName\":\"" + ticker + "\",\"decimals\":" + std::to_string(decimals)
+                           + ",\"isDeprecated\":false,\"canTransferTo\":[\"ETH\"],\"type\":" + std::to_string(kind)
+                           + "}]");
+}
+
+bool ScriptSearch(const std::string& reply)
+{
+    return LibraryEnvironment::script(std::string("{\"routes\":[{\"method\":\"POST\",\"path\":\"") + kSearchPath
+                                      + "\",\"replies\":[" + reply + "]}]}");
+}
+
+// The reply with the service's delay, so that the search is still running
+// when the handler returns.
+std::string Delayed(const std::string& reply)
+{
+    return reply.substr(0, reply.size() - 1) + ",\"delayMs\":300}";
+}
+
+// The token searches the service answered since the last script, once at
+// least `atLeast` of them are there (other services' requests do not count).
+std::vector<wstest::LoggedRequest> Searches(size_t atLeast)
+{
+    std::vector<wstest::LoggedRequest> found;
+    const auto collect = [&found] {
+        found.clear();
+        for (const wstest::LoggedRequest& request : LibraryEnvironment::requests(0, 0))
+            if (request.path == kSearchPath)
+                found.push_back(request);
+        return found;
+    };
+    QTest::qWaitFor([&] { return collect().size() >= atLeast; }, atLeast == 0 ? 0 : kWait);
+    return found;
+}
+
+QJsonObject Request(const QString& data, const QString& to = QStringLiteral("0x") + kContract)
+{
+    QJsonObject request{{"from", QStringLiteral("0x") + kRefAddress}, {"to", to}, {"value", "0x7"}};
+    if (!data.isNull())
+        request.insert(QStringLiteral("data"), data);
+    return request;
+}
+
+QString Text(const uint256_t& value)
+{
+    return QString::fromStdString(value.str(10));
+}
+
+}  // namespace
+
+class TestWalletConnectEvmTransactions : public QObject {
+    Q_OBJECT
+
+    apptest::WalletConnectWorld world;
+
+    TPEthereum* eth() { return world.parameters->ethereum(); }
+
+    // Runs one request and waits for its announcement; false when it was
+    // refused or never announced.
+    bool Send(TestProtocol* p, RequestSpies& spies, const QJsonValue& params,
+              const char* method = "eth_sendTransaction")
+    {
+        const int before = spies.transaction.count();
+        if (!p->processSessionRequest(5, QStringLiteral("topic"), kEth, QString::fromLatin1(method), params))
+            return false;
+        return spies.transaction.count() > before || spies.transaction.wait(kWait);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        world.Start();
+        // The chain's own values, which no token answer gives.
+        QCOMPARE(world.currencies->customTicker(kEth), QStringLiteral("ETH"));
+        QCOMPARE(Text(world.currencies->walletMultiplier(kEth)), QStringLiteral("1000000000000000000"));
+    }
+    void cleanupTestCase() { world.Stop(); }
+
+    // Every call kind the decoder names against every answer of the token
+    // search (six decimals, a collection of kind 2, no token, a failure),
+    // and every value of the parameter set that follows.
+    void callKinds_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QByteArray>("reply");  // empty: no search is made
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("currencyAddress");
+        QTest::addColumn<QString>("ticker");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<int>("currencyType");
+
+        const QString recipient = kRecipient.toUpper();
+        QTest::newRow("no data: the coin") << QString() << QByteArray() << int(TSInfo::ETHC_None) << kContract << "7"
+                                           << QString() << kChain << kChain << int(TSInfo::CCT_None);
+        QTest::newRow("unknown call") << QStringLiteral("0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f0724456")
+                                      << QByteArray() << int(TSInfo::ETHC_Unknown) << kContract << "7" << QString()
+                                      << kChain << kChain << int(TSInfo::CCT_None);
+        QTest::newRow("unreadable call") << QStringLiteral("0xa905") << QByteArray() << int(TSInfo::ETHC_errCall)
+                                         << kContract << "7" << QString() << kChain << kChain << int(TSInfo::CCT_None);
+        // A bridge's transfer-out: the token and amount from the call, no
+        // token contract looked up.
+        QTest::newRow("transfer out")
+            << QStringLiteral("0xaa7415f5") + Word(kHolder) + Word(kRecipient) + Word("1f4") + Word("10")
+            << QByteArray() << int(TSInfo::ETHC_TransferOut) << QString() << "500" << kHolder.toUpper() << kChain
+            << kChain << int(TSInfo::CCT_None);
+
+        struct Kind {
+            const char* name;
+            TSInfo::EthCallE call;
+            QString data;
+            const char* amount;
+        };
+        const Kind kinds[] = {
+            {"transfer", TSInfo::ETHC_Transfer, "0xa9059cbb" + Word(kRecipient) + Word("f4240"), "1000000"},
+            {"approve", TSInfo::ETHC_Approve, "0x095ea7b3" + Word(kRecipient) + Word("ffffffff"), "4294967295"},
+            {"transferFrom", TSInfo::ETHC_TransferFrom, "0x23b872dd" + Word(kHolder) + Word(kRecipient) + Word("2a"),
+             "42"},
+            {"safeTransferFrom", TSInfo::ETHC_SafeTransferFrom,
+             "0x42842e0e" + Word(kHolder) + Word(kRecipient) + Word("9"), "9"},
+        };
+        struct Outcome {
+            const char* name;
+            std::string reply;
+            QString ticker, multiplier;
+            TSInfo::CustomizableCurrencyTypeE type;
+        };
+        const Outcome outcomes[] = {
+            {"six decimals", Found("USDC", 6, 1), "USDC", "1000000", TSInfo::CCT_Erc20},
+            {"kind 2", Found("CATS", 0, 2), "CATS", "1", TSInfo::CCT_Erc721},
+            {"no token", tokentest::Node("[]"), QString(), "1", TSInfo::CCT_Erc20},
+            {"failure", tokentest::NotFound(), kChain, kChain, TSInfo::CCT_Erc20},
+            // No 256-bit multiplier holds 10^78: taken as not found out
+            // rather than wrapped.
+            {"78 decimals", Found("HUGE", 78, 1), kChain, kChain, TSInfo::CCT_Erc20},
+            {"77 decimals", Found("BIG", 77, 1), "BIG", "1" + QString(77, QLatin1Char('0')), TSInfo::CCT_Erc20},
+        };
+        for (const Kind& kind : kinds)
+            for (const Outcome& outcome : outcomes)
+                QTest::addRow("%s, %s", kind.name, outcome.name)
+                    << kind.data << QByteArray::fromStdString(outcome.reply) << int(kind.call) << recipient
+                    << kind.amount << kContract << outcome.ticker << outcome.multiplier << int(outcome.type);
+    }
+
+    void callKinds()
+    {
+        QFETCH(QString, data);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, call);
+        QFETCH(QString, destination);
+        QFETCH(QString, amount);
+        QFETCH(QString, currencyAddress);
+        QFETCH(QString, ticker);
+        QFETCH(QString, multiplier);
+        QFETCH(int, currencyType);
+
+        QVERIFY(ScriptSearch(reply.isEmpty() ? tokentest::NotFound() : reply.toStdString()));
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QVERIFY(Send(p.get(), spies, QJsonArray{Request(data)}));
+        QCOMPARE(spies.transaction.count(), 1);
+        QCOMPARE(spies.total(), 1);
+        const QList<QVariant> announced = spies.transaction.at(0);
+        QCOMPARE(announced.at(0), QVariant(5));
+        QCOMPARE(announced.at(1).toString(), QStringLiteral("topic"));
+        QCOMPARE(announced.at(2).value<TSInfo::WalletTypeE>(), kEth);
+        QCOMPARE(announced.at(3).toString(), kRefAddress);
+        QCOMPARE(announced.at(4).toBool(), true);
+
+        const TPEthereum::Values& v = eth()->values();
+        QCOMPARE(int(v.callFunction), call);
+        QCOMPARE(v.destination, destination);
+        QCOMPARE(Text(v.amount.value()), amount);
+        QCOMPARE(v.currencyAddress, currencyAddress);
+        const QString chainTicker = world.currencies->customTicker(kEth);
+        const QString chainMultiplier = Text(world.currencies->walletMultiplier(kEth));
+        QCOMPARE(v.currencyTicker, ticker == kChain ? chainTicker : ticker);
+        QCOMPARE(Text(v.multiplier.value()), multiplier == kChain ? chainMultiplier : multiplier);
+        QCOMPARE(int(v.currencyType), currencyType);
+        QCOMPARE(v.chainId, world.currencies->chainId(kEth));
+        QCOMPARE(v.customData, QByteArray::fromHex(data.mid(2).toLatin1()));
+        QCOMPARE(v.gasLimit.value(), uint256_t(0u));
+        QCOMPARE(v.nonce.value(), uint256_t(UINT64_MAX));
+        // The token details come from the request when it names a token.
+        QCOMPARE(v.autoParameters, reply.isEmpty());
+
+        // The search asks for the chain's tokens of any kind, with the
+        // request's recipient as the one contract.
+        const auto searches = Searches(reply.isEmpty() ? 0 : 1);
+        QCOMPARE(searches.size(), size_t(reply.isEmpty() ? 0 : 1));
+        if (!reply.isEmpty()) {
+            const std::string type = expandedTypeFromCustomType({kEth, TSInfo::CCT_ANY, QString()}).toStdString();
+            QCOMPARE(QByteArray::fromStdString(searches[0].body),
+                     QByteArray::fromStdString("{\"type\":\"" + type + "\",\"contractAddress\":\""
+                                               + kContract.toStdString() + "\"}"));
+        }
+    }
+
+    // The Ethereum JSON-RPC documentation's eth_sendTransaction example: an
+    // unknown call whose gas, price and value come through as given;
+    // eth_signTransaction gives the same set, to be returned signed.
+    void jsonRpcExample()
+    {
+        QVERIFY(ScriptSearch(tokentest::NotFound()));
+        auto p = world.Protocol();
+        p->confirmedWallets[kEth].append(kHolder);
+        RequestSpies spies(p.get());
+        const QJsonObject example{
+            {"from", "0xb60e8dd61c5d32be8058bb8eb970870f07233155"},
+            {"to", "0xd46e8dd67c5d32be8058bb8eb970870f07244567"},
+            {"gas", "0x76c0"},
+            {"gasPrice", "0x9184e72a000"},
+            {"value", "0x9184e72a"},
+            {"data", "0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f072445675058bb8eb970870f072445675"}};
+        for (const char* method : {"eth_sendTransaction", "eth_signTransaction"}) {
+            QVERIFY2(Send(p.get(), spies, QJsonArray{example}, method), method);
+            const TPEthereum::Values& v = eth()->values();
+            QCOMPARE(v.destination, kRecipient);
+            QCOMPARE(v.gasLimit.value(), uint256_t(30400u));
+            QCOMPARE(v.gasPrice.value(), uint256_t(10000000000000ull));
+            QCOMPARE(v.amount.value(), uint256_t(2441406250ull));
+            QCOMPARE(v.customData,
+                     QByteArray::fromHex("d46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f072445675058bb8eb970870f0"
+                                         "72445675"));
+            QCOMPARE(v.callFunction, TSInfo::ETHC_Unknown);
+            QCOMPARE(v.currencyType, TSInfo::CCT_None);
+            QCOMPARE(v.currencyAddress, QString());
+            QCOMPARE(v.nonce.value(), uint256_t(UINT64_MAX));
+        }
+        QCOMPARE(spies.transaction.count(), 2);
+        QCOMPARE(spies.transaction.at(0).at(3).toString(), kHolder);
+        QCOMPARE(spies.transaction.at(0).at(4).toBool(), true);
+        QCOMPARE(spies.transaction.at(1).at(4).toBool(), false);
+        QCOMPARE(spies.total(), 2);
+        QVERIFY(Searches(0).empty());
+    }
+
+    // Numbers as JSON-RPC writes them (hexadecimal after a lower-case "0x")
+    // or decimal; JSON numbers and other types are not read; a text that is
+    // no number, or a number past 256 bits, reads as 0, never as a wrapped
+    // remainder.
+    void quantities_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("10^18 in hex") << QJsonValue("0xde0b6b3a7640000") << "1000000000000000000";
+        QTest::newRow("decimal") << QJsonValue("1000") << "1000";
+        QTest::newRow("JSON number ignored") << QJsonValue(1000) << "0";
+        QTest::newRow("JSON true ignored") << QJsonValue(true) << "0";
+        QTest::newRow("upper-case 0X") << QJsonValue("0X10") << "0";
+        QTest::newRow("sign") << QJsonValue("-1") << "0";
+        QTest::newRow("fraction") << QJsonValue("1.5") << "0";
+        QTest::newRow("empty") << QJsonValue("") << "0";
+        const QString max = QStringLiteral(
+            "115792089237316195423570985008687907853269984665640564039457584007913129639935");
+        QTest::newRow("2^256 - 1 in hex") << QJsonValue("0x" + QString(64, QLatin1Char('f'))) << max;
+        QTest::newRow("leading zeros") << QJsonValue("0x000000" + QString(64, QLatin1Char('f'))) << max;
+        // 2^256 + 5 would wrap to 5.
+        QTest::newRow("2^256 + 5 in hex") << QJsonValue("0x1" + QString(63, QLatin1Char('0')) + "5") << "0";
+        QTest::newRow("2^256 - 1 in decimal")
+            << QJsonValue("115792089237316195423570985008687907853269984665640564039457584007913129639935")
+            << "115792089237316195423570985008687907853269984665640564039457584007913129639935";
+        QTest::newRow("2^256 + 5 in decimal")
+            << QJsonValue("115792089237316195423570985008687907853269984665640564039457584007913129639941") << "0";
+        QTest::newRow("79 decimal digits") << QJsonValue("1" + QString(78, QLatin1Char('0'))) << "0";
+    }
+
+    void quantities()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, amount);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QJsonObject request{{"from", QStringLiteral("0x") + kRefAddress}, {"to", QStringLiteral("0x") + kRecipient}};
+        request.insert(QStringLiteral("value"), value);
+        request.insert(QStringLiteral("nonce"), value);
+        QVERIFY(Send(p.get(), spies, QJsonArray{request}));
+        const TPEthereum::Values& v = eth()->values();
+        QCOMPARE(Text(v.amount.value()), amount);
+        // A nonce that is not read stays unset.
+        QCOMPARE(Text(v.nonce.value()), value.isString() ? amount : QString::number(UINT64_MAX));
+        QCOMPARE(v.callFunction, TSInfo::ETHC_None);
+        QCOMPARE(v.currencyType, TSInfo::CCT_None);
+        QCOMPARE(v.currencyTicker, world.currencies->customTicker(kEth));
+        QVERIFY(v.multiplier.value() == world.currencies->walletMultiplier(kEth));
+    }
+
+    // Refusals: no signal, false; the parameter set is reset before the
+    // wallet is checked, so a refused request leaves no earlier values.
+    void refusals()
+    {
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        const QJsonObject good = Request(QString());
+        const QJsonValue refused[] = {
+            QJsonValue(good),
+            QJsonArray{good, good},
+            QJsonArray{QJsonValue(QJsonArray{QJsonValue(good)})},
+            QJsonArray{QJsonObject{{"to", "0x" + kRecipient}}},
+            QJsonArray{QJsonObject{{"from", 7}, {"to", "0x" + kRecipient}}},
+            QJsonArray{},
+        };
+        for (const QJsonValue& params : refused)
+            QVERIFY(!p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", params));
+        // Not an EVM wallet type.
+        QVERIFY(!p->processSessionRequest(1, "t", apptest::wallets::kBtc, "eth_sendTransaction", QJsonArray{good}));
+
+        eth()->setDestination(QStringLiteral("left over"));
+        eth()->setAmount(TSAmount(uint256_t(5u)));
+        eth()->setAutoParameters(false);
+        QJsonObject stranger = good;
+        stranger.insert(QStringLiteral("from"), QStringLiteral("0x") + kHolder);
+        QVERIFY(!p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{stranger}));
+        QCOMPARE(eth()->destination(), QString());
+        QCOMPARE(eth()->amount().value(), uint256_t(0u));
+        QVERIFY(eth()->autoParameters());
+        QCOMPARE(spies.total(), 0);
+    }
+
+    // Call data that is not whole bytes of hex digits has no exact reading:
+    // refused with the decoding error rather than signed as a guess.
+    void malformedCallData_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("odd digit count") << QStringLiteral("0xa9059cbb0");
+        QTest::newRow("not hex") << QStringLiteral("0xa9059cbz");
+        QTest::newRow("space") << QStringLiteral("0xa9059c bb");
+    }
+
+    void malformedCallData()
+    {
+        QFETCH(QString, data);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QVERIFY(!p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(data)}));
+        QCOMPARE(spies.error.count(), 1);
+        QCOMPARE(spies.error.at(0).at(0).toString(), QStringLiteral("Error decoding transaction data"));
+        QCOMPARE(spies.total(), 1);
+        QCOMPARE(eth()->values().customData, QByteArray());
+    }
+
+    // The search runs on a worker: the handler returns at once with the
+    // contract already in place, the ticker and multiplier follow the
+    // search, and the one announcement comes last. A second request that
+    // arrives meanwhile waits: its reset does not reach the parameter set
+    // before the first request has been announced with its own values.
+    void writesKeepTheirOrder()
+    {
+        QVERIFY(ScriptSearch(Delayed(Found("USDC", 6, 1))));
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QStringList order;
+        TPEthereum* e = eth();
+        const auto note = [&order](const char* what) { return [&order, what] { order.append(what); }; };
+        QList<QMetaObject::Connection> connections{
+            connect(e, &TPEthereum::destinationChanged, this, note("destination")),
+            connect(e, &TPEthereum::currencyAddressChanged, this, note("currencyAddress")),
+            connect(e, &TPEthereum::currencyTickerChanged, this, note("currencyTicker")),
+            connect(e, &TPEthereum::multiplierChanged, this, note("multiplier")),
+            connect(e, &TPEthereum::currencyTypeChanged, this, note("currencyType")),
+        };
+        QStringList seenAtAnnouncement;
+        connections.append(connect(p.get(), &WalletConnectBase::generateTransactionRequest, this,
+                                   [&](const QVariant& id) {
+                                       order.append(QStringLiteral("request %1").arg(id.toInt()));
+                                       seenAtAnnouncement.append(e->currencyTicker() + QLatin1Char('/')
+                                                                 + e->destination());
+                                   }));
+        e->reset();
+        e->setCurrencyTicker(QStringLiteral("before"));
+        order.clear();
+
+        const QString transfer = "0xa9059cbb" + Word(kRecipient) + Word("f4240");
+        QVERIFY(p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(transfer)}));
+        QCOMPARE(spies.transaction.count(), 0);
+        QCOMPARE(e->currencyAddress(), kContract);
+        QVERIFY(!e->autoParameters());
+        const QJsonObject coin{{"from", QStringLiteral("0x") + kRefAddress}, {"to", QStringLiteral("0x") + kHolder},
+                               {"value", "0x1"}};
+        QVERIFY(p->processSessionRequest(2, "t", kEth, "eth_sendTransaction", QJsonArray{coin}));
+        QCOMPARE(e->currencyAddress(), kContract);
+        QCOMPARE(spies.transaction.count(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(spies.transaction.count(), 2, kWait);
+        for (const QMetaObject::Connection& c : std::as_const(connections))
+            disconnect(c);
+        QCOMPARE(seenAtAnnouncement.at(0), QStringLiteral("USDC/") + kRecipient.toUpper());
+        QCOMPARE(seenAtAnnouncement.at(1), world.currencies->customTicker(kEth) + QLatin1Char('/') + kHolder);
+        const qsizetype address = order.indexOf(QStringLiteral("currencyAddress"));
+        const qsizetype ticker = order.indexOf(QStringLiteral("currencyTicker"), address);
+        const qsizetype first = order.indexOf(QStringLiteral("request 1"));
+        const qsizetype second = order.indexOf(QStringLiteral("request 2"));
+        QVERIFY2(address >= 0 && address < ticker && ticker < first && first < second, qPrintable(order.join(',')));
+        QVERIFY(order.indexOf(QStringLiteral("multiplier"), address) < first);
+        QCOMPARE(e->destination(), kHolder);
+        QCOMPARE(e->currencyAddress(), QString());
+        QCOMPARE(e->amount().value(), uint256_t(1u));
+        QCOMPARE(Searches(1).size(), size_t(1));
+    }
+
+    // A protocol object that goes while its search runs hears nothing of it
+    // afterwards.
+    void searchOutlivesTheProtocol()
+    {
+        QVERIFY(ScriptSearch(Delayed(Found("USDC", 6, 1))));
+        {
+            auto p = world.Protocol();
+            const QString transfer = "0xa9059cbb" + Word(kRecipient) + Word("f4240");
+            QVERIFY(p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(transfer)}));
+        }
+        QCOMPARE(Searches(1).size(), size_t(1));
+        const QString ticker = eth()->currencyTicker();
+        // The worker has ended (every permit is back) and its answer went to
+        // no one.
+        QVERIFY(apptest::NoWorkerLeft(*world.lib));
+        QTRY_COMPARE_WITH_TIMEOUT(threadLimiter().available(), kWorkerPermits, kWait);
+        QCoreApplication::processEvents();
+        QCOMPARE(eth()->currencyTicker(), ticker);
+    }
+
+    // A raw transaction is handed on as its bytes: EIP-155's signed example,
+    // which the library decodes back to the example's own values.
+    void rawTransaction()
+    {
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        const QString signedHex = QStringLiteral(
+            "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc"
+            "2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb"
+            "1966a3b6d83");
+        QVERIFY(p->processSessionRequest(3, "t", kEth, "eth_sendRawTransaction", QJsonArray{"0x" + signedHex}));
+        QVERIFY(p->processSessionRequest(4, "t", kEth, "eth_sendRawTransaction", QJsonArray{""}));
+        QCOMPARE(spies.send.count(), 2);
+        QCOMPARE(spies.total(), 2);
+        const QByteArray bytes = spies.send.at(0).at(3).toByteArray();
+        QCOMPARE(bytes, QByteArray::fromHex(signedHex.toLatin1()));
+        QCOMPARE(spies.send.at(0).at(0), QVariant(3));
+        QCOMPARE(spies.send.at(1).at(3).toByteArray(), QByteArray());
+
+        transactionDataS decoded;
+        QCOMPARE(world.lib->DecodeTransaction(world.device.id, kEth, bytes, true, &decoded), TSInfo::EC_NO_ERROR);
+        QCOMPARE(decoded.nonce, qint64(9));
+        QCOMPARE(decoded.feePrice, uint64_t(20000000000));
+        QCOMPARE(decoded.feeUnits, uint64_t(21000));
+        QCOMPARE(decoded.chainId, qint64(1));
+        QVERIFY(!decoded.outputs.empty());
+        QCOMPARE(decoded.outputs.front().address, std::string("3535353535353535353535353535353535353535"));
+        QCOMPARE(Text(decoded.outputs.front().amount), QStringLiteral("1000000000000000000"));
+
+        for (const QJsonValue& params : {QJsonValue(QJsonArray{}), QJsonValue(QJsonArray{"0x00", "0x00"}),
+                                         QJsonValue(QJsonArray{7}), QJsonValue("0x00")})
+            QVERIFY(!p->processSessionRequest(5, "t", kEth, "eth_sendRawTransaction", params));
+        QCOMPARE(spies.total(), 2);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestWalletConnectEvmTransactions>(argc, argv);
+}
+
+#include "tst_walletconnect_evmtransactions.moc"
