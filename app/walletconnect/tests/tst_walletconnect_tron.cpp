@@ -31,9 +31,11 @@ constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
 const QString kUsdt = QStringLiteral("TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t");
 
 // One line of tron_transactions.txt: blank-separated key=value fields.
-QHash<QString, QString> Case(const QString& name)
+QHash<QString, QString> Case(const QString& name,
+                             const QString& path = QStringLiteral("../../../devicelib/currency/tests/data/"
+                                                                  "tron_transactions.txt"))
 {
-    QFile file(QFINDTESTDATA("../../../devicelib/currency/tests/data/tron_transactions.txt"));
+    QFile file(QFINDTESTDATA(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     while (!file.atEnd()) {
@@ -233,6 +235,35 @@ private slots:
             }
             QCOMPARE(searches, 1);
         }
+    }
+
+    // The calls that move someone else's tokens (tests/data/tron_transfer_from.py).
+    void transferFromKinds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("callFunction");
+        QTest::newRow("transferFrom") << "trc20_transfer_from" << int(TSInfo::ETHC_TransferFrom);
+        QTest::newRow("safeTransferFrom") << "trc721_safe_transfer_from" << int(TSInfo::ETHC_SafeTransferFrom);
+    }
+
+    void transferFromKinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, callFunction);
+        const QHash<QString, QString> fixture = Case(name, QStringLiteral("tests/data/tron_transfer_from.txt"));
+        QVERIFY(!fixture.isEmpty());
+        QVERIFY(ScriptSearch(Token("USDT", 6, 1)));
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        QVERIFY(p->processSessionRequest(3, "t", kTrx, "tron_signTransaction", TransactionParams(fixture.value("raw"))));
+        QTRY_COMPARE_WITH_TIMEOUT(spies.transaction.count(), 1, kWait);
+        QCOMPARE(int(Tron()->callFunction()), callFunction);
+        QCOMPARE(Tron()->destination(), fixture.value("to"));
+        QCOMPARE(Low(Tron()->amount()), fixture.value("amount").toULongLong());
+        QCOMPARE(Tron()->currencyAddress(), fixture.value("token"));
+        QCOMPARE(Tron()->currencyTicker(), QStringLiteral("USDT"));
+        QCOMPARE(Tron()->feeLimit(), qint64(40000000));
+        QCOMPARE(spies.total(), 1);
     }
 
     // The raw data's forms: "0x" or not, signed (decoded on the retry), odd
