@@ -224,14 +224,15 @@ private slots:
                  SiteTransaction(fixture.value("raw")));
 
         if (!searchReply.isEmpty()) {
-            // One search, for the contract of the call, on the network's type.
+            // One search, for the contract of the call.
             const auto requests = LibraryEnvironment::requests(1, kWait);
             int searches = 0;
             for (const auto& request : requests) {
                 if (request.path != kTokenSearchPath)
                     continue;
                 ++searches;
-                QVERIFY2(request.body.find(kUsdt.toStdString()) != std::string::npos, request.body.c_str());
+                // Any kind of token of the network, no holders, no name.
+                QCOMPARE(request.body, "{\"type\":\"TRX~ANY\",\"contractAddress\":\"" + kUsdt.toStdString() + "\"}");
             }
             QCOMPARE(searches, 1);
         }
