@@ -209,7 +209,8 @@ private slots:
         quint64 hashWord = 0;
         std::memcpy(&hashWord, hash.constData(), sizeof hashWord);
         QCOMPARE(Low(tron->refBlockHash()), hashWord);
-        QCOMPARE(tron->feeLimit(), fixture.value("feelimit") == "-" ? qint64(-1) : fixture.value("feelimit").toLongLong());
+        const QString feeLimit = fixture.value("feelimit");
+        QCOMPARE(tron->feeLimit(), feeLimit == "-" ? qint64(-1) : feeLimit.toLongLong());
         QCOMPARE(int(tron->callFunction()), callFunction);
         QCOMPARE(UpperHex(*tron->customData()),
                  callFunction == int(TSInfo::ETHC_Unknown) ? fixture.value("data").toUpper() : QString());
@@ -256,7 +257,8 @@ private slots:
         QVERIFY(ScriptSearch(Token("USDT", 6, 1)));
         auto p = Protocol();
         RequestSpies spies(p.get());
-        QVERIFY(p->processSessionRequest(3, "t", kTrx, "tron_signTransaction", TransactionParams(fixture.value("raw"))));
+        QVERIFY(p->processSessionRequest(3, "t", kTrx, "tron_signTransaction",
+                                         TransactionParams(fixture.value("raw"))));
         QTRY_COMPARE_WITH_TIMEOUT(spies.transaction.count(), 1, kWait);
         QCOMPARE(int(Tron()->callFunction()), callFunction);
         QCOMPARE(Tron()->destination(), fixture.value("to"));
@@ -312,7 +314,8 @@ private slots:
         };
         QVERIFY(refused(QJsonArray{kTrxAddress}));
         QVERIFY(refused(QJsonObject{{"transaction", QJsonObject{{"transaction", SiteTransaction(raw)}}}}));
-        QVERIFY(refused(QJsonObject{{"address", 7}, {"transaction", QJsonObject{{"transaction", SiteTransaction(raw)}}}}));
+        QVERIFY(refused(
+            QJsonObject{{"address", 7}, {"transaction", QJsonObject{{"transaction", SiteTransaction(raw)}}}}));
         QVERIFY(refused(QJsonObject{{"address", kTrxAddress}, {"transaction", SiteTransaction(raw)}}));
         QVERIFY(refused(QJsonObject{{"address", kTrxAddress},
                                     {"transaction", QJsonObject{{"transaction", QJsonObject{{"raw_data_hex", 5}}}}}}));
@@ -392,7 +395,8 @@ private slots:
         QTest::newRow("five letters") << "Hello" << QByteArray("Hello") << int(TSInfo::WCMS_Normal);
         QTest::newRow("hex-looking text stays text") << "0x48656c6c6f" << QByteArray("0x48656c6c6f")
                                                      << int(TSInfo::WCMS_Normal);
-        QTest::newRow("outside ASCII") << QString::fromUtf8("Grüße €") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac")
+        QTest::newRow("outside ASCII") << QString::fromUtf8("Grüße €")
+                                       << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac")
                                        << int(TSInfo::WCMS_Normal);
         QTest::newRow("zero byte") << QString(QChar(0)) << QByteArray(1, '\0') << int(TSInfo::WCMS_NonText);
     }
