@@ -214,6 +214,16 @@ protected:
                               const QJsonValue& params);
     bool tron_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                           const QJsonValue& params);
+    // A decoded transaction request waiting for its token search, or for the
+    // requests accepted before it, to be announced.
+    struct tronRequestS;
+    // Announces the waiting requests in the order they came, starting the
+    // token search of the first when it needs one; nothing while one runs.
+    void tronServeWaiting();
+    // Fills TPTron and pendingTronTransactions and emits the request.
+    void tronAnnounce(const tronRequestS& request);
+    QList<std::shared_ptr<tronRequestS>> tronWaiting_;
+    bool tronSearching_ = false;
 
     // --- Solana (WalletConnectSolana.cpp) ---
     bool solana_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
