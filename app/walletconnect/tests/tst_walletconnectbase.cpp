@@ -121,10 +121,14 @@ private slots:
         QVERIFY(p->processSessionRequest(2, "t", eth, "eth_sign", QJsonArray{address, "0xdeadbeaf"}));
         QCOMPARE(spies.sign.count(), 2);
         for (const char* hook : {"eth_sendTransaction", "eth_signTransaction", "eth_sendRawTransaction",
-                                 "tron_signTransaction", "tron_signMessage", "solana_signMessage",
-                                 "solana_signTransaction", "polkadot_signMessage"})
+                                 "tron_signTransaction", "tron_signMessage"})
             QVERIFY2(!p->processSessionRequest(3, "t", eth, QString::fromLatin1(hook), QJsonArray{address, "0x00"}),
                      hook);
+        QCOMPARE(spies.total(), 2);
+        // The Solana and Polkadot handlers take an object, never a list.
+        for (const char* method : {"solana_signMessage", "solana_signTransaction", "polkadot_signMessage"})
+            QVERIFY2(!p->processSessionRequest(4, "t", eth, QString::fromLatin1(method), QJsonArray{address, "0x00"}),
+                     method);
         QCOMPARE(spies.total(), 2);
     }
 
