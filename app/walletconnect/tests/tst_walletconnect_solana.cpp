@@ -13,6 +13,7 @@
 
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsMoreChains.h"
+#include "app/testing/QueuedSpy.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
 #include "shared/tools/TSTools.h"
 
@@ -248,8 +249,8 @@ private slots:
 
     // The serialised form, legacy and version 0, as a site sends it (with
     // places for the signatures) and as the bare message: the library's
-    // decoding becomes the custom instructions of TPSolana. The decoding
-    // gives each instruction's accounts without its program.
+    // decoding becomes the custom instructions of TPSolana, each
+    // instruction's accounts ending with its program.
     void readsSerialisedTransactions_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -264,12 +265,13 @@ private slots:
         // System Program transfer of 1,234,567,890 lamports (instruction 2).
         const Bytes transfer = ToBytes(QByteArray::fromHex("02000000d202964900000000"));
         QTest::newRow("legacy, as a site sends it")
-            << WireTransaction(legacy, 1) << 2 << transfer << 1 << 3 << Bytes{1, 0, 1} << Bytes{};
-        QTest::newRow("legacy message alone") << legacy << 2 << transfer << 0 << 3 << Bytes{1, 0, 1} << Bytes{};
-        // Header 2 0 1, one compiled instruction whose account indexes the
-        // decoding gives as one entry, and the lookup part kept.
+            << WireTransaction(legacy, 1) << 3 << transfer << 1 << 3 << Bytes{1, 0, 1} << Bytes{};
+        QTest::newRow("legacy message alone") << legacy << 3 << transfer << 0 << 3 << Bytes{1, 0, 1} << Bytes{};
+        // Header 2 0 1, one compiled instruction whose account indexes and
+        // program index the decoding gives as two entries, and the lookup
+        // part kept.
         QTest::newRow("version 0, as a site sends it")
-            << WireTransaction(v0, 2) << 1 << Bytes{1, 2, 3} << 2 << 3 << Bytes{2, 0, 1}
+            << WireTransaction(v0, 2) << 2 << Bytes{1, 2, 3} << 2 << 3 << Bytes{2, 0, 1}
             << ToBytes(FixtureTx("v0_lookups"));
     }
 
@@ -319,13 +321,16 @@ private slots:
         QCOMPARE(Bytes(s.headerBytes().begin(), s.headerBytes().end()), header);
         QCOMPARE(s.additionalData(), lookups);
         if (lookups.empty()) {
-            // Legacy: the transfer's accounts are the wallet and the recipient.
+            // Legacy: the transfer's accounts are the wallet and the
+            // recipient, then the System Program.
             QCOMPARE(instruction.accounts[0].key, ToBytes(SolanaWalletKey()));
             QCOMPARE(instruction.accounts[1].key, ToBytes(FixtureKey("destination")));
+            QCOMPARE(instruction.accounts[2].key, Bytes(32, 0));
             QCOMPARE(s.messageAccountKeys()[1], ToBytes(FixtureKey("destination")));
             QCOMPARE(s.messageAccountKeys()[2], Bytes(32, 0));
         } else {
             QCOMPARE(instruction.accounts[0].key, (Bytes{0, 1, 3, 4}));
+            QCOMPARE(instruction.accounts[1].key, Bytes{2});
         }
     }
 
@@ -428,6 +433,34 @@ private slots:
         QVERIFY(s.messageAccountKeys().empty());
         QCOMPARE(Bytes(s.headerBytes().begin(), s.headerBytes().end()), (Bytes{1, 0, 1}));
         QVERIFY(s.additionalData().empty());
+    }
+
+    // What the handler hands over is enough for the library to rebuild the
+    // very message the site sent, legacy and version 0, each instruction
+    // with its own program: the device signs what the site asked for.
+    void rebuildsTheSitesMessage_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("signatures");
+        QTest::newRow("legacy transfer") << OwnMessage("native_message") << 1;
+        // Token-account creation and token transfer: two programs.
+        QTest::newRow("legacy, two instructions") << OwnMessage("create_message") << 1;
+        QTest::newRow("version 0") << OwnMessage("v0_message") << 2;
+    }
+
+    void rebuildsTheSitesMessage()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(int, signatures);
+        auto p = Protocol();
+        QVERIFY(p->processSessionRequest(16, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         Serialised(WireTransaction(message, signatures))));
+        QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
+        world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
+        QVERIFY(built.wait(1, apptest::walletconnect::kWait));
+        QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        // The wallet's records follow the message.
+        QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
     }
 
     // An empty instruction list is accepted, and the type follows the list.
