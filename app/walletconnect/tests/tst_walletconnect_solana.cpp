@@ -437,24 +437,45 @@ private slots:
 
     // What the handler hands over is enough for the library to rebuild the
     // very message the site sent, legacy and version 0, each instruction
-    // with its own program: the device signs what the site asked for.
+    // with its own program: the device signs what the site asked for. The
+    // JSON form's signature entries are 64 bytes, which the builder takes.
     void rebuildsTheSitesMessage_data()
     {
+        QTest::addColumn<QJsonObject>("params");
         QTest::addColumn<QByteArray>("message");
-        QTest::addColumn<int>("signatures");
-        QTest::newRow("legacy transfer") << OwnMessage("native_message") << 1;
+        QTest::newRow("legacy transfer") << Serialised(WireTransaction(OwnMessage("native_message"), 1))
+                                         << OwnMessage("native_message");
         // Token-account creation and token transfer: two programs.
-        QTest::newRow("legacy, two instructions") << OwnMessage("create_message") << 1;
-        QTest::newRow("version 0") << OwnMessage("v0_message") << 2;
+        QTest::newRow("legacy, two instructions") << Serialised(WireTransaction(OwnMessage("create_message"), 1))
+                                                  << OwnMessage("create_message");
+        QTest::newRow("version 0") << Serialised(WireTransaction(OwnMessage("v0_message"), 2))
+                                   << OwnMessage("v0_message");
+        // The same transfer described in JSON, as web3.js's legacy
+        // Transaction writes it: the fee payer's place not yet signed, or
+        // already holding a signature.
+        const auto json = [](const QJsonValue& signature) {
+            const QJsonArray data = {2, 0, 0, 0, 0xd2, 0x02, 0x96, 0x49, 0, 0, 0, 0};
+            return QJsonObject{
+                {"feePayer", kSolAddress},
+                {"recentBlockhash", FixtureField("key", "blockhash")},
+                {"instructions",
+                 QJsonArray{QJsonObject{{"programId", "11111111111111111111111111111111"},
+                                        {"keys", QJsonArray{Key(kSolAddress), Key(FixtureField("key", "destination"))}},
+                                        {"data", data}}}},
+                {"signatures", QJsonArray{QJsonObject{{"signature", signature}, {"publicKey", kSolAddress}}}}};
+        };
+        QTest::newRow("JSON, place not signed") << json(QJsonValue::Null) << OwnMessage("native_message");
+        QTest::newRow("JSON, signed place") << json(QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 1)}})
+                                            << OwnMessage("native_message");
     }
 
     void rebuildsTheSitesMessage()
     {
+        QFETCH(QJsonObject, params);
         QFETCH(QByteArray, message);
-        QFETCH(int, signatures);
         auto p = Protocol();
         QVERIFY(p->processSessionRequest(16, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
-                                         Serialised(WireTransaction(message, signatures))));
+                                         params));
         QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
         world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
         QVERIFY(built.wait(1, apptest::walletconnect::kWait));
