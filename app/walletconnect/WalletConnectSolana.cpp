@@ -92,8 +92,10 @@ bool ReadJsonForm(const QJsonObject& params, SolanaRequest& request)
         SolanaInstruction record;
         for (const QJsonValue& key : keys.toArray()) {
             const QJsonValue pubkey = key.toObject().value(QLatin1StringView("pubkey"));
-            const std::optional<Bytes> bytes = pubkey.isString() ? FromBase58(pubkey.toString()) : std::nullopt;
-            if (!key.isObject() || !bytes)
+            if (!key.isObject() || !pubkey.isString())
+                return false;
+            const std::optional<Bytes> bytes = FromBase58(pubkey.toString());
+            if (!bytes)
                 return false;
             record.accounts.push_back({*bytes, kAccountRole});
         }

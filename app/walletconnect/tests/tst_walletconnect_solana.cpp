@@ -392,7 +392,8 @@ private slots:
         const QString system = QStringLiteral("11111111111111111111111111111111");
         const QString destination = FixtureField("key", "destination");
         QJsonArray signatures = {QJsonObject{{"signature", QJsonValue::Null}, {"publicKey", kSolAddress}},
-                                 QJsonObject{{"signature", QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 200)}}}},
+                                 QJsonObject{{"signature",
+                                              QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 200)}}}},
                                  QJsonObject{{"signature", QJsonObject{{"data", Numbers(32, 1)}}}},
                                  QJsonObject{{"signature", QJsonObject{{"data", Numbers(65, 1)}}}},
                                  QJsonObject{{"signature", "not an object"}},
@@ -490,7 +491,8 @@ private slots:
         auto p = Protocol();
         RequestSpies spies(p.get());
         MarkParameters(solana());
-        const QJsonObject params{{"feePayer", kSolAddress}, {"recentBlockhash", "blockhash"}, {"instructions", QJsonArray{}}};
+        const QJsonObject params{
+            {"feePayer", kSolAddress}, {"recentBlockhash", "blockhash"}, {"instructions", QJsonArray{}}};
         QVERIFY(p->processSessionRequest(14, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
                                          params));
         QCOMPARE(spies.transaction.count(), 1);
