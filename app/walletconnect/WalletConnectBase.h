@@ -230,6 +230,11 @@ protected:
                             const QJsonValue& params);
     bool solana_signTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                 const QJsonValue& params);
+    // A message given in Base58 (Bitcoin alphabet) under "message", signed
+    // by the permitted wallet named by `addressMember`; shared with
+    // polkadot_signMessage.
+    bool signBase58Message(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                           const QJsonValue& params, QLatin1StringView addressMember);
 
     // --- Polkadot (WalletConnectPolkadot.cpp) ---
     bool polkadot_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,

@@ -1,13 +1,11 @@
-// Polkadot requests: polkadot_signMessage.
-//
-// Not built yet: until this handler is, the method reaches it through the
-// dispatch table and is refused (false, no signal).
+// Polkadot requests: polkadot_signMessage, the message in Base58 signed by
+// the permitted wallet named under "address" (the Solana message handler's
+// reading, with another member name).
 
 #include "app/walletconnect/WalletConnectBase.h"
 
 bool WalletConnectBase::polkadot_signMessage(const QVariant& id, const QString& topic,
                                              TSInfo::WalletTypeE walletType, const QJsonValue& params)
 {
-    Q_UNUSED(id) Q_UNUSED(topic) Q_UNUSED(walletType) Q_UNUSED(params)
-    return false;
+    return signBase58Message(id, topic, walletType, params, QLatin1StringView("address"));
 }

@@ -330,13 +330,17 @@ bool CurrencySolana::DecodeTransaction(const uint8_t* data, uint32_t length, boo
         return false;
 
     // The program rebuilds a decentralised application's transaction from
-    // exactly these texts: their order and form are an interface.
+    // exactly these texts: their order and form are an interface. Each
+    // instruction's accounts end with its program (a legacy message's key,
+    // a version-0 message's one program-index byte), as the builder takes
+    // them back: without it the rebuild would run another program, or
+    // could not be encoded at all.
     std::vector<transactionEntryS> outputs;
     outputs.reserve(tx.instructions.size());
     for (const SolanaInstruction& instruction : tx.instructions) {
         std::vector<Bytes> keys;
-        for (size_t i = 0; i + 1 < instruction.accounts.size(); ++i)
-            keys.push_back(instruction.accounts[i].key);
+        for (const SolanaAccountMeta& meta : instruction.accounts)
+            keys.push_back(meta.key);
         transactionEntryS entry;
         entry.address = JoinHex(keys);
         entry.memo = TSTools::MakeHex(instruction.data, false);

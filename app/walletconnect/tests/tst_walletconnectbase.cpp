@@ -129,9 +129,10 @@ private slots:
         QCOMPARE(spies.transaction.at(1).at(4).toBool(), false);
         QVERIFY(p->processSessionRequest(5, "t", eth, "eth_sendRawTransaction", QJsonArray{"0x00"}));
         QCOMPARE(spies.send.count(), 1);
-        for (const char* hook : {"solana_signMessage", "solana_signTransaction", "polkadot_signMessage"})
-            QVERIFY2(!p->processSessionRequest(3, "t", eth, QString::fromLatin1(hook), QJsonArray{address, "0x00"}),
-                     hook);
+        // The Solana and Polkadot handlers take an object, never a list.
+        for (const char* method : {"solana_signMessage", "solana_signTransaction", "polkadot_signMessage"})
+            QVERIFY2(!p->processSessionRequest(6, "t", eth, QString::fromLatin1(method), QJsonArray{address, "0x00"}),
+                     method);
         QCOMPARE(spies.total(), 5);
     }
 

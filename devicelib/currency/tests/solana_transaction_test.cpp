@@ -758,9 +758,10 @@ TEST(SolanaTransaction, DecodeForDisplay)
     ASSERT_EQ(out.inputs.size(), 1u);
     EXPECT_EQ(out.inputs[0].address, join({S, DA, SA, D, M, Z, T, A}));
     ASSERT_EQ(out.outputs.size(), 2u);
-    EXPECT_EQ(out.outputs[0].address, join({S, DA, D, M, Z, T}));
+    // Each instruction's accounts, its program last.
+    EXPECT_EQ(out.outputs[0].address, join({S, DA, D, M, Z, T, A}));
     EXPECT_EQ(out.outputs[0].memo, "");
-    EXPECT_EQ(out.outputs[1].address, join({SA, DA, S}));
+    EXPECT_EQ(out.outputs[1].address, join({SA, DA, S, T}));
     EXPECT_EQ(out.outputs[1].memo, "03404B4C0000000000");
     for (const transactionEntryS& e : out.outputs) {
         EXPECT_EQ(e.amount, uint256_t(0u));
@@ -778,7 +779,7 @@ TEST(SolanaTransaction, DecodeForDisplay)
     EXPECT_EQ(out.inputs[1].address, "v0");
     EXPECT_EQ(out.inputs[1].memo, UpperHex(V().Tx("v0_lookups")));
     ASSERT_EQ(out.outputs.size(), 1u);
-    EXPECT_EQ(out.outputs[0].address, "00010304"); // the compiled account indexes
+    EXPECT_EQ(out.outputs[0].address, "00010304,02"); // the compiled account indexes, the program index
     EXPECT_EQ(out.outputs[0].memo, "010203");
     EXPECT_EQ(out.feeUnits, 2u);
 }
@@ -797,7 +798,9 @@ TEST(SolanaTransaction, VersionZeroRebuild)
     for (const std::string& hex : TSTools::SplitWithSeparator(out.inputs[0].address, ',', false))
         build->accountKeys.push_back(TSTools::DecodeHex(hex));
     build->lookups = TSTools::DecodeHex(out.inputs[1].memo);
-    build->instructions = {{{{TSTools::DecodeHex(out.outputs[0].address), 3}, {{2}, 2}},
+    const std::vector<std::string> accounts = TSTools::SplitWithSeparator(out.outputs[0].address, ',', false);
+    ASSERT_EQ(accounts.size(), 2u);
+    build->instructions = {{{{TSTools::DecodeHex(accounts[0]), 3}, {TSTools::DecodeHex(accounts[1]), 2}},
                             TSTools::DecodeHex(out.outputs[0].memo)}};
     build->signatures = {TSTools::DecodeHex(out.txId)};
     const uint8_t header[3] = {static_cast<uint8_t>(out.feeUnits), static_cast<uint8_t>(out.feePrice),

@@ -1,0 +1,557 @@
+// Solana and Polkadot requests over the real library, device, currency and
+// wallet models (the wallet fixture's second configuration, which keeps a
+// Solana and a Polkadot wallet): messages in Base58, and Solana transactions
+// in both forms. Serialised transactions are the documented wire format of
+// the Solana currency fixtures (devicelib/currency/tests/data/
+// solana_vectors.py), legacy and version 0, with the fixture's signing key
+// replaced by the Solana wallet of the device.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsMoreChains.h"
+#include "app/testing/QueuedSpy.h"
+#include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "shared/tools/TSTools.h"
+
+using apptest::RequestSpies;
+using Bytes = std::vector<uint8_t>;
+using Status = TSInfo::WalletConnectMessageStatusE;
+
+Q_DECLARE_METATYPE(Bytes)
+
+namespace {
+
+constexpr auto kSol = apptest::wallets::kSol;
+constexpr auto kDot = apptest::wallets::kDot;
+const QString& kSolAddress = apptest::wallets::kSolAddress;
+const QString& kDotAddress = apptest::wallets::kDotAddress;
+
+// One "key" or "tx" line of the Solana currency fixtures.
+QString FixtureField(const QString& kind, const QString& name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("../../../devicelib/currency/tests/data/solana_vectors.txt")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        const QStringList parts = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '));
+        if (parts.size() == 3 && parts[0] == kind && parts[1] == name)
+            return parts[2];
+    }
+    return {};
+}
+
+QByteArray FixtureTx(const QString& name) { return QByteArray::fromHex(FixtureField("tx", name).toLatin1()); }
+
+// The Bitcoin-alphabet Base58 of the fixture keys (their own script's
+// encoder wrote them).
+QByteArray FixtureKey(const QString& name)
+{
+    Bytes bytes;
+    TSTools::DecodeBase58(FixtureField("key", name).toStdString(), &bytes, B58_bitcoin);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+Bytes ToBytes(const QByteArray& data) { return Bytes(data.begin(), data.end()); }
+
+QByteArray SolanaWalletKey()
+{
+    Bytes bytes;
+    TSTools::DecodeBase58(kSolAddress.toStdString(), &bytes, B58_bitcoin);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// A fixture message signed by the device's Solana wallet in place of the
+// fixture's source key.
+QByteArray OwnMessage(const QString& name)
+{
+    QByteArray message = FixtureTx(name);
+    return message.replace(FixtureKey("source"), SolanaWalletKey());
+}
+
+// The wire format a site sends: the signature count, a place of 64 zero
+// bytes per required signature, then the message.
+QByteArray WireTransaction(const QByteArray& message, int signatures)
+{
+    return QByteArray(1, char(signatures)) + QByteArray(64 * signatures, '\0') + message;
+}
+
+QJsonObject Serialised(const QByteArray& bytes)
+{
+    return {{"transaction", QString::fromLatin1(bytes.toBase64())}};
+}
+
+QJsonArray Numbers(int count, int first)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(first + i);
+    return list;
+}
+
+QJsonObject Key(const QString& pubkey) { return {{"pubkey", pubkey}, {"isSigner", true}, {"isWritable", true}}; }
+
+struct Account {
+    Bytes key;
+    uint8_t role;
+    bool operator==(const Account&) const = default;
+};
+
+std::vector<Account> Accounts(const SolanaInstruction& instruction)
+{
+    std::vector<Account> list;
+    for (const SolanaAccountMeta& meta : instruction.accounts)
+        list.push_back({meta.key, meta.privilege});
+    return list;
+}
+
+// Values that no accepted request would leave: a refused one must leave
+// them.
+void MarkParameters(TPSolana& solana)
+{
+    solana.reset();
+    solana.setDestination(QStringLiteral("marker"));
+    solana.setRefBlockHash(QStringLiteral("marker"));
+    solana.setSignatureEntries({Bytes{1}});
+    solana.setAdditionalData(Bytes{7});
+}
+
+bool ParametersMarked(const TPSolana& solana)
+{
+    return solana.destination() == QLatin1StringView("marker") && solana.refBlockHash() == QLatin1StringView("marker")
+           && solana.type() == TSInfo::SF_Transfer && solana.instructionList().empty()
+           && solana.signatureEntries() == TPSolana::ByteLists{Bytes{1}} && solana.additionalData() == Bytes{7};
+}
+
+}  // namespace
+
+class TestWalletConnectSolana : public QObject {
+    Q_OBJECT
+
+    apptest::WalletConnectWorld world;
+
+    std::unique_ptr<apptest::TestProtocol> Protocol()
+    {
+        auto p = world.Protocol();
+        p->confirmedWallets[kSol] = world.wallets->AddressesOfType(kSol);
+        p->confirmedWallets[kDot] = world.wallets->AddressesOfType(kDot);
+        return p;
+    }
+
+    TPSolana& solana() { return *world.parameters->solana(); }
+
+private slots:
+    void initTestCase()
+    {
+        world.Start([] { return apptest::PlugMoreChainsDevice("TS-walletconnect-solana"); },
+                    apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
+        QVERIFY(world.wallets->AddressesOfType(kSol).contains(kSolAddress));
+        QVERIFY(world.wallets->AddressesOfType(kDot).contains(kDotAddress));
+        QCOMPARE(FixtureKey("source").size(), 32);
+        QCOMPARE(SolanaWalletKey().size(), 32);
+    }
+
+    void cleanupTestCase() { world.Stop(); }
+
+    // Both message methods: Base58 of the Bitcoin alphabet ("Hello World!"
+    // is the Base58 draft's own example), the signing address under the
+    // method's own member name and permitted under the request's chain.
+    void signsBase58Messages_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("walletType");
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("status");
+        const QString sol = QStringLiteral("solana_signMessage");
+        const QString dot = QStringLiteral("polkadot_signMessage");
+        const QByteArray hello("Hello World!");
+        const QByteArray notText("\xff\xfe\x00\x41", 4);
+        const auto params = [](const char* message, const char* member, const QString& address) {
+            return QJsonValue(QJsonObject{{"message", message}, {member, address}});
+        };
+        for (const auto& [method, type, member, address] :
+             {std::tuple{sol, kSol, "pubkey", kSolAddress}, std::tuple{dot, kDot, "address", kDotAddress}}) {
+            const QByteArray tag = method.toLatin1() + ": ";
+            QTest::newRow(tag + "Hello World!") << method << int(type) << params("2NEpo7TZRRrLZSi2U", member, address)
+                                                << true << hello << int(TSInfo::WCMS_Normal);
+            QTest::newRow(tag + "bytes that are no UTF-8")
+                << method << int(type) << params("7YXACY", member, address) << true << notText
+                << int(TSInfo::WCMS_NonText);
+            QTest::newRow(tag + "leading zero bytes")
+                << method << int(type) << params("118wr", member, address) << true << QByteArray("\0\0hi", 4)
+                << int(TSInfo::WCMS_NonText);
+            // Characters outside the Bitcoin alphabet: the digit zero, the
+            // capital O, and hexadecimal with its "0x".
+            QTest::newRow(tag + "digit zero") << method << int(type) << params("2NEpo70ZRRrLZSi2U", member, address)
+                                              << false << QByteArray() << 0;
+            QTest::newRow(tag + "capital O") << method << int(type) << params("2NEpoOTZRRrLZSi2U", member, address)
+                                             << false << QByteArray() << 0;
+            QTest::newRow(tag + "0x hex") << method << int(type) << params("0x48656c6c6f", member, address) << false
+                                          << QByteArray() << 0;
+            QTest::newRow(tag + "message not a text")
+                << method << int(type) << QJsonValue(QJsonObject{{"message", 5}, {member, address}}) << false
+                << QByteArray() << 0;
+            QTest::newRow(tag + "no address") << method << int(type)
+                                              << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"}}) << false
+                                              << QByteArray() << 0;
+            QTest::newRow(tag + "params an array")
+                << method << int(type) << QJsonValue(QJsonArray{"2NEpo7TZRRrLZSi2U", address}) << false
+                << QByteArray() << 0;
+        }
+        // Polkadot names the signer "address", never "pubkey"; Solana the
+        // other way round.
+        QTest::newRow("polkadot with pubkey") << dot << int(kDot) << params("2NEpo7TZRRrLZSi2U", "pubkey", kDotAddress)
+                                              << false << QByteArray() << 0;
+        QTest::newRow("solana with address") << sol << int(kSol) << params("2NEpo7TZRRrLZSi2U", "address", kSolAddress)
+                                             << false << QByteArray() << 0;
+        // An address permitted only under another chain.
+        QTest::newRow("polkadot with the Solana wallet")
+            << dot << int(kDot) << params("2NEpo7TZRRrLZSi2U", "address", kSolAddress) << false << QByteArray() << 0;
+        QTest::newRow("solana with the Polkadot wallet")
+            << sol << int(kSol) << params("2NEpo7TZRRrLZSi2U", "pubkey", kDotAddress) << false << QByteArray() << 0;
+        QTest::newRow("solana request on the Polkadot chain")
+            << sol << int(kDot) << params("2NEpo7TZRRrLZSi2U", "pubkey", kSolAddress) << false << QByteArray() << 0;
+    }
+
+    void signsBase58Messages()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, walletType);
+        QFETCH(QJsonValue, params);
+        QFETCH(bool, accepted);
+        QFETCH(QByteArray, data);
+        QFETCH(int, status);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        const auto type = static_cast<TSInfo::WalletTypeE>(walletType);
+        QCOMPARE(p->processSessionRequest(7, QStringLiteral("topic"), type, method, params), accepted);
+        if (!accepted) {
+            QCOMPARE(spies.total(), 0);
+            return;
+        }
+        QCOMPARE(spies.total(), 1);
+        QCOMPARE(spies.sign.count(), 1);
+        const QList<QVariant> args = spies.sign.takeFirst();
+        QCOMPARE(args.at(0), QVariant(7));
+        QCOMPARE(args.at(1).toString(), QStringLiteral("topic"));
+        QCOMPARE(args.at(2).value<TSInfo::WalletTypeE>(), type);
+        QCOMPARE(args.at(3).toString(), type == kSol ? kSolAddress : kDotAddress);
+        QCOMPARE(args.at(4).toByteArray(), data);
+        QCOMPARE(args.at(5).value<TSInfo::SignDataTypeE>(), TSInfo::SDT_Default);
+        QCOMPARE(int(args.at(6).value<Status>()), status);
+        QCOMPARE(args.at(7).toString(), QString::fromUtf8(data));
+    }
+
+    // The serialised form, legacy and version 0, as a site sends it (with
+    // places for the signatures) and as the bare message: the library's
+    // decoding becomes the custom instructions of TPSolana, each
+    // instruction's accounts ending with its program.
+    void readsSerialisedTransactions_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("instructionAccounts");
+        QTest::addColumn<Bytes>("instructionData");
+        QTest::addColumn<int>("signatures");
+        QTest::addColumn<int>("accountKeys");
+        QTest::addColumn<Bytes>("header");
+        QTest::addColumn<Bytes>("lookups");
+        const QByteArray legacy = OwnMessage("native_message");
+        const QByteArray v0 = OwnMessage("v0_message");
+        // System Program transfer of 1,234,567,890 lamports (instruction 2).
+        const Bytes transfer = ToBytes(QByteArray::fromHex("02000000d202964900000000"));
+        QTest::newRow("legacy, as a site sends it")
+            << WireTransaction(legacy, 1) << 3 << transfer << 1 << 3 << Bytes{1, 0, 1} << Bytes{};
+        QTest::newRow("legacy message alone") << legacy << 3 << transfer << 0 << 3 << Bytes{1, 0, 1} << Bytes{};
+        // Header 2 0 1, one compiled instruction whose account indexes and
+        // program index the decoding gives as two entries, and the lookup
+        // part kept.
+        QTest::newRow("version 0, as a site sends it")
+            << WireTransaction(v0, 2) << 2 << Bytes{1, 2, 3} << 2 << 3 << Bytes{2, 0, 1}
+            << ToBytes(FixtureTx("v0_lookups"));
+    }
+
+    void readsSerialisedTransactions()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, instructionAccounts);
+        QFETCH(Bytes, instructionData);
+        QFETCH(int, signatures);
+        QFETCH(int, accountKeys);
+        QFETCH(Bytes, header);
+        QFETCH(Bytes, lookups);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        QSignalSpy typeChanged(&solana(), &TPSolana::typeChanged);
+        QVERIFY(p->processSessionRequest(11, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         Serialised(bytes)));
+        QCOMPARE(spies.total(), 1);
+        QCOMPARE(spies.transaction.count(), 1);
+        const QList<QVariant> args = spies.transaction.takeFirst();
+        QCOMPARE(args.at(0), QVariant(11));
+        QCOMPARE(args.at(2).value<TSInfo::WalletTypeE>(), kSol);
+        QCOMPARE(args.at(3).toString(), kSolAddress);
+        QCOMPARE(args.at(4).toBool(), false);
+
+        const TPSolana& s = solana();
+        QCOMPARE(s.destination(), QString());
+        QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
+        QVERIFY(typeChanged.count() >= 1);
+        // The fixture's blockhash, as the library writes it: upper-case hex.
+        const QByteArray message = bytes.mid(bytes.size() - OwnMessage(lookups.empty() ? "native_message"
+                                                                                         : "v0_message").size());
+        const int blockhashAt = (lookups.empty() ? 0 : 1) + 3 + 1 + 32 * accountKeys;
+        QCOMPARE(s.refBlockHash(), QString::fromLatin1(message.mid(blockhashAt, 32).toHex().toUpper()));
+        QCOMPARE(s.instructionList().size(), size_t(1));
+        const SolanaInstruction& instruction = s.instructionList().front();
+        QCOMPARE(int(instruction.accounts.size()), instructionAccounts);
+        for (const SolanaAccountMeta& meta : instruction.accounts)
+            QCOMPARE(meta.privilege, uint8_t(2));
+        QCOMPARE(instruction.data, instructionData);
+        QCOMPARE(int(s.signatureEntries().size()), signatures);
+        for (const Bytes& signature : s.signatureEntries())
+            QCOMPARE(signature, Bytes(64, 0));
+        QCOMPARE(int(s.messageAccountKeys().size()), accountKeys);
+        QCOMPARE(s.messageAccountKeys().front(), ToBytes(SolanaWalletKey()));
+        QCOMPARE(Bytes(s.headerBytes().begin(), s.headerBytes().end()), header);
+        QCOMPARE(s.additionalData(), lookups);
+        if (lookups.empty()) {
+            // Legacy: the transfer's accounts are the wallet and the
+            // recipient, then the System Program.
+            QCOMPARE(instruction.accounts[0].key, ToBytes(SolanaWalletKey()));
+            QCOMPARE(instruction.accounts[1].key, ToBytes(FixtureKey("destination")));
+            QCOMPARE(instruction.accounts[2].key, Bytes(32, 0));
+            QCOMPARE(s.messageAccountKeys()[1], ToBytes(FixtureKey("destination")));
+            QCOMPARE(s.messageAccountKeys()[2], Bytes(32, 0));
+        } else {
+            QCOMPARE(instruction.accounts[0].key, (Bytes{0, 1, 3, 4}));
+            QCOMPARE(instruction.accounts[1].key, Bytes{2});
+        }
+    }
+
+    // Refusals of the serialised form leave TPSolana as it was: text that is
+    // no Base64 ends without a signal, bytes that the library cannot decode
+    // with sessionError, a fee payer the session does not permit without a
+    // signal.
+    void refusesSerialisedTransactions_data()
+    {
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<bool>("decodingError");
+        QTest::addColumn<int>("walletType");
+        QTest::newRow("not Base64") << QJsonValue(QJsonObject{{"transaction", "abc"}}) << false << int(kSol);
+        QTest::newRow("empty text") << QJsonValue(QJsonObject{{"transaction", ""}}) << false << int(kSol);
+        QTest::newRow("characters outside Base64")
+            << QJsonValue(QJsonObject{{"transaction", "AQID*AAA"}}) << false << int(kSol);
+        QTest::newRow("no transaction") << QJsonValue(Serialised(QByteArray("not a Solana transaction"))) << true
+                                        << int(kSol);
+        QTest::newRow("message cut short")
+            << QJsonValue(Serialised(WireTransaction(OwnMessage("native_message").left(120), 1))) << true
+            << int(kSol);
+        QTest::newRow("fee payer not permitted")
+            << QJsonValue(Serialised(WireTransaction(FixtureTx("native_message"), 1))) << false << int(kSol);
+        // Not a text: the JSON form is read, and it has no fee payer.
+        QTest::newRow("transaction a number") << QJsonValue(QJsonObject{{"transaction", 12}}) << false << int(kSol);
+        QTest::newRow("params an array")
+            << QJsonValue(QJsonArray{QString::fromLatin1(WireTransaction(OwnMessage("native_message"), 1).toBase64())})
+            << false << int(kSol);
+    }
+
+    void refusesSerialisedTransactions()
+    {
+        QFETCH(QJsonValue, params);
+        QFETCH(bool, decodingError);
+        QFETCH(int, walletType);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        QVERIFY(!p->processSessionRequest(12, QStringLiteral("topic"), static_cast<TSInfo::WalletTypeE>(walletType),
+                                          QStringLiteral("solana_signTransaction"), params));
+        QCOMPARE(spies.error.count(), decodingError ? 1 : 0);
+        if (decodingError)
+            QCOMPARE(spies.error.takeFirst().at(0).toString(), QStringLiteral("Error decoding transaction data"));
+        QCOMPARE(spies.total(), 0);
+        QVERIFY(ParametersMarked(solana()));
+    }
+
+    // The JSON form: each instruction's keys in order with the program id
+    // last, every role byte 2, data cut to bytes, and the signature entries
+    // of 64 bytes (Ed25519; the library's builder refuses others): null is a
+    // place of 64 zero bytes, 64 numbers are those bytes, any other count
+    // gives no entry.
+    void readsJsonTransactions()
+    {
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        const QString memo = FixtureField("key", "memo");
+        const QString system = QStringLiteral("11111111111111111111111111111111");
+        const QString destination = FixtureField("key", "destination");
+        QJsonArray signatures = {QJsonObject{{"signature", QJsonValue::Null}, {"publicKey", kSolAddress}},
+                                 QJsonObject{{"signature",
+                                              QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 200)}}}},
+                                 QJsonObject{{"signature", QJsonObject{{"data", Numbers(32, 1)}}}},
+                                 QJsonObject{{"signature", QJsonObject{{"data", Numbers(65, 1)}}}},
+                                 QJsonObject{{"signature", "not an object"}},
+                                 QJsonObject{{"publicKey", kSolAddress}},
+                                 QJsonValue(7)};
+        const QJsonObject params{
+            {"feePayer", kSolAddress},
+            {"recentBlockhash", FixtureField("key", "blockhash")},
+            {"instructions",
+             QJsonArray{QJsonObject{{"programId", system},
+                                    {"keys", QJsonArray{Key(kSolAddress), Key(destination)}},
+                                    {"data", QJsonArray{2, 0, 0, 0, 0x1D2, 0x296, 0x49, 0, 0, 0, 0, 0}}},
+                        QJsonObject{{"programId", memo}, {"keys", QJsonArray{}}, {"data", "aGk="}}}},
+            {"signatures", signatures}};
+        QVERIFY(p->processSessionRequest(13, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QCOMPARE(spies.transaction.count(), 1);
+        QCOMPARE(spies.transaction.first().at(3).toString(), kSolAddress);
+        QCOMPARE(spies.total(), 1);
+
+        const TPSolana& s = solana();
+        QCOMPARE(s.destination(), QString());
+        QCOMPARE(s.refBlockHash(), FixtureField("key", "blockhash"));
+        QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
+        QCOMPARE(s.instructionList().size(), size_t(2));
+        const std::vector<Account> transfer = {{ToBytes(SolanaWalletKey()), 2},
+                                               {ToBytes(FixtureKey("destination")), 2},
+                                               {Bytes(32, 0), 2}};
+        QVERIFY(Accounts(s.instructionList()[0]) == transfer);
+        QCOMPARE(s.instructionList()[0].data, ToBytes(QByteArray::fromHex("02000000d296490000000000")));
+        // No keys: the program alone; data that is no array is none.
+        QVERIFY(Accounts(s.instructionList()[1]) == (std::vector<Account>{{ToBytes(FixtureKey("memo")), 2}}));
+        QCOMPARE(s.instructionList()[1].data, Bytes());
+        Bytes second;
+        for (int i = 0; i < 64; ++i)
+            second.push_back(uint8_t(200 + i));
+        QCOMPARE(s.signatureEntries(), (TPSolana::ByteLists{Bytes(64, 0), second}));
+        QVERIFY(s.messageAccountKeys().empty());
+        QCOMPARE(Bytes(s.headerBytes().begin(), s.headerBytes().end()), (Bytes{1, 0, 1}));
+        QVERIFY(s.additionalData().empty());
+    }
+
+    // What the handler hands over is enough for the library to rebuild the
+    // very message the site sent, legacy and version 0, each instruction
+    // with its own program: the device signs what the site asked for. The
+    // JSON form's signature entries are 64 bytes, which the builder takes.
+    void rebuildsTheSitesMessage_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("legacy transfer") << Serialised(WireTransaction(OwnMessage("native_message"), 1))
+                                         << OwnMessage("native_message");
+        // Token-account creation and token transfer: two programs.
+        QTest::newRow("legacy, two instructions") << Serialised(WireTransaction(OwnMessage("create_message"), 1))
+                                                  << OwnMessage("create_message");
+        QTest::newRow("version 0") << Serialised(WireTransaction(OwnMessage("v0_message"), 2))
+                                   << OwnMessage("v0_message");
+        // The same transfer described in JSON, as web3.js's legacy
+        // Transaction writes it: the fee payer's place not yet signed, or
+        // already holding a signature.
+        const auto json = [](const QJsonValue& signature) {
+            const QJsonArray data = {2, 0, 0, 0, 0xd2, 0x02, 0x96, 0x49, 0, 0, 0, 0};
+            return QJsonObject{
+                {"feePayer", kSolAddress},
+                {"recentBlockhash", FixtureField("key", "blockhash")},
+                {"instructions",
+                 QJsonArray{QJsonObject{{"programId", "11111111111111111111111111111111"},
+                                        {"keys", QJsonArray{Key(kSolAddress), Key(FixtureField("key", "destination"))}},
+                                        {"data", data}}}},
+                {"signatures", QJsonArray{QJsonObject{{"signature", signature}, {"publicKey", kSolAddress}}}}};
+        };
+        QTest::newRow("JSON, place not signed") << json(QJsonValue::Null) << OwnMessage("native_message");
+        QTest::newRow("JSON, signed place") << json(QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 1)}})
+                                            << OwnMessage("native_message");
+    }
+
+    void rebuildsTheSitesMessage()
+    {
+        QFETCH(QJsonObject, params);
+        QFETCH(QByteArray, message);
+        auto p = Protocol();
+        QVERIFY(p->processSessionRequest(16, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
+        world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
+        QVERIFY(built.wait(1, apptest::walletconnect::kWait));
+        QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        // The wallet's records follow the message.
+        QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
+    }
+
+    // An empty instruction list is accepted, and the type follows the list.
+    void acceptsNoInstructions()
+    {
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        const QJsonObject params{
+            {"feePayer", kSolAddress}, {"recentBlockhash", "blockhash"}, {"instructions", QJsonArray{}}};
+        QVERIFY(p->processSessionRequest(14, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QCOMPARE(spies.transaction.count(), 1);
+        QCOMPARE(solana().type(), TSInfo::SF_Transfer);
+        QVERIFY(solana().instructionList().empty());
+        QVERIFY(solana().signatureEntries().empty());
+        QCOMPARE(solana().refBlockHash(), QStringLiteral("blockhash"));
+    }
+
+    void refusesJsonTransactions_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        const QJsonObject good{
+            {"feePayer", kSolAddress},
+            {"recentBlockhash", "blockhash"},
+            {"instructions", QJsonArray{QJsonObject{{"programId", "11111111111111111111111111111111"},
+                                                    {"keys", QJsonArray{Key(kSolAddress)}}}}}};
+        const auto with = [&](const char* member, const QJsonValue& value) {
+            QJsonObject changed = good;
+            changed.insert(QLatin1StringView(member), value);
+            return changed;
+        };
+        const auto instruction = [&](const QJsonValue& programId, const QJsonValue& keys) {
+            QJsonObject one{{"programId", programId}, {"keys", keys}};
+            return with("instructions", QJsonArray{one});
+        };
+        QTest::newRow("fee payer not permitted") << with("feePayer", FixtureField("key", "destination"));
+        QTest::newRow("fee payer of another chain") << with("feePayer", kDotAddress);
+        QTest::newRow("no fee payer") << [&] { QJsonObject o = good; o.remove("feePayer"); return o; }();
+        QTest::newRow("blockhash not a text") << with("recentBlockhash", 5);
+        QTest::newRow("instructions not an array") << with("instructions", QJsonObject{});
+        QTest::newRow("instruction not an object") << with("instructions", QJsonArray{"x"});
+        QTest::newRow("program id with a zero")
+            << instruction("1111111111111111111111111111111O", QJsonArray{Key(kSolAddress)});
+        QTest::newRow("program id not a text") << instruction(5, QJsonArray{Key(kSolAddress)});
+        QTest::newRow("keys not an array") << instruction("11111111111111111111111111111111", QJsonObject{});
+        QTest::newRow("key with a zero")
+            << instruction("11111111111111111111111111111111", QJsonArray{Key("0x" + kSolAddress)});
+        QTest::newRow("key not an object") << instruction("11111111111111111111111111111111", QJsonArray{kSolAddress});
+        QTest::newRow("key without pubkey")
+            << instruction("11111111111111111111111111111111", QJsonArray{QJsonObject{{"publicKey", kSolAddress}}});
+    }
+
+    void refusesJsonTransactions()
+    {
+        QFETCH(QJsonObject, params);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        QVERIFY(!p->processSessionRequest(15, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                          params));
+        QCOMPARE(spies.total(), 0);
+        QVERIFY(ParametersMarked(solana()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestWalletConnectSolana>(argc, argv);
+}
+
+#include "tst_walletconnect_solana.moc"
