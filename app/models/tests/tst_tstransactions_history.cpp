@@ -857,9 +857,14 @@ void TestTSTransactionsHistory::deviceChanges()
     QVERIFY(Script(standardRoutes(1500)));
     proxy->setMultiFilter(QVariantMap{{QStringLiteral("publicAddress"), QStringLiteral("^") + kBtcWitness}});
     QVERIFY(m.model.refreshingTransactions());
+    // Emitted on a worker thread, possibly before a wait() could begin:
+    // the spy's count is what to wait on, then the model's queued handling
+    // (posted before the spy heard it) is delivered.
     QSignalSpy changed(lib.get(), &TSLib::currentDeviceChanged);
+    const qsizetype seen1 = changed.count();
     lib->setCurrentDevice(deviceB.id);
-    QVERIFY(changed.wait(kWait));
+    QVERIFY(QTest::qWaitFor([&] { return changed.count() > seen1; }, kWait));
+    QCoreApplication::processEvents(); // the model's own, queued, handling
     QCOMPARE(m.model.rowCount(), 0);
     QCOMPARE(Access::cacheEntries(m.model), 0);
     QCOMPARE(Access::tracked(m.model), 0);
@@ -870,13 +875,17 @@ void TestTSTransactionsHistory::deviceChanges()
     QCoreApplication::processEvents();
     QCOMPARE(m.model.rowCount(), 0);
 
+    const qsizetype seen2 = changed.count();
     lib->setCurrentDevice(255);
-    QVERIFY(changed.wait(kWait));
+    QVERIFY(QTest::qWaitFor([&] { return changed.count() > seen2; }, kWait));
+    QCoreApplication::processEvents(); // the model's own, queued, handling
     QCOMPARE(HistoryReceivers(*lib), before);
     proxy.reset();
     QVERIFY(Script(standardRoutes()));
+    const qsizetype seen3 = changed.count();
     lib->setCurrentDevice(deviceB.id);
-    QVERIFY(changed.wait(kWait));
+    QVERIFY(QTest::qWaitFor([&] { return changed.count() > seen3; }, kWait));
+    QCoreApplication::processEvents(); // the model's own, queued, handling
     QCOMPARE(HistoryReceivers(*lib), before + 1);
     QVERIFY(apptest::NoWorkerLeft(*lib));
     QVERIFY(loadWallets());
@@ -932,9 +941,14 @@ void TestTSTransactionsHistory::deviceChangeEndsStatusAndChecks()
 
     QueuedSpy statusReplies(lib.get(), &TSLib::transactionStatusFilled);
     QSignalSpy refreshing(&m.model, &TSTransactions::refreshingTransactionsChanged);
+    // Emitted on a worker thread, possibly before a wait() could begin:
+    // the spy's count is what to wait on, then the model's queued handling
+    // (posted before the spy heard it) is delivered.
     QSignalSpy changed(lib.get(), &TSLib::currentDeviceChanged);
+    const qsizetype seen4 = changed.count();
     lib->setCurrentDevice(toNone ? 255 : deviceB.id);
-    QVERIFY(changed.wait(kWait));
+    QVERIFY(QTest::qWaitFor([&] { return changed.count() > seen4; }, kWait));
+    QCoreApplication::processEvents(); // the model's own, queued, handling
     QVERIFY(statusReplies.count() == 0);
     QVERIFY(!m.model.refreshingTransactions());
     QCOMPARE(refreshing.count(), 1);
@@ -948,8 +962,10 @@ void TestTSTransactionsHistory::deviceChangeEndsStatusAndChecks()
     QCOMPARE(refreshing.count(), 1);
 
     // Back to device A for whatever follows.
+    const qsizetype seen5 = changed.count();
     lib->setCurrentDevice(deviceA.id);
-    QVERIFY(changed.wait(kWait));
+    QVERIFY(QTest::qWaitFor([&] { return changed.count() > seen5; }, kWait));
+    QCoreApplication::processEvents(); // the model's own, queued, handling
     QVERIFY(apptest::NoWorkerLeft(*lib));
     QVERIFY(loadWallets());
 }
