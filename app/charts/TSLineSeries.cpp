@@ -94,6 +94,6 @@ void TSSplineSeries::setupAnimations(TSChartInfo::AnimationOptions options, int 
 {
     if (!chartItem())
         return;
-    // XY animations: a TSSplineAnimation in place of the TSXYAnimation.
+    // The base gives a spline item a TSSplineAnimation.
     TSXYSeries::setupAnimations(options, duration, curve);
 }

@@ -1,5 +1,7 @@
 #include "TSXYChartItem.h"
 
+#include "TSSplineAnimation.h"
+
 #include "TSChartPresenter.h"
 #include "TSChartW.h"
 #include "TSXYDomain.h"
@@ -170,13 +172,11 @@ void TSXYChartItem::handleDomainUpdated()
 
 void TSXYChartItem::applyPoints(const QList<QPointF>& oldPoints, const QList<QPointF>& newPoints, int index)
 {
-    Q_UNUSED(oldPoints)
-    Q_UNUSED(index)
+    if (auto* animation = qobject_cast<TSXYAnimation*>(animation_))
+        animation->setup(oldPoints, newPoints, index);
     points_ = newPoints;
     dirty_ = false;
     if (animation_) {
-        // XY animations: set the animation up from oldPoints to newPoints
-        // at index here, before it starts.
         TSChartPresenter::queueAnimationStart(animation_);
         return;
     }
@@ -432,11 +432,9 @@ QList<QPointF> TSSplineChartItem::controlPointsFor(const QList<QPointF>& points)
 
 void TSSplineChartItem::applyPoints(const QList<QPointF>& oldPoints, const QList<QPointF>& newPoints, int index)
 {
-    Q_UNUSED(oldPoints)
-    Q_UNUSED(index)
     const QList<QPointF> controls = newPoints.size() > 1 ? controlPointsFor(newPoints) : QList<QPointF>();
-    // XY animations: set the spline animation up from the old to the new
-    // points and control points at index here.
+    if (auto* animation = qobject_cast<TSSplineAnimation*>(splineAnimation_))
+        animation->setup(oldPoints, newPoints, controlPoints_, controls, index);
     points_ = newPoints;
     controlPoints_ = controls;
     dirty_ = false;

@@ -59,6 +59,10 @@ public Q_SLOTS:
     void handleDomainUpdated() override;
 
 protected:
+    // The animations write their frames into the item and rebuild it.
+    friend class TSXYAnimation;
+    friend class TSSplineAnimation;
+
     virtual void refreshGeometry() {}
     virtual void applyPoints(const QList<QPointF>& oldPoints, const QList<QPointF>& newPoints, int index);
 
@@ -171,8 +175,8 @@ private:
     QPen pointsPen_;
     bool pointsVisible_ = false;
     QList<QPointF> controlPoints_;
-    // XY animations: the spline animation (a TSSplineAnimation) also plays
-    // the control points.
+    // The spline animation (a TSSplineAnimation) also plays the control
+    // points.
     TSChartAnimation* splineAnimation_ = nullptr;
     bool pointLabelsVisible_ = false;
     QString pointLabelsFormat_;

@@ -3,6 +3,7 @@
 #include "TSChartElement.h"
 #include "TSChartPresenter.h"
 #include "TSChartUnset.h"
+#include "TSSplineAnimation.h"
 #include "TSXYChartItem.h"
 #include "TSValueAxis.h"
 #include "TSXYDomain.h"
@@ -55,19 +56,22 @@ void TSXYSeries::setupDomain()
 
 void TSXYSeries::setupAnimations(TSChartInfo::AnimationOptions options, int duration, const QEasingCurve& curve)
 {
-    Q_UNUSED(options)
-    Q_UNUSED(duration)
-    Q_UNUSED(curve)
     TSChartItem* item = chartItem();
     if (!item)
         return;
     if (TSChartAnimation* animation = item->animation())
         animation->stopAndDiscard();
-    // XY animations: with options holding SeriesAnimations, a new
-    // TSXYAnimation(item, duration, curve) becomes the item's animation
-    // here. Until then the item draws every change at once.
-    if (auto* xyItem = qobject_cast<TSXYChartItem*>(item))
+    auto* xyItem = qobject_cast<TSXYChartItem*>(item);
+    if (!xyItem)
+        return;
+    if (!options.testFlag(TSChartInfo::SeriesAnimations)) {
         xyItem->setAnimation(nullptr);
+        return;
+    }
+    if (auto* splineItem = qobject_cast<TSSplineChartItem*>(xyItem))
+        splineItem->setAnimation(new TSSplineAnimation(splineItem, duration, curve));
+    else
+        xyItem->setAnimation(new TSXYAnimation(xyItem, duration, curve));
 }
 
 int TSXYSeries::defaultAxisKind(Qt::Orientation orientation) const
