@@ -1,14 +1,14 @@
 // The chart item's series and axis management: series declared in QML or
 // made by createSeries, and the axes they name. The generic part works on
 // TSSeries and TSAxis, line and spline series go through TSXYSeries and its
-// axis holder (TSAxes); the places that need the value axis or the pie
-// series are marked and answer nothing until those classes are here.
+// axis holder (TSAxes); a pie series takes no axes.
 #include "TSChart.h"
 
 #include "TSAxis.h"
 #include "TSChartElement.h"
 #include "TSChartW.h"
 #include "TSLineSeries.h"
+#include "TSPieSeries.h"
 #include "TSSeries.h"
 #include "TSValueAxis.h"
 #include "TSXYDomain.h"
@@ -229,13 +229,13 @@ TSAxis* TSChart::defaultAxisFor(Qt::Orientation orientation, TSSeries* series)
 
 TSSeries* TSChart::newSeries(int type)
 {
-    // Pie series: type 1 makes a TSPieSeries.
     switch (type) {
     case TSChartInfo::SeriesTypeLine:
         return new TSLineSeries;
     case TSChartInfo::SeriesTypeSpline:
         return new TSSplineSeries;
     case TSChartInfo::SeriesTypePie:
+        return new TSPieSeries;
     default:
         return nullptr;
     }

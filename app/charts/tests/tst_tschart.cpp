@@ -333,8 +333,6 @@ void TestChart::seriesManagement()
     QCOMPARE(chart.count(), 0);
     QCOMPARE(chart.series(0), nullptr);
     QCOMPARE(chart.createSeries(5), nullptr);
-    // Pie charts are not part of the module yet.
-    QCOMPARE(chart.createSeries(TSChartInfo::SeriesTypePie), nullptr);
     QCOMPARE(chart.axisX(), nullptr);
     QCOMPARE(chart.axisY(), nullptr);
 
