@@ -145,6 +145,9 @@ TSTransactions::TSTransactions(TSLib* lib, TSSettings* settings, TSFiatCurrencie
     // --- Building, signing and sending: signed transactions and broadcasts.
     connectSending();
 
+    // --- Speed-up: the replaced transaction's details (EVM chains).
+    connectSpeedup();
+
     const int intervalSecs = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
     updateTimer_.start(std::max(intervalSecs, kMinUpdateIntervalSecs) * 1000);
     statusTimer_.start(kStatusPollMs);

@@ -560,6 +560,14 @@ public:
     static QString sentKey(TSInfo::WalletTypeE walletType, const QString& id);
 
     // --- Speed-up (TSTransactionsSpeedup.cpp) ---
+    // Builds, unsigned, the replacement of a pending sent transaction with
+    // a higher fee: the Bitcoin family spends every input of the replaced
+    // one plus what the fee set in the form needs; EVM chains reuse the
+    // replaced nonce, with the details asked from the service. Answered by
+    // unsignedTransactionGenerated (with an error and empty data when it
+    // cannot be built).
+    Q_INVOKABLE void generateUnsignedSpeedupTransaction(uchar device, TSInfo::WalletTypeE walletType, QString txHash,
+                                                        bool skipAutoParameters);
 
 signals:
     void transactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
@@ -635,6 +643,8 @@ private slots:
                            QString context);
 
     // --- Speed-up (TSTransactionsSpeedup.cpp) ---
+    void onTransactionDetailsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString txID,
+                                    transactionDataS transaction, QString sourceInfo, QString context);
 
 private:
     bool validRow(const QModelIndex& index) const;
@@ -796,6 +806,11 @@ private:
     QHash<QString, savedTxInfo> signedHold_;
 
     // --- Speed-up ---
+    // Connects the details replies of the EVM road (from the constructor).
+    void connectSpeedup();
+    // The Bitcoin road under the model lock: fills TPBitcoin with the
+    // replacement's inputs and answers EC_NO_ERROR, or the error to emit.
+    TSInfo::ErrorCodeE prepareBitcoinSpeedup(const transactionInfo& row, const QString& source);
 
     static TSTransactions* instance_;
 

@@ -616,6 +616,10 @@ bool TSTransactions::updateListedTransaction(QList<transactionInfo>& list, const
             entry.hash = row.hash;
             roles << HashRole;
         }
+        // What the replacement spends, shown by no role: a further speed-up
+        // of this row must spend these, not those of the replaced one.
+        if (!row.inputs.isEmpty())
+            entry.inputs = row.inputs;
         if (entry.amount.value() != row.amount.value()) {
             entry.amount = row.amount;
             roles << AmountRole << AmountFiatRole;

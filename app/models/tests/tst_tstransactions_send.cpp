@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -480,6 +481,153 @@ private slots:
         // In the block chain but without its confirmations yet: a Bitcoin
         // transaction stays pending until the history counts them.
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    }
+
+    // Bitcoin speed-up end to end: A (the review road's transaction) is
+    // replaced by B, which spends every input of A plus a further coin for
+    // its higher amount and fee. The unconfirmed outputs are
+    // listed, A's change first: a replacement never spends an output of the
+    // transaction it replaces or of its chain, so the coin of a third
+    // transaction is taken instead. The chain is written once under A and
+    // the one listed row becomes B, with B's inputs.
+    void bitcoinSpeedupChain()
+    {
+        const QString idA = ExpectedId("bitcoin");
+        QVERIFY(!idA.isEmpty());
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        Model m(*this);
+        const QByteArray signedA = SignBitcoin(m);
+        QVERIFY(!signedA.isEmpty());
+        QCOMPARE(Send(m, kBtc, signedA, false).value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(m.model.rowCount(), 1);
+        QVERIFY(m.value(0, TSTransactions::CanSpeedupRole).toBool());
+
+        // The wallet's outputs with the unconfirmed ones: A's change (38000
+        // at A:1), then a coin of an unrelated transaction.
+        const btcwallet::Tx a = Previous(0x11, 0, 60000);
+        const btcwallet::Tx b = Previous(0x22, 1, 50000);
+        const btcwallet::Tx c = Previous(0x33, 0, 40000);
+        const auto hexOf = [](const Bytes& bytes) {
+            return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+                .toHex()
+                .toStdString();
+        };
+        const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
+            return "{\"address\":\"" + btcwallet::kSource + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":16}";
+        };
+        const auto rawItem = [&hexOf](const btcwallet::Tx& tx) {
+            return "{\"txHash\":\"" + btcwallet::Lower(btcwallet::DisplayId(tx)) + "\",\"hexStr\":\""
+                   + hexOf(btcwallet::Serialize(tx, false)) + "\"}";
+        };
+        // The previous transactions of the coins spent, in the library's
+        // key order, which is how it asks for them.
+        const auto rawOf = [&rawItem](std::vector<btcwallet::Tx> txs) {
+            std::sort(txs.begin(), txs.end(), [](const btcwallet::Tx& x, const btcwallet::Tx& y) {
+                return btcwallet::Lower(btcwallet::DisplayId(x)) < btcwallet::Lower(btcwallet::DisplayId(y));
+            });
+            std::string joined;
+            for (const btcwallet::Tx& tx : txs)
+                joined += (joined.empty() ? "" : ",") + rawItem(tx);
+            return "[" + joined + "]";
+        };
+        const auto idOf = [](const btcwallet::Tx& tx) { return QString::fromStdString(btcwallet::DisplayId(tx)).toUpper(); };
+        // "<display id>:<index>" of every input of a transaction body.
+        const auto inputsOf = [](const QByteArray& data) {
+            QStringList keys;
+            for (const btcwallet::TxInput& in : btcwallet::ReadBody(Bytes(data.cbegin(), data.cend())).inputs) {
+                Bytes id = in.previousId;
+                std::reverse(id.begin(), id.end());
+                keys.append(QString::fromLatin1(
+                                QByteArray(reinterpret_cast<const char*>(id.data()), qsizetype(id.size())).toHex())
+                                .toUpper()
+                            + QLatin1Char(':') + QString::number(in.index));
+            }
+            keys.sort();
+            return keys;
+        };
+
+        // One replacement: outputs listed, amount and fee set by the form,
+        // the unsigned build, the device's signature and the broadcast with
+        // the replaced id. Answers the signed bytes (empty on a failure).
+        const auto replace = [&](const std::string& unspent, const std::string& raw, const QString& replaced, quint64 amount, quint64 fee,
+                                 QStringList* inputs) -> QByteArray {
+            const auto failed = [](int step) { qWarning("replacement failed at step %d", step); return QByteArray(); };
+            // The balance refresh a broadcast starts lists the outputs too:
+            // its late answer must not stand for this round's listing.
+            if (!QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait) || !apptest::NoWorkerLeft(*lib))
+                return failed(0);
+            if (!Script({Route(kBtcBase + "getUnspent", NodeReply(unspent)),
+                         Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
+                         Route(kBtcBase + "sendTransaction", NodeReply("\"accepted\""))}))
+                return failed(1);
+            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+            m.model.fillUnspentTransactions(kBtc, source, true);
+            // Other wallets of the key may be answered first: wait for the
+            // source's own listing.
+            const auto listed = [&] {
+                for (const QList<QVariant>& reply : std::as_const(outputs))
+                    if (reply.at(2).toString() == source)
+                        return true;
+                return false;
+            };
+            while (!listed())
+                if (!outputs.wait(kWait))
+                    return failed(2);
+            TPBitcoin& btc = *m.parameters.bitcoin();
+            btc.setAmount(TSAmount(amount));
+            btc.setFee(TSAmount(fee));
+            QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+            m.model.generateUnsignedSpeedupTransaction(device.id, kBtc, replaced, false);
+            // A speed-up refused at once answers before it returns.
+            if (built.isEmpty() && !built.wait(kWait))
+                return failed(3);
+            if (built.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+                return failed(3);
+            if (built.at(0).at(4).toString() != source)
+                return failed(4);
+            const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+            *inputs = inputsOf(unsignedData);
+            signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
+            QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+            m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
+            if (!generated.wait(kWait) || generated.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+                return failed(5);
+            const QByteArray signedData = generated.at(0).at(3).toByteArray();
+            QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+            m.model.sendTransaction(kBtc, signedData, TSAmount(0ull), false, replaced);
+            if (!sent.wait(kWait) || sent.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
+                return failed(6);
+            if (BodiesOn(kBtcBase + "sendTransaction") != std::vector<std::string>{SendBody(signedData)})
+                return failed(7);
+            return signedData;
+        };
+
+        const std::string lowerA = idA.toLower().toStdString();
+        const std::string lowerC = btcwallet::Lower(btcwallet::DisplayId(c));
+        const QStringList inputsOfA = inputsOf(signedA);
+        QCOMPARE(inputsOfA, (QStringList{idOf(a) + QStringLiteral(":0"), idOf(b) + QStringLiteral(":1")}));
+
+        // 100000 + 20000 exceeds A's 110000 of inputs: one more coin.
+        QStringList inputsOfB;
+        const QByteArray signedB =
+            replace("[" + element(lowerA, 1, 38000) + "," + element(lowerC, 0, 40000) + "]", rawOf({a, b, c}), idA,
+                    100000, 20000,
+                    &inputsOfB);
+        QVERIFY(!signedB.isEmpty());
+        QCOMPARE(inputsOfB, (QStringList{inputsOfA + QStringList{idOf(c) + QStringLiteral(":0")}}));
+        const QString idB = QString::fromStdString(
+            btcwallet::DisplayId(btcwallet::ReadBody(Bytes(signedB.cbegin(), signedB.cend())))).toUpper();
+        const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{idA});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + idA).toString(),
+                 escapeSettingsText(idB));
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idB);
+        QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB}));
+        QVERIFY(m.value(0, TSTransactions::IsSpeedupRole).toBool());
+
+        settings->removeSetting(replacementsRoot + QLatin1Char('.') + idA);
     }
 
     // Ethereum in one step: the nonce from the node service, the chain id
