@@ -71,6 +71,18 @@ bool movesNft(const TSTransactions::transactionInfo& row, bool velasCounts)
            || isLegacyNftContract(row.contract);
 }
 
+// True when createAllTransactions, given no saved record, answers the row
+// alone and unchanged: no EOS actions, no Cardano certificate, no
+// network-only call, no transfer between two own wallets.
+bool shownOnce(const TSTransactions::transactionInfo& row)
+{
+    const TSInfo::BaseTypeE base = baseOf(row.walletType);
+    const bool plainKind = row.type == TSInfo::TT_Transfer || row.type == TSInfo::TT_Exchange;
+    return (plainKind || (base != TSInfo::BT_eos && base != TSInfo::BT_cardano)) && row.type != TSInfo::TT_Approve
+           && row.type != TSInfo::TT_TransferOut && row.type != TSInfo::TT_Unknown
+           && (row.direction != TSInfo::TD_Sent || row.ownReceivers.isEmpty());
+}
+
 }  // namespace
 
 QString TSTransactions::unifiedCase(TSInfo::WalletTypeE type, const QString& address)
@@ -324,10 +336,23 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
 
             const quint64 second =
                 record.outputs.size() >= 2 ? static_cast<quint64>(record.outputs[1].amount.lower().lower()) : 0;
-            QList<transactionInfo> rows = createAllTransactions(row, nullptr, second);
-            perAddress[row.ownAddress].append(rows);
-            if (listContainsAddress(trackedWallets_, type, row.ownAddress))
+            const QString ownAddress = row.ownAddress;
+            // A row shown once (most of a long reply) is moved into its
+            // list; the others are made by createAllTransactions.
+            QList<transactionInfo> rows;
+            if (shownOnce(row)) {
+                rows.reserve(1);
+                rows.append(std::move(row));
+            } else {
+                rows = createAllTransactions(row, nullptr, second);
+            }
+            QList<transactionInfo>& cached = perAddress[ownAddress];
+            if (listContainsAddress(trackedWallets_, type, ownAddress)) {
+                cached.append(rows);
                 batch.append(std::move(rows));
+            } else {
+                cached.append(std::move(rows));
+            }
         }
     }
 
@@ -482,19 +507,14 @@ bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::spa
             return true;  // replaced by a later transaction of its chain
     }
 
-    QList<int> candidates;
-    if (index != nullptr) {
-        for (const int at : named)
-            if (at >= 0)
-                candidates.append(at);
-    } else {
-        for (int r = 0; r < rows_.size(); ++r)
-            candidates.append(r);
-    }
-
+    // The listed rows the index names (the rows of the add list are
+    // negative), or every listed row without an index; no list of them is
+    // made per merged row.
+    const qsizetype candidates = index != nullptr ? named.size() : rows_.size();
     bool matched = false;
-    for (const int r : std::as_const(candidates)) {
-        if (r >= rows_.size() || !sameTransaction(rows_.at(r), row))
+    for (qsizetype c = 0; c < candidates; ++c) {
+        const int r = index != nullptr ? named.at(c) : static_cast<int>(c);
+        if (r < 0 || r >= rows_.size() || !sameTransaction(rows_.at(r), row))
             continue;
         matched = true;
         transactionInfo& listed = rows_[r];
