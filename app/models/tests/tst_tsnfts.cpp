@@ -439,7 +439,9 @@ private slots:
         reply({kEthAddress}, {{kEthAddress, {Held("0a"), Held("0b")}}});
         QVERIFY(Access::missingDetails(m.model, key).isEmpty());
         QCoreApplication::processEvents();
-        QVERIFY(apptest::LibraryEnvironment::requests(0, 0).empty());
+        // No details are asked again (other traffic of the wallets may go on).
+        for (const wstest::LoggedRequest& request : apptest::LibraryEnvironment::requests(0, 0))
+            QVERIFY2(request.path != kTokenDetailsPath, request.body.c_str());
 
         // An owner that holds nothing any more takes its rows and the
         // emptied collection with it.
