@@ -5,8 +5,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include "app/shell/quick/TSQuickTypes.h"
+
+Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
 
 class Setup : public QObject {
   Q_OBJECT
@@ -14,6 +17,8 @@ public slots:
   void applicationAvailable() { registerQuickTypes(); }
 
   void qmlEngineAvailable(QQmlEngine* engine) {
+    // The module's qmldir sits below ":/", as in the program.
+    engine->addImportPath(QStringLiteral(":/"));
     // Where picture tests keep their PNG files; empty: nowhere.
     // The pictures go to a folder made for them when one is asked for.
     const QString shotDir = qEnvironmentVariable("TS_SHOT_DIR");
