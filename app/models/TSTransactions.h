@@ -346,22 +346,35 @@ public:
     // proxy over it).
     static QList<updaterItemS> updaterItems(const QAbstractItemModel* model, int first, int last);
     void fillFromCache(TSInfo::WalletTypeE type, const QStringList& addresses);
+    // The rows listed and to be added, by id: per id its first and last
+    // entry, per entry the next one of the same id (-1 after the last), in
+    // the order they were named. Entry e below `listed` is listed row e;
+    // entry `listed` + p is place p of the rows to add.
+    struct rowIndexS {
+        struct entriesS {
+            int first = -1;
+            int last = -1;
+        };
+        QHash<QString, entriesS> ids;
+        QList<int> next;
+        int listed = 0;
+
+        void add(const QString& id, int entry);
+    };
+    // The listed rows by id.
+    rowIndexS rowIndexById() const;
     // Merges one row: a listed transaction takes the fields that changed
     // (noted in `changes`), a new one goes to `toAdd`. Answers the own address
     // whose balance a status change calls for, or an empty text. `index`
     // (rowIndexById, then kept up to date here) names the rows listed and to
-    // add by id, so that a long reply is merged without a scan per row;
-    // without it the rows are scanned.
+    // add by id, so that a long reply is merged without a scan per row.
     QString addUpdateTransaction(const transactionInfo& row, QList<transactionInfo>* toAdd,
                                  QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
-                                 QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
-    // The same for a row the caller gives up: a new row is moved into
-    // `toAdd` rather than copied.
-    QString addUpdateTransaction(transactionInfo&& row, QList<transactionInfo>* toAdd,
-                                 QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
-                                 QStringList* nftAddresses, QHash<QString, QList<int>>* index = nullptr);
+                                 QStringList* nftAddresses, rowIndexS& index);
     // Appends rows; with `collectAddresses`, answers one own address per
-    // wallet the rows touch. Rows the caller gives up are moved in.
+    // wallet the rows touch. Rows the caller gives up are moved in (or,
+    // shared with the cache, taken over as they are while the list is
+    // empty).
     QStringList addTransactions(const QList<transactionInfo>& rows, bool collectAddresses);
     QStringList addTransactions(QList<transactionInfo>&& rows, bool collectAddresses);
     bool updateListedTransaction(QList<transactionInfo>& list, const QStringList& replacedHashes,
@@ -379,8 +392,6 @@ public:
     bool listContainsAddress(const QList<updaterItemS>& list, TSInfo::WalletTypeE type, const QString& address) const;
     // EVM addresses in lower case, every other as it is.
     static QString unifiedCase(TSInfo::WalletTypeE type, const QString& address);
-    // The listed rows by id.
-    QHash<QString, QList<int>> rowIndexById() const;
 
     // --- Status tracking (TSTransactionsStatus.cpp) ---
     // Asks the services for the status of `ids` at the first status tick
@@ -403,6 +414,16 @@ public:
     // lock or runs where no one changes them) and answers the roles that
     // changed.
     QList<int> applyExchangeInfo(transactionInfo& row, const QList<int>& changedIndexes) const;
+    // What linking makes of a row's type and exchange fields, and the roles
+    // it names, without touching the row: a listed row shared with the
+    // cache is copied only when it changes.
+    struct exchangeLinkS {
+        TSInfo::TransactionTypeE type = TSInfo::TT_Unknown;
+        int exchangeIndex = -1;
+        TSInfo::ExchangeTxStatusE exchangeStatus = TSInfo::ETS_Invalid;
+        QList<int> roles;
+    };
+    exchangeLinkS exchangeLinkOf(const transactionInfo& row, const QList<int>& changedIndexes) const;
 
     // A request for offers that waits for its answer.
     struct exchangeRequestS {
@@ -698,16 +719,19 @@ private:
     // names in the index (at `place` of the add list) and the NFT list.
     bool mergeListedTransaction(const transactionInfo& row, std::span<const transactionInfo> toAdd,
                                 QHash<TSTransactionsRoles, QList<int>>* changes, QStringList* transferOutAddresses,
-                                QStringList* nftAddresses, QHash<QString, QList<int>>* index, QString* address);
+                                QStringList* nftAddresses, const rowIndexS& index, QString* address);
     void noteNewTransaction(const transactionInfo& row, int place, QStringList* nftAddresses,
-                            QHash<QString, QList<int>>* index) const;
+                            rowIndexS& index) const;
 
     struct cachedRowsS {
         QDateTime stored;
         QList<transactionInfo> rows;
     };
     AwaitedRequests awaited_;
-    // History rows by (wallet type, own address), under the cache lock.
+    // History rows by (wallet type, own address), under the cache lock. A
+    // reply of one wallet leaves its cached list and the rows one shared
+    // list: whatever only reads either reads it as const, so that neither
+    // is copied until one of them really changes.
     mutable QMutex cacheMutex_;
     QHash<QPair<int, QString>, cachedRowsS> cache_;
 

@@ -379,6 +379,16 @@ int TSTransactions::addExchangeMetaTransactions(const TSInfo::metaTransactionS& 
 
 QList<int> TSTransactions::applyExchangeInfo(transactionInfo& row, const QList<int>& changedIndexes) const
 {
+    exchangeLinkS link = exchangeLinkOf(row, changedIndexes);
+    row.type = link.type;
+    row.exchangeIndex = link.exchangeIndex;
+    row.exchangeStatus = link.exchangeStatus;
+    return std::move(link.roles);
+}
+
+TSTransactions::exchangeLinkS TSTransactions::exchangeLinkOf(const transactionInfo& row,
+                                                             const QList<int>& changedIndexes) const
+{
     const bool polkadot = baseOf(row.walletType) == TSInfo::BT_polkadot;
     // The Polkadot history names a transaction by its block reference.
     const QString& matching = polkadot ? row.reference : row.hash;
@@ -387,26 +397,16 @@ QList<int> TSTransactions::applyExchangeInfo(transactionInfo& row, const QList<i
             const exchangeTransactionS& record = exchangeRecords_.at(n);
             if (record.walletType != row.walletType || record.hash != matching)
                 continue;
-            row.type = TSInfo::TT_Exchange;
-            row.exchangeIndex = n;
-            row.exchangeStatus = record.status;
-            return {TransactionTypeRole, ExchangeInfoRole};
+            return {TSInfo::TT_Exchange, n, record.status, {TransactionTypeRole, ExchangeInfoRole}};
         }
-        row.exchangeIndex = -1;
-        row.exchangeStatus = TSInfo::ETS_Invalid;
-        return {};
+        return {row.type, -1, TSInfo::ETS_Invalid, {}};
     }
-    if (row.type != TSInfo::TT_Exchange) {
-        row.exchangeIndex = -1;
-        row.exchangeStatus = TSInfo::ETS_Invalid;
-        return {};
-    }
+    if (row.type != TSInfo::TT_Exchange)
+        return {row.type, -1, TSInfo::ETS_Invalid, {}};
     if (row.exchangeIndex < 0 || row.exchangeIndex >= exchangeRecords_.size())
-        return {};
+        return {row.type, row.exchangeIndex, row.exchangeStatus, {}};
     const TSInfo::ExchangeTxStatusE status = exchangeRecords_.at(row.exchangeIndex).status;
-    if (status != row.exchangeStatus || changedIndexes.contains(row.exchangeIndex)) {
-        row.exchangeStatus = status;
-        return {ExchangeInfoRole};
-    }
-    return {};
+    if (status != row.exchangeStatus || changedIndexes.contains(row.exchangeIndex))
+        return {row.type, row.exchangeIndex, status, {ExchangeInfoRole}};
+    return {row.type, row.exchangeIndex, row.exchangeStatus, {}};
 }

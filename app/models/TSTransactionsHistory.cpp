@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/core/LegacyNftContracts.h"
 #include "app/core/ExpandedNames.h"
@@ -207,7 +208,7 @@ void TSTransactions::fillFromCache(TSInfo::WalletTypeE type, const QStringList& 
     QStringList transferOut;
     QStringList nfts;
     QStringList touched;
-    QHash<QString, QList<int>> index = rowIndexById();
+    rowIndexS index = rowIndexById();
     {
         QMutexLocker cacheLock(&cacheMutex_);
         for (auto it = cache_.begin(); it != cache_.end();) {
@@ -216,8 +217,9 @@ void TSTransactions::fillFromCache(TSInfo::WalletTypeE type, const QStringList& 
                 continue;
             }
             if (it.key().first == static_cast<int>(type) && addresses.contains(it.key().second)) {
-                for (const transactionInfo& row : it.value().rows) {
-                    const QString address = addUpdateTransaction(row, &toAdd, &changes, &transferOut, &nfts, &index);
+                // Read only: the cached list may be the one the rows hold.
+                for (const transactionInfo& row : std::as_const(it.value().rows)) {
+                    const QString address = addUpdateTransaction(row, &toAdd, &changes, &transferOut, &nfts, index);
                     if (!address.isEmpty() && !touched.contains(address))
                         touched.append(address);
                 }
@@ -267,12 +269,63 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
             addrs.append(unified);
     }
 
+    // The rows of the tracked wallets go to the batch, in the reply's order;
+    // every row is also cached under the own address it was read for (the
+    // rows of other wallets only there). A tracked wallet's cached rows are
+    // taken from the batch at the end rather than copied as they come, so
+    // that a reply of one wallet gives the cache and the list one shared
+    // list of rows. `stretches` notes whose rows each stretch of the batch
+    // holds (address, end); once a speed-up chain has ended, the two are
+    // kept apart as the rows come.
     QList<transactionInfo> batch;
     batch.reserve(filledTransactions.size() + ids.size());
+    QList<QPair<QString, qsizetype>> stretches;
+    bool cacheApart = false;
     QStringList handled;
     QStringList statusCheck;
     QHash<QString, QList<transactionInfo>> perAddress;
     QHash<QString, qint64> latestActivity;
+    // Whether rows read for an own address are listed, asked once per run
+    // of rows of one address.
+    std::optional<QString> lastAddress;
+    bool lastTracked = false;
+    const auto tracked = [&](const QString& ownAddress) {
+        if (!lastAddress || *lastAddress != ownAddress) {
+            lastTracked = listContainsAddress(trackedWallets_, type, ownAddress);
+            lastAddress = ownAddress;
+        }
+        return lastTracked;
+    };
+    // One row or a list of them, read for `ownAddress`.
+    const auto keep = [&](const QString& ownAddress, bool listed, auto&& rows) {
+        if (!listed) {
+            perAddress[ownAddress].append(std::move(rows));
+            return;
+        }
+        if (cacheApart)
+            perAddress[ownAddress].append(rows);
+        batch.append(std::move(rows));
+        if (cacheApart)
+            return;
+        if (stretches.isEmpty() || stretches.last().first != ownAddress)
+            stretches.append({ownAddress, batch.size()});
+        else
+            stretches.last().second = batch.size();
+    };
+    const auto cacheBatch = [&]() {
+        if (stretches.size() == 1) {
+            perAddress.insert(stretches.first().first, batch);
+        } else {
+            qsizetype begin = 0;
+            for (const auto& [ownAddress, end] : std::as_const(stretches)) {
+                QList<transactionInfo>& cached = perAddress[ownAddress];
+                for (qsizetype r = begin; r < end; ++r)
+                    cached.append(batch.at(r));
+                begin = end;
+            }
+        }
+        stretches.clear();
+    };
     const bool merges = err == TSInfo::EC_NO_ERROR || err == TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED;
 
     if (merges && filledTransactions.isEmpty() && (static_cast<quint32>(type) & kCustomTokenBit) != 0) {
@@ -283,7 +336,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
 
     if (merges) {
         const bool eos = baseOf(type) == TSInfo::BT_eos;
-        for (const transactionDataS& record : filledTransactions) {
+        for (const transactionDataS& record : std::as_const(filledTransactions)) {
             if (eos && record.inputs.empty() && record.outputs.empty()) {
                 // The end of the history the service keeps.
                 emit transactionsCutoff(type);
@@ -304,6 +357,10 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
                 removeSavedTransactions(replaced);
                 handled.append(replaced);
                 row.allHashes = QStringList{row.hash};
+                if (!cacheApart) {
+                    cacheBatch();
+                    cacheApart = true;
+                }
                 const bool merged = updateListedTransaction(batch, replaced, row, false);
                 const auto cached = perAddress.find(row.ownAddress);
                 if (cached != perAddress.end())
@@ -337,22 +394,13 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
             const quint64 second =
                 record.outputs.size() >= 2 ? static_cast<quint64>(record.outputs[1].amount.lower().lower()) : 0;
             const QString ownAddress = row.ownAddress;
-            // A row shown once (most of a long reply) is moved into its
-            // list; the others are made by createAllTransactions.
-            QList<transactionInfo> rows;
-            if (shownOnce(row)) {
-                rows.reserve(1);
-                rows.append(std::move(row));
-            } else {
-                rows = createAllTransactions(row, nullptr, second);
-            }
-            QList<transactionInfo>& cached = perAddress[ownAddress];
-            if (listContainsAddress(trackedWallets_, type, ownAddress)) {
-                cached.append(rows);
-                batch.append(std::move(rows));
-            } else {
-                cached.append(std::move(rows));
-            }
+            const bool listed = tracked(ownAddress);
+            // A row shown once (most of a long reply) is moved on as it is;
+            // the others are made by createAllTransactions.
+            if (shownOnce(row))
+                keep(ownAddress, listed, std::move(row));
+            else
+                keep(ownAddress, listed, createAllTransactions(row, nullptr, second));
         }
     }
 
@@ -365,15 +413,15 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
             if (saved == savedTransactions_.cend())
                 continue;
             const transactionInfo row = transactionFromSaved(saved.value(), id, addrs);
-            if (!listContainsAddress(trackedWallets_, type, row.ownAddress))
+            if (!tracked(row.ownAddress))
                 continue;
-            const QList<transactionInfo> rows = createAllTransactions(row, &saved.value(), 0);
-            batch.append(rows);
             if (saved.value().status != TSInfo::TS_Finished && row.status == TSInfo::TS_Pending)
                 statusCheck.append(id);
-            perAddress[row.ownAddress].append(rows);
+            keep(row.ownAddress, true, createAllTransactions(row, &saved.value(), 0));
         }
     }
+    if (!cacheApart)
+        cacheBatch();
 
     addToTxStatusCheck(type, statusCheck, kPendingCheckDelayMs);
     updateCachedTransactions(type, perAddress);
@@ -384,27 +432,38 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     {
         QMutexLocker lock(&rowsMutex_);
         QHash<TSTransactionsRoles, QList<int>> changes;
-        QHash<QString, QList<int>> index = rowIndexById();
-        // A long reply's rows are large: the new ones are gathered at the
-        // front of the batch itself (the add list), and the batch's memory
-        // becomes the rows' when the list is empty, rather than every row
-        // being copied into fresh lists twice.
-        qsizetype added = 0;
+        rowIndexS index = rowIndexById();
+        index.ids.reserve(index.listed + batch.size());
+        index.next.reserve(index.listed + batch.size());
+        // The batch is read, not written, while it is merged: it may be the
+        // cache's list. A new row is named in the index by its place in the
+        // batch. When every row is new (a first reply), the batch itself
+        // becomes the rows; otherwise the new ones are gathered.
+        QList<qsizetype> fresh;
         for (qsizetype r = 0; r < batch.size(); ++r) {
             QString address;
             const transactionInfo& row = batch.at(r);
-            if (mergeListedTransaction(row, {batch.constData(), static_cast<size_t>(added)}, &changes,
-                                       &transferOut, &nfts, &index, &address)) {
+            if (mergeListedTransaction(row, {batch.constData(), static_cast<size_t>(r)}, &changes, &transferOut,
+                                       &nfts, index, &address)) {
                 if (!address.isEmpty() && !touched.contains(address))
                     touched.append(address);
                 continue;
             }
-            noteNewTransaction(row, static_cast<int>(added), &nfts, &index);
-            if (added != r)
-                batch[added] = std::move(batch[r]);
-            ++added;
+            noteNewTransaction(row, static_cast<int>(r), &nfts, index);
+            fresh.append(r);
         }
-        batch.resize(added);
+        if (fresh.size() != batch.size()) {
+            QList<transactionInfo> rows;
+            rows.reserve(fresh.size());
+            if (batch.isDetached()) {
+                for (const qsizetype r : std::as_const(fresh))
+                    rows.append(std::move(batch[r]));
+            } else {
+                for (const qsizetype r : std::as_const(fresh))
+                    rows.append(batch.at(r));
+            }
+            batch = std::move(rows);
+        }
         for (const QString& address : addTransactions(std::move(batch), true))
             if (!touched.contains(address))
                 touched.append(address);
@@ -438,20 +497,35 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
 // Merging rows
 // ---------------------------------------------------------------------------
 
-QHash<QString, QList<int>> TSTransactions::rowIndexById() const
+void TSTransactions::rowIndexS::add(const QString& id, int entry)
+{
+    if (entry >= next.size())
+        next.resize(entry + 1);
+    next[entry] = -1;
+    entriesS& named = ids[id];
+    if (named.first < 0)
+        named.first = entry;
+    else
+        next[named.last] = entry;
+    named.last = entry;
+}
+
+TSTransactions::rowIndexS TSTransactions::rowIndexById() const
 {
     QMutexLocker lock(&rowsMutex_);
-    QHash<QString, QList<int>> index;
-    index.reserve(rows_.size());
+    rowIndexS index;
+    index.listed = static_cast<int>(rows_.size());
+    index.ids.reserve(rows_.size());
+    index.next.reserve(rows_.size());
     for (int r = 0; r < rows_.size(); ++r)
-        index[rows_.at(r).hash].append(r);
+        index.add(rows_.at(r).hash, r);
     return index;
 }
 
 QString TSTransactions::addUpdateTransaction(const transactionInfo& row, QList<transactionInfo>* toAdd,
                                              QHash<TSTransactionsRoles, QList<int>>* changes,
                                              QStringList* transferOutAddresses, QStringList* nftAddresses,
-                                             QHash<QString, QList<int>>* index)
+                                             rowIndexS& index)
 {
     QString address;
     if (mergeListedTransaction(row, {toAdd->constData(), static_cast<size_t>(toAdd->size())}, changes,
@@ -462,25 +536,10 @@ QString TSTransactions::addUpdateTransaction(const transactionInfo& row, QList<t
     return {};
 }
 
-QString TSTransactions::addUpdateTransaction(transactionInfo&& row, QList<transactionInfo>* toAdd,
-                                             QHash<TSTransactionsRoles, QList<int>>* changes,
-                                             QStringList* transferOutAddresses, QStringList* nftAddresses,
-                                             QHash<QString, QList<int>>* index)
-{
-    QString address;
-    if (mergeListedTransaction(row, {toAdd->constData(), static_cast<size_t>(toAdd->size())}, changes,
-                               transferOutAddresses, nftAddresses, index, &address))
-        return address;
-    noteNewTransaction(row, static_cast<int>(toAdd->size()), nftAddresses, index);
-    toAdd->append(std::move(row));
-    return {};
-}
-
 void TSTransactions::noteNewTransaction(const transactionInfo& row, int place, QStringList* nftAddresses,
-                                        QHash<QString, QList<int>>* index) const
+                                        rowIndexS& index) const
 {
-    if (index != nullptr)
-        (*index)[row.hash].append(-1 - place);
+    index.add(row.hash, index.listed + place);
     if (movesNft(row, true) && !nftAddresses->contains(row.ownAddress))
         nftAddresses->append(row.ownAddress);
 }
@@ -488,38 +547,35 @@ void TSTransactions::noteNewTransaction(const transactionInfo& row, int place, Q
 bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::span<const transactionInfo> toAdd,
                                             QHash<TSTransactionsRoles, QList<int>>* changes,
                                             QStringList* transferOutAddresses, QStringList* nftAddresses,
-                                            QHash<QString, QList<int>>* index, QString* address)
+                                            const rowIndexS& index, QString* address)
 {
     QMutexLocker lock(&rowsMutex_);
-    // Rows of the add list are named in the index as -1 - their place.
-    const QList<int> named = index != nullptr ? index->value(row.hash) : QList<int>();
-    const bool pending =
-        index != nullptr
-            ? std::any_of(named.cbegin(), named.cend(),
-                          [&](int at) { return at < 0 && sameTransaction(toAdd[size_t(-1 - at)], row); })
-            : std::any_of(toAdd.begin(), toAdd.end(),
-                          [&row](const transactionInfo& held) { return sameTransaction(held, row); });
-    if (pending)
-        return true;
-    if (!row.hash.isEmpty()) {
+    const auto named = index.ids.constFind(row.hash);
+    const int first = named != index.ids.cend() ? named->first : -1;
+    for (int e = first; e >= 0; e = index.next.at(e))
+        if (e >= index.listed && sameTransaction(toAdd[static_cast<size_t>(e - index.listed)], row))
+            return true;  // already to be added
+    if (!row.hash.isEmpty() && !replacements_.isEmpty()) {
         const QStringList chain = replacementsOf(row.hash);
         if (!chain.isEmpty() && chain.last().compare(row.hash, Qt::CaseInsensitive) != 0)
             return true;  // replaced by a later transaction of its chain
     }
 
-    // The listed rows the index names (the rows of the add list are
-    // negative), or every listed row without an index; no list of them is
-    // made per merged row.
-    const qsizetype candidates = index != nullptr ? named.size() : rows_.size();
     bool matched = false;
-    for (qsizetype c = 0; c < candidates; ++c) {
-        const int r = index != nullptr ? named.at(c) : static_cast<int>(c);
-        if (r < 0 || r >= rows_.size() || !sameTransaction(rows_.at(r), row))
+    for (int r = first; r >= 0 && r < index.listed; r = index.next.at(r)) {
+        if (r >= rows_.size() || !sameTransaction(rows_.at(r), row))
             continue;
         matched = true;
+        // Read first: the rows may share their memory with the cache, and
+        // are written (the list copied) only for a change.
+        const transactionInfo& seen = rows_.at(r);
+        const bool statusChanged = seen.status != row.status;
+        if (!statusChanged && seen.confirmations == row.confirmations && seen.type == row.type
+            && seen.exchangeStatus == row.exchangeStatus && seen.canSpeedup == row.canSpeedup
+            && seen.description == row.description && seen.tag == row.tag && seen.fee == row.fee)
+            continue;
         transactionInfo& listed = rows_[r];
         const auto note = [changes, r](TSTransactionsRoles role) { (*changes)[role].append(r); };
-        const bool statusChanged = listed.status != row.status;
         if (listed.confirmations != row.confirmations) {
             listed.confirmations = row.confirmations;
             note(ConfirmationsRole);
@@ -591,14 +647,16 @@ QStringList TSTransactions::addTransactions(QList<transactionInfo>&& rows, bool 
     QMutexLocker lock(&rowsMutex_);
     const int first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    // A long reply's rows are large: taken over or moved, not copied once
-    // more.
+    // A long reply's rows are large: taken over (shared with the cache, if
+    // it holds them too) or moved, copied only out of a shared list.
     if (rows_.isEmpty()) {
         rows_ = std::move(rows);
-    } else {
+    } else if (rows.isDetached()) {
         rows_.reserve(rows_.size() + rows.size());
         for (transactionInfo& row : rows)
             rows_.append(std::move(row));
+    } else {
+        rows_.append(std::as_const(rows));
     }
     rows.clear();
     endInsertRows();

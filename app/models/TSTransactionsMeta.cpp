@@ -37,8 +37,20 @@ void TSTransactions::applyMetaTransactions(bool locked, const QList<int>& indexe
     if (!locked)
         lock.emplace(&rowsMutex_);
     QHash<TSTransactionsRoles, QList<int>> changes;
-    for (int r = 0; r < rows_.size(); ++r)
-        for (const int role : applyExchangeInfo(rows_[r], indexes))
+    for (int r = 0; r < rows_.size(); ++r) {
+        // Read first: the rows may share their memory with the cache, and
+        // a row is written (the list copied) only when it changes.
+        const transactionInfo& seen = rows_.at(r);
+        const exchangeLinkS link = exchangeLinkOf(seen, indexes);
+        if (link.type != seen.type || link.exchangeIndex != seen.exchangeIndex
+            || link.exchangeStatus != seen.exchangeStatus) {
+            transactionInfo& row = rows_[r];
+            row.type = link.type;
+            row.exchangeIndex = link.exchangeIndex;
+            row.exchangeStatus = link.exchangeStatus;
+        }
+        for (const int role : link.roles)
             changes[static_cast<TSTransactionsRoles>(role)].append(r);
+    }
     updateTransactionChanges(changes);
 }

@@ -5,6 +5,7 @@
 // threshold), so the same record always gives the same row.
 
 #include <QByteArray>
+#include <QVarLengthArray>
 
 #include <string>
 
@@ -39,6 +40,21 @@ bool isEvm(TSInfo::BaseTypeE base)
 QString textOf(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A transaction id in upper case. Ids are ASCII (hexadecimal, base 58):
+// those are raised in the one pass that widens them; anything else goes
+// through Unicode's rules.
+QString upperIdOf(const std::string& text)
+{
+    QString id(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = id.data();
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return textOf(text).toUpper();
+        *out++ = QLatin1Char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+    return id;
 }
 
 quint64 low64(const uint256_t& amount)
@@ -99,7 +115,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     row.feePrice = record.feePrice;
     if (record.time >= 0)
         row.time = QDateTime::fromSecsSinceEpoch(record.time);
-    row.hash = base == TSInfo::BT_solana ? textOf(record.txId) : textOf(record.txId).toUpper();
+    row.hash = base == TSInfo::BT_solana ? textOf(record.txId) : upperIdOf(record.txId);
     row.reference = textOf(record.extraInfo);
     row.confirmations = record.confirmations;
     row.sizeBytes = record.size;
@@ -115,13 +131,20 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     if (row.allHashes.isEmpty())
         row.allHashes = QStringList{row.hash};
 
-    // Recipients.
+    // Recipients. An own address is kept as the caller's text (equal, and
+    // shared by every row of a long reply rather than copied into each); the
+    // recipients' texts are kept for the amount below.
     bool foreignRecipient = false;
     bool toFromOwnRecipient = false;
     QString firstOwnRecipient;
+    QVarLengthArray<QString, 4> recipients;
+    recipients.reserve(static_cast<qsizetype>(record.outputs.size()));
     for (qsizetype i = 0; i < static_cast<qsizetype>(record.outputs.size()); ++i) {
         const transactionEntryS& entry = record.outputs[static_cast<size_t>(i)];
-        const QString to = address(entry.address);
+        QString text = address(entry.address);
+        const qsizetype ownAt = ownAddresses.indexOf(text);
+        recipients.append(ownAt >= 0 ? ownAddresses.at(ownAt) : std::move(text));
+        const QString& to = recipients.last();
         if (cardano) {
             // Certificates come as entries with a pseudo-address.
             if (to == QLatin1String("registeredAddress") || to == QLatin1String("deregisteredAddress")) {
@@ -158,7 +181,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         }
         if (evm)
             evmCall(textOf(entry.operation), &row.function);
-        if (ownAddresses.contains(to)) {
+        if (ownAt >= 0) {
             if (i == 0)
                 firstOwnRecipient = to;
             if (!row.ownReceivers.contains(to))
@@ -181,9 +204,17 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         }
     }
 
-    // Senders.
+    // Senders, an own one again as the caller's text.
+    QString firstSender;
+    if (!evm && !record.inputs.empty())
+        row.inputs.reserve(static_cast<qsizetype>(record.inputs.size()));
     for (const transactionEntryS& entry : record.inputs) {
-        const QString from = address(entry.address);
+        QString from = address(entry.address);
+        const qsizetype ownAt = ownAddresses.indexOf(from);
+        if (ownAt >= 0)
+            from = ownAddresses.at(ownAt);
+        if (&entry == &record.inputs.front())
+            firstSender = from;
         if (cardano && from == QLatin1String("withdrawAmount")) {
             row.delegation |= TSInfo::DT_Withdraw;
             row.withdrawAmount = low64(entry.amount);
@@ -203,11 +234,12 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
             row.bnbFunction = TSInfo::BNBC_TransferOut;
             continue;
         }
-        // The outputs an EVM transaction spends are no coins of its own.
+        // The outputs an EVM transaction spends are no coins of its own
+        // (elsewhere the address is the entry's text as it came).
         if (!evm)
-            row.inputs.append({textOf(entry.operation), static_cast<quint32>(entry.reserved2), entry.amount,
-                               textOf(entry.address), entry.addressType});
-        if (ownAddresses.contains(from)) {
+            row.inputs.append({textOf(entry.operation), static_cast<quint32>(entry.reserved2), entry.amount, from,
+                               entry.addressType});
+        if (ownAt >= 0) {
             // The sending wallet's own change does not count as received.
             for (const updaterItemS& wallet : trackedWallets) {
                 if (wallet.walletType != walletType
@@ -240,9 +272,12 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     if (row.direction == TSInfo::TD_Sent && row.type == TSInfo::TT_SellRam) {
         row.to.clear();
     } else if (row.direction == TSInfo::TD_Sent) {
-        for (const transactionEntryS& entry : record.outputs) {
+        for (size_t i = 0; i < record.outputs.size(); ++i) {
+            const transactionEntryS& entry = record.outputs[i];
             row.amount = TSAmount(entry.amount);
-            row.to = address(entry.address);
+            // An EOS history stops reading recipients at the first own one.
+            row.to = static_cast<qsizetype>(i) < recipients.size() ? recipients.at(static_cast<qsizetype>(i))
+                                                                   : address(entry.address);
             row.memo = textOf(entry.memo);
             if (row.to != row.from || !foreignRecipient || row.type != TSInfo::TT_Transfer)
                 break;
@@ -251,7 +286,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
             row.amount = TSAmount(accumulated);
     } else {
         row.amount = TSAmount(accumulated);
-        row.from = record.inputs.empty() ? QStringLiteral("Mining") : address(record.inputs.front().address);
+        row.from = record.inputs.empty() ? QStringLiteral("Mining") : firstSender;
     }
 
     switch (record.status) {

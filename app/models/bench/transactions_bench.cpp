@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -59,9 +61,14 @@ public:
     {
         wall_.restart();
         cpu_ = ThreadCpuNs();
+        faults_ = PageFaults();
     }
     double wallMs() const { return static_cast<double>(wall_.nsecsElapsed()) / 1e6; }
     double cpuMs() const { return static_cast<double>(ThreadCpuNs() - cpu_) / 1e6; }
+    // The pages the step touched for the first time: on a virtual machine
+    // each costs tens of microseconds, a large part of a step that builds
+    // long lists.
+    long faults() const { return PageFaults() - faults_; }
 
 private:
     static qint64 ThreadCpuNs()
@@ -70,15 +77,22 @@ private:
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
     }
+    static long PageFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    }
     QElapsedTimer wall_;
     qint64 cpu_ = 0;
+    long faults_ = 0;
 };
 
 void Print(const char* step, const StepTimer& timer)
 {
     const double cpu = timer.cpuMs();
-    std::printf("%-58s %8.2f ms, processor %8.2f ms  (%s %.0f ms)\n", step, timer.wallMs(), cpu,
-                cpu <= kBudgetMs ? "within" : "OVER", kBudgetMs);
+    std::printf("%-58s %8.2f ms, processor %8.2f ms  (%s %.0f ms), %ld page faults\n", step, timer.wallMs(), cpu,
+                cpu <= kBudgetMs ? "within" : "OVER", kBudgetMs, timer.faults());
 }
 
 }  // namespace

@@ -10,9 +10,16 @@
 // The settings file is the run's own (OwnSettingsMain.h); the session is
 // LibrarySession.h's.
 
+#include <QAbstractItemModelTester>
 #include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
+#include <QSignalSpy>
 #include <QThread>
+#include <QtTest>
 
 #include <condition_variable>
 #include <functional>
@@ -32,6 +39,7 @@
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSWallets.h"
+#include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
@@ -330,6 +338,112 @@ struct TestClock {
     std::function<QDateTime()> hook()
     {
         return [this] { return now; };
+    }
+};
+
+// How long a wallet test waits for the library.
+inline constexpr int kWalletWait = 20000;
+
+// What the balance tests share: the table tests/data/balance_words.json
+// holds (made by tests/data/make_balance_words.py with Python's integers),
+// one family's cases of reply words and the two amounts they make; empty
+// when the file cannot be read.
+inline QJsonArray BalanceCases(const QString& family)
+{
+    QFile file(QStringLiteral("tests/data/balance_words.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(family).toArray();
+}
+
+// A balance reply's ten words from their decimal texts, or from the first
+// few of them (the rest 0).
+inline balanceReply Words(const QJsonArray& texts)
+{
+    balanceReply reply{};
+    for (int i = 0; i < 10; ++i)
+        reply.words[i] = texts.at(i).toString().toULongLong();
+    return reply;
+}
+inline balanceReply Words(std::initializer_list<uint64_t> head)
+{
+    balanceReply reply{};
+    int i = 0;
+    for (const uint64_t w : head)
+        reply.words[i++] = w;
+    return reply;
+}
+
+// An amount's value in decimal.
+inline QString Text(const TSAmount& amount) { return QString::fromStdString(amount.value().str()); }
+
+// The session every wallet-model test program runs in: the library with
+// one plugged device, made current once the device model knows its wallet
+// types and the enabled set is stored, and the currency model. A test class
+// derives from it after QObject and calls these from its initTestCase,
+// cleanup and cleanupTestCase; a failure is reported through QtTest.
+struct WalletTestCase {
+    void openSession(const std::function<WalletDevice()>& plug, int typeCount,
+                     const std::function<void(TSSettings&, const TSCurrencies&)>& storeEnabled,
+                     TSInfo::WalletTypeE listed)
+    {
+        QVERIFY(StartSession(lib, settings));
+        device = plug();
+        QVERIFY(device.id != 0);
+        devices = std::make_unique<TSDevices>(lib.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), typeCount, kWalletWait);
+        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
+        storeEnabled(*settings, *currencies);
+        lib->setCurrentDevice(device.id);
+        QVERIFY(NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(listed) >= 0, kWalletWait);
+    }
+    // After each test: every permit back and no worker busy.
+    void checkSettled()
+    {
+        QVERIFY(PermitsBack());
+        QVERIFY(NoWorkerLeft(*lib));
+    }
+    void closeSession()
+    {
+        currencies.reset();
+        StopSession(lib, settings, devices);
+    }
+
+    std::unique_ptr<TSLib> lib;
+    std::unique_ptr<TSSettings> settings;
+    std::unique_ptr<TSDevices> devices;
+    std::unique_ptr<TSCurrencies> currencies;
+    WalletDevice device;
+    TestClock clock;
+};
+
+// A wallet model over a test case's currencies under a fatal model tester,
+// on the test's clock when given one, and the reads the tests share.
+struct TestedWallets {
+    TestedWallets(WalletTestCase& t, TSFiatCurrencies* fiat, TestClock* clock)
+        : model(t.lib.get(), fiat, t.currencies.get(), nullptr, t.settings.get()),
+          tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+    {
+        if (clock != nullptr)
+            model.setClock(clock->hook());
+    }
+    TSWallets model;
+    QAbstractItemModelTester tester;
+
+    int row(TSInfo::WalletTypeE type, const QString& address) const { return model.findAddress(type, address); }
+    QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
+    TSAmount amount(int row, int role) const { return at(row, role).value<TSAmount>(); }
+    QStringList balanceAddresses(int row) const { return at(row, TSWallets::BalanceAddressesRole).toStringList(); }
+    // Loads the device and waits until every balance request it sent has
+    // been answered (the local services know no balances: they fail).
+    bool load()
+    {
+        QSignalSpy ended(&model, &TSWallets::walletsAdded);
+        model.refresh();
+        if (!ended.wait(kWalletWait))
+            return false;
+        return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWalletWait) && PermitsBack();
     }
 };
 

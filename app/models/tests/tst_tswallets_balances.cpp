@@ -6,10 +6,7 @@
 // answers again. Replies of the test's own are handed to the model through
 // the gateway's signals, on the interface thread as the queued ones arrive.
 
-#include <QAbstractItemModelTester>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
@@ -53,57 +50,16 @@ namespace {
 
 constexpr int kWait = 20000;
 
-balanceReply Words(const QJsonArray& texts)
-{
-    balanceReply reply{};
-    for (int i = 0; i < 10; ++i)
-        reply.words[i] = texts.at(i).toString().toULongLong();
-    return reply;
-}
-
-balanceReply Words(std::initializer_list<uint64_t> head)
-{
-    balanceReply reply{};
-    int i = 0;
-    for (const uint64_t w : head)
-        reply.words[i++] = w;
-    return reply;
-}
-
-QString Text(const TSAmount& amount) { return QString::fromStdString(amount.value().str()); }
+using apptest::Text;
+using apptest::Words;
 
 }  // namespace
 
-class TestTSWalletsBalances : public QObject {
+class TestTSWalletsBalances : public QObject, public apptest::WalletTestCase {
     Q_OBJECT
 
-    struct Model {
-        explicit Model(TestTSWalletsBalances& t)
-            : model(t.lib.get(), nullptr, t.currencies.get(), nullptr, t.settings.get()),
-              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
-        {
-            model.setClock(t.clock.hook());
-        }
-        TSWallets model;
-        QAbstractItemModelTester tester;
-
-        int row(TSInfo::WalletTypeE type, const QString& address) const { return model.findAddress(type, address); }
-        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
-        TSAmount amount(int row, int role) const { return at(row, role).value<TSAmount>(); }
-        QStringList balanceAddresses(int row) const
-        {
-            return at(row, TSWallets::BalanceAddressesRole).toStringList();
-        }
-        // Loads the device and waits until every balance request it sent has
-        // been answered (the local services know no balances: they fail).
-        bool load()
-        {
-            QSignalSpy ended(&model, &TSWallets::walletsAdded);
-            model.refresh();
-            if (!ended.wait(kWait))
-                return false;
-            return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWait) && apptest::PermitsBack();
-        }
+    struct Model : apptest::TestedWallets {
+        explicit Model(TestTSWalletsBalances& t) : TestedWallets(t, nullptr, &t.clock) {}
     };
 
     // The gateway's reply, as it reaches the model on the interface thread.
@@ -116,29 +72,13 @@ class TestTSWalletsBalances : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(apptest::StartSession(lib, settings));
-        device = apptest::PlugWalletDevice("TS-balances-A", apptest::StandardWallets());
-        QVERIFY(device.id != 0);
-        devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
-        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
-        apptest::StoreEnabledSet(*settings, *currencies);
-        lib->setCurrentDevice(device.id);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kEth) >= 0, kWait);
+        openSession([] { return apptest::PlugWalletDevice("TS-balances-A", apptest::StandardWallets()); }, 9,
+                    apptest::StoreEnabledSet, kEth);
     }
 
-    void cleanup()
-    {
-        QVERIFY(apptest::PermitsBack());
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-    }
+    void cleanup() { checkSettled(); }
 
-    void cleanupTestCase()
-    {
-        currencies.reset();
-        apptest::StopSession(lib, settings, devices);
-    }
+    void cleanupTestCase() { closeSession(); }
 
     // A load asks once per wallet type: Ethereum and its two enabled tokens
     // are three requests of the one address; every counted request is
@@ -196,9 +136,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, type);
         QFETCH(QString, address);
-        QFile file(QStringLiteral("tests/data/balance_words.json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object().value(family).toArray();
+        const QJsonArray cases = apptest::BalanceCases(family);
         QVERIFY(!cases.isEmpty());
 
         Model m(*this);
@@ -455,13 +393,6 @@ private slots:
         QCOMPARE(sent.at(2).toStringList(), btc);
     }
 
-private:
-    std::unique_ptr<TSLib> lib;
-    std::unique_ptr<TSSettings> settings;
-    std::unique_ptr<TSDevices> devices;
-    std::unique_ptr<TSCurrencies> currencies;
-    apptest::WalletDevice device;
-    apptest::TestClock clock;
 };
 
 int main(int argc, char** argv)

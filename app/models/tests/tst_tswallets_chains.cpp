@@ -6,8 +6,6 @@
 // limit of inputs, and a fiat change making the views read the fiat values
 // anew.
 
-#include <QAbstractItemModelTester>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,78 +33,32 @@ namespace {
 
 constexpr int kWait = 20000;
 
-balanceReply Words(const QJsonArray& texts)
-{
-    balanceReply reply{};
-    for (int i = 0; i < 10; ++i)
-        reply.words[i] = texts.at(i).toString().toULongLong();
-    return reply;
-}
-
-QString Text(const TSAmount& amount) { return QString::fromStdString(amount.value().str()); }
+using apptest::Text;
+using apptest::Words;
 
 }  // namespace
 
-class TestTSWalletsChains : public QObject {
+class TestTSWalletsChains : public QObject, public apptest::WalletTestCase {
     Q_OBJECT
 
-    struct Model {
-        explicit Model(TestTSWalletsChains& t, TSFiatCurrencies* fiat = nullptr)
-            : model(t.lib.get(), fiat, t.currencies.get(), nullptr, t.settings.get()),
-              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
-        {
-            model.setClock(t.clock.hook());
-        }
-        TSWallets model;
-        QAbstractItemModelTester tester;
-
-        int row(TSInfo::WalletTypeE type, const QString& address) const { return model.findAddress(type, address); }
-        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
-        TSAmount amount(int row, int role) const { return at(row, role).value<TSAmount>(); }
-        QStringList balanceAddresses(int row) const
-        {
-            return at(row, TSWallets::BalanceAddressesRole).toStringList();
-        }
-        // Loads the device and waits until every balance request it sent has
-        // been answered (the local services know no balances: they fail).
-        bool load()
-        {
-            QSignalSpy ended(&model, &TSWallets::walletsAdded);
-            model.refresh();
-            if (!ended.wait(kWait))
-                return false;
-            return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWait) && apptest::PermitsBack();
-        }
+    struct Model : apptest::TestedWallets {
+        explicit Model(TestTSWalletsChains& t, TSFiatCurrencies* fiat = nullptr) : TestedWallets(t, fiat, &t.clock) {}
     };
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(apptest::StartSession(lib, settings));
-        device = apptest::PlugMoreChainsDevice("TS-chains-A");
-        QVERIFY(device.id != 0);
-        devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), apptest::kMoreChainsTypeCount, kWait);
-        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
-        apptest::StoreMoreChainsEnabledSet(*settings, *currencies);
-        lib->setCurrentDevice(device.id);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kVlx) >= 0, kWait);
+        openSession([] { return apptest::PlugMoreChainsDevice("TS-chains-A"); }, apptest::kMoreChainsTypeCount,
+                    apptest::StoreMoreChainsEnabledSet, kVlx);
+        if (QTest::currentTestFailed())
+            return;
         for (const auto type : {kTrx, kDot, kXlm, kSol, kBnb, kVlx})
             QVERIFY2(currencies->isEnabled(type, false), qPrintable(QString::number(quint32(type), 16)));
     }
 
-    void cleanup()
-    {
-        QVERIFY(apptest::PermitsBack());
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-    }
+    void cleanup() { checkSettled(); }
 
-    void cleanupTestCase()
-    {
-        currencies.reset();
-        apptest::StopSession(lib, settings, devices);
-    }
+    void cleanupTestCase() { closeSession(); }
 
     // Each further family's table: the reply words of the row's address and
     // the two amounts they make; BNB's account number is kept beside them.
@@ -126,9 +78,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, type);
         QFETCH(QString, address);
-        QFile file(QStringLiteral("tests/data/balance_words.json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object().value(family).toArray();
+        const QJsonArray cases = apptest::BalanceCases(family);
         QVERIFY(!cases.isEmpty());
 
         Model m(*this);
@@ -242,13 +192,6 @@ private slots:
                  (QList<int>{TSWallets::FullFiatRole, TSWallets::AvailableFiatRole}));
     }
 
-private:
-    std::unique_ptr<TSLib> lib;
-    std::unique_ptr<TSSettings> settings;
-    std::unique_ptr<TSDevices> devices;
-    std::unique_ptr<TSCurrencies> currencies;
-    apptest::WalletDevice device;
-    apptest::TestClock clock;
 };
 
 int main(int argc, char** argv)

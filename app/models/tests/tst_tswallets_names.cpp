@@ -4,7 +4,6 @@
 // user's setting that keeps every address in the program. What the service
 // answers is scripted per case; the service's request log shows what left.
 
-#include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -90,31 +89,11 @@ using AddressReplies = QueuedSpy<TSLib, TSInfo::ErrorCodeE, TSInfo::walletTypeWi
 
 }  // namespace
 
-class TestTSWalletsNames : public QObject {
+class TestTSWalletsNames : public QObject, public apptest::WalletTestCase {
     Q_OBJECT
 
-    struct Model {
-        explicit Model(TestTSWalletsNames& t)
-            : model(t.lib.get(), nullptr, t.currencies.get(), nullptr, t.settings.get()),
-              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
-        {
-            model.setClock(t.clock.hook());
-        }
-        TSWallets model;
-        QAbstractItemModelTester tester;
-
-        int row(TSInfo::WalletTypeE type, const QString& address) const { return model.findAddress(type, address); }
-        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
-        // Loads the device and waits until every balance request it sent has
-        // been answered.
-        bool load()
-        {
-            QSignalSpy ended(&model, &TSWallets::walletsAdded);
-            model.refresh();
-            if (!ended.wait(kWait))
-                return false;
-            return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWait) && apptest::PermitsBack();
-        }
+    struct Model : apptest::TestedWallets {
+        explicit Model(TestTSWalletsNames& t) : TestedWallets(t, nullptr, &t.clock) {}
     };
 
     void select(TSInfo::WalletTypeE type) { emit currencies->selectedCurrencyChanged(type); }
@@ -123,32 +102,18 @@ class TestTSWalletsNames : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(apptest::StartSession(lib, settings));
-        device = apptest::PlugWalletDevice("TS-names-A", apptest::StandardWallets());
-        QVERIFY(device.id != 0);
-        devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
-        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
-        apptest::StoreEnabledSet(*settings, *currencies);
-        lib->setCurrentDevice(device.id);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kEth) >= 0, kWait);
+        openSession([] { return apptest::PlugWalletDevice("TS-names-A", apptest::StandardWallets()); }, 9,
+                    apptest::StoreEnabledSet, kEth);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(currencies->isEnabled(kZrx, false) && currencies->isEnabled(kCnd, false));
     }
 
     void init() { QVERIFY(setLookup(true)); }
 
-    void cleanup()
-    {
-        QVERIFY(apptest::PermitsBack());
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-    }
+    void cleanup() { checkSettled(); }
 
-    void cleanupTestCase()
-    {
-        currencies.reset();
-        apptest::StopSession(lib, settings, devices);
-    }
+    void cleanupTestCase() { closeSession(); }
 
     // With the setting off, both requests are refused before they return and
     // nothing is sent; so is an address lookup for no type. The setting back
@@ -383,13 +348,6 @@ private slots:
         QCOMPARE(replies.at(1).at(1).value<TSInfo::walletTypeWithAddressS>().type, kBtc);
     }
 
-private:
-    std::unique_ptr<TSLib> lib;
-    std::unique_ptr<TSSettings> settings;
-    std::unique_ptr<TSDevices> devices;
-    std::unique_ptr<TSCurrencies> currencies;
-    apptest::WalletDevice device;
-    apptest::TestClock clock;
 };
 
 int main(int argc, char** argv)

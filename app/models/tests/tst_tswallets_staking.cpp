@@ -5,7 +5,6 @@
 // address clears the delegation; the busy mark of a delegation under way.
 // Replies of the test's own reach the model through the gateway's signals.
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,7 +29,7 @@ namespace {
 
 constexpr int kWait = 20000;
 
-QString Text(const TSAmount& amount) { return QString::fromStdString(amount.value().str()); }
+using apptest::Text;
 
 TSInfo::walletStakingInfoS Registered(uint64_t reward, const QByteArray& representative = {})
 {
@@ -48,29 +47,13 @@ TSInfo::walletStakingInfoS Registered(uint64_t reward, const QByteArray& represe
 
 }  // namespace
 
-class TestTSWalletsStaking : public QObject {
+class TestTSWalletsStaking : public QObject, public apptest::WalletTestCase {
     Q_OBJECT
 
-    struct Model {
-        explicit Model(TestTSWalletsStaking& t)
-            : model(t.lib.get(), nullptr, t.currencies.get(), nullptr, t.settings.get()),
-              tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
-        {
-        }
-        TSWallets model;
-        QAbstractItemModelTester tester;
-
-        QVariant at(int row, int role) const { return model.data(model.index(row, 0), role); }
-        TSAmount amount(int row, int role) const { return at(row, role).value<TSAmount>(); }
+    // On the model's own clock.
+    struct Model : apptest::TestedWallets {
+        explicit Model(TestTSWalletsStaking& t) : TestedWallets(t, nullptr, nullptr) {}
         QVariantMap extra(int row) const { return at(row, TSWallets::ExtraBalancesRole).toMap(); }
-        bool load()
-        {
-            QSignalSpy ended(&model, &TSWallets::walletsAdded);
-            model.refresh();
-            if (!ended.wait(kWait))
-                return false;
-            return QTest::qWaitFor([&] { return !model.refreshingBalance(); }, kWait) && apptest::PermitsBack();
-        }
     };
 
     void staking(const Staking& replies) { emit lib->walletStakingInfoFilled(TSInfo::EC_NO_ERROR, kAda, replies); }
@@ -85,32 +68,18 @@ class TestTSWalletsStaking : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(apptest::StartSession(lib, settings));
-        device = apptest::PlugWalletDevice("TS-staking-A", apptest::StandardWallets());
-        QVERIFY(device.id != 0);
-        devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 9, kWait);
-        currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
-        apptest::StoreEnabledSet(*settings, *currencies);
-        lib->setCurrentDevice(device.id);
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kAda) >= 0, kWait);
+        openSession([] { return apptest::PlugWalletDevice("TS-staking-A", apptest::StandardWallets()); }, 9,
+                    apptest::StoreEnabledSet, kAda);
+        if (QTest::currentTestFailed())
+            return;
         shelley = lib->AddressToType(device.id, kAda, kAdaKey, TSInfo::AT_CardanoShelley, QString());
         byron = lib->AddressToType(device.id, kAda, kAdaKey, TSInfo::AT_CardanoByron, QString());
         QVERIFY(!shelley.isEmpty() && !byron.isEmpty());
     }
 
-    void cleanup()
-    {
-        QVERIFY(apptest::PermitsBack());
-        QVERIFY(apptest::NoWorkerLeft(*lib));
-    }
+    void cleanup() { checkSettled(); }
 
-    void cleanupTestCase()
-    {
-        currencies.reset();
-        apptest::StopSession(lib, settings, devices);
-    }
+    void cleanupTestCase() { closeSession(); }
 
     // A reward falling from 5 to 3 lowers both amounts by 2, and the amounts
     // hold the reward once whichever reply came first.
@@ -281,11 +250,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TSLib> lib;
-    std::unique_ptr<TSSettings> settings;
-    std::unique_ptr<TSDevices> devices;
-    std::unique_ptr<TSCurrencies> currencies;
-    apptest::WalletDevice device;
     QString shelley;
     QString byron;
 };
