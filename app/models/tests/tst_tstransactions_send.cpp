@@ -412,6 +412,10 @@ private slots:
         QVERIFY(apptest::NoWorkerLeft(*lib));
         for (const QString& key : SavedKeys())
             settings->removeSetting(kSavedRoot + QLatin1Char('.') + key);
+        // A failed replacement test leaves no chain for the next one.
+        const QString chains = QStringLiteral("curDevice.txReplacements");
+        for (const QString& key : settings->enumerateKeys(chains, false))
+            settings->removeSetting(chains + QLatin1Char('.') + key);
     }
 
     void cleanupTestCase()
@@ -489,7 +493,9 @@ private slots:
     // listed, A's change first: a replacement never spends an output of the
     // transaction it replaces or of its chain, so the coin of a third
     // transaction is taken instead. The chain is written once under A and
-    // the one listed row becomes B, with B's inputs.
+    // the one listed row becomes B, with B's inputs. B replaced in turn by C
+    // (B's inputs plus a fourth coin, neither change) extends the chain
+    // under A to [A, B, C] and the row becomes C.
     void bitcoinSpeedupChain()
     {
         const QString idA = ExpectedId("bitcoin");
@@ -561,19 +567,34 @@ private slots:
                          Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
                          Route(kBtcBase + "sendTransaction", NodeReply("\"accepted\""))}))
                 return failed(1);
-            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
-            m.model.fillUnspentTransactions(kBtc, source, true);
-            // Other wallets of the key may be answered first: wait for the
-            // source's own listing.
-            const auto listed = [&] {
-                for (const QList<QVariant>& reply : std::as_const(outputs))
-                    if (reply.at(2).toString() == source)
-                        return true;
-                return false;
+            // The library answers a listing asked again within the same
+            // second from its memory of the last one: a round that follows
+            // the previous one that closely would be handed that round's
+            // outputs. A listing of another kind in between (the confirmed
+            // outputs, as the plain send form asks) moves that memory on, so
+            // the round's listing with the unconfirmed outputs reaches the
+            // service.
+            const auto list = [&](bool includeUnconfirmed) {
+                QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+                m.model.fillUnspentTransactions(kBtc, source, includeUnconfirmed);
+                // Other wallets of the key may be answered first: wait for
+                // the source's own listing.
+                const auto listed = [&] {
+                    for (const QList<QVariant>& reply : std::as_const(outputs))
+                        if (reply.at(2).toString() == source)
+                            return true;
+                    return false;
+                };
+                while (!listed())
+                    if (!outputs.wait(kWait))
+                        return false;
+                return true;
             };
-            while (!listed())
-                if (!outputs.wait(kWait))
-                    return failed(2);
+            if (!list(false) || !list(true))
+                return failed(2);
+            const std::vector<std::string> asked = BodiesOn(kBtcBase + "getUnspent");
+            if (asked.empty() || asked.back().find("\"ignoreMempoolFilter\":true") == std::string::npos)
+                return failed(2);
             TPBitcoin& btc = *m.parameters.bitcoin();
             btc.setAmount(TSAmount(amount));
             btc.setFee(TSAmount(fee));
@@ -626,6 +647,29 @@ private slots:
         QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idB);
         QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB}));
         QVERIFY(m.value(0, TSTransactions::IsSpeedupRole).toBool());
+
+        // B replaced in turn. The listing still shows A's change beside
+        // B's (30000 at B:1) and a coin of a fourth transaction; 160000
+        // exceeds B's 150000 of inputs, and neither change may pay for it.
+        const btcwallet::Tx d = Previous(0x44, 2, 30000);
+        const std::string lowerB = idB.toLower().toStdString();
+        const std::string lowerD = btcwallet::Lower(btcwallet::DisplayId(d));
+        QStringList inputsOfC;
+        const QByteArray signedC = replace("[" + element(lowerB, 1, 30000) + "," + element(lowerA, 1, 38000) + ","
+                                               + element(lowerD, 2, 30000) + "]",
+                                           rawOf({a, b, c, d}), idB, 100000, 60000, &inputsOfC);
+        QVERIFY(!signedC.isEmpty());
+        QStringList expectedOfC = inputsOfB + QStringList{idOf(d) + QStringLiteral(":2")};
+        expectedOfC.sort();
+        QCOMPARE(inputsOfC, expectedOfC);
+        const QString idC = QString::fromStdString(
+            btcwallet::DisplayId(btcwallet::ReadBody(Bytes(signedC.cbegin(), signedC.cend())))).toUpper();
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{idA});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + idA).toString(),
+                 escapeSettingsText(idB + QStringLiteral(";;") + idC));
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idC);
+        QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB, idC}));
 
         settings->removeSetting(replacementsRoot + QLatin1Char('.') + idA);
     }
