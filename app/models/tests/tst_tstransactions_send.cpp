@@ -757,6 +757,113 @@ private slots:
         QVERIFY(QString::fromStdString(BodiesOn(statusPath)[0]).contains(expectedId, Qt::CaseInsensitive));
     }
 
+    // Ethereum speed-up end to end. A (EIP-155's example, nonce 9 at 20 gwei)
+    // is broadcast and listed pending; the form opens afresh (no nonce, no
+    // chain id) and sets the higher gas price. The replaced transaction's
+    // details come from the node service; the replacement keeps nonce 9
+    // (the service's next nonce, 10, is never asked for), its destination,
+    // amount and chain id, and carries 30 gwei: the device is given exactly
+    // the EIP-155 payload tests/data/make_send_ids.py encodes. Broadcast with
+    // A's id, the chain [A, B] is written under A and the listed row becomes
+    // B, recorded under the Keccak-256 of its signed bytes.
+    void ethereumSpeedup()
+    {
+        const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
+        const QJsonObject speedup = SendIds().value(QStringLiteral("ethereumSpeedup")).toObject();
+        const QString idA = eth.value(QStringLiteral("id")).toString();
+        const QString idB = speedup.value(QStringLiteral("id")).toString();
+        const QByteArray signedA = QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        const QByteArray signedB =
+            QByteArray::fromHex(speedup.value(QStringLiteral("signed")).toString().toLatin1());
+        const QByteArray unsignedB =
+            QByteArray::fromHex(speedup.value(QStringLiteral("unsigned")).toString().toLatin1());
+        QVERIFY(!idA.isEmpty() && !idB.isEmpty() && !unsignedB.isEmpty());
+        // The node service's record of A, its addresses as the library
+        // carries them, without "0x".
+        const std::string details = "[{\"txHash\":\"0x" + idA.toLower().toStdString() + "\",\"from\":\""
+                                    + kEvmSource.toStdString() + "\",\"to\":\"" + kEip155To.mid(2).toStdString()
+                                    + "\",\"gas\":\"21000\",\"gasPrice\":\"20000000000\","
+                                      "\"value\":\"1000000000000000000\",\"time\":\"1700000000\","
+                                      "\"confirmations\":\"0\",\"nonce\":\"9\",\"v\":\"37\",\"input\":\"0x\"}]";
+        QVERIFY(Script({Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"9"}])")),
+                        Route(kEthBase + "sendTransaction", NodeReply("\"accepted\""))}));
+        Model m(*this);
+        TPEthereum& ether = *m.parameters.ethereum();
+        ether.setDestination(kEip155To);
+        ether.setAmount(TSAmount(1000000000000000000ull));
+        ether.setGasPrice(TSAmount(20000000000ull));
+        ether.setGasLimit(TSAmount(21000ull));
+        signtest::DeviceAnswers([signedA](const Bytes&) { return Bytes(signedA.cbegin(), signedA.cend()); });
+        QSignalSpy generatedA(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kEth, kEvmSource, kPassword, TSAmount(0ull), false);
+        QVERIFY(generatedA.wait(kWait));
+        QCOMPARE(generatedA.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(Send(m, kEth, signedA, false).value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idA);
+        QVERIFY(m.value(0, TSTransactions::CanSpeedupRole).toBool());
+
+        // The form opens for the speed-up with nothing of A but the fee it
+        // raises.
+        QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(Script({Route(kEthBase + "getTransactionDetails", NodeReply(details)),
+                        Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"10"}])")),
+                        Route(kEthBase + "sendTransaction", NodeReply("\"accepted\""))}));
+        ether.setNonce(TSAmount(static_cast<unsigned long long>(UINT64_MAX)));
+        ether.setChainId(0);
+        ether.setDestination(QString());
+        ether.setGasPrice(TSAmount(30000000000ull));
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        m.model.generateUnsignedSpeedupTransaction(device.id, kEth, idA, false);
+        QVERIFY(built.wait(kWait));
+        QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(built.at(0).at(4).toString(), kEvmSource);
+        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+        // The payload, then the library's own records for the device.
+        QCOMPARE(unsignedData.left(unsignedB.size()).toHex(), unsignedB.toHex());
+        QCOMPARE(BodiesOn(kEthBase + "getTransactionDetails"),
+                 std::vector<std::string>{R"({"txHash":")" + idA.toStdString() + R"("})"});
+        QVERIFY(BodiesOn(kEthBase + "getNonce").empty());
+        QCOMPARE(ether.nonce().value(), uint256_t(9u));
+        QCOMPARE(ether.chainId(), qint64(1));
+
+        signtest::DeviceAnswers([signedB](const Bytes&) { return Bytes(signedB.cbegin(), signedB.cend()); });
+        QSignalSpy generatedB(&m.model, &TSTransactions::transactionGenerated);
+        m.model.signTransactionData(device.id, kEth, unsignedData, kEvmSource, kPassword, TSAmount(0ull));
+        QVERIFY(generatedB.wait(kWait));
+        QCOMPARE(generatedB.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(generatedB.at(0).at(3).toByteArray(), signedB);
+        const auto received = signtest::DeviceReceived();
+        QCOMPARE(received.size(), size_t(1));
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(received[0].data()), qsizetype(received[0].size()))
+                    .startsWith(unsignedB));
+
+        QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        m.model.sendTransaction(kEth, signedB, TSAmount(0ull), false, idA);
+        QVERIFY(sent.wait(kWait));
+        QCOMPARE(sent.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const std::vector<std::string> bodies = BodiesOn(kEthBase + "sendTransaction");
+        QCOMPARE(bodies.size(), size_t(1));
+        QCOMPARE(NodeSentBytes(bodies[0]), signedB);
+        const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{idA});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + idA).toString(), escapeSettingsText(idB));
+        QVERIFY(SavedKeys().contains(idB));
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + idB).toString());
+        QCOMPARE(stored.from, kEvmSource.toLower());
+        QCOMPARE(stored.to, kEip155To.mid(2));
+        QCOMPARE(stored.nonce, 9u);
+        QCOMPARE(stored.feePrice, 30000000000u);
+        QCOMPARE(stored.fee, 21000u);
+        QCOMPARE(stored.chainId, qint64(1));
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idB);
+        QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB}));
+        QVERIFY(m.value(0, TSTransactions::IsSpeedupRole).toBool());
+    }
+
     // Cardano in one step with change: the outputs, the build and signature
     // in one device call, the broadcast, the record under the BLAKE2b-256 of
     // the body sent from the wallet's Shelley address, and the service's
