@@ -86,6 +86,8 @@ const QString kEip155To = QStringLiteral("0x353535353535353535353535353535353535
 const QString kAdaRecipient = QStringLiteral(
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x");
 const QString kPoolHash = QStringLiteral("0f292fcaa02b8b2f9b3c8f9fd8e0bb21abedb692a6d5058df3ef2735");
+// The id of a row the refusal cases list.
+const QString kRowHash = QStringLiteral("AB12000000000000000000000000000000000000000000000000000000000077");
 const char* const kEip155SigningData =
     "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080";
 
@@ -862,6 +864,150 @@ private slots:
         QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idB);
         QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB}));
         QVERIFY(m.value(0, TSTransactions::IsSpeedupRole).toBool());
+    }
+
+    // Every way a speed-up refuses before anything is built, with the status
+    // word and the source it answers through unsignedTransactionGenerated
+    // (empty data): no sent row of that id (an id in another case, a
+    // received row of the same id), a sender that is no wallet of the
+    // device, a row that may not be sped up, a chain without speed-up, a
+    // Bitcoin row without inputs or with an input without id, funds that do
+    // not cover the new amount and fee when the outputs were never listed
+    // (the parameter object left as the form set it), a failing details
+    // request (its status passed on), and details that answer for a chain
+    // other than EVM. The device is never asked, no coin's previous
+    // transaction is fetched, and a reply of another context is ignored.
+    void speedupRefusals_data()
+    {
+        QTest::addColumn<int>("walletType");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("canSpeedup");
+        QTest::addColumn<int>("inputs");  // 0 none, 1 one with its id, 2 one without id
+        QTest::addColumn<QString>("context");  // empty: the speed-up is started; else the details reply's
+        QTest::addColumn<uint>("status");  // 0: the library's own verdict
+        QTest::addColumn<QString>("expectedSource");
+        QTest::addColumn<int>("expectedDevice");  // -1: the test device
+
+        const QString h = kRowHash;
+        const QString btcFrom = source;
+        const QString evmFrom = kEvmSource.toLower();
+        const auto sent = int(TSInfo::TD_Sent);
+        const auto status = [](TSInfo::ErrorCodeE code) { return uint(code); };
+        const QString speedup = TSTransactions::speedupContext(kEvmSource, 3, false);
+        QTest::newRow("no such id") << int(kBtc) << sent << QStringLiteral("0BAD") << btcFrom << true << 1
+                                    << QString() << status(TSInfo::EC_RECORD_NOT_FOUND) << QString() << -1;
+        QTest::newRow("id in another case") << int(kBtc) << sent << h.toLower() << btcFrom << true << 1
+                                            << QString() << status(TSInfo::EC_RECORD_NOT_FOUND) << QString() << -1;
+        QTest::newRow("received row") << int(kBtc) << int(TSInfo::TD_Received) << h << btcFrom << true << 1
+                                      << QString() << status(TSInfo::EC_RECORD_NOT_FOUND) << QString() << -1;
+        QTest::newRow("sender no wallet") << int(kBtc) << sent << h << QString::fromStdString(btcwallet::kRecipient)
+                                          << true << 1 << QString() << status(TSInfo::EC_RECORD_NOT_FOUND)
+                                          << QString() << -1;
+        QTest::newRow("may not be sped up") << int(kBtc) << sent << h << btcFrom << false << 1 << QString()
+                                            << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << source << -1;
+        QTest::newRow("chain without speed-up") << int(kAda) << sent << h << shelley << true << 1 << QString()
+                                                << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << kAdaKey << -1;
+        QTest::newRow("no inputs") << int(kBtc) << sent << h << btcFrom << true << 0 << QString()
+                                   << status(TSInfo::EC_NO_INFORMATION_GIVEN) << source << -1;
+        QTest::newRow("input without id") << int(kBtc) << sent << h << btcFrom << true << 2 << QString()
+                                          << status(TSInfo::EC_NO_INFORMATION_GIVEN) << source << -1;
+        QTest::newRow("funds too low, outputs never listed")
+            << int(kBtc) << sent << h << btcFrom << true << 1 << QString()
+            << status(TSInfo::EC_CANDIDATE_AMOUNT_TOO_LOW) << source << -1;
+        QTest::newRow("details request fails") << int(kEth) << sent << h << evmFrom << true << 0 << QString() << 0u
+                                               << kEvmSource << -1;
+        QTest::newRow("details of another chain") << int(kBtc) << sent << h << btcFrom << true << 1 << speedup
+                                                  << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << kEvmSource << 3;
+        QTest::newRow("device part no number")
+            << int(kBtc) << sent << h << btcFrom << true << 1
+            << QString(QStringLiteral("txSpeedup;;") + escapeSettingsText(kEvmSource) + QStringLiteral(";;x;;true"))
+            << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << kEvmSource << 0;
+    }
+
+    void speedupRefusals()
+    {
+        QFETCH(int, walletType);
+        QFETCH(int, direction);
+        QFETCH(QString, asked);
+        QFETCH(QString, from);
+        QFETCH(bool, canSpeedup);
+        QFETCH(int, inputs);
+        QFETCH(QString, context);
+        QFETCH(uint, status);
+        QFETCH(QString, expectedSource);
+        QFETCH(int, expectedDevice);
+        const auto type = static_cast<TSInfo::WalletTypeE>(walletType);
+        // The node service knows no such transaction.
+        QVERIFY(Script({Route(kEthBase + "getTransactionDetails",
+                              R"({"json":{"errorCode":-5,"responseBody":"No such transaction","metadata":{}}})")}));
+        signtest::DeviceAnswers([](const Bytes& data) { return data; });
+        Model m(*this);
+        TSTransactions::transactionInfo row;
+        row.walletType = type;
+        row.direction = static_cast<TSInfo::TransactionDirectionE>(direction);
+        row.hash = kRowHash;
+        row.allHashes = {kRowHash};
+        row.from = from;
+        row.ownAddress = from;
+        row.to = QString::fromStdString(btcwallet::kRecipient);
+        row.canSpeedup = canSpeedup;
+        row.status = TSInfo::TS_Pending;
+        row.nonce = 9;
+        if (inputs == 1)
+            row.inputs = {{QStringLiteral("C0FFEE00000000000000000000000000000000000000000000000000000000AA"), 0,
+                           uint256_t(1000u), source, quint8(TSInfo::AT_PKH)}};
+        else if (inputs == 2)
+            row.inputs = {{QString(), 0, uint256_t(1000u), source, quint8(TSInfo::AT_PKH)}};
+        Access::addRow(m.model, row);
+        // What the form set: none of it may change on a refusal.
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setDestination(QStringLiteral("form destination"));
+        btc.setChangeAddress(QStringLiteral("form change"));
+        btc.setAmount(TSAmount(100000ull));
+        btc.setFee(TSAmount(2000ull));
+        const QList<TPBitcoin::unspentOutputS> formInputs{
+            {QStringLiteral("DD"), 3, uint256_t(5u), QStringLiteral("form input"), 0}};
+        btc.setUnspentOutputs(formInputs);
+
+        QueuedSpy details(lib.get(), &TSLib::transactionDetailsFilled);
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        if (context.isEmpty()) {
+            m.model.generateUnsignedSpeedupTransaction(device.id, type, asked, false);
+        } else {
+            transactionDataS record;
+            record.txId = kRowHash.toStdString();
+            emit lib->transactionDetailsFilled(TSInfo::EC_NO_ERROR, type, kRowHash, record, QString(),
+                                               QStringLiteral("TSTransactions"));
+            emit lib->transactionDetailsFilled(TSInfo::EC_NO_ERROR, type, kRowHash, record, QString(), context);
+        }
+        if (built.isEmpty())
+            QVERIFY(built.wait(kWait));
+        QCOMPARE(built.count(), 1);
+        const QVariantList answer = built.at(0);
+        if (status == 0) {
+            QVERIFY(details.wait(1, kWait));
+            const auto verdict = details.at(0).at(0).value<TSInfo::ErrorCodeE>();
+            QVERIFY(verdict != TSInfo::EC_NO_ERROR);
+            QCOMPARE(answer.at(0).value<TSInfo::ErrorCodeE>(), verdict);
+            QCOMPARE(BodiesOn(kEthBase + "getTransactionDetails"),
+                     std::vector<std::string>{R"({"txHash":")" + kRowHash.toStdString() + R"("})"});
+        } else {
+            QCOMPARE(uint(answer.at(0).value<TSInfo::ErrorCodeE>()), status);
+        }
+        QCOMPARE(int(answer.at(1).value<uchar>()), expectedDevice < 0 ? int(device.id) : expectedDevice);
+        QCOMPARE(answer.at(2).value<TSInfo::WalletTypeE>(), type);
+        QVERIFY(answer.at(3).toByteArray().isEmpty());
+        QCOMPARE(answer.at(4).toString(), expectedSource);
+        QCOMPARE(btc.destination(), QStringLiteral("form destination"));
+        QCOMPARE(btc.changeAddress(), QStringLiteral("form change"));
+        QCOMPARE(btc.unspentOutputs(), formInputs);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCoreApplication::processEvents();
+        QCOMPARE(built.count(), 1);
+        QVERIFY(signtest::DeviceReceived().empty());
+        QVERIFY(BodiesOn(kBtcBase + "getRawTransaction").empty());
     }
 
     // Cardano in one step with change: the outputs, the build and signature
