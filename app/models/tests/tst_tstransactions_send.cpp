@@ -270,31 +270,64 @@ std::string StatusReply(const QString& id, const std::string& state)
     return NodeReply("[{\"id\":\"" + id.toStdString() + "\",\"txStatus\":\"" + state + "\"}]");
 }
 
+// One unspent output of the wallet as the node service lists it.
+std::string UnspentElement(const std::string& id, uint32_t index, uint64_t amount)
+{
+    return "{\"address\":\"" + btcwallet::kSource + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+           + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":16}";
+}
+
+std::string HexOf(const Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+        .toHex()
+        .toStdString();
+}
+
+// The node service's raw previous transactions of the coins spent, in the
+// library's key order, which is how it asks for them (ids whose letter case
+// does not change that order).
+std::string RawList(std::vector<btcwallet::Tx> txs)
+{
+    std::sort(txs.begin(), txs.end(), [](const btcwallet::Tx& x, const btcwallet::Tx& y) {
+        return btcwallet::Lower(btcwallet::DisplayId(x)) < btcwallet::Lower(btcwallet::DisplayId(y));
+    });
+    std::string joined;
+    for (const btcwallet::Tx& tx : txs)
+        joined += (joined.empty() ? "" : ",") + std::string("{\"txHash\":\"") + btcwallet::Lower(btcwallet::DisplayId(tx))
+                  + "\",\"hexStr\":\"" + HexOf(btcwallet::Serialize(tx, false)) + "\"}";
+    return "[" + joined + "]";
+}
+
+QString IdOf(const btcwallet::Tx& tx)
+{
+    return QString::fromStdString(btcwallet::DisplayId(tx)).toUpper();
+}
+
+// "<display id>:<index>" of every input of a transaction body, sorted.
+QStringList InputsOf(const QByteArray& data)
+{
+    QStringList keys;
+    for (const btcwallet::TxInput& in : btcwallet::ReadBody(Bytes(data.cbegin(), data.cend())).inputs) {
+        Bytes id = in.previousId;
+        std::reverse(id.begin(), id.end());
+        keys.append(QString::fromStdString(HexOf(id)).toUpper() + QLatin1Char(':') + QString::number(in.index));
+    }
+    keys.sort();
+    return keys;
+}
+
 // The Bitcoin wallet's two coins and the node service's routes for the
 // build, the broadcast (`sendReply`) and the status.
 std::vector<std::string> BitcoinRoutes(const std::string& sendReply, const std::string& status = std::string())
 {
     const btcwallet::Tx a = Previous(0x11, 0, 60000);
     const btcwallet::Tx b = Previous(0x22, 1, 50000);
-    const std::string idA = btcwallet::Lower(btcwallet::DisplayId(a));
-    const std::string idB = btcwallet::Lower(btcwallet::DisplayId(b));
-    const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
-        return R"({"address":")" + btcwallet::kSource + R"(","txHash":")" + id + R"(","vOut":)"
-               + std::to_string(index) + R"(,"amount":")" + std::to_string(amount) + R"(","type":16})";
-    };
-    const std::string unspent = "[" + element(idA, 0, 60000) + "," + element(idB, 1, 50000) + "]";
-    const auto hex = [](const Bytes& bytes) {
-        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
-            .toHex()
-            .toStdString();
-    };
-    const auto rawItem = [&hex](const std::string& id, const btcwallet::Tx& tx) {
-        return "{\"txHash\":\"" + id + "\",\"hexStr\":\"" + hex(btcwallet::Serialize(tx, false)) + "\"}";
-    };
-    const std::string raw = "[" + rawItem(idA, a) + "," + rawItem(idB, b) + "]";
+    const std::string unspent = "[" + UnspentElement(btcwallet::Lower(btcwallet::DisplayId(a)), 0, 60000) + ","
+                                + UnspentElement(btcwallet::Lower(btcwallet::DisplayId(b)), 1, 50000) + "]";
     std::vector<std::string> routes = {
         Route(kBtcBase + "getUnspent", NodeReply(unspent)),
-        Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
+        Route(kBtcBase + "getRawTransaction", NodeReply(RawList({a, b}))),
         Route(kBtcBase + "sendTransaction", sendReply),
     };
     if (!status.empty())
@@ -361,6 +394,37 @@ class TestTSTransactionsSend : public QObject {
         if (received.size() != 1 || received[0] != Bytes(unsignedData.cbegin(), unsignedData.cend()))
             return {};
         return generated.at(0).at(3).toByteArray();
+    }
+
+    // The wallet's outputs with the unconfirmed ones, as the speed-up form
+    // lists them. The library answers a listing asked again within the same
+    // second from its memory of the last one, so a round that follows the
+    // previous one that closely would be handed that round's outputs; a
+    // listing of another kind in between (the confirmed outputs, as the
+    // plain send form asks) moves that memory on. True when the listing with
+    // the unconfirmed outputs reached the service and its answer the model.
+    bool ListWithUnconfirmed(Model& m)
+    {
+        const auto list = [&](bool includeUnconfirmed) {
+            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+            m.model.fillUnspentTransactions(kBtc, source, includeUnconfirmed);
+            // Other wallets of the key may be answered first: wait for the
+            // source's own listing.
+            const auto listed = [&] {
+                for (const QList<QVariant>& reply : std::as_const(outputs))
+                    if (reply.at(2).toString() == source)
+                        return true;
+                return false;
+            };
+            while (!listed())
+                if (!outputs.wait(kWait))
+                    return false;
+            return true;
+        };
+        if (!list(false) || !list(true))
+            return false;
+        const std::vector<std::string> asked = BodiesOn(kBtcBase + "getUnspent");
+        return !asked.empty() && asked.back().find("\"ignoreMempoolFilter\":true") != std::string::npos;
     }
 
     // Broadcasts and answers the transactionSent arguments.
@@ -515,45 +579,6 @@ private slots:
         const btcwallet::Tx a = Previous(0x11, 0, 60000);
         const btcwallet::Tx b = Previous(0x22, 1, 50000);
         const btcwallet::Tx c = Previous(0x33, 0, 40000);
-        const auto hexOf = [](const Bytes& bytes) {
-            return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
-                .toHex()
-                .toStdString();
-        };
-        const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
-            return "{\"address\":\"" + btcwallet::kSource + "\",\"txHash\":\"" + id + "\",\"vOut\":"
-                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":16}";
-        };
-        const auto rawItem = [&hexOf](const btcwallet::Tx& tx) {
-            return "{\"txHash\":\"" + btcwallet::Lower(btcwallet::DisplayId(tx)) + "\",\"hexStr\":\""
-                   + hexOf(btcwallet::Serialize(tx, false)) + "\"}";
-        };
-        // The previous transactions of the coins spent, in the library's
-        // key order, which is how it asks for them.
-        const auto rawOf = [&rawItem](std::vector<btcwallet::Tx> txs) {
-            std::sort(txs.begin(), txs.end(), [](const btcwallet::Tx& x, const btcwallet::Tx& y) {
-                return btcwallet::Lower(btcwallet::DisplayId(x)) < btcwallet::Lower(btcwallet::DisplayId(y));
-            });
-            std::string joined;
-            for (const btcwallet::Tx& tx : txs)
-                joined += (joined.empty() ? "" : ",") + rawItem(tx);
-            return "[" + joined + "]";
-        };
-        const auto idOf = [](const btcwallet::Tx& tx) { return QString::fromStdString(btcwallet::DisplayId(tx)).toUpper(); };
-        // "<display id>:<index>" of every input of a transaction body.
-        const auto inputsOf = [](const QByteArray& data) {
-            QStringList keys;
-            for (const btcwallet::TxInput& in : btcwallet::ReadBody(Bytes(data.cbegin(), data.cend())).inputs) {
-                Bytes id = in.previousId;
-                std::reverse(id.begin(), id.end());
-                keys.append(QString::fromLatin1(
-                                QByteArray(reinterpret_cast<const char*>(id.data()), qsizetype(id.size())).toHex())
-                                .toUpper()
-                            + QLatin1Char(':') + QString::number(in.index));
-            }
-            keys.sort();
-            return keys;
-        };
 
         // One replacement: outputs listed, amount and fee set by the form,
         // the unsigned build, the device's signature and the broadcast with
@@ -561,41 +586,15 @@ private slots:
         const auto replace = [&](const std::string& unspent, const std::string& raw, const QString& replaced, quint64 amount, quint64 fee,
                                  QStringList* inputs) -> QByteArray {
             const auto failed = [](int step) { qWarning("replacement failed at step %d", step); return QByteArray(); };
-            // The balance refresh a broadcast starts lists the outputs too:
-            // its late answer must not stand for this round's listing.
+            // The balance refresh the broadcast started ends before the
+            // routes change.
             if (!QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait) || !apptest::NoWorkerLeft(*lib))
                 return failed(0);
             if (!Script({Route(kBtcBase + "getUnspent", NodeReply(unspent)),
                          Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
                          Route(kBtcBase + "sendTransaction", NodeReply("\"accepted\""))}))
                 return failed(1);
-            // The library answers a listing asked again within the same
-            // second from its memory of the last one: a round that follows
-            // the previous one that closely would be handed that round's
-            // outputs. A listing of another kind in between (the confirmed
-            // outputs, as the plain send form asks) moves that memory on, so
-            // the round's listing with the unconfirmed outputs reaches the
-            // service.
-            const auto list = [&](bool includeUnconfirmed) {
-                QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
-                m.model.fillUnspentTransactions(kBtc, source, includeUnconfirmed);
-                // Other wallets of the key may be answered first: wait for
-                // the source's own listing.
-                const auto listed = [&] {
-                    for (const QList<QVariant>& reply : std::as_const(outputs))
-                        if (reply.at(2).toString() == source)
-                            return true;
-                    return false;
-                };
-                while (!listed())
-                    if (!outputs.wait(kWait))
-                        return false;
-                return true;
-            };
-            if (!list(false) || !list(true))
-                return failed(2);
-            const std::vector<std::string> asked = BodiesOn(kBtcBase + "getUnspent");
-            if (asked.empty() || asked.back().find("\"ignoreMempoolFilter\":true") == std::string::npos)
+            if (!ListWithUnconfirmed(m))
                 return failed(2);
             TPBitcoin& btc = *m.parameters.bitcoin();
             btc.setAmount(TSAmount(amount));
@@ -610,7 +609,7 @@ private slots:
             if (built.at(0).at(4).toString() != source)
                 return failed(4);
             const QByteArray unsignedData = built.at(0).at(3).toByteArray();
-            *inputs = inputsOf(unsignedData);
+            *inputs = InputsOf(unsignedData);
             signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
             QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
             m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
@@ -628,17 +627,17 @@ private slots:
 
         const std::string lowerA = idA.toLower().toStdString();
         const std::string lowerC = btcwallet::Lower(btcwallet::DisplayId(c));
-        const QStringList inputsOfA = inputsOf(signedA);
-        QCOMPARE(inputsOfA, (QStringList{idOf(a) + QStringLiteral(":0"), idOf(b) + QStringLiteral(":1")}));
+        const QStringList inputsOfA = InputsOf(signedA);
+        QCOMPARE(inputsOfA, (QStringList{IdOf(a) + QStringLiteral(":0"), IdOf(b) + QStringLiteral(":1")}));
 
         // 100000 + 20000 exceeds A's 110000 of inputs: one more coin.
         QStringList inputsOfB;
         const QByteArray signedB =
-            replace("[" + element(lowerA, 1, 38000) + "," + element(lowerC, 0, 40000) + "]", rawOf({a, b, c}), idA,
+            replace("[" + UnspentElement(lowerA, 1, 38000) + "," + UnspentElement(lowerC, 0, 40000) + "]", RawList({a, b, c}), idA,
                     100000, 20000,
                     &inputsOfB);
         QVERIFY(!signedB.isEmpty());
-        QCOMPARE(inputsOfB, (QStringList{inputsOfA + QStringList{idOf(c) + QStringLiteral(":0")}}));
+        QCOMPARE(inputsOfB, (QStringList{inputsOfA + QStringList{IdOf(c) + QStringLiteral(":0")}}));
         const QString idB = QString::fromStdString(
             btcwallet::DisplayId(btcwallet::ReadBody(Bytes(signedB.cbegin(), signedB.cend())))).toUpper();
         const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
@@ -657,11 +656,11 @@ private slots:
         const std::string lowerB = idB.toLower().toStdString();
         const std::string lowerD = btcwallet::Lower(btcwallet::DisplayId(d));
         QStringList inputsOfC;
-        const QByteArray signedC = replace("[" + element(lowerB, 1, 30000) + "," + element(lowerA, 1, 38000) + ","
-                                               + element(lowerD, 2, 30000) + "]",
-                                           rawOf({a, b, c, d}), idB, 100000, 60000, &inputsOfC);
+        const QByteArray signedC = replace("[" + UnspentElement(lowerB, 1, 30000) + "," + UnspentElement(lowerA, 1, 38000) + ","
+                                               + UnspentElement(lowerD, 2, 30000) + "]",
+                                           RawList({a, b, c, d}), idB, 100000, 60000, &inputsOfC);
         QVERIFY(!signedC.isEmpty());
-        QStringList expectedOfC = inputsOfB + QStringList{idOf(d) + QStringLiteral(":2")};
+        QStringList expectedOfC = inputsOfB + QStringList{IdOf(d) + QStringLiteral(":2")};
         expectedOfC.sort();
         QCOMPARE(inputsOfC, expectedOfC);
         const QString idC = QString::fromStdString(
