@@ -675,6 +675,122 @@ private slots:
         settings->removeSetting(replacementsRoot + QLatin1Char('.') + idA);
     }
 
+    // A Bitcoin replacement must spend at least one input of what it
+    // replaces (BIP 125: it conflicts with it), and is meant to spend them
+    // all. The library spends the coins it is given in the order of their
+    // ids, until amount and fee are covered, and leaves the rest: a listed
+    // coin whose id sorts before the replaced inputs and covers the rest
+    // alone would be spent instead of them, and the "replacement" would
+    // conflict with nothing - both transactions could confirm and the
+    // recipient be paid twice. Coins are named by where their ids sort
+    // (role 0 first, 3 last); the form asks for `needed` (amount plus a fee
+    // of 5000).
+    void bitcoinSpeedupSpendsTheReplacedInputs_data()
+    {
+        QTest::addColumn<QString>("replaced");  // "<role>:<amount>" of the row's inputs
+        QTest::addColumn<QString>("listed");    // the listing, in delivery order
+        QTest::addColumn<quint64>("needed");
+        QTest::addColumn<QString>("spent");     // the roles the build spends
+        QTest::addColumn<uint>("status");
+
+        QTest::newRow("a coin sorting first would pay alone: a later one is taken")
+            << "1:20000" << "0:200000 2:100000" << quint64(75000) << "1 2" << uint(TSInfo::EC_NO_ERROR);
+        QTest::newRow("only a coin between the replaced inputs pays: the first replaced input stays")
+            << "0:20000 3:30000" << "1:200000" << quint64(75000) << "0 1" << uint(TSInfo::EC_NO_ERROR);
+        QTest::newRow("only coins sorting before every replaced input: refused")
+            << "2:20000 3:30000" << "0:200000 1:100000" << quint64(75000) << QString()
+            << uint(TSInfo::EC_CANDIDATE_AMOUNT_TOO_LOW);
+        QTest::newRow("a coin listed twice counts once")
+            << "0:20000" << "2:40000 2:40000 3:50000" << quint64(95000) << "0 2 3" << uint(TSInfo::EC_NO_ERROR);
+        QTest::newRow("the replaced inputs cover: the first of them suffices and still conflicts")
+            << "1:50000 2:60000" << "0:200000" << quint64(45000) << "1" << uint(TSInfo::EC_NO_ERROR);
+    }
+
+    void bitcoinSpeedupSpendsTheReplacedInputs()
+    {
+        QFETCH(QString, replaced);
+        QFETCH(QString, listed);
+        QFETCH(quint64, needed);
+        QFETCH(QString, spent);
+        QFETCH(uint, status);
+        // A previous transaction paying `amount` whose display id begins
+        // with a digit of the role's range; digits keep the order of the ids
+        // the same whatever their letter case.
+        const auto coin = [](int role, uint64_t amount) {
+            const char low = "0368"[role];
+            for (int seed = 1; seed < 256; ++seed) {
+                btcwallet::Tx tx = Previous(static_cast<uint8_t>(seed), 0, amount);
+                const char first = btcwallet::DisplayId(tx).front();
+                if (first == low || first == low + 1)
+                    return tx;
+            }
+            return btcwallet::Tx{};
+        };
+        QHash<int, btcwallet::Tx> byRole;
+        const auto read = [&](const QString& list) {
+            QList<QPair<int, btcwallet::Tx>> coins;
+            for (const QString& item : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const int role = item.section(QLatin1Char(':'), 0, 0).toInt();
+                byRole.insert(role, coin(role, item.section(QLatin1Char(':'), 1).toULongLong()));
+                coins.append({role, byRole.value(role)});
+            }
+            return coins;
+        };
+        const auto replacedCoins = read(replaced);
+        const auto listedCoins = read(listed);
+        std::string unspent;
+        for (const auto& [role, tx] : listedCoins)
+            unspent += (unspent.empty() ? "" : ",")
+                       + UnspentElement(btcwallet::Lower(btcwallet::DisplayId(tx)), 0, tx.outputs.at(0).amount);
+        std::vector<btcwallet::Tx> spentTxs;
+        QStringList expected;
+        for (const QString& role : spent.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            spentTxs.push_back(byRole.value(role.toInt()));
+            expected.append(IdOf(spentTxs.back()) + QStringLiteral(":0"));
+        }
+        expected.sort();
+        QVERIFY(Script({Route(kBtcBase + "getUnspent", NodeReply("[" + unspent + "]")),
+                        Route(kBtcBase + "getRawTransaction", NodeReply(RawList(spentTxs)))}));
+
+        Model m(*this);
+        TSTransactions::transactionInfo row;
+        row.walletType = kBtc;
+        row.direction = TSInfo::TD_Sent;
+        row.hash = kRowHash;
+        row.allHashes = {kRowHash};
+        row.from = source;
+        row.ownAddress = source;
+        row.to = QString::fromStdString(btcwallet::kRecipient);
+        row.canSpeedup = true;
+        row.status = TSInfo::TS_Pending;
+        // The inputs as a record keeps them: ids in upper case.
+        for (const auto& [role, tx] : replacedCoins)
+            row.inputs.append({IdOf(tx), 0, uint256_t(tx.outputs.at(0).amount), source, quint8(TSInfo::AT_PKH)});
+        Access::addRow(m.model, row);
+        QVERIFY(ListWithUnconfirmed(m));
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setAmount(TSAmount(static_cast<unsigned long long>(needed - 5000)));
+        btc.setFee(TSAmount(5000ull));
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        m.model.generateUnsignedSpeedupTransaction(device.id, kBtc, kRowHash, false);
+        if (built.isEmpty())
+            QVERIFY(built.wait(kWait));
+        // The coins the library chose, by the previous transactions it
+        // fetched for them.
+        std::string chosen;
+        for (const QString& key : expected)
+            chosen += (chosen.empty() ? "" : ",") + key.section(QLatin1Char(':'), 0, 0).toLower().toStdString();
+        QCOMPARE(BodiesOn(kBtcBase + "getRawTransaction"),
+                 expected.isEmpty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"{\"txHash\":\"" + chosen + "\"}"});
+        QCOMPARE(uint(built.at(0).at(0).value<TSInfo::ErrorCodeE>()), status);
+        if (status != TSInfo::EC_NO_ERROR) {
+            QVERIFY(built.at(0).at(3).toByteArray().isEmpty());
+            return;
+        }
+        QCOMPARE(InputsOf(built.at(0).at(3).toByteArray()), expected);
+    }
+
     // Ethereum in one step: the nonce from the node service, the chain id
     // from the currency, the device's signature, the broadcast of exactly
     // the signed bytes, and the record under the Keccak-256 of them with
