@@ -38,6 +38,7 @@
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/CborWalk.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -180,63 +181,11 @@ btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
     return tx;
 }
 
-// Enough CBOR to find where a Cardano transaction's body ends.
-struct Cbor {
-    const Bytes& data;
-    size_t at = 0;
-    bool Head(uint8_t* major, uint64_t* value)
-    {
-        if (at >= data.size())
-            return false;
-        const uint8_t first = data[at++];
-        *major = first >> 5;
-        const uint8_t info = first & 31;
-        if (info < 24) {
-            *value = info;
-            return true;
-        }
-        const int bytes = info == 24 ? 1 : info == 25 ? 2 : info == 26 ? 4 : info == 27 ? 8 : 0;
-        if (bytes == 0 || at + bytes > data.size())
-            return false;
-        *value = 0;
-        for (int i = 0; i < bytes; ++i)
-            *value = *value << 8 | data[at++];
-        return true;
-    }
-    bool Skip()
-    {
-        uint8_t major = 0;
-        uint64_t value = 0;
-        if (!Head(&major, &value))
-            return false;
-        switch (major) {
-        case 2:
-        case 3:
-            if (at + value > data.size())
-                return false;
-            at += value;
-            return true;
-        case 4:
-            for (uint64_t i = 0; i < value; ++i)
-                if (!Skip())
-                    return false;
-            return true;
-        case 5:
-            for (uint64_t i = 0; i < 2 * value; ++i)
-                if (!Skip())
-                    return false;
-            return true;
-        case 6: return Skip();
-        default: return true;
-        }
-    }
-};
-
 // The device's answer to an unsigned Cardano buffer (the body, then what
 // the device reads besides): [body, {0: [[key, signature]]}, true, null].
 Bytes SignCardano(const Bytes& unsignedData)
 {
-    Cbor c{unsignedData};
+    cborwalk::Cbor c{unsignedData};
     if (!c.Skip())
         return {};
     Bytes out = {0x84};
@@ -294,8 +243,9 @@ std::string RawList(std::vector<btcwallet::Tx> txs)
     });
     std::string joined;
     for (const btcwallet::Tx& tx : txs)
-        joined += (joined.empty() ? "" : ",") + std::string("{\"txHash\":\"") + btcwallet::Lower(btcwallet::DisplayId(tx))
-                  + "\",\"hexStr\":\"" + HexOf(btcwallet::Serialize(tx, false)) + "\"}";
+        joined += (joined.empty() ? "" : ",") + std::string("{\"txHash\":\"")
+                  + btcwallet::Lower(btcwallet::DisplayId(tx)) + "\",\"hexStr\":\""
+                  + HexOf(btcwallet::Serialize(tx, false)) + "\"}";
     return "[" + joined + "]";
 }
 
@@ -583,8 +533,8 @@ private slots:
         // One replacement: outputs listed, amount and fee set by the form,
         // the unsigned build, the device's signature and the broadcast with
         // the replaced id. Answers the signed bytes (empty on a failure).
-        const auto replace = [&](const std::string& unspent, const std::string& raw, const QString& replaced, quint64 amount, quint64 fee,
-                                 QStringList* inputs) -> QByteArray {
+        const auto replace = [&](const std::string& unspent, const std::string& raw, const QString& replaced,
+                                 quint64 amount, quint64 fee, QStringList* inputs) -> QByteArray {
             const auto failed = [](int step) { qWarning("replacement failed at step %d", step); return QByteArray(); };
             // The balance refresh the broadcast started ends before the
             // routes change.
@@ -633,9 +583,8 @@ private slots:
         // 100000 + 20000 exceeds A's 110000 of inputs: one more coin.
         QStringList inputsOfB;
         const QByteArray signedB =
-            replace("[" + UnspentElement(lowerA, 1, 38000) + "," + UnspentElement(lowerC, 0, 40000) + "]", RawList({a, b, c}), idA,
-                    100000, 20000,
-                    &inputsOfB);
+            replace("[" + UnspentElement(lowerA, 1, 38000) + "," + UnspentElement(lowerC, 0, 40000) + "]",
+                    RawList({a, b, c}), idA, 100000, 20000, &inputsOfB);
         QVERIFY(!signedB.isEmpty());
         QCOMPARE(inputsOfB, (QStringList{inputsOfA + QStringList{IdOf(c) + QStringLiteral(":0")}}));
         const QString idB = QString::fromStdString(
@@ -656,7 +605,8 @@ private slots:
         const std::string lowerB = idB.toLower().toStdString();
         const std::string lowerD = btcwallet::Lower(btcwallet::DisplayId(d));
         QStringList inputsOfC;
-        const QByteArray signedC = replace("[" + UnspentElement(lowerB, 1, 30000) + "," + UnspentElement(lowerA, 1, 38000) + ","
+        const QByteArray signedC = replace("[" + UnspentElement(lowerB, 1, 30000) + ","
+                                               + UnspentElement(lowerA, 1, 38000) + ","
                                                + UnspentElement(lowerD, 2, 30000) + "]",
                                            RawList({a, b, c, d}), idB, 100000, 60000, &inputsOfC);
         QVERIFY(!signedC.isEmpty());
