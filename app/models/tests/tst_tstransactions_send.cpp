@@ -7,7 +7,9 @@
 // Cardano (with change, and a delegation), against the real library with the
 // simulated device signing and the local services playing the node service;
 // then refused, test and foreign broadcasts, a device refusal, the password,
-// and what a broadcast settles for an exchange and a replacement. The status
+// and what a broadcast settles for an exchange and a replacement; the
+// speed-ups of Bitcoin (A, B, C) and Ethereum, the coins a Bitcoin
+// replacement is given, and every refusal before a build. The status
 // tick is the model's own timer, fired by the test on the test's clock. A
 // model tester watches every change.
 
