@@ -10,6 +10,9 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/core/TSLib.h"
 #include "app/core/TSTransactionParameters.h"
 #include "app/models/FoundationTypes.h"
@@ -18,6 +21,8 @@
 #include "shared/tools/TSTools.h"
 
 namespace {
+
+using spentInputS = TSTransactions::spentInputS;
 
 TSInfo::BaseTypeE speedupBaseOf(TSInfo::WalletTypeE type)
 {
@@ -33,6 +38,18 @@ bool isEvmBase(TSInfo::BaseTypeE base)
 QString outputKey(const QString& txHash, quint32 index)
 {
     return txHash.toUpper() + QLatin1Char(':') + QString::number(index);
+}
+
+// The order in which the library spends the coins it is given: by the text
+// of the id as given followed by the index in decimal, compared byte by
+// byte, ties by id and index.
+bool spentBefore(const spentInputS& a, const spentInputS& b)
+{
+    const QString keyA = a.hash + QString::number(a.index);
+    const QString keyB = b.hash + QString::number(b.index);
+    if (keyA != keyB)
+        return keyA < keyB;
+    return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
 }
 
 }  // namespace
@@ -135,15 +152,56 @@ TSInfo::ErrorCodeE TSTransactions::prepareBitcoinSpeedup(const transactionInfo& 
         return spent.contains(outputKey(output.txHash, output.outputIndex))
                || chainIds.contains(output.txHash.toUpper());
     });
-    // Outputs are added in the order the library listed them.
-    while (needed > total && !available.isEmpty()) {
-        const unspentS output = available.takeFirst();
-        inputs.append({output.txHash, output.outputIndex, output.amount, QString(),
-                       static_cast<quint8>(output.addressType)});
-        total += output.amount;
+    if (needed > total) {
+        // The library spends the coins it is given in its own order until
+        // amount and fee are covered and leaves the rest. An added output
+        // that sorts before a replaced input and, with what sorts before
+        // it too, covers them would be spent in its place; with every
+        // replaced input left out the replacement would conflict with
+        // nothing (BIP 125) and both could confirm. Outputs are added in
+        // the order the library listed them, each only while what sorts
+        // before the guarded input stays below the need: the last replaced
+        // input, so that all of them are spent, or else the first, so that
+        // at least one is.
+        QList<spentInputS> sorted = inputs;
+        std::sort(sorted.begin(), sorted.end(), spentBefore);
+        const auto choose = [&](const spentInputS& guarded) -> std::optional<QList<spentInputS>> {
+            QList<spentInputS> chosen = inputs;
+            uint256_t sum = total;
+            uint256_t before = 0;
+            for (const spentInputS& input : std::as_const(inputs))
+                if (spentBefore(input, guarded))
+                    before += input.amount;
+            // A service may list an output under two addresses; the
+            // library counts it once, and so does this count.
+            QSet<QString> taken = spent;
+            for (const unspentS& output : std::as_const(available)) {
+                if (sum >= needed)
+                    break;
+                if (taken.contains(outputKey(output.txHash, output.outputIndex)))
+                    continue;
+                const spentInputS added{output.txHash, output.outputIndex, output.amount, QString(),
+                                        static_cast<quint8>(output.addressType)};
+                const bool precedes = spentBefore(added, guarded);
+                if (precedes && before + added.amount >= needed)
+                    continue;
+                if (precedes)
+                    before += added.amount;
+                taken.insert(outputKey(added.hash, added.index));
+                chosen.append(added);
+                sum += added.amount;
+            }
+            if (sum < needed)
+                return std::nullopt;
+            return chosen;
+        };
+        std::optional<QList<spentInputS>> chosen = choose(sorted.last());
+        if (!chosen)
+            chosen = choose(sorted.first());
+        if (!chosen)
+            return TSInfo::EC_CANDIDATE_AMOUNT_TOO_LOW;
+        inputs = *chosen;
     }
-    if (needed > total)
-        return TSInfo::EC_CANDIDATE_AMOUNT_TOO_LOW;
 
     btc.setDestination(row.to);
     btc.setChangeAddress(QString());

@@ -7,7 +7,9 @@
 // Cardano (with change, and a delegation), against the real library with the
 // simulated device signing and the local services playing the node service;
 // then refused, test and foreign broadcasts, a device refusal, the password,
-// and what a broadcast settles for an exchange and a replacement. The status
+// and what a broadcast settles for an exchange and a replacement; the
+// speed-ups of Bitcoin (A, B, C) and Ethereum, the coins a Bitcoin
+// replacement is given, and every refusal before a build. The status
 // tick is the model's own timer, fired by the test on the test's clock. A
 // model tester watches every change.
 
@@ -38,6 +40,7 @@
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/CborWalk.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -86,6 +89,8 @@ const QString kEip155To = QStringLiteral("0x353535353535353535353535353535353535
 const QString kAdaRecipient = QStringLiteral(
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x");
 const QString kPoolHash = QStringLiteral("0f292fcaa02b8b2f9b3c8f9fd8e0bb21abedb692a6d5058df3ef2735");
+// The id of a row the refusal cases list.
+const QString kRowHash = QStringLiteral("AB12000000000000000000000000000000000000000000000000000000000077");
 const char* const kEip155SigningData =
     "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080";
 
@@ -178,63 +183,11 @@ btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
     return tx;
 }
 
-// Enough CBOR to find where a Cardano transaction's body ends.
-struct Cbor {
-    const Bytes& data;
-    size_t at = 0;
-    bool Head(uint8_t* major, uint64_t* value)
-    {
-        if (at >= data.size())
-            return false;
-        const uint8_t first = data[at++];
-        *major = first >> 5;
-        const uint8_t info = first & 31;
-        if (info < 24) {
-            *value = info;
-            return true;
-        }
-        const int bytes = info == 24 ? 1 : info == 25 ? 2 : info == 26 ? 4 : info == 27 ? 8 : 0;
-        if (bytes == 0 || at + bytes > data.size())
-            return false;
-        *value = 0;
-        for (int i = 0; i < bytes; ++i)
-            *value = *value << 8 | data[at++];
-        return true;
-    }
-    bool Skip()
-    {
-        uint8_t major = 0;
-        uint64_t value = 0;
-        if (!Head(&major, &value))
-            return false;
-        switch (major) {
-        case 2:
-        case 3:
-            if (at + value > data.size())
-                return false;
-            at += value;
-            return true;
-        case 4:
-            for (uint64_t i = 0; i < value; ++i)
-                if (!Skip())
-                    return false;
-            return true;
-        case 5:
-            for (uint64_t i = 0; i < 2 * value; ++i)
-                if (!Skip())
-                    return false;
-            return true;
-        case 6: return Skip();
-        default: return true;
-        }
-    }
-};
-
 // The device's answer to an unsigned Cardano buffer (the body, then what
 // the device reads besides): [body, {0: [[key, signature]]}, true, null].
 Bytes SignCardano(const Bytes& unsignedData)
 {
-    Cbor c{unsignedData};
+    cborwalk::Cbor c{unsignedData};
     if (!c.Skip())
         return {};
     Bytes out = {0x84};
@@ -268,31 +221,65 @@ std::string StatusReply(const QString& id, const std::string& state)
     return NodeReply("[{\"id\":\"" + id.toStdString() + "\",\"txStatus\":\"" + state + "\"}]");
 }
 
+// One unspent output of the wallet as the node service lists it.
+std::string UnspentElement(const std::string& id, uint32_t index, uint64_t amount)
+{
+    return "{\"address\":\"" + btcwallet::kSource + "\",\"txHash\":\"" + id + "\",\"vOut\":"
+           + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":16}";
+}
+
+std::string HexOf(const Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+        .toHex()
+        .toStdString();
+}
+
+// The node service's raw previous transactions of the coins spent, in the
+// library's key order, which is how it asks for them (ids whose letter case
+// does not change that order).
+std::string RawList(std::vector<btcwallet::Tx> txs)
+{
+    std::sort(txs.begin(), txs.end(), [](const btcwallet::Tx& x, const btcwallet::Tx& y) {
+        return btcwallet::Lower(btcwallet::DisplayId(x)) < btcwallet::Lower(btcwallet::DisplayId(y));
+    });
+    std::string joined;
+    for (const btcwallet::Tx& tx : txs)
+        joined += (joined.empty() ? "" : ",") + std::string("{\"txHash\":\"")
+                  + btcwallet::Lower(btcwallet::DisplayId(tx)) + "\",\"hexStr\":\""
+                  + HexOf(btcwallet::Serialize(tx, false)) + "\"}";
+    return "[" + joined + "]";
+}
+
+QString IdOf(const btcwallet::Tx& tx)
+{
+    return QString::fromStdString(btcwallet::DisplayId(tx)).toUpper();
+}
+
+// "<display id>:<index>" of every input of a transaction body, sorted.
+QStringList InputsOf(const QByteArray& data)
+{
+    QStringList keys;
+    for (const btcwallet::TxInput& in : btcwallet::ReadBody(Bytes(data.cbegin(), data.cend())).inputs) {
+        Bytes id = in.previousId;
+        std::reverse(id.begin(), id.end());
+        keys.append(QString::fromStdString(HexOf(id)).toUpper() + QLatin1Char(':') + QString::number(in.index));
+    }
+    keys.sort();
+    return keys;
+}
+
 // The Bitcoin wallet's two coins and the node service's routes for the
 // build, the broadcast (`sendReply`) and the status.
 std::vector<std::string> BitcoinRoutes(const std::string& sendReply, const std::string& status = std::string())
 {
     const btcwallet::Tx a = Previous(0x11, 0, 60000);
     const btcwallet::Tx b = Previous(0x22, 1, 50000);
-    const std::string idA = btcwallet::Lower(btcwallet::DisplayId(a));
-    const std::string idB = btcwallet::Lower(btcwallet::DisplayId(b));
-    const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
-        return R"({"address":")" + btcwallet::kSource + R"(","txHash":")" + id + R"(","vOut":)"
-               + std::to_string(index) + R"(,"amount":")" + std::to_string(amount) + R"(","type":16})";
-    };
-    const std::string unspent = "[" + element(idA, 0, 60000) + "," + element(idB, 1, 50000) + "]";
-    const auto hex = [](const Bytes& bytes) {
-        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
-            .toHex()
-            .toStdString();
-    };
-    const auto rawItem = [&hex](const std::string& id, const btcwallet::Tx& tx) {
-        return "{\"txHash\":\"" + id + "\",\"hexStr\":\"" + hex(btcwallet::Serialize(tx, false)) + "\"}";
-    };
-    const std::string raw = "[" + rawItem(idA, a) + "," + rawItem(idB, b) + "]";
+    const std::string unspent = "[" + UnspentElement(btcwallet::Lower(btcwallet::DisplayId(a)), 0, 60000) + ","
+                                + UnspentElement(btcwallet::Lower(btcwallet::DisplayId(b)), 1, 50000) + "]";
     std::vector<std::string> routes = {
         Route(kBtcBase + "getUnspent", NodeReply(unspent)),
-        Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
+        Route(kBtcBase + "getRawTransaction", NodeReply(RawList({a, b}))),
         Route(kBtcBase + "sendTransaction", sendReply),
     };
     if (!status.empty())
@@ -361,6 +348,37 @@ class TestTSTransactionsSend : public QObject {
         return generated.at(0).at(3).toByteArray();
     }
 
+    // The wallet's outputs with the unconfirmed ones, as the speed-up form
+    // lists them. The library answers a listing asked again within the same
+    // second from its memory of the last one, so a round that follows the
+    // previous one that closely would be handed that round's outputs; a
+    // listing of another kind in between (the confirmed outputs, as the
+    // plain send form asks) moves that memory on. True when the listing with
+    // the unconfirmed outputs reached the service and its answer the model.
+    bool ListWithUnconfirmed(Model& m)
+    {
+        const auto list = [&](bool includeUnconfirmed) {
+            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+            m.model.fillUnspentTransactions(kBtc, source, includeUnconfirmed);
+            // Other wallets of the key may be answered first: wait for the
+            // source's own listing.
+            const auto listed = [&] {
+                for (const QList<QVariant>& reply : std::as_const(outputs))
+                    if (reply.at(2).toString() == source)
+                        return true;
+                return false;
+            };
+            while (!listed())
+                if (!outputs.wait(kWait))
+                    return false;
+            return true;
+        };
+        if (!list(false) || !list(true))
+            return false;
+        const std::vector<std::string> asked = BodiesOn(kBtcBase + "getUnspent");
+        return !asked.empty() && asked.back().find("\"ignoreMempoolFilter\":true") != std::string::npos;
+    }
+
     // Broadcasts and answers the transactionSent arguments.
     static QVariantList Send(Model& m, TSInfo::WalletTypeE type, const QByteArray& data, bool testOnly)
     {
@@ -412,6 +430,10 @@ private slots:
         QVERIFY(apptest::NoWorkerLeft(*lib));
         for (const QString& key : SavedKeys())
             settings->removeSetting(kSavedRoot + QLatin1Char('.') + key);
+        // A failed replacement test leaves no chain for the next one.
+        const QString chains = QStringLiteral("curDevice.txReplacements");
+        for (const QString& key : settings->enumerateKeys(chains, false))
+            settings->removeSetting(chains + QLatin1Char('.') + key);
     }
 
     void cleanupTestCase()
@@ -489,7 +511,9 @@ private slots:
     // listed, A's change first: a replacement never spends an output of the
     // transaction it replaces or of its chain, so the coin of a third
     // transaction is taken instead. The chain is written once under A and
-    // the one listed row becomes B, with B's inputs.
+    // the one listed row becomes B, with B's inputs. B replaced in turn by C
+    // (B's inputs plus a fourth coin, neither change) extends the chain
+    // under A to [A, B, C] and the row becomes C.
     void bitcoinSpeedupChain()
     {
         const QString idA = ExpectedId("bitcoin");
@@ -507,73 +531,23 @@ private slots:
         const btcwallet::Tx a = Previous(0x11, 0, 60000);
         const btcwallet::Tx b = Previous(0x22, 1, 50000);
         const btcwallet::Tx c = Previous(0x33, 0, 40000);
-        const auto hexOf = [](const Bytes& bytes) {
-            return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
-                .toHex()
-                .toStdString();
-        };
-        const auto element = [](const std::string& id, uint32_t index, uint64_t amount) {
-            return "{\"address\":\"" + btcwallet::kSource + "\",\"txHash\":\"" + id + "\",\"vOut\":"
-                   + std::to_string(index) + ",\"amount\":\"" + std::to_string(amount) + "\",\"type\":16}";
-        };
-        const auto rawItem = [&hexOf](const btcwallet::Tx& tx) {
-            return "{\"txHash\":\"" + btcwallet::Lower(btcwallet::DisplayId(tx)) + "\",\"hexStr\":\""
-                   + hexOf(btcwallet::Serialize(tx, false)) + "\"}";
-        };
-        // The previous transactions of the coins spent, in the library's
-        // key order, which is how it asks for them.
-        const auto rawOf = [&rawItem](std::vector<btcwallet::Tx> txs) {
-            std::sort(txs.begin(), txs.end(), [](const btcwallet::Tx& x, const btcwallet::Tx& y) {
-                return btcwallet::Lower(btcwallet::DisplayId(x)) < btcwallet::Lower(btcwallet::DisplayId(y));
-            });
-            std::string joined;
-            for (const btcwallet::Tx& tx : txs)
-                joined += (joined.empty() ? "" : ",") + rawItem(tx);
-            return "[" + joined + "]";
-        };
-        const auto idOf = [](const btcwallet::Tx& tx) { return QString::fromStdString(btcwallet::DisplayId(tx)).toUpper(); };
-        // "<display id>:<index>" of every input of a transaction body.
-        const auto inputsOf = [](const QByteArray& data) {
-            QStringList keys;
-            for (const btcwallet::TxInput& in : btcwallet::ReadBody(Bytes(data.cbegin(), data.cend())).inputs) {
-                Bytes id = in.previousId;
-                std::reverse(id.begin(), id.end());
-                keys.append(QString::fromLatin1(
-                                QByteArray(reinterpret_cast<const char*>(id.data()), qsizetype(id.size())).toHex())
-                                .toUpper()
-                            + QLatin1Char(':') + QString::number(in.index));
-            }
-            keys.sort();
-            return keys;
-        };
 
         // One replacement: outputs listed, amount and fee set by the form,
         // the unsigned build, the device's signature and the broadcast with
         // the replaced id. Answers the signed bytes (empty on a failure).
-        const auto replace = [&](const std::string& unspent, const std::string& raw, const QString& replaced, quint64 amount, quint64 fee,
-                                 QStringList* inputs) -> QByteArray {
+        const auto replace = [&](const std::string& unspent, const std::string& raw, const QString& replaced,
+                                 quint64 amount, quint64 fee, QStringList* inputs) -> QByteArray {
             const auto failed = [](int step) { qWarning("replacement failed at step %d", step); return QByteArray(); };
-            // The balance refresh a broadcast starts lists the outputs too:
-            // its late answer must not stand for this round's listing.
+            // The balance refresh the broadcast started ends before the
+            // routes change.
             if (!QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait) || !apptest::NoWorkerLeft(*lib))
                 return failed(0);
             if (!Script({Route(kBtcBase + "getUnspent", NodeReply(unspent)),
                          Route(kBtcBase + "getRawTransaction", NodeReply(raw)),
                          Route(kBtcBase + "sendTransaction", NodeReply("\"accepted\""))}))
                 return failed(1);
-            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
-            m.model.fillUnspentTransactions(kBtc, source, true);
-            // Other wallets of the key may be answered first: wait for the
-            // source's own listing.
-            const auto listed = [&] {
-                for (const QList<QVariant>& reply : std::as_const(outputs))
-                    if (reply.at(2).toString() == source)
-                        return true;
-                return false;
-            };
-            while (!listed())
-                if (!outputs.wait(kWait))
-                    return failed(2);
+            if (!ListWithUnconfirmed(m))
+                return failed(2);
             TPBitcoin& btc = *m.parameters.bitcoin();
             btc.setAmount(TSAmount(amount));
             btc.setFee(TSAmount(fee));
@@ -587,7 +561,7 @@ private slots:
             if (built.at(0).at(4).toString() != source)
                 return failed(4);
             const QByteArray unsignedData = built.at(0).at(3).toByteArray();
-            *inputs = inputsOf(unsignedData);
+            *inputs = InputsOf(unsignedData);
             signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
             QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
             m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
@@ -605,17 +579,16 @@ private slots:
 
         const std::string lowerA = idA.toLower().toStdString();
         const std::string lowerC = btcwallet::Lower(btcwallet::DisplayId(c));
-        const QStringList inputsOfA = inputsOf(signedA);
-        QCOMPARE(inputsOfA, (QStringList{idOf(a) + QStringLiteral(":0"), idOf(b) + QStringLiteral(":1")}));
+        const QStringList inputsOfA = InputsOf(signedA);
+        QCOMPARE(inputsOfA, (QStringList{IdOf(a) + QStringLiteral(":0"), IdOf(b) + QStringLiteral(":1")}));
 
         // 100000 + 20000 exceeds A's 110000 of inputs: one more coin.
         QStringList inputsOfB;
         const QByteArray signedB =
-            replace("[" + element(lowerA, 1, 38000) + "," + element(lowerC, 0, 40000) + "]", rawOf({a, b, c}), idA,
-                    100000, 20000,
-                    &inputsOfB);
+            replace("[" + UnspentElement(lowerA, 1, 38000) + "," + UnspentElement(lowerC, 0, 40000) + "]",
+                    RawList({a, b, c}), idA, 100000, 20000, &inputsOfB);
         QVERIFY(!signedB.isEmpty());
-        QCOMPARE(inputsOfB, (QStringList{inputsOfA + QStringList{idOf(c) + QStringLiteral(":0")}}));
+        QCOMPARE(inputsOfB, (QStringList{inputsOfA + QStringList{IdOf(c) + QStringLiteral(":0")}}));
         const QString idB = QString::fromStdString(
             btcwallet::DisplayId(btcwallet::ReadBody(Bytes(signedB.cbegin(), signedB.cend())))).toUpper();
         const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
@@ -627,7 +600,147 @@ private slots:
         QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB}));
         QVERIFY(m.value(0, TSTransactions::IsSpeedupRole).toBool());
 
+        // B replaced in turn. The listing still shows A's change beside
+        // B's (30000 at B:1) and a coin of a fourth transaction; 160000
+        // exceeds B's 150000 of inputs, and neither change may pay for it.
+        const btcwallet::Tx d = Previous(0x44, 2, 30000);
+        const std::string lowerB = idB.toLower().toStdString();
+        const std::string lowerD = btcwallet::Lower(btcwallet::DisplayId(d));
+        QStringList inputsOfC;
+        const QByteArray signedC = replace("[" + UnspentElement(lowerB, 1, 30000) + ","
+                                               + UnspentElement(lowerA, 1, 38000) + ","
+                                               + UnspentElement(lowerD, 2, 30000) + "]",
+                                           RawList({a, b, c, d}), idB, 100000, 60000, &inputsOfC);
+        QVERIFY(!signedC.isEmpty());
+        QStringList expectedOfC = inputsOfB + QStringList{IdOf(d) + QStringLiteral(":2")};
+        expectedOfC.sort();
+        QCOMPARE(inputsOfC, expectedOfC);
+        const QString idC = QString::fromStdString(
+            btcwallet::DisplayId(btcwallet::ReadBody(Bytes(signedC.cbegin(), signedC.cend())))).toUpper();
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{idA});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + idA).toString(),
+                 escapeSettingsText(idB + QStringLiteral(";;") + idC));
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idC);
+        QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB, idC}));
+
         settings->removeSetting(replacementsRoot + QLatin1Char('.') + idA);
+    }
+
+    // A Bitcoin replacement must spend at least one input of what it
+    // replaces (BIP 125: it conflicts with it), and is meant to spend them
+    // all. The library spends the coins it is given in the order of their
+    // ids, until amount and fee are covered, and leaves the rest: a listed
+    // coin whose id sorts before the replaced inputs and covers the rest
+    // alone would be spent instead of them, and the "replacement" would
+    // conflict with nothing - both transactions could confirm and the
+    // recipient be paid twice. Coins are named by where their ids sort
+    // (role 0 first, 3 last); the form asks for `needed` (amount plus a fee
+    // of 5000).
+    void bitcoinSpeedupSpendsTheReplacedInputs_data()
+    {
+        QTest::addColumn<QString>("replaced");  // "<role>:<amount>" of the row's inputs
+        QTest::addColumn<QString>("listed");    // the listing, in delivery order
+        QTest::addColumn<quint64>("needed");
+        QTest::addColumn<QString>("spent");     // the roles the build spends
+        QTest::addColumn<uint>("status");
+
+        QTest::newRow("a coin sorting first would pay alone: a later one is taken")
+            << "1:20000" << "0:200000 2:100000" << quint64(75000) << "1 2" << uint(TSInfo::EC_NO_ERROR);
+        QTest::newRow("only a coin between the replaced inputs pays: the first replaced input stays")
+            << "0:20000 3:30000" << "1:200000" << quint64(75000) << "0 1" << uint(TSInfo::EC_NO_ERROR);
+        QTest::newRow("only coins sorting before every replaced input: refused")
+            << "2:20000 3:30000" << "0:200000 1:100000" << quint64(75000) << QString()
+            << uint(TSInfo::EC_CANDIDATE_AMOUNT_TOO_LOW);
+        QTest::newRow("a coin listed twice counts once")
+            << "0:20000" << "2:40000 2:40000 3:50000" << quint64(95000) << "0 2 3" << uint(TSInfo::EC_NO_ERROR);
+        QTest::newRow("the replaced inputs cover: the first of them suffices and still conflicts")
+            << "1:50000 2:60000" << "0:200000" << quint64(45000) << "1" << uint(TSInfo::EC_NO_ERROR);
+    }
+
+    void bitcoinSpeedupSpendsTheReplacedInputs()
+    {
+        QFETCH(QString, replaced);
+        QFETCH(QString, listed);
+        QFETCH(quint64, needed);
+        QFETCH(QString, spent);
+        QFETCH(uint, status);
+        // A previous transaction paying `amount` whose display id begins
+        // with a digit of the role's range; digits keep the order of the ids
+        // the same whatever their letter case.
+        const auto coin = [](int role, uint64_t amount) {
+            const char low = "0368"[role];
+            for (int seed = 1; seed < 256; ++seed) {
+                btcwallet::Tx tx = Previous(static_cast<uint8_t>(seed), 0, amount);
+                const char first = btcwallet::DisplayId(tx).front();
+                if (first == low || first == low + 1)
+                    return tx;
+            }
+            return btcwallet::Tx{};
+        };
+        QHash<int, btcwallet::Tx> byRole;
+        const auto read = [&](const QString& list) {
+            QList<QPair<int, btcwallet::Tx>> coins;
+            for (const QString& item : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const int role = item.section(QLatin1Char(':'), 0, 0).toInt();
+                byRole.insert(role, coin(role, item.section(QLatin1Char(':'), 1).toULongLong()));
+                coins.append({role, byRole.value(role)});
+            }
+            return coins;
+        };
+        const auto replacedCoins = read(replaced);
+        const auto listedCoins = read(listed);
+        std::string unspent;
+        for (const auto& [role, tx] : listedCoins)
+            unspent += (unspent.empty() ? "" : ",")
+                       + UnspentElement(btcwallet::Lower(btcwallet::DisplayId(tx)), 0, tx.outputs.at(0).amount);
+        std::vector<btcwallet::Tx> spentTxs;
+        QStringList expected;
+        for (const QString& role : spent.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            spentTxs.push_back(byRole.value(role.toInt()));
+            expected.append(IdOf(spentTxs.back()) + QStringLiteral(":0"));
+        }
+        expected.sort();
+        QVERIFY(Script({Route(kBtcBase + "getUnspent", NodeReply("[" + unspent + "]")),
+                        Route(kBtcBase + "getRawTransaction", NodeReply(RawList(spentTxs)))}));
+
+        Model m(*this);
+        TSTransactions::transactionInfo row;
+        row.walletType = kBtc;
+        row.direction = TSInfo::TD_Sent;
+        row.hash = kRowHash;
+        row.allHashes = {kRowHash};
+        row.from = source;
+        row.ownAddress = source;
+        row.to = QString::fromStdString(btcwallet::kRecipient);
+        row.canSpeedup = true;
+        row.status = TSInfo::TS_Pending;
+        // The inputs as a record keeps them: ids in upper case.
+        for (const auto& [role, tx] : replacedCoins)
+            row.inputs.append({IdOf(tx), 0, uint256_t(tx.outputs.at(0).amount), source, quint8(TSInfo::AT_PKH)});
+        Access::addRow(m.model, row);
+        QVERIFY(ListWithUnconfirmed(m));
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setAmount(TSAmount(static_cast<unsigned long long>(needed - 5000)));
+        btc.setFee(TSAmount(5000ull));
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        m.model.generateUnsignedSpeedupTransaction(device.id, kBtc, kRowHash, false);
+        if (built.isEmpty())
+            QVERIFY(built.wait(kWait));
+        // The coins the library chose, by the previous transactions it
+        // fetched for them.
+        std::string chosen;
+        for (const QString& key : expected)
+            chosen += (chosen.empty() ? "" : ",") + key.section(QLatin1Char(':'), 0, 0).toLower().toStdString();
+        QCOMPARE(BodiesOn(kBtcBase + "getRawTransaction"),
+                 expected.isEmpty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"{\"txHash\":\"" + chosen + "\"}"});
+        QCOMPARE(uint(built.at(0).at(0).value<TSInfo::ErrorCodeE>()), status);
+        if (status != TSInfo::EC_NO_ERROR) {
+            QVERIFY(built.at(0).at(3).toByteArray().isEmpty());
+            return;
+        }
+        QCOMPARE(InputsOf(built.at(0).at(3).toByteArray()), expected);
     }
 
     // Ethereum in one step: the nonce from the node service, the chain id
@@ -711,6 +824,257 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
         QCOMPARE(BodiesOn(statusPath).size(), size_t(1));
         QVERIFY(QString::fromStdString(BodiesOn(statusPath)[0]).contains(expectedId, Qt::CaseInsensitive));
+    }
+
+    // Ethereum speed-up end to end. A (EIP-155's example, nonce 9 at 20 gwei)
+    // is broadcast and listed pending; the form opens afresh (no nonce, no
+    // chain id) and sets the higher gas price. The replaced transaction's
+    // details come from the node service; the replacement keeps nonce 9
+    // (the service's next nonce, 10, is never asked for), its destination,
+    // amount and chain id, and carries 30 gwei: the device is given exactly
+    // the EIP-155 payload tests/data/make_send_ids.py encodes. Broadcast with
+    // A's id, the chain [A, B] is written under A and the listed row becomes
+    // B, recorded under the Keccak-256 of its signed bytes.
+    void ethereumSpeedup()
+    {
+        const QJsonObject eth = SendIds().value(QStringLiteral("ethereum")).toObject();
+        const QJsonObject speedup = SendIds().value(QStringLiteral("ethereumSpeedup")).toObject();
+        const QString idA = eth.value(QStringLiteral("id")).toString();
+        const QString idB = speedup.value(QStringLiteral("id")).toString();
+        const QByteArray signedA = QByteArray::fromHex(eth.value(QStringLiteral("signed")).toString().toLatin1());
+        const QByteArray signedB =
+            QByteArray::fromHex(speedup.value(QStringLiteral("signed")).toString().toLatin1());
+        const QByteArray unsignedB =
+            QByteArray::fromHex(speedup.value(QStringLiteral("unsigned")).toString().toLatin1());
+        QVERIFY(!idA.isEmpty() && !idB.isEmpty() && !unsignedB.isEmpty());
+        // The node service's record of A, its addresses as the library
+        // carries them, without "0x".
+        const std::string details = "[{\"txHash\":\"0x" + idA.toLower().toStdString() + "\",\"from\":\""
+                                    + kEvmSource.toStdString() + "\",\"to\":\"" + kEip155To.mid(2).toStdString()
+                                    + "\",\"gas\":\"21000\",\"gasPrice\":\"20000000000\","
+                                      "\"value\":\"1000000000000000000\",\"time\":\"1700000000\","
+                                      "\"confirmations\":\"0\",\"nonce\":\"9\",\"v\":\"37\",\"input\":\"0x\"}]";
+        QVERIFY(Script({Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"9"}])")),
+                        Route(kEthBase + "sendTransaction", NodeReply("\"accepted\""))}));
+        Model m(*this);
+        TPEthereum& ether = *m.parameters.ethereum();
+        ether.setDestination(kEip155To);
+        ether.setAmount(TSAmount(1000000000000000000ull));
+        ether.setGasPrice(TSAmount(20000000000ull));
+        ether.setGasLimit(TSAmount(21000ull));
+        signtest::DeviceAnswers([signedA](const Bytes&) { return Bytes(signedA.cbegin(), signedA.cend()); });
+        QSignalSpy generatedA(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kEth, kEvmSource, kPassword, TSAmount(0ull), false);
+        QVERIFY(generatedA.wait(kWait));
+        QCOMPARE(generatedA.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(Send(m, kEth, signedA, false).value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idA);
+        QVERIFY(m.value(0, TSTransactions::CanSpeedupRole).toBool());
+
+        // The form opens for the speed-up with nothing of A but the fee it
+        // raises.
+        QTRY_VERIFY_WITH_TIMEOUT(!wallets->refreshingBalance(), kWait);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(Script({Route(kEthBase + "getTransactionDetails", NodeReply(details)),
+                        Route(kEthBase + "getNonce", NodeReply(R"([{"from":"x","nonce":"10"}])")),
+                        Route(kEthBase + "sendTransaction", NodeReply("\"accepted\""))}));
+        ether.setNonce(TSAmount(static_cast<unsigned long long>(UINT64_MAX)));
+        ether.setChainId(0);
+        ether.setDestination(QString());
+        ether.setGasPrice(TSAmount(30000000000ull));
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        m.model.generateUnsignedSpeedupTransaction(device.id, kEth, idA, false);
+        QVERIFY(built.wait(kWait));
+        QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(built.at(0).at(4).toString(), kEvmSource);
+        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+        // The payload, then the library's own records for the device.
+        QCOMPARE(unsignedData.left(unsignedB.size()).toHex(), unsignedB.toHex());
+        QCOMPARE(BodiesOn(kEthBase + "getTransactionDetails"),
+                 std::vector<std::string>{R"({"txHash":")" + idA.toStdString() + R"("})"});
+        QVERIFY(BodiesOn(kEthBase + "getNonce").empty());
+        QCOMPARE(ether.nonce().value(), uint256_t(9u));
+        QCOMPARE(ether.chainId(), qint64(1));
+
+        signtest::DeviceAnswers([signedB](const Bytes&) { return Bytes(signedB.cbegin(), signedB.cend()); });
+        QSignalSpy generatedB(&m.model, &TSTransactions::transactionGenerated);
+        m.model.signTransactionData(device.id, kEth, unsignedData, kEvmSource, kPassword, TSAmount(0ull));
+        QVERIFY(generatedB.wait(kWait));
+        QCOMPARE(generatedB.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(generatedB.at(0).at(3).toByteArray(), signedB);
+        const auto received = signtest::DeviceReceived();
+        QCOMPARE(received.size(), size_t(1));
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(received[0].data()), qsizetype(received[0].size()))
+                    .startsWith(unsignedB));
+
+        QSignalSpy sent(&m.model, &TSTransactions::transactionSent);
+        m.model.sendTransaction(kEth, signedB, TSAmount(0ull), false, idA);
+        QVERIFY(sent.wait(kWait));
+        QCOMPARE(sent.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const std::vector<std::string> bodies = BodiesOn(kEthBase + "sendTransaction");
+        QCOMPARE(bodies.size(), size_t(1));
+        QCOMPARE(NodeSentBytes(bodies[0]), signedB);
+        const QString replacementsRoot = QStringLiteral("curDevice.txReplacements");
+        QCOMPARE(settings->enumerateKeys(replacementsRoot, false), QStringList{idA});
+        QCOMPARE(settings->readSetting(replacementsRoot + QLatin1Char('.') + idA).toString(), escapeSettingsText(idB));
+        QVERIFY(SavedKeys().contains(idB));
+        const TSTransactions::savedTxInfo stored =
+            m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + idB).toString());
+        QCOMPARE(stored.from, kEvmSource.toLower());
+        QCOMPARE(stored.to, kEip155To.mid(2));
+        QCOMPARE(stored.nonce, 9u);
+        QCOMPARE(stored.feePrice, 30000000000u);
+        QCOMPARE(stored.fee, 21000u);
+        QCOMPARE(stored.chainId, qint64(1));
+        QCOMPARE(m.model.rowCount(), 1);
+        QCOMPARE(m.value(0, TSTransactions::HashRole).toString(), idB);
+        QCOMPARE(m.value(0, TSTransactions::AllHashesRole).toStringList(), (QStringList{idA, idB}));
+        QVERIFY(m.value(0, TSTransactions::IsSpeedupRole).toBool());
+    }
+
+    // Every way a speed-up refuses before anything is built, with the status
+    // word and the source it answers through unsignedTransactionGenerated
+    // (empty data): no sent row of that id (an id in another case, a
+    // received row of the same id), a sender that is no wallet of the
+    // device, a row that may not be sped up, a chain without speed-up, a
+    // Bitcoin row without inputs or with an input without id, funds that do
+    // not cover the new amount and fee when the outputs were never listed
+    // (the parameter object left as the form set it), a failing details
+    // request (its status passed on), and details that answer for a chain
+    // other than EVM. The device is never asked, no coin's previous
+    // transaction is fetched, and a reply of another context is ignored.
+    void speedupRefusals_data()
+    {
+        QTest::addColumn<int>("walletType");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("canSpeedup");
+        QTest::addColumn<int>("inputs");  // 0 none, 1 one with its id, 2 one without id
+        QTest::addColumn<QString>("context");  // empty: the speed-up is started; else the details reply's
+        QTest::addColumn<uint>("status");  // 0: the library's own verdict
+        QTest::addColumn<QString>("expectedSource");
+        QTest::addColumn<int>("expectedDevice");  // -1: the test device
+
+        const QString h = kRowHash;
+        const QString btcFrom = source;
+        const QString evmFrom = kEvmSource.toLower();
+        const auto sent = int(TSInfo::TD_Sent);
+        const auto status = [](TSInfo::ErrorCodeE code) { return uint(code); };
+        const QString speedup = TSTransactions::speedupContext(kEvmSource, 3, false);
+        QTest::newRow("no such id") << int(kBtc) << sent << QStringLiteral("0BAD") << btcFrom << true << 1
+                                    << QString() << status(TSInfo::EC_RECORD_NOT_FOUND) << QString() << -1;
+        QTest::newRow("id in another case") << int(kBtc) << sent << h.toLower() << btcFrom << true << 1
+                                            << QString() << status(TSInfo::EC_RECORD_NOT_FOUND) << QString() << -1;
+        QTest::newRow("received row") << int(kBtc) << int(TSInfo::TD_Received) << h << btcFrom << true << 1
+                                      << QString() << status(TSInfo::EC_RECORD_NOT_FOUND) << QString() << -1;
+        QTest::newRow("sender no wallet") << int(kBtc) << sent << h << QString::fromStdString(btcwallet::kRecipient)
+                                          << true << 1 << QString() << status(TSInfo::EC_RECORD_NOT_FOUND)
+                                          << QString() << -1;
+        QTest::newRow("may not be sped up") << int(kBtc) << sent << h << btcFrom << false << 1 << QString()
+                                            << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << source << -1;
+        QTest::newRow("chain without speed-up") << int(kAda) << sent << h << shelley << true << 1 << QString()
+                                                << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << kAdaKey << -1;
+        QTest::newRow("no inputs") << int(kBtc) << sent << h << btcFrom << true << 0 << QString()
+                                   << status(TSInfo::EC_NO_INFORMATION_GIVEN) << source << -1;
+        QTest::newRow("input without id") << int(kBtc) << sent << h << btcFrom << true << 2 << QString()
+                                          << status(TSInfo::EC_NO_INFORMATION_GIVEN) << source << -1;
+        QTest::newRow("funds too low, outputs never listed")
+            << int(kBtc) << sent << h << btcFrom << true << 1 << QString()
+            << status(TSInfo::EC_CANDIDATE_AMOUNT_TOO_LOW) << source << -1;
+        QTest::newRow("details request fails") << int(kEth) << sent << h << evmFrom << true << 0 << QString() << 0u
+                                               << kEvmSource << -1;
+        QTest::newRow("details of another chain") << int(kBtc) << sent << h << btcFrom << true << 1 << speedup
+                                                  << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << kEvmSource << 3;
+        QTest::newRow("device part no number")
+            << int(kBtc) << sent << h << btcFrom << true << 1
+            << QString(QStringLiteral("txSpeedup;;") + escapeSettingsText(kEvmSource) + QStringLiteral(";;x;;true"))
+            << status(TSInfo::EC_COMMAND_NOT_ALLOWED) << kEvmSource << 0;
+    }
+
+    void speedupRefusals()
+    {
+        QFETCH(int, walletType);
+        QFETCH(int, direction);
+        QFETCH(QString, asked);
+        QFETCH(QString, from);
+        QFETCH(bool, canSpeedup);
+        QFETCH(int, inputs);
+        QFETCH(QString, context);
+        QFETCH(uint, status);
+        QFETCH(QString, expectedSource);
+        QFETCH(int, expectedDevice);
+        const auto type = static_cast<TSInfo::WalletTypeE>(walletType);
+        // The node service knows no such transaction.
+        QVERIFY(Script({Route(kEthBase + "getTransactionDetails",
+                              R"({"json":{"errorCode":-5,"responseBody":"No such transaction","metadata":{}}})")}));
+        signtest::DeviceAnswers([](const Bytes& data) { return data; });
+        Model m(*this);
+        TSTransactions::transactionInfo row;
+        row.walletType = type;
+        row.direction = static_cast<TSInfo::TransactionDirectionE>(direction);
+        row.hash = kRowHash;
+        row.allHashes = {kRowHash};
+        row.from = from;
+        row.ownAddress = from;
+        row.to = QString::fromStdString(btcwallet::kRecipient);
+        row.canSpeedup = canSpeedup;
+        row.status = TSInfo::TS_Pending;
+        row.nonce = 9;
+        if (inputs == 1)
+            row.inputs = {{QStringLiteral("C0FFEE00000000000000000000000000000000000000000000000000000000AA"), 0,
+                           uint256_t(1000u), source, quint8(TSInfo::AT_PKH)}};
+        else if (inputs == 2)
+            row.inputs = {{QString(), 0, uint256_t(1000u), source, quint8(TSInfo::AT_PKH)}};
+        Access::addRow(m.model, row);
+        // What the form set: none of it may change on a refusal.
+        TPBitcoin& btc = *m.parameters.bitcoin();
+        btc.setDestination(QStringLiteral("form destination"));
+        btc.setChangeAddress(QStringLiteral("form change"));
+        btc.setAmount(TSAmount(100000ull));
+        btc.setFee(TSAmount(2000ull));
+        const QList<TPBitcoin::unspentOutputS> formInputs{
+            {QStringLiteral("DD"), 3, uint256_t(5u), QStringLiteral("form input"), 0}};
+        btc.setUnspentOutputs(formInputs);
+
+        QueuedSpy details(lib.get(), &TSLib::transactionDetailsFilled);
+        QSignalSpy built(&m.model, &TSTransactions::unsignedTransactionGenerated);
+        if (context.isEmpty()) {
+            m.model.generateUnsignedSpeedupTransaction(device.id, type, asked, false);
+        } else {
+            transactionDataS record;
+            record.txId = kRowHash.toStdString();
+            emit lib->transactionDetailsFilled(TSInfo::EC_NO_ERROR, type, kRowHash, record, QString(),
+                                               QStringLiteral("TSTransactions"));
+            emit lib->transactionDetailsFilled(TSInfo::EC_NO_ERROR, type, kRowHash, record, QString(), context);
+        }
+        if (built.isEmpty())
+            QVERIFY(built.wait(kWait));
+        QCOMPARE(built.count(), 1);
+        const QVariantList answer = built.at(0);
+        if (status == 0) {
+            QVERIFY(details.wait(1, kWait));
+            const auto verdict = details.at(0).at(0).value<TSInfo::ErrorCodeE>();
+            QVERIFY(verdict != TSInfo::EC_NO_ERROR);
+            QCOMPARE(answer.at(0).value<TSInfo::ErrorCodeE>(), verdict);
+            QCOMPARE(BodiesOn(kEthBase + "getTransactionDetails"),
+                     std::vector<std::string>{R"({"txHash":")" + kRowHash.toStdString() + R"("})"});
+        } else {
+            QCOMPARE(uint(answer.at(0).value<TSInfo::ErrorCodeE>()), status);
+        }
+        QCOMPARE(int(answer.at(1).value<uchar>()), expectedDevice < 0 ? int(device.id) : expectedDevice);
+        QCOMPARE(answer.at(2).value<TSInfo::WalletTypeE>(), type);
+        QVERIFY(answer.at(3).toByteArray().isEmpty());
+        QCOMPARE(answer.at(4).toString(), expectedSource);
+        QCOMPARE(btc.destination(), QStringLiteral("form destination"));
+        QCOMPARE(btc.changeAddress(), QStringLiteral("form change"));
+        QCOMPARE(btc.unspentOutputs(), formInputs);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCoreApplication::processEvents();
+        QCOMPARE(built.count(), 1);
+        QVERIFY(signtest::DeviceReceived().empty());
+        QVERIFY(BodiesOn(kBtcBase + "getRawTransaction").empty());
     }
 
     // Cardano in one step with change: the outputs, the build and signature

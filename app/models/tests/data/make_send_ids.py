@@ -10,7 +10,7 @@ signed array).
 
 The signed bytes are what the simulated device returned for the test's
 build (Ethereum: EIP-155's example); they are kept here as hex.
-Run: python3 make_send_ids.py
+Run: /usr/bin/python3 make_send_ids.py
 """
 import hashlib
 import json
@@ -100,6 +100,34 @@ def cbor_skip(data, at):
     return at
 
 
+# The replacement of the EIP-155 example (same nonce 9, gas price raised from
+# 20 to 30 gwei, the rest unchanged): the EIP-155 signing payload the device
+# is given, and a signed form with a placeholder signature (v = 37 for chain
+# id 1; r and s are not checked by anyone here).
+SPEEDUP_FIELDS = [9, 30000000000, 21000, bytes.fromhex("35" * 20), 10 ** 18, b""]
+SPEEDUP_R = bytes.fromhex("5a" * 32)
+SPEEDUP_S = bytes.fromhex("3c" * 32)
+
+
+def rlp_length(length, offset):
+    if length < 56:
+        return bytes([offset + length])
+    width = (length.bit_length() + 7) // 8
+    return bytes([offset + 55 + width]) + length.to_bytes(width, "big")
+
+
+def rlp(item):
+    """Recursive length prefix (the Ethereum yellow paper, appendix B)."""
+    if isinstance(item, int):
+        item = item.to_bytes((item.bit_length() + 7) // 8, "big") if item else b""
+    if isinstance(item, bytes):
+        if len(item) == 1 and item[0] < 0x80:
+            return item
+        return rlp_length(len(item), 0x80) + item
+    body = b"".join(rlp(x) for x in item)
+    return rlp_length(len(body), 0xC0) + body
+
+
 def cardano_id(raw):
     """BLAKE2b-256 of the body, the first item of the signed array."""
     assert raw[0] >> 5 == 4
@@ -158,6 +186,13 @@ def main():
             "signed": CARDANO_DELEGATION_SIGNED,
             "id": cardano_id(bytes.fromhex(CARDANO_DELEGATION_SIGNED)),
         },
+    }
+    speedup_unsigned = rlp(SPEEDUP_FIELDS + [1, 0, 0])
+    speedup_signed = rlp(SPEEDUP_FIELDS + [37, SPEEDUP_R, SPEEDUP_S])
+    ids["ethereumSpeedup"] = {
+        "unsigned": speedup_unsigned.hex(),
+        "signed": speedup_signed.hex(),
+        "id": ethereum_id(speedup_signed),
     }
     with open(os.path.join(HERE, "send_ids.json"), "w") as out:
         json.dump(ids, out, indent=2)

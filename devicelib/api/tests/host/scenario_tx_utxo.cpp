@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/CborWalk.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
@@ -600,59 +601,7 @@ HOST_SCENARIO(72, "tx utxo: Litecoin send from chosen coins, signed and broadcas
 
 namespace {
 
-// Enough CBOR to walk a Cardano transaction: heads and whole items.
-struct Cbor {
-    const Bytes& data;
-    size_t at = 0;
-    bool Head(uint8_t* major, uint64_t* value)
-    {
-        if (at >= data.size())
-            return false;
-        const uint8_t first = data[at++];
-        *major = first >> 5;
-        const uint8_t info = first & 31;
-        if (info < 24) {
-            *value = info;
-            return true;
-        }
-        const int bytes = info == 24 ? 1 : info == 25 ? 2 : info == 26 ? 4 : info == 27 ? 8 : 0;
-        if (bytes == 0 || at + bytes > data.size())
-            return false;
-        *value = 0;
-        for (int i = 0; i < bytes; ++i)
-            *value = *value << 8 | data[at++];
-        return true;
-    }
-    bool Skip()
-    {
-        uint8_t major = 0;
-        uint64_t value = 0;
-        if (!Head(&major, &value))
-            return false;
-        switch (major) {
-        case 2:
-        case 3:
-            if (at + value > data.size())
-                return false;
-            at += value;
-            return true;
-        case 4:
-            for (uint64_t i = 0; i < value; ++i)
-                if (!Skip())
-                    return false;
-            return true;
-        case 5:
-            for (uint64_t i = 0; i < 2 * value; ++i)
-                if (!Skip())
-                    return false;
-            return true;
-        case 6:
-            return Skip();
-        default:
-            return true;
-        }
-    }
-};
+using cborwalk::Cbor;
 
 // The body map's members: key -> [start, end) of the value.
 std::map<uint64_t, std::pair<size_t, size_t>> BodyMembers(const Bytes& tx, size_t* bodyEnd)
