@@ -6,12 +6,15 @@
 #include "app/charts/TSAxis.h"
 #include "app/charts/TSChartAxisElement.h"
 #include "app/charts/TSChartElement.h"
+#include "app/charts/TSPieChartItem.h"
+#include "app/charts/TSPieSeries.h"
 #include "app/charts/TSSeries.h"
 #include "app/charts/TSXYDomain.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
@@ -196,6 +199,35 @@ public:
     }
 
     int paints = 0;
+};
+
+// A pie series drawn in a scene on a plot area of the given size, without a
+// chart around it.
+struct PieWorld
+{
+    QGraphicsScene scene;
+    TSPieSeries* series = new TSPieSeries;
+    TSPieChartItem* item = nullptr;
+
+    explicit PieWorld(QSizeF size = QSizeF(400, 300))
+    {
+        series->setDomain(new TSXYDomain);
+        series->createChartItem(nullptr);
+        item = qobject_cast<TSPieChartItem*>(series->chartItem());
+        scene.addItem(item);
+        resize(size);
+    }
+    ~PieWorld()
+    {
+        scene.removeItem(item);
+        delete series; // deletes its chart item
+    }
+    void resize(QSizeF size)
+    {
+        series->domain()->setSize(size);
+        item->handleDomainUpdated();
+    }
+    TSPieSliceItem* itemAt(int index) const { return item->itemFor(series->at(index)); }
 };
 
 } // namespace charttest
