@@ -26,6 +26,24 @@ QGraphicsLineItem* lineAt(const QList<QGraphicsItem*>& items, qsizetype index)
     return index < items.size() ? static_cast<QGraphicsLineItem*>(items.at(index)) : nullptr;
 }
 
+// Applies `change` to every item of a group; the group holds items of
+// type T only.
+template<typename T, typename Change>
+void forEachIn(QGraphicsItemGroup* group, Change change)
+{
+    const QList<QGraphicsItem*> items = group->childItems();
+    for (QGraphicsItem* item : items)
+        change(static_cast<T*>(item));
+}
+
+// A line keeps its pen and takes another colour.
+void recolour(QGraphicsLineItem* line, const QColor& color)
+{
+    QPen pen = line->pen();
+    pen.setColor(color);
+    line->setPen(pen);
+}
+
 QPointF rounded(double x, double y)
 {
     return QPointF(std::round(x), std::round(y));
@@ -245,66 +263,42 @@ void TSCartesianChartAxis::placeMinorTicks(bool horizontal)
 
 void TSCartesianChartAxis::handleShadesBrushChanged(const QBrush& brush)
 {
-    const QList<QGraphicsItem*> items = shadeGroup()->childItems();
-    for (QGraphicsItem* item : items)
-        static_cast<QGraphicsRectItem*>(item)->setBrush(brush);
+    forEachIn<QGraphicsRectItem>(shadeGroup(), [&](QGraphicsRectItem* shade) { shade->setBrush(brush); });
 }
 
 void TSCartesianChartAxis::handleShadesPenChanged(const QPen& pen)
 {
-    const QList<QGraphicsItem*> items = shadeGroup()->childItems();
-    for (QGraphicsItem* item : items)
-        static_cast<QGraphicsRectItem*>(item)->setPen(pen);
+    forEachIn<QGraphicsRectItem>(shadeGroup(), [&](QGraphicsRectItem* shade) { shade->setPen(pen); });
 }
 
 void TSCartesianChartAxis::handleArrowPenChanged(const QPen& pen)
 {
-    const QList<QGraphicsItem*> items = lineGroup()->childItems();
-    for (QGraphicsItem* item : items)
-        static_cast<QGraphicsLineItem*>(item)->setPen(pen);
+    forEachIn<QGraphicsLineItem>(lineGroup(), [&](QGraphicsLineItem* line) { line->setPen(pen); });
 }
 
 void TSCartesianChartAxis::handleGridPenChanged(const QPen& pen)
 {
-    const QList<QGraphicsItem*> items = gridGroup()->childItems();
-    for (QGraphicsItem* item : items)
-        static_cast<QGraphicsLineItem*>(item)->setPen(pen);
+    forEachIn<QGraphicsLineItem>(gridGroup(), [&](QGraphicsLineItem* line) { line->setPen(pen); });
 }
 
 void TSCartesianChartAxis::handleMinorArrowPenChanged(const QPen& pen)
 {
-    const QList<QGraphicsItem*> items = minorTickGroup()->childItems();
-    for (QGraphicsItem* item : items)
-        static_cast<QGraphicsLineItem*>(item)->setPen(pen);
+    forEachIn<QGraphicsLineItem>(minorTickGroup(), [&](QGraphicsLineItem* line) { line->setPen(pen); });
 }
 
 void TSCartesianChartAxis::handleMinorGridPenChanged(const QPen& pen)
 {
-    const QList<QGraphicsItem*> items = minorGridGroup()->childItems();
-    for (QGraphicsItem* item : items)
-        static_cast<QGraphicsLineItem*>(item)->setPen(pen);
+    forEachIn<QGraphicsLineItem>(minorGridGroup(), [&](QGraphicsLineItem* line) { line->setPen(pen); });
 }
 
 void TSCartesianChartAxis::handleMinorGridLineColorChanged(const QColor& color)
 {
-    const QList<QGraphicsItem*> items = minorGridGroup()->childItems();
-    for (QGraphicsItem* item : items) {
-        auto* line = static_cast<QGraphicsLineItem*>(item);
-        QPen pen = line->pen();
-        pen.setColor(color);
-        line->setPen(pen);
-    }
+    forEachIn<QGraphicsLineItem>(minorGridGroup(), [&](QGraphicsLineItem* line) { recolour(line, color); });
 }
 
 void TSCartesianChartAxis::handleGridLineColorChanged(const QColor& color)
 {
-    const QList<QGraphicsItem*> items = gridGroup()->childItems();
-    for (QGraphicsItem* item : items) {
-        auto* line = static_cast<QGraphicsLineItem*>(item);
-        QPen pen = line->pen();
-        pen.setColor(color);
-        line->setPen(pen);
-    }
+    forEachIn<QGraphicsLineItem>(gridGroup(), [&](QGraphicsLineItem* line) { recolour(line, color); });
 }
 
 // --- Horizontal axis ---

@@ -1,6 +1,7 @@
 #include "TSPieChartItem.h"
 
 #include "TSChartAxisElement.h"
+#include "TSPieAnimation.h"
 #include "TSChartPresenter.h"
 #include "TSXYDomain.h"
 
@@ -399,27 +400,41 @@ void TSPieChartItem::handleOpacityChanged()
         setOpacity(pieSeries_->opacity());
 }
 
+TSChartAnimation* TSPieChartItem::animation() const
+{
+    return animation_;
+}
+
+void TSPieChartItem::setAnimation(TSPieAnimation* animation)
+{
+    animation_ = animation;
+}
+
 void TSPieChartItem::applySliceChange(TSPieSliceItem* item, const TSPieSliceData& data)
 {
-    // Pie animations: with an animation, animateSliceChange(item, data)
-    // goes to TSChartPresenter::queueAnimationStart here.
-    item->setSliceData(data);
+    if (animation_)
+        TSChartPresenter::queueAnimationStart(animation_->animateSliceChange(item, data));
+    else
+        item->setSliceData(data);
 }
 
 void TSPieChartItem::applyNewSlice(TSPieSliceItem* item, const TSPieSliceData& data, bool firstShow)
 {
-    // Pie animations: with an animation, animateNewSlice(item, data,
-    // firstShow) goes to TSChartPresenter::queueAnimationStart here.
-    Q_UNUSED(firstShow)
-    item->setSliceData(data);
+    if (animation_)
+        TSChartPresenter::queueAnimationStart(animation_->animateNewSlice(item, data, firstShow));
+    else
+        item->setSliceData(data);
 }
 
 void TSPieChartItem::dropSliceItem(TSPieSliceItem* item)
 {
-    // Pie animations: with an animation, animateRemovedSlice(item) goes to
-    // TSChartPresenter::queueAnimationStart here and deletes the item when
-    // it ends (at once when the item has no slice animation).
-    delete item;
+    if (!animation_) {
+        delete item;
+        return;
+    }
+    // Deleted when its animation ends, or at once when it has none.
+    if (TSPieSliceAnimation* removal = animation_->animateRemovedSlice(item))
+        TSChartPresenter::queueAnimationStart(removal);
 }
 
 void TSPieChartItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

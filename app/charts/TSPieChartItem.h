@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TSChartElement.h"
+#include "TSPieAnimation.h"
 #include "TSPieSeries.h"
 
 #include <QHash>
@@ -81,7 +82,7 @@ public:
     TSPieChartItem(TSPieSeries* series, QGraphicsItem* parent = nullptr);
     ~TSPieChartItem() override;
 
-    TSChartAnimation* animation() const override { return animation_; }
+    TSChartAnimation* animation() const override;
     QRectF boundingRect() const override { return rect_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -99,9 +100,10 @@ public Q_SLOTS:
     void handleSliceChanged();
     void handleSeriesVisibleChanged();
     void handleOpacityChanged();
-    // Null switches animation off. Pie animations: the TSPieAnimation made
-    // by the series' setupAnimations arrives here.
-    void setAnimation(TSChartAnimation* animation) { animation_ = animation; }
+    // The pie animation made by the series' setupAnimations; null switches
+    // animation off and every change is drawn at once.
+    void setAnimation(TSPieAnimation* animation);
+    TSPieAnimation* pieAnimation() const { return animation_; }
     void setSeries(TSSeries* series) override;
     void cleanup() override;
 
@@ -115,8 +117,8 @@ protected:
 private:
     TSPieSliceData sliceDataFor(TSPieSlice* slice);
     static QPointF explodedCentre(const TSPieSlice* slice, const QPointF& centre, double radius);
-    // The three places a slice item's data changes; each takes the slice
-    // animation's road once the pie animations exist.
+    // The three places a slice item's data changes: through a slice
+    // animation while the pie has an animation, at once otherwise.
     void applySliceChange(TSPieSliceItem* item, const TSPieSliceData& data);
     void applyNewSlice(TSPieSliceItem* item, const TSPieSliceData& data, bool firstShow);
     void dropSliceItem(TSPieSliceItem* item);
@@ -126,6 +128,6 @@ private:
     QPointF pieCentre_;
     double pieRadius_ = 0.0;
     double holeRadius_ = 0.0;
-    TSChartAnimation* animation_ = nullptr;
+    TSPieAnimation* animation_ = nullptr;
     TSPieSeries* pieSeries_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "TSPieSeries.h"
 
 #include "TSChartElement.h"
+#include "TSPieAnimation.h"
 #include "TSPieChartItem.h"
 
 #include <QMetaType>
@@ -277,18 +278,16 @@ void TSPieSeries::createChartItem(QGraphicsItem* parent)
 
 void TSPieSeries::setupAnimations(TSChartInfo::AnimationOptions options, int duration, const QEasingCurve& curve)
 {
-    Q_UNUSED(duration)
-    Q_UNUSED(curve)
     auto* item = qobject_cast<TSPieChartItem*>(chartItem());
     if (!item)
         return;
     if (TSChartAnimation* animation = item->animation())
         animation->stopAndDiscard();
-    // Pie animations: with options holding SeriesAnimations, a new
-    // TSPieAnimation(item, duration, curve) becomes the item's animation
-    // here. Until then every slice change is drawn at once.
-    Q_UNUSED(options)
-    item->setAnimation(nullptr);
+    // Slice animations already made stay with their items.
+    if (options.testFlag(TSChartInfo::SeriesAnimations))
+        item->setAnimation(new TSPieAnimation(item, duration, curve));
+    else
+        item->setAnimation(nullptr);
 }
 
 void TSPieSeries::componentComplete()

@@ -2,17 +2,27 @@
 
 // Small stand-ins for the axis, axis element, series and chart item of the
 // chart module, with just what the chart, its presenter and its layout ask
-// of them, so those can be tested on their own.
+// of them, so those can be tested on their own; a pie drawn without a
+// chart; and what the picture tests (tst_*_xvfb) share: their window, the
+// colour probe, the kept shots and their main().
 #include "app/charts/TSAxis.h"
 #include "app/charts/TSChartAxisElement.h"
 #include "app/charts/TSChartElement.h"
+#include "app/charts/TSPieChartItem.h"
+#include "app/charts/TSPieSeries.h"
 #include "app/charts/TSSeries.h"
 #include "app/charts/TSXYDomain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QImage>
 #include <QPainter>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QTest>
 #include <QRectF>
 #include <QSizeF>
 #include <cmath>
@@ -198,4 +208,81 @@ public:
     int paints = 0;
 };
 
+// A pie series drawn in a scene on a plot area of the given size, without a
+// chart around it.
+struct PieWorld
+{
+    QGraphicsScene scene;
+    TSPieSeries* series = new TSPieSeries;
+    TSPieChartItem* item = nullptr;
+
+    explicit PieWorld(QSizeF size = QSizeF(400, 300))
+    {
+        series->setDomain(new TSXYDomain);
+        series->createChartItem(nullptr);
+        item = qobject_cast<TSPieChartItem*>(series->chartItem());
+        scene.addItem(item);
+        resize(size);
+    }
+    ~PieWorld()
+    {
+        scene.removeItem(item);
+        delete series; // deletes its chart item
+    }
+    void resize(QSizeF size)
+    {
+        series->domain()->setSize(size);
+        item->handleDomainUpdated();
+    }
+    TSPieSliceItem* itemAt(int index) const { return item->itemFor(series->at(index)); }
+};
+
+// Red, green and blue each within `tolerance` of the expected colour.
+inline bool near(QColor actual, QColor expected, int tolerance = 24)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+// Loads a gallery page into the view and shows it, drawn with OpenGL.
+// Gives back what went wrong, or an empty text.
+inline QString showGallery(QQuickView& view, const QString& page)
+{
+    view.setSource(QUrl::fromLocalFile(page));
+    if (view.status() != QQuickView::Ready)
+        return view.errors().isEmpty() ? QStringLiteral("the page did not load") : view.errors().first().toString();
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return QStringLiteral("the window was not exposed");
+    if (view.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return QStringLiteral("the window is not drawn with OpenGL");
+    return {};
+}
+
+// Keeps a picture as TS_SHOT_DIR/name for a developer to look at; true
+// when it was kept or nobody asked for it.
+inline bool keepShot(const QImage& shot, const QString& name)
+{
+    const QByteArray dir = qgetenv("TS_SHOT_DIR");
+    if (dir.isEmpty())
+        return true;
+    const QDir shots(QString::fromLocal8Bit(dir));
+    return QDir().mkpath(shots.path()) && shot.save(shots.filePath(name));
+}
+
 } // namespace charttest
+
+void qml_register_types_com_quennic_tessaro_tscharts();
+
+// The main() of a picture test: a widget application (the chart is a
+// graphics scene), the fixed font and the chart module's QML types.
+#define TS_CHART_PICTURE_TEST_MAIN(TestClass)                                                                      \
+    int main(int argc, char** argv)                                                                                \
+    {                                                                                                              \
+        QApplication app(argc, argv);                                                                              \
+        charttest::useDejaVuSans();                                                                                \
+        qml_register_types_com_quennic_tessaro_tscharts();                                                         \
+        TestClass test;                                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                                    \
+    }

@@ -14,16 +14,12 @@
 #include "app/charts/TSValueAxis.h"
 #include "app/charts/TSXYDomain.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QGraphicsItemGroup>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
-void qml_register_types_com_quennic_tessaro_tscharts();
+using charttest::near;
 
 class TestPriceHistoryPicture : public QObject
 {
@@ -33,26 +29,11 @@ private Q_SLOTS:
     void priceHistoryOnScreen();
 };
 
-namespace {
-
-bool near(QColor actual, QColor expected, int tolerance = 24)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-} // namespace
-
 void TestPriceHistoryPicture::priceHistoryOnScreen()
 {
     QQuickView view;
-    view.setSource(QUrl::fromLocalFile(QFINDTESTDATA("tests/pictures/PriceHistoryGallery.qml")));
-    QVERIFY2(view.status() == QQuickView::Ready,
-        qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    const QString shown = charttest::showGallery(view, QFINDTESTDATA("tests/pictures/PriceHistoryGallery.qml"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     auto* chart = view.rootObject()->findChild<TSChart*>(QStringLiteral("chart"));
     QVERIFY(chart);
@@ -112,19 +93,9 @@ void TestPriceHistoryPicture::priceHistoryOnScreen()
     const QPointF lineAt(hovered.last().at(0).toPointF().x() + 0.5, plot.top() + 12);
     QTRY_VERIFY((shot = view.grabWindow(), near(at(lineAt), hover, 60)));
 
-    if (const QByteArray dir = qgetenv("TS_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("price_history.png"))));
-    }
+    QVERIFY(charttest::keepShot(shot, QStringLiteral("price_history.png")));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    charttest::useDejaVuSans();
-    qml_register_types_com_quennic_tessaro_tscharts();
-    TestPriceHistoryPicture test;
-    return QTest::qExec(&test, argc, argv);
-}
+TS_CHART_PICTURE_TEST_MAIN(TestPriceHistoryPicture)
 
 #include "tst_pricehistory_xvfb.moc"

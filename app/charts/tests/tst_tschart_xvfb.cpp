@@ -11,17 +11,13 @@
 #include "app/charts/TSChartPresenter.h"
 #include "app/charts/TSChartW.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
 #include <QTest>
 
-void qml_register_types_com_quennic_tessaro_tscharts();
+using charttest::near;
 
 class TestChartPicture : public QObject
 {
@@ -31,25 +27,11 @@ private Q_SLOTS:
     void sceneShowsOnScreen();
 };
 
-namespace {
-
-bool near(QColor actual, QColor expected, int tolerance = 24)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-} // namespace
-
 void TestChartPicture::sceneShowsOnScreen()
 {
     QQuickView view;
-    view.setSource(QUrl::fromLocalFile(QFINDTESTDATA("tests/pictures/ChartGallery.qml")));
-    QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    const QString shown = charttest::showGallery(view, QFINDTESTDATA("tests/pictures/ChartGallery.qml"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     auto* chart = view.rootObject()->findChild<TSChart*>(QStringLiteral("chart"));
     QVERIFY(chart);
@@ -85,10 +67,7 @@ void TestChartPicture::sceneShowsOnScreen()
     // The first frames may still show the image from before the items came.
     QTRY_VERIFY((shot = view.grabWindow(), near(shot.pixelColor(150, 100), strokeColour)));
 
-    if (const QByteArray dir = qgetenv("TS_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("chart_view.png"))));
-    }
+    QVERIFY(charttest::keepShot(shot, QStringLiteral("chart_view.png")));
 
     QCOMPARE(shot.size(), QSize(300, 200) * view.effectiveDevicePixelRatio());
     const double r = view.effectiveDevicePixelRatio();
@@ -107,13 +86,6 @@ void TestChartPicture::sceneShowsOnScreen()
     QVERIFY(dark);
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    charttest::useDejaVuSans();
-    qml_register_types_com_quennic_tessaro_tscharts();
-    TestChartPicture test;
-    return QTest::qExec(&test, argc, argv);
-}
+TS_CHART_PICTURE_TEST_MAIN(TestChartPicture)
 
 #include "tst_tschart_xvfb.moc"

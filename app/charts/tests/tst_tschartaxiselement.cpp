@@ -445,17 +445,38 @@ void TestChartAxisElement::looksReachTheItems()
 {
     TSValueAxis* axis = addAxis(Qt::AlignBottom);
     axis->setRange(0, 10);
+    axis->setMinorTickCount(1);
     TSChartAxisElement* element = axis->element();
     element->setAreas(QRectF(20, 240, 460, 40), QRectF(80, 30, 370, 210));
+    axis->setGridLinePen(QPen(Qt::black, 2));
     axis->setGridLineColor(Qt::red);
+    axis->setShadesPen(QPen(Qt::yellow, 2));
     axis->setShadesColor(Qt::blue);
+    axis->setLinePen(QPen(Qt::darkCyan, 3));
+    axis->setMinorGridLinePen(QPen(Qt::black, 2));
+    axis->setMinorGridLineColor(Qt::magenta);
     axis->setShadesVisible(true);
     axis->setLabelsColor(Qt::darkGreen);
     axis->setGridLineVisible(false);
-    for (QGraphicsItem* item : element->gridGroup()->childItems())
-        QCOMPARE(static_cast<QGraphicsLineItem*>(item)->pen().color(), QColor(Qt::red));
-    for (QGraphicsItem* item : element->shadeGroup()->childItems())
+    const auto lines = [](QGraphicsItemGroup* group) {
+        QList<QGraphicsLineItem*> result;
+        for (QGraphicsItem* item : group->childItems())
+            result << static_cast<QGraphicsLineItem*>(item);
+        return result;
+    };
+    QVERIFY(!element->gridGroup()->childItems().isEmpty() && !element->minorGridGroup()->childItems().isEmpty());
+    QVERIFY(!element->shadeGroup()->childItems().isEmpty() && !element->minorTickGroup()->childItems().isEmpty());
+    // A colour keeps the pen's width.
+    for (QGraphicsLineItem* line : lines(element->gridGroup()))
+        QCOMPARE(line->pen(), QPen(Qt::red, 2));
+    for (QGraphicsLineItem* line : lines(element->minorGridGroup()))
+        QCOMPARE(line->pen(), QPen(Qt::magenta, 2));
+    for (QGraphicsLineItem* line : lines(element->lineGroup()) + lines(element->minorTickGroup()))
+        QCOMPARE(line->pen(), QPen(Qt::darkCyan, 3));
+    for (QGraphicsItem* item : element->shadeGroup()->childItems()) {
         QCOMPARE(static_cast<QGraphicsRectItem*>(item)->brush(), QBrush(Qt::blue, Qt::SolidPattern));
+        QCOMPARE(static_cast<QGraphicsRectItem*>(item)->pen(), QPen(Qt::yellow, 2));
+    }
     for (QGraphicsItem* item : element->labelGroup()->childItems())
         QCOMPARE(static_cast<QGraphicsTextItem*>(item)->defaultTextColor(), QColor(Qt::darkGreen));
     QVERIFY(element->shadeGroup()->isVisible());

@@ -20,30 +20,6 @@
 
 namespace {
 
-// A pie series drawn in a scene on a plot area of the given size.
-struct PieWorld
-{
-    QGraphicsScene scene;
-    TSPieSeries* series = new TSPieSeries;
-    TSPieChartItem* item = nullptr;
-
-    explicit PieWorld(QSizeF size = QSizeF(400, 300))
-    {
-        series->setDomain(new TSXYDomain);
-        series->createChartItem(nullptr);
-        item = qobject_cast<TSPieChartItem*>(series->chartItem());
-        scene.addItem(item);
-        series->domain()->setSize(size);
-        item->handleDomainUpdated();
-    }
-    ~PieWorld()
-    {
-        scene.removeItem(item);
-        delete series; // deletes its chart item
-    }
-    TSPieSliceItem* itemAt(int index) const { return item->itemFor(series->at(index)); }
-};
-
 bool near(QPointF a, QPointF b)
 {
     return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9;
@@ -74,7 +50,7 @@ private Q_SLOTS:
 
 void TestPieChartItem::centreAndRadii()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     world.series->append(QStringLiteral("a"), 1);
     QCOMPARE(world.item->pieCentre(), QPointF(200, 150));
     QCOMPARE(world.item->pieRadius(), 105.0);
@@ -96,7 +72,7 @@ void TestPieChartItem::centreAndRadii()
 
 void TestPieChartItem::slicesWaitForASize()
 {
-    PieWorld world(QSizeF(0, 0));
+    charttest::PieWorld world(QSizeF(0, 0));
     world.series->append(QStringLiteral("a"), 1);
     world.series->append(QStringLiteral("b"), 1);
     QCOMPARE(world.item->itemCount(), 0);
@@ -108,7 +84,7 @@ void TestPieChartItem::slicesWaitForASize()
 
 void TestPieChartItem::explodedSliceMovesOut()
 {
-    PieWorld world(QSizeF(400, 200));
+    charttest::PieWorld world(QSizeF(400, 200));
     world.series->setPieSize(1.0);
     world.series->append(QStringLiteral("a"), 1);
     world.series->append(QStringLiteral("b"), 3);
@@ -145,7 +121,7 @@ void TestPieChartItem::armKeepsOffTheBottom()
 
 void TestPieChartItem::insideLabelsOnTheRing()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     world.series->setHoleSize(0.5);
     TSPieSlice* slice = world.series->append(QStringLiteral("ab"), 1);
     world.series->append(QStringLiteral("cd"), 3);
@@ -163,7 +139,7 @@ void TestPieChartItem::insideLabelsOnTheRing()
 
 void TestPieChartItem::insideNormalRotation()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     world.series->append(QStringLiteral("a"), 1);
     world.series->append(QStringLiteral("b"), 1);
     world.series->append(QStringLiteral("c"), 2);
@@ -178,7 +154,7 @@ void TestPieChartItem::insideNormalRotation()
 
 void TestPieChartItem::penWidthGrowsTheBounds()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     TSPieSlice* slice = world.series->append(QStringLiteral("a"), 1);
     world.series->append(QStringLiteral("b"), 1);
     TSPieSliceItem* item = world.itemAt(0);
@@ -192,7 +168,7 @@ void TestPieChartItem::penWidthGrowsTheBounds()
 
 void TestPieChartItem::labelPastTheEdgeIsHiddenArmStays()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     TSPieSlice* slice = world.series->append(QStringLiteral("Bitcoin"), 1);
     world.series->append(QStringLiteral("Ether"), 3);
     slice->setLabelVisible(true);
@@ -211,7 +187,7 @@ void TestPieChartItem::labelPastTheEdgeIsHiddenArmStays()
 
 void TestPieChartItem::removedSliceLosesItsItem()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     TSPieSlice* a = world.series->append(QStringLiteral("a"), 1);
     world.series->append(QStringLiteral("b"), 1);
     QPointer<TSPieSliceItem> item = world.itemAt(0);
@@ -226,7 +202,7 @@ void TestPieChartItem::removedSliceLosesItsItem()
 void TestPieChartItem::labelsAreRichText()
 {
     // Markup in a label is interpreted; a caller escapes outside text first.
-    PieWorld world;
+    charttest::PieWorld world;
     TSPieSlice* slice = world.series->append(QStringLiteral("<b>BTC</b>"), 1);
     world.series->append(QString(QStringLiteral("<b>ETH</b>")).toHtmlEscaped(), 1);
     world.series->setAllLabelsVisible(true);
@@ -236,7 +212,7 @@ void TestPieChartItem::labelsAreRichText()
 
 void TestPieChartItem::pressReleaseAndDoubleClick()
 {
-    PieWorld world;
+    charttest::PieWorld world;
     TSPieSlice* first = world.series->append(QStringLiteral("a"), 1);
     world.series->append(QStringLiteral("b"), 1);
     QStringList log;

@@ -1,23 +1,23 @@
 // The portfolio ring on screen: a real window with OpenGL (llvmpipe under
-// Xvfb) shows the pie series' slices through the chart view. Each slice's
-// colour is probed at its middle angle half-way across the ring, and the
-// centre shows the page behind the chart. TS_SHOT_DIR, when set, keeps the
-// picture as portfolio_ring.png.
+// Xvfb) shows the pie series' slices through the chart view. Half-way
+// through the first show's fan-out, each slice is probed at its middle
+// angle of the moment on the ring grown so far, and the rest of the circle
+// still shows the page; at the end each slice's colour is probed at its
+// middle angle half-way across the ring, and the centre shows the page
+// behind the chart. TS_SHOT_DIR, when set, keeps the pictures as
+// portfolio_fan_out.png and portfolio_ring.png.
 #include "ChartTestDoubles.h"
 
 #include "app/charts/TSChart.h"
 #include "app/charts/TSChartW.h"
+#include "app/charts/TSPieAnimation.h"
 #include "app/charts/TSPieChartItem.h"
 #include "app/charts/TSPieSeries.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
 #include <QTest>
 
-void qml_register_types_com_quennic_tessaro_tscharts();
+using charttest::near;
 
 class TestPiePicture : public QObject
 {
@@ -27,26 +27,11 @@ private Q_SLOTS:
     void ringOnScreen();
 };
 
-namespace {
-
-bool near(QColor actual, QColor expected, int tolerance = 24)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-} // namespace
-
 void TestPiePicture::ringOnScreen()
 {
     QQuickView view;
-    view.setSource(QUrl::fromLocalFile(QFINDTESTDATA("tests/pictures/PortfolioGallery.qml")));
-    QVERIFY2(view.status() == QQuickView::Ready,
-        qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    const QString shown = charttest::showGallery(view, QFINDTESTDATA("tests/pictures/PortfolioGallery.qml"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     auto* chart = view.rootObject()->findChild<TSChart*>(QStringLiteral("chart"));
     QVERIFY(chart);
@@ -57,39 +42,79 @@ void TestPiePicture::ringOnScreen()
     QVERIFY(item);
     QTRY_VERIFY(item->pieRadius() > 0);
     QTRY_COMPARE(item->itemCount(), 3);
+    const double outer = item->pieRadius();
+    const double hole = item->holeRadius();
+    QCOMPARE(hole, outer * 0.5 / 0.7);
     const QPointF origin = chart->plotArea().topLeft();
-    const double ring = (item->holeRadius() + item->pieRadius()) / 2.0;
+    const QPointF centre = origin + item->pieCentre();
+    const QList<TSPieSlice*> slices = series->sliceList();
+    TSPieAnimation* pie = item->pieAnimation();
+    QVERIFY(pie);
 
     QImage shot;
     const auto at = [&shot](QPointF p) { return shot.pixelColor(p.toPoint()); };
-    const QList<TSPieSlice*> slices = series->sliceList();
-    const auto middleOf = [&](TSPieSlice* slice) {
-        return origin + item->pieCentre()
-            + TSPieSliceItem::pointAtAngle(slice->startAngle() + slice->angleSpan() / 2.0, ring);
+    const QColor page(QStringLiteral("#dde3ea"));
+
+    // Half-way through the fan-out (in eased progress), held there: every
+    // slice has half its span and starts at half its angle, and the ring
+    // has grown from the hole's edge half-way to its outer radius.
+    QList<TSPieSliceAnimation*> fanOut;
+    for (TSPieSlice* slice : slices) {
+        TSPieSliceAnimation* animation = pie->sliceAnimation(item->itemFor(slice));
+        QVERIFY(animation);
+        fanOut << animation;
+    }
+    QTRY_VERIFY(fanOut.first()->state() != QAbstractAnimation::Stopped || fanOut.first()->currentTime() > 0);
+    QEasingCurve curve = fanOut.first()->easingCurve();
+    int halfWay = 0;
+    while (curve.valueForProgress(halfWay / 1000.0) < 0.5)
+        ++halfWay;
+    const double progress = curve.valueForProgress(halfWay / 1000.0);
+    for (TSPieSliceAnimation* animation : fanOut) {
+        QCOMPARE(animation->duration(), 1000);
+        // One that already ended plays again from the start.
+        if (animation->state() == QAbstractAnimation::Stopped)
+            animation->start(QAbstractAnimation::KeepWhenStopped);
+        animation->pause();
+        animation->setCurrentTime(halfWay);
+    }
+    const double grown = hole + (outer - hole) * progress;
+    const double onGrown = (hole + grown) / 2.0;
+    const auto middleNow = [&](TSPieSlice* slice, double radius) {
+        return centre
+            + TSPieSliceItem::pointAtAngle((slice->startAngle() + slice->angleSpan() / 2.0) * progress, radius);
     };
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(middleOf(slices.at(0))), slices.at(0)->color())));
+    QTRY_VERIFY((shot = view.grabWindow(), near(at(middleNow(slices.at(2), onGrown)), slices.at(2)->color())));
+    for (TSPieSlice* slice : slices)
+        QVERIFY2(near(at(middleNow(slice, onGrown)), slice->color()),
+            qPrintable(slice->label() + QLatin1Char(' ') + at(middleNow(slice, onGrown)).name()));
+    // Where the last slice will end, nothing yet; nor beyond the grown ring.
+    const QPointF notYet = centre + TSPieSliceItem::pointAtAngle(270, onGrown);
+    QVERIFY2(near(at(notYet), page, 8), qPrintable(at(notYet).name()));
+    const QPointF beyond = middleNow(slices.at(0), (grown + outer) / 2.0);
+    QVERIFY2(near(at(beyond), page, 8), qPrintable(at(beyond).name()));
+    QVERIFY(charttest::keepShot(shot, QStringLiteral("portfolio_fan_out.png")));
+
+    // To the end: the whole ring.
+    for (TSPieSliceAnimation* animation : fanOut) {
+        animation->setCurrentTime(animation->duration());
+        QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+    }
+    const double ring = (hole + outer) / 2.0;
+    const auto middleOf = [&](TSPieSlice* slice) {
+        return centre + TSPieSliceItem::pointAtAngle(slice->startAngle() + slice->angleSpan() / 2.0, ring);
+    };
+    QTRY_VERIFY((shot = view.grabWindow(), near(at(middleOf(slices.at(2))), slices.at(2)->color())));
     for (TSPieSlice* slice : slices)
         QVERIFY2(near(at(middleOf(slice)), slice->color()),
             qPrintable(slice->label() + QLatin1Char(' ') + at(middleOf(slice)).name()));
     // The hole shows the page.
-    const QColor page(QStringLiteral("#dde3ea"));
-    QVERIFY2(near(at(origin + item->pieCentre()), page, 8), qPrintable(at(origin + item->pieCentre()).name()));
+    QVERIFY2(near(at(centre), page, 8), qPrintable(at(centre).name()));
     // Outside the ring too.
     QVERIFY2(near(at(QPointF(10, 10)), page, 8), qPrintable(at(QPointF(10, 10)).name()));
-
-    if (const QByteArray dir = qgetenv("TS_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("portfolio_ring.png"))));
-    }
+    QVERIFY(charttest::keepShot(shot, QStringLiteral("portfolio_ring.png")));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    charttest::useDejaVuSans();
-    qml_register_types_com_quennic_tessaro_tscharts();
-    TestPiePicture test;
-    return QTest::qExec(&test, argc, argv);
-}
+TS_CHART_PICTURE_TEST_MAIN(TestPiePicture)
 
 #include "tst_tspieseries_xvfb.moc"

@@ -12,15 +12,11 @@
 #include "app/charts/TSChartW.h"
 #include "app/charts/TSValueAxis.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QGraphicsItemGroup>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
 #include <QTest>
 
-void qml_register_types_com_quennic_tessaro_tscharts();
+using charttest::near;
 
 class TestValueAxisPicture : public QObject
 {
@@ -30,26 +26,11 @@ private Q_SLOTS:
     void axesShowOnScreen();
 };
 
-namespace {
-
-bool near(QColor actual, QColor expected, int tolerance = 24)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-} // namespace
-
 void TestValueAxisPicture::axesShowOnScreen()
 {
     QQuickView view;
-    view.setSource(QUrl::fromLocalFile(QFINDTESTDATA("tests/pictures/AxesGallery.qml")));
-    QVERIFY2(view.status() == QQuickView::Ready,
-        qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    const QString shown = charttest::showGallery(view, QFINDTESTDATA("tests/pictures/AxesGallery.qml"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     auto* chart = view.rootObject()->findChild<TSChart*>(QStringLiteral("chart"));
     auto* axisY = view.rootObject()->findChild<TSValueAxis*>(QStringLiteral("axisY"));
@@ -94,10 +75,7 @@ void TestValueAxisPicture::axesShowOnScreen()
     // The band between the second and third tick is shaded.
     QTRY_VERIFY((shot = view.grabWindow(), near(at(x, (ticks.at(1) + ticks.at(2)) / 2), shade)));
 
-    if (const QByteArray dir = qgetenv("TS_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("value_axes.png"))));
-    }
+    QVERIFY(charttest::keepShot(shot, QStringLiteral("value_axes.png")));
 
     const QColor grid(0x99, 0x99, 0x99);
     const double beside = (ticks.at(0) + ticks.at(1)) / 2;
@@ -117,13 +95,6 @@ void TestValueAxisPicture::axesShowOnScreen()
         QVERIFY(near(at(px, plot.bottom() + 10), Qt::white));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    charttest::useDejaVuSans();
-    qml_register_types_com_quennic_tessaro_tscharts();
-    TestValueAxisPicture test;
-    return QTest::qExec(&test, argc, argv);
-}
+TS_CHART_PICTURE_TEST_MAIN(TestValueAxisPicture)
 
 #include "tst_tsvalueaxis_xvfb.moc"

@@ -12,15 +12,11 @@
 #include "app/charts/TSLineSeries.h"
 #include "app/charts/TSXYDomain.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
-void qml_register_types_com_quennic_tessaro_tscharts();
+using charttest::near;
 
 class TestSeriesPicture : public QObject
 {
@@ -30,26 +26,11 @@ private Q_SLOTS:
     void seriesShowOnScreen();
 };
 
-namespace {
-
-bool near(QColor actual, QColor expected, int tolerance = 40)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-} // namespace
-
 void TestSeriesPicture::seriesShowOnScreen()
 {
     QQuickView view;
-    view.setSource(QUrl::fromLocalFile(QFINDTESTDATA("tests/pictures/SeriesGallery.qml")));
-    QVERIFY2(view.status() == QQuickView::Ready,
-        qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    const QString shown = charttest::showGallery(view, QFINDTESTDATA("tests/pictures/SeriesGallery.qml"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     auto* lineChart = view.rootObject()->findChild<TSChart*>(QStringLiteral("lineChart"));
     auto* splineChart = view.rootObject()->findChild<TSChart*>(QStringLiteral("splineChart"));
@@ -92,10 +73,10 @@ void TestSeriesPicture::seriesShowOnScreen()
     const auto at = [&](double x, double y) { return shot.pixelColor(int(x * r), int(y * r)); };
 
     // The line runs from the plot area's bottom-left to its top-right.
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(150, 100), lineColour)));
-    QVERIFY2(near(at(150, 130), Qt::white), qPrintable(at(150, 130).name()));   // beside the line
-    QVERIFY2(near(at(8, 8), Qt::white), qPrintable(at(8, 8).name()));           // in the margin
-    QVERIFY2(near(at(308, 190), Qt::white), qPrintable(at(308, 190).name()));   // the spline chart's margin
+    QTRY_VERIFY((shot = view.grabWindow(), near(at(150, 100), lineColour, 40)));
+    QVERIFY2(near(at(150, 130), Qt::white, 40), qPrintable(at(150, 130).name()));   // beside the line
+    QVERIFY2(near(at(8, 8), Qt::white, 40), qPrintable(at(8, 8).name()));           // in the margin
+    QVERIFY2(near(at(308, 190), Qt::white, 40), qPrintable(at(308, 190).name()));   // the spline chart's margin
 
     // The pointer over the spline chart: the hover line crosses the curve
     // where the signal says, and the value there lies on the data's range.
@@ -109,38 +90,28 @@ void TestSeriesPicture::seriesShowOnScreen()
     QVERIFY2(value.x() > 149 && value.x() < 151, qPrintable(QString::number(value.x())));
     QVERIFY2(value.y() > 18 && value.y() < 40, qPrintable(QString::number(value.y())));
     const double crossY = crossing.y();
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), hoverColour)));
-    if (const QByteArray dir = qgetenv("TS_SHOT_DIR"); !dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("xy_series.png"))));
-    }
+    QTRY_VERIFY((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), hoverColour, 40)));
+    QVERIFY(charttest::keepShot(shot, QStringLiteral("xy_series.png")));
     // Just beside the hover line the curve passes within a few pixels of
     // the crossing's height (it is 3 wide and rises at most about 2 pixels
     // per pixel there).
     bool onCurve = false;
     for (double dy = -8; dy <= 8 && !onCurve; ++dy)
-        onCurve = near(at(300 + crossing.x() + 3, crossY + dy), splineColour);
+        onCurve = near(at(300 + crossing.x() + 3, crossY + dy), splineColour, 40);
     QString seen;
     for (double dy = -8; dy <= 8; ++dy)
         seen += at(300 + crossing.x() + 3, crossY + dy).name() + QLatin1Char(' ');
     QVERIFY2(onCurve, qPrintable(QStringLiteral("crossing %1, %2: %3").arg(crossing.x()).arg(crossY).arg(seen)));
-    QVERIFY2(near(at(300 + 100, crossY > 100 ? 40 : 160), Qt::white), qPrintable(at(400, 40).name()));
+    QVERIFY2(near(at(300 + 100, crossY > 100 ? 40 : 160), Qt::white, 40), qPrintable(at(400, 40).name()));
 
     // Leaving the plot area takes the hover line away.
     const qsizetype before = hovered.size();
     QTest::mouseMove(&view, QPoint(305, 5));
     QTRY_COMPARE(hovered.size(), before + 1);
     QCOMPARE(hovered.last().at(2).toBool(), false);
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), Qt::white)));
+    QTRY_VERIFY((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), Qt::white, 40)));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    charttest::useDejaVuSans();
-    qml_register_types_com_quennic_tessaro_tscharts();
-    TestSeriesPicture test;
-    return QTest::qExec(&test, argc, argv);
-}
+TS_CHART_PICTURE_TEST_MAIN(TestSeriesPicture)
 
 #include "tst_tsxyseries_xvfb.moc"

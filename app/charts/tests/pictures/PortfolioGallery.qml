@@ -1,6 +1,7 @@
 // The portfolio screen's chart: a ring of three slices (shares 1 : 1 : 2)
 // with white borders, labels off and antialiasing off, on a tinted page so
-// that the transparent centre shows the page.
+// that the transparent centre shows the page. All animations on, as on the
+// screen: the ring fans out from 12 o'clock when it first shows.
 import QtQuick
 import com.quennic.tessaro.tscharts 1.0
 
@@ -13,6 +14,7 @@ Rectangle {
         objectName: "chart"
         anchors.fill: parent
         antialiasing: false
+        animationOptions: TSChartInfo.AllAnimations
 
         TSPieSeries {
             objectName: "portfolio"
