@@ -15,6 +15,8 @@ Item {
     readonly property int cellWidth: 176
     readonly property int cellHeight: 40
     readonly property int gridTop: 56
+    // The theme on show, for the heading.
+    property string theme: ""
 
     // The themed colours, in the order Colors declares them.
     readonly property var keys: {
@@ -32,7 +34,7 @@ Item {
     Text {
         x: 12
         y: 12
-        text: "Tessaro \u2014 " + TSThemes.selectedKey()
+        text: "Tessaro \u2014 " + page.theme
         color: Colors.white
         font.family: Style.monteMedium.name
         font.pixelSize: 22
@@ -113,6 +115,7 @@ Item {
 
         function test_theme(data) {
             verify(TSThemes.selectKey(data.tag))
+            page.theme = data.tag
             compare(page.keys.length, 104)
             waitForRendering(page)
             const image = grabImage(page)
