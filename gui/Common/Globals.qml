@@ -265,7 +265,7 @@ Item {
             if (err !== TSInfo.EC_NO_ERROR) {
                 globals.popupAlert({
                     titleText: qsTr("Error"),
-                    bodyText: qsTr("Error creating View only device. Error code: %1").arg(globals.hexCode(err)),
+                    bodyText: qsTr("Error creating View only device. Error code: %1").arg(globals._hexCode(err)),
                     inverted: false,
                     closable: true
                 })
@@ -435,7 +435,7 @@ Item {
     }
 
     // A status word as lower-case hexadecimal without a prefix.
-    function hexCode(code) {
+    function _hexCode(code) {
         return (Number(code) >>> 0).toString(16)
     }
 
