@@ -138,3 +138,8 @@ set(TS_UPDATE_PUBKEY "0000000000000000000000000000000000000000000000000000000000
 # the local test services. Off for every build that is shipped; it can only be
 # on when the node service is the loopback host.
 set(TS_TEST_ENVIRONMENT OFF)
+
+# The support article on currencies whose support was withdrawn, linked from
+# the warning shown when such a currency is selected (scheme, host, an
+# optional port and path, no trailing "/"). Empty leaves the link out.
+set(TS_REMOVED_CURRENCY_ARTICLE_URL "")

@@ -72,3 +72,7 @@ set(TS_UPDATE_PUBKEY "02aa2b8371d6bb856f31b8b8b6b038d13fd310df986fc5f0dd0c150c99
 # the environment (TESSARO_TEST_CA_FILE, TESSARO_TEST_LOOPBACK_PORT,
 # TESSARO_TEST_USB_RESCAN).
 set(TS_TEST_ENVIRONMENT ON)
+
+# The withdrawn-currency article of the test builds: a host that never
+# resolves, since tests only look at the link.
+set(TS_REMOVED_CURRENCY_ARTICLE_URL "https://support.invalid/withdrawn-currencies")

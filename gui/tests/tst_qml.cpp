@@ -1,24 +1,50 @@
 // The Qt Quick Test runner of the program's QML: every tst_*.qml below this
-// folder, with the program's C++ QML types registered as the program does.
+// folder, with the program's C++ QML types registered as the program does
+// and the back end's singletons of harness/Harness.h, on a settings store
+// and theme folder of this run's own.
 
 #include <QDir>
+#include <QTemporaryDir>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/shell/quick/TSQuickTypes.h"
+#include "gui/tests/harness/Harness.h"
 
 Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
 
 class Setup : public QObject {
   Q_OBJECT
+public:
+  Setup() { harness::UseHome(home_.path()); }
+
 public slots:
-  void applicationAvailable() { registerQuickTypes(); }
+  void applicationAvailable() {
+    registerQuickTypes();
+    harness::RegisterTypes();
+    // Qt 6.4 refuses a module's plugin once types have joined its name, and
+    // protects the name once the plugin has loaded; the program's C++ types
+    // must join it, so they come first, and the plugin's one refusal, which
+    // marks it loaded for the process, is taken here by a throw-away import
+    // rather than by the first test file. The module's plugin registers
+    // nothing but the module's version.
+    {
+      QQmlEngine engine;
+      engine.addImportPath(QStringLiteral(":/"));
+      QQmlComponent module(&engine);
+      module.setData("import com.quennic.tessaro 1.0\nimport QtQml\nQtObject {}", QUrl());
+    }
+  }
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     // The module's qmldir sits below ":/", as in the program.
     engine->addImportPath(QStringLiteral(":/"));
+    // The harness's QML parts (import harness) sit beside the tests.
+    engine->addImportPath(QStringLiteral(QUICK_TEST_SOURCE_DIR));
+    harness::Install(engine);
     // Where picture tests keep their PNG files; empty: nowhere.
     // The pictures go to a folder made for them when one is asked for.
     const QString shotDir = qEnvironmentVariable("TS_SHOT_DIR");
@@ -26,6 +52,9 @@ public slots:
       QDir().mkpath(shotDir);
     engine->rootContext()->setContextProperty(QStringLiteral("testShotDir"), shotDir);
   }
+
+private:
+  QTemporaryDir home_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessaro, Setup)

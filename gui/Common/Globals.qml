@@ -1,0 +1,541 @@
+pragma Singleton
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The state every screen, popup and component of the interface shares: the
+// selected device, the selected currency (the "selected wallet": one wallet
+// type with its chain data) and what derives from it, the view and window
+// state, the popup registry and the one gate through which links leave the
+// program. The selection is written only by selectWallet and resetWallet.
+Item {
+    id: globals
+
+    // --- Device and login state -------------------------------------------
+
+    // Device id of the unlocked device, -1 for none; every change makes it
+    // the back end's current device.
+    property int selectedDevice: -1
+    property string selectedDeviceID: ""
+    property var selectedDeviceVersion: null
+    property var selectedDeviceExchangeSignatureTypes: []
+    property int viewOnlyDeviceID: -1
+    property bool isViewOnlyMode: false
+    property bool temporaryDisableDeviceInit: false
+    property bool tooOldFirmware: false
+    property bool isLocaked: true
+    readonly property bool capsLockState: TSApplication.capsEnabled
+    readonly property int stateOfEndpoints: TSApplication.networkStatus
+    readonly property bool selectedDeviceContainsNonBackedupWallets: !TSWallets.allBackedUp
+    property bool wcConnected: false
+    property string wcURL: "not set yet"
+    property int editNetwork: -1
+    property bool showUpToDateOnFirmwareUpdateCheck: false
+    property bool showUpToDateOnSoftwareUpdateCheck: false
+    property bool showHiddenSettings: false
+    property bool showDebugInfo: false
+    // Builds that carry the test networks have the test-network type.
+    readonly property bool isDebugBuild: TSInfo.WT_bitCoinTest !== undefined
+    readonly property bool isRelease: TSApplication.isRelease
+    readonly property string version: TSApplication.versionNumber
+    property var transactionGenerator: null
+    property bool isWalletSelected: false
+    property bool selectedWalletShowsTransactionHistory: true
+    readonly property string eula: legalTexts.eula
+    readonly property string licenses: legalTexts.licenses
+
+    // --- View and window ----------------------------------------------------
+
+    property string activeView: ""
+    // The unlocked shell installs its view switch here.
+    property var switchView: function () {}
+    readonly property int renderWidth: 1920
+    property real scaleRatio: 1
+    property real pixelScaleFactor: 1
+    property Window mainWindow
+    property var mainWindowScaler
+    property Item globalOverlay: null
+    property int mobileScreenPadding: 20
+    property real popUpBlockMargin: 14.5
+
+    // --- Selected currency --------------------------------------------------
+
+    property int selectedWalletType: -1
+    property string selectedWalletName: ""
+    property string selectedWalletTicker: ""
+    property var selectedWalletMultiplier: zero.number
+    property var selectedWalletParentMultiplier: zero.number
+    property bool selectedWalletHasGasLimit: false
+    property var selectedWalletCustomType
+    property string selectedWalletCurrencyAddress: ""
+    property var selectedWalletFeeType: TSInfo.FT_Normal
+    property bool selectedWalletHasFee: false
+    property var selectedWalletAccountCreationFee: 0
+    property var selectedWalletExchangeData
+    property var selectedCurencyStakePoolData
+    property var selectedCurencydRepsData
+    property var selectedCurencyStakePoolEpoch
+    property var selectedWalletKeyDeposit: zero.number
+    property bool stakingEnabled: false
+    property var canTransferTo: null
+    property var transferRelayFee: zero.number
+    property string fontTicker: ""
+    property bool currencyIsRemoved: false
+    property bool favorite: false
+    property var currentCurrency: TSCurrencies.currencyObject(TSInfo.WT_err_walletType)
+
+    // Market data of the selected currency, copied from its row.
+    property var changePercent1h
+    property var changePercent24h
+    property var changePercent7d
+    property var changePercent30d
+    property var networkID
+    property var historyDay
+    property var historyWeek
+    property var historyMonth
+    property var historyYear
+    property var currentValue
+    property var btcValue
+    property var min24h
+    property var max24h
+    property var marketCap
+    property var dilutedValuation
+    property var tradingVol24h
+    property var circulatingSupply
+    property var totalSupply
+    property var lastUpdate
+    property var changePercentBtc24h
+
+    readonly property alias selectedWalletMinimumBalanceTSValue: minimumBalance
+    readonly property alias selectedWalletMimimumSendTSValue: minimumSend
+    readonly property alias selectedWalletAccountCreationFeeTSValue: accountCreationFee
+    readonly property alias oneCurrency: oneCoin
+    readonly property alias zero: zeroValue
+
+    // --- Derived from the selected type ------------------------------------
+
+    readonly property bool _selected: selectedWalletType !== -1
+    readonly property var selectedWalletParentWalletType: TSApplication.parentType(selectedWalletType)
+    readonly property var selectedWallletBaseType: TSApplication.baseType(selectedWalletType)
+    readonly property string selectedWalletParentWalletName: TSCurrencies.currencyName(selectedWalletParentWalletType)
+    readonly property string selectedWalletParentWalletTicker: TSCurrencies.currencyShortName(selectedWalletParentWalletType)
+    readonly property bool selectedWalletParentWalletEnabled:
+        walletEnabled(selectedWalletParentWalletType !== selectedWalletType ? selectedWalletParentWalletType
+                                                                             : selectedWalletType)
+    readonly property bool isToken: selectedWalletType !== selectedWalletParentWalletType
+    readonly property bool isEthereumLike: _selected && (selectedWallletBaseType === TSInfo.BT_ethereum
+                                                         || selectedWallletBaseType === TSInfo.BT_ethereumCustom)
+    readonly property bool isBitcoin: _selected && selectedWallletBaseType === TSInfo.BT_bitcoin
+    readonly property bool isBNB: _selected && selectedWallletBaseType === TSInfo.BT_bnb
+    readonly property bool isEOS: _selected && selectedWallletBaseType === TSInfo.BT_eos
+    readonly property bool isCardano: _selected && selectedWallletBaseType === TSInfo.BT_cardano
+    readonly property bool isRipple: _selected && selectedWallletBaseType === TSInfo.BT_ripple
+    readonly property bool isStellar: _selected && selectedWallletBaseType === TSInfo.BT_stellar
+    readonly property bool isPolkadot: _selected && selectedWallletBaseType === TSInfo.BT_polkadot
+    readonly property bool isSolana: _selected && selectedWallletBaseType === TSInfo.BT_solana
+    readonly property bool isCryptoOrg: _selected && selectedWallletBaseType === TSInfo.BT_cryptoOrg
+    readonly property bool isTron: _selected && selectedWallletBaseType === TSInfo.BT_tron
+    readonly property bool isDoge: selectedWalletType === TSInfo.WT_dogeCoin
+
+    // What resetWallet restores; the minimum balance's number goes back to
+    // zero beside these.
+    readonly property var defaultSelectedValues: ({
+        selectedWalletTicker: "",
+        selectedWalletType: -1,
+        selectedWalletMultiplier: zero.number,
+        selectedWalletParentMultiplier: zero.number,
+        selectedWalletName: "NULLCOIN",
+        selectedWalletHasGasLimit: false,
+        selectedWalletCustomType: null,
+        selectedWalletCurrencyAddress: "",
+        selectedWalletFeeType: TSInfo.FT_Normal,
+        selectedWalletAccountCreationFee: 0,
+        selectedWalletExchangeData: null,
+        selectedCurencyStakePoolData: null,
+        selectedWalletHasFee: false,
+        selectedCurencyStakePoolEpoch: null,
+        selectedWalletKeyDeposit: null,
+        stakingEnabled: false,
+        canTransferTo: null,
+        transferRelayFee: zero.number,
+        fontTicker: "",
+        changePercent1h: undefined,
+        changePercent24h: undefined,
+        changePercent7d: undefined,
+        changePercent30d: undefined,
+        networkID: undefined,
+        btcValue: undefined,
+        selectedCurencydRepsData: null,
+        currencyIsRemoved: false
+    })
+
+    readonly property var _marketRoles: [
+        ["changePercent1h", "changePercent1h"], ["changePercent24h", "changePercent24h"],
+        ["changePercent7d", "changePercent7d"], ["changePercent30d", "changePercent30d"],
+        ["networkID", "networkId"], ["historyDay", "historyDay"], ["historyWeek", "historyWeek"],
+        ["historyMonth", "historyMonth"], ["historyYear", "historyYear"], ["currentValue", "currentValue"],
+        ["btcValue", "btcValue"], ["min24h", "min24h"], ["max24h", "max24h"], ["marketCap", "marketCap"],
+        ["dilutedValuation", "dilutedValuation"], ["tradingVol24h", "tradingVol24h"],
+        ["circulatingSupply", "circulatingSupply"], ["totalSupply", "totalSupply"], ["lastUpdate", "lastUpdate"],
+        ["changePercentBtc24h", "changePercentBtc24h"]
+    ]
+
+    // --- Signals --------------------------------------------------------------
+
+    signal selectedWallet()
+    signal forceLoad(string id)
+    signal killPopups()
+    signal deselectMenuItems(string id)
+    signal closeChangesMenu()
+    signal showWalletConnectWindow(bool show)
+    signal cancelWalletConnectAction(string tip)
+    signal finnishWCTransaction(int cur, var data)
+    signal showTrayMessage(string title, string message)
+    signal moveSliderToPosition(int position, string instance)
+    signal showSettings(int what)
+    signal showTransactions(string list)
+    signal refreshBiometryOptions()
+    signal themeChanged()
+    signal setSortOrder(string what)
+
+    // --- Popup registry -------------------------------------------------------
+
+    // Popup id to loaded popup; a later registration replaces an earlier one.
+    property var popups: ({})
+    // The one request for a popup that was not loaded yet.
+    property string _waitingForPopup: ""
+    property var _waitingForPopupConfig
+    // Written by the popups themselves: waiting records {thisObj,
+    // paramObject} (new ones at the front, the next from the back), the one
+    // shown, and whether a popup shows or moves.
+    property var popupQueue: []
+    property var currentPopup: null
+    property bool popupActive: false
+    property bool allowAnyTSButtons: true
+
+    LegalTexts {
+        id: legalTexts
+    }
+
+    TSValue {
+        id: zeroValue
+        num32: 0
+    }
+
+    TSValue {
+        id: minimumBalance
+        multiplier: globals.selectedWalletMultiplier
+        num32: 0
+    }
+
+    TSValue {
+        id: minimumSend
+        multiplier: globals.selectedWalletMultiplier
+        num32: 0
+    }
+
+    TSValue {
+        id: accountCreationFee
+        multiplier: globals.selectedWalletParentMultiplier
+        number: globals.selectedWalletAccountCreationFee ? globals.selectedWalletAccountCreationFee
+                                                          : zeroValue.number
+    }
+
+    // Always one whole coin of the selected currency.
+    TSValue {
+        id: oneCoin
+        multiplier: globals.selectedWalletMultiplier
+        onMultiplierChanged: string = "1"
+        Component.onCompleted: string = "1"
+    }
+
+    // Refreshes the theme's dated decorations once a day when started;
+    // nothing starts it.
+    Timer {
+        id: eventsTimer
+        interval: 86400000
+        repeat: true
+        onTriggered: TSThemes.refreshEvents()
+    }
+
+    onSelectedDeviceChanged: TSDevices.selectDevice(selectedDevice)
+
+    Connections {
+        target: TSDevices
+        function onViewOnlyDeviceCreated(err, fileName, newId) {
+            if (err !== TSInfo.EC_NO_ERROR) {
+                globals.popupAlert({
+                    titleText: qsTr("Error"),
+                    bodyText: qsTr("Error creating View only device. Error code: %1").arg(globals._hexCode(err)),
+                    inverted: false,
+                    closable: true
+                })
+                return
+            }
+            globals.viewOnlyDeviceID = newId
+            globals.popupAlert({
+                titleText: qsTr("Success"),
+                bodyText: qsTr("View only device successfully recreated."),
+                inverted: false,
+                closable: true
+            })
+        }
+    }
+
+    // --- Selection --------------------------------------------------------------
+
+    function selectWallet(type, noSwitchView, noSelectCurrenciesTSC, goingBack) {
+        if (goingBack === undefined)
+            goingBack = false
+        if (Number(type) === -1)
+            return
+        const row = _rowOfType(type)
+        if (row < 0) {
+            // The selection stays as it was, and so does its details object:
+            // every binding on currentCurrency keeps working.
+            TSApplication.debugLog(TSInfo.DL_Warning, "selectWallet: no currency of wallet type " + type)
+        } else {
+            currentCurrency = TSCurrencies.currencyObject(type)
+            _takeRow(row, type)
+            if (!noSwitchView)
+                selectedWallet()
+        }
+        if (!noSelectCurrenciesTSC)
+            TSCurrencies.selectCurrency(selectedWalletType)
+        if (!noSwitchView)
+            switchView("wallets", {currency: selectedWalletType, viewIndex: 0}, goingBack)
+    }
+
+    function _rowOfType(type) {
+        const count = TSCurrencies.rowCount()
+        for (let row = 0; row < count; ++row) {
+            if (Number(TSCurrencies.dataFromRow(row, "type")) === Number(type))
+                return row
+        }
+        return -1
+    }
+
+    function _takeRow(row, type) {
+        const value = function (role) { return TSCurrencies.dataFromRow(row, role) }
+        // A role the row lacks reads as undefined; the typed properties take
+        // it as false or empty text rather than stopping half-way.
+        const amount = function (v) { return v === undefined || v === null ? zero.number : v }
+        const text = function (role) { const v = value(role); return v === undefined || v === null ? "" : String(v) }
+        selectedWalletTicker = filterHTMLUserInput(text("shortName"))
+        selectedWalletName = filterHTMLUserInput(text("name"))
+        if (value("isRemoved"))
+            _alertRemoved()
+
+        selectedWalletType = value("type")
+        selectedWalletMultiplier = value("multiplier")
+        selectedWalletHasGasLimit = !!value("hasGasLimit")
+        selectedWalletCustomType = value("customType")
+        selectedWalletCurrencyAddress = text("currencyAddress")
+        selectedWalletFeeType = value("feeType")
+        minimumBalance.number = amount(value("minAccountBalance"))
+        selectedWalletAccountCreationFee = value("accountCreationFee")
+        selectedWalletExchangeData = value("exchangeData")
+        selectedCurencyStakePoolData = value("stakePoolData")
+        selectedCurencydRepsData = value("delegatedRepData")
+        selectedWalletHasFee = value("feeType") !== TSInfo.FT_None
+        minimumSend.number = amount(value("minSendAmount"))
+        fontTicker = text("fontTicker")
+        selectedWalletParentMultiplier = findCurrency(TSApplication.parentType(type)).multiplier
+
+        const extra = value("extraInfo") || {}
+        if (TSApplication.baseType(type) === TSInfo.BT_cardano) {
+            selectedCurencyStakePoolEpoch = extra.curEpoch
+            selectedWalletKeyDeposit = extra.keyDeposit
+            stakingEnabled = true
+        } else {
+            selectedCurencyStakePoolEpoch = null
+            selectedWalletKeyDeposit = 0
+            stakingEnabled = false
+        }
+        canTransferTo = extra.canTransferTo ? extra.canTransferTo : null
+        transferRelayFee = extra.transferRelayFee ? extra.transferRelayFee : zero.number
+
+        for (let i = 0; i < _marketRoles.length; ++i)
+            globals[_marketRoles[i][0]] = value(_marketRoles[i][1])
+        favorite = !!value("favorite")
+        currencyIsRemoved = !!value("isRemoved")
+    }
+
+    // Shown on every selection of a withdrawn currency until the user asks
+    // never to see it again for that currency (the id names it).
+    function _alertRemoved() {
+        let body = qsTr("Tessaro removed support for %1. You can still export your private keys to be used with other wallets.")
+                       .arg(selectedWalletName)
+        if (MakerConfig.removedCurrencyArticle !== "")
+            body += "<br><br>" + qsTr("More details available ") + "<a href=\"" + MakerConfig.removedCurrencyArticle
+                    + "\">" + qsTr("here") + "</a>"
+        popupAlert({popupId: "removedCur" + selectedWalletTicker, titleText: qsTr("Warning"), bodyText: body})
+    }
+
+    function resetWallet(noSwitchView, noSelectCurrenciesTSC) {
+        const values = defaultSelectedValues
+        for (const name in values)
+            globals[name] = values[name]
+        minimumBalance.number = zero.number
+        if (!noSelectCurrenciesTSC)
+            TSCurrencies.selectCurrency(-1)
+        if (!noSwitchView)
+            switchView("wallets")
+    }
+
+    function isPreselectedCurrency() {
+        return ["wallets", "transactions", "stakingPools", "addresses", "NTFs"].indexOf(activeView) >= 0
+    }
+
+    function walletEnabled(type) {
+        const row = _rowOfType(type)
+        return row >= 0 && TSCurrencies.dataFromRow(row, "isEnabled") === true
+    }
+
+    function findCurrency(type) {
+        const row = TSCurrencies.indexOf("type", type)
+        if (row < 0) {
+            return {
+                type: -1,
+                name: qsTr("Unknown currency¸ (-1)"),
+                shortName: "NON",
+                currencyAddress: "",
+                multiplier: "",
+                decimalPlaces: "",
+                ticker: ""
+            }
+        }
+        const value = function (role) { return TSCurrencies.dataFromRow(row, role) }
+        return {
+            type: value("type"),
+            name: value("name"),
+            shortName: value("shortName"),
+            currencyAddress: value("currencyAddress"),
+            multiplier: value("multiplier"),
+            decimalPlaces: value("decimalPlaces"),
+            ticker: value("shortName"),
+            availableCustomTypes: value("availableCustomTypes"),
+            childrenNewEnabled: value("childrenNewEnabled"),
+            customType: value("customType"),
+            fontTicker: value("fontTicker"),
+            favorite: value("favorite"),
+            parentType: value("parentType"),
+            isEnabled: value("isEnabled"),
+            index: row,
+            delegatedRepData: value("delegatedRepData"),
+            networkStatus: value("networkStatus"),
+            networkError: value("networkError")
+        }
+    }
+
+    // Names from users and models enter rich text only through here.
+    function filterHTMLUserInput(input) {
+        if (!input)
+            return input
+        return String(input).replace(/>/g, "&gt;").replace(/</g, "&lt;")
+    }
+
+    // A status word as lower-case hexadecimal without a prefix.
+    function _hexCode(code) {
+        return (Number(code) >>> 0).toString(16)
+    }
+
+    // The one way a link leaves the program: https and mailto links open in
+    // the system's handler, anything else (file, javascript, plain http, a
+    // program's own scheme) is refused with one log line. Returns whether
+    // the link was handed on.
+    function openLink(url) {
+        const text = url === undefined || url === null ? "" : String(url)
+        const scheme = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(text)
+        const name = scheme ? scheme[1].toLowerCase() : ""
+        const wellFormed = !/[\s\u0000-\u001f\u007f]/.test(text)
+                           && (name === "mailto" ? text.length > 7 : /^https:\/\/[^/?#@]+/i.test(text))
+        if ((name !== "https" && name !== "mailto") || !wellFormed) {
+            TSApplication.debugLog(TSInfo.DL_Warning, "openLink: refused a link" + (name ? " of scheme " + name : ""))
+            return false
+        }
+        return Qt.openUrlExternally(text)
+    }
+
+    // --- Popup registry -------------------------------------------------------
+
+    function popupAvailable(id, popup) {
+        popups[id] = popup
+        if (_waitingForPopup === id) {
+            popupGeneric(id, _waitingForPopupConfig)
+            _waitingForPopup = ""
+            _waitingForPopupConfig = null
+        }
+    }
+
+    // Opens the popup registered under id; one not loaded yet is asked for
+    // (forceLoad) and shown with this configuration once it registers.
+    function popupGeneric(id, config) {
+        const popup = Object.prototype.hasOwnProperty.call(popups, id) ? popups[id] : undefined
+        if (!popup) {
+            _waitingForPopup = id
+            _waitingForPopupConfig = config
+            forceLoad(id)
+            return undefined
+        }
+        popup.show(config)
+        if (typeof popup.initPopup === "function")
+            popup.initPopup()
+        if (typeof popup.popupInit === "function")
+            popup.popupInit()
+        return popup
+    }
+
+    function popupAlert(config) {
+        return popupGeneric("alert", objectAssignPolyfill({}, {okButtonText: qsTr("OK")}, config))
+    }
+
+    function popupConfirm(config) {
+        return popupGeneric("confirm", objectAssignPolyfill({}, {okButtonText: qsTr("Confirm")}, config))
+    }
+
+    function popupPassword(config) {
+        return popupGeneric("password", config)
+    }
+
+    function popupInput(config) {
+        return popupGeneric("inputGeneric", config)
+    }
+
+    function popupNewWallet(privateKeyImport, currencySelect, otherPopupConfig) {
+        const defaults = {query: {privateKeyImport: privateKeyImport, currencySelect: currencySelect}}
+        return popupGeneric("newWallet", objectAssignPolyfill({}, defaults, otherPopupConfig))
+    }
+
+    // The standard object-assign: own enumerable members of each source onto
+    // the target, later sources winning.
+    function objectAssignPolyfill(target) {
+        if (target === null || target === undefined)
+            throw new TypeError("Cannot convert undefined or null to object")
+        const to = Object(target)
+        for (let i = 1; i < arguments.length; ++i) {
+            const source = arguments[i]
+            if (source === null || source === undefined)
+                continue
+            const keys = Object.keys(Object(source))
+            for (let k = 0; k < keys.length; ++k)
+                to[keys[k]] = source[keys[k]]
+        }
+        return to
+    }
+
+    function getSeverityString(severity) {
+        if (severity === 500)
+            return "<font color=\"#FF0000\">" + qsTr("CRITICAL ALERT") + "</font>"
+        if (severity === 501)
+            return qsTr("WARNING")
+        return qsTr("INFO")
+    }
+
+    function getOkayButtonTextFromSeverity(severity) {
+        return severity === 500 || severity === 501 ? qsTr("I ACKNOWLEDGE") : qsTr("OK")
+    }
+
+    function getUniqueId() {
+        return 0
+    }
+}

@@ -1,0 +1,159 @@
+#include "gui/tests/harness/Doubles.h"
+
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+
+#include "app/models/FoundationTypes.h"
+#include "shared/tools/TSTools.h"
+
+namespace {
+
+QVariantMap Call(const QString& name, const QVariantList& args)
+{
+    return {{QStringLiteral("name"), name}, {QStringLiteral("args"), args}};
+}
+
+QVariantList ArgsOf(const QVariantList& calls, const QString& name)
+{
+    QVariantList found;
+    for (const QVariant& call : calls) {
+        const QVariantMap map = call.toMap();
+        if (map.value(QStringLiteral("name")).toString() == name)
+            found.append(QVariant(map.value(QStringLiteral("args"))));
+    }
+    return found;
+}
+
+}  // namespace
+
+void CallRecorder::clearCalls()
+{
+    calls_.clear();
+    emit callsChanged();
+}
+
+QVariantList CallRecorder::callsOf(const QString& name) const
+{
+    return ArgsOf(calls_, name);
+}
+
+void CallRecorder::record(const QString& name, const QVariantList& args)
+{
+    calls_.append(Call(name, args));
+    emit callsChanged();
+}
+
+RowModelDouble::RowModelDouble(QObject* parent) : TSItemModel(parent)
+{
+    placeholder_ = new QQmlPropertyMap(this);
+    placeholder_->insert(QStringLiteral("type"), -1);
+    QQmlEngine::setObjectOwnership(placeholder_, QQmlEngine::CppOwnership);
+}
+
+int RowModelDouble::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant RowModelDouble::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || !m_roleNames.contains(role))
+        return {};
+    return rows_.at(index.row()).value(QString::fromLatin1(m_roleNames.value(role)));
+}
+
+void RowModelDouble::setRows(const QVariantList& rows)
+{
+    beginResetModel();
+    rows_.clear();
+    m_roleNames.clear();
+    for (const QVariant& row : rows) {
+        const QVariantMap map = row.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            const QByteArray name = it.key().toLatin1();
+            if (!m_roleNames.values().contains(name))
+                m_roleNames.insert(Qt::UserRole + 1 + int(m_roleNames.size()), name);
+        }
+        rows_.append(map);
+    }
+    // Details objects belong to the rows they were made from.
+    for (const auto& details : std::as_const(details_))
+        delete details.data();
+    details_.clear();
+    endResetModel();
+}
+
+int RowModelDouble::rowOfType(const QVariant& type) const
+{
+    for (int row = 0; row < rows_.size(); ++row)
+        if (rows_.at(row).value(QStringLiteral("type")).toLongLong() == type.toLongLong())
+            return row;
+    return -1;
+}
+
+QObject* RowModelDouble::currencyObject(int type)
+{
+    if (type == -1)
+        return placeholder_;
+    const int row = rowOfType(type);
+    if (row < 0)
+        return nullptr;
+    QPointer<QQmlPropertyMap>& details = details_[type];
+    if (!details) {
+        details = new QQmlPropertyMap(this);
+        QQmlEngine::setObjectOwnership(details, QQmlEngine::CppOwnership);
+        const QVariantMap& values = rows_.at(row);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            details->insert(it.key(), *it);
+    }
+    return details;
+}
+
+void RowModelDouble::selectCurrency(int type)
+{
+    record(QStringLiteral("selectCurrency"), {type});
+}
+
+QString RowModelDouble::currencyName(const QVariant& type) const
+{
+    const int row = rowOfType(type);
+    return row < 0 ? QString() : rows_.at(row).value(QStringLiteral("name")).toString();
+}
+
+QString RowModelDouble::currencyShortName(const QVariant& type) const
+{
+    const int row = rowOfType(type);
+    return row < 0 ? QString() : rows_.at(row).value(QStringLiteral("shortName")).toString();
+}
+
+void RowModelDouble::clearCalls()
+{
+    calls_.clear();
+    emit callsChanged();
+}
+
+QVariantList RowModelDouble::callsOf(const QString& name) const
+{
+    return ArgsOf(calls_, name);
+}
+
+void RowModelDouble::record(const QString& name, const QVariantList& args)
+{
+    calls_.append(Call(name, args));
+    emit callsChanged();
+}
+
+TSInfo::BaseTypeE ApplicationDouble::baseType(TSInfo::WalletTypeE x) const
+{
+    return static_cast<TSInfo::BaseTypeE>(static_cast<quint32>(TSTools::BaseType(FoundationType(x))));
+}
+
+TSInfo::WalletTypeE ApplicationDouble::parentType(TSInfo::WalletTypeE x) const
+{
+    return static_cast<TSInfo::WalletTypeE>(static_cast<quint32>(TSTools::ParentType(FoundationType(x))));
+}
+
+void ApplicationDouble::debugLog(TSInfo::DebugLevelE level, const QString& message)
+{
+    record(QStringLiteral("debugLog"), {int(level), message});
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Small stand-ins for the back-end singletons whose states the QML tests
+// need at once and the real classes reach only through the device and the
+// services: one row model fed with JSON-like rows (it plays TSCurrencies,
+// TSWallets, TSNFTs and TSFiatCurrencies), the application object's pure
+// helpers and the device model's selection, each recording the calls the
+// interface makes on it.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "app/core/TSInfo.h"
+#include "app/core/TSItemModel.h"
+
+class QQmlPropertyMap;
+
+// Every recorder keeps its calls as {name, args} maps, oldest first.
+class CallRecorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
+
+public:
+    using QObject::QObject;
+    QVariantList calls() const { return calls_; }
+    Q_INVOKABLE void clearCalls();
+    // The calls of one name, as their argument lists.
+    Q_INVOKABLE QVariantList callsOf(const QString& name) const;
+
+signals:
+    void callsChanged();
+
+protected:
+    void record(const QString& name, const QVariantList& args = {});
+
+private:
+    QVariantList calls_;
+};
+
+// Rows are maps from role name to value; the roles are the union of the
+// rows' keys, numbered in the order first seen.
+class RowModelDouble : public TSItemModel {
+    Q_OBJECT
+    Q_PROPERTY(bool allBackedUp MEMBER allBackedUp_ NOTIFY allBackedUpChanged)
+    Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
+
+public:
+    explicit RowModelDouble(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    Q_INVOKABLE void setRows(const QVariantList& rows);
+
+    // TSCurrencies: the details object of a type (its row's values), a
+    // placeholder for -1, null when no row has the type.
+    Q_INVOKABLE QObject* currencyObject(int type);
+    Q_INVOKABLE void selectCurrency(int type);
+    Q_INVOKABLE QString currencyName(const QVariant& type) const;
+    Q_INVOKABLE QString currencyShortName(const QVariant& type) const;
+
+    QVariantList calls() const { return calls_; }
+    Q_INVOKABLE void clearCalls();
+    Q_INVOKABLE QVariantList callsOf(const QString& name) const;
+
+signals:
+    void allBackedUpChanged();
+    void callsChanged();
+
+private:
+    int rowOfType(const QVariant& type) const;
+    void record(const QString& name, const QVariantList& args);
+
+    QList<QVariantMap> rows_;
+    QHash<int, QPointer<QQmlPropertyMap>> details_;
+    QQmlPropertyMap* placeholder_ = nullptr;
+    bool allBackedUp_ = true;
+    QVariantList calls_;
+};
+
+// TSApplication: the wallet-type helpers of the real class (the same
+// foundation table), the few constant properties the interface reads, and a
+// record of debugLog.
+class ApplicationDouble : public CallRecorder {
+    Q_OBJECT
+    Q_PROPERTY(bool capsEnabled MEMBER capsEnabled_ NOTIFY capsEnabledChanged)
+    Q_PROPERTY(TSInfo::NetworkStatusE networkStatus MEMBER networkStatus_ NOTIFY networkStatusChanged)
+    Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
+    Q_PROPERTY(bool isRelease READ isRelease CONSTANT)
+
+public:
+    using CallRecorder::CallRecorder;
+    Q_INVOKABLE TSInfo::BaseTypeE baseType(TSInfo::WalletTypeE x) const;
+    Q_INVOKABLE TSInfo::WalletTypeE parentType(TSInfo::WalletTypeE x) const;
+    Q_INVOKABLE void debugLog(TSInfo::DebugLevelE level, const QString& message);
+    Q_INVOKABLE bool isMobile() const { return false; }
+    QString versionNumber() const { return QStringLiteral("3.303.2026.0720"); }
+    bool isRelease() const { return false; }
+
+signals:
+    void capsEnabledChanged();
+    void networkStatusChanged();
+
+private:
+    bool capsEnabled_ = false;
+    TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
+};
+
+// TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated.
+class DevicesDouble : public CallRecorder {
+    Q_OBJECT
+
+public:
+    using CallRecorder::CallRecorder;
+    Q_INVOKABLE void selectDevice(int id) { record(QStringLiteral("selectDevice"), {id}); }
+
+signals:
+    void viewOnlyDeviceCreated(int err, QString fileName, int newId);
+};

@@ -1,0 +1,157 @@
+#include "gui/tests/harness/Harness.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QMetaProperty>
+#include <QFile>
+#include <QQmlEngine>
+#include <QRawFont>
+#include <functional>
+
+#include "app/core/TSAmount.h"
+#include "app/core/TSInfo.h"
+#include "app/core/TSSettings.h"
+#include "app/core/TSValue.h"
+#include "app/shell/TSThemes.h"
+#include "gui/tests/harness/Doubles.h"
+
+namespace harness {
+namespace {
+
+constexpr const char* kUri = "com.quennic.tessaro";
+
+
+QString PathOf(const QUrl& file)
+{
+    if (file.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + file.path();
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+
+QObject* Singleton(QQmlEngine* engine, const char* name)
+{
+    QObject* object = engine->property(QByteArray("tsHarness_").append(name).constData()).value<QObject*>();
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+template <typename T>
+void Offer(const char* name)
+{
+    qmlRegisterSingletonType<T>(kUri, 1, 0, name, [name](QQmlEngine* engine, QJSEngine*) {
+        return qobject_cast<T*>(Singleton(engine, name));
+    });
+}
+
+}  // namespace
+
+void UseHome(const QString& home)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/cache")));
+}
+
+void RegisterTypes()
+{
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
+    // In the composition root's order; each engine's own object is served.
+    Offer<TSSettings>("TSSettings");
+    Offer<DevicesDouble>("TSDevices");
+    Offer<RowModelDouble>("TSCurrencies");
+    Offer<RowModelDouble>("TSFiatCurrencies");
+    Offer<RowModelDouble>("TSWallets");
+    Offer<ApplicationDouble>("TSApplication");
+    Offer<TSThemes>("TSThemes");
+    Offer<RowModelDouble>("TSNFTs");
+    Offer<TestSupport>("TestSupport");
+}
+
+void Install(QQmlEngine* engine)
+{
+    const auto offer = [engine](const char* name, QObject* object) {
+        object->setParent(engine);
+        engine->setProperty(QByteArray("tsHarness_").append(name).constData(), QVariant::fromValue(object));
+    };
+    offer("TSSettings", new TSSettings(nullptr));
+    offer("TSDevices", new DevicesDouble);
+    offer("TSCurrencies", new RowModelDouble);
+    offer("TSFiatCurrencies", new RowModelDouble);
+    offer("TSWallets", new RowModelDouble);
+    offer("TSApplication", new ApplicationDouble);
+    offer("TSThemes", new TSThemes(nullptr, nullptr));
+    offer("TSNFTs", new RowModelDouble);
+    offer("TestSupport", new TestSupport);
+}
+
+const char* const kLinkSchemes[] = {"https", "http", "mailto", "file", "javascript", "ftp", "data", "tessaro"};
+
+TestSupport::TestSupport(QObject* parent) : QObject(parent)
+{
+    for (const char* scheme : kLinkSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+}
+
+TestSupport::~TestSupport()
+{
+    for (const char* scheme : kLinkSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+QStringList TestSupport::filesContaining(const QString& folder, const QString& text) const
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+            found.append(file.fileName());
+    }
+    found.sort();
+    return found;
+}
+
+QVariantMap TestSupport::declaredProperties(QObject* object) const
+{
+    QVariantMap properties;
+    if (!object)
+        return properties;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = meta->superClass()->propertyCount(); i < meta->propertyCount(); ++i)
+        properties.insert(QString::fromLatin1(meta->property(i).name()), QString::fromLatin1(meta->property(i).typeName()));
+    return properties;
+}
+
+bool TestSupport::writeUserTheme(const QString& name, const QString& json) const
+{
+    const QString folder = TSThemes::userThemesFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    QFile file(folder + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(json.toUtf8()) == json.toUtf8().size();
+}
+
+bool TestSupport::removeUserTheme(const QString& name) const
+{
+    return QFile::remove(TSThemes::userThemesFolder() + QLatin1Char('/') + name);
+}
+
+QString TestSupport::fontFamily(const QUrl& file) const
+{
+    return QRawFont(PathOf(file), 12).familyName();
+}
+
+bool TestSupport::fontHasGlyphs(const QUrl& file, const QVariantList& codePoints) const
+{
+    const QRawFont font(PathOf(file), 12);
+    if (!font.isValid())
+        return false;
+    for (const QVariant& codePoint : codePoints)
+        if (!font.supportsCharacter(char32_t(codePoint.toUInt())))
+            return false;
+    return true;
+}
+
+}  // namespace harness

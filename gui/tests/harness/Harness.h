@@ -1,0 +1,61 @@
+#pragma once
+// The QML tests' back end, put together as the composition root does for the
+// program: the singletons of "com.quennic.tessaro" 1.0 under their class
+// names, real where the class reaches the state a test needs (TSInfo,
+// TSValue, TSSettings on this run's own store, TSThemes on the built-in theme
+// files and this run's user theme folder), doubles otherwise (Doubles.h).
+// Each QML engine of the runner gets a fresh set, so one test file never
+// sees another's state. The singleton TestSupport offers the tests what QML
+// cannot do itself: user theme files on disk and a look into font files.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+class QQmlEngine;
+
+namespace harness {
+
+// Points the settings store and the user theme folder at `home` (call before
+// the first settings object exists).
+void UseHome(const QString& home);
+// Registers the back end's types and singletons once for the process.
+void RegisterTypes();
+// Builds the back end of one engine, owned by the engine.
+void Install(QQmlEngine* engine);
+
+class TestSupport : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes over the links the program hands to the system (the schemes a
+    // test may try), recording them instead of opening them.
+    explicit TestSupport(QObject* parent = nullptr);
+    ~TestSupport() override;
+
+    Q_INVOKABLE QStringList openedUrls() const { return opened_; }
+    Q_INVOKABLE void clearOpenedUrls() { opened_.clear(); }
+    // The files below the resource folder `folder` whose text holds `text`.
+    Q_INVOKABLE QStringList filesContaining(const QString& folder, const QString& text) const;
+    // Property name to type name of the properties `object` itself declares
+    // (its base types' left out).
+    Q_INVOKABLE QVariantMap declaredProperties(QObject* object) const;
+    // Writes `json` as the user theme file `name` (the theme model follows
+    // the folder on its own); false when it cannot be written.
+    Q_INVOKABLE bool writeUserTheme(const QString& name, const QString& json) const;
+    Q_INVOKABLE bool removeUserTheme(const QString& name) const;
+    // The family the font file names itself by, read from the file, and
+    // whether it draws each of the code points.
+    Q_INVOKABLE QString fontFamily(const QUrl& file) const;
+    Q_INVOKABLE bool fontHasGlyphs(const QUrl& file, const QVariantList& codePoints) const;
+
+public slots:
+    void openUrl(const QUrl& url) { opened_.append(url.toString()); }
+
+private:
+    QStringList opened_;
+};
+
+}  // namespace harness

@@ -1,0 +1,81 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// Plays a popup of the main window for the registry: it keeps the
+// registry's bookkeeping as the popup base does (shows at once, or queues
+// itself while another popup is shown; the next queued one shows when it
+// hides) and records every call, without drawing or transitions.
+Item {
+    id: popup
+
+    property string popupId
+    property bool shown: false
+    property var config
+    property bool closable: true
+    property bool hasBeenClicked: false
+    property bool surviveDisconnect: false
+    // {name, args} of each call, oldest first.
+    property var calls: []
+
+    function callsOf(name) {
+        return calls.filter(function (call) { return call.name === name })
+    }
+
+    function record(name, args) {
+        calls = calls.concat([{name: name, args: args}])
+    }
+
+    function show(config, callback) {
+        record("show", [config, callback])
+        const other = Globals.currentPopup && Globals.currentPopup.thisObj !== popup
+        if (Globals.popupActive || other) {
+            Globals.popupQueue.unshift({thisObj: popup, paramObject: config})
+            return
+        }
+        popup.config = config
+        closable = !(config && config.closable === false)
+        hasBeenClicked = false
+        shown = true
+        Globals.currentPopup = {thisObj: popup, paramObject: config}
+        Globals.popupActive = true
+    }
+
+    function hide(callback, ignoreStackPop) {
+        record("hide", [callback, ignoreStackPop])
+        if (!shown)
+            return
+        shown = false
+        Globals.currentPopup = null
+        Globals.popupActive = false
+        if (typeof callback === "function")
+            callback()
+        if (!ignoreStackPop && Globals.popupQueue.length > 0) {
+            const next = Globals.popupQueue.pop()
+            next.thisObj.show(next.paramObject)
+        }
+    }
+
+    function actionCancel(callback, ignoreStackPop, a) {
+        record("actionCancel", [callback, ignoreStackPop, a])
+        if (!closable || hasBeenClicked)
+            return
+        hasBeenClicked = true
+        hide(callback, ignoreStackPop)
+    }
+
+    function initPopup() {
+        record("initPopup", [])
+    }
+
+    function popupInit() {
+        record("popupInit", [])
+    }
+
+    Connections {
+        target: Globals
+        function onKillPopups() {
+            if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+    }
+}
