@@ -169,6 +169,12 @@ void TarvoLibData::loadIconFonts()
 void TarvoLibData::registerTypes()
 {
     registerSharedMetaTypes();
+    // The module takes its types once per process: after its first import
+    // it is closed to more.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter>(kUri, 1);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();
@@ -214,6 +220,12 @@ void TarvoLibData::buildBackEnd(QApplication* application, QQmlApplicationEngine
 
 void TarvoLibData::registerSingletons()
 {
+    // One composition root per process offers its objects; the module is
+    // closed to more after its first import.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     qmlRegisterSingletonInstance(kUri, 1, 0, "TSSettings", tsSettings);
     qmlRegisterSingletonInstance(kUri, 1, 0, "TSDevices", tsDevices);
     qmlRegisterSingletonInstance(kUri, 1, 0, "TSCurrencies", tsCurrencies);
@@ -230,6 +242,13 @@ void TarvoLibData::registerSingletons()
     qmlRegisterSingletonInstance(kUri, 1, 0, "TSWalletConnect", tsWalletConnect);
     qmlRegisterSingletonInstance(kUri, 1, 0, "TSNFTs", tsNFTs);
     qmlRegisterSingletonInstance(kUri, 1, 0, "TSCustomNetworks", tsCustomNetworks);
+}
+
+QList<QObject*> TarvoLibData::backEnd() const
+{
+    return {tsLib.load(), tsSettings, tsDevices, tsCurrencies, tsWallets, tsTransactions, tsApplication,
+            tsLanguages, tsFiatCurrencies, tsTransactionParameters, tsThemes, tsBanners, tsChainList,
+            tsWalletConnect, tsNFTs, tsCustomNetworks, tsPassMan};
 }
 
 QString TarvoLibData::eventServerName() const
@@ -328,12 +347,12 @@ void TarvoLibData::onLogData(TSInfo::DebugLevelE level, QString message)
         line += message.toUtf8();
         line += '\n';
         logFile.seek(logFile.size());
-        if (logFile.size() + line.size() > logSizeLimit) {
-            // The log stops here rather than fill the disk.
+        // The log stops rather than fill the disk; room is kept for the line
+        // that says so.
+        const QByteArray last = line.left(24) + "debug log size limit reached\n";
+        if (logFile.size() + line.size() + last.size() > logSizeLimit) {
             logFull = true;
-            const QByteArray last = "debug log size limit reached\n";
-            if (logFile.size() + last.size() <= logSizeLimit)
-                logFile.write(last);
+            logFile.write(last);
         } else {
             logFile.write(line);
         }

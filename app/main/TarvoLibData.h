@@ -74,7 +74,11 @@ public:
     TSApplication* application() const { return tsApplication; }
     TSDevices* devices() const { return tsDevices; }
     TSLib* lib() const { return tsLib.load(); }
+    // The seventeen objects in member order (TSLib first), null where not built.
+    QList<QObject*> backEnd() const;
     void setLogSizeLimit(qint64 bytes) { logSizeLimit = bytes; }
+    // The user pointer tl_Init was given: what deviceCallback expects.
+    void* callbackContext() const { return link; }
 
 signals:
     void deviceSignal(callbackMsgE message, QByteArray parameters);
