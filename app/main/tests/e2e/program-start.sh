@@ -72,8 +72,16 @@ done
 [[ -n "${splash:-}" ]] || fail "no splash"
 shot=${shots:-$root}/splash.png
 [[ -n "$shots" ]] && mkdir -p "$shots"
-import -window "$splash" "$shot" || fail "no screenshot"
-echo "splash screenshot: $shot"
+# Taken until the picture is drawn (the window may map before its first
+# paint): its mean brightness is then well above black.
+drawn=
+while splash_visible; do
+  import -window "$splash" "$shot" 2>/dev/null || continue
+  mean=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
+  if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$mean"; then drawn=1; break; fi
+done
+[[ -n "$drawn" ]] || fail "the splash was not seen drawn"
+echo "splash screenshot: $shot (mean brightness $mean)"
 until_true 200 main_visible '^Tessaro$' || fail "no window"
 until_true 100 eval '! splash_visible' || fail "the splash stays"
 [[ -n "$shots" ]] && import -window root "$shots/window.png"
