@@ -82,9 +82,13 @@ TarvoLibData::~TarvoLibData()
 
     disconnect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
     eventServer->close();
-    for (QLocalSocket* socket : pendingLinks.keys())
-        delete socket;
+    // Links still arriving are dropped unheard.
+    const QList<QLocalSocket*> arriving = pendingLinks.keys();
     pendingLinks.clear();
+    for (QLocalSocket* socket : arriving) {
+        socket->disconnect(this);
+        delete socket;
+    }
     delete eventServer;
     eventServer = nullptr;
 

@@ -243,6 +243,24 @@ private slots:
         QCOMPARE(links.size(), 0);
     }
 
+    // A root taken down while a second start is still sending drops the
+    // link unheard.
+    void downWhileLinkArrives()
+    {
+        auto root = make(TSInfo::DL_None);
+        QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
+        QLocalSocket client;
+        client.connectToServer(root->eventServerName());
+        QVERIFY(client.waitForConnected(5000));
+        client.write("tessaro://half");
+        QVERIFY(client.waitForBytesWritten(5000));
+        // Either still pending at the server or being read: both go unheard.
+        QCoreApplication::processEvents();
+        root.reset();
+        QCOMPARE(links.size(), 0);
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+    }
+
     // The back end goes in a fixed order, the gateway last; the library's
     // callback does nothing from the destructor's start on, also while other
     // threads flood it.
