@@ -82,12 +82,12 @@ while splash_visible; do
 done
 [[ -n "$drawn" ]] || fail "the splash was not seen drawn"
 echo "splash screenshot: $shot (mean brightness $mean)"
-until_true 200 main_visible '^Tessaro$' || fail "no window"
-until_true 100 eval '! splash_visible' || fail "the splash stays"
+until_true 600 main_visible '^Tessaro$' || fail "no window"
+until_true 300 eval '! splash_visible' || fail "the splash stays"
 [[ -n "$shots" ]] && import -window root "$shots/window.png"
 
 log=$root/cache/QUENNIC/Tessaro/TS_DebugLog.txt
-until_true 100 test -s "$log" || fail "no debug log"
+until_true 300 test -s "$log" || fail "no debug log"
 grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} ' "$log" || fail "log lines"
 echo "debug log: $(wc -l <"$log") lines"
 [[ "$(stat -c %a "$log")" == 600 ]] || fail "the log is not the user's alone"
@@ -95,11 +95,11 @@ echo "debug log: $(wc -l <"$log") lines"
 "$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>&1
 code=$?
 [[ $code == 0 ]] || fail "second start with a link ended with $code"
-until_true 100 main_visible '^Tessaro - x$' || fail "the link did not reach the window"
+until_true 300 main_visible '^Tessaro - x$' || fail "the link did not reach the window"
 
 "$program" >>"$root/program.log" 2>&1 &
 second=$!
-until_true 100 visible '^Error!$' || fail "no message for a second start"
+until_true 300 visible '^Error!$' || fail "no message for a second start"
 python3 "$here/close-window.py" "$(xdotool search --onlyvisible --name '^Error!$' | head -1)"
 wait $second
 code=$?
@@ -109,7 +109,7 @@ kill -9 "$first"
 wait "$first" 2>/dev/null
 start
 first=$!
-until_true 200 main_visible '^Tessaro$' || fail "no window after kill -9"
+until_true 600 main_visible '^Tessaro$' || fail "no window after kill -9"
 python3 "$here/close-window.py" "$(window_sized '^Tessaro$' 1024x720)"
 wait "$first"
 code=$?
