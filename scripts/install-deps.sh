@@ -27,6 +27,9 @@ packages=(
   qml6-module-qtquick-layouts
   # a display for the tests that look at rendered pictures (OpenGL by llvmpipe)
   xvfb xauth libgl1-mesa-dri
+  # the whole-program test: finds the program's windows, closes them and
+  # takes the screenshots it looks at
+  xdotool imagemagick
   # the caps-lock indicator of the X server
   libx11-dev
   # independent QR encoder and decoder that the QR tests compare against

@@ -209,10 +209,11 @@ std::vector<Secret> secrets()
 // The exports
 // ---------------------------------------------------------------------------
 
+// Starts (0) unless a test scripted a start error (setStatuses("tl_Init", {4})).
 TL_EXPORT int tl_Init(libraryCallback, void*, int, int, uint64_t)
 {
-    fakelib::Enter("tl_Init", 0);
-    return 0;
+    const uint16_t status = fakelib::Enter("tl_Init", 0);
+    return status == EC_NO_ERROR ? 0 : status;
 }
 
 TL_EXPORT void tl_Finish()

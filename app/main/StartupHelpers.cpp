@@ -1,0 +1,153 @@
+#include "app/main/StartupHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSplashScreen>
+#include <QThreadPool>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace startup {
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    CommandLine result;
+    for (const QString& argument : arguments) {
+        QString name = argument;
+        QString value;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+        if (name.startsWith(QLatin1Char('/')))
+            name[0] = QLatin1Char('-');
+        if (name.compare(QLatin1String("-debugLevel"), Qt::CaseInsensitive) == 0) {
+            bool ok = false;
+            const uint level = value.toUInt(&ok, 10);
+            result.debugLevel = ok ? level : 0;
+        } else if (name.compare(QLatin1String("-protocolUrl"), Qt::CaseInsensitive) == 0) {
+            result.protocolUrl = value;
+        } else {
+            result.unknownNames.append(name);
+        }
+    }
+    return result;
+}
+
+FileLimitCalls systemFileLimits()
+{
+    FileLimitCalls calls;
+    calls.get = [](FileLimits& limits) {
+        rlimit current{};
+        if (getrlimit(RLIMIT_NOFILE, &current) != 0)
+            return false;
+        limits.soft = current.rlim_cur;
+        limits.hard = current.rlim_max;
+        return true;
+    };
+    calls.set = [](const FileLimits& limits) {
+        rlimit wanted{};
+        wanted.rlim_cur = static_cast<rlim_t>(limits.soft);
+        wanted.rlim_max = static_cast<rlim_t>(limits.hard);
+        return setrlimit(RLIMIT_NOFILE, &wanted) == 0;
+    };
+    return calls;
+}
+
+QString raiseFileLimits(const FileLimitCalls& calls)
+{
+    FileLimits current;
+    if (!calls.get(current))
+        return QStringLiteral("Unable to get file descriptor limits");
+    FileLimits wanted = current;
+    if (wanted.soft <= 4095)
+        wanted.soft = 4096;
+    if (wanted.hard <= 65535)
+        wanted.hard = 65536;
+    if (calls.set(wanted))
+        return {};
+    // Raising the hard limit needs a privilege most users lack; the soft
+    // limit can still go up to the hard one.
+    FileLimits softOnly = current;
+    softOnly.soft = std::max<std::uint64_t>(current.soft, std::min<std::uint64_t>(4096, current.hard));
+    if (calls.set(softOnly))
+        return {};
+    return QStringLiteral("Unable to set file descriptor limits");
+}
+
+void raiseThreadPool(QThreadPool& pool)
+{
+    if (pool.maxThreadCount() <= 31)
+        pool.setMaxThreadCount(32);
+}
+
+namespace {
+
+bool writeVersion(const QString& path, const QString& version)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = version.toUtf8();
+    return file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+QString guardQmlCache(const QString& cacheFolder, const QString& version,
+                      const std::function<bool(const QString&)>& removeFolder)
+{
+    const QString versionPath = cacheFolder + QStringLiteral("/version.txt");
+    QFile file(versionPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        writeVersion(versionPath, version);
+        return {};
+    }
+    const QString stored = QString::fromUtf8(file.readAll());
+    file.close();
+    if (stored == version)
+        return {};
+    if (QFile::remove(versionPath))
+        writeVersion(versionPath, version);
+    const QString cachePath = cacheFolder + QStringLiteral("/qmlcache");
+    if (removeFolder(cachePath))
+        return {};
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    return QStringLiteral("\"%1\" could not be removed - disabling QML disk cache")
+        .arg(QFileInfo(cachePath).absoluteFilePath());
+}
+
+bool removeFolderRecursively(const QString& path)
+{
+    return QDir(path).removeRecursively();
+}
+
+QString instanceKey()
+{
+    return QStringLiteral("TESSARO.event.%1").arg(getuid());
+}
+
+QString eventSocketName()
+{
+    return QStringLiteral("tsrevent.%1").arg(getuid());
+}
+
+std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
+                              const std::function<void(int)>& showLibraryError,
+                              const std::function<bool()>& loadMain)
+{
+    if (initResult != 0) {
+        if (splash != nullptr)
+            splash->hide();
+        showLibraryError(initResult);
+        return -2;
+    }
+    if (!loadMain())
+        return -1;
+    return std::nullopt;
+}
+
+}  // namespace startup

@@ -1,0 +1,69 @@
+#pragma once
+// The steps of the program's start that decide something on their own: the
+// command line, the open-file limits, the thread pool, the QML disk-cache
+// guard, the names of the single-instance guard and the exit code before the
+// event loop. main.cpp strings them together; each is tested alone.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QSplashScreen;
+class QThreadPool;
+
+namespace startup {
+
+// What the command line asks for. A name is compared without regard to case;
+// "/name" counts as "-name"; the value is everything behind the first "=".
+struct CommandLine {
+    std::optional<quint32> debugLevel;  // set when "-debugLevel" was given
+    QString protocolUrl;
+    QStringList unknownNames;
+};
+// `arguments` without the program path.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Open-file limits: soft raised to 4096, hard to 65536 where lower ("no
+// limit" stays). When the system refuses the hard raise the soft raise is
+// tried alone, up to the hard limit, so that it is not lost with it.
+struct FileLimits {
+    std::uint64_t soft = 0;
+    std::uint64_t hard = 0;
+};
+struct FileLimitCalls {
+    std::function<bool(FileLimits&)> get;
+    std::function<bool(const FileLimits&)> set;
+};
+FileLimitCalls systemFileLimits();
+// Returns the log line to write ("" when all went well).
+QString raiseFileLimits(const FileLimitCalls& calls);
+
+// The pool runs at least 32 threads.
+void raiseThreadPool(QThreadPool& pool);
+
+// The QML disk cache follows the version: "version.txt" in `cacheFolder`
+// holds the version the cache was made by; on a different one the folder
+// "qmlcache" is removed, and when it cannot be, the disk cache is switched
+// off for this run (QML_DISABLE_DISK_CACHE). `removeFolder` removes a folder
+// with everything in it. Returns the log line to write ("" when none).
+QString guardQmlCache(const QString& cacheFolder, const QString& version,
+                      const std::function<bool(const QString&)>& removeFolder);
+bool removeFolderRecursively(const QString& path);
+
+// The single-instance guard is per user: the shared-memory key and the local
+// socket's name carry the user id.
+QString instanceKey();
+QString eventSocketName();
+
+// Steps after the composition root exists: a library that did not start
+// hides the splash, shows `showLibraryError` and ends with -2 (Main never
+// loads); otherwise `loadMain` runs, and no root object ends with -1. An
+// empty result means: run the event loop.
+std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
+                              const std::function<void(int)>& showLibraryError,
+                              const std::function<bool()>& loadMain);
+
+}  // namespace startup

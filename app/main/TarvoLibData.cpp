@@ -1,0 +1,382 @@
+#include "app/main/TarvoLibData.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+#include <QUrl>
+#include <QtQml/qqml.h>
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "app/core/MetaTypes.h"
+#include "app/core/TSAmount.h"
+#include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
+#include "app/core/TSTransactionParameters.h"
+#include "app/core/TSValue.h"
+#include "app/main/StartupHelpers.h"
+#include "app/main/standins/TSWalletConnect.h"
+#include "app/models/TSChainList.h"
+#include "app/models/TSCurrencies.h"
+#include "app/models/TSCustomNetworks.h"
+#include "app/models/TSDevices.h"
+#include "app/models/TSFiatCurrencies.h"
+#include "app/models/TSNFTs.h"
+#include "app/models/TSPassMan.h"
+#include "app/models/TSTransactions.h"
+#include "app/models/TSWallets.h"
+#include "app/shell/TSApplication.h"
+#include "app/shell/TSBanners.h"
+#include "app/shell/TSLanguages.h"
+#include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/TSThemes.h"
+#include "app/shell/quick/TSQuickTypes.h"
+
+void qml_register_types_com_quennic_tessaro_tscharts();
+
+namespace {
+constexpr const char* kUri = "com.quennic.tessaro";
+}
+
+// What the library's callback reaches. The library keeps calling every host
+// callback it was given for the process's life, from any thread; the link is
+// never freed, and from the destructor's start it leads nowhere. A call
+// running when the destructor starts is waited for.
+struct TarvoLibData::CallbackLink {
+    std::atomic<bool> alive{true};
+    std::shared_mutex mutex;
+    TarvoLibData* owner = nullptr;  // under mutex
+};
+
+TarvoLibData::TarvoLibData(QApplication* application, QQmlApplicationEngine* engine, TSInfo::DebugLevelE level)
+    : debugLevel(level), eventServer(new QLocalServer)
+{
+    link = new CallbackLink;
+    link->owner = this;
+    initResult = tl_Init(&TarvoLibData::deviceCallback, link, 1, int(debugLevel), 0);
+    if (initResult != 0) {
+        onLogData(TSInfo::DL_Error, QStringLiteral("Error initializing library"));
+        return;
+    }
+    loadIconFonts();
+    registerTypes();
+    buildBackEnd(application, engine);
+    registerSingletons();
+    listen();
+}
+
+TarvoLibData::~TarvoLibData()
+{
+    // From here on the library's callback does nothing.
+    link->alive.store(false);
+    {
+        std::unique_lock<std::shared_mutex> lock(link->mutex);
+        link->owner = nullptr;
+    }
+
+    disconnect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
+    eventServer->close();
+    // Links still arriving are dropped unheard.
+    const QList<QLocalSocket*> arriving = pendingLinks.keys();
+    pendingLinks.clear();
+    for (QLocalSocket* socket : arriving) {
+        socket->disconnect(this);
+        delete socket;
+    }
+    delete eventServer;
+    eventServer = nullptr;
+
+    for (const auto& connection : std::as_const(wiring))
+        disconnect(connection);
+    wiring.clear();
+
+    auto remove = [](auto*& object) {
+        delete object;
+        object = nullptr;
+    };
+    remove(tsCustomNetworks);
+    remove(tsNFTs);
+    remove(tsWalletConnect);
+    remove(tsChainList);
+    remove(tsBanners);
+    remove(tsThemes);
+    remove(tsLanguages);
+    // TSApplication's own last words would otherwise come back to a log
+    // whose provider is going.
+    if (logConnection)
+        disconnect(logConnection);
+    remove(tsApplication);
+    remove(tsTransactions);
+    remove(tsTransactionParameters);
+    remove(tsPassMan);
+    remove(tsWallets);
+    remove(tsFiatCurrencies);
+    remove(tsCurrencies);
+    remove(tsDevices);
+    remove(tsSettings);
+    delete tsLib.exchange(nullptr);
+
+    QMutexLocker lock(&logMutex);
+    if (logFile.isOpen())
+        logFile.close();
+}
+
+void TarvoLibData::deviceCallback(void* user, uint32_t message, void* data)
+{
+    auto* link = static_cast<CallbackLink*>(user);
+    if (link == nullptr || !link->alive.load())
+        return;
+    std::shared_lock<std::shared_mutex> lock(link->mutex);
+    if (link->owner == nullptr)
+        return;
+    link->owner->thisDeviceCallback(static_cast<callbackMsgE>(message), data);
+}
+
+void TarvoLibData::thisDeviceCallback(callbackMsgE message, void* data)
+{
+    if (message == CM_LogMessage) {
+        TSLib* lib = tsLib.load();
+        if (lib == nullptr || data == nullptr)
+            return;
+        const auto* record = static_cast<const logMessageS*>(data);
+        const QString text = record->text != nullptr ? QString::fromUtf8(record->text) : QString();
+        emit lib->logIt(static_cast<TSInfo::DebugLevelE>(record->level), text);
+        return;
+    }
+    QByteArray parameters;
+    if ((message == CM_DeviceAdded || message == CM_DeviceRemoved) && data != nullptr)
+        parameters.append(char(*static_cast<const uint8_t*>(data)));
+    emit deviceSignal(message, parameters);
+}
+
+void TarvoLibData::loadIconFonts()
+{
+    auto family = [](const QString& path) {
+        const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+        return families.isEmpty() ? QString() : families.first();
+    };
+    const QString regular = family(QStringLiteral(":/Fonts/Common/Fonts/fa-regular.ttf"));
+    const QString solid = family(QStringLiteral(":/Fonts/Common/Fonts/fa-solid.ttf"));
+    const QString light = family(QStringLiteral(":/Fonts/Common/Fonts/fa-light.ttf"));
+    // A glyph missing in one icon face is taken from the others.
+    QFont::insertSubstitutions(regular, {solid, light});
+    QFont::insertSubstitutions(solid, {regular, light});
+    QFont::insertSubstitutions(light, {solid, regular});
+}
+
+void TarvoLibData::registerTypes()
+{
+    registerSharedMetaTypes();
+    // The module takes its types once per process: after its first import
+    // it is closed to more.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter>(kUri, 1);
+    registerQuickTypes(kUri);
+    qml_register_types_com_quennic_tessaro_tscharts();
+}
+
+void TarvoLibData::buildBackEnd(QApplication* application, QQmlApplicationEngine* engine)
+{
+    TSLib* lib = new TSLib;
+    tsLib.store(lib);
+    tsSettings = new TSSettings(lib);
+    tsDevices = new TSDevices(lib);
+    tsCurrencies = new TSCurrencies(lib, tsSettings, tsDevices);
+    tsFiatCurrencies = new TSFiatCurrencies(lib, tsSettings, tsCurrencies);
+    tsCurrencies->setFiatCurrencies(tsFiatCurrencies);
+    tsCustomNetworks = new TSCustomNetworks(lib, tsSettings, tsCurrencies, nullptr);
+    tsApplication = new TSApplication(lib, application, engine, tsSettings, tsDevices, tsCurrencies,
+                                      tsCustomNetworks, this, nullptr);
+    logConnection = connect(lib, &TSLib::logIt, this, &TarvoLibData::onLogData);
+    tsWallets = new TSWallets(lib, tsFiatCurrencies, tsCurrencies, tsApplication, tsSettings);
+    tsPassMan = new TSPassMan(tsSettings, tsCurrencies, tsWallets, tsDevices);
+    tsCurrencies->setWallets(tsWallets);
+    tsDevices->setWallets(tsWallets);
+    tsTransactionParameters = new TSTransactionParameters;
+    tsNFTs = new TSNFTs(lib, tsSettings, tsWallets, nullptr);
+    tsTransactions = new TSTransactions(lib, tsSettings, tsFiatCurrencies, tsWallets, tsCurrencies,
+                                        tsTransactionParameters, tsNFTs, tsPassMan);
+    tsLanguages = new TSLanguages(engine, tsSettings);
+    tsThemes = new TSThemes(lib, engine, nullptr);
+    tsBanners = new TSBanners(lib, tsSettings, engine, nullptr);
+    tsChainList = new TSChainList(lib, nullptr);
+    tsWalletConnect = new TSWalletConnect(lib, tsCurrencies, tsWallets, tsTransactionParameters, nullptr);
+
+    wiring << connect(this, &TarvoLibData::deviceSignal, tsDevices, &TSDevices::onDeviceSignal)
+           << connect(tsDevices, &TSDevices::currentRemoved, tsCurrencies, &TSCurrencies::onClear,
+                      Qt::DirectConnection)
+           << connect(tsDevices, &TSDevices::refreshNeeded, tsCurrencies, &TSCurrencies::onRefresh,
+                      Qt::DirectConnection)
+           << connect(tsDevices, &TSDevices::currentRemoved, tsWallets, &TSWallets::clear, Qt::DirectConnection)
+           << connect(tsDevices, &TSDevices::refreshNeeded, tsWallets, &TSWallets::refresh, Qt::DirectConnection)
+           << connect(this, &TarvoLibData::urlOpened, tsApplication, &TSApplication::onUrlOpened)
+           << connect(tsLanguages, &TSLanguages::languageChanged, tsApplication, &TSApplication::onLanguageChanged);
+}
+
+void TarvoLibData::registerSingletons()
+{
+    // One composition root per process offers its objects; the module is
+    // closed to more after its first import.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSSettings", tsSettings);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSDevices", tsDevices);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSCurrencies", tsCurrencies);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSFiatCurrencies", tsFiatCurrencies);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSPassMan", tsPassMan);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSWallets", tsWallets);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSTransactions", tsTransactions);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSApplication", tsApplication);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSLanguages", tsLanguages);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSTransactionParameters", tsTransactionParameters);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSThemes", tsThemes);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSBanners", tsBanners);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSChainList", tsChainList);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSWalletConnect", tsWalletConnect);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSNFTs", tsNFTs);
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TSCustomNetworks", tsCustomNetworks);
+}
+
+QList<QObject*> TarvoLibData::backEnd() const
+{
+    return {tsLib.load(), tsSettings, tsDevices, tsCurrencies, tsWallets, tsTransactions, tsApplication,
+            tsLanguages, tsFiatCurrencies, tsTransactionParameters, tsThemes, tsBanners, tsChainList,
+            tsWalletConnect, tsNFTs, tsCustomNetworks, tsPassMan};
+}
+
+QString TarvoLibData::eventServerName() const
+{
+    return startup::eventSocketName();
+}
+
+void TarvoLibData::listen()
+{
+    // The update service's certificate is not added to the process-wide TLS
+    // default: every host would then be trusted on its word. Requests to the
+    // update service carry their own trust.
+    connect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
+    // Only this user may hand links over; a socket left by a run that
+    // crashed would keep the name taken.
+    eventServer->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(eventServerName());
+    eventServer->listen(eventServerName());
+}
+
+void TarvoLibData::onNewEventConnection()
+{
+    QLocalSocket* socket = eventServer->nextPendingConnection();
+    if (socket == nullptr)
+        return;
+    // Read as the bytes come, never waiting on the GUI thread; the link is
+    // complete when the other side closes.
+    socket->setParent(nullptr);
+    pendingLinks.insert(socket, QByteArray());
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        auto it = pendingLinks.find(socket);
+        if (it == pendingLinks.end())
+            return;
+        it->append(socket->read(kLinkLimit + 1 - it->size()));
+        if (it->size() > kLinkLimit) {
+            // Longer than any link: dropped unheard.
+            it->clear();
+            finishLink(socket);
+        }
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        if (pendingLinks.contains(socket)) {
+            pendingLinks[socket].append(socket->readAll().left(kLinkLimit + 1 - pendingLinks[socket].size()));
+            if (pendingLinks[socket].size() > kLinkLimit)
+                pendingLinks[socket].clear();
+        }
+        finishLink(socket);
+    });
+    auto* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, socket] { finishLink(socket); });
+    timer->start(kLinkWaitMs);
+    if (socket->state() != QLocalSocket::ConnectedState || socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
+    if (socket->state() != QLocalSocket::ConnectedState)
+        QMetaObject::invokeMethod(socket, "disconnected", Qt::QueuedConnection);
+}
+
+void TarvoLibData::finishLink(QLocalSocket* socket)
+{
+    auto it = pendingLinks.find(socket);
+    if (it == pendingLinks.end())
+        return;
+    const QByteArray url = *it;
+    pendingLinks.erase(it);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    if (!url.isEmpty())
+        emit urlOpened(url);
+}
+
+void TarvoLibData::onLogData(TSInfo::DebugLevelE level, QString message)
+{
+    if (uint(level) > uint(debugLevel))
+        return;
+    if (tsApplication == nullptr)
+        return;
+    if (!logFile.isOpen()) {
+        const QString location = tsApplication->writableLocation();
+        if (location.isEmpty())
+            return;
+        const QString path = QUrl(location).toLocalFile() + QStringLiteral("/TS_DebugLog.txt");
+        QMutexLocker lock(&logMutex);
+        logFile.setFileName(path);
+        // The log is the user's alone.
+        const auto userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (!logFile.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text, userOnly))
+            return;
+        logFile.setPermissions(userOnly);
+        logFull = false;
+    }
+    QMutexLocker lock(&logMutex);
+    if (!message.isEmpty() && !logFull) {
+        QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz ")).toUtf8();
+        line += message.toUtf8();
+        line += '\n';
+        logFile.seek(logFile.size());
+        // The log stops rather than fill the disk; room is kept for the line
+        // that says so.
+        const QByteArray last = line.left(24) + "debug log size limit reached\n";
+        if (logFile.size() + line.size() + last.size() > logSizeLimit) {
+            logFull = true;
+            logFile.write(last);
+        } else {
+            logFile.write(line);
+        }
+    }
+    logFile.flush();
+}
+
+QByteArray TarvoLibData::currentLog()
+{
+    QMutexLocker lock(&logMutex);
+    if (!logFile.isOpen())
+        return {};
+    logFile.seek(0);
+    const QByteArray all = logFile.readAll();
+    logFile.seek(logFile.size());
+    return all;
+}
+
+void TarvoLibData::appLoaded(QByteArray url)
+{
+    if (tsApplication != nullptr)
+        tsApplication->appLoaded(url);
+}

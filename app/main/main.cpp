@@ -1,0 +1,228 @@
+// The program's entry: prepares the process, lets one instance run per user,
+// shows the splash, keeps the QML disk cache in step with the version, builds
+// the back end and loads the main window.
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "app/core/TSInfo.h"
+#include "app/core/TSSettings.h"
+#include "app/main/StartupHelpers.h"
+#include "app/main/TarvoLibData.h"
+#include "app/shell/TSLanguages.h"
+#include "app/shell/TSSplashScreen.h"
+
+Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
+
+namespace {
+
+constexpr const char* kVersion = TS_PROGRAM_VERSION;
+
+QStringList splashTexts()
+{
+    return {
+        QObject::tr("safe by default"),
+        QObject::tr("not mining bitcoins"),
+        QObject::tr("setting up exchanges"),
+        QObject::tr("preloading 1 BTC"),
+        QObject::tr("all your crypto are belong to us"),
+        QObject::tr("your safekeeping quorle"),
+        QObject::tr("never gonna give your keys up"),
+        QObject::tr("we are not watching you"),
+        QObject::tr("does not contain mercury"),
+        QObject::tr("brace yourselves"),
+        QObject::tr("i'm in it for the technology"),
+        QObject::tr("get your lambo ready"),
+        QObject::tr("vroom vroom"),
+        QObject::tr("getting funds ready for what's next"),
+        QObject::tr("downloading the entire blockchain"),
+        QObject::tr("please hodl on"),
+        QObject::tr("it is I, Tessaro!"),
+        QObject::tr("contains Quennic"),
+        QObject::tr("by the power of blockchain!"),
+        QObject::tr("preparing a cunning plan..."),
+        QObject::tr("it's pronounced 'Tessaro'"),
+        QObject::tr("free your crypto"),
+        QObject::tr("trying SCE to AUX"),
+        QObject::tr("grand central station"),
+        QObject::tr("creating 2000 wallets..."),
+        QObject::tr("please insert floppy disk #5 to continue"),
+        QObject::tr("ozzo fennik"),
+        QObject::tr("please wait rewinding tape"),
+    };
+}
+
+QQuickWindow* findWindow(QObject* object)
+{
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        return window;
+    return object->findChild<QQuickWindow*>(QString(), Qt::FindChildrenRecursively);
+}
+
+// Hands the link to the running instance; nothing more can be done if it
+// does not listen.
+void handOver(const QString& url)
+{
+    QLocalSocket socket;
+    socket.connectToServer(startup::eventSocketName(), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(5000))
+        return;
+    socket.write(url.toUtf8());
+    socket.waitForBytesWritten(5000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(5000);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
+
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quennic.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+
+    const QString limitsLog = startup::raiseFileLimits(startup::systemFileLimits());
+    if (!limitsLog.isEmpty())
+        qDebug().noquote() << limitsLog;
+
+    std::signal(SIGPIPE, SIG_IGN);
+
+    TSSettings firstSettings(nullptr);
+    quint32 debugLevel = 0;
+    const QVariant storedLevel = firstSettings.readSetting(QStringLiteral("programSettings.debugLevel"));
+    if (storedLevel.isValid()) {
+        debugLevel = storedLevel.toUInt();
+        // A stored level applies to one start only.
+        firstSettings.removeSetting(QStringLiteral("programSettings.debugLevel"));
+    }
+
+    const startup::CommandLine commandLine = startup::parseCommandLine(application.arguments().mid(1));
+    if (commandLine.debugLevel)
+        debugLevel = *commandLine.debugLevel;
+    if (!commandLine.unknownNames.isEmpty())
+        qInfo() << "Unknown parameters" << commandLine.unknownNames.join(QStringLiteral(", "));
+    const QString protocolUrl = commandLine.protocolUrl;
+
+    QSharedMemory instanceMarker(startup::instanceKey());
+    if (!instanceMarker.create(16, QSharedMemory::ReadWrite)) {
+        // A segment left by a run that crashed goes when nobody holds it.
+        if (instanceMarker.attach())
+            instanceMarker.detach();
+        if (!instanceMarker.create(16, QSharedMemory::ReadWrite)
+            && instanceMarker.error() == QSharedMemory::AlreadyExists) {
+            if (!protocolUrl.isEmpty()) {
+                handOver(protocolUrl);
+                return 0;
+            }
+            QMessageBox::critical(nullptr, QObject::tr("Error!"),
+                                  QObject::tr("You can only run one copy of application!"), QMessageBox::Close);
+            return 1;
+        }
+    }
+
+    TSSettings secondSettings(nullptr);
+    TSLanguages startLanguages(nullptr, &secondSettings);
+
+    const QStringList texts = splashTexts();
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Medium.ttf"));
+    const QStringList fontFamilies = QFontDatabase::applicationFontFamilies(fontId);
+    QFont splashFont(fontFamilies.isEmpty() ? QString() : fontFamilies.first());
+    splashFont.setPixelSize(17);
+
+    const bool advancedMode = firstSettings.readSetting(QStringLiteral("AppSettings.AdvancedMode"),
+                                                        TSInfo::ST_Bool).toBool();
+
+    const QPixmap picture(QStringLiteral(":/splash/Images/plsholdon.png"));
+    const QPixmap scaled = picture.scaledToWidth(int(picture.width() * 0.5), Qt::FastTransformation);
+    TSSplashScreen splash(scaled);
+    splash.setMessageRect(QRect(46, 97, 367, 40), Qt::AlignHCenter | Qt::TextWordWrap);
+    splash.setFont(splashFont);
+
+    std::srand(unsigned(std::time(nullptr)));
+    const int textIndex = advancedMode ? std::rand() % int(texts.size()) : 0;
+    splash.showStatusMessage(texts.at(textIndex), QColor(255, 255, 255));
+    splash.show();
+    QCoreApplication::processEvents();
+
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString cacheLog = startup::guardQmlCache(cacheFolder, QString::fromLatin1(kVersion),
+                                                    &startup::removeFolderRecursively);
+    if (!cacheLog.isEmpty())
+        qInfo().noquote() << cacheLog;
+
+    startup::raiseThreadPool(*QThreadPool::globalInstance());
+
+    auto* engine = new QQmlApplicationEngine;
+    auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));
+
+    const QString base = QStringLiteral("qrc:/com/quennic/tessaro/gui/");
+    engine->addImportPath(QStringLiteral(":/"));
+    engine->addImportPath(base + QStringLiteral("Common/Styles"));
+    engine->addImportPath(base + QStringLiteral("Desktop/Styles"));
+    QQuickStyle::setStyle(QStringLiteral("TSStyle"));
+
+    bool created = false;
+    const std::optional<int> early = startup::loadOrFail(
+        root->initResult, &splash,
+        [](int result) {
+            QMessageBox::critical(nullptr, QObject::tr("ERROR!"),
+                                  QObject::tr("Error %1 initializing library").arg(result), QMessageBox::Ok);
+        },
+        [&] {
+            QObject::connect(
+                engine, &QQmlApplicationEngine::objectCreated, &application,
+                [&, root](QObject* object, const QUrl&) {
+                    if (created)
+                        return;
+                    created = true;
+                    if (object == nullptr) {
+                        splash.hide();
+                        return;
+                    }
+                    QQuickWindow* window = findWindow(object);
+                    if (window == nullptr) {
+                        splash.hide();
+                        return;
+                    }
+                    object->setProperty("visible", true);
+                    root->appLoaded(protocolUrl.toUtf8());
+                    auto once = std::make_shared<QMetaObject::Connection>();
+                    *once = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&splash, once] {
+                        splash.hide();
+                        QObject::disconnect(*once);
+                    });
+                },
+                Qt::AutoConnection);
+            engine->load(QUrl(QStringLiteral("qrc:/com/quennic/tessaro/gui/Desktop/Main.qml")));
+            return !engine->rootObjects().isEmpty();
+        });
+
+    const int code = early ? *early : application.exec();
+    delete engine;
+    delete root;
+    return code;
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The whole program under a virtual X server: the test build of the library,
+# one simulated device plugged by the preloaded libtssimdevice.so, the local
+# test services, debug level 5, and a home, XDG folders and temporary folder
+# of its own. Checks: the splash shows (screenshot), then the window with the
+# splash gone; the debug log holds lines; a second start hands its link over
+# and ends with 0, and the window's title shows the link; a second start
+# without a link shows "Error!" and ends with 1; after kill -9 the next start
+# works; closing the window ends the program with 0.
+#
+#   program-start.sh <tessaro> <libtssimdevice.so> <testserver.py> [screenshot folder]
+# Exit 77 (skipped) without xvfb-run, xdotool or import.
+set -uo pipefail
+
+program=$1 simdevice=$2 server=$3 shots=${4:-${TS_SHOT_DIR:-}}
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+if [[ -z "${TS_E2E_INNER:-}" ]]; then
+  root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e-XXXXXX")
+  trap 'rm -rf "$root"' EXIT
+  mkdir -p "$root"/{home,data,config,cache,run,tmp}
+  chmod 700 "$root/run"
+  export HOME=$root/home XDG_DATA_HOME=$root/data XDG_CONFIG_HOME=$root/config XDG_CACHE_HOME=$root/cache
+  export XDG_RUNTIME_DIR=$root/run TMPDIR=$root/tmp
+  # The local services live as long as this script's end of the pipe.
+  coproc SERVER { python3 "$server" --lifetime 240; }
+  read -r info <&"${SERVER[0]}" || { echo "test services did not start"; exit 1; }
+  field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
+  export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
+  export TS_E2E_INNER=1 TS_E2E_ROOT=$root QT_QPA_PLATFORM=xcb
+  xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+  code=$?
+  kill "$SERVER_PID" 2>/dev/null
+  exit $code
+fi
+
+root=$TS_E2E_ROOT
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*"; tail -20 "$root/program.log"; for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname $w)] $(xdotool getwindowgeometry $w | tr "\n" " ")"; done; [[ -n "${first:-}" ]] && kill -9 "$first" 2>/dev/null; exit 1; }
+# Polls a condition up to $1 tenths of a second.
+until_true() {
+  local n=$1 i; shift
+  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# The visible window of the program of that size (width x height) whose
+# name matches, if any.
+window_sized() {
+  local w
+  for w in $(xdotool search --onlyvisible --class tessaro 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: $2\$" || continue
+    [[ -z "$1" ]] || xdotool getwindowname "$w" | grep -Eq "$1" || continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+# The splash: half the 920 x 360 picture; it may show before its name.
+splash_visible() { window_sized "" 460x180 >/dev/null; }
+main_visible() { window_sized "$1" 1024x720 >/dev/null; }
+start() { TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" "$@" >>"$root/program.log" 2>&1 & }
+
+start -debugLevel=5
+first=$!
+# The splash shows for a moment only: looked for without a pause.
+for ((tries = 0; tries < 2000; tries++)); do
+  splash=$(window_sized "" 460x180) && break
+done
+[[ -n "${splash:-}" ]] || fail "no splash"
+shot=${shots:-$root}/splash.png
+[[ -n "$shots" ]] && mkdir -p "$shots"
+# Taken until the picture is drawn (the window may map before its first
+# paint): its mean brightness is then well above black.
+drawn=
+while splash_visible; do
+  import -window "$splash" "$shot" 2>/dev/null || continue
+  mean=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
+  if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$mean"; then drawn=1; break; fi
+done
+[[ -n "$drawn" ]] || fail "the splash was not seen drawn"
+echo "splash screenshot: $shot (mean brightness $mean)"
+until_true 600 main_visible '^Tessaro$' || fail "no window"
+until_true 300 eval '! splash_visible' || fail "the splash stays"
+[[ -n "$shots" ]] && import -window root "$shots/window.png"
+
+log=$root/cache/QUENNIC/Tessaro/TS_DebugLog.txt
+until_true 300 test -s "$log" || fail "no debug log"
+grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} ' "$log" || fail "log lines"
+echo "debug log: $(wc -l <"$log") lines"
+[[ "$(stat -c %a "$log")" == 600 ]] || fail "the log is not the user's alone"
+
+"$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>&1
+code=$?
+[[ $code == 0 ]] || fail "second start with a link ended with $code"
+until_true 300 main_visible '^Tessaro - x$' || fail "the link did not reach the window"
+
+"$program" >>"$root/program.log" 2>&1 &
+second=$!
+until_true 300 visible '^Error!$' || fail "no message for a second start"
+python3 "$here/close-window.py" "$(xdotool search --onlyvisible --name '^Error!$' | head -1)"
+wait $second
+code=$?
+[[ $code == 1 ]] || fail "second start without a link ended with $code"
+
+kill -9 "$first"
+wait "$first" 2>/dev/null
+start
+first=$!
+until_true 600 main_visible '^Tessaro$' || fail "no window after kill -9"
+python3 "$here/close-window.py" "$(window_sized '^Tessaro$' 1024x720)"
+wait "$first"
+code=$?
+[[ $code == 0 ]] || fail "closing the window ended with $code"
+echo "PASS"

@@ -1,0 +1,268 @@
+// The steps of the program's start that decide something on their own, each
+// on its own: the command line, the open-file limits, the thread pool, the
+// QML disk-cache guard, the per-user names of the single-instance guard and
+// the exit code before the event loop. (Linked with the fake library only
+// because the program's objects need its exports; nothing here calls it.)
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+#include <unistd.h>
+
+#include "app/main/StartupHelpers.h"
+
+using startup::FileLimits;
+
+namespace {
+constexpr std::uint64_t kNoLimit = ~std::uint64_t(0);
+const QString kVersion = QStringLiteral("3.303.2026.0720");
+}  // namespace
+
+class TestStartupHelpers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("level");  // -1: no level given
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("unknown");
+
+        QTest::newRow("slash form, any case") << QStringList{"/DEBUGLEVEL=4"} << 4 << "" << QStringList{};
+        QTest::newRow("double dash is unknown") << QStringList{"--debugLevel=4"} << -1 << ""
+                                                << QStringList{"--debugLevel"};
+        QTest::newRow("not a number") << QStringList{"-debugLevel=abc"} << 0 << "" << QStringList{};
+        QTest::newRow("negative") << QStringList{"-debugLevel=-1"} << 0 << "" << QStringList{};
+        QTest::newRow("no value") << QStringList{"-debugLevel"} << 0 << "" << QStringList{};
+        QTest::newRow("no range check") << QStringList{"-debugLevel=77"} << 77 << "" << QStringList{};
+        QTest::newRow("later wins") << QStringList{"-debugLevel=2", "-debuglevel=5"} << 5 << "" << QStringList{};
+        QTest::newRow("url keeps its equals signs")
+            << QStringList{"-protocolUrl=tessaro://x?a=b=c"} << -1 << "tessaro://x?a=b=c" << QStringList{};
+        QTest::newRow("empty parts kept") << QStringList{"-protocolUrl==x="} << -1 << "=x=" << QStringList{};
+        QTest::newRow("unknown names, values dropped")
+            << QStringList{"-foo=1", "-bar", "/baz=2"} << -1 << "" << QStringList{"-foo", "-bar", "-baz"};
+        QTest::newRow("nothing") << QStringList{} << -1 << "" << QStringList{};
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, level);
+        QFETCH(QString, url);
+        QFETCH(QStringList, unknown);
+        const startup::CommandLine parsed = startup::parseCommandLine(arguments);
+        QCOMPARE(parsed.debugLevel.has_value(), level >= 0);
+        if (level >= 0)
+            QCOMPARE(*parsed.debugLevel, quint32(level));
+        QCOMPARE(parsed.protocolUrl, url);
+        QCOMPARE(parsed.unknownNames, unknown);
+        // The log line joins them with ", ".
+        if (arguments == QStringList{"-foo=1", "-bar", "/baz=2"})
+            QCOMPARE(parsed.unknownNames.join(QStringLiteral(", ")), QStringLiteral("-foo, -bar, -baz"));
+    }
+
+    void fileLimits_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<quint64>("soft");
+        QTest::addColumn<quint64>("hard");
+        QTest::addColumn<QList<bool>>("setAnswers");  // what each set call answers
+        QTest::addColumn<QList<quint64>>("written");  // soft and hard of each set call, in order
+        QTest::addColumn<QString>("log");
+
+        QTest::newRow("256, no hard limit") << true << quint64(256) << quint64(kNoLimit) << QList<bool>{true}
+                                            << QList<quint64>{4096, kNoLimit} << "";
+        QTest::newRow("high soft stays") << true << quint64(10240) << quint64(kNoLimit) << QList<bool>{true}
+                                         << QList<quint64>{10240, kNoLimit} << "";
+        QTest::newRow("both raised") << true << quint64(1024) << quint64(4096) << QList<bool>{true}
+                                     << QList<quint64>{4096, 65536} << "";
+        QTest::newRow("written back unchanged") << true << quint64(4096) << quint64(65536) << QList<bool>{true}
+                                                << QList<quint64>{4096, 65536} << "";
+        QTest::newRow("hard refused: soft still raised")
+            << true << quint64(1024) << quint64(524288) << QList<bool>{false, true}
+            << QList<quint64>{4096, 524288, 4096, 524288} << "";
+        QTest::newRow("hard refused: soft up to the hard limit")
+            << true << quint64(1024) << quint64(2048) << QList<bool>{false, true}
+            << QList<quint64>{4096, 65536, 2048, 2048} << "";
+        QTest::newRow("nothing settable") << true << quint64(1024) << quint64(2048) << QList<bool>{false, false}
+                                          << QList<quint64>{4096, 65536, 2048, 2048}
+                                          << "Unable to set file descriptor limits";
+        QTest::newRow("unreadable") << false << quint64(0) << quint64(0) << QList<bool>{} << QList<quint64>{}
+                                    << "Unable to get file descriptor limits";
+    }
+
+    void fileLimits()
+    {
+        QFETCH(bool, readable);
+        QFETCH(quint64, soft);
+        QFETCH(quint64, hard);
+        QFETCH(QList<bool>, setAnswers);
+        QFETCH(QList<quint64>, written);
+        QFETCH(QString, log);
+        QList<quint64> calls;
+        startup::FileLimitCalls system;
+        system.get = [&](FileLimits& limits) {
+            limits = {soft, hard};
+            return readable;
+        };
+        system.set = [&](const FileLimits& limits) {
+            const qsizetype n = calls.size() / 2;
+            calls << limits.soft << limits.hard;
+            return n < setAnswers.size() && setAnswers.at(n);
+        };
+        QCOMPARE(startup::raiseFileLimits(system), log);
+        QCOMPARE(calls, written);
+    }
+
+    void threadPool_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("8") << 8 << 32;
+        QTest::newRow("31") << 31 << 32;
+        QTest::newRow("32") << 32 << 32;
+        QTest::newRow("64") << 64 << 64;
+    }
+
+    void threadPool()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QThreadPool pool;
+        pool.setMaxThreadCount(before);
+        startup::raiseThreadPool(pool);
+        QCOMPARE(pool.maxThreadCount(), after);
+    }
+
+    void cacheGuard_data()
+    {
+        QTest::addColumn<QByteArray>("stored");  // "<none>": no version.txt
+        QTest::addColumn<bool>("removable");
+        QTest::addColumn<QByteArray>("storedAfter");
+        QTest::addColumn<bool>("cacheKept");
+        QTest::addColumn<bool>("diskCacheOff");
+
+        QTest::newRow("missing: written, cache untouched") << QByteArray("<none>") << true << kVersion.toUtf8()
+                                                           << true << false;
+        QTest::newRow("equal") << kVersion.toUtf8() << true << kVersion.toUtf8() << true << false;
+        QTest::newRow("trailing line feed counts")
+            << (kVersion + "\n").toUtf8() << true << kVersion.toUtf8() << false << false;
+        QTest::newRow("different") << QByteArray("3.302.2025.0101") << true << kVersion.toUtf8() << false << false;
+        QTest::newRow("removal fails: disk cache off")
+            << QByteArray("3.302.2025.0101") << false << kVersion.toUtf8() << true << true;
+    }
+
+    void cacheGuard()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, removable);
+        QFETCH(QByteArray, storedAfter);
+        QFETCH(bool, cacheKept);
+        QFETCH(bool, diskCacheOff);
+        qunsetenv("QML_DISABLE_DISK_CACHE");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("qmlcache")));
+        QFile cached(folder.filePath(QStringLiteral("qmlcache/a.qmlc")));
+        QVERIFY(cached.open(QIODevice::WriteOnly));
+        cached.close();
+        if (stored != "<none>") {
+            QFile version(folder.filePath(QStringLiteral("version.txt")));
+            QVERIFY(version.open(QIODevice::WriteOnly));
+            version.write(stored);
+        }
+        QStringList asked;
+        const QString log = startup::guardQmlCache(folder.path(), kVersion, [&](const QString& path) {
+            asked << path;
+            return removable && startup::removeFolderRecursively(path);
+        });
+
+        QFile version(folder.filePath(QStringLiteral("version.txt")));
+        QVERIFY(version.open(QIODevice::ReadOnly));
+        QCOMPARE(version.readAll(), storedAfter);
+        QCOMPARE(QFile::exists(cached.fileName()), cacheKept);
+        QCOMPARE(qEnvironmentVariable("QML_DISABLE_DISK_CACHE"), diskCacheOff ? QStringLiteral("1") : QString());
+        if (diskCacheOff) {
+            QCOMPARE(log, QStringLiteral("\"%1\" could not be removed - disabling QML disk cache")
+                              .arg(folder.filePath(QStringLiteral("qmlcache"))));
+        } else {
+            QVERIFY(log.isEmpty());
+        }
+        qunsetenv("QML_DISABLE_DISK_CACHE");
+    }
+
+    void cacheGuardWithoutFolderDoesNothing()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("not-there"));
+        QVERIFY(startup::guardQmlCache(missing, kVersion, &startup::removeFolderRecursively).isEmpty());
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    void namesCarryTheUser()
+    {
+        const QString uid = QString::number(getuid());
+        QCOMPARE(startup::instanceKey(), QStringLiteral("TESSARO.event.") + uid);
+        QCOMPARE(startup::eventSocketName(), QStringLiteral("tsrevent.") + uid);
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<int>("initResult");
+        QTest::addColumn<bool>("rootCreated");
+        QTest::addColumn<int>("code");  // 1000: the event loop runs
+        QTest::addColumn<int>("errorShown");
+        QTest::addColumn<bool>("loaded");
+
+        QTest::newRow("library failed") << 4 << true << -2 << 4 << false;
+        QTest::newRow("library missing") << 10 << true << -2 << 10 << false;
+        QTest::newRow("no root object") << 0 << false << -1 << -1 << true;
+        QTest::newRow("runs") << 0 << true << 1000 << -1 << true;
+    }
+
+    void exitCodes()
+    {
+        QFETCH(int, initResult);
+        QFETCH(bool, rootCreated);
+        QFETCH(int, code);
+        QFETCH(int, errorShown);
+        QFETCH(bool, loaded);
+        QSplashScreen splash;
+        splash.show();
+        int shown = -1;
+        bool loadCalled = false;
+        const std::optional<int> result = startup::loadOrFail(
+            initResult, &splash, [&](int value) { shown = value; },
+            [&] {
+                loadCalled = true;
+                return rootCreated;
+            });
+        QCOMPARE(result.value_or(1000), code);
+        QCOMPARE(shown, errorShown);
+        QCOMPARE(loadCalled, loaded);
+        if (code == -2)
+            QVERIFY(!splash.isVisible());
+    }
+
+    void mainWithoutRootEndsWithMinusOne()
+    {
+        // An engine that loads nothing holds no root object.
+        QQmlApplicationEngine engine;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*No such file.*"));
+        const std::optional<int> result = startup::loadOrFail(0, nullptr, [](int) {}, [&] {
+            engine.load(QUrl(QStringLiteral("qrc:/not/there/Main.qml")));
+            return !engine.rootObjects().isEmpty();
+        });
+        QCOMPARE(result.value_or(1000), -1);
+    }
+};
+
+QTEST_MAIN(TestStartupHelpers)
+#include "tst_startuphelpers_fake.moc"

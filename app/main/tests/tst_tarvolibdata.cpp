@@ -1,0 +1,314 @@
+// The composition root on the library's real test build with the simulated
+// device linked in: the singletons QML sees, a device plugged after start,
+// the debug log, the links a second start hands over, the order of the
+// take-down and the library's callback racing the destructor.
+
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/core/TSLib.h"
+#include "app/main/tests/TarvoLibDataSupport.h"
+#include "app/models/TSDevices.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "devicelib/device/simulator/SimDevice.h"
+
+Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
+
+using apptest::LibraryEnvironment;
+using roottest::logOf;
+
+namespace {
+
+void sendLog(TarvoLibData& root, uint32_t level, const char* text)
+{
+    logMessageS record{level, text};
+    TarvoLibData::deviceCallback(root.callbackContext(), CM_LogMessage, &record);
+}
+
+const QRegularExpression kLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} (.*)$"));
+
+// The messages of the log's lines, after checking each line's time stamp.
+QStringList messages(const QByteArray& log)
+{
+    QStringList result;
+    for (const QString& line : QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const auto match = kLine.match(line);
+        if (!match.hasMatch())
+            return {QStringLiteral("<bad line> ") + line};
+        result << match.captured(1);
+    }
+    return result;
+}
+
+}  // namespace
+
+class TestTarvoLibData : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TarvoLibData> make(TSInfo::DebugLevelE level)
+    {
+        auto root = std::make_unique<TarvoLibData>(qApp, engine.get(), level);
+        return root;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LibraryEnvironment::start());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral(":/"));
+    }
+
+    void cleanupTestCase()
+    {
+        engine.reset();
+        LibraryEnvironment::stop();
+    }
+
+    // The sixteen back-end objects resolve in QML; the gateway does not.
+    // The first root of the process: the module takes its singletons once.
+    void singletonsAndDevices()
+    {
+        const auto tlsBefore = QSslConfiguration::defaultConfiguration().caCertificates();
+        auto root = make(TSInfo::DL_Info);
+        QCOMPARE(root->initResult, 0);
+        const roottest::Probe seen = roottest::probe(*engine);
+        QVERIFY2(seen.errors.isEmpty(), qPrintable(seen.errors));
+        QCOMPARE(seen.objects.size(), roottest::kSingletons.size());
+        for (qsizetype i = 0; i < seen.objects.size(); ++i) {
+            QVERIFY2(seen.objects.at(i) != nullptr, qPrintable(roottest::kSingletons.at(i)));
+            QCOMPARE(QString::fromLatin1(seen.objects.at(i)->metaObject()->className()), roottest::kSingletons.at(i));
+        }
+        QVERIFY(!seen.libVisible);
+        // No certificate joins the process-wide default: every host would
+        // be trusted on its word.
+        QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(), tlsBefore);
+
+        // A device plugged after the start reaches the device list on the GUI
+        // thread, announced as message 0 with its one-byte id. (On the first
+        // root: a library once finished hears no more arrivals in this
+        // process, and the program has one root per process.)
+        QSignalSpy relayed(root.get(), &TarvoLibData::deviceSignal);
+        QThread* handledOn = nullptr;
+        QObject guiSide;
+        connect(root.get(), &TarvoLibData::deviceSignal, &guiSide,
+                [&](callbackMsgE, QByteArray) { handledOn = QThread::currentThread(); });
+        const int before = root->devices()->rowCount();
+        // Plugged without waiting here: the arrival may need this thread.
+        sim::SimDevices::Plug();
+        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before + 1, 10000);
+        QVERIFY(relayed.size() >= 1);
+        const QList<QVariant> arrival = relayed.last();
+        QCOMPARE(arrival.at(0).value<callbackMsgE>(), CM_DeviceAdded);
+        const QByteArray id = arrival.at(1).toByteArray();
+        QCOMPARE(id.size(), 1);
+        QVERIFY(root->devices()->findById(uchar(id.at(0))) >= 0);
+        QCOMPARE(handledOn, qApp->thread());
+        for (const auto& device : sim::SimDevices::All())
+            device->Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before, 10000);
+    }
+
+    // Which records the log takes at a threshold: those not above it.
+    void levels_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("3") << 3 << QStringList{"level 1", "level 2", "level 3"};
+        QTest::newRow("0") << 0 << QStringList{};
+        QTest::newRow("5") << 5 << QStringList{"level 1", "level 2", "level 3", "level 4", "level 5"};
+    }
+
+    void levels()
+    {
+        QFETCH(int, threshold);
+        QFETCH(QStringList, written);
+        auto root = make(static_cast<TSInfo::DebugLevelE>(threshold));
+        for (uint32_t level = 1; level <= 5; ++level)
+            sendLog(*root, level, QByteArray("level " + QByteArray::number(level)).constData());
+        // Empty and missing texts write no line.
+        sendLog(*root, 1, "");
+        sendLog(*root, 1, nullptr);
+        root->onLogData(TSInfo::DL_Error, QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages(root->currentLog()), written);
+        if (!written.isEmpty()) {
+            // The log is the user's alone.
+            const QFile::Permissions permissions = QFileInfo(roottest::logPath(*root)).permissions();
+            QVERIFY(permissions & QFile::ReadOwner);
+            QVERIFY(!(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+        }
+    }
+
+    // currentLog follows the file; a second run starts a new one.
+    void currentLogAndSecondRun()
+    {
+        {
+            auto root = make(TSInfo::DL_Info);
+            QCOMPARE(root->currentLog(), QByteArray());
+            root->onLogData(TSInfo::DL_Info, QStringLiteral("one"));
+            root->onLogData(TSInfo::DL_Info, QStringLiteral("two"));
+            root->onLogData(TSInfo::DL_Info, QStringLiteral("three \u00e9"));
+            QCOMPARE(messages(root->currentLog()), (QStringList{"one", "two", "three \u00e9"}));
+            root->onLogData(TSInfo::DL_Info, QStringLiteral("four"));
+            QCOMPARE(messages(root->currentLog()), (QStringList{"one", "two", "three \u00e9", "four"}));
+            QCOMPARE(root->currentLog(), logOf(*root));
+        }
+        auto second = make(TSInfo::DL_Info);
+        second->onLogData(TSInfo::DL_Info, QStringLiteral("second run"));
+        QCOMPARE(messages(logOf(*second)), QStringList{"second run"});
+    }
+
+    // The log stops at its size limit instead of filling the disk.
+    void logIsCapped()
+    {
+        auto root = make(TSInfo::DL_Info);
+        root->setLogSizeLimit(200);
+        for (int i = 0; i < 20; ++i)
+            root->onLogData(TSInfo::DL_Info, QStringLiteral("line %1").arg(i));
+        const QByteArray log = logOf(*root);
+        QVERIFY(log.size() <= 200);
+        QVERIFY(log.endsWith("debug log size limit reached\n"));
+        QVERIFY(!log.contains("line 19"));
+        QVERIFY(messages(log).startsWith(QStringLiteral("line 0")));
+    }
+
+    // A second start's link arrives byte for byte; the server is the user's
+    // alone.
+    void linkFromSecondStart_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("received");
+        QTest::newRow("link") << QByteArray("tessaro://x") << QByteArray("tessaro://x");
+        QTest::newRow("bytes as sent") << QByteArray("tessaro://a%20b?c=d=e \xc3\xa9")
+                                       << QByteArray("tessaro://a%20b?c=d=e \xc3\xa9");
+        QTest::newRow("4096 bytes") << QByteArray(4096, 'a') << QByteArray(4096, 'a');
+        QTest::newRow("longer: dropped") << QByteArray(4097, 'a') << QByteArray();
+    }
+
+    void linkFromSecondStart()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, received);
+        auto root = make(TSInfo::DL_None);
+        QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
+        QLocalSocket client;
+        client.connectToServer(root->eventServerName(), QIODevice::WriteOnly);
+        QVERIFY(client.waitForConnected(5000));
+        client.write(sent);
+        QVERIFY(client.waitForBytesWritten(5000));
+        client.disconnectFromServer();
+        if (received.isEmpty()) {
+            QTest::qWait(300);  // nothing may come; give it the chance
+            QCOMPARE(links.size(), 0);
+        } else {
+            QTRY_COMPARE(links.size(), 1);
+            QCOMPARE(links.at(0).at(0).toByteArray(), received);
+        }
+        QLocalServer probe;
+        const QString path = QDir::tempPath() + QLatin1Char('/') + root->eventServerName();
+        const QFile::Permissions permissions = QFileInfo(path).permissions();
+        QVERIFY(!(permissions & (QFile::WriteGroup | QFile::WriteOther)));
+    }
+
+    // A client that sends nothing is dropped after five seconds, and the
+    // event loop runs on meanwhile.
+    void silentClientDropped()
+    {
+        auto root = make(TSInfo::DL_None);
+        QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
+        QLocalSocket client;
+        client.connectToServer(root->eventServerName());
+        QVERIFY(client.waitForConnected(5000));
+        QSignalSpy dropped(&client, &QLocalSocket::disconnected);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(100);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(dropped.wait(8000));
+        QVERIFY(clock.elapsed() >= 4500);
+        QVERIFY(ticks >= 30);
+        QCOMPARE(links.size(), 0);
+    }
+
+    // A root taken down while a second start is still sending drops the
+    // link unheard.
+    void downWhileLinkArrives()
+    {
+        auto root = make(TSInfo::DL_None);
+        QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
+        QLocalSocket client;
+        client.connectToServer(root->eventServerName());
+        QVERIFY(client.waitForConnected(5000));
+        client.write("tessaro://half");
+        QVERIFY(client.waitForBytesWritten(5000));
+        // Either still pending at the server or being read: both go unheard.
+        QCoreApplication::processEvents();
+        root.reset();
+        QCOMPARE(links.size(), 0);
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+    }
+
+    // The back end goes in a fixed order, the gateway last; the library's
+    // callback does nothing from the destructor's start on, also while other
+    // threads flood it.
+    void destructionOrder()
+    {
+        auto root = make(TSInfo::DL_Extended);
+        QStringList order;
+        for (QObject* object : root->backEnd()) {
+            QVERIFY(object != nullptr);
+            const QString name = QString::fromLatin1(object->metaObject()->className());
+            connect(object, &QObject::destroyed, [&order, name] { order << name; });
+        }
+
+        void* context = root->callbackContext();
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> flood;
+        for (int t = 0; t < 3; ++t) {
+            flood.emplace_back([&] {
+                logMessageS record{1, "flood"};
+                uint8_t device = 9;
+                while (!stop.load()) {
+                    TarvoLibData::deviceCallback(context, CM_LogMessage, &record);
+                    TarvoLibData::deviceCallback(context, CM_DeviceRemoved, &device);
+                }
+            });
+        }
+        QTest::qWait(50);
+        root.reset();
+        stop = true;
+        for (auto& thread : flood)
+            thread.join();
+        // A call after the end reaches nothing.
+        logMessageS late{1, "late"};
+        TarvoLibData::deviceCallback(context, CM_LogMessage, &late);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(order, (QStringList{"TSCustomNetworks", "TSNFTs", "TSWalletConnect", "TSChainList", "TSBanners",
+                                     "TSThemes", "TSLanguages", "TSApplication", "TSTransactions",
+                                     "TSTransactionParameters", "TSPassMan", "TSWallets", "TSFiatCurrencies",
+                                     "TSCurrencies", "TSDevices", "TSSettings", "TSLib"}));
+    }
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+int main(int argc, char** argv)
+{
+    return roottest::RunOwnFolders<TestTarvoLibData>(argc, argv);
+}
+#include "tst_tarvolibdata.moc"
