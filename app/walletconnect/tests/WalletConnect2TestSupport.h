@@ -114,6 +114,8 @@ public:
     QList<Frame> frames;
     QList<QWebSocket*> clients;
     QList<QUrl> requestUrls;
+    // The close code each client's connection ended with (-1 while open).
+    QList<int> closeCodes;
 
     // Frames one client sent, in order.
     QList<QJsonObject> From(int client) const
@@ -146,7 +148,8 @@ public:
     void Send(int client, const QString& text)
     {
         frames.append({client, false, text});
-        clients.at(client)->sendTextMessage(text);
+        if (clients.at(client) != nullptr)
+            clients.at(client)->sendTextMessage(text);
     }
     // A delivery with a chosen id text (a JSON number or string) and topic.
     void Deliver(int client, const QString& idJson, const QString& subscription, const QString& topic,
@@ -165,12 +168,11 @@ public:
                 return s.id;
         return {};
     }
-    // Drops every connection without a close handshake.
-    void DropAll()
+    // Drops a connection without a close handshake.
+    void Drop(int client)
     {
-        for (QWebSocket* c : std::as_const(clients))
-            if (c != nullptr)
-                c->abort();
+        if (clients.at(client) != nullptr)
+            clients.at(client)->abort();
     }
 
 private:
@@ -179,6 +181,14 @@ private:
         QString id, topic;
     };
     QList<Subscription> subscriptions;
+    // Publications no other client was subscribed to: delivered to the next
+    // client that subscribes to their topic, as a relay keeps them.
+    struct Kept {
+        int sender;
+        QString topic, message;
+        int tag;
+    };
+    QList<Kept> kept;
     int nextSubscription = 1;
     qint64 nextDelivery = 1;
 
@@ -188,10 +198,12 @@ private:
             const int index = int(clients.size());
             clients.append(socket);
             requestUrls.append(socket->requestUrl());
+            closeCodes.append(-1);
             socket->setParent(this);
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, index](const QString& text) { onText(index, text); });
-            connect(socket, &QWebSocket::disconnected, this, [this, index] {
+            connect(socket, &QWebSocket::disconnected, this, [this, index, socket] {
+                closeCodes[index] = int(socket->closeCode());
                 clients[index] = nullptr;
                 subscriptions.removeIf([index](const Subscription& s) { return s.client == index; });
             });
@@ -219,16 +231,32 @@ private:
                 return;
             }
             const QString id = QStringLiteral("sub%1").arg(nextSubscription++);
-            subscriptions.append({client, id, params.value("topic").toString()});
+            const QString topic = params.value("topic").toString();
+            subscriptions.append({client, id, topic});
             Answer(client, o.value("id"), id);
+            for (qsizetype i = 0; i < kept.size();) {
+                if (kept.at(i).topic == topic && kept.at(i).sender != client) {
+                    const Kept k = kept.takeAt(i);
+                    Deliver(client, QString::number(1700000000000000000LL + nextDelivery++), id, topic, k.message,
+                            k.tag);
+                } else {
+                    ++i;
+                }
+            }
         } else if (method == "irn_publish") {
             if (dropPublishes)
                 return;
             Answer(client, o.value("id"), true);
+            bool delivered = false;
             for (const Subscription& s : std::as_const(subscriptions))
-                if (s.client != client && s.topic == params.value("topic").toString() && clients.at(s.client))
+                if (s.client != client && s.topic == params.value("topic").toString() && clients.at(s.client)) {
                     Deliver(s.client, QString::number(1700000000000000000LL + nextDelivery++), s.id, s.topic,
                             params.value("message").toString(), params.value("tag").toInt());
+                    delivered = true;
+                }
+            if (!delivered)
+                kept.append({client, params.value("topic").toString(), params.value("message").toString(),
+                             params.value("tag").toInt()});
         } else if (method == "irn_unsubscribe") {
             subscriptions.removeIf([&](const Subscription& s) {
                 return s.client == client && s.id == params.value("id").toString();
