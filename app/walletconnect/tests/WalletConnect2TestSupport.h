@@ -47,6 +47,7 @@ public:
     using WalletConnect2::subscriptions;
     using WalletConnect2::topicKeys;
     using WalletConnect2::typeFromChain;
+    using WalletConnect2::wc_sessionPropose;
 
     // Milliseconds since the epoch; 0 reads the real clock.
     qint64 nowMs = 0;
