@@ -36,6 +36,9 @@ WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* 
 
 WalletConnect2::~WalletConnect2()
 {
+    // The base class closes the socket after this part is gone: nothing of
+    // it may hear that.
+    socket.disconnect(this);
     disconnect(&downloader, nullptr, this, nullptr);
     reconnectTimer_.stop();
     keepConnected = false;

@@ -95,7 +95,6 @@ public:
 
     // Faults.
     bool answerSubscribeWithError = false;
-    bool dropPublishes = false;
 
     bool Start(const QString& leafFile, const QString& keyFile)
     {
@@ -108,9 +107,16 @@ public:
         tls.setPeerVerifyMode(QSslSocket::VerifyNone);
         server.setSslConfiguration(tls);
         connect(&server, &QWebSocketServer::newConnection, this, &TestRelay::onNewConnection);
-        return server.listen(QHostAddress::LocalHost, 0);
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        port_ = server.serverPort();
+        return true;
     }
-    QString Url() const { return QStringLiteral("wss://127.0.0.1:%1").arg(server.serverPort()); }
+    QString Url() const { return QStringLiteral("wss://127.0.0.1:%1").arg(port_); }
+    // Stops listening (open connections stay) and listens again on the
+    // same port.
+    void StopListening() { server.close(); }
+    bool ListenAgain() { return server.listen(QHostAddress::LocalHost, port_); }
 
     QList<Frame> frames;
     QList<QWebSocket*> clients;
@@ -245,8 +251,6 @@ private:
                 }
             }
         } else if (method == "irn_publish") {
-            if (dropPublishes)
-                return;
             Answer(client, o.value("id"), true);
             bool delivered = false;
             for (const Subscription& s : std::as_const(subscriptions))
@@ -267,6 +271,7 @@ private:
     }
 
     QWebSocketServer server{QStringLiteral("test relay"), QWebSocketServer::SecureMode};
+    quint16 port_ = 0;
 };
 
 // The site: peer/wc2_peer.py as a child process. Call() writes one command

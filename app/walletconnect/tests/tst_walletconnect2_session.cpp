@@ -326,6 +326,28 @@ private slots:
         QCOMPARE(relay.Acks(client).at(2).json().value("id").toInteger(), 5);
     }
 
+    // A relay that refuses the subscription: no subscription is recorded,
+    // so nothing delivered for the topic is taken.
+    void refusedSubscription()
+    {
+        relay.answerSubscribeWithError = true;
+        w = makeWallet();
+        const QString topic = randomHex(32);
+        const QString key = randomHex(32);
+        const qsizetype before = relay.clients.size();
+        QVERIFY(w->startSession(topic, {{"relay-protocol", "irn"}, {"symKey", key}}));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.clients.size(), before + 1, kWait);
+        const int client = walletClient();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(client, "irn_subscribe").size(), 1, kWait);
+        QTest::qWait(200);
+        relay.answerSubscribeWithError = false;
+        QVERIFY(w->subscriptions.isEmpty());
+        const QString ping = w->encryptedPayload(topic, compact(request(1, "wc_sessionPing", QJsonObject{})));
+        relay.Deliver(client, "77", "sub-any", topic, ping, 1114);
+        QTest::qWait(200);
+        QVERIFY(relay.Acks(client).isEmpty());
+    }
+
     // The proposal's codes: the peer gets the error with "See error code"
     // under tag 1101, and the session ends.
     void refusedProposals_data()
@@ -566,6 +588,23 @@ private slots:
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
         QCOMPARE(got.size(), delivered + 1);
         QCOMPARE(got.last().value("message").toString(), "{\"id\":31,\"jsonrpc\":\"2.0\",\"result\":true}");
+    }
+
+    // Attempts that fail wait twice as long each time: 1 s after the drop,
+    // then 2 s, so a relay back after 1.5 s is reached only at about 3 s.
+    void reconnectionBacksOff()
+    {
+        QVERIFY(pair());
+        const int client = walletClient();
+        QElapsedTimer timer;
+        timer.start();
+        relay.StopListening();
+        relay.Drop(client);
+        QTest::qWait(1500);
+        QVERIFY(relay.ListenAgain());
+        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > client, kWait);
+        QVERIFY2(timer.elapsed() >= 2800, qPrintable(QString::number(timer.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{pairing}, kWait);
     }
 
     // A new pairing while connected: the old connection's disconnection,
