@@ -216,4 +216,5 @@ protected:
     int reconnectDelayMs_ = 0;
     static constexpr int kFirstReconnectMs = 1000;
     static constexpr int kLastReconnectMs = 30000;
+    static constexpr int kCloseWaitMs = 5000;
 };

@@ -40,8 +40,14 @@ bool WalletConnect2::startSession(const QString& topic, const QHash<QString, QSt
         openConnection();
     } else {
         // The old connection is still closing: its disconnection, whenever
-        // it comes, opens this one instead of clearing this pairing.
+        // it comes, opens this one instead of clearing this pairing. A relay
+        // that never completes the close is not waited for past a few
+        // seconds.
         openAfterClose_ = true;
+        QTimer::singleShot(kCloseWaitMs, this, [this] {
+            if (openAfterClose_ && socket.state() != QAbstractSocket::UnconnectedState)
+                socket.abort();
+        });
     }
     return true;
 }
