@@ -45,6 +45,8 @@ packages=(
   fonts-dejavu-core
   # WalletConnect: the relay's and the bridge's WebSocket
   qt6-websockets-dev
+  # the WalletConnect tests' site peer, written in Python
+  python3-websockets
 )
 
 # The benchmark program compares our primitives with reference libraries.

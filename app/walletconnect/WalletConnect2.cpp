@@ -1,0 +1,68 @@
+#include "app/walletconnect/WalletConnect2.h"
+
+#include <QDateTime>
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "app/models/TSCurrencies.h"
+#include "shared/appcrypto/X25519.h"
+
+WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
+                               TSTransactionParameters* parameters, QObject* parent)
+    : WalletConnectBase(lib, currencies, wallets, parameters, parent)
+{
+    connect(&downloader, &Downloader::downloadDone, this, &WalletConnect2::onDownloadDone);
+    reconnectTimer_.setSingleShot(true);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &WalletConnect2::reconnect);
+    // An attempt that fails before it connects reports no disconnection.
+    connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            scheduleReconnect();
+    });
+    fillTables();
+    if (currencies != nullptr) {
+        connect(currencies, &QAbstractItemModel::rowsInserted, this, &WalletConnect2::onCurrenciesInserted);
+        connect(currencies, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &WalletConnect2::onCurrenciesAboutToBeRemoved);
+        connect(currencies, &QAbstractItemModel::dataChanged, this, &WalletConnect2::onCurrenciesDataChanged);
+        const int rows = currencies->rowCount(QModelIndex());
+        if (rows > 0)
+            onCurrenciesInserted(QModelIndex(), 0, rows - 1);
+    }
+}
+
+WalletConnect2::~WalletConnect2()
+{
+    // The base class closes the socket after this part is gone: nothing of
+    // it may hear that.
+    socket.disconnect(this);
+    disconnect(&downloader, nullptr, this, nullptr);
+    reconnectTimer_.stop();
+    keepConnected = false;
+    clearTopicKeys();
+    ::wipe(relayPrivateKey.data(), size_t(relayPrivateKey.size()));
+}
+
+qint64 WalletConnect2::currentMs() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void WalletConnect2::fillRandom(uint8_t* buffer, size_t length) const
+{
+    size_t filled = 0;
+    while (filled < length) {
+        const ssize_t got = getrandom(buffer + filled, length - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            // A key or nonce made of anything but secure random bytes would
+            // be worse than no WalletConnect at all.
+            std::abort();
+        }
+        filled += size_t(got);
+    }
+}

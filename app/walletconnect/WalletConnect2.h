@@ -1,0 +1,220 @@
+#pragma once
+// WalletConnect version 2: the site (the peer) and this wallet both hold a
+// WebSocket to a relay, subscribe to topics and publish encrypted envelopes
+// to them. A pairing link names the pairing topic and its key; the site's
+// proposal arrives there, the user's approval agrees a session key by X25519
+// and settles the session on the topic that key names.
+//
+// Nothing of a session is kept on disk. Pairing links, symmetric keys, the
+// relay token and the relay identity are never logged; private and symmetric
+// keys are overwritten when their records go. Everything runs on the GUI
+// thread; no pause blocks it: relay ids differ by construction
+// (nextRelayId).
+//
+// Each concern has its own source file:
+//   WalletConnect2.cpp            construction, settings, clock, random bytes
+//   WalletConnect2Envelope.cpp    key records, sealing and opening envelopes
+//   WalletConnect2Token.cpp       the relay authentication token
+//   WalletConnect2Relay.cpp       pairing link, connection, relay messages
+//   WalletConnect2Dispatch.cpp    deliveries and the peer's JSON-RPC messages
+//   WalletConnect2Namespaces.cpp  supported chains, methods, events; parsing
+//   WalletConnect2Verify.cpp      the site's attestation
+//   WalletConnect2Session.cpp     proposal, approval, settlement and end
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QModelIndex>
+#include <QNetworkReply>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/core/Downloader.h"
+#include "app/walletconnect/WalletConnectBase.h"
+
+class WalletConnect2 : public WalletConnectBase {
+    Q_OBJECT
+
+public:
+    // Where this wallet meets sites. Built-in defaults; a deployment or a
+    // test replaces them before the first pairing link.
+    struct Settings {
+        // The relay's "wss://" address, without path.
+        QString relayUrl = QStringLiteral("wss://relay.walletconnect.com");
+        // 32 lower-case hexadecimal digits.
+        QString projectId = QStringLiteral("5b7e0c94da1f63e28c40b7a95d2e1c36");
+        // The attestation service's "https://" address, without path.
+        QString verifyUrl = QStringLiteral("https://verify.walletconnect.com");
+        // The maker's web site and the product's icon, as the settlement
+        // names this wallet to the site.
+        QString makerUrl = QStringLiteral("https://www.quennic.com");
+        QString makerIcon = QStringLiteral("https://www.quennic.com/tessaro/icon.png");
+    };
+
+    // The key record of one topic; an unset field is empty. The bytes are
+    // overwritten when the record goes, as long as no copy shares them.
+    struct topicKeyS {
+        QByteArray symKey;
+        QByteArray peerPublicKey;
+        QByteArray privateKey;
+        QByteArray publicKey;
+        topicKeyS() = default;
+        topicKeyS(const topicKeyS&) = default;
+        topicKeyS& operator=(const topicKeyS& other);
+        ~topicKeyS();
+        void wipe();
+    };
+
+    // The relay's tag of each publication.
+    enum messageTagE {
+        MT_PairingDelete = 1000,
+        MT_SessionProposeResponse = 1101,
+        MT_SessionSettle = 1102,
+        MT_SessionSettleResponse = 1103,
+        MT_SessionRequestResponse = 1109,
+        MT_SessionEventResponse = 1111,
+        MT_SessionDelete = 1112,
+        MT_SessionDeleteResponse = 1113,
+        MT_SessionPingResponse = 1115,
+    };
+
+    WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets, TSTransactionParameters* parameters,
+                   QObject* parent = nullptr);
+    ~WalletConnect2() override;
+
+    void setSettings(const Settings& settings) { settings_ = settings; }
+    const Settings& settings() const { return settings_; }
+
+    // --- WalletConnectBase ---
+    bool checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const override;
+    bool startSession(const QString& topic, const QHash<QString, QString>& parameters) override;
+    void endSession() override;
+
+public slots:
+    void sessionProposeReply(const QVariant& id, const QString& topic, bool confirmed,
+                             const WalletConnectBase::NameSpaces& requiredNS,
+                             const WalletConnectBase::NameSpaces& optionalNS) override;
+    void signDataReply(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                       const QByteArray& signature) override;
+    void generateTransactionReply(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                  const QByteArray& txData) override;
+    void sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
+                              const QString& transactionId) override;
+
+protected slots:
+    void onSocketConnected() override;
+    void onSocketDisconnected() override;
+    void onSocketMessageReceived(const QString& message) override;
+
+protected:
+    // --- clock and random bytes (WalletConnect2.cpp); tests replace them ---
+    // UTC milliseconds since the Unix epoch.
+    virtual qint64 currentMs() const;
+    // `length` bytes from the operating system's secure generator
+    // (getrandom(2)); aborts the program rather than hand out fewer.
+    virtual void fillRandom(uint8_t* buffer, size_t length) const;
+
+    // --- envelopes (WalletConnect2Envelope.cpp) ---
+    // The type-0 envelope's Base64 text; empty when the topic has no key.
+    QString encryptedPayload(const QString& topic, const QString& message) const;
+    // The opened message; empty when it cannot be opened.
+    QString decodedMessage(const QString& envelope, const QString& topic) const;
+    // Replaces a topic's record whole, wiping the old one.
+    void setTopicKey(const QString& topic, const topicKeyS& record);
+    void clearTopicKeys();
+
+    // --- relay authentication token (WalletConnect2Token.cpp) ---
+    QString authorizationString(const QString& audience);
+
+    // --- relay (WalletConnect2Relay.cpp) ---
+    // The relay id: the clock's microseconds, at least 1000 above the last.
+    quint64 nextRelayId();
+    QString connectionAddress() const;
+    void openConnection();
+    // After a drop or a failed attempt while the session is to stay.
+    void scheduleReconnect();
+    void sendMessage(const QString& text);
+    void subscribe(const QString& topic);
+    QString makeMessage(const QVariant& id, const QString& method, const QVariantMap& params) const;
+    QString crossBridgeRequest(const QVariant& id, const QString& topic, const QString& method,
+                               const QVariant& params, messageTagE tag);
+    QString crossBridgeReply(const QVariant& id, const QString& topic, const QVariant& value, bool isError,
+                             messageTagE tag);
+    void ackRequest(const QVariant& relayId, bool ok);
+
+    // --- dispatch (WalletConnect2Dispatch.cpp) ---
+    void parseReceived(const QJsonDocument& doc);
+    void parseReceivedPayload(const QVariant& relayId, const QString& topic, const QString& text, messageTagE tag);
+    // A topic whose key came from a settled session's key agreement.
+    bool isSessionTopic(const QString& topic) const;
+    bool wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& params);
+    bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
+
+    // --- namespaces (WalletConnect2Namespaces.cpp) ---
+    void fillTables();
+    int typeFromChain(const QString& chain) const;
+    bool isMethodSupported(const QString& method, const QString& key) const;
+    bool isEventSupported(const QString& event, const QString& key) const;
+    void addToNamespaces(const NameSpaces& set, QVariantMap& namespaces,
+                         QHash<TSInfo::WalletTypeE, QStringList>& confirmed) const;
+    int parseNamespaces(const QJsonObject& object, NameSpaces& set, bool optional);
+
+    // --- site verification (WalletConnect2Verify.cpp) ---
+    void startVerification(const QString& url, const QString& message);
+
+    // --- session (WalletConnect2Session.cpp) ---
+    int wc_sessionPropose(const QVariant& id, const QString& topic, const QJsonValue& params, const QString& message);
+    bool wc_sessionDelete(const QVariant& id, const QString& topic, const QJsonValue& params);
+    // Answers the proposal with 7000 "Key generation error.".
+    void keyGenerationFailed(const QVariant& id, const QString& topic);
+
+private slots:
+    // A new token (same identity), then the same relay again.
+    void reconnect();
+    void onDownloadDone(QNetworkReply::NetworkError error, const QString& address);
+    void onCurrenciesInserted(const QModelIndex& parent, int first, int last);
+    void onCurrenciesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void onCurrenciesDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                 const QList<int>& walletRoles);
+
+protected:
+    struct pendingRelayS {
+        int kind = 0;  // 0 subscribe, 1 publish
+        QString topic;
+    };
+
+    Settings settings_;
+    QString relayUrl;
+    QString pairingTopic;
+    bool keepConnected = false;
+    QByteArray relayPublicKey;
+    QByteArray relayPrivateKey;
+    QString authToken;
+    Downloader downloader;
+    QHash<QString, topicKeyS> topicKeys;
+    // The topics whose keys a settled session's key agreement made.
+    QStringList sessionTopics;
+    QHash<QString, QString> subscriptions;
+    QHash<QString, pendingRelayS> pendingRelay;
+    QHash<QString, TSInfo::WalletTypeE> chainTypes;
+    QHash<QString, QStringList> supportedMethods;
+    QHash<QString, QStringList> supportedEvents;
+
+    quint64 lastRelayId_ = 0;
+    // A new pairing's connection waits for the old one's disconnection, so
+    // that the late report of the old one cannot touch the new pairing.
+    bool openAfterClose_ = false;
+    // Reconnection: waits 1 s, doubling to 30 s, after each drop that did
+    // not reach a connection; reset by a connection.
+    QTimer reconnectTimer_;
+    int reconnectDelayMs_ = 0;
+    static constexpr int kFirstReconnectMs = 1000;
+    static constexpr int kLastReconnectMs = 30000;
+    static constexpr int kCloseWaitMs = 5000;
+};

@@ -1,0 +1,193 @@
+// The pairing link, the relay connection's life and the relay requests this
+// wallet sends: "irn_subscribe", "irn_publish" and the acknowledgements of
+// deliveries.
+
+#include "app/walletconnect/WalletConnect2.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString kIrn = QStringLiteral("irn");
+
+}  // namespace
+
+bool WalletConnect2::checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const
+{
+    return !topic.isEmpty() && parameters.value(QStringLiteral("relay-protocol")) == kIrn &&
+           !QByteArray::fromHex(parameters.value(QStringLiteral("symKey")).toLatin1()).isEmpty();
+}
+
+bool WalletConnect2::startSession(const QString& topic, const QHash<QString, QString>& parameters)
+{
+    endSession();
+    subscriptions.clear();
+    pairingTopic = topic;
+    relayUrl = parameters.value(QStringLiteral("relay-protocol")) == kIrn ? settings_.relayUrl : QString();
+    // Characters that are not hexadecimal digits are skipped.
+    QByteArray symKey = QByteArray::fromHex(parameters.value(QStringLiteral("symKey")).toLatin1());
+    if (pairingTopic.isEmpty() || relayUrl.isEmpty() || symKey.isEmpty())
+        return false;
+    authToken = authorizationString(relayUrl);
+    topicKeyS record;
+    record.symKey = symKey;
+    symKey.fill('\0');
+    setTopicKey(pairingTopic, record);
+    setConnectionState(TSInfo::WC_StartConnecting);
+    if (socket.state() == QAbstractSocket::UnconnectedState) {
+        openConnection();
+    } else {
+        // The old connection is still closing: its disconnection, whenever
+        // it comes, opens this one instead of clearing this pairing. A relay
+        // that never completes the close is not waited for past a few
+        // seconds.
+        openAfterClose_ = true;
+        QTimer::singleShot(kCloseWaitMs, this, [this] {
+            if (openAfterClose_ && socket.state() != QAbstractSocket::UnconnectedState)
+                socket.abort();
+        });
+    }
+    return true;
+}
+
+QString WalletConnect2::connectionAddress() const
+{
+    return relayUrl + QStringLiteral("/?auth=") + authToken + QStringLiteral("&projectId=") + settings_.projectId;
+}
+
+void WalletConnect2::openConnection()
+{
+    relayUrl.replace(QStringLiteral("https://"), QStringLiteral("wss://"));
+    relayUrl.replace(QStringLiteral("http://"), QStringLiteral("ws://"));
+    setConnectionState(TSInfo::WC_StartConnecting);
+    socket.open(QUrl(connectionAddress(), QUrl::TolerantMode));
+}
+
+void WalletConnect2::reconnect()
+{
+    if (!keepConnected || relayUrl.isEmpty())
+        return;
+    // The token of a session that outlives a day would have expired.
+    authToken = authorizationString(relayUrl);
+    openConnection();
+}
+
+quint64 WalletConnect2::nextRelayId()
+{
+    const quint64 fromClock = quint64(std::max<qint64>(currentMs(), 0)) * 1000;
+    lastRelayId_ = std::max(fromClock, lastRelayId_ + 1000);
+    return lastRelayId_;
+}
+
+void WalletConnect2::sendMessage(const QString& text)
+{
+    socket.sendTextMessage(text);
+}
+
+void WalletConnect2::subscribe(const QString& topic)
+{
+    const quint64 id = nextRelayId();
+    pendingRelay.insert(QString::number(id), pendingRelayS{0, topic});
+    sendMessage(makeMessage(id, QStringLiteral("irn_subscribe"), QVariantMap{{QStringLiteral("topic"), topic}}));
+}
+
+QString WalletConnect2::makeMessage(const QVariant& id, const QString& method, const QVariantMap& params) const
+{
+    return toJSON(QVariantMap{{QStringLiteral("id"), id},
+                              {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                              {QStringLiteral("method"), method},
+                              {QStringLiteral("params"), params}});
+}
+
+QString WalletConnect2::crossBridgeRequest(const QVariant& id, const QString& topic, const QString& method,
+                                           const QVariant& params, messageTagE tag)
+{
+    const QString request = toJSON(QVariantMap{{QStringLiteral("id"), id},
+                                               {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                                               {QStringLiteral("method"), method},
+                                               {QStringLiteral("params"), params}});
+    const quint64 relayId = nextRelayId();
+    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic});
+    return makeMessage(relayId, QStringLiteral("irn_publish"),
+                       QVariantMap{{QStringLiteral("message"), encryptedPayload(topic, request)},
+                                   {QStringLiteral("prompt"), false},
+                                   {QStringLiteral("tag"), int(tag)},
+                                   {QStringLiteral("topic"), topic},
+                                   {QStringLiteral("ttl"), 300}});
+}
+
+QString WalletConnect2::crossBridgeReply(const QVariant& id, const QString& topic, const QVariant& value,
+                                         bool isError, messageTagE tag)
+{
+    const QString reply = toJSON(QVariantMap{{QStringLiteral("id"), id},
+                                             {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                                             {isError ? QStringLiteral("error") : QStringLiteral("result"), value}});
+    const quint64 relayId = nextRelayId();
+    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic});
+    return makeMessage(relayId, QStringLiteral("irn_publish"),
+                       QVariantMap{{QStringLiteral("message"), encryptedPayload(topic, reply)},
+                                   {QStringLiteral("prompt"), false},
+                                   {QStringLiteral("tag"), int(tag)},
+                                   {QStringLiteral("topic"), topic},
+                                   {QStringLiteral("ttl"), 300}});
+}
+
+void WalletConnect2::ackRequest(const QVariant& relayId, bool ok)
+{
+    const QString id = relayId.typeId() == QMetaType::QString ? toJSON(relayId) : relayId.toString();
+    sendMessage(QStringLiteral("{\"id\":") + id + QStringLiteral(",\"jsonrpc\":\"2.0\",\"result\":") +
+                (ok ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char('}'));
+}
+
+void WalletConnect2::onSocketConnected()
+{
+    keepConnected = true;
+    reconnectDelayMs_ = 0;
+    QStringList topics = subscriptions.values();
+    subscriptions.clear();
+    setConnectionState(TSInfo::WC_ConnectionHadshake);
+    if (topics.isEmpty())
+        topics.append(pairingTopic);
+    for (const QString& topic : std::as_const(topics))
+        subscribe(topic);
+}
+
+void WalletConnect2::onSocketDisconnected()
+{
+    pendingRelay.clear();
+    setConnectionState(TSInfo::WC_Disconnected);
+    if (openAfterClose_) {
+        openAfterClose_ = false;
+        openConnection();
+        return;
+    }
+    if (keepConnected) {
+        scheduleReconnect();
+        return;
+    }
+    subscriptions.clear();
+    clearTopicKeys();
+    confirmedWallets.clear();
+}
+
+void WalletConnect2::onSocketMessageReceived(const QString& message)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8());
+    if (doc.isNull())
+        return;
+    parseReceived(doc);
+}
+
+void WalletConnect2::scheduleReconnect()
+{
+    if (!keepConnected || reconnectTimer_.isActive())
+        return;
+    // Waits 1 s after a drop, then twice as long after each attempt that did
+    // not connect, up to 30 s.
+    reconnectDelayMs_ =
+        reconnectDelayMs_ == 0 ? kFirstReconnectMs : std::min(reconnectDelayMs_ * 2, kLastReconnectMs);
+    setConnectionState(TSInfo::WC_StartConnecting);
+    reconnectTimer_.start(reconnectDelayMs_);
+}

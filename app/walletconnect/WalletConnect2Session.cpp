@@ -1,0 +1,194 @@
+// The life of a session: the site's proposal on the pairing topic, the
+// user's answer (key agreement, session topic, proposal response and
+// settlement), and the end, whoever asks for it.
+
+#include "app/walletconnect/WalletConnect2.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "shared/appcrypto/X25519.h"
+
+namespace {
+
+const QString kIrn = QStringLiteral("irn");
+
+QVariantMap irnRelay()
+{
+    return QVariantMap{{QStringLiteral("protocol"), kIrn}};
+}
+
+QVariantMap errorValue(int code, const QString& message)
+{
+    return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+}
+
+}  // namespace
+
+int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, const QJsonValue& paramsValue,
+                                      const QString& message)
+{
+    if (!paramsValue.isObject())
+        return 1005;
+    const QJsonObject params = paramsValue.toObject();
+    const QJsonValue relays = params.value(QStringLiteral("relays"));
+    const QJsonValue proposer = params.value(QStringLiteral("proposer"));
+    const QJsonValue required = params.value(QStringLiteral("requiredNamespaces"));
+    if (!relays.isArray() || !proposer.isObject() || !required.isObject())
+        return 1005;
+    if (relays.toArray().isEmpty())
+        return 1005;
+    for (const QJsonValue relay : relays.toArray())
+        if (!relay.isObject() || relay.toObject().value(QStringLiteral("protocol")) != QJsonValue(kIrn))
+            return 1005;
+    const QJsonObject proposerObject = proposer.toObject();
+    const QJsonValue publicKey = proposerObject.value(QStringLiteral("publicKey"));
+    const QJsonValue metadataValue = proposerObject.value(QStringLiteral("metadata"));
+    if (!publicKey.isString() || !metadataValue.isObject())
+        return 1005;
+    const auto record = topicKeys.find(topic);
+    if (record != topicKeys.end())
+        record->peerPublicKey = QByteArray::fromHex(publicKey.toString().toLatin1());
+    const QJsonObject metadata = metadataValue.toObject();
+    if (!metadata.contains(QStringLiteral("url")) || !metadata.contains(QStringLiteral("name")))
+        return 1005;
+    const QString url = metadata.value(QStringLiteral("url")).toString();
+
+    startVerification(url, message);
+
+    NameSpaces requiredNS;
+    const int result = parseNamespaces(required.toObject(), requiredNS, false);
+    if (result != 0) {
+        if (result == 5100)
+            emit sessionError(tr("Connection request contains an unknown currency"));
+        return result;
+    }
+    NameSpaces optionalNS;
+    const QJsonValue optional = params.value(QStringLiteral("optionalNamespaces"));
+    if (optional.isObject() && parseNamespaces(optional.toObject(), optionalNS, true) != 0)
+        optionalNS.clear();
+
+    setConnectionState(TSInfo::WC_ApproveConnecting);
+    setConnectedDomain(url);
+    QStringList icons;
+    for (const QJsonValue icon : metadata.value(QStringLiteral("icons")).toArray())
+        if (icon.isString())
+            icons.append(icon.toString());
+    emit sessionProposeRequest(id, topic, metadata.value(QStringLiteral("name")).toString(), url, icons, requiredNS,
+                               optionalNS);
+    return 0;
+}
+
+void WalletConnect2::keyGenerationFailed(const QVariant& id, const QString& topic)
+{
+    sendMessage(crossBridgeReply(id, topic, errorValue(7000, QStringLiteral("Key generation error.")), true,
+                                 MT_SessionProposeResponse));
+}
+
+void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topic, bool confirmed,
+                                         const WalletConnectBase::NameSpaces& requiredNS,
+                                         const WalletConnectBase::NameSpaces& optionalNS)
+{
+    if (!confirmed) {
+        sendMessage(crossBridgeReply(id, topic, errorValue(5002, QStringLiteral("User rejected methods.")), true,
+                                     MT_SessionProposeResponse));
+        return;
+    }
+    const QByteArray peerKey = topicKeys.value(topic).peerPublicKey;
+    // The agreement needs the peer's whole 32-byte key; a key of small order
+    // gives an all-zero secret that anyone could compute (RFC 7748, 6.1).
+    if (peerKey.size() != 32) {
+        keyGenerationFailed(id, topic);
+        return;
+    }
+    topicKeyS session;
+    session.peerPublicKey = peerKey;
+    session.privateKey = QByteArray(32, '\0');
+    session.publicKey = QByteArray(32, '\0');
+    uint8_t random[32];
+    fillRandom(random, sizeof random);
+    x25519_keygen(reinterpret_cast<uint8_t*>(session.privateKey.data()),
+                  reinterpret_cast<uint8_t*>(session.publicKey.data()), random);
+    wipe(random, sizeof random);
+    uint8_t shared[32];
+    x25519_shared(shared, reinterpret_cast<const uint8_t*>(session.privateKey.constData()),
+                  reinterpret_cast<const uint8_t*>(peerKey.constData()));
+    uint8_t any = 0;
+    for (uint8_t byte : shared)
+        any |= byte;
+    session.symKey = QByteArray(32, '\0');
+    const int derived = any == 0 ? 1
+                                 : x25519_hkdf(shared, sizeof shared, nullptr, 0, nullptr, 0,
+                                               reinterpret_cast<uint8_t*>(session.symKey.data()), 32);
+    wipe(shared, sizeof shared);
+    if (derived != 0) {
+        keyGenerationFailed(id, topic);
+        return;
+    }
+    const QString sessionTopic = QString::fromLatin1(
+        QCryptographicHash::hash(session.symKey, QCryptographicHash::Sha256).toHex());
+    const QString publicHex = QString::fromLatin1(session.publicKey.toHex());
+    setTopicKey(sessionTopic, session);
+    if (!sessionTopics.contains(sessionTopic))
+        sessionTopics.append(sessionTopic);
+
+    subscribe(sessionTopic);
+    sendMessage(crossBridgeReply(
+        id, topic,
+        QVariantMap{{QStringLiteral("relay"), irnRelay()}, {QStringLiteral("responderPublicKey"), publicHex}}, false,
+        MT_SessionProposeResponse));
+
+    const quint64 settleId = nextRelayId();
+    confirmedWallets.clear();
+    QVariantMap namespaces;
+    addToNamespaces(requiredNS, namespaces, confirmedWallets);
+    addToNamespaces(optionalNS, namespaces, confirmedWallets);
+    const QVariantMap controller{
+        {QStringLiteral("metadata"),
+         QVariantMap{{QStringLiteral("description"), QStringLiteral("Tessaro App")},
+                     {QStringLiteral("icons"), QStringList{settings_.makerIcon}},
+                     {QStringLiteral("name"), QStringLiteral("Tessaro")},
+                     {QStringLiteral("url"), settings_.makerUrl}}},
+        {QStringLiteral("publicKey"), publicHex}};
+    const QVariantMap settle{{QStringLiteral("controller"), controller},
+                             {QStringLiteral("expiry"), currentMs() / 1000 + 604800},
+                             {QStringLiteral("namespaces"), namespaces},
+                             {QStringLiteral("relay"), irnRelay()}};
+    sendMessage(crossBridgeRequest(settleId, sessionTopic, QStringLiteral("wc_sessionSettle"), settle,
+                                   MT_SessionSettle));
+    setConnectionState(TSInfo::WC_Connected);
+}
+
+bool WalletConnect2::wc_sessionDelete(const QVariant&, const QString&, const QJsonValue& params)
+{
+    return params.isObject() && params.toObject().contains(QStringLiteral("message")) &&
+           params.toObject().value(QStringLiteral("code")).isDouble();
+}
+
+void WalletConnect2::endSession()
+{
+    setConnectedDomain(QString());
+    keepConnected = false;
+    openAfterClose_ = false;
+    reconnectTimer_.stop();
+    reconnectDelayMs_ = 0;
+    const QVariantMap reason = errorValue(6000, QStringLiteral("User disconnected"));
+    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it) {
+        sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_pairingDelete"), reason,
+                                       MT_PairingDelete));
+        sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_sessionDelete"), reason,
+                                       MT_SessionDelete));
+        sendMessage(makeMessage(nextRelayId(), QStringLiteral("irn_unsubscribe"),
+                                QVariantMap{{QStringLiteral("id"), it.key()}, {QStringLiteral("topic"), it.value()}}));
+    }
+    subscriptions.clear();
+    clearTopicKeys();
+    if (socket.state() == QAbstractSocket::UnconnectedState) {
+        // No disconnection will come to finish the end.
+        setConnectionState(TSInfo::WC_Disconnected);
+        confirmedWallets.clear();
+        return;
+    }
+    socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+}

@@ -1,0 +1,358 @@
+#pragma once
+// The version 2 tests' world: a protocol object whose clock and random bytes
+// the test sets, the relay (TLS on 127.0.0.1 with the local HTTPS server's
+// per-run authority), and the site peer in Python (peer/wc2_peer.py) driven
+// by JSON lines.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <cstring>
+#include <memory>
+
+#include "app/walletconnect/WalletConnect2.h"
+
+namespace apptest {
+
+// Clock and random bytes under the test's control; the rest as shipped.
+class TestWallet2 : public WalletConnect2 {
+public:
+    using WalletConnect2::WalletConnect2;
+    using WalletConnect2::ackRequest;
+    using WalletConnect2::addToNamespaces;
+    using WalletConnect2::authorizationString;
+    using WalletConnect2::chainTypes;
+    using WalletConnect2::confirmedWallets;
+    using WalletConnect2::crossBridgeReply;
+    using WalletConnect2::crossBridgeRequest;
+    using WalletConnect2::decodedMessage;
+    using WalletConnect2::encryptedPayload;
+    using WalletConnect2::nextRelayId;
+    using WalletConnect2::pairingTopic;
+    using WalletConnect2::parseNamespaces;
+    using WalletConnect2::parseReceived;
+    using WalletConnect2::relayPublicKey;
+    using WalletConnect2::sessionTopics;
+    using WalletConnect2::setTopicKey;
+    using WalletConnect2::subscriptions;
+    using WalletConnect2::topicKeys;
+    using WalletConnect2::typeFromChain;
+    using WalletConnect2::wc_sessionPropose;
+
+    // Milliseconds since the epoch; 0 reads the real clock.
+    qint64 nowMs = 0;
+    // Blocks handed out first, each for a request of its own length; then
+    // the operating system's bytes.
+    QList<QByteArray> randomBlocks;
+
+    qint64 currentMs() const override { return nowMs != 0 ? nowMs : WalletConnect2::currentMs(); }
+    void fillRandom(uint8_t* buffer, size_t length) const override
+    {
+        auto* self = const_cast<TestWallet2*>(this);
+        if (!self->randomBlocks.isEmpty() && size_t(self->randomBlocks.first().size()) == length) {
+            std::memcpy(buffer, self->randomBlocks.takeFirst().constData(), length);
+            return;
+        }
+        WalletConnect2::fillRandom(buffer, length);
+    }
+};
+
+// The local HTTPS server's files of this run (testserver.py writes the leaf
+// beside its authority).
+struct RelayCertificates {
+    QString ca, leaf, key, untrustedLeaf, untrustedKey;
+    static RelayCertificates FromCaFile(const QString& caFile)
+    {
+        const QDir dir = QFileInfo(caFile).dir();
+        return {caFile, dir.filePath("trusted-leaf.pem"), dir.filePath("trusted-leaf-key.pem"),
+                dir.filePath("untrusted-leaf.pem"), dir.filePath("untrusted-leaf-key.pem")};
+    }
+};
+
+// A relay that speaks the requests the wallet and the peer send: subscribe
+// (answered with a subscription id), publish (answered, then delivered to
+// every other client subscribed to the topic), unsubscribe, and the
+// acknowledgements of deliveries. Every frame is logged; faults are set by
+// the test.
+class TestRelay : public QObject {
+public:
+    struct Frame {
+        int client;        // order of connection, from 0
+        bool fromClient;   // false: sent by the relay
+        QString text;
+        QJsonObject json() const { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+    };
+
+    // Faults.
+    bool answerSubscribeWithError = false;
+
+    bool Start(const QString& leafFile, const QString& keyFile)
+    {
+        QFile cert(leafFile), key(keyFile);
+        if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(&cert, QSsl::Pem));
+        tls.setPrivateKey(QSslKey(&key, QSsl::Ec, QSsl::Pem));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server.setSslConfiguration(tls);
+        connect(&server, &QWebSocketServer::newConnection, this, &TestRelay::onNewConnection);
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        port_ = server.serverPort();
+        return true;
+    }
+    QString Url() const { return QStringLiteral("wss://127.0.0.1:%1").arg(port_); }
+    // Stops listening (open connections stay) and listens again on the
+    // same port.
+    void StopListening() { server.close(); }
+    bool ListenAgain() { return server.listen(QHostAddress::LocalHost, port_); }
+
+    QList<Frame> frames;
+    QList<QWebSocket*> clients;
+    QList<QUrl> requestUrls;
+    // The close code each client's connection ended with (-1 while open).
+    QList<int> closeCodes;
+
+    // Frames one client sent, in order.
+    QList<QJsonObject> From(int client) const
+    {
+        QList<QJsonObject> out;
+        for (const Frame& f : frames)
+            if (f.client == client && f.fromClient)
+                out.append(f.json());
+        return out;
+    }
+    // Frames of a client whose "method" is `method`.
+    QList<QJsonObject> Requests(int client, const QString& method) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject& o : From(client))
+            if (o.value("method").toString() == method)
+                out.append(o);
+        return out;
+    }
+    // Acknowledgements a client sent: frames with "result" and no "method".
+    QList<Frame> Acks(int client) const
+    {
+        QList<Frame> out;
+        for (const Frame& f : frames)
+            if (f.client == client && f.fromClient && f.json().contains("result") && !f.json().contains("method"))
+                out.append(f);
+        return out;
+    }
+
+    void Send(int client, const QString& text)
+    {
+        frames.append({client, false, text});
+        if (clients.at(client) != nullptr)
+            clients.at(client)->sendTextMessage(text);
+    }
+    // A delivery with a chosen id text (a JSON number or string) and topic.
+    void Deliver(int client, const QString& idJson, const QString& subscription, const QString& topic,
+                 const QString& message, int tag)
+    {
+        const QJsonObject data{{"topic", topic}, {"message", message}, {"tag", tag}, {"publishedAt", 1}};
+        const QJsonObject params{{"id", subscription}, {"data", data}};
+        Send(client, QStringLiteral("{\"id\":%1,\"jsonrpc\":\"2.0\",\"method\":\"irn_subscription\",\"params\":%2}")
+                         .arg(idJson, QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact))));
+    }
+    // The subscription id the relay gave `client` for `topic`; empty if none.
+    QString SubscriptionOf(int client, const QString& topic) const
+    {
+        for (const auto& s : subscriptions)
+            if (s.client == client && s.topic == topic)
+                return s.id;
+        return {};
+    }
+    // Drops a connection without a close handshake.
+    void Drop(int client)
+    {
+        if (clients.at(client) != nullptr)
+            clients.at(client)->abort();
+    }
+
+private:
+    struct Subscription {
+        int client;
+        QString id, topic;
+    };
+    QList<Subscription> subscriptions;
+    // Publications no other client was subscribed to: delivered to the next
+    // client that subscribes to their topic, as a relay keeps them.
+    struct Kept {
+        int sender;
+        QString topic, message;
+        int tag;
+    };
+    QList<Kept> kept;
+    int nextSubscription = 1;
+    qint64 nextDelivery = 1;
+
+    void onNewConnection()
+    {
+        while (QWebSocket* socket = server.nextPendingConnection()) {
+            const int index = int(clients.size());
+            clients.append(socket);
+            requestUrls.append(socket->requestUrl());
+            closeCodes.append(-1);
+            socket->setParent(this);
+            connect(socket, &QWebSocket::textMessageReceived, this,
+                    [this, index](const QString& text) { onText(index, text); });
+            connect(socket, &QWebSocket::disconnected, this, [this, index, socket] {
+                closeCodes[index] = int(socket->closeCode());
+                clients[index] = nullptr;
+                subscriptions.removeIf([index](const Subscription& s) { return s.client == index; });
+            });
+        }
+    }
+
+    void Answer(int client, const QJsonValue& id, const QJsonValue& result)
+    {
+        QJsonObject answer{{"id", id}, {"jsonrpc", "2.0"}, {"result", result}};
+        Send(client, QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    }
+
+    void onText(int client, const QString& text)
+    {
+        frames.append({client, true, text});
+        const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+        const QString method = o.value("method").toString();
+        const QJsonObject params = o.value("params").toObject();
+        if (method == "irn_subscribe") {
+            if (answerSubscribeWithError) {
+                const QJsonObject error{{"id", o.value("id")},
+                                        {"jsonrpc", "2.0"},
+                                        {"error", QJsonObject{{"code", -32000}, {"message", "refused"}}}};
+                Send(client, QString::fromUtf8(QJsonDocument(error).toJson(QJsonDocument::Compact)));
+                return;
+            }
+            const QString id = QStringLiteral("sub%1").arg(nextSubscription++);
+            const QString topic = params.value("topic").toString();
+            subscriptions.append({client, id, topic});
+            Answer(client, o.value("id"), id);
+            for (qsizetype i = 0; i < kept.size();) {
+                if (kept.at(i).topic == topic && kept.at(i).sender != client) {
+                    const Kept k = kept.takeAt(i);
+                    Deliver(client, QString::number(1700000000000000000LL + nextDelivery++), id, topic, k.message,
+                            k.tag);
+                } else {
+                    ++i;
+                }
+            }
+        } else if (method == "irn_publish") {
+            Answer(client, o.value("id"), true);
+            bool delivered = false;
+            for (const Subscription& s : std::as_const(subscriptions))
+                if (s.client != client && s.topic == params.value("topic").toString() && clients.at(s.client)) {
+                    Deliver(s.client, QString::number(1700000000000000000LL + nextDelivery++), s.id, s.topic,
+                            params.value("message").toString(), params.value("tag").toInt());
+                    delivered = true;
+                }
+            if (!delivered)
+                kept.append({client, params.value("topic").toString(), params.value("message").toString(),
+                             params.value("tag").toInt()});
+        } else if (method == "irn_unsubscribe") {
+            subscriptions.removeIf([&](const Subscription& s) {
+                return s.client == client && s.id == params.value("id").toString();
+            });
+            Answer(client, o.value("id"), true);
+        }
+    }
+
+    QWebSocketServer server{QStringLiteral("test relay"), QWebSocketServer::SecureMode};
+    quint16 port_ = 0;
+};
+
+// The site: peer/wc2_peer.py as a child process. Call() writes one command
+// and waits for its answer; events (deliveries, close) collect in Events.
+class Peer {
+public:
+    bool Start()
+    {
+        process.setProgram(QStringLiteral("/usr/bin/python3"));
+        // The tests run in app/walletconnect.
+        const QString script = QFileInfo(QStringLiteral("tests/peer/wc2_peer.py")).absoluteFilePath();
+        if (!QFileInfo::exists(script))
+            return false;
+        process.setArguments({script});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        return process.waitForStarted(10000);
+    }
+    ~Peer()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+
+    QJsonObject Call(QJsonObject command)
+    {
+        const QString op = command.value("op").toString();
+        process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+        QJsonObject answer;
+        const bool got = QTest::qWaitFor(
+            [&] {
+                Read();
+                if (process.state() != QProcess::Running)
+                    return true;
+                for (int i = 0; i < answers.size(); ++i)
+                    if (answers.at(i).value("op").toString() == op) {
+                        answer = answers.takeAt(i);
+                        return true;
+                    }
+                return false;
+            },
+            30000);
+        if (!got)
+            answer.insert("error", "no answer to " + op);
+        return answer;
+    }
+    // Waits until `count` deliveries have arrived; all of them, in order.
+    QList<QJsonObject> Deliveries(int count, int timeoutMs = 20000)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                Read();
+                return Delivered().size() >= count;
+            },
+            timeoutMs);
+        return Delivered();
+    }
+    QList<QJsonObject> Delivered() const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject& e : events)
+            if (e.value("event").toString() == "delivery")
+                out.append(e);
+        return out;
+    }
+    void Read()
+    {
+        process.waitForReadyRead(10);
+        while (process.canReadLine()) {
+            const QJsonObject o = QJsonDocument::fromJson(process.readLine()).object();
+            (o.contains("event") ? events : answers).append(o);
+        }
+    }
+
+    QList<QJsonObject> events;
+
+private:
+    QProcess process;
+    QList<QJsonObject> answers;
+};
+
+}  // namespace apptest

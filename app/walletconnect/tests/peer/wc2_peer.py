@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""A WalletConnect version 2 site (the dApp side) for the program's tests: a
+second client of the test relay, driven by JSON lines on stdin; one JSON line
+per answer or event on stdout.
+
+Commands ("op"), each answered with {"op": ..., ...}:
+  connect   {"url", "ca"}               open the relay WebSocket (TLS, CA file)
+  subscribe {"topic"}                   irn_subscribe; answers "subscription"
+  key       {"topic", "key"}            remember a topic's symmetric key (hex)
+  keypair   {}                          a fresh X25519 key pair; answers "public"
+  agree     {"responder"}               the session key from our private key
+                                        and the wallet's "responderPublicKey";
+                                        remembers it; answers "symKey", "topic"
+  publish   {"topic", "message", "tag"} seals the text with the topic's key
+                                        and publishes it; answers "id"
+  verify    {"token"}                   checks a relay token's signature
+  seal      {"key", "message"}          an envelope, without the relay
+  open      {"key", "envelope"}         the opened text, or null
+Deliveries of the relay are acknowledged at once and reported as
+{"event": "delivery", "topic", "tag", "message": the opened text or null}.
+The process ends when stdin closes.
+"""
+
+import asyncio
+import json
+import os
+import ssl
+import sys
+import threading
+import time
+
+import websockets
+
+import wc2_crypto as c
+
+
+class Peer:
+    def __init__(self, loop):
+        self.loop = loop
+        self.ws = None
+        self.keys = {}
+        self.private = None
+        self.pending = {}
+        self.last_id = 0
+
+    def out(self, obj):
+        sys.stdout.write(json.dumps(obj, separators=(",", ":")) + "\n")
+        sys.stdout.flush()
+
+    def next_id(self):
+        self.last_id = max(int(time.time() * 1000) * 1000, self.last_id + 1)
+        return self.last_id
+
+    async def request(self, method, params):
+        rid = self.next_id()
+        fut = self.loop.create_future()
+        self.pending[rid] = fut
+        await self.ws.send(json.dumps({"id": rid, "jsonrpc": "2.0", "method": method, "params": params}))
+        return rid, await asyncio.wait_for(fut, 20)
+
+    async def receive(self):
+        try:
+            async for text in self.ws:
+                msg = json.loads(text)
+                if msg.get("method") == "irn_subscription":
+                    await self.ws.send(json.dumps({"id": msg["id"], "jsonrpc": "2.0", "result": True}))
+                    data = msg["params"]["data"]
+                    key = self.keys.get(data["topic"])
+                    opened = c.open_envelope(key, data["message"]) if key else None
+                    self.out({"event": "delivery", "topic": data["topic"], "tag": data.get("tag"),
+                              "message": opened})
+                elif msg.get("id") in self.pending:
+                    self.pending.pop(msg["id"]).set_result(msg)
+        except websockets.ConnectionClosed:
+            pass
+        self.out({"event": "closed"})
+
+    async def handle(self, cmd):
+        op = cmd["op"]
+        if op == "connect":
+            ctx = ssl.create_default_context(cafile=cmd["ca"])
+            self.ws = await websockets.connect(cmd["url"], ssl=ctx)
+            asyncio.ensure_future(self.receive())
+            return {}
+        if op == "subscribe":
+            _, answer = await self.request("irn_subscribe", {"topic": cmd["topic"]})
+            return {"subscription": answer.get("result")}
+        if op == "key":
+            self.keys[cmd["topic"]] = bytes.fromhex(cmd["key"])
+            return {}
+        if op == "keypair":
+            self.private = os.urandom(32)
+            return {"public": c.x25519_public(self.private).hex()}
+        if op == "agree":
+            sym, topic = c.derive(self.private, bytes.fromhex(cmd["responder"]))
+            self.keys[topic] = sym
+            return {"symKey": sym.hex(), "topic": topic}
+        if op == "publish":
+            envelope = c.seal(self.keys[cmd["topic"]], cmd["message"], os.urandom(12))
+            rid, _ = await self.request("irn_publish", {"topic": cmd["topic"], "message": envelope,
+                                                        "tag": cmd["tag"], "ttl": 300, "prompt": False})
+            return {"id": rid}
+        if op == "verify":
+            return c.verify_token(cmd["token"])
+        if op == "seal":
+            return {"envelope": c.seal(bytes.fromhex(cmd["key"]), cmd["message"], os.urandom(12))}
+        if op == "open":
+            return {"message": c.open_envelope(bytes.fromhex(cmd["key"]), cmd["envelope"])}
+        return {"error": "unknown op"}
+
+
+def main():
+    loop = asyncio.new_event_loop()
+    asyncio.set_event_loop(loop)
+    peer = Peer(loop)
+    lines = asyncio.Queue()
+
+    def read_stdin():
+        for line in sys.stdin:
+            loop.call_soon_threadsafe(lines.put_nowait, line)
+        loop.call_soon_threadsafe(lines.put_nowait, None)
+
+    threading.Thread(target=read_stdin, daemon=True).start()
+
+    async def run():
+        while True:
+            line = await lines.get()
+            if line is None:
+                return
+            if not line.strip():
+                continue
+            cmd = json.loads(line)
+            try:
+                answer = await peer.handle(cmd)
+            except Exception as e:  # reported to the test, which fails on it
+                answer = {"error": repr(e)}
+            answer["op"] = cmd["op"]
+            peer.out(answer)
+
+    loop.run_until_complete(run())
+
+
+if __name__ == "__main__":
+    main()

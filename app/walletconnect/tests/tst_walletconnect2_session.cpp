@@ -1,0 +1,639 @@
+// Version 2 with the relay and the site peer: the pairing link's connection
+// (token and query), the relay requests' exact texts, acknowledgements and
+// deliveries that are refused, the proposal's answers, the approval with its
+// settlement, the end, a drop mid-session, and a new pairing while the old
+// connection is still closing. The relay is a QWebSocketServer on 127.0.0.1
+// whose certificate comes from the local HTTPS server's per-run authority,
+// which only this test adds to the trusted ones.
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/tests/WalletConnect2TestSupport.h"
+#include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using apptest::Peer;
+using apptest::TestRelay;
+using apptest::TestWallet2;
+
+using Params = QHash<QString, QString>;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+QString randomHex(int bytes)
+{
+    QByteArray b(bytes, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), bytes / 4);
+    return QString::fromLatin1(b.toHex());
+}
+
+QString compact(const QJsonObject& o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject parsed(const QString& text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+}  // namespace
+
+class TestWalletConnect2Session : public QObject {
+    Q_OBJECT
+
+    apptest::WalletConnectWorld world;
+    TestRelay relay;
+    Peer peer;
+    apptest::RelayCertificates certificates;
+    QSslConfiguration systemDefault;
+
+    // One pairing in progress.
+    std::unique_ptr<TestWallet2> w;
+    QString pairing;
+    QString symKey;
+    int proposalId = 0;
+    QString sessionTopic;
+
+    std::unique_ptr<TestWallet2> makeWallet()
+    {
+        auto made = std::make_unique<TestWallet2>(world.lib.get(), world.currencies.get(), world.wallets.get(),
+                                                  world.parameters.get());
+        WalletConnect2::Settings settings;
+        settings.relayUrl = relay.Url();
+        settings.verifyUrl = QString::fromStdString(apptest::LibraryEnvironment::server()->Url(""));
+        made->setSettings(settings);
+        return made;
+    }
+
+    // The relay client the wallet connected last.
+    int walletClient() const
+    {
+        for (qsizetype i = relay.requestUrls.size() - 1; i >= 0; --i)
+            if (relay.requestUrls.at(i).hasQuery())
+                return int(i);
+        return -1;
+    }
+
+    // A pairing link's connection, subscribed to its topic, with the peer
+    // listening on it.
+    bool pair()
+    {
+        w = makeWallet();
+        pairing = randomHex(32);
+        symKey = randomHex(32);
+        const int clientsBefore = int(relay.clients.size());
+        if (!w->startSession(pairing, {{"relay-protocol", "irn"}, {"symKey", symKey}}))
+            return false;
+        if (!QTest::qWaitFor([&] { return w->subscriptions.size() == 1 && relay.clients.size() > clientsBefore; },
+                             kWait))
+            return false;
+        peer.Call({{"op", "key"}, {"topic", pairing}, {"key", symKey}});
+        return peer.Call({{"op", "subscribe"}, {"topic", pairing}}).contains("subscription");
+    }
+
+    QJsonObject proposal(const QString& peerPublic)
+    {
+        return QJsonObject{
+            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
+            {"proposer",
+             QJsonObject{{"publicKey", peerPublic},
+                         {"metadata", QJsonObject{{"name", "Example Site"},
+                                                  {"url", "unknown"},
+                                                  {"description", "d"},
+                                                  {"icons", QJsonArray{1, "https://site.example/a.png"}}}}}},
+            {"requiredNamespaces",
+             QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:1"}},
+                                                {"methods", QJsonArray{"personal_sign"}},
+                                                {"events", QJsonArray{"chainChanged"}}}}}},
+        };
+    }
+
+    void publish(const QString& topic, const QJsonObject& message, int tag)
+    {
+        peer.Call({{"op", "publish"}, {"topic", topic}, {"message", compact(message)}, {"tag", tag}});
+    }
+
+    QJsonObject request(int id, const QString& method, const QJsonValue& params)
+    {
+        return QJsonObject{{"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+    }
+
+    // Proposes, waits for the user's question and approves with the wallet
+    // model's Ethereum addresses; the peer subscribes to the session topic.
+    bool settle()
+    {
+        const QString peerPublic = peer.Call({{"op", "keypair"}}).value("public").toString();
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        proposalId = 1700000000000100 + QRandomGenerator::global()->bounded(1000);
+        const int delivered = int(peer.Delivered().size());
+        publish(pairing, request(proposalId, "wc_sessionPropose", proposal(peerPublic)), 1100);
+        if (!QTest::qWaitFor([&] { return asked.count() == 1; }, kWait))
+            return false;
+        auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+        required["eip155"].wallets[apptest::wallets::kEth] =
+            world.wallets->AddressesOfType(apptest::wallets::kEth);
+        w->nowMs = QDateTime::currentMSecsSinceEpoch();
+        w->sessionProposeReply(proposalId, pairing, true, required, {});
+        const QList<QJsonObject> answers = peer.Deliveries(delivered + 1);
+        if (answers.size() <= delivered)
+            return false;
+        const QJsonObject reply = parsed(answers.last().value("message").toString());
+        const QJsonObject agreed = peer.Call(
+            {{"op", "agree"}, {"responder", reply.value("result").toObject().value("responderPublicKey").toString()}});
+        sessionTopic = agreed.value("topic").toString();
+        return peer.Call({{"op", "subscribe"}, {"topic", sessionTopic}}).contains("subscription") &&
+               peer.Deliveries(delivered + 2).size() == delivered + 2;
+    }
+
+    QList<QJsonObject> walletFrames() const { return relay.From(walletClient()); }
+
+private slots:
+    void initTestCase()
+    {
+        world.Start();
+        systemDefault = QSslConfiguration::defaultConfiguration();
+        const QString ca = QString::fromStdString(apptest::LibraryEnvironment::server()->CaFile());
+        QSslConfiguration tls = systemDefault;
+        QVERIFY(tls.addCaCertificates(ca));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        certificates = apptest::RelayCertificates::FromCaFile(ca);
+        QVERIFY(relay.Start(certificates.leaf, certificates.key));
+        QVERIFY(peer.Start());
+        QVERIFY(!peer.Call({{"op", "connect"}, {"url", relay.Url()}, {"ca", ca}}).contains("error"));
+    }
+
+    void cleanupTestCase()
+    {
+        w.reset();
+        QSslConfiguration::setDefaultConfiguration(systemDefault);
+        world.Stop();
+    }
+
+    void cleanup() { w.reset(); }
+
+    // EIP-1328's version 2 example and the pairing-URI form with "methods"
+    // and "expiryTimestamp" connect; the query is exactly auth, then
+    // projectId; the first connection subscribes the pairing topic alone.
+    void pairingLinksConnect_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<Params>("params");
+        QTest::newRow("EIP-1328")
+            << "7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9"
+            << Params{{"relay-protocol", "irn"},
+                                       {"symKey", "587d5484ce2a2a6ee3ba1962fdd7e8588e06200c46823bd18fbd67def96ad303"},
+                                       {"methods", "[wc_sessionPropose],[wc_authRequest,wc_authBatchRequest]"},
+                                       {"expiryTimestamp", "1705934757"}};
+        QTest::newRow("without methods")
+            << "c9e6d30fb34afe70a15c14e9337ba8e4d5a35dd695c39b94884b0ee60c69d168"
+            << Params{{"relay-protocol", "irn"},
+                                       {"symKey", "7ff3e362f825ab868e20e767fe580d0311181632707e7c878cbeca0238d45b8b"}};
+    }
+    void pairingLinksConnect()
+    {
+        QFETCH(QString, topic);
+        QFETCH(Params, params);
+        w = makeWallet();
+        QVERIFY(w->checkSessionParameters(topic, params));
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
+        const qsizetype before = relay.clients.size();
+        QVERIFY(w->startSession(topic, params));
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 1, kWait);
+        QCOMPARE(relay.clients.size(), before + 1);
+        const QUrl url = relay.requestUrls.last();
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems().size(), 2);
+        QCOMPARE(query.queryItems().at(0).first, "auth");
+        QCOMPARE(query.queryItems().at(1).first, "projectId");
+        QCOMPARE(query.queryItems().at(1).second, "5b7e0c94da1f63e28c40b7a95d2e1c36");
+        QCOMPARE(url.path(), "/");
+        const QJsonObject verified = peer.Call({{"op", "verify"}, {"token", query.queryItems().at(0).second}});
+        QVERIFY(verified.value("valid").toBool());
+        QVERIFY(verified.value("claims").toString().contains("\"aud\":\"" + relay.Url() + "\""));
+        const QList<QJsonObject> sent = walletFrames();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(compact(sent.at(0)), QStringLiteral("{\"id\":%1,\"jsonrpc\":\"2.0\",\"method\":\"irn_subscribe\","
+                                                     "\"params\":{\"topic\":\"%2\"}}")
+                                          .arg(sent.at(0).value("id").toInteger())
+                                          .arg(topic));
+        QCOMPARE(w->subscriptions.values(), QStringList{topic});
+        QCOMPARE(states.at(0).at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_StartConnecting);
+        QCOMPARE(states.at(1).at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_ConnectionHadshake);
+    }
+
+    void linksThatDoNotConnect_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("IRN") << "IRN" << randomHex(32);
+        QTest::newRow("waku") << "waku" << randomHex(32);
+        QTest::newRow("no key") << "irn" << "";
+        QTest::newRow("key without hex digits") << "irn" << "zz";
+    }
+    void linksThatDoNotConnect()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(QString, key);
+        w = makeWallet();
+        const Params params{{"relay-protocol", protocol}, {"symKey", key}};
+        QVERIFY(!w->checkSessionParameters("abc", params));
+        const qsizetype before = relay.clients.size();
+        QVERIFY(!w->startSession("abc", params));
+        QTest::qWait(200);
+        QCOMPARE(relay.clients.size(), before);
+    }
+
+    // A relay whose certificate no trusted authority signed: no connection.
+    void untrustedRelayIsRefused()
+    {
+        TestRelay untrusted;
+        QVERIFY(untrusted.Start(certificates.untrustedLeaf, certificates.untrustedKey));
+        w = makeWallet();
+        auto settings = w->settings();
+        settings.relayUrl = untrusted.Url();
+        w->setSettings(settings);
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
+        QVERIFY(w->startSession(randomHex(32), {{"relay-protocol", "irn"}, {"symKey", randomHex(32)}}));
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
+        QTest::qWait(300);
+        QVERIFY(untrusted.frames.isEmpty());
+        for (const auto& s : states)
+            QVERIFY(s.at(0).value<TSInfo::WalletConnectStateE>() != TSInfo::WC_ConnectionHadshake);
+    }
+
+    // Ping: acknowledged true, answered true with tag 1115; an unknown
+    // method: acknowledged false, no answer.
+    void pingAndUnknownMethod()
+    {
+        QVERIFY(pair());
+        const int client = walletClient();
+        const int delivered = int(peer.Delivered().size());
+        publish(pairing, request(5, "wc_sessionPing", QJsonObject{}), 1114);
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("tag").toInt(), 1115);
+        QCOMPARE(got.last().value("message").toString(), "{\"id\":5,\"jsonrpc\":\"2.0\",\"result\":true}");
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 1, kWait);
+        const QJsonObject ack = relay.Acks(client).at(0).json();
+        QCOMPARE(relay.Acks(client).at(0).text,
+                 QStringLiteral("{\"id\":%1,\"jsonrpc\":\"2.0\",\"result\":true}").arg(ack.value("id").toInteger()));
+        // The publish request's exact text.
+        const QJsonObject publishRequest = relay.Requests(client, "irn_publish").last();
+        const QJsonObject params = publishRequest.value("params").toObject();
+        QCOMPARE(QStringList(params.keys()), (QStringList{"message", "prompt", "tag", "topic", "ttl"}));
+        QCOMPARE(params.value("prompt"), QJsonValue(false));
+        QCOMPARE(params.value("ttl").toInt(), 300);
+        QCOMPARE(params.value("topic").toString(), pairing);
+
+        publish(pairing, request(6, "wc_sessionFly", QJsonObject{}), 1114);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 2, kWait);
+        QCOMPARE(relay.Acks(client).at(1).json().value("result"), QJsonValue(false));
+        QTest::qWait(200);
+        QCOMPARE(peer.Delivered().size(), delivered + 1);
+    }
+
+    // Acknowledgements echo the relay's id: a string in quotes, 19 digits
+    // exactly; deliveries for an unknown subscription or another topic, or
+    // that do not open, get none.
+    void acknowledgementsAndRefusedDeliveries()
+    {
+        QVERIFY(pair());
+        const int client = walletClient();
+        const QString subscription = w->subscriptions.key(pairing);
+        const QString ping = w->encryptedPayload(pairing, compact(request(9, "wc_sessionPing", QJsonObject{})));
+        relay.Deliver(client, "\"relay-id-7\"", subscription, pairing, ping, 1114);
+        relay.Deliver(client, "9223372036854775806", subscription, pairing, ping, 1114);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 2, kWait);
+        QCOMPARE(relay.Acks(client).at(0).text, "{\"id\":\"relay-id-7\",\"jsonrpc\":\"2.0\",\"result\":true}");
+        QCOMPARE(relay.Acks(client).at(1).text,
+                 "{\"id\":9223372036854775806,\"jsonrpc\":\"2.0\",\"result\":true}");
+
+        relay.Deliver(client, "1", "sub-unknown", pairing, ping, 1114);
+        relay.Deliver(client, "2", subscription, "other-topic", ping, 1114);
+        relay.Deliver(client, "3", subscription, pairing, ping.left(20), 1114);
+        relay.Send(client, "{\"id\":4,\"jsonrpc\":\"2.0\",\"result\":true}");
+        relay.Deliver(client, "5", subscription, pairing, ping, 1114);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 3, kWait);
+        QCOMPARE(relay.Acks(client).at(2).json().value("id").toInteger(), 5);
+    }
+
+    // A relay that refuses the subscription: no subscription is recorded,
+    // so nothing delivered for the topic is taken.
+    void refusedSubscription()
+    {
+        relay.answerSubscribeWithError = true;
+        w = makeWallet();
+        const QString topic = randomHex(32);
+        const QString key = randomHex(32);
+        const qsizetype before = relay.clients.size();
+        QVERIFY(w->startSession(topic, {{"relay-protocol", "irn"}, {"symKey", key}}));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.clients.size(), before + 1, kWait);
+        const int client = walletClient();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(client, "irn_subscribe").size(), 1, kWait);
+        QTest::qWait(200);
+        relay.answerSubscribeWithError = false;
+        QVERIFY(w->subscriptions.isEmpty());
+        const QString ping = w->encryptedPayload(topic, compact(request(1, "wc_sessionPing", QJsonObject{})));
+        relay.Deliver(client, "77", "sub-any", topic, ping, 1114);
+        QTest::qWait(200);
+        QVERIFY(relay.Acks(client).isEmpty());
+    }
+
+    // The proposal's codes: the peer gets the error with "See error code"
+    // under tag 1101, and the session ends.
+    void refusedProposals_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("code");
+        QTest::newRow("relays empty") << "relays-empty" << 1005;
+        QTest::newRow("protocol IRN") << "relays-IRN" << 1005;
+        QTest::newRow("no metadata url") << "no-url" << 1005;
+        QTest::newRow("unknown required chain") << "unknown-chain" << 5100;
+    }
+    void refusedProposals()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, code);
+        QVERIFY(pair());
+        const int client = walletClient();
+        QJsonObject params = proposal(peer.Call({{"op", "keypair"}}).value("public").toString());
+        if (change == "relays-empty")
+            params["relays"] = QJsonArray{};
+        if (change == "relays-IRN")
+            params["relays"] = QJsonArray{QJsonObject{{"protocol", "IRN"}}};
+        if (change == "no-url") {
+            QJsonObject proposer = params["proposer"].toObject();
+            QJsonObject metadata = proposer["metadata"].toObject();
+            metadata.remove("url");
+            proposer["metadata"] = metadata;
+            params["proposer"] = proposer;
+        }
+        if (change == "unknown-chain")
+            params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}}}};
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        const int delivered = int(peer.Delivered().size());
+        publish(pairing, request(11, "wc_sessionPropose", params), 1100);
+        // The answer, then the end's two deletes on the pairing topic.
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 3);
+        QCOMPARE(got.size(), delivered + 3);
+        QCOMPARE(got.at(delivered).value("tag").toInt(), 1101);
+        QCOMPARE(parsed(got.at(delivered + 1).value("message").toString()).value("method").toString(),
+                 "wc_pairingDelete");
+        QCOMPARE(got.at(delivered).value("message").toString(),
+                 QStringLiteral("{\"error\":{\"code\":%1,\"message\":\"See error code\"},\"id\":11,\"jsonrpc\":\"2.0\"}")
+                     .arg(code));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        QCOMPARE(relay.Acks(client).first().json().value("result"), QJsonValue(false));
+        QCOMPARE(errors.count() > 0, code == 5100);
+        if (code == 5100)
+            QCOMPARE(errors.last().at(0).toString(), "Connection request contains an unknown currency");
+    }
+
+    void rejection()
+    {
+        QVERIFY(pair());
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        const int delivered = int(peer.Delivered().size());
+        publish(pairing,
+                request(12, "wc_sessionPropose", proposal(peer.Call({{"op", "keypair"}}).value("public").toString())),
+                1100);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QCOMPARE(asked.at(0).at(2).toString(), "Example Site");
+        QCOMPARE(asked.at(0).at(4).toStringList(), QStringList{"https://site.example/a.png"});
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
+        w->sessionProposeReply(12, pairing, false, {}, {});
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("tag").toInt(), 1101);
+        QCOMPARE(got.last().value("message").toString(),
+                 "{\"error\":{\"code\":5002,\"message\":\"User rejected methods.\"},\"id\":12,\"jsonrpc\":\"2.0\"}");
+    }
+
+    // A site key the agreement cannot use is answered with 7000.
+    void unusableSiteKey()
+    {
+        QVERIFY(pair());
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        const int delivered = int(peer.Delivered().size());
+        publish(pairing, request(13, "wc_sessionPropose", proposal(QString(64, '0'))), 1100);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        w->sessionProposeReply(13, pairing, true, {}, {});
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("message").toString(),
+                 "{\"error\":{\"code\":7000,\"message\":\"Key generation error.\"},\"id\":13,\"jsonrpc\":\"2.0\"}");
+        QVERIFY(w->sessionTopics.isEmpty());
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
+    }
+
+    // Approval: subscribe, 1101, 1102 in order; the settlement's content;
+    // the settlement's answer; then the end with six messages and close 1000.
+    void approvalSettlementAndEnd()
+    {
+        QVERIFY(pair());
+        const int client = walletClient();
+        const qsizetype framesBefore = walletFrames().size();
+        QVERIFY(settle());
+        const QList<QJsonObject> sent = walletFrames().mid(framesBefore);
+        QList<QJsonObject> requests;
+        for (const QJsonObject& o : sent)
+            if (o.contains("method"))
+                requests.append(o);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.at(0).value("method").toString(), "irn_subscribe");
+        QCOMPARE(requests.at(0).value("params").toObject().value("topic").toString(), sessionTopic);
+        QCOMPARE(requests.at(1).value("params").toObject().value("tag").toInt(), 1101);
+        QCOMPARE(requests.at(1).value("params").toObject().value("topic").toString(), pairing);
+        QCOMPARE(requests.at(2).value("params").toObject().value("tag").toInt(), 1102);
+        QCOMPARE(requests.at(2).value("params").toObject().value("topic").toString(), sessionTopic);
+
+        const QList<QJsonObject> delivered = peer.Delivered();
+        const QJsonObject reply = parsed(delivered.at(delivered.size() - 2).value("message").toString());
+        const QJsonObject settleRequest = parsed(delivered.last().value("message").toString());
+        QCOMPARE(settleRequest.value("method").toString(), "wc_sessionSettle");
+        const QJsonObject params = settleRequest.value("params").toObject();
+        QCOMPARE(params.value("expiry").toInteger(), w->nowMs / 1000 + 604800);
+        QCOMPARE(params.value("controller").toObject().value("publicKey"),
+                 reply.value("result").toObject().value("responderPublicKey"));
+        QCOMPARE(params.value("relay").toObject().value("protocol").toString(), "irn");
+        const QJsonObject eip155 = params.value("namespaces").toObject().value("eip155").toObject();
+        QStringList expected;
+        for (const QString& a : world.wallets->AddressesOfType(apptest::wallets::kEth))
+            expected.append("eip155:1:0x" + a);
+        QStringList accounts;
+        for (const QJsonValue v : eip155.value("accounts").toArray())
+            accounts.append(v.toString());
+        accounts.sort();
+        expected.sort();
+        QCOMPARE(accounts, expected);
+        QCOMPARE(eip155.value("methods").toArray(), QJsonArray{"personal_sign"});
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Connected);
+
+        // The site accepts the settlement: acknowledged true.
+        const int acks = int(relay.Acks(client).size());
+        publish(sessionTopic, QJsonObject{{"id", settleRequest.value("id")}, {"jsonrpc", "2.0"}, {"result", true}},
+                1103);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(true));
+
+        const qsizetype beforeEnd = walletFrames().size();
+        w->endSession();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        const QList<QJsonObject> endFrames = walletFrames().mid(beforeEnd);
+        QCOMPARE(endFrames.size(), 6);
+        QSet<qint64> ids;
+        for (const QJsonObject& o : endFrames)
+            ids.insert(o.value("id").toInteger());
+        QCOMPARE(ids.size(), 6);
+        QCOMPARE(relay.Requests(client, "irn_unsubscribe").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
+        QVERIFY(w->confirmedWallets.isEmpty());
+        QVERIFY(w->topicKeys.isEmpty());
+        // The peer hears both deletes on both topics.
+        const QList<QJsonObject> heard = peer.Deliveries(delivered.size() + 4);
+        QStringList methods;
+        for (qsizetype i = delivered.size(); i < heard.size(); ++i)
+            methods.append(parsed(heard.at(i).value("message").toString()).value("method").toString());
+        QCOMPARE(methods.count("wc_pairingDelete"), 2);
+        QCOMPARE(methods.count("wc_sessionDelete"), 2);
+    }
+
+    // The pairing topic (its key may have been seen in the QR code) carries
+    // proposals only; a settled session's topic carries no proposal.
+    void topicsCarryTheirOwnMethods()
+    {
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = walletClient();
+        const int acks = int(relay.Acks(client).size());
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        publish(pairing, request(21, "wc_sessionDelete", QJsonObject{{"code", 6000}, {"message", "bye"}}), 1112);
+        publish(sessionTopic, request(22, "wc_sessionPropose", proposal(QString(64, '1'))), 1100);
+        publish(pairing, request(23, "wc_sessionRequest", QJsonObject{}), 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 3, kWait);
+        for (int i = acks; i < acks + 3; ++i)
+            QCOMPARE(relay.Acks(client).at(i).json().value("result"), QJsonValue(false));
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Connected);
+        QCOMPARE(relay.closeCodes.at(client), -1);
+
+        // The session topic's delete ends it, answered first with 1113.
+        const int delivered = int(peer.Delivered().size());
+        publish(sessionTopic, request(24, "wc_sessionDelete", QJsonObject{{"code", "6000"}, {"message", "bye"}}),
+                1112);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.at(delivered).value("tag").toInt(), 1113);
+        QCOMPARE(got.at(delivered).value("message").toString(), "{\"id\":24,\"jsonrpc\":\"2.0\",\"result\":true}");
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(false));
+    }
+
+    // The site refuses the settlement: the session ends unacknowledged.
+    void refusedSettlement()
+    {
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = walletClient();
+        const int acks = int(relay.Acks(client).size());
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        publish(sessionTopic, QJsonObject{{"id", 1}, {"jsonrpc", "2.0"}, {"result", false}}, 1103);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        QCOMPARE(relay.Acks(client).size(), acks);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), "Remote server doesn't support proposed wallets");
+    }
+
+    // A drop mid-session: a new connection after a pause, with a new token
+    // of the same identity, both topics subscribed again, keys kept.
+    void dropMidSessionReconnects()
+    {
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = walletClient();
+        const QString firstToken = QUrlQuery(relay.requestUrls.at(client)).queryItemValue("auth");
+        QElapsedTimer timer;
+        timer.start();
+        relay.Drop(client);
+        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > client, kWait);
+        QVERIFY(timer.elapsed() >= 900);
+        const int again = walletClient();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(again, "irn_subscribe").size(), 2, kWait);
+        const auto subscribes = relay.Requests(again, "irn_subscribe");
+        QSet<QString> topics{subscribes.at(0).value("params").toObject().value("topic").toString(),
+                             subscribes.at(1).value("params").toObject().value("topic").toString()};
+        QCOMPARE(topics, (QSet<QString>{pairing, sessionTopic}));
+        QVERIFY(subscribes.at(1).value("id").toInteger() - subscribes.at(0).value("id").toInteger() >= 1000);
+
+        const QString secondToken = QUrlQuery(relay.requestUrls.at(again)).queryItemValue("auth");
+        QVERIFY(firstToken != secondToken);
+        const auto claims = [&](const QString& token) {
+            return parsed(peer.Call({{"op", "verify"}, {"token", token}}).value("claims").toString());
+        };
+        QCOMPARE(claims(firstToken).value("iss"), claims(secondToken).value("iss"));
+        QVERIFY(claims(firstToken).value("sub") != claims(secondToken).value("sub"));
+        QVERIFY(peer.Call({{"op", "verify"}, {"token", secondToken}}).value("valid").toBool());
+
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 2, kWait);
+        const int delivered = int(peer.Delivered().size());
+        publish(sessionTopic, request(31, "wc_sessionPing", QJsonObject{}), 1114);
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("message").toString(), "{\"id\":31,\"jsonrpc\":\"2.0\",\"result\":true}");
+    }
+
+    // Attempts that fail wait twice as long each time: 1 s after the drop,
+    // then 2 s, so a relay back after 1.5 s is reached only at about 3 s.
+    void reconnectionBacksOff()
+    {
+        QVERIFY(pair());
+        const int client = walletClient();
+        QElapsedTimer timer;
+        timer.start();
+        relay.StopListening();
+        relay.Drop(client);
+        QTest::qWait(1500);
+        QVERIFY(relay.ListenAgain());
+        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > client, kWait);
+        QVERIFY2(timer.elapsed() >= 2800, qPrintable(QString::number(timer.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{pairing}, kWait);
+    }
+
+    // A new pairing while connected: the old connection's disconnection,
+    // however late, leaves the new pairing's key and subscription alone.
+    void newPairingWhileConnected()
+    {
+        QVERIFY(pair());
+        const int oldClient = walletClient();
+        const QString second = randomHex(32);
+        const QString secondKey = randomHex(32);
+        QVERIFY(w->startSession(second, {{"relay-protocol", "irn"}, {"symKey", secondKey}}));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(oldClient), 1000, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > oldClient, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{second}, kWait);
+        QTest::qWait(300);
+        QCOMPARE(w->topicKeys.value(second).symKey, QByteArray::fromHex(secondKey.toLatin1()));
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ConnectionHadshake);
+        // The site of the new link is heard.
+        peer.Call({{"op", "key"}, {"topic", second}, {"key", secondKey}});
+        peer.Call({{"op", "subscribe"}, {"topic", second}});
+        const int delivered = int(peer.Delivered().size());
+        publish(second, request(41, "wc_sessionPing", QJsonObject{}), 1114);
+        QCOMPARE(peer.Deliveries(delivered + 1).size(), delivered + 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestWalletConnect2Session>(argc, argv);
+}
+
+#include "tst_walletconnect2_session.moc"
