@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -30,7 +29,6 @@
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSSplashScreen.h"
 
-Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
 
 namespace {
 

@@ -5,16 +5,13 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "app/shell/quick/TSQuickTypes.h"
 #include "gui/tests/harness/Harness.h"
 
-Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
 
 class Setup : public QObject {
   Q_OBJECT
@@ -25,18 +22,6 @@ public slots:
   void applicationAvailable() {
     registerQuickTypes();
     harness::RegisterTypes();
-    // Qt 6.4 refuses a module's plugin once types have joined its name, and
-    // protects the name once the plugin has loaded; the program's C++ types
-    // must join it, so they come first, and the plugin's one refusal, which
-    // marks it loaded for the process, is taken here by a throw-away import
-    // rather than by the first test file. The module's plugin registers
-    // nothing but the module's version.
-    {
-      QQmlEngine engine;
-      engine.addImportPath(QStringLiteral(":/"));
-      QQmlComponent module(&engine);
-      module.setData("import com.quennic.tessaro 1.0\nimport QtQml\nQtObject {}", QUrl());
-    }
   }
 
   void qmlEngineAvailable(QQmlEngine* engine) {

@@ -11,7 +11,6 @@
 #include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <atomic>
 #include <thread>
@@ -22,7 +21,6 @@
 #include "app/testing/LibraryEnvironment.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
-Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
 
 using apptest::LibraryEnvironment;
 using roottest::logOf;

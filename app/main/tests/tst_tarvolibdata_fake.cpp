@@ -4,13 +4,11 @@
 
 #include <QLocalSocket>
 #include <QQmlComponent>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "app/main/tests/TarvoLibDataSupport.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 
-Q_IMPORT_QML_PLUGIN(com_quennic_tessaroPlugin)
 
 class TestTarvoLibDataFailedStart : public QObject {
     Q_OBJECT
