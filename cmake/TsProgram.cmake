@@ -46,7 +46,12 @@ endfunction()
 # in its own source file, yet moc follows every include it finds, Qt's whole
 # QtCore and QtTest among them, which took about 6 of the 7 CPU seconds of a
 # test's AUTOMOC step. The test programs' moc runs without include paths: the
-# same code for the same source, in a fraction of a second.
+# same code for the same source, in a fraction of a second. Only where that
+# holds: moc tells a pointer to a QObject class in a slot's or signal's
+# arguments (registered for queued and QML calls) only from the class's
+# header, so a test whose own class takes one (gui/tests/tst_qml.cpp) keeps
+# Qt's moc. ts_program_tests and the chart tests use it; a test of
+# ts_program_test alone does not.
 if(TS_BUILD_TESTS)
   get_target_property(ts_moc Qt6::moc IMPORTED_LOCATION)
   set(TS_TEST_MOC ${PROJECT_BINARY_DIR}/ts-test-moc.sh)
@@ -89,7 +94,6 @@ function(ts_program_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tessaro_testenv_${ARG_LIBRARY} Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -O0)
-  set_target_properties(${name} PROPERTIES AUTOMOC_EXECUTABLE ${TS_TEST_MOC})
   if(ARG_PCH_FROM)
     target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
   endif()
@@ -155,6 +159,7 @@ function(ts_program_tests folder)
     endif()
     ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels}
       PCH_FROM ${pch_${library}})
+    set_target_properties(${stem} PROPERTIES AUTOMOC_EXECUTABLE ${TS_TEST_MOC})
     if(stem MATCHES "_threads$" AND TS_TSAN AND EXISTS ${folder}/${stem}.tsan)
       set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT
         "TSAN_OPTIONS=halt_on_error=1:suppressions=${folder}/${stem}.tsan")
