@@ -1,16 +1,92 @@
-# ts_program_test(<name> SOURCES ... [LIBRARY real|fake] [LIBS ...] [LABELS ...])
+# Precompiled headers for the program's Qt Test programs. Qt's headers take
+# most of a test program's compile time; each folder's tests share one
+# precompiled header per library they run against (see ts_program_tests).
+# Clang only: g++ builds (the ThreadSanitizer run) build few of the program's
+# tests, where the large g++ header files would not pay.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ts_pch_default ON)
+else()
+  set(ts_pch_default OFF)
+endif()
+option(TS_PCH "Precompiled headers for the program's tests" ${ts_pch_default})
+
+# What nearly every program test includes: Qt Test and Qt Core whole, the
+# gateway to the library and the test support of app/testing.
+set(TS_PROGRAM_TEST_PCH <QtTest> <QSignalSpy> <QAbstractItemModelTester> <QJsonArray> <QJsonDocument>
+  <QJsonObject> <memory> <string> <vector>
+  ${PROJECT_SOURCE_DIR}/app/core/TSLib.h ${PROJECT_SOURCE_DIR}/app/core/MetaTypes.h
+  ${PROJECT_SOURCE_DIR}/app/testing/LibraryEnvironment.h ${PROJECT_SOURCE_DIR}/app/testing/QueuedSpy.h
+  ${PROJECT_SOURCE_DIR}/app/testing/WorkerWaits.h)
+
+# ts_test_pch(<holder> LIBS ... HEADERS ...)
+#
+# The target that builds one precompiled header for test programs that reuse
+# it (target_precompile_headers(REUSE_FROM)). Clang accepts a precompiled
+# header only where the compile options and definitions are the same, so the
+# holder is compiled at the tests' level and linked to the same libraries
+# (Qt's QT_*_LIB definitions come from them). It is an object library, built
+# but never linked: Qt makes its users position-independent code (-fPIC
+# last), executables and libraries alike.
+function(ts_test_pch holder)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own object.\n")
+  add_library(${holder} OBJECT ${source})
+  target_link_libraries(${holder} PRIVATE ${ARG_LIBS})
+  target_include_directories(${holder} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${holder} PRIVATE -O0)
+  # The header files' times are left out of the precompiled header, so that
+  # the compiler cache can hand one to a fresh clone whose files are newer.
+  target_compile_options(${holder} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# moc for the test programs. A test's meta-object code comes from the class
+# in its own source file, yet moc follows every include it finds, Qt's whole
+# QtCore and QtTest among them, which took about 6 of the 7 CPU seconds of a
+# test's AUTOMOC step. The test programs' moc runs without include paths: the
+# same code for the same source, in a fraction of a second. Only where that
+# holds: moc tells a pointer to a QObject class in a slot's or signal's
+# arguments (registered for queued and QML calls) only from the class's
+# header, so a test whose own class takes one (gui/tests/tst_qml.cpp) keeps
+# Qt's moc. ts_program_tests and the chart tests use it; a test of
+# ts_program_test alone does not.
+if(TS_BUILD_TESTS)
+  get_target_property(ts_moc Qt6::moc IMPORTED_LOCATION)
+  set(TS_TEST_MOC ${PROJECT_BINARY_DIR}/ts-test-moc.sh)
+  file(CONFIGURE OUTPUT ${TS_TEST_MOC} @ONLY CONTENT [=[#!/bin/sh
+# moc without the include paths (cmake/TsProgram.cmake: TS_TEST_MOC).
+skip=
+for a do
+  shift
+  if [ -n "$skip" ]; then skip=; continue; fi
+  case $a in
+    -I) skip=1; continue ;;
+    -I*) continue ;;
+  esac
+  set -- "$@" "$a"
+done
+exec "@ts_moc@" "$@"
+]=])
+  file(CHMOD ${TS_TEST_MOC} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+endif()
+
+# ts_program_test(<name> SOURCES ... [LIBRARY real|fake] [LIBS ...] [LABELS ...] [PCH_FROM <holder>])
 #
 # One Qt Test program of the program's back end. LIBRARY chooses what plays
 # libtarvolib: "real" (default) is the library's test build with the simulated
 # device and the local HTTPS services (app/testing/LibraryEnvironment.h);
 # "fake" is the small stand-in with the same exports (app/testing/fakelib)
 # for what the real one cannot be made to do on demand. The test's source is
-# the same either way.
+# the same either way. PCH_FROM names a ts_test_pch holder whose precompiled
+# header the test reuses.
 function(ts_program_test name)
   if(NOT TS_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LIBRARY" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LIBRARY;PCH_FROM" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LIBRARY)
     set(ARG_LIBRARY real)
   endif()
@@ -18,6 +94,9 @@ function(ts_program_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tessaro_testenv_${ARG_LIBRARY} Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -O0)
+  if(ARG_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
+  endif()
   if(ARG_LIBRARY STREQUAL "real")
     # The simulated device's hid_* functions in the program are the ones the
     # library binds to.
@@ -31,10 +110,11 @@ function(ts_program_test name)
   ts_label_targets(${name} program ${ARG_LABELS})
 endfunction()
 
-# ts_program_tests(<folder> [LIBS ...])
+# ts_program_tests(<folder> [LIBS ...] [PCH <header>...])
 #
 # Every tst_<name>.cpp of a tests/ folder becomes one test; a name ending in
-# "_fake" runs against the fake library. The program's tests stay out of the
+# "_fake" runs against the fake library. PCH adds headers of the folder's own
+# to the precompiled header its tests share (TS_PROGRAM_TEST_PCH). The program's tests stay out of the
 # ThreadSanitizer build: Debian's Qt is not instrumented, so the locks of its
 # event queue are invisible and every queued signal would read as a race. A
 # name ending in "_threads" is the exception: a test whose threads meet on
@@ -44,8 +124,29 @@ function(ts_program_tests folder)
   if(NOT TS_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${folder}/tst_*.cpp)
+  # One precompiled header per library the folder's tests run against.
+  get_filename_component(area ${folder} DIRECTORY)
+  get_filename_component(area ${area} NAME)
+  set(pch_real)
+  set(pch_fake)
+  if(TS_PCH)
+    foreach(test IN LISTS tests)
+      set(library real)
+      if(test MATCHES "_fake[^/]*$")
+        set(library fake)
+      endif()
+      if(NOT pch_${library})
+        set(pch_${library} ts_pch_${area}_${library})
+        set(libs ${ARG_LIBS} tessaro_testenv_${library} Qt6::Test)
+        if(library STREQUAL "real")
+          list(APPEND libs ts_simdevice)
+        endif()
+        ts_test_pch(${pch_${library}} LIBS ${libs} HEADERS ${TS_PROGRAM_TEST_PCH} ${ARG_PCH})
+      endif()
+    endforeach()
+  endif()
   foreach(test IN LISTS tests)
     get_filename_component(stem ${test} NAME_WE)
     set(library real)
@@ -56,7 +157,9 @@ function(ts_program_tests folder)
     if(stem MATCHES "_threads$")
       set(labels threads)
     endif()
-    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels})
+    ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels}
+      PCH_FROM ${pch_${library}})
+    set_target_properties(${stem} PROPERTIES AUTOMOC_EXECUTABLE ${TS_TEST_MOC})
     if(stem MATCHES "_threads$" AND TS_TSAN AND EXISTS ${folder}/${stem}.tsan)
       set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT
         "TSAN_OPTIONS=halt_on_error=1:suppressions=${folder}/${stem}.tsan")
