@@ -143,3 +143,9 @@ set(TS_TEST_ENVIRONMENT OFF)
 # the warning shown when such a currency is selected (scheme, host, an
 # optional port and path, no trailing "/"). Empty leaves the link out.
 set(TS_REMOVED_CURRENCY_ARTICLE_URL "")
+
+# The maker's web site and the address of the product's icon image, which a
+# WalletConnect session shows the connected site as this wallet's identity
+# (scheme, host, an optional port and path, no trailing "/").
+set(TS_MAKER_SITE_URL "https://www.quennic.com")
+set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")

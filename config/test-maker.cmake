@@ -76,3 +76,9 @@ set(TS_TEST_ENVIRONMENT ON)
 # The withdrawn-currency article of the test builds: a host that never
 # resolves, since tests only look at the link.
 set(TS_REMOVED_CURRENCY_ARTICLE_URL "https://support.invalid/withdrawn-currencies")
+
+# The maker's web site and the address of the product's icon image, which a
+# WalletConnect session shows the connected site as this wallet's identity
+# (scheme, host, an optional port and path, no trailing "/").
+set(TS_MAKER_SITE_URL "https://www.quennic.com")
+set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")

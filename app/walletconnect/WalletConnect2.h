@@ -37,6 +37,7 @@
 
 #include "app/core/Downloader.h"
 #include "app/walletconnect/WalletConnectBase.h"
+#include "config/MakerConfig.h"
 
 class WalletConnect2 : public WalletConnectBase {
     Q_OBJECT
@@ -52,9 +53,9 @@ public:
         // The attestation service's "https://" address, without path.
         QString verifyUrl = QStringLiteral("https://verify.walletconnect.com");
         // The maker's web site and the product's icon, as the settlement
-        // names this wallet to the site.
-        QString makerUrl = QStringLiteral("https://www.quennic.com");
-        QString makerIcon = QStringLiteral("https://www.quennic.com/tessaro/icon.png");
+        // names this wallet to the site: the build's own values.
+        QString makerUrl = QStringLiteral(MAKER_SITE_URL);
+        QString makerIcon = QStringLiteral(MAKER_ICON_URL);
     };
 
     // The key record of one topic; an unset field is empty. The bytes are
