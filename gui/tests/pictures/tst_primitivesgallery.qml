@@ -232,6 +232,9 @@ Item {
             probe(image, 10 + 50, 400 + 99, "#0000ff", 0.06)
             probe(image, 130 + 99, 400 + 50, "#ff0000", 0.06)
             probe(image, 130 + 0, 400 + 50, "#0000ff", 0.06)
+            // The shadow lies below a panel unless dropShaddow is false.
+            verify(lightness(image, 380 + 80, 400 + 100 + 4) < 2.9, "no shadow below the panel")
+            probe(image, 10 + 50, 400 + 100 + 4, root.paper)
         }
 
         function test_b_cachedMaskFreezes() {
