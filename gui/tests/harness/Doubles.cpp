@@ -1,9 +1,11 @@
 #include "gui/tests/harness/Doubles.h"
 
+#include <QMutexLocker>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
+#include "app/shell/Gradient.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -156,4 +158,16 @@ TSInfo::WalletTypeE ApplicationDouble::parentType(TSInfo::WalletTypeE x) const
 void ApplicationDouble::debugLog(TSInfo::DebugLevelE level, const QString& message)
 {
     record(QStringLiteral("debugLog"), {int(level), message});
+}
+
+bool ApplicationDouble::makeGradient(int width, int height, double rotation, QString fromCol, QString toCol,
+                                     bool dithered, QString id)
+{
+    record(QStringLiteral("makeGradient"), {width, height, rotation, fromCol, toCol, dithered, id});
+    const QImage image = makeGradientImage(width, height, rotation, fromCol, toCol, dithered);
+    if (image.isNull())
+        return false;
+    QMutexLocker lock(&gradientImagesLock_);
+    gradientImages_.insert(id, image);
+    return true;
 }

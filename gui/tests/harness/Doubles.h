@@ -6,7 +6,10 @@
 // helpers and the device model's selection, each recording the calls the
 // interface makes on it.
 
+#include <QHash>
+#include <QImage>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -82,8 +85,9 @@ private:
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
-// foundation table), the few constant properties the interface reads, and a
-// record of debugLog.
+// foundation table), the few constant properties the interface reads, a
+// record of debugLog, and makeGradient drawing with the real filler into the
+// store that the engine's "gradients" provider serves (each call recorded).
 class ApplicationDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool capsEnabled MEMBER capsEnabled_ NOTIFY capsEnabledChanged)
@@ -96,7 +100,11 @@ public:
     Q_INVOKABLE TSInfo::BaseTypeE baseType(TSInfo::WalletTypeE x) const;
     Q_INVOKABLE TSInfo::WalletTypeE parentType(TSInfo::WalletTypeE x) const;
     Q_INVOKABLE void debugLog(TSInfo::DebugLevelE level, const QString& message);
+    Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
+                                  QString id);
     Q_INVOKABLE bool isMobile() const { return false; }
+    QHash<QString, QImage>* gradientStore() { return &gradientImages_; }
+    QRecursiveMutex* gradientLock() { return &gradientImagesLock_; }
     QString versionNumber() const { return QStringLiteral("3.303.2026.0720"); }
     bool isRelease() const { return false; }
 
@@ -107,6 +115,8 @@ signals:
 private:
     bool capsEnabled_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
+    QHash<QString, QImage> gradientImages_;
+    QRecursiveMutex gradientImagesLock_;
 };
 
 // TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated.

@@ -13,6 +13,7 @@
 #include "app/core/TSInfo.h"
 #include "app/core/TSSettings.h"
 #include "app/core/TSValue.h"
+#include "app/shell/ImageProviders.h"
 #include "app/shell/TSThemes.h"
 #include "gui/tests/harness/Doubles.h"
 
@@ -80,7 +81,11 @@ void Install(QQmlEngine* engine)
     offer("TSCurrencies", new RowModelDouble);
     offer("TSFiatCurrencies", new RowModelDouble);
     offer("TSWallets", new RowModelDouble);
-    offer("TSApplication", new ApplicationDouble);
+    auto* application = new ApplicationDouble;
+    offer("TSApplication", application);
+    // The gradient panels read what makeGradient stored, as in the program.
+    engine->addImageProvider(QStringLiteral("gradients"),
+                             new BackupImageProvider(application->gradientStore(), application->gradientLock()));
     offer("TSThemes", new TSThemes(nullptr, nullptr));
     offer("TSNFTs", new RowModelDouble);
     offer("TestSupport", new TestSupport);

@@ -1,0 +1,22 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The interface's common text: Montserrat Regular in the theme's text colour,
+// sized by the user's text zoom, never read as markup unless a caller asks.
+Text {
+    property real pixelSize: 18
+    property bool italic: false
+    property bool bold: false
+
+    font.family: Style.monte.font.family
+    font.weight: Style.monte.font.weight
+    font.styleName: Style.monte.font.styleName
+    font.italic: italic
+    font.bold: bold
+    // An int property drops the fraction, as every size of the interface does.
+    font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor) || 0
+    textFormat: Text.PlainText
+    renderType: Text.NativeRendering
+    renderTypeQuality: Text.VeryHighRenderTypeQuality
+    color: Colors.white
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The spinner of buttons, popup titles and images: a square ring of dots in
+// one colour that fades in and out with isBusy.
+TSQuickBusyIndicator {
+    id: indicator
+    property bool isBusy: false
+    property int size: 48
+    property color busyColor: "white"
+
+    implicitWidth: size
+    implicitHeight: size
+    width: size
+    height: size
+    palette.text: busyColor
+    palette.dark: busyColor
+    fill: palette.dark
+    pen: Colors.transparent
+    running: isBusy
+    opacity: running ? 1 : 0
+    transformOrigin: Item.TopLeft
+
+    Behavior on opacity {
+        OpacityAnimator { duration: 250; easing.type: Easing.Linear }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// The interface's one masking element: shows `source` only where
+// `maskSource` is opaque (or, inverted, only where it is transparent). Both
+// items are captured off screen and left out of normal drawing. Until the
+// program moves to a Qt with Qt Quick Effects this is one of the two files
+// naming an effect; the software renderer, which draws no effects, gets the
+// source plain. Without both a source item and a mask item nothing is drawn.
+Item {
+    id: root
+    property var source
+    property var maskSource
+    property bool inverted: false
+    property bool cached: false
+
+    readonly property Item sourceItem: root.source instanceof Item ? root.source : null
+    readonly property Item maskItem: root.maskSource instanceof Item ? root.maskSource : null
+    readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+    readonly property bool drawing: sourceItem !== null && maskItem !== null
+
+    ShaderEffectSource {
+        id: srcTex
+        sourceItem: root.sourceItem
+        hideSource: true
+        recursive: true
+        live: !root.cached
+        // Only the software renderer shows the capture itself.
+        width: root.software ? root.width : 0
+        height: root.software ? root.height : 0
+        visible: root.software && root.drawing
+    }
+
+    ShaderEffectSource {
+        id: maskTex
+        sourceItem: root.maskItem
+        hideSource: true
+        recursive: true
+        live: !root.cached
+        width: 0
+        height: 0
+    }
+
+    OpacityMask {
+        id: effect
+        anchors.fill: parent
+        visible: root.drawing && !root.software
+        source: srcTex
+        maskSource: maskTex
+        invert: root.inverted
+    }
+}

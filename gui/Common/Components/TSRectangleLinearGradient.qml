@@ -1,0 +1,83 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The background of the large content panels: a rounded rectangle filled
+// with a two-colour gradient at an angle, with a drop shadow. The
+// application draws the gradient once per trigger and keeps it under
+// `baseId`; the panel shows it through the "gradients" provider.
+Item {
+    id: root
+    property alias radius: k.radius
+    property string baseId: "5"
+    property int direction: 45
+    property bool dropShaddow: true
+    property color gradientStartColor: Colors.gradientStartColor
+    property color gradientStopColor: Colors.gradientStopColor
+
+    function draw(width, height) {
+        if (!(width > 0) || !(height > 0))
+            return
+        TSApplication.makeGradient(Math.trunc(width), Math.trunc(height), direction,
+                                   gradientStartColor.toString(), gradientStopColor.toString(), true, baseId)
+        bgFill.source = ""
+        bgFill.source = "image://gradients/" + baseId
+    }
+
+    function reDraw() {
+        draw(root.width, root.height)
+    }
+
+    onGradientStartColorChanged: reDraw()
+    onGradientStopColorChanged: reDraw()
+    onVisibleChanged: reDraw()
+
+    Rectangle {
+        id: k
+        anchors.fill: parent
+        color: Colors.transparent
+        clip: false
+        radius: 20
+        visible: true
+
+        Connections {
+            target: Globals
+            function onThemeChanged() { root.draw(k.width, k.height) }
+        }
+
+        Image {
+            id: bgFill
+            objectName: "bgFill"
+            anchors.fill: parent
+            visible: true
+            cache: false
+            Component.onCompleted: root.draw(k.width, k.height)
+        }
+
+        Rectangle {
+            id: mask
+            anchors.fill: parent
+            color: Colors.white
+            radius: k.radius
+            visible: true
+        }
+
+        TSOpacityMask {
+            id: opM
+            anchors.fill: mask
+            source: bgFill
+            maskSource: mask
+            cached: false
+        }
+    }
+
+    // false leaves the shadow out altogether.
+    TSDropShadow {
+        anchors.fill: k
+        source: k
+        shadowEnabled: root.dropShaddow
+        shadowColor: Colors.shadowColor25
+        shadowBlur: 0.25
+        shadowHorizontalOffset: 0
+        shadowVerticalOffset: 6
+    }
+}
