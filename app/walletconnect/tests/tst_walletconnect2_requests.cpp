@@ -61,6 +61,21 @@ QHash<QString, QString> TronCase(const QString& name)
     return {};
 }
 
+// A transaction of the library's Solana vectors.
+QByteArray SolanaTransaction(const QString& name)
+{
+    QFile file(QFINDTESTDATA("../../../devicelib/currency/tests/data/solana_vectors.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = QStringLiteral("tx ") + name + QLatin1Char(' ');
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            return QByteArray::fromHex(line.mid(prefix.size()).toLatin1());
+    }
+    return {};
+}
+
 QJsonObject rejected(const QString& message)
 {
     return QJsonObject{{"code", 5002}, {"message", message}};
@@ -322,6 +337,17 @@ private slots:
                                              << QJsonValue(rejected("User rejected signing."));
         QTest::newRow("EVM signed transaction") << 1 << TSInfo::WT_ethereum << QByteArray::fromHex("f86C09")
                                                 << 0 << QString() << QJsonValue("0xf86c09") << none;
+        // Its id is the first signature in Base58, computed in Python:
+        //   n = int.from_bytes(tx[1:65], "big"); digits of n in base 58, Bitcoin alphabet
+        QTest::newRow("Solana signed transaction")
+            << 1 << TSInfo::WT_solana << SolanaTransaction("native_signed") << 0 << QString()
+            << QJsonValue(QJsonObject{
+                   {"signature", "4ZZ5kPCBKoCGFtP8Pw6gXeTaZWbg1XcNX3gx5uMQDvPvKvG3"
+                                 "Ef7VWQ143XjpJdC68CBgWuHRukYckAR2dYNt65WD"}})
+            << none;
+        QTest::newRow("Solana unsigned transaction")
+            << 1 << TSInfo::WT_solana << SolanaTransaction("native_unsigned") << 0 << QString() << none
+            << QJsonValue(rejected("Transaction error."));
         QTest::newRow("Solana bytes that are no transaction")
             << 1 << TSInfo::WT_solana << QByteArray::fromHex("0001") << 0 << QString() << none
             << QJsonValue(rejected("Transaction error."));
