@@ -156,6 +156,10 @@ protected:
     bool isSessionTopic(const QString& topic) const;
     bool wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& params);
     bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
+    // The methods the user approved for a chain ("eip155:1") in the session.
+    QStringList approvedMethods(const QString& chain) const;
+    // The signed Tron transaction carries the raw data the request gave.
+    bool tronMatches(TSInfo::WalletTypeE walletType, const QByteArray& signedTx, const QJsonObject& requested) const;
 
     // --- namespaces (WalletConnect2Namespaces.cpp) ---
     void fillTables();
@@ -201,6 +205,9 @@ protected:
     QHash<QString, topicKeyS> topicKeys;
     // The topics whose keys a settled session's key agreement made.
     QStringList sessionTopics;
+    // The approved session's methods per namespace key ("eip155" or
+    // "eip155:1"); set with confirmedWallets.
+    QHash<QString, QStringList> approvedMethods_;
     QHash<QString, QString> subscriptions;
     QHash<QString, pendingRelayS> pendingRelay;
     QHash<QString, TSInfo::WalletTypeE> chainTypes;

@@ -3,9 +3,13 @@
 
 #include "app/walletconnect/WalletConnect2.h"
 
+#include <QCryptographicHash>
 #include <QJsonObject>
 
 #include <cmath>
+
+#include "app/core/TSLib.h"
+#include "shared/tools/TSTools.h"
 
 namespace {
 
@@ -149,22 +153,170 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
     ackRequest(relayId, true);
 }
 
-bool WalletConnect2::wc_sessionRequest(const QVariant&, const QString&, const QJsonValue&)
+QStringList WalletConnect2::approvedMethods(const QString& chain) const
 {
-    // The session's signing requests arrive with the next part of version 2.
-    return false;
+    // A namespace is named by its family ("eip155") or by one chain of it
+    // ("eip155:1"); both grant their methods to the chain.
+    const qsizetype colon = chain.indexOf(QLatin1Char(':'));
+    QStringList methods = approvedMethods_.value(colon < 0 ? chain : chain.left(colon));
+    if (colon >= 0)
+        methods += approvedMethods_.value(chain);
+    return methods;
 }
 
-bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJsonValue&)
+bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& paramsValue)
 {
-    return false;
+    if (!paramsValue.isObject())
+        return false;
+    const QJsonObject params = paramsValue.toObject();
+    const QJsonValue chain = params.value(QStringLiteral("chainId"));
+    const QJsonValue requestValue = params.value(QStringLiteral("request"));
+    if (!chain.isString() || !requestValue.isObject())
+        return false;
+    const QJsonObject request = requestValue.toObject();
+    const QJsonValue method = request.value(QStringLiteral("method"));
+    if (!method.isString() || !request.contains(QStringLiteral("params")))
+        return false;
+    const int type = typeFromChain(chain.toString());
+    if (type == -1)
+        return false;
+    const auto walletType = TSInfo::WalletTypeE(type);
+    // The user permitted this chain for the session, and the methods of its
+    // namespace only (the address list may be empty).
+    if (!confirmedWallets.contains(walletType))
+        return false;
+    if (!approvedMethods(chain.toString()).contains(method.toString()))
+        return false;
+    return processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params")));
 }
 
-void WalletConnect2::signDataReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) {}
-
-void WalletConnect2::generateTransactionReply(const QVariant&, const QString&, TSInfo::WalletTypeE,
-                                              const QByteArray&)
+bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJsonValue& params)
 {
+    // Events are checked and acknowledged, never passed on.
+    return params.isObject() && params.toObject().value(QStringLiteral("event")).isObject() &&
+           params.toObject().value(QStringLiteral("chainId")).isString();
 }
 
-void WalletConnect2::sendTransactionReply(const QVariant&, const QString&, TSInfo::ErrorCodeE, const QString&) {}
+namespace {
+
+QVariantMap replyError(const QString& message)
+{
+    return QVariantMap{{QStringLiteral("code"), 5002}, {QStringLiteral("message"), message}};
+}
+
+uint32_t baseOf(TSInfo::WalletTypeE type)
+{
+    return static_cast<uint32_t>(TSTools::BaseType(static_cast<walletTypeE>(static_cast<uint32_t>(type))));
+}
+
+QString base58(const QByteArray& bytes)
+{
+    return QString::fromStdString(TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                        static_cast<unsigned long>(bytes.size()), B58_bitcoin));
+}
+
+QString hex0x(const QByteArray& bytes)
+{
+    return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
+}
+
+}  // namespace
+
+void WalletConnect2::signDataReply(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                   const QByteArray& signature)
+{
+    QVariant value;
+    bool isError = false;
+    const uint32_t base = baseOf(walletType);
+    if (signature.isEmpty()) {
+        value = replyError(QStringLiteral("User rejected signing."));
+        isError = true;
+    } else if (base == uint32_t(TSInfo::BT_tron)) {
+        value = QVariantMap{{QStringLiteral("signature"), hex0x(signature)}};
+    } else if (base == uint32_t(TSInfo::BT_polkadot) || base == uint32_t(TSInfo::BT_solana)) {
+        value = QVariantMap{{QStringLiteral("signature"), base58(signature)}};
+    } else if (base == uint32_t(TSInfo::BT_ethereum) || base == uint32_t(TSInfo::BT_ethereumCustom)) {
+        value = hex0x(signature);
+    } else {
+        value = replyError(QStringLiteral("Data signing error."));
+        isError = true;
+    }
+    sendMessage(crossBridgeReply(id, topic, value, isError, MT_SessionRequestResponse));
+}
+
+bool WalletConnect2::tronMatches(TSInfo::WalletTypeE walletType, const QByteArray& signedTx,
+                                 const QJsonObject& requested) const
+{
+    QString signedId;
+    if (lib->TransactionIdFromData(walletType, signedTx, &signedId) != TSInfo::EC_NO_ERROR || signedId.isEmpty())
+        return false;
+    // The request's own reading of its hexadecimal: an optional "0x".
+    const std::vector<uint8_t> decodedRaw =
+        TSTools::DecodeHex(requested.value(QStringLiteral("raw_data_hex")).toString().toLatin1().toStdString());
+    if (decodedRaw.empty())
+        return false;
+    const QByteArray raw(reinterpret_cast<const char*>(decodedRaw.data()), qsizetype(decodedRaw.size()));
+    // Sites send the raw data, some the whole signed transaction: its id is
+    // the SHA-256 of the raw data either way.
+    const QString rawId = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+    QString wholeId;
+    if (lib->TransactionIdFromData(walletType, raw, &wholeId) != TSInfo::EC_NO_ERROR)
+        wholeId.clear();
+    return signedId.compare(rawId, Qt::CaseInsensitive) == 0 ||
+           (!wholeId.isEmpty() && signedId.compare(wholeId, Qt::CaseInsensitive) == 0);
+}
+
+void WalletConnect2::generateTransactionReply(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                              const QByteArray& txData)
+{
+    const QVariantMap transactionError = replyError(QStringLiteral("Transaction error."));
+    if (txData.isEmpty()) {
+        sendMessage(crossBridgeReply(id, topic, replyError(QStringLiteral("User rejected signing.")), true,
+                                     MT_SessionRequestResponse));
+        return;
+    }
+    const uint32_t base = baseOf(walletType);
+    if (base == uint32_t(TSInfo::BT_tron)) {
+        const QString key = id.toString() + topic;
+        transactionDataS decoded;
+        const TSInfo::ErrorCodeE status =
+            lib->DecodeTransaction(lib->currentDevice(), walletType, txData, true, &decoded);
+        const auto pending = pendingTronTransactions.constFind(key);
+        // Only the transaction the site asked for is answered as signed:
+        // the device's raw data must be the request's.
+        if (status != TSInfo::EC_NO_ERROR || decoded.outputs.size() < 2 || pending == pendingTronTransactions.cend() ||
+            !tronMatches(walletType, txData, *pending)) {
+            sendMessage(crossBridgeReply(id, topic, transactionError, true, MT_SessionRequestResponse));
+            return;
+        }
+        QVariantMap transaction = pending->toVariantMap();
+        transaction.insert(QStringLiteral("signature"),
+                           QStringList{QString::fromStdString(decoded.outputs.at(1).address).toLower()});
+        pendingTronTransactions.remove(key);
+        sendMessage(crossBridgeReply(id, topic, QVariantMap{{QStringLiteral("result"), transaction}}, false,
+                                     MT_SessionRequestResponse));
+        return;
+    }
+    if (base == uint32_t(TSInfo::BT_solana)) {
+        QString transactionId;
+        if (lib->TransactionIdFromData(walletType, txData, &transactionId) == TSInfo::EC_NO_ERROR)
+            sendMessage(crossBridgeReply(id, topic, QVariantMap{{QStringLiteral("signature"), transactionId}}, false,
+                                         MT_SessionRequestResponse));
+        else
+            sendMessage(crossBridgeReply(id, topic, transactionError, true, MT_SessionRequestResponse));
+        return;
+    }
+    sendMessage(crossBridgeReply(id, topic, hex0x(txData), false, MT_SessionRequestResponse));
+}
+
+void WalletConnect2::sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
+                                          const QString& transactionId)
+{
+    if (status == TSInfo::EC_NO_ERROR)
+        sendMessage(
+            crossBridgeReply(id, topic, QStringLiteral("0x") + transactionId, false, MT_SessionRequestResponse));
+    else
+        sendMessage(crossBridgeReply(id, topic,
+                                     replyError(QStringLiteral("Error submitting transaction to the blockchain")),
+                                     true, MT_SessionRequestResponse));
+}

@@ -170,6 +170,7 @@ void WalletConnect2::onSocketDisconnected()
     subscriptions.clear();
     clearTopicKeys();
     confirmedWallets.clear();
+    approvedMethods_.clear();
 }
 
 void WalletConnect2::onSocketMessageReceived(const QString& message)

@@ -144,6 +144,9 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
     QVariantMap namespaces;
     addToNamespaces(requiredNS, namespaces, confirmedWallets);
     addToNamespaces(optionalNS, namespaces, confirmedWallets);
+    approvedMethods_.clear();
+    for (auto it = namespaces.cbegin(); it != namespaces.cend(); ++it)
+        approvedMethods_.insert(it.key(), it.value().toMap().value(QStringLiteral("methods")).toStringList());
     const QVariantMap controller{
         {QStringLiteral("metadata"),
          QVariantMap{{QStringLiteral("description"), QStringLiteral("Tessaro App")},
@@ -188,6 +191,7 @@ void WalletConnect2::endSession()
         // No disconnection will come to finish the end.
         setConnectionState(TSInfo::WC_Disconnected);
         confirmedWallets.clear();
+        approvedMethods_.clear();
         return;
     }
     socket.close(QWebSocketProtocol::CloseCodeNormal, QString());

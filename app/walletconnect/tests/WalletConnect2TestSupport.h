@@ -41,6 +41,7 @@ public:
     using WalletConnect2::pairingTopic;
     using WalletConnect2::parseNamespaces;
     using WalletConnect2::parseReceived;
+    using WalletConnect2::pendingTronTransactions;
     using WalletConnect2::relayPublicKey;
     using WalletConnect2::sessionTopics;
     using WalletConnect2::setTopicKey;

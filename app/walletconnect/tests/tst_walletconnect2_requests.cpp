@@ -1,0 +1,441 @@
+// Version 2 requests of a settled session, with the relay and the site peer:
+// which requests reach their handlers (and which are refused with a false
+// acknowledgement and no answer), events, and the answers each chain family
+// gets for a signature, a signed transaction and a broadcast.
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/tests/WalletConnect2TestSupport.h"
+#include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using apptest::Peer;
+using apptest::TestRelay;
+using apptest::TestWallet2;
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kChain = QStringLiteral("eip155:1");
+const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
+
+QString randomHex(int bytes)
+{
+    QByteArray b(bytes, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), bytes / 4);
+    return QString::fromLatin1(b.toHex());
+}
+
+QString compact(const QJsonObject& o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject parsed(const QString& text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// One line of the library's Tron transaction fixtures.
+QHash<QString, QString> TronCase(const QString& name)
+{
+    QFile file(QFINDTESTDATA("../../../devicelib/currency/tests/data/tron_transactions.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        QHash<QString, QString> fields;
+        for (const QString& field : QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '))) {
+            const qsizetype equals = field.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                fields.insert(field.left(equals), field.mid(equals + 1));
+        }
+        if (fields.value(QStringLiteral("case")) == name)
+            return fields;
+    }
+    return {};
+}
+
+// A transaction of the library's Solana vectors.
+QByteArray SolanaTransaction(const QString& name)
+{
+    QFile file(QFINDTESTDATA("../../../devicelib/currency/tests/data/solana_vectors.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = QStringLiteral("tx ") + name + QLatin1Char(' ');
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            return QByteArray::fromHex(line.mid(prefix.size()).toLatin1());
+    }
+    return {};
+}
+
+QJsonObject rejected(const QString& message)
+{
+    return QJsonObject{{"code", 5002}, {"message", message}};
+}
+
+}  // namespace
+
+class TestWalletConnect2Requests : public QObject {
+    Q_OBJECT
+
+    apptest::WalletConnectWorld world;
+    TestRelay relay;
+    Peer peer;
+    apptest::RelayCertificates certificates;
+    QSslConfiguration systemDefault;
+
+    std::unique_ptr<TestWallet2> w;
+    QString pairing;
+    QString symKey;
+    QString sessionTopic;
+
+    int walletClient() const
+    {
+        for (qsizetype i = relay.requestUrls.size() - 1; i >= 0; --i)
+            if (relay.requestUrls.at(i).hasQuery())
+                return int(i);
+        return -1;
+    }
+
+    void publish(const QString& topic, const QJsonObject& message, int tag)
+    {
+        peer.Call({{"op", "publish"}, {"topic", topic}, {"message", compact(message)}, {"tag", tag}});
+    }
+
+    static QJsonObject request(int id, const QString& method, const QJsonValue& params)
+    {
+        return QJsonObject{{"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+    }
+
+    static QJsonObject sessionRequest(const QJsonValue& chain, const QJsonObject& inner)
+    {
+        return QJsonObject{{"chainId", chain}, {"request", inner}};
+    }
+
+    // Pairs and settles a session whose "eip155" namespace permits the
+    // wallet model's Ethereum addresses on chain 1 for personal_sign and
+    // eth_sendTransaction; the peer listens on the session topic.
+    bool settle()
+    {
+        w = std::make_unique<TestWallet2>(world.lib.get(), world.currencies.get(), world.wallets.get(),
+                                          world.parameters.get());
+        WalletConnect2::Settings settings;
+        settings.relayUrl = relay.Url();
+        settings.verifyUrl = QString::fromStdString(apptest::LibraryEnvironment::server()->Url(""));
+        w->setSettings(settings);
+        pairing = randomHex(32);
+        symKey = randomHex(32);
+        const int clientsBefore = int(relay.clients.size());
+        if (!w->startSession(pairing, {{"relay-protocol", "irn"}, {"symKey", symKey}}))
+            return false;
+        if (!QTest::qWaitFor([&] { return w->subscriptions.size() == 1 && relay.clients.size() > clientsBefore; },
+                             kWait))
+            return false;
+        peer.Call({{"op", "key"}, {"topic", pairing}, {"key", symKey}});
+        if (!peer.Call({{"op", "subscribe"}, {"topic", pairing}}).contains("subscription"))
+            return false;
+
+        const QString peerPublic = peer.Call({{"op", "keypair"}}).value("public").toString();
+        const QJsonObject proposal{
+            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
+            {"proposer", QJsonObject{{"publicKey", peerPublic},
+                                     {"metadata", QJsonObject{{"name", "Example Site"}, {"url", "unknown"}}}}},
+            {"requiredNamespaces",
+             QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
+                                                {"methods", QJsonArray{"personal_sign", "eth_sendTransaction"}},
+                                                {"events", QJsonArray{"chainChanged"}}}}}},
+        };
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        const int delivered = int(peer.Delivered().size());
+        publish(pairing, request(1700000100, "wc_sessionPropose", proposal), 1100);
+        if (!QTest::qWaitFor([&] { return asked.count() == 1; }, kWait))
+            return false;
+        auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+        required["eip155"].wallets[apptest::wallets::kEth] = world.wallets->AddressesOfType(apptest::wallets::kEth);
+        w->sessionProposeReply(1700000100, pairing, true, required, {});
+        const QList<QJsonObject> answers = peer.Deliveries(delivered + 1);
+        if (answers.size() <= delivered)
+            return false;
+        const QJsonObject reply = parsed(answers.last().value("message").toString());
+        const QJsonObject agreed = peer.Call(
+            {{"op", "agree"}, {"responder", reply.value("result").toObject().value("responderPublicKey").toString()}});
+        sessionTopic = agreed.value("topic").toString();
+        return peer.Call({{"op", "subscribe"}, {"topic", sessionTopic}}).contains("subscription") &&
+               peer.Deliveries(delivered + 2).size() == delivered + 2;
+    }
+
+    // The next message the peer hears, with its tag.
+    QJsonObject nextAnswer(int delivered, int* tag = nullptr)
+    {
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        if (got.size() <= delivered)
+            return {};
+        if (tag)
+            *tag = got.at(delivered).value("tag").toInt();
+        return parsed(got.at(delivered).value("message").toString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        world.Start();
+        systemDefault = QSslConfiguration::defaultConfiguration();
+        const QString ca = QString::fromStdString(apptest::LibraryEnvironment::server()->CaFile());
+        QSslConfiguration tls = systemDefault;
+        QVERIFY(tls.addCaCertificates(ca));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        certificates = apptest::RelayCertificates::FromCaFile(ca);
+        QVERIFY(relay.Start(certificates.leaf, certificates.key));
+        QVERIFY(peer.Start());
+        QVERIFY(!peer.Call({{"op", "connect"}, {"url", relay.Url()}, {"ca", ca}}).contains("error"));
+        QVERIFY(settle());
+    }
+
+    void cleanupTestCase()
+    {
+        w.reset();
+        QSslConfiguration::setDefaultConfiguration(systemDefault);
+        world.Stop();
+    }
+
+    // personal_sign on the permitted chain reaches the user interface; the
+    // device's 65 bytes go back as one JSON string, "0x" and 130 digits.
+    void signatureRoundTrip()
+    {
+        const int client = walletClient();
+        const int acks = int(relay.Acks(client).size());
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        const QJsonObject inner{{"method", "personal_sign"},
+                                {"params", QJsonArray{"0x48656c6c6f", "0x" + apptest::walletconnect::kRefAddress}}};
+        publish(sessionTopic, request(41, "wc_sessionRequest", sessionRequest(kChain, inner)), 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(true));
+        QCOMPARE(asked.at(0).at(0).toInt(), 41);
+        QCOMPARE(asked.at(0).at(1).toString(), sessionTopic);
+        QCOMPARE(asked.at(0).at(2).value<TSInfo::WalletTypeE>(), apptest::wallets::kEth);
+
+        QByteArray signature(65, '\0');
+        for (int i = 0; i < signature.size(); ++i)
+            signature[i] = char(0xA0 + i);
+        const int delivered = int(peer.Delivered().size());
+        w->signDataReply(41, sessionTopic, apptest::wallets::kEth, signature);
+        int tag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &tag);
+        QCOMPARE(tag, 1109);
+        QCOMPARE(answer.value("id").toInt(), 41);
+        QVERIFY(answer.value("result").isString());
+        const QString text = answer.value("result").toString();
+        QCOMPARE(text.size(), 132);
+        QCOMPARE(text, "0x" + QString::fromLatin1(signature.toHex()));
+    }
+
+    // Requests the wallet refuses: acknowledged false, never answered.
+    void refusedRequests_data()
+    {
+        QTest::addColumn<QJsonValue>("params");
+        const QJsonObject sign{{"method", "personal_sign"},
+                               {"params", QJsonArray{"0x48", "0x" + apptest::walletconnect::kRefAddress}}};
+        QTest::newRow("chainId as a number") << QJsonValue(sessionRequest(1, sign));
+        QJsonObject noMethod = sign;
+        noMethod.remove("method");
+        QTest::newRow("no method") << QJsonValue(sessionRequest(kChain, noMethod));
+        QJsonObject noParams = sign;
+        noParams.remove("params");
+        QTest::newRow("no params") << QJsonValue(sessionRequest(kChain, noParams));
+        QTest::newRow("request not an object")
+            << QJsonValue(QJsonObject{{"chainId", kChain}, {"request", "personal_sign"}});
+        QTest::newRow("params not an object") << QJsonValue(QJsonArray{kChain});
+        QTest::newRow("unknown chain") << QJsonValue(sessionRequest("eip155:987654321", sign));
+        QTest::newRow("chain not permitted") << QJsonValue(sessionRequest(kSolanaChain, sign));
+        // The handler exists, but the user approved other methods only.
+        QTest::newRow("method not approved")
+            << QJsonValue(sessionRequest(
+                   kChain, QJsonObject{{"method", "eth_sign"},
+                                       {"params", QJsonArray{"0x" + apptest::walletconnect::kRefAddress, "0x48"}}}));
+        QTest::newRow("method unknown")
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_fly"}, {"params", QJsonArray{}}}));
+    }
+    void refusedRequests()
+    {
+        QFETCH(QJsonValue, params);
+        const int client = walletClient();
+        const int acks = int(relay.Acks(client).size());
+        const int delivered = int(peer.Delivered().size());
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        publish(sessionTopic, request(42, "wc_sessionRequest", params), 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(false));
+        // A ping afterwards is the first thing the peer hears.
+        publish(sessionTopic, request(43, "wc_sessionPing", QJsonObject{}), 1114);
+        QCOMPARE(nextAnswer(delivered).value("id").toInt(), 43);
+        QCOMPARE(asked.count(), 0);
+    }
+
+    // Events are answered true either way; the acknowledgement says whether
+    // the event was well formed.
+    void events_data()
+    {
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<bool>("acknowledged");
+        const QJsonObject event{{"name", "chainChanged"}, {"data", 1}};
+        QTest::newRow("well formed") << QJsonValue(QJsonObject{{"event", event}, {"chainId", kChain}}) << true;
+        QTest::newRow("no chainId") << QJsonValue(QJsonObject{{"event", event}}) << false;
+        QTest::newRow("event not an object")
+            << QJsonValue(QJsonObject{{"event", "chainChanged"}, {"chainId", kChain}}) << false;
+    }
+    void events()
+    {
+        QFETCH(QJsonValue, params);
+        QFETCH(bool, acknowledged);
+        const int client = walletClient();
+        const int acks = int(relay.Acks(client).size());
+        const int delivered = int(peer.Delivered().size());
+        publish(sessionTopic, request(44, "wc_sessionEvent", params), 1110);
+        int tag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &tag);
+        QCOMPARE(tag, 1111);
+        QCOMPARE(answer.value("result"), QJsonValue(true));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(acknowledged));
+    }
+
+    // Each reply operation's answer, as the peer reads it. The Base58 forms
+    // are Bitcoin Core's base58_encode_decode vectors.
+    void replies_data()
+    {
+        QTest::addColumn<int>("operation");  // 0 signature, 1 transaction, 2 broadcast
+        QTest::addColumn<TSInfo::WalletTypeE>("walletType");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("transactionId");
+        QTest::addColumn<QJsonValue>("result");
+        QTest::addColumn<QJsonValue>("error");
+        const QByteArray b58 = QByteArray::fromHex("ecac89cad93923c02321");
+        const QJsonValue none(QJsonValue::Undefined);
+        QTest::newRow("signature refused") << 0 << TSInfo::WT_ethereum << QByteArray() << 0 << QString() << none
+                                           << QJsonValue(rejected("User rejected signing."));
+        QTest::newRow("Solana signature") << 0 << TSInfo::WT_solana << b58 << 0 << QString()
+                                          << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}}) << none;
+        QTest::newRow("Polkadot signature") << 0 << TSInfo::WT_polkadot << b58 << 0 << QString()
+                                            << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}}) << none;
+        QTest::newRow("Kusama signature") << 0 << TSInfo::WT_kusama << QByteArray::fromHex("516b6fcd0f") << 0
+                                          << QString() << QJsonValue(QJsonObject{{"signature", "ABnLTmg"}}) << none;
+        QTest::newRow("Tron signature") << 0 << TSInfo::WT_tron << QByteArray::fromHex("00AbFF") << 0 << QString()
+                                        << QJsonValue(QJsonObject{{"signature", "0x00abff"}}) << none;
+        QTest::newRow("Bitcoin signature") << 0 << TSInfo::WT_bitCoin << b58 << 0 << QString() << none
+                                           << QJsonValue(rejected("Data signing error."));
+        QTest::newRow("transaction refused") << 1 << TSInfo::WT_ethereum << QByteArray() << 0 << QString() << none
+                                             << QJsonValue(rejected("User rejected signing."));
+        QTest::newRow("EVM signed transaction") << 1 << TSInfo::WT_ethereum << QByteArray::fromHex("f86C09")
+                                                << 0 << QString() << QJsonValue("0xf86c09") << none;
+        // Its id is the first signature in Base58, computed in Python:
+        //   n = int.from_bytes(tx[1:65], "big"); digits of n in base 58, Bitcoin alphabet
+        QTest::newRow("Solana signed transaction")
+            << 1 << TSInfo::WT_solana << SolanaTransaction("native_signed") << 0 << QString()
+            << QJsonValue(QJsonObject{
+                   {"signature", "4ZZ5kPCBKoCGFtP8Pw6gXeTaZWbg1XcNX3gx5uMQDvPvKvG3"
+                                 "Ef7VWQ143XjpJdC68CBgWuHRukYckAR2dYNt65WD"}})
+            << none;
+        QTest::newRow("Solana unsigned transaction")
+            << 1 << TSInfo::WT_solana << SolanaTransaction("native_unsigned") << 0 << QString() << none
+            << QJsonValue(rejected("Transaction error."));
+        QTest::newRow("Solana bytes that are no transaction")
+            << 1 << TSInfo::WT_solana << QByteArray::fromHex("0001") << 0 << QString() << none
+            << QJsonValue(rejected("Transaction error."));
+        QTest::newRow("broadcast") << 2 << TSInfo::WT_ethereum << QByteArray() << int(TSInfo::EC_NO_ERROR)
+                                   << "AbCdEf01" << QJsonValue("0xAbCdEf01") << none;
+        QTest::newRow("broadcast failed")
+            << 2 << TSInfo::WT_ethereum << QByteArray() << 0x6985 << "AbCdEf01" << none
+            << QJsonValue(rejected("Error submitting transaction to the blockchain"));
+    }
+    void replies()
+    {
+        QFETCH(int, operation);
+        QFETCH(TSInfo::WalletTypeE, walletType);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(QString, transactionId);
+        QFETCH(QJsonValue, result);
+        QFETCH(QJsonValue, error);
+        const int delivered = int(peer.Delivered().size());
+        if (operation == 0)
+            w->signDataReply(45, sessionTopic, walletType, bytes);
+        else if (operation == 1)
+            w->generateTransactionReply(45, sessionTopic, walletType, bytes);
+        else
+            w->sendTransactionReply(45, sessionTopic, TSInfo::ErrorCodeE(status), transactionId);
+        int tag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &tag);
+        QCOMPARE(tag, 1109);
+        QCOMPARE(answer.value("id").toInt(), 45);
+        QCOMPARE(answer.value("result"), result);
+        QCOMPARE(answer.value("error"), error);
+    }
+
+    // A Tron transaction is answered as signed only when the device signed
+    // the raw data the request gave (stored under the id and topic) and only
+    // once; the answer is the site's object with the signature added.
+    void tronTransactionReplies()
+    {
+        const QHash<QString, QString> trx = TronCase("trx");
+        const QHash<QString, QString> other = TronCase("trx_large");
+        QVERIFY(!trx.isEmpty() && !other.isEmpty());
+        const QByteArray signedTx = QByteArray::fromHex(trx.value("signed").toLatin1());
+        // The signature: the last 65 bytes of the fixture's signed form.
+        const QString signature = QString::fromLatin1(signedTx.right(65).toHex());
+        const QJsonObject site{{"visible", false}, {"txID", trx.value("id").toLower()},
+                               {"raw_data_hex", trx.value("raw")}};
+        const auto answer = [&](int id, const QByteArray& bytes) {
+            const int delivered = int(peer.Delivered().size());
+            w->generateTransactionReply(id, sessionTopic, TSInfo::WT_tron, bytes);
+            return nextAnswer(delivered);
+        };
+
+        // The id the library gives the signed bytes is the SHA-256 of the
+        // raw data, as Tron defines it.
+        QCOMPARE(QCryptographicHash::hash(QByteArray::fromHex(trx.value("raw").toLatin1()),
+                                          QCryptographicHash::Sha256).toHex().toUpper(),
+                 trx.value("id").toLatin1());
+
+        w->pendingTronTransactions.insert("46" + sessionTopic, site);
+        QJsonObject expected = site;
+        expected.insert("signature", QJsonArray{signature});
+        QCOMPARE(answer(46, signedTx).value("result"), QJsonValue(QJsonObject{{"result", expected}}));
+        QVERIFY(!w->pendingTronTransactions.contains("46" + sessionTopic));
+        // Answered already: nothing stored any more.
+        QCOMPARE(answer(46, signedTx).value("error"), QJsonValue(rejected("Transaction error.")));
+
+        // The site gave the signed form as its raw data: the same id.
+        QJsonObject signedSite = site;
+        signedSite.insert("raw_data_hex", "0x" + trx.value("signed"));
+        w->pendingTronTransactions.insert("47" + sessionTopic, signedSite);
+        QVERIFY(answer(47, signedTx).contains("result"));
+
+        // Another transaction's signature is no answer to this request.
+        QJsonObject otherSite = site;
+        otherSite.insert("raw_data_hex", other.value("raw"));
+        w->pendingTronTransactions.insert("48" + sessionTopic, otherSite);
+        QCOMPARE(answer(48, signedTx).value("error"), QJsonValue(rejected("Transaction error.")));
+        QVERIFY(w->pendingTronTransactions.contains("48" + sessionTopic));
+        // Unsigned bytes are no signed transaction either.
+        QCOMPARE(answer(48, QByteArray::fromHex(other.value("raw").toLatin1())).value("error"),
+                 QJsonValue(rejected("Transaction error.")));
+        QVERIFY(w->pendingTronTransactions.contains("48" + sessionTopic));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestWalletConnect2Requests>(argc, argv);
+}
+
+#include "tst_walletconnect2_requests.moc"
