@@ -61,6 +61,9 @@ TarvoLibData::TarvoLibData(QApplication* application, QQmlApplicationEngine* eng
     link->owner = this;
     initResult = tl_Init(&TarvoLibData::deviceCallback, link, 1, int(debugLevel), 0);
     if (initResult != 0) {
+        // A library that did not start keeps no callback, so the link can go.
+        delete link;
+        link = nullptr;
         onLogData(TSInfo::DL_Error, QStringLiteral("Error initializing library"));
         return;
     }
@@ -74,8 +77,8 @@ TarvoLibData::TarvoLibData(QApplication* application, QQmlApplicationEngine* eng
 TarvoLibData::~TarvoLibData()
 {
     // From here on the library's callback does nothing.
-    link->alive.store(false);
-    {
+    if (link) {
+        link->alive.store(false);
         std::unique_lock<std::shared_mutex> lock(link->mutex);
         link->owner = nullptr;
     }

@@ -3,7 +3,7 @@
 // its destruction deletes only its own members.
 
 #include <QLocalSocket>
-#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include "app/main/tests/TarvoLibDataSupport.h"
 #include "app/testing/LibraryEnvironment.h"
@@ -26,19 +26,10 @@ private slots:
             QCOMPARE(object, nullptr);
         QCOMPARE(root->currentLog(), QByteArray());
 
-        QString source = QStringLiteral("import QtQml\nimport com.quennic.tessaro\nQtObject {\n"
-                                        "    property var names: [");
+        // Asked of the type registry itself: a probe importing the module
+        // would compile the module's own singletons, which need the back end.
         for (const QString& name : roottest::kSingletons)
-            source += QStringLiteral("typeof %1, ").arg(name);
-        source += QStringLiteral("]\n}\n");
-        QQmlComponent component(&engine);
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/probe/Failed.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        const QVariantList kinds = object->property("names").toList();
-        QCOMPARE(kinds.size(), roottest::kSingletons.size());
-        for (const QVariant& kind : kinds)
-            QCOMPARE(kind.toString(), QStringLiteral("undefined"));
+            QVERIFY2(qmlTypeId("com.quennic.tessaro", 1, 0, name.toUtf8().constData()) == -1, qPrintable(name));
 
         // Nobody listens for a second start's link either.
         QLocalSocket client;
