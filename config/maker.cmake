@@ -143,3 +143,9 @@ set(TS_TEST_ENVIRONMENT OFF)
 # the warning shown when such a currency is selected (scheme, host, an
 # optional port and path, no trailing "/"). Empty leaves the link out.
 set(TS_REMOVED_CURRENCY_ARTICLE_URL "")
+# The server status page, linked from the texts shown when the update or
+# node servers cannot be reached, and the page telling owners what to do with
+# a device that signed with a wrong key (same form as above). The values here
+# are placeholders for the maker to replace.
+set(TS_SERVER_STATUS_URL "https://status.tessaro.invalid")
+set(TS_COMPROMISED_DEVICE_URL "https://support.tessaro.invalid/compromised-device")

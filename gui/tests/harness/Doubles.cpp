@@ -4,6 +4,7 @@
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
+#include "app/shell/TSApplication.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -114,6 +115,11 @@ void RowModelDouble::selectCurrency(int type)
     record(QStringLiteral("selectCurrency"), {type});
 }
 
+void RowModelDouble::selectFiat(int type)
+{
+    record(QStringLiteral("selectFiat"), {type});
+}
+
 QString RowModelDouble::currencyName(const QVariant& type) const
 {
     const int row = rowOfType(type);
@@ -124,6 +130,22 @@ QString RowModelDouble::currencyShortName(const QVariant& type) const
 {
     const int row = rowOfType(type);
     return row < 0 ? QString() : rows_.at(row).value(QStringLiteral("shortName")).toString();
+}
+
+int RowModelDouble::findAddress(const QVariant& walletType, const QString& address) const
+{
+    for (int row = 0; row < rows_.size(); ++row) {
+        const QVariantMap& values = rows_.at(row);
+        if (values.value(QStringLiteral("walletType")).toLongLong() == walletType.toLongLong()
+            && values.value(QStringLiteral("publicAddress")).toString() == address)
+            return row;
+    }
+    return -1;
+}
+
+bool RowModelDouble::walletExists(const QVariant& walletType, const QString& address) const
+{
+    return findAddress(walletType, address) >= 0;
 }
 
 void RowModelDouble::clearCalls()
@@ -156,4 +178,29 @@ TSInfo::WalletTypeE ApplicationDouble::parentType(TSInfo::WalletTypeE x) const
 void ApplicationDouble::debugLog(TSInfo::DebugLevelE level, const QString& message)
 {
     record(QStringLiteral("debugLog"), {int(level), message});
+}
+
+TSApplication* ApplicationDouble::real()
+{
+    if (!real_)
+        real_ = new TSApplication(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, this);
+    return real_;
+}
+
+QString ApplicationDouble::cachedMapping(const QString& token, const QStringList& available)
+{
+    record(QStringLiteral("cachedMapping"), {token, available});
+    return real()->cachedMapping(token, available);
+}
+
+QString ApplicationDouble::arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding)
+{
+    record(QStringLiteral("arrayToString"), {array, int(encoding)});
+    return real()->arrayToString(array, encoding);
+}
+
+TSInfo::AddressTypeE ApplicationDouble::addressType(int device, TSInfo::WalletTypeE walletType, const QString& address)
+{
+    record(QStringLiteral("addressType"), {device, int(walletType), address});
+    return static_cast<TSInfo::AddressTypeE>(addressTypes_.value(address, TSInfo::AT_errType));
 }

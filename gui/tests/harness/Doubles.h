@@ -17,6 +17,7 @@
 #include "app/core/TSItemModel.h"
 
 class QQmlPropertyMap;
+class TSApplication;
 
 // Every recorder keeps its calls as {name, args} maps, oldest first.
 class CallRecorder : public QObject {
@@ -59,8 +60,14 @@ public:
     // placeholder for -1, null when no row has the type.
     Q_INVOKABLE QObject* currencyObject(int type);
     Q_INVOKABLE void selectCurrency(int type);
+    // TSFiatCurrencies: a record of the fiat selected.
+    Q_INVOKABLE void selectFiat(int type);
     Q_INVOKABLE QString currencyName(const QVariant& type) const;
     Q_INVOKABLE QString currencyShortName(const QVariant& type) const;
+
+    // TSWallets: the row of a wallet type's address, or -1.
+    Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
+    Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
 
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
@@ -69,6 +76,9 @@ public:
 signals:
     void allBackedUpChanged();
     void callsChanged();
+    // TSWallets: a message-signing result, raised by the tests.
+    void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
+                    QByteArray pubKey, QString sourcePublicID, int dataType);
 
 private:
     int rowOfType(const QVariant& type) const;
@@ -82,8 +92,10 @@ private:
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
-// foundation table), the few constant properties the interface reads, and a
-// record of debugLog.
+// foundation table), the pure helpers of a real application object made
+// without a device library (colour mapping, byte texts), the few constant
+// properties the interface reads, a record of debugLog and address types
+// a test scripts (the library's classification needs a device).
 class ApplicationDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool capsEnabled MEMBER capsEnabled_ NOTIFY capsEnabledChanged)
@@ -97,6 +109,11 @@ public:
     Q_INVOKABLE TSInfo::WalletTypeE parentType(TSInfo::WalletTypeE x) const;
     Q_INVOKABLE void debugLog(TSInfo::DebugLevelE level, const QString& message);
     Q_INVOKABLE bool isMobile() const { return false; }
+    Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
+    Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
+    // The type an address is classified as, AT_errType unless scripted.
+    Q_INVOKABLE TSInfo::AddressTypeE addressType(int device, TSInfo::WalletTypeE walletType, const QString& address);
+    Q_INVOKABLE void setAddressType(const QString& address, int type) { addressTypes_.insert(address, type); }
     QString versionNumber() const { return QStringLiteral("3.303.2026.0720"); }
     bool isRelease() const { return false; }
 
@@ -105,8 +122,12 @@ signals:
     void networkStatusChanged();
 
 private:
+    TSApplication* real();
+
     bool capsEnabled_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
+    QHash<QString, int> addressTypes_;
+    TSApplication* real_ = nullptr;
 };
 
 // TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated.
@@ -119,4 +140,39 @@ public:
 
 signals:
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
+};
+
+// TSPassMan scripted: records the requests; isPassAvailable answers what the
+// test set; the tests raise the answers the password manager would send.
+class PassManDouble : public CallRecorder {
+    Q_OBJECT
+    Q_PROPERTY(bool stored MEMBER stored_)
+
+public:
+    using CallRecorder::CallRecorder;
+    Q_INVOKABLE void biometricsAvailability() { record(QStringLiteral("biometricsAvailability")); }
+    Q_INVOKABLE bool isPassAvailable(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
+    {
+        record(QStringLiteral("isPassAvailable"), {deviceId, int(walletType), walletAddress});
+        return stored_;
+    }
+    Q_INVOKABLE void requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
+    {
+        record(QStringLiteral("requestPassword"), {deviceId, int(walletType), walletAddress});
+    }
+    Q_INVOKABLE void storePassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& publicAddress,
+                                   const QString& password, bool persist)
+    {
+        // The password is recorded only as whether one was given.
+        record(QStringLiteral("storePassword"), {deviceId, int(walletType), publicAddress, !password.isEmpty(), persist});
+    }
+
+signals:
+    void passAvailable(TSInfo::WalletTypeE walletType, QString walletAddress, QString password);
+    void passStored(TSInfo::WalletTypeE walletType, QString walletAddress);
+    void passCancelled(TSInfo::BiometricsError errorCode, TSInfo::WalletTypeE walletType, QString walletAddress);
+    void bioAvailability(TSInfo::BiometricsAvailability availability);
+
+private:
+    bool stored_ = false;
 };

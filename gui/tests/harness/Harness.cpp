@@ -12,7 +12,9 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSSettings.h"
+#include "app/core/TSTransactionParameters.h"
 #include "app/core/TSValue.h"
+#include "app/shell/TSLanguages.h"
 #include "app/shell/TSThemes.h"
 #include "gui/tests/harness/Doubles.h"
 
@@ -66,6 +68,9 @@ void RegisterTypes()
     Offer<ApplicationDouble>("TSApplication");
     Offer<TSThemes>("TSThemes");
     Offer<RowModelDouble>("TSNFTs");
+    Offer<TSLanguages>("TSLanguages");
+    Offer<PassManDouble>("TSPassMan");
+    Offer<TSTransactionParameters>("TSTransactionParameters");
     Offer<TestSupport>("TestSupport");
 }
 
@@ -75,7 +80,8 @@ void Install(QQmlEngine* engine)
         object->setParent(engine);
         engine->setProperty(QByteArray("tsHarness_").append(name).constData(), QVariant::fromValue(object));
     };
-    offer("TSSettings", new TSSettings(nullptr));
+    auto* settings = new TSSettings(nullptr);
+    offer("TSSettings", settings);
     offer("TSDevices", new DevicesDouble);
     offer("TSCurrencies", new RowModelDouble);
     offer("TSFiatCurrencies", new RowModelDouble);
@@ -83,6 +89,11 @@ void Install(QQmlEngine* engine)
     offer("TSApplication", new ApplicationDouble);
     offer("TSThemes", new TSThemes(nullptr, nullptr));
     offer("TSNFTs", new RowModelDouble);
+    // Without an engine the language model selects and stores, but nothing
+    // translates again.
+    offer("TSLanguages", new TSLanguages(nullptr, settings));
+    offer("TSPassMan", new PassManDouble);
+    offer("TSTransactionParameters", new TSTransactionParameters);
     offer("TestSupport", new TestSupport);
 }
 
