@@ -110,6 +110,28 @@ TestCase {
         compare(events, [])
     }
 
+    SignalSpy {
+        id: availabilitySpy
+        target: TSPassMan
+        signalName: "bioAvailability"
+    }
+
+    // This platform has no biometric back end: the real password manager
+    // answers unavailable, and nothing is offered or shown.
+    function test_realPasswordManager() {
+        TSPassMan.useReal(true)
+        setMode(1)
+        availabilitySpy.clear()
+        Handlers.biometryStatus("lockWindow", 1, TSInfo.WT_bitCoin, "")
+        availabilitySpy.wait(5000)
+        compare(availabilitySpy.signalArguments[0][0], TSInfo.BA_Unavailable)
+        compare(Handlers.availabilityBio, false)
+        compare(Handlers.bioPassAvailable, false)
+        compare(events, [])
+        compare(Globals.popups["alert"].callsOf("show").length, 0)
+        TSPassMan.useReal(false)
+    }
+
     function test_lateAvailabilityGoesToLastWindow() {
         setMode(1)
         Handlers.biometryStatus("newPassword", 1, TSInfo.WT_ethereum, "ab12")

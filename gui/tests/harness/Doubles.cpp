@@ -4,6 +4,7 @@
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
+#include "app/models/TSPassMan.h"
 #include "app/shell/TSApplication.h"
 #include "shared/tools/TSTools.h"
 
@@ -203,4 +204,46 @@ TSInfo::AddressTypeE ApplicationDouble::addressType(int device, TSInfo::WalletTy
 {
     record(QStringLiteral("addressType"), {device, int(walletType), address});
     return static_cast<TSInfo::AddressTypeE>(addressTypes_.value(address, TSInfo::AT_errType));
+}
+
+void PassManDouble::useReal(bool real)
+{
+    delete real_;
+    real_ = nullptr;
+    if (!real)
+        return;
+    real_ = new TSPassMan(settings_, nullptr, nullptr, nullptr, this);
+    connect(real_, &TSPassMan::passAvailable, this, &PassManDouble::passAvailable);
+    connect(real_, &TSPassMan::passStored, this, &PassManDouble::passStored);
+    connect(real_, &TSPassMan::passCancelled, this, &PassManDouble::passCancelled);
+    connect(real_, &TSPassMan::bioAvailability, this, &PassManDouble::bioAvailability);
+}
+
+void PassManDouble::biometricsAvailability()
+{
+    record(QStringLiteral("biometricsAvailability"));
+    if (real_)
+        real_->biometricsAvailability();
+}
+
+bool PassManDouble::isPassAvailable(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
+{
+    record(QStringLiteral("isPassAvailable"), {deviceId, int(walletType), walletAddress});
+    return real_ ? real_->isPassAvailable(uchar(deviceId), walletType, walletAddress) : stored_;
+}
+
+void PassManDouble::requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
+{
+    record(QStringLiteral("requestPassword"), {deviceId, int(walletType), walletAddress});
+    if (real_)
+        real_->requestPassword(uchar(deviceId), walletType, walletAddress);
+}
+
+void PassManDouble::storePassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& publicAddress,
+                                  const QString& password, bool persist)
+{
+    // The password is recorded only as whether one was given.
+    record(QStringLiteral("storePassword"), {deviceId, int(walletType), publicAddress, !password.isEmpty(), persist});
+    if (real_)
+        real_->storePassword(uchar(deviceId), walletType, publicAddress, password, persist);
 }

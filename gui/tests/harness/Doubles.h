@@ -18,6 +18,8 @@
 
 class QQmlPropertyMap;
 class TSApplication;
+class TSPassMan;
+class TSSettings;
 
 // Every recorder keeps its calls as {name, args} maps, oldest first.
 class CallRecorder : public QObject {
@@ -144,28 +146,21 @@ signals:
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the
 // test set; the tests raise the answers the password manager would send.
+// With useReal(true) every request goes to a real password manager on this
+// platform's biometric back end instead, whose answers are passed on.
 class PassManDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool stored MEMBER stored_)
 
 public:
-    using CallRecorder::CallRecorder;
-    Q_INVOKABLE void biometricsAvailability() { record(QStringLiteral("biometricsAvailability")); }
-    Q_INVOKABLE bool isPassAvailable(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
-    {
-        record(QStringLiteral("isPassAvailable"), {deviceId, int(walletType), walletAddress});
-        return stored_;
-    }
-    Q_INVOKABLE void requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
-    {
-        record(QStringLiteral("requestPassword"), {deviceId, int(walletType), walletAddress});
-    }
+    explicit PassManDouble(TSSettings* settings, QObject* parent = nullptr)
+        : CallRecorder(parent), settings_(settings) {}
+    Q_INVOKABLE void useReal(bool real);
+    Q_INVOKABLE void biometricsAvailability();
+    Q_INVOKABLE bool isPassAvailable(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress);
+    Q_INVOKABLE void requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress);
     Q_INVOKABLE void storePassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& publicAddress,
-                                   const QString& password, bool persist)
-    {
-        // The password is recorded only as whether one was given.
-        record(QStringLiteral("storePassword"), {deviceId, int(walletType), publicAddress, !password.isEmpty(), persist});
-    }
+                                   const QString& password, bool persist);
 
 signals:
     void passAvailable(TSInfo::WalletTypeE walletType, QString walletAddress, QString password);
@@ -174,5 +169,7 @@ signals:
     void bioAvailability(TSInfo::BiometricsAvailability availability);
 
 private:
+    TSSettings* settings_ = nullptr;
+    TSPassMan* real_ = nullptr;
     bool stored_ = false;
 };

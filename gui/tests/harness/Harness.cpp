@@ -92,7 +92,7 @@ void Install(QQmlEngine* engine)
     // Without an engine the language model selects and stores, but nothing
     // translates again.
     offer("TSLanguages", new TSLanguages(nullptr, settings));
-    offer("TSPassMan", new PassManDouble);
+    offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
     offer("TestSupport", new TestSupport);
 }
