@@ -149,3 +149,10 @@ set(TS_REMOVED_CURRENCY_ARTICLE_URL "")
 # (scheme, host, an optional port and path, no trailing "/").
 set(TS_MAKER_SITE_URL "https://www.quennic.com")
 set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
+
+# The server status page, linked from the texts shown when the update or
+# node servers cannot be reached, and the page telling owners what to do with
+# a device that signed with a wrong key (same form as above). The values here
+# are placeholders for the maker to replace.
+set(TS_SERVER_STATUS_URL "https://status.tessaro.invalid")
+set(TS_COMPROMISED_DEVICE_URL "https://support.tessaro.invalid/compromised-device")

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import com.quennic.tessaro 1.0
+import "GlobalsHelpers.js" as Helpers
 
 // The state every screen, popup and component of the interface shares: the
 // selected device, the selected currency (the "selected wallet": one wallet
@@ -110,6 +111,18 @@ Item {
     readonly property alias selectedWalletAccountCreationFeeTSValue: accountCreationFee
     readonly property alias oneCurrency: oneCoin
     readonly property alias zero: zeroValue
+    readonly property alias one: oneValue
+    // Its amount keeps the unset state of a never-written number.
+    readonly property alias undefzero: undefZeroValue
+    // One ether in wei and one gwei in wei.
+    readonly property alias ethereumMultiplier: etherValue
+    readonly property alias gweiMultiplier: gweiValue
+    // The separators amounts are shown with; the amount inputs build their
+    // validators from them.
+    readonly property string localizedDecimal: separatorsValue.separator
+    readonly property string localizedGroupSeperator: separatorsValue.groupSeparator
+    // A single zero, or digits without a leading zero.
+    readonly property alias globalRegexIntegerValidator: integerValidator
 
     // --- Derived from the selected type ------------------------------------
 
@@ -219,6 +232,36 @@ Item {
     TSValue {
         id: zeroValue
         num32: 0
+    }
+
+    TSValue {
+        id: oneValue
+        num32: 1
+    }
+
+    TSValue {
+        id: undefZeroValue
+    }
+
+    TSValue {
+        id: etherValue
+        multiplier: oneValue.number
+        Component.onCompleted: stringMultiplied = "1000000000000000000"
+    }
+
+    TSValue {
+        id: gweiValue
+        multiplier: oneValue.number
+        Component.onCompleted: stringMultiplied = "1000000000"
+    }
+
+    TSValue {
+        id: separatorsValue
+    }
+
+    RegularExpressionValidator {
+        id: integerValidator
+        regularExpression: /^([0]|[1-9][0-9]*)$/
     }
 
     TSValue {
@@ -436,7 +479,43 @@ Item {
 
     // A status word as lower-case hexadecimal without a prefix.
     function _hexCode(code) {
-        return (Number(code) >>> 0).toString(16)
+        return Helpers.hexCode(code)
+    }
+
+    // --- Error texts and versions -------------------------------------------
+
+    // The user's text for a status word in the operation `context`; every
+    // failure is logged once here.
+    function parseError(err, context) {
+        TSApplication.debugLog(TSInfo.DL_Error, "FunctionError: " + context + " - " + Helpers.hexCode(err))
+        return Helpers.errorText(err, context, {
+            isEthereumLike: isEthereumLike,
+            linkColour: String(Colors.menuMouseHover),
+            serverStatusPage: MakerConfig.serverStatusPage,
+            compromisedDevicePage: MakerConfig.compromisedDevicePage
+        })
+    }
+
+    function logIfDebug(str) {
+        if (!isRelease && str)
+            console.log(str)
+    }
+
+    function parseVersion(a) { return Helpers.parseVersion(a) }
+    function parseAppVersion(a) { return Helpers.parseAppVersion(a) }
+    function versionToInt(a) { return Helpers.versionToInt(a) }
+    function intToVersion(n) { return Helpers.intToVersion(n) }
+    function previousVersion(a) { return Helpers.previousVersion(a) }
+    function stringToVersion(s) { return Helpers.stringToVersion(s) }
+
+    // Warns once per combination (the popup id names it, so "Never show
+    // again" keeps to it) when application and firmware do not go together.
+    function unsupportedCheck() {
+        if (!selectedDeviceVersion)
+            return
+        const alert = Helpers.mismatchAlert(version, selectedDeviceVersion)
+        if (alert)
+            popupAlert(alert)
     }
 
     // The one way a link leaves the program: https and mailto links open in
@@ -537,5 +616,159 @@ Item {
 
     function getUniqueId() {
         return 0
+    }
+
+    // --- Lookups ----------------------------------------------------------------
+
+    function indexOfWallet(walletType, address) {
+        return TSWallets.findAddress(walletType, Helpers.strip0x(address))
+    }
+
+    function userOwnsAddress(address, walletType) {
+        return TSWallets.walletExists(walletType, Helpers.strip0x(address))
+    }
+
+    function findUserData(address, walletType) {
+        const type = walletType === undefined || walletType === null ? selectedWalletType : walletType
+        const row = TSWallets.findAddress(type, Helpers.strip0x(address))
+        if (row < 0)
+            return ""
+        const label = TSWallets.dataFromRow(row, "userData")
+        return label === undefined || label === null ? "" : label
+    }
+
+    // A map of the wallet's row, or the number -1.
+    function findWallet(type, address) {
+        return Helpers.walletMap(TSWallets, TSWallets.findAddress(type, address))
+    }
+
+    function findWalletByType(type) {
+        return Helpers.walletAddressesOfType(TSWallets, type)
+    }
+
+    function findTokenWallets(parentWallet, address) {
+        return Helpers.tokenWalletRows(TSWallets, function (t) { return TSApplication.parentType(t) }, parentWallet,
+                                       address)
+    }
+
+    function findCurrencyIndex(type) {
+        return TSCurrencies.indexOf("type", type)
+    }
+
+    function isThisToken(ticker) {
+        return Helpers.isThisToken(TSCurrencies, ticker)
+    }
+
+    function findNFTCategoryData(collectionHash) {
+        return Helpers.nftCategory(TSNFTs, collectionHash)
+    }
+
+    function findNFTData(itemTokenId) {
+        return Helpers.nftItem(TSNFTs, itemTokenId)
+    }
+
+    function findRowIndexByMatchingArray(model, roles, roleValues, comparators) {
+        return Helpers.matchingRow(model, roles, roleValues, comparators)
+    }
+
+    function findRowIndexByMatching(model, role, roleValue) {
+        return Helpers.matchingRow(model, [role], [roleValue])
+    }
+
+    // --- Formatting -------------------------------------------------------------
+
+    function decorateAddress(strippedAddress, forceEthereumDecoration, otherWalletType) {
+        if (!strippedAddress)
+            return ""
+        const address = String(strippedAddress)
+        if (address.indexOf("0x") === 0)
+            return address
+        let target = otherWalletType
+        if (otherWalletType === undefined || otherWalletType === null || forceEthereumDecoration) {
+            if (selectedWalletType === -1 && !forceEthereumDecoration)
+                return address
+            target = forceEthereumDecoration ? TSInfo.WT_ethereum : selectedWalletType
+        }
+        if (TSApplication.addressType(selectedDevice, target, address) === TSInfo.AT_VelasLegacy)
+            return address
+        const base = TSApplication.baseType(target)
+        return base === TSInfo.BT_ethereum || base === TSInfo.BT_ethereumCustom ? "0x" + address : address
+    }
+
+    function limitLength(stringIn, length, where) {
+        return Helpers.limitLength(stringIn, length, where)
+    }
+
+    function getFontedString(fontFamily, iconText) {
+        return Helpers.fontedString(fontFamily, iconText)
+    }
+
+    function toHex(number) {
+        return Helpers.toHex(number)
+    }
+
+    function getCurrencyColor(ticker) {
+        const table = Colors.currencyColor
+        if (!ticker)
+            return table["default"]
+        if (String(ticker).indexOf("_token") >= 0)
+            return TSApplication.cachedMapping(ticker, table.tokens)
+        return Object.prototype.hasOwnProperty.call(table, ticker) ? table[ticker] : table["default"]
+    }
+
+    function getExchangeIconURL(exchangeID, inlinePNG, inverted) {
+        return Helpers.exchangeIconURL(MakerConfig.nodeService, exchangeID, inlinePNG, inverted)
+    }
+
+    function translateAddressType(typeInt) {
+        return Helpers.addressTypeName(typeInt, selectedWalletParentWalletType, {
+            AT_PSH: TSInfo.AT_PSH, AT_BCHPKH: TSInfo.AT_BCHPKH, AT_PKH: TSInfo.AT_PKH, AT_P2WPKH: TSInfo.AT_P2WPKH,
+            AT_CardanoByron: TSInfo.AT_CardanoByron, AT_CardanoShelley: TSInfo.AT_CardanoShelley,
+            AT_XRipple: TSInfo.AT_XRipple, AT_Solana: TSInfo.AT_Solana, AT_SolanaToken: TSInfo.AT_SolanaToken,
+            AT_VelasLegacy: TSInfo.AT_VelasLegacy, WT_velas: TSInfo.WT_velas, WT_bitCoin: TSInfo.WT_bitCoin,
+            WT_bitCoinCash: TSInfo.WT_bitCoinCash
+        })
+    }
+
+    function parentNetwork(type) {
+        if (type === TSInfo.WT_kusama)
+            return "AssetHub Kusama"
+        if (type === TSInfo.WT_polkadot)
+            return "AssetHub Polkadot"
+        return TSCurrencies.currencyName(TSApplication.parentType(type))
+    }
+
+    function supportedTokenType() {
+        if (selectedWalletParentWalletName === "Cronos")
+            return "(CRC-721)"
+        if (selectedWalletParentWalletName === "Solana")
+            return ""
+        return "(ERC-721)"
+    }
+
+    // Whether the selected currency has an NFT view: chains, not tokens;
+    // Solana and Cardano, and the built-in EVM chains (custom networks have
+    // none).
+    function nftEnabled() {
+        if (selectedWalletType !== selectedWalletParentWalletType)
+            return false
+        const base = TSApplication.baseType(selectedWalletParentWalletType)
+        if (base === TSInfo.BT_solana || base === TSInfo.BT_cardano)
+            return true
+        return isEthereumLike && base !== TSInfo.BT_ethereumCustom
+    }
+
+    function clearEOSTransaction() {
+        const eos = TSTransactionParameters.eos
+        eos.reset()
+        eos.destination = ""
+        eos.memo = ""
+        eos.destinationOwner = ""
+        eos.destinationActive = ""
+        eos.amount = zero.number
+        eos.netStake = 0
+        eos.cpuStake = 0
+        eos.ramValue = 0
+        eos.ramBytesValue = 0
     }
 }

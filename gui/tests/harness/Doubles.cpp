@@ -6,6 +6,8 @@
 
 #include "app/models/FoundationTypes.h"
 #include "app/shell/Gradient.h"
+#include "app/models/TSPassMan.h"
+#include "app/shell/TSApplication.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -116,6 +118,11 @@ void RowModelDouble::selectCurrency(int type)
     record(QStringLiteral("selectCurrency"), {type});
 }
 
+void RowModelDouble::selectFiat(int type)
+{
+    record(QStringLiteral("selectFiat"), {type});
+}
+
 QString RowModelDouble::currencyName(const QVariant& type) const
 {
     const int row = rowOfType(type);
@@ -126,6 +133,22 @@ QString RowModelDouble::currencyShortName(const QVariant& type) const
 {
     const int row = rowOfType(type);
     return row < 0 ? QString() : rows_.at(row).value(QStringLiteral("shortName")).toString();
+}
+
+int RowModelDouble::findAddress(const QVariant& walletType, const QString& address) const
+{
+    for (int row = 0; row < rows_.size(); ++row) {
+        const QVariantMap& values = rows_.at(row);
+        if (values.value(QStringLiteral("walletType")).toLongLong() == walletType.toLongLong()
+            && values.value(QStringLiteral("publicAddress")).toString() == address)
+            return row;
+    }
+    return -1;
+}
+
+bool RowModelDouble::walletExists(const QVariant& walletType, const QString& address) const
+{
+    return findAddress(walletType, address) >= 0;
 }
 
 void RowModelDouble::clearCalls()
@@ -170,4 +193,71 @@ bool ApplicationDouble::makeGradient(int width, int height, double rotation, QSt
     QMutexLocker lock(&gradientImagesLock_);
     gradientImages_.insert(id, image);
     return true;
+}
+
+TSApplication* ApplicationDouble::real()
+{
+    if (!real_)
+        real_ = new TSApplication(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, this);
+    return real_;
+}
+
+QString ApplicationDouble::cachedMapping(const QString& token, const QStringList& available)
+{
+    record(QStringLiteral("cachedMapping"), {token, available});
+    return real()->cachedMapping(token, available);
+}
+
+QString ApplicationDouble::arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding)
+{
+    record(QStringLiteral("arrayToString"), {array, int(encoding)});
+    return real()->arrayToString(array, encoding);
+}
+
+TSInfo::AddressTypeE ApplicationDouble::addressType(int device, TSInfo::WalletTypeE walletType, const QString& address)
+{
+    record(QStringLiteral("addressType"), {device, int(walletType), address});
+    return static_cast<TSInfo::AddressTypeE>(addressTypes_.value(address, TSInfo::AT_errType));
+}
+
+void PassManDouble::useReal(bool real)
+{
+    delete real_;
+    real_ = nullptr;
+    if (!real)
+        return;
+    real_ = new TSPassMan(settings_, nullptr, nullptr, nullptr, this);
+    connect(real_, &TSPassMan::passAvailable, this, &PassManDouble::passAvailable);
+    connect(real_, &TSPassMan::passStored, this, &PassManDouble::passStored);
+    connect(real_, &TSPassMan::passCancelled, this, &PassManDouble::passCancelled);
+    connect(real_, &TSPassMan::bioAvailability, this, &PassManDouble::bioAvailability);
+}
+
+void PassManDouble::biometricsAvailability()
+{
+    record(QStringLiteral("biometricsAvailability"));
+    if (real_)
+        real_->biometricsAvailability();
+}
+
+bool PassManDouble::isPassAvailable(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
+{
+    record(QStringLiteral("isPassAvailable"), {deviceId, int(walletType), walletAddress});
+    return real_ ? real_->isPassAvailable(uchar(deviceId), walletType, walletAddress) : stored_;
+}
+
+void PassManDouble::requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress)
+{
+    record(QStringLiteral("requestPassword"), {deviceId, int(walletType), walletAddress});
+    if (real_)
+        real_->requestPassword(uchar(deviceId), walletType, walletAddress);
+}
+
+void PassManDouble::storePassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& publicAddress,
+                                  const QString& password, bool persist)
+{
+    // The password is recorded only as whether one was given.
+    record(QStringLiteral("storePassword"), {deviceId, int(walletType), publicAddress, !password.isEmpty(), persist});
+    if (real_)
+        real_->storePassword(uchar(deviceId), walletType, publicAddress, password, persist);
 }

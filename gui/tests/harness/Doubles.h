@@ -20,6 +20,9 @@
 #include "app/core/TSItemModel.h"
 
 class QQmlPropertyMap;
+class TSApplication;
+class TSPassMan;
+class TSSettings;
 
 // Every recorder keeps its calls as {name, args} maps, oldest first.
 class CallRecorder : public QObject {
@@ -62,8 +65,14 @@ public:
     // placeholder for -1, null when no row has the type.
     Q_INVOKABLE QObject* currencyObject(int type);
     Q_INVOKABLE void selectCurrency(int type);
+    // TSFiatCurrencies: a record of the fiat selected.
+    Q_INVOKABLE void selectFiat(int type);
     Q_INVOKABLE QString currencyName(const QVariant& type) const;
     Q_INVOKABLE QString currencyShortName(const QVariant& type) const;
+
+    // TSWallets: the row of a wallet type's address, or -1.
+    Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
+    Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
 
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
@@ -72,6 +81,9 @@ public:
 signals:
     void allBackedUpChanged();
     void callsChanged();
+    // TSWallets: a message-signing result, raised by the tests.
+    void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
+                    QByteArray pubKey, QString sourcePublicID, int dataType);
 
 private:
     int rowOfType(const QVariant& type) const;
@@ -85,9 +97,12 @@ private:
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
-// foundation table), the few constant properties the interface reads, a
-// record of debugLog, and makeGradient drawing with the real filler into the
-// store that the engine's "gradients" provider serves (each call recorded).
+// foundation table), the pure helpers of a real application object made
+// without a device library (colour mapping, byte texts), the few constant
+// properties the interface reads, a record of debugLog, address types a
+// test scripts (the library's classification needs a device), and
+// makeGradient drawing with the real filler into the store that the
+// engine's "gradients" provider serves (each call recorded).
 class ApplicationDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool capsEnabled MEMBER capsEnabled_ NOTIFY capsEnabledChanged)
@@ -105,6 +120,11 @@ public:
     Q_INVOKABLE bool isMobile() const { return false; }
     QHash<QString, QImage>* gradientStore() { return &gradientImages_; }
     QRecursiveMutex* gradientLock() { return &gradientImagesLock_; }
+    Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
+    Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
+    // The type an address is classified as, AT_errType unless scripted.
+    Q_INVOKABLE TSInfo::AddressTypeE addressType(int device, TSInfo::WalletTypeE walletType, const QString& address);
+    Q_INVOKABLE void setAddressType(const QString& address, int type) { addressTypes_.insert(address, type); }
     QString versionNumber() const { return QStringLiteral("3.303.2026.0720"); }
     bool isRelease() const { return false; }
 
@@ -113,10 +133,14 @@ signals:
     void networkStatusChanged();
 
 private:
+    TSApplication* real();
+
     bool capsEnabled_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
     QHash<QString, QImage> gradientImages_;
     QRecursiveMutex gradientImagesLock_;
+    QHash<QString, int> addressTypes_;
+    TSApplication* real_ = nullptr;
 };
 
 // TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated.
@@ -129,4 +153,34 @@ public:
 
 signals:
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
+};
+
+// TSPassMan scripted: records the requests; isPassAvailable answers what the
+// test set; the tests raise the answers the password manager would send.
+// With useReal(true) every request goes to a real password manager on this
+// platform's biometric back end instead, whose answers are passed on.
+class PassManDouble : public CallRecorder {
+    Q_OBJECT
+    Q_PROPERTY(bool stored MEMBER stored_)
+
+public:
+    explicit PassManDouble(TSSettings* settings, QObject* parent = nullptr)
+        : CallRecorder(parent), settings_(settings) {}
+    Q_INVOKABLE void useReal(bool real);
+    Q_INVOKABLE void biometricsAvailability();
+    Q_INVOKABLE bool isPassAvailable(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress);
+    Q_INVOKABLE void requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress);
+    Q_INVOKABLE void storePassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& publicAddress,
+                                   const QString& password, bool persist);
+
+signals:
+    void passAvailable(TSInfo::WalletTypeE walletType, QString walletAddress, QString password);
+    void passStored(TSInfo::WalletTypeE walletType, QString walletAddress);
+    void passCancelled(TSInfo::BiometricsError errorCode, TSInfo::WalletTypeE walletType, QString walletAddress);
+    void bioAvailability(TSInfo::BiometricsAvailability availability);
+
+private:
+    TSSettings* settings_ = nullptr;
+    TSPassMan* real_ = nullptr;
+    bool stored_ = false;
 };

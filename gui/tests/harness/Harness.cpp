@@ -12,8 +12,10 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSSettings.h"
+#include "app/core/TSTransactionParameters.h"
 #include "app/core/TSValue.h"
 #include "app/shell/ImageProviders.h"
+#include "app/shell/TSLanguages.h"
 #include "app/shell/TSThemes.h"
 #include "gui/tests/harness/Doubles.h"
 
@@ -67,6 +69,9 @@ void RegisterTypes()
     Offer<ApplicationDouble>("TSApplication");
     Offer<TSThemes>("TSThemes");
     Offer<RowModelDouble>("TSNFTs");
+    Offer<TSLanguages>("TSLanguages");
+    Offer<PassManDouble>("TSPassMan");
+    Offer<TSTransactionParameters>("TSTransactionParameters");
     Offer<TestSupport>("TestSupport");
 }
 
@@ -76,7 +81,8 @@ void Install(QQmlEngine* engine)
         object->setParent(engine);
         engine->setProperty(QByteArray("tsHarness_").append(name).constData(), QVariant::fromValue(object));
     };
-    offer("TSSettings", new TSSettings(nullptr));
+    auto* settings = new TSSettings(nullptr);
+    offer("TSSettings", settings);
     offer("TSDevices", new DevicesDouble);
     offer("TSCurrencies", new RowModelDouble);
     offer("TSFiatCurrencies", new RowModelDouble);
@@ -88,6 +94,11 @@ void Install(QQmlEngine* engine)
                              new BackupImageProvider(application->gradientStore(), application->gradientLock()));
     offer("TSThemes", new TSThemes(nullptr, nullptr));
     offer("TSNFTs", new RowModelDouble);
+    // Without an engine the language model selects and stores, but nothing
+    // translates again.
+    offer("TSLanguages", new TSLanguages(nullptr, settings));
+    offer("TSPassMan", new PassManDouble(settings));
+    offer("TSTransactionParameters", new TSTransactionParameters);
     offer("TestSupport", new TestSupport);
 }
 
