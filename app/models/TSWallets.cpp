@@ -70,9 +70,12 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
 
     if (lib_ != nullptr) {
         // Direct: it only raises an atomic flag, on whichever thread reports,
-        // without touching the model, which may be going meanwhile.
-        connect(
-            lib_, &TSLib::networkStatus, this,
+        // without touching the model, which may be going meanwhile. The
+        // gateway is its context, not the model: a direct call from another
+        // thread reads its receiver, which must not be an object being
+        // destroyed; the destructor cuts the connection instead.
+        networkStatusLink_ = connect(
+            lib_, &TSLib::networkStatus, lib_,
             [flag = networkOk_](TSInfo::NetworkStatusE status) {
                 if (status == TSInfo::NS_OK)
                     flag->store(true);
@@ -158,6 +161,7 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
 
 TSWallets::~TSWallets()
 {
+    disconnect(networkStatusLink_);
     validateTimer_.stop();
     recheckTimer_.stop();
     // A load still running keeps its result to itself from now on.

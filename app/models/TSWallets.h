@@ -435,6 +435,7 @@ private:
     // Shared with the gateway's direct connection, which may still run on a
     // reporting thread while this object is being destroyed.
     std::shared_ptr<std::atomic<bool>> networkOk_ = std::make_shared<std::atomic<bool>>(true);
+    QMetaObject::Connection networkStatusLink_;
     QHash<TSInfo::WalletTypeE, QStringList> validatedAddresses_;
     bool lastAllBackedUp_ = true;
     std::atomic<TSInfo::ErrorCodeE> walletsStatus_{TSInfo::EC_NO_ERROR};
