@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -23,6 +24,25 @@
 #include "app/walletconnect/WalletConnect2.h"
 
 namespace apptest {
+
+// Random bytes as hex, for topics and keys of a test pairing.
+inline QString randomHex(int bytes)
+{
+    QByteArray b(bytes, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), bytes / 4);
+    return QString::fromLatin1(b.toHex());
+}
+
+// Messages as the relay and the site write them.
+inline QString compact(const QJsonObject& o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+inline QJsonObject parsed(const QString& text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
 
 // Clock and random bytes under the test's control; the rest as shipped.
 class TestWallet2 : public WalletConnect2 {

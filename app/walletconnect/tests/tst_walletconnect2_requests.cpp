@@ -25,22 +25,9 @@ constexpr int kWait = 20000;
 const QString kChain = QStringLiteral("eip155:1");
 const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
 
-QString randomHex(int bytes)
-{
-    QByteArray b(bytes, '\0');
-    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), bytes / 4);
-    return QString::fromLatin1(b.toHex());
-}
-
-QString compact(const QJsonObject& o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject parsed(const QString& text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
-}
+using apptest::compact;
+using apptest::parsed;
+using apptest::randomHex;
 
 // One line of the library's Tron transaction fixtures.
 QHash<QString, QString> TronCase(const QString& name)

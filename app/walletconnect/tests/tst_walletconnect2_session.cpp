@@ -28,22 +28,9 @@ namespace {
 
 constexpr int kWait = 20000;
 
-QString randomHex(int bytes)
-{
-    QByteArray b(bytes, '\0');
-    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), bytes / 4);
-    return QString::fromLatin1(b.toHex());
-}
-
-QString compact(const QJsonObject& o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject parsed(const QString& text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
-}
+using apptest::compact;
+using apptest::parsed;
+using apptest::randomHex;
 
 }  // namespace
 
