@@ -435,13 +435,22 @@ private slots:
         QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{TSNFTs::CollectionDescriptionRole});
         QVERIFY(Access::missingDetails(m.model, key).isEmpty());
 
+        // The first reply's request for details goes out on a library
+        // thread; it must be logged before the log is cleared, or it would
+        // pass for a request made after the second reply.
+        const auto askedDetails = [] {
+            for (const wstest::LoggedRequest& request : apptest::LibraryEnvironment::requests(0, 0))
+                if (request.path == kTokenDetailsPath)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(askedDetails(), 10000);
         QVERIFY(Script({}));
         reply({kEthAddress}, {{kEthAddress, {Held("0a"), Held("0b")}}});
         QVERIFY(Access::missingDetails(m.model, key).isEmpty());
         QCoreApplication::processEvents();
         // No details are asked again (other traffic of the wallets may go on).
-        for (const wstest::LoggedRequest& request : apptest::LibraryEnvironment::requests(0, 0))
-            QVERIFY2(request.path != kTokenDetailsPath, request.body.c_str());
+        QVERIFY(!askedDetails());
 
         // An owner that holds nothing any more takes its rows and the
         // emptied collection with it.
