@@ -210,11 +210,10 @@ Item {
             compare(b.transformOrigin, Item.TopLeft)
             verify(Qt.colorEqual(b.fill, "white"))
             verify(Qt.colorEqual(b.pen, "transparent"))
-            // Not busy at creation should not hide it; the back-end item
-            // hides itself on every write of running and on the first
-            // opacity of 0, so it does.
-            expectFail("", "TSQuickBusyIndicator hides on a write of its unchanged flag")
+            // Not busy at creation does not hide it: whether it is seen is
+            // left to the caller's visible binding.
             compare(b.visible, true)
+            compare(b.opacity, 1)
         }
 
         function test_busyIndicatorRunning() {
@@ -226,6 +225,10 @@ Item {
             compare(b.visible, false)
             tryCompare(b, "opacity", 0)
             compare(b.visible, false)
+            // Busy again: the ring shows and fades back in, not out.
+            b.isBusy = true
+            compare(b.visible, true)
+            tryCompare(b, "opacity", 1)
             b.busyColor = "red"
             verify(Qt.colorEqual(b.fill, "red"))
             b.size = 0
