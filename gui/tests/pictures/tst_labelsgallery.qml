@@ -123,7 +123,6 @@ Item {
         function test_a_gallery() {
             // Tooltips are drawn in the window's overlay layer, above the page.
             const page = root.Window.contentItem
-            waitForRendering(page)
             const image = grabImage(page)
             keep(image, "labels-gallery")
 
