@@ -236,6 +236,28 @@ Item {
             compare(b.height, 0)
         }
 
+        function test_busyIndicatorBoundVisibility_data() {
+            return [
+                {tag: "busy flag first", qml: "TSBusyIndicator { property bool on: false; isBusy: on; visible: on }"},
+                {tag: "visibility first", qml: "TSBusyIndicator { property bool on: false; visible: on; isBusy: on }"},
+            ]
+        }
+
+        function test_busyIndicatorBoundVisibility(data) {
+            // The caller's condition decides: seen while it holds, gone at
+            // once when it ends, and faded in again each time it returns.
+            const b = make(data.qml)
+            compare(b.visible, false)
+            for (let round = 0; round < 2; ++round) {
+                b.on = true
+                compare(b.visible, true)
+                tryCompare(b, "opacity", 1)
+                b.on = false
+                compare(b.visible, false)
+                tryCompare(b, "opacity", 0)
+            }
+        }
+
         function test_busyIndicatorScaledFromCorner() {
             const b = make("TSBusyIndicator { x: 10; y: 20; scale: 1.5 }")
             const topLeft = b.mapToItem(root, 0, 0)
