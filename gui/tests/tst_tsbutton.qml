@@ -102,7 +102,8 @@ Item {
             compare(hoverArea.cursorShape, Qt.ForbiddenCursor)
             tryCompare(tip, "visible", data.hintShown)
             if (data.hintShown) {
-                compare(tip.text, data.hint)
+                compare(tip.context, data.hint)
+                compare(tip.direction, tip.topDirection)
                 // Above the button, centred over it.
                 tryVerify(function() { return tip.width > 12 && tip.height > 12 })
                 const at = tip.mapToItem(s.button, tip.x, tip.y)

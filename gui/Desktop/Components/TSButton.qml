@@ -58,29 +58,12 @@ Rectangle {
         cursorShape: root.btnDisabled ? Qt.ForbiddenCursor : Qt.PointingHandCursor
     }
 
-    TSQuickToolTip {
+    TSTooltip {
         id: disabledTooltipObject
         objectName: "disabledTooltipObject"
-        readonly property bool showCondition: root.disabledTooltipActive && disabledMouseArea.containsMouse
-        parent: disabledMouseArea
-        text: root.disabledTooltip
-        visible: showCondition && text !== ""
-        delay: 0
-        timeout: -1
-        padding: 6
-        implicitWidth: contentWidth + leftPadding + rightPadding
-        implicitHeight: contentHeight + topPadding + bottomPadding
-        x: Math.round(parent.width / 2 - width / 2)
-        y: Math.round(-height - 10)
-        contentItem: MonteMedium {
-            pixelSize: 12
-            text: disabledTooltipObject.text
-            textFormat: Text.MarkdownText
-            color: Colors.toolTipText
-        }
-        background: Rectangle {
-            color: Colors.toolTipBG
-            radius: 7
-        }
+        anchorTo: disabledMouseArea
+        direction: topDirection
+        context: root.disabledTooltip
+        showCondition: root.disabledTooltipActive && disabledMouseArea.containsMouse
     }
 }
