@@ -899,6 +899,31 @@ private slots:
                      QJsonArray{QJsonObject{{"approved", false}, {"chainId", 1}, {"accounts", accounts}}}));
     }
 
+    // A bridge that cannot be reached, or whose certificate no trusted
+    // authority signed, leaves the wallet disconnected, not connecting.
+    void bridgeNotReached_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("nothing listening") << false;
+        QTest::newRow("untrusted certificate") << true;
+    }
+    void bridgeNotReached()
+    {
+        QFETCH(bool, listening);
+        TestRelay bridge;
+        bridge.bridge = true;
+        QVERIFY(bridge.Start(certificates.untrustedLeaf, certificates.untrustedKey));
+        if (!listening)
+            bridge.StopListening();
+        w = makeWallet();
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
+        QVERIFY(w->startSession(uuid(), {{"bridge", linkBridge(bridge)}, {"key", randomHex(32)}}));
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_StartConnecting);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
+        QVERIFY(bridge.frames.isEmpty());
+        QCOMPARE(states.count(), 2);
+    }
+
     // A new link while a session runs: the old session ends (its update
     // and the close) and the new link connects and subscribes.
     void newLinkEndsSession()
