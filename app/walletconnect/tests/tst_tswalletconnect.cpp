@@ -129,6 +129,13 @@ class TestTSWalletConnect : public QObject {
 
     QString ethAddress() const { return world.wallets->AddressesOfType(kEth).value(0); }
 
+    // Keccak-256 of the bytes as the Python site computes it (pycryptodome),
+    // in hexadecimal digits.
+    QString keccak(const QByteArray& bytes)
+    {
+        return peer.Call({{"op", "keccak"}, {"hex", QString::fromLatin1(bytes.toHex())}}).value("digest").toString();
+    }
+
     // The next message the site hears after `delivered` earlier ones.
     QJsonObject nextAnswer(int delivered, int* tag = nullptr)
     {
@@ -527,10 +534,7 @@ private slots:
     // Keccak-256 of the bytes as Python computes it.
     void sendTransactionEndToEnd()
     {
-        const std::string id = peer.Call({{"op", "keccak"}, {"hex", QString::fromLatin1(kEip155Signed.toHex())}})
-                                   .value("digest")
-                                   .toString()
-                                   .toStdString();
+        const std::string id = keccak(kEip155Signed).toStdString();
         QCOMPARE(id.size(), size_t(64));
         QVERIFY(ScriptBroadcast({NodeReply("\"0x" + id + "\"")}));
         QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
@@ -594,9 +598,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(size_t, broadcasts);
         QFETCH(QJsonValue, error);
-        const QString id = peer.Call({{"op", "keccak"}, {"hex", QString::fromLatin1(bytes.toHex())}})
-                               .value("digest")
-                               .toString();
+        const QString id = keccak(bytes);
         QVERIFY(ScriptBroadcast({accepted ? NodeReply("\"0x" + id.toStdString() + "\"") : kRefused}));
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
         const int delivered = int(peer.Delivered().size());
@@ -624,10 +626,8 @@ private slots:
     {
         QByteArray second = kEip155Signed;
         second[second.size() - 1] = char(0x84);  // another s: another transaction
-        const QString firstId =
-            peer.Call({{"op", "keccak"}, {"hex", QString::fromLatin1(kEip155Signed.toHex())}}).value("digest").toString();
-        const QString secondId =
-            peer.Call({{"op", "keccak"}, {"hex", QString::fromLatin1(second.toHex())}}).value("digest").toString();
+        const QString firstId = keccak(kEip155Signed);
+        const QString secondId = keccak(second);
         // The service answers slowly, so both are under way together.
         const std::string slow = NodeReply("\"0x\"");
         const std::string delayed = slow.substr(0, slow.size() - 1) + ",\"delayMs\":500}";
@@ -685,7 +685,8 @@ private slots:
                       QUrl(QStringLiteral("qrc:/maker.qml")));
         std::unique_ptr<QObject> made(maker.create());
         QVERIFY(!made);
-        QVERIFY(maker.isError());
+        QVERIFY2(maker.errorString().contains(QStringLiteral("Element is not creatable")),
+                 qPrintable(maker.errorString()));
     }
 
     // The session the bad links left alone ends through the facade: the
