@@ -15,7 +15,10 @@ const QString kBroadcastContext = QStringLiteral("TSWalletConnect");
 
 TSWalletConnect::TSWalletConnect(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
                                  TSTransactionParameters* parameters, QObject* parent)
-    : QObject(parent), wc2(lib, currencies, wallets, parameters, nullptr), lib(lib)
+    : QObject(parent),
+      wc1(lib, currencies, wallets, parameters, nullptr),
+      wc2(lib, currencies, wallets, parameters, nullptr),
+      lib(lib)
 {
     // The protocol objects' signals come queued; their arguments must be
     // known to the meta-type system by name.
@@ -27,6 +30,7 @@ TSWalletConnect::TSWalletConnect(TSLib* lib, TSCurrencies* currencies, TSWallets
     qRegisterMetaType<TSInfo::WalletConnectMessageStatusE>("TSInfo::WalletConnectMessageStatusE");
     qRegisterMetaType<TSInfo::WalletConnectSiteStateE>("TSInfo::WalletConnectSiteStateE");
 
+    connectSignals(&wc1);
     connectSignals(&wc2);
     if (lib != nullptr)
         connect(lib, &TSLib::transactionSent, this, &TSWalletConnect::onTransactionSent);
@@ -57,9 +61,9 @@ void TSWalletConnect::connectSignals(WalletConnectBase* protocol)
 
 WalletConnectBase* TSWalletConnect::protocolOf(int linkVersion)
 {
-    // VERSION 1 SEAM: `case 1: return &wc1;` once the version 1 object is a
-    // member.
     switch (linkVersion) {
+    case 1:
+        return &wc1;
     case 2:
         return &wc2;
     default:
@@ -92,9 +96,9 @@ int TSWalletConnect::addressVersion(const QString& address, QString& topic,
         if (pair.size() == 2)
             parameters.insert(pair.at(0), pair.at(1));
     }
-    // VERSION 1 SEAM: `case 1: return wc1.checkSessionParameters(topic,
-    // parameters) ? 1 : -1;` once the version 1 object is a member.
     switch (linkVersion) {
+    case 1:
+        return wc1.checkSessionParameters(topic, parameters) ? 1 : -1;
     case 2:
         return wc2.checkSessionParameters(topic, parameters) ? 2 : -1;
     default:

@@ -22,6 +22,7 @@
 #include <QVariantMap>
 
 #include "app/core/TSInfo.h"
+#include "app/walletconnect/WalletConnect1.h"
 #include "app/walletconnect/WalletConnect2.h"
 #include "app/walletconnect/WalletConnectBase.h"
 
@@ -124,10 +125,7 @@ private:
     // Members, in this order.
     int version = -1;
     WalletConnectBase* current = nullptr;
-    // VERSION 1 SEAM: the version 1 protocol object (`WalletConnect1 wc1`,
-    // held by value like wc2) joins here; protocolOf(1) and addressVersion
-    // then route version 1 links to it. Until then version 1 links are not
-    // accepted.
+    WalletConnect1 wc1;
     WalletConnect2 wc2;
     TSLib* lib;
     // The broadcasts under way, in the order they were started per

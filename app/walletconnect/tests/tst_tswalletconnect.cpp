@@ -5,15 +5,18 @@
 // approval as QML maps, the site's requests reaching QML and the popup's
 // answers reaching the site; signed transactions sent through the gateway
 // and their outcome answered under each request's own id; a link that is
-// not accepted leaving the running session alone. Without a network: the
-// pairing-link table and the namespace maps. A QML snippet uses the
-// registered instance.
+// not accepted leaving the running session alone, and one of the other
+// version ending it (version 1 over the relay's bridge mode). Without a
+// network: the pairing-link table and the namespace maps. A QML snippet uses
+// the registered instance.
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QUrl>
+#include <QUuid>
 #include <QtTest>
 
 #include "app/models/tests/OwnSettingsMain.h"
@@ -196,6 +199,18 @@ private slots:
                       {"symKey", "7ff3e362f825ab868e20e767fe580d0311181632707e7c878cbeca0238d45b8b"},
                       {"methods", "[wc_sessionPropose],[wc_authRequest,wc_authBatchRequest]"},
                       {"expiryTimestamp", "1705934757"}};
+        QTest::newRow("EIP-1328 version 1")
+            << "wc:8a5e5bdc-a0e4-4702-ba63-8f1a5655744f@1?bridge=https%3A%2F%2Fbridge.walletconnect.org&key="
+               "41791102999c339c844880b23950704cc43aa840f3739e365323cda4dfa89e7a"
+            << 1 << "8a5e5bdc-a0e4-4702-ba63-8f1a5655744f"
+            << Params{{"bridge", "https%3A%2F%2Fbridge.walletconnect.org"},
+                      {"key", "41791102999c339c844880b23950704cc43aa840f3739e365323cda4dfa89e7a"}};
+        QTest::newRow("version 1 without key")
+            << "wc:8a5e5bdc-a0e4-4702-ba63-8f1a5655744f@1?bridge=https%3A%2F%2Fbridge.walletconnect.org" << -1
+            << "8a5e5bdc-a0e4-4702-ba63-8f1a5655744f"
+            << Params{{"bridge", "https%3A%2F%2Fbridge.walletconnect.org"}};
+        QTest::newRow("version 1 without ?")
+            << "wc:8a5e5bdc-a0e4-4702-ba63-8f1a5655744f@1" << -1 << QString() << Params{};
         QTest::newRow("no symKey") << "wc:" + kEip1328Topic + "@2?relay-protocol=irn" << -1 << kEip1328Topic
                                    << Params{{"relay-protocol", "irn"}};
         QTest::newRow("another relay protocol")
@@ -689,13 +704,22 @@ private slots:
                  qPrintable(maker.errorString()));
     }
 
-    // The session the bad links left alone ends through the facade: the
-    // site hears wc_sessionDelete and the state goes back to disconnected.
-    void endSessionEndsIt()
+    // A link of the other version while a session runs: the running
+    // session (the one the bad links left current) ends first, and the site
+    // hears so; then the new link's object is current, and endSession ends
+    // its connection with 1000.
+    void otherVersionEndsTheSession()
     {
+        apptest::TestRelay bridge;
+        bridge.bridge = true;
+        QVERIFY(bridge.Start(site.certificates.leaf, site.certificates.key));
+        QString bridgeUrl = bridge.Url();
+        bridgeUrl.replace("wss://", "https://");
+        const QString link = "wc:" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "@1?bridge=" +
+                             QString::fromLatin1(QUrl::toPercentEncoding(bridgeUrl)) + "&key=" + randomHex(32);
         const int delivered = int(peer.Delivered().size());
-        facade->endSession();
-        QTRY_COMPARE_WITH_TIMEOUT(facade->connectionState(), TSInfo::WC_Disconnected, kWait);
+        QVERIFY(facade->connectTo(link));
+        QCOMPARE(facade->protocolVersion(), 1);
         const auto heard = [&] {
             peer.Read();
             const QList<QJsonObject> got = peer.Delivered();
@@ -706,6 +730,12 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(heard(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.clients.size(), 1, kWait);
+        QVERIFY(facade->connectionState() != TSInfo::WC_Disconnected);
+
+        facade->endSession();
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.closeCodes.value(0), 1000, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(facade->connectionState(), TSInfo::WC_Disconnected, kWait);
     }
 };
 
