@@ -19,17 +19,19 @@ Item {
         }
     }
 
-    // A button inside a panel whose own visibility handler restarts the
-    // count, as the generic confirmation popup does.
+    // A button inside a panel; a visibility handler, on the panel or on the
+    // button itself, starts a count on every change, as the generic
+    // confirmation popup does.
     Component {
         id: panelComponent
         Item {
             property alias button: inner
+            property bool onPanel: true
             property int starts: 0
             width: 300
             height: 60
             onVisibleChanged: {
-                if (visible) {
+                if (onPanel) {
                     ++starts
                     inner.startTimer(3)
                 }
@@ -39,6 +41,12 @@ Item {
                 btnText: "OK"
                 property int clicks: 0
                 onClicked: ++clicks
+                onVisibleChanged: {
+                    if (!parent.onPanel) {
+                        ++parent.starts
+                        startTimer(3)
+                    }
+                }
             }
         }
     }
@@ -161,15 +169,27 @@ Item {
             compare(inner(button).btnDisabled, !data.ends)
         }
 
-        function test_restartFromVisibilityHandler() {
-            const panel = createTemporaryObject(panelComponent, root, {visible: false})
+        function test_restartFromVisibilityHandler_data() {
+            return [
+                {tag: "panel's handler", onPanel: true},
+                {tag: "button's own handler", onPanel: false},
+            ]
+        }
+
+        function test_restartFromVisibilityHandler(data) {
+            const panel = createTemporaryObject(panelComponent, root, {visible: false, onPanel: data.onPanel})
+            panel.starts = 0
             panel.visible = true
+            compare(panel.starts, 1)
             compare(shown(panel.button), "OK (3)")
             tryCompare(inner(panel.button), "btnText", "OK (2)", 1500)
+            // The count ends before the handler runs, so the handler's new
+            // count is the one left, not undone.
             panel.visible = false
-            compare(inner(panel.button).buttonTimerSeconds, 0)
-            panel.visible = true
             compare(panel.starts, 2)
+            compare(inner(panel.button).buttonTimerSeconds, 3)
+            panel.visible = true
+            compare(panel.starts, 3)
             compare(shown(panel.button), "OK (3)")
             tryCompare(inner(panel.button), "btnText", "OK (2)", 1500)
         }
