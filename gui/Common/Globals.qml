@@ -477,6 +477,15 @@ Item {
         return String(input).replace(/>/g, "&gt;").replace(/</g, "&lt;")
     }
 
+    // Names from users and models enter Markdown (the tooltips) only through
+    // here: every ASCII punctuation mark is escaped, so no link, picture,
+    // tag, entity or automatic link can form and the text shows as written.
+    function filterMarkdownUserInput(input) {
+        if (!input)
+            return input
+        return String(input).replace(/[!-\/:-@\[-`{-~]/g, "\\$&")
+    }
+
     // A status word as lower-case hexadecimal without a prefix.
     function _hexCode(code) {
         return Helpers.hexCode(code)

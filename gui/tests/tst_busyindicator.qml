@@ -34,9 +34,10 @@ Item {
         }
 
         function test_boundToABusyFlag() {
-            // Declared not running: hidden from the start.
-            compare(bound.visible, false)
-            compare(bound.running, false)
+            // Declared not running: the flag already holds false, so the
+            // ring stays visible until it has run and stopped.
+            compare(bound.visible, true)
+            compare(bound.running, true)
             runningSpy.target = bound
             runningSpy.clear()
             root.busy = true
@@ -45,6 +46,7 @@ Item {
             compare(runningSpy.count, 1)
             root.busy = false
             compare(bound.visible, false)
+            compare(bound.running, false)
             compare(runningSpy.count, 2)
         }
 

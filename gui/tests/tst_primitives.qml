@@ -210,11 +210,10 @@ Item {
             compare(b.transformOrigin, Item.TopLeft)
             verify(Qt.colorEqual(b.fill, "white"))
             verify(Qt.colorEqual(b.pen, "transparent"))
-            // Not busy at creation should not hide it; the back-end item
-            // hides itself on every write of running and on the first
-            // opacity of 0, so it does.
-            expectFail("", "TSQuickBusyIndicator hides on a write of its unchanged flag")
+            // Not busy at creation does not hide it: whether it is seen is
+            // left to the caller's visible binding.
             compare(b.visible, true)
+            compare(b.opacity, 1)
         }
 
         function test_busyIndicatorRunning() {
@@ -226,11 +225,37 @@ Item {
             compare(b.visible, false)
             tryCompare(b, "opacity", 0)
             compare(b.visible, false)
+            // Busy again: the ring shows and fades back in, not out.
+            b.isBusy = true
+            compare(b.visible, true)
+            tryCompare(b, "opacity", 1)
             b.busyColor = "red"
             verify(Qt.colorEqual(b.fill, "red"))
             b.size = 0
             compare(b.width, 0)
             compare(b.height, 0)
+        }
+
+        function test_busyIndicatorBoundVisibility_data() {
+            return [
+                {tag: "busy flag first", qml: "TSBusyIndicator { property bool on: false; isBusy: on; visible: on }"},
+                {tag: "visibility first", qml: "TSBusyIndicator { property bool on: false; visible: on; isBusy: on }"},
+            ]
+        }
+
+        function test_busyIndicatorBoundVisibility(data) {
+            // The caller's condition decides: seen while it holds, gone at
+            // once when it ends, and faded in again each time it returns.
+            const b = make(data.qml)
+            compare(b.visible, false)
+            for (let round = 0; round < 2; ++round) {
+                b.on = true
+                compare(b.visible, true)
+                tryCompare(b, "opacity", 1)
+                b.on = false
+                compare(b.visible, false)
+                tryCompare(b, "opacity", 0)
+            }
         }
 
         function test_busyIndicatorScaledFromCorner() {

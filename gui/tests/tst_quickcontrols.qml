@@ -88,6 +88,19 @@ Item {
             compare(p.y, 26)
         }
 
+        function test_mapToItemFromANewParent() {
+            // A tip placed beside another item takes it as its parent item
+            // and maps from there, whoever made it.
+            var tip = createTemporaryObject(toolTip, owner)
+            tip.parent = target
+            var p = tip.mapToItem(target, 5, 6)
+            compare(p.x, 5)
+            compare(p.y, 6)
+            p = tip.mapToItem(owner, Qt.point(5, 6))
+            compare(p.x, 95)
+            compare(p.y, 36)
+        }
+
         function test_mapToItemWithoutParentItem_data() {
             return [ { tag: "object parent", parent: notAnItem }, { tag: "no parent", parent: null } ]
         }

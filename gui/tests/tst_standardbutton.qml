@@ -153,6 +153,7 @@ Item {
                 {tag: "red saturated", fill: "#ff0000", hovered: "#ff3333"},
                 {tag: "grey", fill: "#808080", hovered: "#9a9a9a"},
                 {tag: "green", fill: "#20b060", hovered: "#26d373"},
+                {tag: "blue past the maximum value", fill: "#4454fc", hovered: "#7480ff"},
             ]
         }
 

@@ -59,14 +59,16 @@ void TSQuickBusyIndicator::setFill(const QColor& fill) {
 bool TSQuickBusyIndicator::isRunning() const { return isVisible(); }
 
 void TSQuickBusyIndicator::setRunning(bool running) {
-  // The visibility follows every write, not only a changed one: a new item
-  // is visible although it has never run, and stopping it must hide it.
-  setVisible(running);
+  // Only a change shows or hides the ring: a new item is visible with its
+  // flag false, and a caller binding the flag to a false busy condition must
+  // not hide a ring whose visibility it decides itself. The signal comes
+  // before the visibility changes, so a binding on it still reads the old one.
   if (running == m_running) {
     return;
   }
   m_running = running;
   emit runningChanged();
+  setVisible(running);
 }
 
 void TSQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData& data) {

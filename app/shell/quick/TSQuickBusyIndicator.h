@@ -50,7 +50,8 @@ public:
   QColor fill() const { return m_fill; }
   void setFill(const QColor& fill);
 
-  // Whether the ring shows: the item is visible exactly while it runs.
+  // Reads whether the ring shows (the item's visibility); a written change
+  // of the flag shows or hides it, an unchanged write does nothing.
   bool isRunning() const;
   void setRunning(bool running);
 

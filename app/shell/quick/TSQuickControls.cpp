@@ -14,7 +14,9 @@ TSQuickToolTip::TSQuickToolTip(QQuickItem* parent) : QQuickToolTip(parent) {
 }
 
 QPointF TSQuickToolTip::mapToItem(const QQuickItem* item, QPointF point) const {
-  auto* from = qobject_cast<const QQuickItem*>(parent());
+  // The popup's parent item, which QML's `parent` sets, not the object that
+  // made it: a tooltip placed beside an anchor maps from the anchor.
+  const QQuickItem* from = parentItem();
   if (!from) {
     return point;
   }

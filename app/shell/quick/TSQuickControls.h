@@ -27,7 +27,7 @@ public:
   explicit TSQuickToolTip(QQuickItem* parent = nullptr);
 
   // A tool tip is a popup, not an item, so QML has no mapToItem on it; these
-  // map from the coordinates of the item it belongs to.
+  // map from the coordinates of its parent item.
   Q_INVOKABLE QPointF mapToItem(const QQuickItem* item, QPointF point) const;
   Q_INVOKABLE QPointF mapToItem(const QQuickItem* item, double x, double y) const;
 };

@@ -111,11 +111,16 @@ private slots:
     TSQuickBusyIndicator item;
     QSignalSpy changed(&item, &TSQuickBusyIndicator::runningChanged);
 
-    // Stopping hides the ring at once, even one that never ran.
+    // A new item is visible with its flag false; writing false again
+    // changes nothing, so only a ring that ran is hidden by stopping.
+    QVERIFY(item.isVisible());
     item.setRunning(false);
-    QVERIFY(!item.isVisible());
-    QVERIFY(!item.isRunning());
+    QVERIFY(item.isVisible());
+    QVERIFY(item.isRunning());
+    QCOMPARE(changed.size(), 0);
 
+    item.setVisible(false);
+    QVERIFY(!item.isRunning());
     item.setRunning(true);
     QVERIFY(item.isVisible());
     QVERIFY(item.isRunning());
@@ -126,6 +131,19 @@ private slots:
     item.setRunning(false);
     QVERIFY(!item.isVisible());
     QCOMPARE(changed.size(), 2);
+  }
+
+  void signalComesBeforeTheVisibility() {
+    // A binding on the flag reads the visibility from before the change, as
+    // the QML wrapper's fade relies on.
+    TSQuickBusyIndicator item;
+    QList<bool> seen;
+    connect(&item, &TSQuickBusyIndicator::runningChanged, &item, [&] { seen << item.isVisible(); });
+    item.setRunning(true);
+    item.setRunning(false);
+    item.setRunning(true);
+    QCOMPARE(seen, (QList<bool>{true, true, false}));
+    QVERIFY(item.isVisible());
   }
 
   void fadingOutHidesOnlyAStoppedRing() {

@@ -2,7 +2,8 @@
 // The version 2 tests' world: a protocol object whose clock and random bytes
 // the test sets, the relay (TLS on 127.0.0.1 with the local HTTPS server's
 // per-run authority), and the site peer in Python (peer/wc2_peer.py) driven
-// by JSON lines.
+// by JSON lines. The relay also serves as a version 1 bridge, and the peer
+// as a version 1 site (peer/wc1_peer.py).
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,8 +106,19 @@ struct RelayCertificates {
 // every other client subscribed to the topic), unsubscribe, and the
 // acknowledgements of deliveries. Every frame is logged; faults are set by
 // the test.
+//
+// In bridge mode it is a version 1 bridge instead: frames {"topic", "type",
+// "payload"}; "sub" subscribes the client to the topic, "pub" is passed on
+// unchanged to every other client subscribed to its topic (or kept for the
+// next one that subscribes), "ack" is only logged.
 class TestRelay : public QObject {
 public:
+    // Plain WebSocket (ws://) with NonSecureMode; then Start needs no files.
+    explicit TestRelay(QWebSocketServer::SslMode mode = QWebSocketServer::SecureMode)
+        : server(QStringLiteral("test relay"), mode)
+    {
+    }
+
     struct Frame {
         int client;        // order of connection, from 0
         bool fromClient;   // false: sent by the relay
@@ -116,9 +128,13 @@ public:
 
     // Faults.
     bool answerSubscribeWithError = false;
+    // Version 1 bridge frames instead of relay requests; set before Start.
+    bool bridge = false;
 
-    bool Start(const QString& leafFile, const QString& keyFile)
+    bool Start(const QString& leafFile = {}, const QString& keyFile = {})
     {
+        if (server.secureMode() == QWebSocketServer::NonSecureMode)
+            return Listen();
         QFile cert(leafFile), key(keyFile);
         if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
             return false;
@@ -127,13 +143,14 @@ public:
         tls.setPrivateKey(QSslKey(&key, QSsl::Ec, QSsl::Pem));
         tls.setPeerVerifyMode(QSslSocket::VerifyNone);
         server.setSslConfiguration(tls);
-        connect(&server, &QWebSocketServer::newConnection, this, &TestRelay::onNewConnection);
-        if (!server.listen(QHostAddress::LocalHost, 0))
-            return false;
-        port_ = server.serverPort();
-        return true;
+        return Listen();
     }
-    QString Url() const { return QStringLiteral("wss://127.0.0.1:%1").arg(port_); }
+    QString Url() const
+    {
+        return (server.secureMode() == QWebSocketServer::SecureMode ? QStringLiteral("wss://127.0.0.1:%1")
+                                                                     : QStringLiteral("ws://127.0.0.1:%1"))
+            .arg(port_);
+    }
     // Stops listening (open connections stay) and listens again on the
     // same port.
     void StopListening() { server.close(); }
@@ -204,6 +221,15 @@ public:
     }
 
 private:
+    bool Listen()
+    {
+        connect(&server, &QWebSocketServer::newConnection, this, &TestRelay::onNewConnection);
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        port_ = server.serverPort();
+        return true;
+    }
+
     struct Subscription {
         int client;
         QString id, topic;
@@ -244,10 +270,38 @@ private:
         Send(client, QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
     }
 
+    void onBridgeFrame(int client, const QJsonObject& o, const QString& text)
+    {
+        const QString type = o.value("type").toString();
+        const QString topic = o.value("topic").toString();
+        if (type == "sub") {
+            subscriptions.append({client, QString(), topic});
+            for (qsizetype i = 0; i < kept.size();) {
+                if (kept.at(i).topic == topic && kept.at(i).sender != client)
+                    Send(client, kept.takeAt(i).message);
+                else
+                    ++i;
+            }
+        } else if (type == "pub") {
+            bool delivered = false;
+            for (const Subscription& s : std::as_const(subscriptions))
+                if (s.client != client && s.topic == topic && clients.at(s.client)) {
+                    Send(s.client, text);
+                    delivered = true;
+                }
+            if (!delivered)
+                kept.append({client, topic, text, 0});
+        }
+    }
+
     void onText(int client, const QString& text)
     {
         frames.append({client, true, text});
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+        if (bridge) {
+            onBridgeFrame(client, o, text);
+            return;
+        }
         const QString method = o.value("method").toString();
         const QJsonObject params = o.value("params").toObject();
         if (method == "irn_subscribe") {
@@ -291,19 +345,21 @@ private:
         }
     }
 
-    QWebSocketServer server{QStringLiteral("test relay"), QWebSocketServer::SecureMode};
+    QWebSocketServer server;
     quint16 port_ = 0;
 };
 
-// The site: peer/wc2_peer.py as a child process. Call() writes one command
-// and waits for its answer; events (deliveries, close) collect in Events.
+// The site: peer/wc2_peer.py (or another script of peer/, such as the
+// version 1 site wc1_peer.py) as a child process. Call() writes one command
+// and waits for its answer; events (deliveries, frames, close) collect in
+// Events.
 class Peer {
 public:
-    bool Start()
+    bool Start(const QString& name = QStringLiteral("wc2_peer.py"))
     {
         process.setProgram(QStringLiteral("/usr/bin/python3"));
         // The tests run in app/walletconnect.
-        const QString script = QFileInfo(QStringLiteral("tests/peer/wc2_peer.py")).absoluteFilePath();
+        const QString script = QFileInfo(QStringLiteral("tests/peer/") + name).absoluteFilePath();
         if (!QFileInfo::exists(script))
             return false;
         process.setArguments({script});
@@ -351,6 +407,26 @@ public:
             },
             timeoutMs);
         return Delivered();
+    }
+    // Waits until `count` events named `event` have arrived; all of them,
+    // in order.
+    QList<QJsonObject> Await(const QString& event, int count, int timeoutMs = 20000)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                Read();
+                return Events(event).size() >= count;
+            },
+            timeoutMs);
+        return Events(event);
+    }
+    QList<QJsonObject> Events(const QString& event) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject& e : events)
+            if (e.value("event").toString() == event)
+                out.append(e);
+        return out;
     }
     QList<QJsonObject> Delivered() const
     {

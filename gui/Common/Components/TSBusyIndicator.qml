@@ -18,7 +18,15 @@ TSQuickBusyIndicator {
     fill: palette.dark
     pen: Colors.transparent
     running: isBusy
-    opacity: running ? 1 : 0
+    // running reads the visibility but notifies only a written change, before
+    // the item shows or hides; the visibility is read as well, on every
+    // evaluation, so that the fade follows once it has changed (out on a
+    // hidden ring, back in on a ring shown again) instead of keeping the
+    // value from before.
+    opacity: {
+        const shown = visible
+        return running && shown ? 1 : 0
+    }
     transformOrigin: Item.TopLeft
 
     Behavior on opacity {

@@ -5,7 +5,9 @@ A colour is lightened by 1.2 the way Qt documents QColor::lighter: its HSV
 value is multiplied by the factor; a value past the maximum is held at the
 maximum and the excess is taken off the saturation (not below 0); hue and
 alpha stay. HSV comes from Python's colorsys, on the 0-255 scale Qt uses.
-Prints the rows of tst_standardbutton.qml's hover-fill table.
+Prints the rows of tst_standardbutton.qml's hover-fill table and the
+hovered fill that pictures/tst_buttonsgallery.qml probes (the dark theme's
+menuMouseHover).
 """
 import colorsys
 
@@ -20,5 +22,5 @@ def lighter(hex_rgb, factor=1.2):
     r, g, b = colorsys.hsv_to_rgb(h, s / 255, v / 255)
     return "#%02x%02x%02x" % tuple(round(c * 255) for c in (r, g, b))
 
-for colour in ["#336699", "#ff0000", "#808080", "#20b060"]:
+for colour in ["#336699", "#ff0000", "#808080", "#20b060", "#4454fc"]:
     print(colour, lighter(colour))

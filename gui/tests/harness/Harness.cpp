@@ -5,7 +5,13 @@
 #include <QDirIterator>
 #include <QMetaProperty>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
 #include <functional>
 
@@ -47,6 +53,31 @@ void Offer(const char* name)
         return qobject_cast<T*>(Singleton(engine, name));
     });
 }
+
+// Pictures load on the engine's own threads, each with its own network
+// access made here, so the record is shared and locked.
+QMutex requestsLock;
+QStringList requests;
+
+class RecordingAccess : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
+    {
+        {
+            QMutexLocker lock(&requestsLock);
+            requests.append(request.url().toString());
+        }
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+};
+
+class RecordingAccessFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    QNetworkAccessManager* create(QObject* parent) override { return new RecordingAccess(parent); }
+};
 
 }  // namespace
 
@@ -104,6 +135,9 @@ void Install(QQmlEngine* engine)
     offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
     offer("TestSupport", new TestSupport);
+    // The engine owns neither; one factory serves every engine of the run.
+    static RecordingAccessFactory access;
+    engine->setNetworkAccessManagerFactory(&access);
 }
 
 const char* const kLinkSchemes[] = {"https", "http", "mailto", "file", "javascript", "ftp", "data", "tessaro"};
@@ -172,6 +206,18 @@ bool TestSupport::fontHasGlyphs(const QUrl& file, const QVariantList& codePoints
         if (!font.supportsCharacter(char32_t(codePoint.toUInt())))
             return false;
     return true;
+}
+
+QStringList TestSupport::networkRequests() const
+{
+    QMutexLocker lock(&requestsLock);
+    return requests;
+}
+
+void TestSupport::clearNetworkRequests()
+{
+    QMutexLocker lock(&requestsLock);
+    requests.clear();
 }
 
 }  // namespace harness

@@ -50,6 +50,10 @@ public:
     // whether it draws each of the code points.
     Q_INVOKABLE QString fontFamily(const QUrl& file) const;
     Q_INVOKABLE bool fontHasGlyphs(const QUrl& file, const QVariantList& codePoints) const;
+    // The addresses the engine's network access asked for, from any thread,
+    // in order; each engine's network access is made to record them.
+    Q_INVOKABLE QStringList networkRequests() const;
+    Q_INVOKABLE void clearNetworkRequests();
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }

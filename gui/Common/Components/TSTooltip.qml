@@ -1,0 +1,89 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The hint of the whole interface: one Markdown text in a small rounded box
+// beside an anchor item (left, right, above, below) or just above the mouse
+// pointer, shown at once while the caller's condition holds and the text is
+// not empty, and never hidden by time. Text from outside (a token or wallet
+// name) goes through Globals.filterMarkdownUserInput first, so that it shows
+// as written and cannot become a link or a remote picture.
+TSQuickToolTip {
+    id: tip
+
+    property string context: ""
+    property Item anchorTo: null
+    readonly property int leftDirection: 0
+    readonly property int rightDirection: 1
+    readonly property int topDirection: 2
+    readonly property int bottomDirection: 3
+    readonly property int onTheMouse: 4
+    property int direction: rightDirection
+    property int horizontalOffset: 10
+    property int verticalOffset: 10
+    property bool showCondition: false
+    property MouseArea myMouse: null
+
+    visible: showCondition && context !== ""
+    delay: -1
+    x: xPos()
+    y: yPos()
+    z: 1000
+    margins: 6
+    padding: 6
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    contentItem: MonteMedium {
+        text: tip.context
+        color: Colors.toolTipText
+        pixelSize: 12
+        textFormat: Text.MarkdownText
+    }
+
+    background: Rectangle {
+        color: Colors.toolTipBG
+        radius: 7
+    }
+
+    // Positions in the coordinates of the parent item, which is the anchor
+    // once completed; halves round up as Math.round does.
+    function xPos() {
+        if (!anchorTo)
+            return 0
+        if (direction === leftDirection)
+            return Math.round(-width - horizontalOffset)
+        if (direction === rightDirection)
+            return Math.round(anchorTo.width + horizontalOffset)
+        if (direction === topDirection || direction === bottomDirection)
+            return Math.round(anchorTo.width / 2 - width / 2)
+        if (direction === onTheMouse) {
+            const pointer = mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
+            return (pointer.x - Math.round(width / 2)) | 0
+        }
+        return 0
+    }
+
+    function yPos() {
+        if (!anchorTo)
+            return 0
+        if (direction === leftDirection || direction === rightDirection)
+            return Math.round(anchorTo.height / 2 - height / 2)
+        if (direction === topDirection)
+            return Math.round(-height - verticalOffset)
+        if (direction === bottomDirection)
+            return Math.round(anchorTo.height + verticalOffset)
+        if (direction === onTheMouse) {
+            const pointer = mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
+            return (pointer.y - height - verticalOffset) | 0
+        }
+        return 0
+    }
+
+    // Once: a later anchor changes the arithmetic, not the parent.
+    Component.onCompleted: {
+        if (anchorTo)
+            parent = anchorTo
+    }
+}
