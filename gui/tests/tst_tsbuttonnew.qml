@@ -152,8 +152,18 @@ Item {
             compare(part(button, "besedilo").truncated, false)
         }
 
-        function test_busy() {
-            const button = make({title: "Check"})
+        // Short titles too: with the spinner's padding the label must not
+        // elide itself away by rounding ("Hi" once did).
+        function test_busy_data() {
+            return [
+                {tag: "Hi", title: "Hi"},
+                {tag: "Check", title: "Check"},
+                {tag: "Updating", title: "Updating"},
+            ]
+        }
+
+        function test_busy(data) {
+            const button = make({title: data.title})
             const indicator = part(button, "indicator")
             const label = part(button, "besedilo")
             const idle = button.width
