@@ -21,7 +21,6 @@
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSValue.h"
 #include "app/main/StartupHelpers.h"
-#include "app/main/standins/TSWalletConnect.h"
 #include "app/models/TSChainList.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSCustomNetworks.h"
@@ -37,6 +36,7 @@
 #include "app/shell/TSQRCodeFilter.h"
 #include "app/shell/TSThemes.h"
 #include "app/shell/quick/TSQuickTypes.h"
+#include "app/walletconnect/TSWalletConnect.h"
 
 void qml_register_types_com_quennic_tessaro_tscharts();
 

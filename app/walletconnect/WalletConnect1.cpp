@@ -116,6 +116,14 @@ void WalletConnect1::forgetKey()
     key.clear();
 }
 
+void WalletConnect1::forgetSession()
+{
+    setConnectedDomain(QString());
+    forgetKey();
+    topic.clear();
+    confirmedWallets.clear();
+}
+
 bool WalletConnect1::checkSessionParameters(const QString& pairingTopic,
                                             const QHash<QString, QString>& parameters) const
 {
@@ -155,6 +163,13 @@ void WalletConnect1::onSocketConnected()
 
 void WalletConnect1::onSocketDisconnected()
 {
+    // A late report of a connection that a new link has already replaced
+    // must not end the new one.
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        return;
+    // Nothing reconnects: the session ends with its connection, whoever
+    // closed it, and its key goes with it.
+    forgetSession();
     setConnectionState(TSInfo::WC_Disconnected);
 }
 

@@ -59,7 +59,8 @@ public:
     // link fails the check.
     bool startSession(const QString& topic, const QHash<QString, QString>& parameters) override;
     // Tells the site (an update with "approved" false, when a session was
-    // approved), closes the connection with 1000 and forgets the key.
+    // approved), closes the connection with 1000 and forgets the key. The
+    // session also ends when the bridge closes the connection.
     void endSession() override;
 
     // The addresses as the site gets them: "0x" in front of each that lacks
@@ -136,6 +137,8 @@ protected:
     bool wc_sessionUpdate(const QVariant& id, const QJsonValue& params);
     // Overwrites and drops the session key.
     void forgetKey();
+    // The session's key, topic, permitted addresses and site are forgotten.
+    void forgetSession();
 
     Settings settings_;
     QString clientId;

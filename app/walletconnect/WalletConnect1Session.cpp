@@ -87,6 +87,10 @@ void WalletConnect1::sessionProposeReply(const QVariant& id, const QString& peer
                                          const WalletConnectBase::NameSpaces&,
                                          const WalletConnectBase::NameSpaces& optionalNS)
 {
+    // The session ended while the user was deciding: no one is left to
+    // answer, and nothing is connected.
+    if (key.isEmpty())
+        return;
     if (confirmed && !optionalNS.isEmpty()) {
         confirmedWallets.clear();
         for (const nameSpaceInfoS& space : optionalNS)
@@ -193,7 +197,6 @@ void WalletConnect1::sendTransactionReply(const QVariant& id, const QString&, TS
 
 void WalletConnect1::endSession()
 {
-    setConnectedDomain(QString());
     if (!key.isEmpty() && !confirmedWallets.isEmpty()) {
         const QVariantMap update{
             {QStringLiteral("approved"), false},
@@ -202,7 +205,5 @@ void WalletConnect1::endSession()
         sendMessage(crossPeerRequest(QStringLiteral("wc_sessionUpdate"), QVariantList{update}));
     }
     socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-    forgetKey();
-    topic.clear();
-    confirmedWallets.clear();
+    forgetSession();
 }

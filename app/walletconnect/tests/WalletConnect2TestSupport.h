@@ -22,7 +22,9 @@
 #include <cstring>
 #include <memory>
 
+#include "app/testing/LibraryEnvironment.h"
 #include "app/walletconnect/WalletConnect2.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
 
 namespace apptest {
 
@@ -451,5 +453,63 @@ private:
     QProcess process;
     QList<QJsonObject> answers;
 };
+
+// The relay and the site, and the trust they need: the local HTTPS server's
+// per-run authority is added to the process's default TLS configuration
+// (so the wallet and the Python site both trust the relay) and taken out
+// again by Stop. Start in initTestCase, after the library's world has
+// started; Stop in cleanupTestCase.
+struct RelayWorld {
+    TestRelay relay;
+    Peer peer;
+    RelayCertificates certificates;
+    QSslConfiguration systemDefault;
+
+    bool Start()
+    {
+        systemDefault = QSslConfiguration::defaultConfiguration();
+        const QString ca = QString::fromStdString(LibraryEnvironment::server()->CaFile());
+        QSslConfiguration tls = systemDefault;
+        if (!tls.addCaCertificates(ca))
+            return false;
+        QSslConfiguration::setDefaultConfiguration(tls);
+        certificates = RelayCertificates::FromCaFile(ca);
+        return relay.Start(certificates.leaf, certificates.key) && peer.Start() &&
+               !peer.Call({{"op", "connect"}, {"url", relay.Url()}, {"ca", ca}}).contains("error");
+    }
+    void Stop() { QSslConfiguration::setDefaultConfiguration(systemDefault); }
+
+    // Version 2 settings that lead to this relay and to the local HTTPS
+    // server as the attestation service.
+    WalletConnect2::Settings Settings() const
+    {
+        WalletConnect2::Settings settings;
+        settings.relayUrl = relay.Url();
+        settings.verifyUrl = QString::fromStdString(LibraryEnvironment::server()->Url(""));
+        return settings;
+    }
+
+    // The relay client the wallet connected last (the site's connection
+    // has no query).
+    int WalletClient() const
+    {
+        for (qsizetype i = relay.requestUrls.size() - 1; i >= 0; --i)
+            if (relay.requestUrls.at(i).hasQuery())
+                return int(i);
+        return -1;
+    }
+
+    // The site publishes a message on a topic whose key it holds.
+    void Publish(const QString& topic, const QJsonObject& message, int tag)
+    {
+        peer.Call({{"op", "publish"}, {"topic", topic}, {"message", compact(message)}, {"tag", tag}});
+    }
+};
+
+// A JSON-RPC request as the site writes it.
+inline QJsonObject request(qint64 id, const QString& method, const QJsonValue& params)
+{
+    return QJsonObject{{"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+}
 
 }  // namespace apptest

@@ -899,6 +899,51 @@ private slots:
                      QJsonArray{QJsonObject{{"approved", false}, {"chainId", 1}, {"accounts", accounts}}}));
     }
 
+    // A bridge that cannot be reached, or whose certificate no trusted
+    // authority signed, leaves the wallet disconnected, not connecting.
+    void bridgeNotReached_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("nothing listening") << false;
+        QTest::newRow("untrusted certificate") << true;
+    }
+    void bridgeNotReached()
+    {
+        QFETCH(bool, listening);
+        TestRelay bridge;
+        bridge.bridge = true;
+        QVERIFY(bridge.Start(certificates.untrustedLeaf, certificates.untrustedKey));
+        if (!listening)
+            bridge.StopListening();
+        w = makeWallet();
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
+        QVERIFY(w->startSession(uuid(), {{"bridge", linkBridge(bridge)}, {"key", randomHex(32)}}));
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_StartConnecting);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
+        QVERIFY(bridge.frames.isEmpty());
+        QCOMPARE(states.count(), 2);
+    }
+
+    // The bridge dropping the connection ends the session: the key and the
+    // permitted addresses are gone, and an answer the user gives to the
+    // proposal afterwards claims no connection.
+    void bridgeDropEndsSession()
+    {
+        QVERIFY(pair() && propose());
+        relay.Drop(client);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
+        QCOMPARE(w->encryptedPayload("x"), QString());
+        QCOMPARE(w->getTopic(), QString());
+        QCOMPARE(w->getConnectedDomain(), QString());
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
+        WalletConnectBase::NameSpaces optional = offered();
+        optional["WC1"].wallets[apptest::wallets::kEth] = world.wallets->AddressesOfType(apptest::wallets::kEth);
+        w->sessionProposeReply(requestId, peerId, true, {}, optional);
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Disconnected);
+        QVERIFY(w->confirmedWallets.isEmpty());
+    }
+
     // A new link while a session runs: the old session ends (its update
     // and the close) and the new link connects and subscribes.
     void newLinkEndsSession()
@@ -921,6 +966,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_ConnectionHadshake, kWait);
         QCOMPARE(w->getTopic(), topic);
         QVERIFY(w->confirmedWallets.isEmpty());
+        // The new session works once the old connection is gone.
+        pairing = topic;
+        w->key = QByteArray::fromHex(randomHex(32).toLatin1());
+        peer.Call({{"op", "key"}, {"key", QString::fromLatin1(w->key.toHex())}});
+        QVERIFY(propose());
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
     }
 };
 

@@ -28,6 +28,7 @@ const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZ
 using apptest::compact;
 using apptest::parsed;
 using apptest::randomHex;
+using apptest::request;
 
 // One line of the library's Tron transaction fixtures.
 QHash<QString, QString> TronCase(const QString& name)
@@ -74,33 +75,14 @@ class TestWalletConnect2Requests : public QObject {
     Q_OBJECT
 
     apptest::WalletConnectWorld world;
-    TestRelay relay;
-    Peer peer;
-    apptest::RelayCertificates certificates;
-    QSslConfiguration systemDefault;
+    apptest::RelayWorld site;
+    TestRelay& relay = site.relay;
+    Peer& peer = site.peer;
 
     std::unique_ptr<TestWallet2> w;
     QString pairing;
     QString symKey;
     QString sessionTopic;
-
-    int walletClient() const
-    {
-        for (qsizetype i = relay.requestUrls.size() - 1; i >= 0; --i)
-            if (relay.requestUrls.at(i).hasQuery())
-                return int(i);
-        return -1;
-    }
-
-    void publish(const QString& topic, const QJsonObject& message, int tag)
-    {
-        peer.Call({{"op", "publish"}, {"topic", topic}, {"message", compact(message)}, {"tag", tag}});
-    }
-
-    static QJsonObject request(int id, const QString& method, const QJsonValue& params)
-    {
-        return QJsonObject{{"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
-    }
 
     static QJsonObject sessionRequest(const QJsonValue& chain, const QJsonObject& inner)
     {
@@ -114,10 +96,7 @@ class TestWalletConnect2Requests : public QObject {
     {
         w = std::make_unique<TestWallet2>(world.lib.get(), world.currencies.get(), world.wallets.get(),
                                           world.parameters.get());
-        WalletConnect2::Settings settings;
-        settings.relayUrl = relay.Url();
-        settings.verifyUrl = QString::fromStdString(apptest::LibraryEnvironment::server()->Url(""));
-        w->setSettings(settings);
+        w->setSettings(site.Settings());
         pairing = randomHex(32);
         symKey = randomHex(32);
         const int clientsBefore = int(relay.clients.size());
@@ -142,7 +121,7 @@ class TestWalletConnect2Requests : public QObject {
         };
         QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
         const int delivered = int(peer.Delivered().size());
-        publish(pairing, request(1700000100, "wc_sessionPropose", proposal), 1100);
+        site.Publish(pairing, request(1700000100, "wc_sessionPropose", proposal), 1100);
         if (!QTest::qWaitFor([&] { return asked.count() == 1; }, kWait))
             return false;
         auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
@@ -174,22 +153,14 @@ private slots:
     void initTestCase()
     {
         world.Start();
-        systemDefault = QSslConfiguration::defaultConfiguration();
-        const QString ca = QString::fromStdString(apptest::LibraryEnvironment::server()->CaFile());
-        QSslConfiguration tls = systemDefault;
-        QVERIFY(tls.addCaCertificates(ca));
-        QSslConfiguration::setDefaultConfiguration(tls);
-        certificates = apptest::RelayCertificates::FromCaFile(ca);
-        QVERIFY(relay.Start(certificates.leaf, certificates.key));
-        QVERIFY(peer.Start());
-        QVERIFY(!peer.Call({{"op", "connect"}, {"url", relay.Url()}, {"ca", ca}}).contains("error"));
+        QVERIFY(site.Start());
         QVERIFY(settle());
     }
 
     void cleanupTestCase()
     {
         w.reset();
-        QSslConfiguration::setDefaultConfiguration(systemDefault);
+        site.Stop();
         world.Stop();
     }
 
@@ -197,12 +168,12 @@ private slots:
     // device's 65 bytes go back as one JSON string, "0x" and 130 digits.
     void signatureRoundTrip()
     {
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const int acks = int(relay.Acks(client).size());
         QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
         const QJsonObject inner{{"method", "personal_sign"},
                                 {"params", QJsonArray{"0x48656c6c6f", "0x" + apptest::walletconnect::kRefAddress}}};
-        publish(sessionTopic, request(41, "wc_sessionRequest", sessionRequest(kChain, inner)), 1108);
+        site.Publish(sessionTopic, request(41, "wc_sessionRequest", sessionRequest(kChain, inner)), 1108);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
         QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(true));
@@ -254,15 +225,15 @@ private slots:
     void refusedRequests()
     {
         QFETCH(QJsonValue, params);
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const int acks = int(relay.Acks(client).size());
         const int delivered = int(peer.Delivered().size());
         QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
-        publish(sessionTopic, request(42, "wc_sessionRequest", params), 1108);
+        site.Publish(sessionTopic, request(42, "wc_sessionRequest", params), 1108);
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
         QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(false));
         // A ping afterwards is the first thing the peer hears.
-        publish(sessionTopic, request(43, "wc_sessionPing", QJsonObject{}), 1114);
+        site.Publish(sessionTopic, request(43, "wc_sessionPing", QJsonObject{}), 1114);
         QCOMPARE(nextAnswer(delivered).value("id").toInt(), 43);
         QCOMPARE(asked.count(), 0);
     }
@@ -283,10 +254,10 @@ private slots:
     {
         QFETCH(QJsonValue, params);
         QFETCH(bool, acknowledged);
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const int acks = int(relay.Acks(client).size());
         const int delivered = int(peer.Delivered().size());
-        publish(sessionTopic, request(44, "wc_sessionEvent", params), 1110);
+        site.Publish(sessionTopic, request(44, "wc_sessionEvent", params), 1110);
         int tag = 0;
         const QJsonObject answer = nextAnswer(delivered, &tag);
         QCOMPARE(tag, 1111);

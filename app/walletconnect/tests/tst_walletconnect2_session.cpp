@@ -31,6 +31,7 @@ constexpr int kWait = 20000;
 using apptest::compact;
 using apptest::parsed;
 using apptest::randomHex;
+using apptest::request;
 
 }  // namespace
 
@@ -38,10 +39,9 @@ class TestWalletConnect2Session : public QObject {
     Q_OBJECT
 
     apptest::WalletConnectWorld world;
-    TestRelay relay;
-    Peer peer;
-    apptest::RelayCertificates certificates;
-    QSslConfiguration systemDefault;
+    apptest::RelayWorld site;
+    TestRelay& relay = site.relay;
+    Peer& peer = site.peer;
 
     // One pairing in progress.
     std::unique_ptr<TestWallet2> w;
@@ -54,20 +54,8 @@ class TestWalletConnect2Session : public QObject {
     {
         auto made = std::make_unique<TestWallet2>(world.lib.get(), world.currencies.get(), world.wallets.get(),
                                                   world.parameters.get());
-        WalletConnect2::Settings settings;
-        settings.relayUrl = relay.Url();
-        settings.verifyUrl = QString::fromStdString(apptest::LibraryEnvironment::server()->Url(""));
-        made->setSettings(settings);
+        made->setSettings(site.Settings());
         return made;
-    }
-
-    // The relay client the wallet connected last.
-    int walletClient() const
-    {
-        for (qsizetype i = relay.requestUrls.size() - 1; i >= 0; --i)
-            if (relay.requestUrls.at(i).hasQuery())
-                return int(i);
-        return -1;
     }
 
     // A pairing link's connection, subscribed to its topic, with the peer
@@ -104,16 +92,6 @@ class TestWalletConnect2Session : public QObject {
         };
     }
 
-    void publish(const QString& topic, const QJsonObject& message, int tag)
-    {
-        peer.Call({{"op", "publish"}, {"topic", topic}, {"message", compact(message)}, {"tag", tag}});
-    }
-
-    QJsonObject request(int id, const QString& method, const QJsonValue& params)
-    {
-        return QJsonObject{{"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
-    }
-
     // Proposes, waits for the user's question and approves with the wallet
     // model's Ethereum addresses; the peer subscribes to the session topic.
     bool settle()
@@ -122,7 +100,7 @@ class TestWalletConnect2Session : public QObject {
         QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
         proposalId = 1700000000000100 + QRandomGenerator::global()->bounded(1000);
         const int delivered = int(peer.Delivered().size());
-        publish(pairing, request(proposalId, "wc_sessionPropose", proposal(peerPublic)), 1100);
+        site.Publish(pairing, request(proposalId, "wc_sessionPropose", proposal(peerPublic)), 1100);
         if (!QTest::qWaitFor([&] { return asked.count() == 1; }, kWait))
             return false;
         auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
@@ -141,27 +119,19 @@ class TestWalletConnect2Session : public QObject {
                peer.Deliveries(delivered + 2).size() == delivered + 2;
     }
 
-    QList<QJsonObject> walletFrames() const { return relay.From(walletClient()); }
+    QList<QJsonObject> walletFrames() const { return relay.From(site.WalletClient()); }
 
 private slots:
     void initTestCase()
     {
         world.Start();
-        systemDefault = QSslConfiguration::defaultConfiguration();
-        const QString ca = QString::fromStdString(apptest::LibraryEnvironment::server()->CaFile());
-        QSslConfiguration tls = systemDefault;
-        QVERIFY(tls.addCaCertificates(ca));
-        QSslConfiguration::setDefaultConfiguration(tls);
-        certificates = apptest::RelayCertificates::FromCaFile(ca);
-        QVERIFY(relay.Start(certificates.leaf, certificates.key));
-        QVERIFY(peer.Start());
-        QVERIFY(!peer.Call({{"op", "connect"}, {"url", relay.Url()}, {"ca", ca}}).contains("error"));
+        QVERIFY(site.Start());
     }
 
     void cleanupTestCase()
     {
         w.reset();
-        QSslConfiguration::setDefaultConfiguration(systemDefault);
+        site.Stop();
         world.Stop();
     }
 
@@ -243,7 +213,7 @@ private slots:
     void untrustedRelayIsRefused()
     {
         TestRelay untrusted;
-        QVERIFY(untrusted.Start(certificates.untrustedLeaf, certificates.untrustedKey));
+        QVERIFY(untrusted.Start(site.certificates.untrustedLeaf, site.certificates.untrustedKey));
         w = makeWallet();
         auto settings = w->settings();
         settings.relayUrl = untrusted.Url();
@@ -262,9 +232,9 @@ private slots:
     void pingAndUnknownMethod()
     {
         QVERIFY(pair());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const int delivered = int(peer.Delivered().size());
-        publish(pairing, request(5, "wc_sessionPing", QJsonObject{}), 1114);
+        site.Publish(pairing, request(5, "wc_sessionPing", QJsonObject{}), 1114);
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
         QCOMPARE(got.size(), delivered + 1);
         QCOMPARE(got.last().value("tag").toInt(), 1115);
@@ -281,7 +251,7 @@ private slots:
         QCOMPARE(params.value("ttl").toInt(), 300);
         QCOMPARE(params.value("topic").toString(), pairing);
 
-        publish(pairing, request(6, "wc_sessionFly", QJsonObject{}), 1114);
+        site.Publish(pairing, request(6, "wc_sessionFly", QJsonObject{}), 1114);
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 2, kWait);
         QCOMPARE(relay.Acks(client).at(1).json().value("result"), QJsonValue(false));
         QTest::qWait(200);
@@ -294,7 +264,7 @@ private slots:
     void acknowledgementsAndRefusedDeliveries()
     {
         QVERIFY(pair());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const QString subscription = w->subscriptions.key(pairing);
         const QString ping = w->encryptedPayload(pairing, compact(request(9, "wc_sessionPing", QJsonObject{})));
         relay.Deliver(client, "\"relay-id-7\"", subscription, pairing, ping, 1114);
@@ -324,7 +294,7 @@ private slots:
         const qsizetype before = relay.clients.size();
         QVERIFY(w->startSession(topic, {{"relay-protocol", "irn"}, {"symKey", key}}));
         QTRY_COMPARE_WITH_TIMEOUT(relay.clients.size(), before + 1, kWait);
-        const int client = walletClient();
+        const int client = site.WalletClient();
         QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(client, "irn_subscribe").size(), 1, kWait);
         QTest::qWait(200);
         relay.answerSubscribeWithError = false;
@@ -351,7 +321,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(int, code);
         QVERIFY(pair());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         QJsonObject params = proposal(peer.Call({{"op", "keypair"}}).value("public").toString());
         if (change == "relays-empty")
             params["relays"] = QJsonArray{};
@@ -368,7 +338,7 @@ private slots:
             params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}}}};
         QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
         const int delivered = int(peer.Delivered().size());
-        publish(pairing, request(11, "wc_sessionPropose", params), 1100);
+        site.Publish(pairing, request(11, "wc_sessionPropose", params), 1100);
         // The answer, then the end's two deletes on the pairing topic.
         const QList<QJsonObject> got = peer.Deliveries(delivered + 3);
         QCOMPARE(got.size(), delivered + 3);
@@ -390,7 +360,7 @@ private slots:
         QVERIFY(pair());
         QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
         const int delivered = int(peer.Delivered().size());
-        publish(pairing,
+        site.Publish(pairing,
                 request(12, "wc_sessionPropose", proposal(peer.Call({{"op", "keypair"}}).value("public").toString())),
                 1100);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
@@ -411,7 +381,7 @@ private slots:
         QVERIFY(pair());
         QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
         const int delivered = int(peer.Delivered().size());
-        publish(pairing, request(13, "wc_sessionPropose", proposal(QString(64, '0'))), 1100);
+        site.Publish(pairing, request(13, "wc_sessionPropose", proposal(QString(64, '0'))), 1100);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
         w->sessionProposeReply(13, pairing, true, {}, {});
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
@@ -427,7 +397,7 @@ private slots:
     void approvalSettlementAndEnd()
     {
         QVERIFY(pair());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const qsizetype framesBefore = walletFrames().size();
         QVERIFY(settle());
         const QList<QJsonObject> sent = walletFrames().mid(framesBefore);
@@ -467,7 +437,7 @@ private slots:
 
         // The site accepts the settlement: acknowledged true.
         const int acks = int(relay.Acks(client).size());
-        publish(sessionTopic, QJsonObject{{"id", settleRequest.value("id")}, {"jsonrpc", "2.0"}, {"result", true}},
+        site.Publish(sessionTopic, QJsonObject{{"id", settleRequest.value("id")}, {"jsonrpc", "2.0"}, {"result", true}},
                 1103);
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
         QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(true));
@@ -500,12 +470,12 @@ private slots:
     {
         QVERIFY(pair());
         QVERIFY(settle());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const int acks = int(relay.Acks(client).size());
         QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
-        publish(pairing, request(21, "wc_sessionDelete", QJsonObject{{"code", 6000}, {"message", "bye"}}), 1112);
-        publish(sessionTopic, request(22, "wc_sessionPropose", proposal(QString(64, '1'))), 1100);
-        publish(pairing, request(23, "wc_sessionRequest", QJsonObject{}), 1108);
+        site.Publish(pairing, request(21, "wc_sessionDelete", QJsonObject{{"code", 6000}, {"message", "bye"}}), 1112);
+        site.Publish(sessionTopic, request(22, "wc_sessionPropose", proposal(QString(64, '1'))), 1100);
+        site.Publish(pairing, request(23, "wc_sessionRequest", QJsonObject{}), 1108);
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 3, kWait);
         for (int i = acks; i < acks + 3; ++i)
             QCOMPARE(relay.Acks(client).at(i).json().value("result"), QJsonValue(false));
@@ -515,7 +485,7 @@ private slots:
 
         // The session topic's delete ends it, answered first with 1113.
         const int delivered = int(peer.Delivered().size());
-        publish(sessionTopic, request(24, "wc_sessionDelete", QJsonObject{{"code", "6000"}, {"message", "bye"}}),
+        site.Publish(sessionTopic, request(24, "wc_sessionDelete", QJsonObject{{"code", "6000"}, {"message", "bye"}}),
                 1112);
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
@@ -529,10 +499,10 @@ private slots:
     {
         QVERIFY(pair());
         QVERIFY(settle());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const int acks = int(relay.Acks(client).size());
         QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
-        publish(sessionTopic, QJsonObject{{"id", 1}, {"jsonrpc", "2.0"}, {"result", false}}, 1103);
+        site.Publish(sessionTopic, QJsonObject{{"id", 1}, {"jsonrpc", "2.0"}, {"result", false}}, 1103);
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
         QCOMPARE(relay.Acks(client).size(), acks);
         QCOMPARE(errors.count(), 1);
@@ -545,14 +515,14 @@ private slots:
     {
         QVERIFY(pair());
         QVERIFY(settle());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         const QString firstToken = QUrlQuery(relay.requestUrls.at(client)).queryItemValue("auth");
         QElapsedTimer timer;
         timer.start();
         relay.Drop(client);
-        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > client, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
         QVERIFY(timer.elapsed() >= 900);
-        const int again = walletClient();
+        const int again = site.WalletClient();
         QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(again, "irn_subscribe").size(), 2, kWait);
         const auto subscribes = relay.Requests(again, "irn_subscribe");
         QSet<QString> topics{subscribes.at(0).value("params").toObject().value("topic").toString(),
@@ -571,7 +541,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 2, kWait);
         const int delivered = int(peer.Delivered().size());
-        publish(sessionTopic, request(31, "wc_sessionPing", QJsonObject{}), 1114);
+        site.Publish(sessionTopic, request(31, "wc_sessionPing", QJsonObject{}), 1114);
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
         QCOMPARE(got.size(), delivered + 1);
         QCOMPARE(got.last().value("message").toString(), "{\"id\":31,\"jsonrpc\":\"2.0\",\"result\":true}");
@@ -582,14 +552,14 @@ private slots:
     void reconnectionBacksOff()
     {
         QVERIFY(pair());
-        const int client = walletClient();
+        const int client = site.WalletClient();
         QElapsedTimer timer;
         timer.start();
         relay.StopListening();
         relay.Drop(client);
         QTest::qWait(1500);
         QVERIFY(relay.ListenAgain());
-        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > client, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
         QVERIFY2(timer.elapsed() >= 2800, qPrintable(QString::number(timer.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{pairing}, kWait);
     }
@@ -599,12 +569,12 @@ private slots:
     void newPairingWhileConnected()
     {
         QVERIFY(pair());
-        const int oldClient = walletClient();
+        const int oldClient = site.WalletClient();
         const QString second = randomHex(32);
         const QString secondKey = randomHex(32);
         QVERIFY(w->startSession(second, {{"relay-protocol", "irn"}, {"symKey", secondKey}}));
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(oldClient), 1000, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(walletClient() > oldClient, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > oldClient, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{second}, kWait);
         QTest::qWait(300);
         QCOMPARE(w->topicKeys.value(second).symKey, QByteArray::fromHex(secondKey.toLatin1()));
@@ -613,7 +583,7 @@ private slots:
         peer.Call({{"op", "key"}, {"topic", second}, {"key", secondKey}});
         peer.Call({{"op", "subscribe"}, {"topic", second}});
         const int delivered = int(peer.Delivered().size());
-        publish(second, request(41, "wc_sessionPing", QJsonObject{}), 1114);
+        site.Publish(second, request(41, "wc_sessionPing", QJsonObject{}), 1114);
         QCOMPARE(peer.Deliveries(delivered + 1).size(), delivered + 1);
     }
 };

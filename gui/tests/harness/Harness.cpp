@@ -123,6 +123,10 @@ void Install(QQmlEngine* engine)
     // The gradient panels read what makeGradient stored, as in the program.
     engine->addImageProvider(QStringLiteral("gradients"),
                              new BackupImageProvider(application->gradientStore(), application->gradientLock()));
+    // The interface's icons, recoloured from the program's resources as the
+    // application object serves them.
+    engine->addImageProvider(QStringLiteral("icons"),
+                             new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
     offer("TSThemes", new TSThemes(nullptr, nullptr));
     offer("TSNFTs", new RowModelDouble);
     // Without an engine the language model selects and stores, but nothing

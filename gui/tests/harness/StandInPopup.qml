@@ -1,10 +1,13 @@
 import QtQuick
 import com.quennic.tessaro 1.0
 
-// Plays a popup of the main window for the registry: it keeps the
-// registry's bookkeeping as the popup base does (shows at once, or queues
-// itself while another popup is shown; the next queued one shows when it
-// hides) and records every call, without drawing or transitions.
+// Plays a popup of the main window for the registry and the popup buttons:
+// it keeps the registry's bookkeeping as the popup base does (shows at once,
+// or queues itself while another popup is shown; the next queued one shows
+// when it hides) and records every call, without drawing. With
+// `transitionDelayMs` above 0 it hides as the popup base does: the click
+// gate closes, and after 1.1 x the delay the popup is hidden, the callback
+// runs and the gate opens again; with 0 (the default) it hides at once.
 Item {
     id: popup
 
@@ -14,6 +17,7 @@ Item {
     property bool closable: true
     property bool hasBeenClicked: false
     property bool surviveDisconnect: false
+    property int transitionDelayMs: 0
     // {name, args} of each call, oldest first.
     property var calls: []
 
@@ -42,17 +46,38 @@ Item {
 
     function hide(callback, ignoreStackPop) {
         record("hide", [callback, ignoreStackPop])
-        if (!shown)
+        if (!shown || hiding.running)
             return
+        if (transitionDelayMs > 0) {
+            Globals.allowAnyTSButtons = false
+            hiding.callback = callback
+            hiding.ignoreStackPop = ignoreStackPop
+            hiding.start()
+            return
+        }
+        finishHide(callback, ignoreStackPop)
+    }
+
+    function finishHide(callback, ignoreStackPop) {
         shown = false
         Globals.currentPopup = null
         Globals.popupActive = false
         if (typeof callback === "function")
             callback()
+        if (transitionDelayMs > 0)
+            Globals.allowAnyTSButtons = true
         if (!ignoreStackPop && Globals.popupQueue.length > 0) {
             const next = Globals.popupQueue.pop()
             next.thisObj.show(next.paramObject)
         }
+    }
+
+    Timer {
+        id: hiding
+        property var callback
+        property var ignoreStackPop
+        interval: Math.trunc(1.1 * popup.transitionDelayMs)
+        onTriggered: popup.finishHide(callback, ignoreStackPop)
     }
 
     function actionCancel(callback, ignoreStackPop, a) {

@@ -16,6 +16,8 @@ Commands ("op"), each answered with {"op": ..., ...}:
   verify    {"token"}                   checks a relay token's signature
   seal      {"key", "message"}          an envelope, without the relay
   open      {"key", "envelope"}         the opened text, or null
+  keccak    {"hex"}                     Keccak-256 of the bytes (pycryptodome),
+                                        as "digest" in lower-case hex
 Deliveries of the relay are acknowledged at once and reported as
 {"event": "delivery", "topic", "tag", "message": the opened text or null}.
 The process ends when stdin closes.
@@ -30,6 +32,7 @@ import threading
 import time
 
 import websockets
+from Cryptodome.Hash import keccak
 
 import wc2_crypto as c
 
@@ -106,6 +109,8 @@ class Peer:
             return {"envelope": c.seal(bytes.fromhex(cmd["key"]), cmd["message"], os.urandom(12))}
         if op == "open":
             return {"message": c.open_envelope(bytes.fromhex(cmd["key"]), cmd["envelope"])}
+        if op == "keccak":
+            return {"digest": keccak.new(digest_bits=256, data=bytes.fromhex(cmd["hex"])).hexdigest()}
         return {"error": "unknown op"}
 
 

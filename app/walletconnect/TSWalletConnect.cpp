@@ -1,0 +1,267 @@
+#include "app/walletconnect/TSWalletConnect.h"
+
+#include <QMetaType>
+#include <QtEndian>
+
+#include "app/core/TSLib.h"
+
+namespace {
+
+// The context under which this object's broadcasts go out; the gateway's
+// outcome reaches every model, and each acts on its own context only.
+const QString kBroadcastContext = QStringLiteral("TSWalletConnect");
+
+}  // namespace
+
+TSWalletConnect::TSWalletConnect(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
+                                 TSTransactionParameters* parameters, QObject* parent)
+    : QObject(parent),
+      wc1(lib, currencies, wallets, parameters, nullptr),
+      wc2(lib, currencies, wallets, parameters, nullptr),
+      lib(lib)
+{
+    // The protocol objects' signals come queued; their arguments must be
+    // known to the meta-type system by name.
+    qRegisterMetaType<WalletConnectBase::NameSpaces>("WalletConnectBase::NameSpaces");
+    qRegisterMetaType<TSInfo::WalletTypeE>("TSInfo::WalletTypeE");
+    qRegisterMetaType<TSInfo::ErrorCodeE>("TSInfo::ErrorCodeE");
+    qRegisterMetaType<TSInfo::SignDataTypeE>("TSInfo::SignDataTypeE");
+    qRegisterMetaType<TSInfo::WalletConnectStateE>("TSInfo::WalletConnectStateE");
+    qRegisterMetaType<TSInfo::WalletConnectMessageStatusE>("TSInfo::WalletConnectMessageStatusE");
+    qRegisterMetaType<TSInfo::WalletConnectSiteStateE>("TSInfo::WalletConnectSiteStateE");
+
+    connectSignals(&wc1);
+    connectSignals(&wc2);
+    if (lib != nullptr)
+        connect(lib, &TSLib::transactionSent, this, &TSWalletConnect::onTransactionSent);
+}
+
+TSWalletConnect::~TSWalletConnect() = default;
+
+void TSWalletConnect::connectSignals(WalletConnectBase* protocol)
+{
+    // Queued, so that a request announced in the middle of a protocol
+    // object's message handling reaches the user interface after it.
+    // Both objects stay connected: a late signal of an earlier link's
+    // object still reaches QML.
+    connect(protocol, &WalletConnectBase::sessionProposeRequest, this, &TSWalletConnect::onSessionProposeRequest,
+            Qt::QueuedConnection);
+    connect(protocol, &WalletConnectBase::signDataRequest, this, &TSWalletConnect::signDataRequest,
+            Qt::QueuedConnection);
+    connect(protocol, &WalletConnectBase::generateTransactionRequest, this,
+            &TSWalletConnect::generateTransactionRequest, Qt::QueuedConnection);
+    connect(protocol, &WalletConnectBase::sendTransactionRequest, this, &TSWalletConnect::onSendTransactionRequest,
+            Qt::QueuedConnection);
+    connect(protocol, &WalletConnectBase::connectionStateChanged, this, &TSWalletConnect::connectionStateChanged,
+            Qt::QueuedConnection);
+    connect(protocol, &WalletConnectBase::sessionError, this, &TSWalletConnect::sessionError, Qt::QueuedConnection);
+    connect(protocol, &WalletConnectBase::siteCheckState, this, &TSWalletConnect::siteCheckState,
+            Qt::QueuedConnection);
+}
+
+WalletConnectBase* TSWalletConnect::protocolOf(int linkVersion)
+{
+    switch (linkVersion) {
+    case 1:
+        return &wc1;
+    case 2:
+        return &wc2;
+    default:
+        return nullptr;
+    }
+}
+
+int TSWalletConnect::addressVersion(const QString& address, QString& topic,
+                                    QHash<QString, QString>& parameters) const
+{
+    static const QString scheme = QStringLiteral("wc:");
+    if (!address.startsWith(scheme))
+        return -1;
+    const qsizetype at = address.indexOf(QLatin1Char('@'));
+    if (at < 0)
+        return -1;
+    const qsizetype question = address.indexOf(QLatin1Char('?'), at);
+    if (question < 0)
+        return -1;
+    topic = address.mid(scheme.size(), at - scheme.size());
+    bool ok = false;
+    int linkVersion = address.mid(at + 1, question - at - 1).toInt(&ok, 10);
+    if (!ok)
+        linkVersion = 0;
+    // Keys and values stay as the link has them: each protocol object
+    // decodes what it needs.
+    const QStringList pieces = address.mid(question + 1).split(QLatin1Char('&'), Qt::KeepEmptyParts);
+    for (const QString& piece : pieces) {
+        const QStringList pair = piece.split(QLatin1Char('='), Qt::KeepEmptyParts);
+        if (pair.size() == 2)
+            parameters.insert(pair.at(0), pair.at(1));
+    }
+    switch (linkVersion) {
+    case 1:
+        return wc1.checkSessionParameters(topic, parameters) ? 1 : -1;
+    case 2:
+        return wc2.checkSessionParameters(topic, parameters) ? 2 : -1;
+    default:
+        return -1;
+    }
+}
+
+bool TSWalletConnect::addressValid(const QString& address) const
+{
+    QString topic;
+    QHash<QString, QString> parameters;
+    return addressVersion(address, topic, parameters) > 0;
+}
+
+bool TSWalletConnect::connectTo(const QString& address)
+{
+    QString topic;
+    QHash<QString, QString> parameters;
+    WalletConnectBase* chosen = protocolOf(addressVersion(address, topic, parameters));
+    // A link not accepted changes nothing: the running session stays the
+    // current object's, and can still be ended.
+    if (chosen == nullptr)
+        return false;
+    // Only one session runs: the other version's object ends its own before
+    // this one starts (the same object ends its own in startSession).
+    if (current != nullptr && current != chosen)
+        current->endSession();
+    version = chosen == &wc2 ? 2 : 1;
+    current = chosen;
+    return current->startSession(topic, parameters);
+}
+
+void TSWalletConnect::endSession()
+{
+    if (current != nullptr)
+        current->endSession();
+}
+
+TSInfo::WalletConnectStateE TSWalletConnect::connectionState() const
+{
+    return current != nullptr ? current->getConnectionState() : TSInfo::WC_Disconnected;
+}
+
+QVariantMap TSWalletConnect::nsInfoToMap(const WalletConnectBase::NameSpaces& namespaces) const
+{
+    QVariantMap out;
+    for (auto it = namespaces.cbegin(); it != namespaces.cend(); ++it) {
+        QVariantList chains;
+        for (auto chain = it->wallets.cbegin(); chain != it->wallets.cend(); ++chain)
+            // The popup fills the addresses with the user's choice.
+            chains.append(QVariantMap{{QStringLiteral("currency"), uint(chain.key())},
+                                      {QStringLiteral("wallets"), QStringList()}});
+        out.insert(it.key(), QVariantMap{{QStringLiteral("wallets"), chains},
+                                         {QStringLiteral("methods"), it->methods},
+                                         {QStringLiteral("events"), it->events}});
+    }
+    return out;
+}
+
+WalletConnectBase::NameSpaces TSWalletConnect::mapToNsInfo(const QVariantMap& map) const
+{
+    WalletConnectBase::NameSpaces out;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QVariantMap entry = it.value().toMap();
+        WalletConnectBase::nameSpaceInfoS info;
+        info.methods = entry.value(QStringLiteral("methods")).toStringList();
+        info.events = entry.value(QStringLiteral("events")).toStringList();
+        const QVariantList chains = entry.value(QStringLiteral("wallets")).toList();
+        for (const QVariant& chain : chains) {
+            const QVariantMap fields = chain.toMap();
+            // QML hands numbers over as doubles; anything that is no number
+            // gives 0.
+            bool ok = false;
+            uint type = fields.value(QStringLiteral("currency")).toUInt(&ok);
+            if (!ok)
+                type = 0;
+            info.wallets.insert(TSInfo::WalletTypeE(type), fields.value(QStringLiteral("wallets")).toStringList());
+        }
+        out.insert(it.key(), info);
+    }
+    return out;
+}
+
+void TSWalletConnect::sessionProposeReply(const QVariant& sessionId, const QString& topic, bool confirmed,
+                                          const QVariantMap& requiredNS, const QVariantMap& optionalNS)
+{
+    if (current != nullptr)
+        current->sessionProposeReply(sessionId, topic, confirmed, mapToNsInfo(requiredNS), mapToNsInfo(optionalNS));
+}
+
+void TSWalletConnect::signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                    const QByteArray& signature)
+{
+    if (current != nullptr)
+        current->signDataReply(sessionId, topic, currency, signature);
+}
+
+void TSWalletConnect::generateTransactionReply(const QVariant& sessionId, const QString& topic,
+                                               TSInfo::WalletTypeE currency, const QByteArray& txData,
+                                               bool sendAfter)
+{
+    if (sendAfter && !txData.isEmpty()) {
+        onSendTransactionRequest(sessionId, topic, currency, txData);
+        return;
+    }
+    if (current != nullptr)
+        current->generateTransactionReply(sessionId, topic, currency, txData);
+}
+
+void TSWalletConnect::sendTransactionReply(const QVariant& sessionId, const QString& topic,
+                                           TSInfo::WalletTypeE walletType, TSInfo::ErrorCodeE err,
+                                           const QByteArray& txData)
+{
+    QString transactionId;
+    if (err == TSInfo::EC_NO_ERROR && lib != nullptr)
+        lib->TransactionIdFromData(walletType, txData, &transactionId);
+    if (current != nullptr)
+        current->sendTransactionReply(sessionId, topic, err, transactionId);
+}
+
+void TSWalletConnect::onSessionProposeRequest(const QVariant& sessionId, const QString& topic, const QString& name,
+                                              const QString& url, const QStringList& icons,
+                                              const WalletConnectBase::NameSpaces& requiredNS,
+                                              const WalletConnectBase::NameSpaces& optionalNS)
+{
+    emit sessionProposeRequest(sessionId, topic, name, url, icons, nsInfoToMap(requiredNS), nsInfoToMap(optionalNS));
+}
+
+QByteArray TSWalletConnect::broadcastKey(TSInfo::WalletTypeE walletType, const QByteArray& txData)
+{
+    QByteArray key(4, '\0');
+    qToBigEndian(quint32(walletType), key.data());
+    return key + txData;
+}
+
+void TSWalletConnect::onSendTransactionRequest(const QVariant& sessionId, const QString& topic,
+                                               TSInfo::WalletTypeE currency, const QByteArray& txData)
+{
+    if (txData.isEmpty()) {
+        if (current != nullptr)
+            current->sendTransactionReply(sessionId, topic, TSInfo::EC_WRONG_DATA, QString());
+        return;
+    }
+    if (lib == nullptr)
+        return;
+    pendingBroadcasts[broadcastKey(currency, txData)].append({sessionId, topic});
+    lib->SendTransaction(currency, txData, 0, false, QString(), kBroadcastContext);
+}
+
+void TSWalletConnect::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
+                                        const QByteArray& txData, qulonglong /*exchangeTransactionID*/,
+                                        bool /*testOnly*/, const QString& /*replacingTxHash*/,
+                                        const QString& context)
+{
+    if (context != kBroadcastContext)
+        return;
+    emit transactionSent(err, walletType, txData);
+    // The same transaction sent twice is answered in the order it was sent.
+    const auto waiting = pendingBroadcasts.find(broadcastKey(walletType, txData));
+    if (waiting == pendingBroadcasts.end())
+        return;
+    const pendingBroadcastS request = waiting->takeFirst();
+    if (waiting->isEmpty())
+        pendingBroadcasts.erase(waiting);
+    sendTransactionReply(request.sessionId, request.topic, walletType, err, txData);
+}

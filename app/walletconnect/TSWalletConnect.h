@@ -1,0 +1,134 @@
+#pragma once
+// The one object through which the user interface uses WalletConnect, offered
+// to QML as the singleton "TSWalletConnect" (QML cannot create it). It owns
+// the protocol object of each version for the life of the program, reads a
+// pairing link and starts the object of its version, turns a proposal's
+// namespaces into plain maps for QML and back, relays the protocol objects'
+// requests and states to QML, and routes the user's answers to the object of
+// the current link. Signed transactions that are to be sent go out through
+// the gateway under the context "TSWalletConnect"; each outcome is answered
+// to the site under the request that asked for that transaction.
+//
+// Everything runs on the GUI thread; the protocol objects' signals and the
+// gateway's broadcast outcome arrive queued.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "app/core/TSInfo.h"
+#include "app/walletconnect/WalletConnect1.h"
+#include "app/walletconnect/WalletConnect2.h"
+#include "app/walletconnect/WalletConnectBase.h"
+
+class TSCurrencies;
+class TSLib;
+class TSTransactionParameters;
+class TSWallets;
+
+class TSWalletConnect : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(TSInfo::WalletConnectStateE connectionState READ connectionState NOTIFY connectionStateChanged)
+
+public:
+    // The four back-end objects are borrowed; the protocol objects get them
+    // too.
+    TSWalletConnect(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets, TSTransactionParameters* parameters,
+                    QObject* parent = nullptr);
+    ~TSWalletConnect() override;
+
+    // Where version 2 meets sites (relay, project id, attestation service);
+    // built-in defaults until the composition root or a test sets others.
+    void setVersion2Settings(const WalletConnect2::Settings& settings) { wc2.setSettings(settings); }
+
+    // True when the link names a protocol version whose object accepts it.
+    Q_INVOKABLE bool addressValid(const QString& address) const;
+    // Starts the protocol object of the link's version. A link that is not
+    // accepted leaves the current object and its session as they are; a
+    // link of the other version ends the current object's session first.
+    // The result is the object's startSession, false for a link not accepted.
+    Q_INVOKABLE bool connectTo(const QString& address);
+    Q_INVOKABLE void endSession();
+    // The version of the current link: 1, 2, or -1 before any accepted link.
+    Q_INVOKABLE int protocolVersion() const { return version; }
+
+    TSInfo::WalletConnectStateE connectionState() const;
+
+    Q_INVOKABLE void sessionProposeReply(const QVariant& sessionId, const QString& topic, bool confirmed,
+                                         const QVariantMap& requiredNS, const QVariantMap& optionalNS);
+    // An empty signature (the user refused, or signing failed) goes on as
+    // it is: the protocol object answers it as a refusal.
+    Q_INVOKABLE void signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                   const QByteArray& signature);
+    // With sendAfter and a signed transaction, the transaction is sent and
+    // the site hears its id; otherwise the protocol object answers the
+    // transaction itself (empty data: a refusal).
+    Q_INVOKABLE void generateTransactionReply(const QVariant& sessionId, const QString& topic,
+                                              TSInfo::WalletTypeE currency, const QByteArray& txData,
+                                              bool sendAfter);
+    // Answers a broadcast's outcome: the transaction id of txData when err
+    // is EC_NO_ERROR, otherwise none.
+    void sendTransactionReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE walletType,
+                              TSInfo::ErrorCodeE err, const QByteArray& txData);
+
+signals:
+    void sessionError(const QString& reason);
+    void connectionStateChanged(TSInfo::WalletConnectStateE state);
+    void sessionProposeRequest(const QVariant& sessionId, const QString& topic, const QString& name,
+                               const QString& url, const QStringList& icons, const QVariantMap& requiredNS,
+                               const QVariantMap& optionalNS);
+    void signDataRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                         const QString& walletId, const QByteArray& toSign, TSInfo::SignDataTypeE dataType,
+                         TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message);
+    void generateTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                    const QString& walletId, bool sendAfter);
+    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, const QByteArray& txData);
+    void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
+
+protected:
+    // The version a link names when that version's object accepts it (1 or
+    // 2), otherwise -1; fills the topic and the query's pairs.
+    int addressVersion(const QString& address, QString& topic, QHash<QString, QString>& parameters) const;
+    QVariantMap nsInfoToMap(const WalletConnectBase::NameSpaces& namespaces) const;
+    WalletConnectBase::NameSpaces mapToNsInfo(const QVariantMap& map) const;
+
+private slots:
+    void onSessionProposeRequest(const QVariant& sessionId, const QString& topic, const QString& name,
+                                 const QString& url, const QStringList& icons,
+                                 const WalletConnectBase::NameSpaces& requiredNS,
+                                 const WalletConnectBase::NameSpaces& optionalNS);
+    void onSendTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                  const QByteArray& txData);
+    void onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, const QByteArray& txData,
+                           qulonglong exchangeTransactionID, bool testOnly, const QString& replacingTxHash,
+                           const QString& context);
+
+private:
+    void connectSignals(WalletConnectBase* protocol);
+    // The protocol object of a version; none for a version not served.
+    WalletConnectBase* protocolOf(int linkVersion);
+
+    // The request that asked for a broadcast, kept until its outcome.
+    struct pendingBroadcastS {
+        QVariant sessionId;
+        QString topic;
+    };
+    // The key under which a signed transaction's request waits: the wallet
+    // type and the bytes, as the gateway reports them back.
+    static QByteArray broadcastKey(TSInfo::WalletTypeE walletType, const QByteArray& txData);
+
+    // Members, in this order.
+    int version = -1;
+    WalletConnectBase* current = nullptr;
+    WalletConnect1 wc1;
+    WalletConnect2 wc2;
+    TSLib* lib;
+    // The broadcasts under way, in the order they were started per
+    // transaction: two broadcasts never share one request's id and topic.
+    QHash<QByteArray, QList<pendingBroadcastS>> pendingBroadcasts;
+};

@@ -1,0 +1,747 @@
+// The WalletConnect facade as the user interface uses it, end to end: the
+// real library with a simulated device that keeps Ethereum and Solana
+// wallets, the local HTTPS server as the node service, the test relay and
+// the Python site. A pairing link given to connectTo, the proposal and its
+// approval as QML maps, the site's requests reaching QML and the popup's
+// answers reaching the site; signed transactions sent through the gateway
+// and their outcome answered under each request's own id; a link that is
+// not accepted leaving the running session alone, and one of the other
+// version ending it (version 1 over the relay's bridge mode). Without a
+// network: the pairing-link table and the namespace maps. A QML snippet uses
+// the registered instance.
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QUuid>
+#include <QtTest>
+
+#include "app/models/tests/OwnSettingsMain.h"
+#include "app/models/tests/WalletsMoreChains.h"
+#include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/TSWalletConnect.h"
+#include "app/walletconnect/tests/WalletConnect2TestSupport.h"
+#include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/webservice/tests/server/TestServer.h"
+
+using apptest::LibraryEnvironment;
+using apptest::parsed;
+using apptest::randomHex;
+using apptest::request;
+using Params = QHash<QString, QString>;
+
+namespace {
+
+constexpr int kWait = 20000;
+constexpr auto kEth = apptest::wallets::kEth;
+constexpr auto kSol = apptest::wallets::kSol;
+const QString kChain = QStringLiteral("eip155:1");
+const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
+const char* const kSendPath = "/api-live/blockChain/ETH/sendTransaction";
+
+// EIP-155, "Example": the signed transaction (nonce 9, 20 gwei, 21000 gas,
+// 1 ether to 0x3535...35, chain 1).
+const QByteArray kEip155Signed = QByteArray::fromHex(
+    "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc2195fe"
+    "537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83");
+
+// EIP-1328's version 2 example link's topic and key.
+const QString kEip1328Topic = QStringLiteral("7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9");
+const QString kEip1328Key = QStringLiteral("587d5484ce2a2a6ee3ba1962fdd7e8588e06200c46823bd18fbd67def96ad303");
+
+QString V2Link(const QString& topic, const QString& key)
+{
+    return "wc:" + topic + "@2?relay-protocol=irn&symKey=" + key;
+}
+
+// A transaction id answered as "0x" and hexadecimal digits, as bytes (the
+// digits' case is the gateway's); empty for any other answer.
+QByteArray HexResult(const QJsonObject& answer)
+{
+    const QString text = answer.value("result").toString();
+    if (!text.startsWith(QLatin1String("0x")) || text.size() != 66)
+        return {};
+    return QByteArray::fromHex(text.mid(2).toLatin1());
+}
+
+QJsonObject rejected(const QString& message)
+{
+    return QJsonObject{{"code", 5002}, {"message", message}};
+}
+
+std::string NodeReply(const std::string& body)
+{
+    return "{\"json\":{\"errorCode\":null,\"responseBody\":" + body + ",\"metadata\":{\"providedBy\":\"node\"}}}";
+}
+const std::string kRefused =
+    "{\"json\":{\"errorCode\":3007,\"responseBody\":null,\"metadata\":{\"providedBy\":\"node\"}}}";
+
+// The node service's broadcast route answers `replies` in turn.
+bool ScriptBroadcast(const std::vector<std::string>& replies)
+{
+    std::string joined;
+    for (const std::string& reply : replies)
+        joined += (joined.empty() ? "" : ",") + reply;
+    return LibraryEnvironment::script(std::string("{\"routes\":[{\"method\":\"POST\",\"path\":\"") + kSendPath
+                                      + "\",\"replies\":[" + joined + "]}]}");
+}
+
+size_t Broadcasts()
+{
+    size_t count = 0;
+    for (const wstest::LoggedRequest& logged : LibraryEnvironment::requests(0, 0))
+        count += logged.path == kSendPath ? 1 : 0;
+    return count;
+}
+
+// EIP-712's "Mail" example and its two hashes, from the fixture that
+// data/eip712_vectors.py wrote.
+QJsonObject MailVector()
+{
+    QFile file(QFINDTESTDATA("tests/data/eip712_vectors.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array())
+        if (v.toObject().value("name").toString() == QStringLiteral("EIP-712 example (Mail)"))
+            return v.toObject();
+    return {};
+}
+
+}  // namespace
+
+// The facade with its helpers in reach.
+class Facade : public TSWalletConnect {
+public:
+    using TSWalletConnect::addressVersion;
+    using TSWalletConnect::mapToNsInfo;
+    using TSWalletConnect::nsInfoToMap;
+    using TSWalletConnect::TSWalletConnect;
+};
+
+class TestTSWalletConnect : public QObject {
+    Q_OBJECT
+
+    apptest::WalletConnectWorld world;
+    apptest::RelayWorld site;
+    apptest::Peer& peer = site.peer;
+    std::unique_ptr<Facade> facade;
+    QString sessionTopic;
+
+    QString ethAddress() const { return world.wallets->AddressesOfType(kEth).value(0); }
+
+    // Keccak-256 of the bytes as the Python site computes it (pycryptodome),
+    // in hexadecimal digits.
+    QString keccak(const QByteArray& bytes)
+    {
+        return peer.Call({{"op", "keccak"}, {"hex", QString::fromLatin1(bytes.toHex())}}).value("digest").toString();
+    }
+
+    // The next message the site hears after `delivered` earlier ones.
+    QJsonObject nextAnswer(int delivered, int* tag = nullptr)
+    {
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        if (got.size() <= delivered)
+            return {};
+        if (tag)
+            *tag = got.at(delivered).value("tag").toInt();
+        return parsed(got.at(delivered).value("message").toString());
+    }
+
+    void sessionRequest(qint64 id, const QString& chain, const QString& method, const QJsonValue& params)
+    {
+        site.Publish(sessionTopic,
+                     request(id, "wc_sessionRequest",
+                             QJsonObject{{"chainId", chain},
+                                         {"request", QJsonObject{{"method", method}, {"params", params}}}}),
+                     1108);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        world.Start([] { return apptest::PlugMoreChainsDevice("TS-walletconnect-facade"); },
+                    apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
+        QVERIFY(!ethAddress().isEmpty());
+        QVERIFY(world.wallets->AddressesOfType(kSol).contains(apptest::wallets::kSolAddress));
+        QVERIFY(site.Start());
+        facade = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
+                                          world.parameters.get());
+        facade->setVersion2Settings(site.Settings());
+    }
+
+    void cleanupTestCase()
+    {
+        facade.reset();
+        site.Stop();
+        world.Stop();
+    }
+
+    // Pairing links as the facade reads them: EIP-1328's examples and the
+    // edge cases of the link's form.
+    void addressVersion_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<Params>("params");
+        const QString key = kEip1328Key;
+        const Params v2{{"relay-protocol", "irn"}, {"symKey", key}};
+        QTest::newRow("EIP-1328 version 2") << V2Link(kEip1328Topic, key) << 2 << kEip1328Topic << v2;
+        QTest::newRow("EIP-1328 pairing with methods and expiry")
+            << "wc:c9e6d30fb34afe70a15c14e9337ba8e4d5a35dd695c39b94884b0ee60c69d168@2?relay-protocol=irn&symKey="
+               "7ff3e362f825ab868e20e767fe580d0311181632707e7c878cbeca0238d45b8b&methods=[wc_sessionPropose],"
+               "[wc_authRequest,wc_authBatchRequest]&expiryTimestamp=1705934757"
+            << 2 << "c9e6d30fb34afe70a15c14e9337ba8e4d5a35dd695c39b94884b0ee60c69d168"
+            << Params{{"relay-protocol", "irn"},
+                      {"symKey", "7ff3e362f825ab868e20e767fe580d0311181632707e7c878cbeca0238d45b8b"},
+                      {"methods", "[wc_sessionPropose],[wc_authRequest,wc_authBatchRequest]"},
+                      {"expiryTimestamp", "1705934757"}};
+        QTest::newRow("EIP-1328 version 1")
+            << "wc:8a5e5bdc-a0e4-4702-ba63-8f1a5655744f@1?bridge=https%3A%2F%2Fbridge.walletconnect.org&key="
+               "41791102999c339c844880b23950704cc43aa840f3739e365323cda4dfa89e7a"
+            << 1 << "8a5e5bdc-a0e4-4702-ba63-8f1a5655744f"
+            << Params{{"bridge", "https%3A%2F%2Fbridge.walletconnect.org"},
+                      {"key", "41791102999c339c844880b23950704cc43aa840f3739e365323cda4dfa89e7a"}};
+        QTest::newRow("version 1 without key")
+            << "wc:8a5e5bdc-a0e4-4702-ba63-8f1a5655744f@1?bridge=https%3A%2F%2Fbridge.walletconnect.org" << -1
+            << "8a5e5bdc-a0e4-4702-ba63-8f1a5655744f"
+            << Params{{"bridge", "https%3A%2F%2Fbridge.walletconnect.org"}};
+        QTest::newRow("version 1 without ?")
+            << "wc:8a5e5bdc-a0e4-4702-ba63-8f1a5655744f@1" << -1 << QString() << Params{};
+        QTest::newRow("no symKey") << "wc:" + kEip1328Topic + "@2?relay-protocol=irn" << -1 << kEip1328Topic
+                                   << Params{{"relay-protocol", "irn"}};
+        QTest::newRow("another relay protocol")
+            << "wc:" + kEip1328Topic + "@2?relay-protocol=waku&symKey=" + key << -1 << kEip1328Topic
+            << Params{{"relay-protocol", "waku"}, {"symKey", key}};
+        QTest::newRow("version 1 without bridge")
+            << "wc:" + kEip1328Topic + "@1?relay-protocol=irn&symKey=" + key << -1 << kEip1328Topic << v2;
+        QTest::newRow("no ? after @") << "wc:" + kEip1328Topic + "@2" << -1 << QString() << Params{};
+        QTest::newRow("? only before @") << "wc:a?b@2" << -1 << QString() << Params{};
+        QTest::newRow("capital WC:") << "WC:" + kEip1328Topic + "@2?relay-protocol=irn&symKey=" + key << -1
+                                     << QString() << Params{};
+        QTest::newRow("no wc: at all") << kEip1328Topic + "@2?relay-protocol=irn&symKey=" + key << -1 << QString()
+                                       << Params{};
+        QTest::newRow("version 02") << "wc:" + kEip1328Topic + "@02?relay-protocol=irn&symKey=" + key << 2
+                                    << kEip1328Topic << v2;
+        QTest::newRow("version with a letter") << "wc:" + kEip1328Topic + "@2a?relay-protocol=irn&symKey=" + key
+                                               << -1 << kEip1328Topic << v2;
+        // 2^32 + 2: read whole, never wrapped to 2.
+        QTest::newRow("version past 32 bits")
+            << "wc:" + kEip1328Topic + "@4294967298?relay-protocol=irn&symKey=" + key << -1 << kEip1328Topic << v2;
+        QTest::newRow("first @ ends the topic") << "wc:ab@2?relay-protocol=irn&symKey=" + key + "&note=x@y" << 2
+                                                << "ab" << Params{{"relay-protocol", "irn"}, {"symKey", key},
+                                                                  {"note", "x@y"}};
+        QTest::newRow("empty topic") << "wc:@2?relay-protocol=irn&symKey=" + key << -1 << QString() << v2;
+        QTest::newRow("pieces with two =, none, or an empty value")
+            << "wc:ab@2?relay-protocol=irn&symKey=" + key + "&a=b=c&&flag&empty=" << 2 << "ab"
+            << Params{{"relay-protocol", "irn"}, {"symKey", key}, {"empty", ""}};
+        QTest::newRow("a later key replaces an earlier")
+            << "wc:ab@2?symKey=zz&relay-protocol=irn&symKey=" + key << 2 << "ab" << v2;
+        QTest::newRow("a later empty key wins too")
+            << "wc:ab@2?relay-protocol=irn&symKey=" + key + "&symKey=" << -1 << "ab"
+            << Params{{"relay-protocol", "irn"}, {"symKey", ""}};
+        QTest::newRow("percent signs stay as they are")
+            << "wc:ab@2?relay-protocol=irn&symKey=" + key + "&url=https%3A%2F%2Fa" << 2 << "ab"
+            << Params{{"relay-protocol", "irn"}, {"symKey", key}, {"url", "https%3A%2F%2Fa"}};
+    }
+    void addressVersion()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, version);
+        QFETCH(QString, topic);
+        QFETCH(Params, params);
+        QString gotTopic;
+        Params gotParams;
+        QCOMPARE(facade->addressVersion(link, gotTopic, gotParams), version);
+        QCOMPARE(facade->addressValid(link), version > 0);
+        if (!params.isEmpty() || !topic.isEmpty()) {
+            QCOMPARE(gotTopic, topic);
+            QCOMPARE(gotParams, params);
+        }
+    }
+
+    // A proposal's namespaces reach QML as maps with the chains' wallet
+    // types and empty address lists; the popup's filled maps come back as
+    // the same namespaces with its addresses.
+    void namespacesRoundTrip()
+    {
+        WalletConnectBase::NameSpaces proposed;
+        proposed["eip155"].wallets = {{TSInfo::WT_ethereum, {}}};
+        proposed["eip155"].methods = {"personal_sign", "eth_sendTransaction"};
+        proposed["eip155"].events = {"chainChanged"};
+        proposed["solana"].wallets = {{TSInfo::WT_solana, {"ignored"}}};
+        proposed["solana"].methods = {"solana_signMessage"};
+        QVariantMap map = facade->nsInfoToMap(proposed);
+
+        const QVariantMap expected{
+            {"eip155", QVariantMap{{"wallets", QVariantList{QVariantMap{{"currency", uint(TSInfo::WT_ethereum)},
+                                                                        {"wallets", QStringList()}}}},
+                                   {"methods", QStringList{"personal_sign", "eth_sendTransaction"}},
+                                   {"events", QStringList{"chainChanged"}}}},
+            {"solana", QVariantMap{{"wallets", QVariantList{QVariantMap{{"currency", uint(TSInfo::WT_solana)},
+                                                                        {"wallets", QStringList()}}}},
+                                   {"methods", QStringList{"solana_signMessage"}},
+                                   {"events", QStringList()}}},
+        };
+        QCOMPARE(map, expected);
+
+        // The popup's choice, its numbers as QML writes them (doubles).
+        QVariantMap eip155 = map["eip155"].toMap();
+        eip155["wallets"] = QVariantList{QVariantMap{{"currency", double(TSInfo::WT_ethereum)},
+                                                     {"wallets", QStringList{"0xabc", "0xdef"}}}};
+        map["eip155"] = eip155;
+        QVariantMap solana = map["solana"].toMap();
+        solana["wallets"] = QVariantList{QVariantMap{{"currency", uint(TSInfo::WT_solana)},
+                                                     {"wallets", QVariantList{"sol1"}}}};
+        map["solana"] = solana;
+        WalletConnectBase::NameSpaces back = facade->mapToNsInfo(map);
+        QCOMPARE(back.keys(), QStringList({"eip155", "solana"}));
+        QCOMPARE(back["eip155"].wallets, (QHash<TSInfo::WalletTypeE, QStringList>{
+                                             {TSInfo::WT_ethereum, {"0xabc", "0xdef"}}}));
+        QCOMPARE(back["eip155"].methods, proposed["eip155"].methods);
+        QCOMPARE(back["eip155"].events, proposed["eip155"].events);
+        QCOMPARE(back["solana"].wallets, (QHash<TSInfo::WalletTypeE, QStringList>{{TSInfo::WT_solana, {"sol1"}}}));
+        QCOMPARE(back["solana"].events, QStringList());
+    }
+
+    // What mapToNsInfo makes of chain entries that are not as the popup
+    // writes them.
+    void chainEntries_data()
+    {
+        QTest::addColumn<QVariantList>("chains");
+        QTest::addColumn<QList<uint>>("types");
+        QTest::addColumn<QStringList>("lastAddresses");
+        QTest::newRow("currency not a number")
+            << QVariantList{QVariantMap{{"currency", "ether"}, {"wallets", QStringList{"a"}}}} << QList<uint>{0u}
+            << QStringList{"a"};
+        QTest::newRow("currency missing") << QVariantList{QVariantMap{{"wallets", QStringList{"a"}}}}
+                                          << QList<uint>{0u} << QStringList{"a"};
+        QTest::newRow("wallets missing") << QVariantList{QVariantMap{{"currency", 60}}} << QList<uint>{60u}
+                                         << QStringList();
+        QTest::newRow("a later entry of the same type replaces an earlier")
+            << QVariantList{QVariantMap{{"currency", 60}, {"wallets", QStringList{"a"}}},
+                            QVariantMap{{"currency", 60.0}, {"wallets", QStringList{"b"}}}}
+            << QList<uint>{60u} << QStringList{"b"};
+    }
+    void chainEntries()
+    {
+        QFETCH(QVariantList, chains);
+        QFETCH(QList<uint>, types);
+        QFETCH(QStringList, lastAddresses);
+        const WalletConnectBase::NameSpaces got =
+            facade->mapToNsInfo(QVariantMap{{"eip155", QVariantMap{{"wallets", chains}}}});
+        QList<uint> gotTypes;
+        for (TSInfo::WalletTypeE type : got["eip155"].wallets.keys())
+            gotTypes.append(uint(type));
+        QCOMPARE(gotTypes, types);
+        QCOMPARE(got["eip155"].wallets.value(TSInfo::WalletTypeE(types.last())), lastAddresses);
+        QCOMPARE(got["eip155"].methods, QStringList());
+    }
+
+    // Before any link: nothing current, and a link not accepted starts
+    // nothing.
+    void noLinkYet()
+    {
+        QCOMPARE(facade->protocolVersion(), -1);
+        QCOMPARE(facade->connectionState(), TSInfo::WC_Disconnected);
+        QSignalSpy states(facade.get(), &TSWalletConnect::connectionStateChanged);
+        QVERIFY(!facade->connectTo("wc:" + kEip1328Topic + "@2?relay-protocol=irn"));
+        QCOMPARE(facade->protocolVersion(), -1);
+        QCOMPARE(facade->connectionState(), TSInfo::WC_Disconnected);
+        facade->endSession();
+        facade->signDataReply(1, "t", kEth, QByteArray(65, 'a'));
+        QCoreApplication::processEvents();
+        QCOMPARE(states.count(), 0);
+    }
+
+    // A link given to connectTo, the site's proposal reaching QML with its
+    // namespaces as maps, and the popup's approval settling the session.
+    void connectAndApprove()
+    {
+        const QString pairing = randomHex(32);
+        const QString symKey = randomHex(32);
+        QSignalSpy states(facade.get(), &TSWalletConnect::connectionStateChanged);
+        QSignalSpy proposals(facade.get(), &TSWalletConnect::sessionProposeRequest);
+        QVERIFY(facade->connectTo(V2Link(pairing, symKey)));
+        QCOMPARE(facade->protocolVersion(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty(), kWait);
+        QCOMPARE(states.first().at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_StartConnecting);
+        peer.Call({{"op", "key"}, {"topic", pairing}, {"key", symKey}});
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", pairing}}).contains("subscription"));
+
+        const QString peerPublic = peer.Call({{"op", "keypair"}}).value("public").toString();
+        const QJsonObject proposal{
+            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
+            {"proposer",
+             QJsonObject{{"publicKey", peerPublic},
+                         {"metadata", QJsonObject{{"name", "Example Site"},
+                                                  {"url", "unknown"},
+                                                  {"icons", QJsonArray{"https://site.example/a.png"}}}}}},
+            {"requiredNamespaces",
+             QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
+                                                {"methods", QJsonArray{"personal_sign", "eth_signTypedData_v4",
+                                                                       "eth_sendTransaction",
+                                                                       "eth_sendRawTransaction"}},
+                                                {"events", QJsonArray{"chainChanged"}}}},
+                         {"solana", QJsonObject{{"chains", QJsonArray{kSolanaChain}},
+                                                {"methods", QJsonArray{"solana_signMessage"}},
+                                                {"events", QJsonArray{}}}}}},
+        };
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(pairing, request(1700000100, "wc_sessionPropose", proposal), 1100);
+        QTRY_COMPARE_WITH_TIMEOUT(proposals.count(), 1, kWait);
+        const QList<QVariant> asked = proposals.takeFirst();
+        QCOMPARE(asked.at(0).toLongLong(), 1700000100);
+        QCOMPARE(asked.at(1).toString(), pairing);
+        QCOMPARE(asked.at(2).toString(), QStringLiteral("Example Site"));
+        QCOMPARE(asked.at(4).toStringList(), QStringList{"https://site.example/a.png"});
+        QVariantMap required = asked.at(5).toMap();
+        QCOMPARE(required.keys(), QStringList({"eip155", "solana"}));
+
+        // The popup puts the user's wallets in each chain's list.
+        for (auto ns = required.begin(); ns != required.end(); ++ns) {
+            QVariantMap entry = ns->toMap();
+            QVariantList chains = entry["wallets"].toList();
+            QCOMPARE(chains.size(), 1);
+            for (QVariant& chain : chains) {
+                QVariantMap fields = chain.toMap();
+                QCOMPARE(fields["wallets"].toStringList(), QStringList());
+                fields["wallets"] = world.wallets->AddressesOfType(TSInfo::WalletTypeE(fields["currency"].toUInt()));
+                QVERIFY(!fields["wallets"].toStringList().isEmpty());
+                chain = fields;
+            }
+            entry["wallets"] = chains;
+            *ns = entry;
+        }
+        facade->sessionProposeReply(asked.at(0), pairing, true, required, asked.at(6).toMap());
+        const QJsonObject reply = nextAnswer(delivered);
+        const QString responder = reply.value("result").toObject().value("responderPublicKey").toString();
+        QVERIFY2(!responder.isEmpty(), qPrintable(apptest::compact(reply)));
+        sessionTopic = peer.Call({{"op", "agree"}, {"responder", responder}}).value("topic").toString();
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", sessionTopic}}).contains("subscription"));
+        const QJsonObject settle = nextAnswer(delivered + 1);
+        QCOMPARE(settle.value("method").toString(), QStringLiteral("wc_sessionSettle"));
+        QTRY_COMPARE_WITH_TIMEOUT(facade->connectionState(), TSInfo::WC_Connected, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(states.last().at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_Connected,
+                                  kWait);
+    }
+
+    // A link that is not accepted while a session runs: the session stays
+    // the facade's, its state readable, and it can still be ended (the
+    // last case ends it).
+    void badLinkKeepsTheSession()
+    {
+        QVERIFY(!facade->connectTo("wc:" + kEip1328Topic + "@2"));
+        QVERIFY(!facade->connectTo("WC:" + kEip1328Topic + "@2?relay-protocol=irn&symKey=" + kEip1328Key));
+        QCOMPARE(facade->protocolVersion(), 2);
+        QCOMPARE(facade->connectionState(), TSInfo::WC_Connected);
+    }
+
+    // The site's signing requests reach QML as signDataRequest; the popup's
+    // answer reaches the site in its chain family's form.
+    void signingRequests_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<TSInfo::WalletTypeE>("walletType");
+        QTest::addColumn<QString>("walletId");
+        QTest::addColumn<QByteArray>("toSign");
+        QTest::addColumn<TSInfo::SignDataTypeE>("dataType");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::addColumn<QJsonValue>("result");
+        QTest::addColumn<QJsonValue>("error");
+        const QJsonValue none(QJsonValue::Undefined);
+        const QString eth = ethAddress();
+
+        QByteArray evmSignature(65, '\0');
+        for (int i = 0; i < evmSignature.size(); ++i)
+            evmSignature[i] = char(0xA0 + i);
+        QTest::newRow("personal_sign, 65 bytes")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + eth}) << kEth << eth
+            << QByteArray("Hello") << TSInfo::SDT_Default << evmSignature
+            << QJsonValue("0x" + QString::fromLatin1(evmSignature.toHex())) << none;
+
+        const QJsonObject mail = MailVector();
+        QTest::newRow("eth_signTypedData_v4 Mail, refused")
+            << kChain << "eth_signTypedData_v4"
+            << QJsonValue(QJsonArray{"0x" + eth, mail.value("typedData").toString()}) << kEth << eth
+            << QByteArray::fromHex((mail.value("domainSeparator").toString() + mail.value("messageHash").toString())
+                                       .toLatin1())
+            << TSInfo::SDT_Eip712 << QByteArray() << none << QJsonValue(rejected("User rejected signing."));
+
+        // "Hello World!" in Base58 is the Base58 draft's own example; the
+        // signature's Base58 is Bitcoin Core's base58_encode_decode vector.
+        QTest::newRow("solana_signMessage")
+            << kSolanaChain << "solana_signMessage"
+            << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"},
+                                      {"pubkey", apptest::wallets::kSolAddress}})
+            << kSol << apptest::wallets::kSolAddress << QByteArray("Hello World!") << TSInfo::SDT_Default
+            << QByteArray::fromHex("ecac89cad93923c02321") << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}})
+            << none;
+    }
+    void signingRequests()
+    {
+        QFETCH(QString, chain);
+        QFETCH(QString, method);
+        QFETCH(QJsonValue, params);
+        QFETCH(TSInfo::WalletTypeE, walletType);
+        QFETCH(QString, walletId);
+        QFETCH(QByteArray, toSign);
+        QFETCH(TSInfo::SignDataTypeE, dataType);
+        QFETCH(QByteArray, signature);
+        QFETCH(QJsonValue, result);
+        QFETCH(QJsonValue, error);
+        QVERIFY(!toSign.isEmpty());
+        QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        sessionRequest(51, chain, method, params);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const QList<QVariant> a = asked.takeFirst();
+        QCOMPARE(a.at(0).toInt(), 51);
+        QCOMPARE(a.at(1).toString(), sessionTopic);
+        QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), walletType);
+        QCOMPARE(a.at(3).toString(), walletId);
+        QCOMPARE(a.at(4).toByteArray(), toSign);
+        QCOMPARE(a.at(5).value<TSInfo::SignDataTypeE>(), dataType);
+
+        const int delivered = int(peer.Delivered().size());
+        facade->signDataReply(a.at(0), a.at(1).toString(), walletType, signature);
+        int tag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &tag);
+        QCOMPARE(tag, 1109);
+        QCOMPARE(answer.value("id").toInt(), 51);
+        QCOMPARE(answer.value("result"), result);
+        QCOMPARE(answer.value("error"), error);
+    }
+
+    // Answers of wallets that no request of this session names, as the
+    // popup would give them through the facade.
+    void otherSignatureForms_data()
+    {
+        QTest::addColumn<TSInfo::WalletTypeE>("walletType");
+        QTest::addColumn<QJsonValue>("result");
+        QTest::addColumn<QJsonValue>("error");
+        const QJsonValue none(QJsonValue::Undefined);
+        QTest::newRow("Polkadot") << TSInfo::WT_polkadot << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}})
+                                  << none;
+        QTest::newRow("Bitcoin") << TSInfo::WT_bitCoin << none << QJsonValue(rejected("Data signing error."));
+    }
+    void otherSignatureForms()
+    {
+        QFETCH(TSInfo::WalletTypeE, walletType);
+        QFETCH(QJsonValue, result);
+        QFETCH(QJsonValue, error);
+        const int delivered = int(peer.Delivered().size());
+        facade->signDataReply(52, sessionTopic, walletType, QByteArray::fromHex("ecac89cad93923c02321"));
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 52);
+        QCOMPARE(answer.value("result"), result);
+        QCOMPARE(answer.value("error"), error);
+    }
+
+    // eth_sendTransaction (the Ethereum JSON-RPC documentation's example,
+    // sent from the wallet's own address) reaches QML as a transaction to
+    // build and send; the popup's signed transaction goes out through the
+    // gateway to the node service, and the site gets "0x" and its id,
+    // Keccak-256 of the bytes as Python computes it.
+    void sendTransactionEndToEnd()
+    {
+        const std::string id = keccak(kEip155Signed).toStdString();
+        QCOMPARE(id.size(), size_t(64));
+        QVERIFY(ScriptBroadcast({NodeReply("\"0x" + id + "\"")}));
+        QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        const QJsonObject example{
+            {"from", "0x" + ethAddress()},
+            {"to", "0xd46e8dd67c5d32be8058bb8eb970870f07244567"},
+            {"gas", "0x76c0"},
+            {"gasPrice", "0x9184e72a000"},
+            {"value", "0x9184e72a"},
+            {"data", "0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f072445675058bb8eb970870f072445675"}};
+        sessionRequest(61, kChain, "eth_sendTransaction", QJsonArray{example});
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const QList<QVariant> a = asked.takeFirst();
+        QCOMPARE(a.at(0).toInt(), 61);
+        QCOMPARE(a.at(1).toString(), sessionTopic);
+        QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), kEth);
+        QCOMPARE(a.at(3).toString(), ethAddress());
+        QCOMPARE(a.at(4).toBool(), true);
+        QCOMPARE(world.parameters->ethereum()->values().destination,
+                 QStringLiteral("d46e8dd67c5d32be8058bb8eb970870f07244567"));
+
+        const int delivered = int(peer.Delivered().size());
+        facade->generateTransactionReply(a.at(0), a.at(1).toString(), kEth, kEip155Signed, a.at(4).toBool());
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 61);
+        QCOMPARE(HexResult(answer), QByteArray::fromHex(QByteArray::fromStdString(id)));
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(sent.at(0).at(1).value<TSInfo::WalletTypeE>(), kEth);
+        QCOMPARE(sent.at(0).at(2).toByteArray(), kEip155Signed);
+        QCOMPARE(Broadcasts(), size_t(1));
+    }
+
+    // Broadcast outcomes and refusals, each answered under its own request:
+    // a refused broadcast, empty data (refused, not sent, whether it came
+    // as the popup's answer or as a raw transaction of the site), and a raw
+    // transaction of the site sent as it is.
+    void broadcastOutcomes_data()
+    {
+        QTest::addColumn<int>("route");  // 0: the popup's answer; 1: eth_sendRawTransaction
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<size_t>("broadcasts");
+        QTest::addColumn<QJsonValue>("error");
+        const QJsonValue none(QJsonValue::Undefined);
+        QTest::newRow("refused by the network")
+            << 0 << kEip155Signed << false << size_t(1)
+            << QJsonValue(rejected("Error submitting transaction to the blockchain"));
+        QTest::newRow("empty answer") << 0 << QByteArray() << true << size_t(0)
+                                      << QJsonValue(rejected("User rejected signing."));
+        QTest::newRow("raw transaction") << 1 << kEip155Signed << true << size_t(1) << none;
+        QTest::newRow("empty raw transaction")
+            << 1 << QByteArray() << true << size_t(0)
+            << QJsonValue(rejected("Error submitting transaction to the blockchain"));
+    }
+    void broadcastOutcomes()
+    {
+        QFETCH(int, route);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QFETCH(size_t, broadcasts);
+        QFETCH(QJsonValue, error);
+        const QString id = keccak(bytes);
+        QVERIFY(ScriptBroadcast({accepted ? NodeReply("\"0x" + id.toStdString() + "\"") : kRefused}));
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        const int delivered = int(peer.Delivered().size());
+        if (route == 0)
+            facade->generateTransactionReply(62, sessionTopic, kEth, bytes, true);
+        else
+            sessionRequest(62, kChain, "eth_sendRawTransaction",
+                           QJsonArray{bytes.isEmpty() ? QString() : "0x" + QString::fromLatin1(bytes.toHex())});
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 62);
+        QCOMPARE(answer.value("error"), error);
+        if (error.isUndefined())
+            QCOMPARE(HexResult(answer), QByteArray::fromHex(id.toLatin1()));
+        QCOMPARE(Broadcasts(), broadcasts);
+        QCOMPARE(sent.count(), int(broadcasts));
+        if (broadcasts == 1 && !accepted)
+            QVERIFY(sent.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
+    }
+
+    // Two broadcasts started before either ends are each answered under
+    // the id that asked for that transaction; an outcome reported for
+    // another model's context, even of the same bytes, is not the
+    // facade's.
+    void overlappingBroadcasts()
+    {
+        QByteArray second = kEip155Signed;
+        second[second.size() - 1] = char(0x84);  // another s: another transaction
+        const QString firstId = keccak(kEip155Signed);
+        const QString secondId = keccak(second);
+        // The service answers slowly, so both are under way together.
+        const std::string slow = NodeReply("\"0x\"");
+        const std::string delayed = slow.substr(0, slow.size() - 1) + ",\"delayMs\":500}";
+        QVERIFY(ScriptBroadcast({delayed, delayed}));
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        const int delivered = int(peer.Delivered().size());
+        facade->generateTransactionReply(71, sessionTopic, kEth, kEip155Signed, true);
+        facade->generateTransactionReply(72, sessionTopic, kEth, second, true);
+        emit world.lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, kEip155Signed, 0, false, QString(),
+                                        QStringLiteral("TSTransactions"));
+        QCOMPARE(sent.count(), 0);
+
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 2);
+        QCOMPARE(got.size(), delivered + 2);
+        QHash<int, QByteArray> results;
+        for (int i = delivered; i < got.size(); ++i) {
+            const QJsonObject answer = parsed(got.at(i).value("message").toString());
+            results.insert(answer.value("id").toInt(), HexResult(answer));
+        }
+        QCOMPARE(results.value(71), QByteArray::fromHex(firstId.toLatin1()));
+        QCOMPARE(results.value(72), QByteArray::fromHex(secondId.toLatin1()));
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE(Broadcasts(), size_t(2));
+    }
+
+    // QML reads the state and checks links through the registered
+    // instance, and cannot make one of its own.
+    void qmlUsesTheInstance()
+    {
+        qmlRegisterTypesAndRevisions<TSInfo>("com.quennic.tessaro", 1);
+        qmlRegisterSingletonInstance<TSWalletConnect>("com.quennic.tessaro", 1, 0, "TSWalletConnect", facade.get());
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQml\n"
+                                         "import com.quennic.tessaro 1.0\n"
+                                         "QtObject {\n"
+                                         "    property int state: TSWalletConnect.connectionState\n"
+                                         "    property bool connected: TSWalletConnect.connectionState"
+                                         " === TSInfo.WC_Connected\n"
+                                         "    property bool good: TSWalletConnect.addressValid(\"%1\")\n"
+                                         "    property bool bad: TSWalletConnect.addressValid(\"%2\")\n"
+                                         "}\n")
+                              .arg(V2Link(kEip1328Topic, kEip1328Key), "wc:" + kEip1328Topic + "@2")
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/snippet.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("state").toInt(), int(TSInfo::WC_Connected));
+        QVERIFY(object->property("connected").toBool());
+        QVERIFY(object->property("good").toBool());
+        QVERIFY(!object->property("bad").toBool());
+
+        QQmlComponent maker(&engine);
+        maker.setData("import QtQml\nimport com.quennic.tessaro 1.0\nTSWalletConnect {}\n",
+                      QUrl(QStringLiteral("qrc:/maker.qml")));
+        std::unique_ptr<QObject> made(maker.create());
+        QVERIFY(!made);
+        QVERIFY2(maker.errorString().contains(QStringLiteral("Element is not creatable")),
+                 qPrintable(maker.errorString()));
+    }
+
+    // A link of the other version while a session runs: the running
+    // session (the one the bad links left current) ends first, and the site
+    // hears so; then the new link's object is current, and endSession ends
+    // its connection with 1000.
+    void otherVersionEndsTheSession()
+    {
+        apptest::TestRelay bridge;
+        bridge.bridge = true;
+        QVERIFY(bridge.Start(site.certificates.leaf, site.certificates.key));
+        QString bridgeUrl = bridge.Url();
+        bridgeUrl.replace("wss://", "https://");
+        const QString link = "wc:" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "@1?bridge=" +
+                             QString::fromLatin1(QUrl::toPercentEncoding(bridgeUrl)) + "&key=" + randomHex(32);
+        const int delivered = int(peer.Delivered().size());
+        QVERIFY(facade->connectTo(link));
+        QCOMPARE(facade->protocolVersion(), 1);
+        const auto heard = [&] {
+            peer.Read();
+            const QList<QJsonObject> got = peer.Delivered();
+            for (qsizetype i = delivered; i < got.size(); ++i)
+                if (got.at(i).value("topic").toString() == sessionTopic &&
+                    parsed(got.at(i).value("message").toString()).value("method") == "wc_sessionDelete")
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.clients.size(), 1, kWait);
+        QVERIFY(facade->connectionState() != TSInfo::WC_Disconnected);
+
+        facade->endSession();
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.closeCodes.value(0), 1000, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(facade->connectionState(), TSInfo::WC_Disconnected, kWait);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSWalletConnect>(argc, argv);
+}
+
+#include "tst_tswalletconnect.moc"

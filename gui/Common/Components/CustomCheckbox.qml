@@ -1,0 +1,224 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The interface's on/off control: a sliding switch with an optional label on
+// its right or left. A user's click first announces itself (clickedCheckbox)
+// and then flips `checked`; a caller's own assignment only flips it.
+//
+// The control declares its own `enabled` and applies it to its click areas
+// and the switch alone, so that the labels stay live (their links open also
+// while the control is disabled) and a mouse area a caller puts inside keeps
+// its clicks while the control is off. The pointer over a disabled control
+// is followed by a passive hover handler, which takes no clicks, for the
+// tooltip that explains why it is off.
+Item {
+    id: root
+
+    property bool enabled: true
+    property bool labelOnLeft: false
+    property alias checked: control.checked
+    property string label: ""
+    property string disabledTooltip: ""
+    property real padding: 9
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property color labelColor: enabled ? Colors.whiteMobile : Colors.disabled
+    property real labelSize: 15
+    property real maxWidth: -1
+    property bool richText: false
+    property bool layerEnabled: false
+    readonly property alias containsMouse: control.hovered
+    property real spacing: 10
+    property bool hasInput: false
+    property real r_implicitWidth: 32 * Globals.pixelScaleFactor
+    property real r_implicitHeight: 18 * Globals.pixelScaleFactor
+    property color borderColor: Colors.transparent
+    property bool useWrapText: maxWidth !== -1
+
+    signal clickedCheckbox()
+
+    function chgChecked() {
+        if (!root.enabled)
+            return
+        root.clickedCheckbox()
+        // Read after the handlers ran: a handler that set `checked` sees its
+        // value negated by the same click.
+        root.checked = !root.checked
+    }
+
+    width: grid.childrenRect.width + leftPadding + rightPadding
+    height: grid.childrenRect.height
+    layer.enabled: layerEnabled
+
+    HoverHandler {
+        id: hover
+    }
+
+    TSTooltip {
+        id: tooltip
+        objectName: "disabledTooltip"
+        z: 200
+        anchorTo: mouseArea
+        context: root.disabledTooltip
+        direction: rightDirection
+        showCondition: hover.hovered && !root.enabled && root.disabledTooltip !== ""
+    }
+
+    MouseArea {
+        id: mouseArea
+        objectName: "mouseArea"
+        anchors.fill: parent
+        z: 500
+        // Off, the area lets presses and hover through to what lies beneath
+        // without disabling its children, the labels.
+        acceptedButtons: root.enabled ? Qt.LeftButton : Qt.NoButton
+        hoverEnabled: root.enabled
+        propagateComposedEvents: false
+        cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+        onClicked: root.chgChecked()
+
+        Item {
+            id: grid
+            objectName: "grid"
+            z: 13
+            clip: true
+            width: root.maxWidth > -1 ? root.maxWidth : childrenRect.width
+            height: Math.max(labelText.height, control.height)
+
+            MonteText {
+                id: labelText2
+                objectName: "labelText2"
+                visible: !root.hasInput && root.labelOnLeft
+                width: visible && root.maxWidth > -1 ? root.maxWidth : implicitWidth
+                elide: Text.ElideRight
+                text: root.label
+                pixelSize: root.labelSize
+                textFormat: root.richText ? Text.RichText : Text.PlainText
+                // A hidden label keeps one line, so that it never makes the
+                // row taller than what shows.
+                wrapMode: root.useWrapText && visible ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+                color: root.enabled ? root.labelColor : Qt.darker(root.labelColor, 1.1)
+                onLinkActivated: function (link) { Globals.openLink(link) }
+            }
+
+            Item {
+                id: spacer2
+                anchors.left: labelText2.right
+                visible: root.labelOnLeft
+                width: visible ? root.spacing : 0
+                height: grid.height
+            }
+
+            TSQuickSwitch {
+                id: control
+                objectName: "control"
+                z: 14
+                enabled: root.enabled
+                hoverEnabled: true
+                width: root.r_implicitWidth
+                height: root.r_implicitHeight
+                anchors.left: root.labelOnLeft ? spacer2.right : grid.left
+                anchors.leftMargin: !root.labelOnLeft || root.label === "" ? root.leftPadding : 0
+
+                // Clicks on the switch come here, never to the switch's own
+                // toggling, so one click toggles once.
+                MakeClickable {
+                    objectName: "switchClick"
+                    cursorShape: Qt.PointingHandCursor
+                    propagateComposedEvents: false
+                    onClicked: root.chgChecked()
+                }
+
+                indicator: Rectangle {
+                    id: track
+                    objectName: "track"
+                    implicitWidth: root.r_implicitWidth
+                    implicitHeight: root.r_implicitHeight
+                    x: 0
+                    y: control.height / 2 - height / 2
+                    radius: height / 2
+                    border.color: root.borderColor
+                    border.width: 1
+                    enabled: root.enabled
+                    color: !root.enabled ? Colors.disabled
+                                         : root.checked ? Colors.switchEnabledColor : Colors.switchDisabledColor
+
+                    Behavior on color {
+                        enabled: AppSettings.animationSpeedMultiplier > 0
+                        ColorAnimation {
+                            duration: Math.trunc(200 * AppSettings.animationSpeedMultiplier)
+                            easing.type: Easing.Linear
+                        }
+                    }
+
+                    Rectangle {
+                        id: handle
+                        objectName: "handle"
+                        readonly property real leftPos: Colors.switchPadding
+                        readonly property real rightPos: track.width - width - Colors.switchPadding
+
+                        // Whole numbers in and out: each argument loses its
+                        // fraction first.
+                        function constrain(min, max, value) {
+                            return Math.max(Math.trunc(min), Math.min(Math.trunc(max), Math.trunc(value)))
+                        }
+
+                        z: 1
+                        height: root.r_implicitHeight - 2 * Colors.switchPadding
+                        width: height
+                        radius: height / 2
+                        y: track.height / 2 - height / 2
+                        color: "white"
+                        enabled: root.enabled
+                        x: control.down ? constrain(leftPos, rightPos, control.position * (track.width - width))
+                                        : root.checked ? rightPos : leftPos
+
+                        Behavior on x {
+                            enabled: AppSettings.animationSpeedMultiplier > 0
+                            NumberAnimation {
+                                duration: Math.trunc(50 * AppSettings.animationSpeedMultiplier)
+                                easing.type: Easing.Linear
+                            }
+                        }
+                    }
+                }
+
+                contentItem: Item {
+                    implicitWidth: root.r_implicitWidth
+                    implicitHeight: root.r_implicitHeight
+                }
+
+                background: Item {
+                    implicitWidth: root.r_implicitWidth
+                    implicitHeight: root.r_implicitHeight
+                }
+            }
+
+            Item {
+                id: spacer1
+                anchors.left: control.right
+                visible: labelText.visible
+                width: visible ? root.spacing : 0
+                height: grid.height
+            }
+
+            MonteText {
+                id: labelText
+                objectName: "labelText"
+                visible: !root.hasInput && !root.labelOnLeft && root.label !== ""
+                anchors.left: root.labelOnLeft && root.label !== "" ? grid.left : spacer1.right
+                anchors.leftMargin: root.labelOnLeft && root.label !== "" ? root.leftPadding : 0
+                width: !visible ? 0
+                                : root.maxWidth === -1 ? implicitWidth
+                                                       : root.maxWidth - control.width - root.padding - root.spacing
+                elide: root.maxWidth === -1 ? Text.ElideNone : Text.ElideRight
+                text: root.label
+                pixelSize: root.labelSize
+                textFormat: root.richText ? Text.RichText : Text.PlainText
+                wrapMode: root.useWrapText && visible ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+                color: root.enabled ? root.labelColor : Qt.darker(root.labelColor, 1.1)
+                onLinkActivated: function (link) { Globals.openLink(link) }
+            }
+        }
+    }
+}

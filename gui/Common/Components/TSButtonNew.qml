@@ -1,0 +1,160 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The interface's main action button: a pill with a soft shadow holding an
+// optional tinted icon, a one-line label and an optional spinner, with a
+// hint above it. A click gives clicked and then buttonClicked; a press held
+// for 300 ms gives longPressed instead (also while disabled). It does not
+// consult the global click gate, and being busy does not stop clicks.
+Item {
+    id: root
+
+    property string title: ""
+    property string icon: ""
+    property alias btnText: besedilo.text
+    property alias btnDisabled: ma.disabled
+    property string disabledTooltip: ""
+    property color iconColor: "white"
+    property color selectedTextColor: "white"
+    property color bgDisabledColor: Colors.disabled
+    property color bgColor: Colors.menuMouseHover
+    property color bgSelectedColor: Colors.portfolioItemHovered
+    property color hoverBGColor: Qt.lighter(bgColor, 1.2)
+    property real textSize: 16 * Globals.pixelScaleFactor
+    // An int: the fraction of the text size is dropped.
+    property int iconSize: textSize
+    property bool selected: false
+    property string tooltipText: ""
+    property bool busy: false
+    property bool showShadow: true
+    property bool alignLeft: false
+    // Accepted from callers that set it; the button does not use it.
+    property bool useFixedMinWidth: false
+    property alias color: bgRect.color
+    property alias radius: bgRect.radius
+    // The label's text, the icon and, while busy, the spinner as scaled,
+    // with 20 of room; the row's spacing and the label's padding are not
+    // counted.
+    readonly property real internalWidth: besedilo.contentWidth + 20 + (icon !== "" ? iconSize : 0)
+                                          + indicator.width * indicator.scale
+
+    signal clicked()
+    signal longPressed()
+    signal buttonClicked()
+
+    clip: false
+    width: internalWidth
+    height: 33 * Globals.pixelScaleFactor
+
+    TSDropShadow {
+        id: shadow
+        objectName: "shadow"
+        anchors.fill: bgRect
+        source: bgRect
+        z: -1
+        enabled: root.showShadow
+        shadowEnabled: root.showShadow
+        shadowColor: Colors.shadowColor10
+        shadowBlur: 0.5
+        shadowHorizontalOffset: 0
+        shadowVerticalOffset: 4
+    }
+
+    Rectangle {
+        id: bgRect
+        objectName: "bgRect"
+        anchors.fill: parent
+        radius: 30
+        clip: false
+        // Hover wins over the selected and the disabled look.
+        color: ma.containsMouse ? root.hoverBGColor
+                                : root.selected ? root.bgSelectedColor
+                                                : ma.disabled ? root.bgDisabledColor : root.bgColor
+
+        Row {
+            id: line1
+            objectName: "line1"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.horizontalCenter: root.alignLeft ? undefined : parent.horizontalCenter
+            spacing: 5 * Globals.pixelScaleFactor
+
+            Image {
+                id: ikona
+                objectName: "ikona"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.icon !== ""
+                width: root.icon !== "" ? root.iconSize : 0
+                height: root.iconSize
+                sourceSize.width: root.iconSize
+                sourceSize.height: root.iconSize
+                // The colour's text starts with "#" (eight digits, alpha
+                // first, when translucent): the id holds "##".
+                source: root.icon === "" ? "" : "image://icons/" + root.icon + "#" + root.iconColor
+            }
+
+            MonteText {
+                id: besedilo
+                objectName: "besedilo"
+                anchors.verticalCenter: parent.verticalCenter
+                pixelSize: root.textSize
+                text: root.title
+                color: root.selected && !ma.containsMouse ? root.selectedTextColor : root.iconColor
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                // No width of its own: it stays as wide as its text, so the
+                // elide never cuts it (a width written equal to the text's
+                // could, by rounding, once the spinner's padding is added).
+                horizontalAlignment: root.alignLeft ? Text.AlignLeft : Text.AlignHCenter
+                leftPadding: indicator.visible ? 20 : 0
+            }
+
+            TSBusyIndicator {
+                id: indicator
+                objectName: "indicator"
+                anchors.verticalCenter: parent.verticalCenter
+                size: 48
+                width: visible ? 48 : 0
+                scale: 1.5
+                z: 90000
+                busyColor: root.iconColor
+                isBusy: false
+                visible: root.busy
+            }
+        }
+
+        MakeClickable {
+            id: ma
+            objectName: "ma"
+            property bool disabled: false
+            target: bgRect
+            hoverEnabled: !TSApplication.isMobile()
+            pressAndHoldInterval: 300
+            cursorShape: disabled ? Qt.ForbiddenCursor : containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+            // Taken while disabled too, so nothing beneath is clicked.
+            onClicked: {
+                if (disabled)
+                    return
+                root.clicked()
+                root.buttonClicked()
+            }
+            // Handled, the long press keeps the release from clicking.
+            onPressAndHold: root.longPressed()
+        }
+
+        TSTooltip {
+            id: tooltip
+            anchorTo: bgRect
+            direction: topDirection
+            showCondition: ma.containsMouse && root.disabledTooltip === ""
+            context: root.tooltipText
+        }
+
+        TSTooltip {
+            id: tooltipDisabled
+            anchorTo: bgRect
+            direction: topDirection
+            showCondition: ma.containsMouse && root.disabledTooltip !== ""
+            context: root.disabledTooltip
+        }
+    }
+}
