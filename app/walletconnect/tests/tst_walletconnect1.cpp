@@ -139,7 +139,7 @@ class TestWalletConnect1 : public QObject {
                                           {"peerMeta", QJsonObject{{"url", "https://dapp.example"},
                                                                    {"name", "Example dApp"},
                                                                    {"description", "d"},
-                                                                   {"icons", QJsonArray{"https://dapp.example/i.png"}}}},
+                                                                   {"icons", QJsonArray{"https://dapp.example/i"}}}},
                                           {"chainId", QJsonValue::Null}}});
     }
 
@@ -450,9 +450,8 @@ private slots:
             payload.remove("iv");
         if (fault == "key") {
             peer.Call({{"op", "key"}, {"key", randomHex(32)}});
-            payload = peer.Call({{"op", "seal"}, {"message", compact(rpc(kFirstId + 7, "personal_sign", QJsonArray{}))}})
-                          .value("payload")
-                          .toObject();
+            const QString message = compact(rpc(kFirstId + 7, "personal_sign", QJsonArray{}));
+            payload = peer.Call({{"op", "seal"}, {"message", message}}).value("payload").toObject();
             peer.Call({{"op", "key"}, {"key", sessionKey}});
         }
         RequestSpies spies(w.get());
@@ -624,8 +623,10 @@ private slots:
         QTest::newRow("empty params") << QJsonValue(QJsonArray{});
         QTest::newRow("no peerId") << QJsonValue(QJsonArray{QJsonObject{{"peerMeta", meta}}});
         QTest::newRow("peerMeta a text") << QJsonValue(QJsonArray{QJsonObject{{"peerId", "p"}, {"peerMeta", "m"}}});
-        QTest::newRow("no url") << QJsonValue(QJsonArray{QJsonObject{{"peerId", "p"}, {"peerMeta", QJsonObject{{"name", "n"}}}}});
-        QTest::newRow("no name") << QJsonValue(QJsonArray{QJsonObject{{"peerId", "p"}, {"peerMeta", QJsonObject{{"url", "u"}}}}});
+        QTest::newRow("no url")
+            << QJsonValue(QJsonArray{QJsonObject{{"peerId", "p"}, {"peerMeta", QJsonObject{{"name", "n"}}}}});
+        QTest::newRow("no name")
+            << QJsonValue(QJsonArray{QJsonObject{{"peerId", "p"}, {"peerMeta", QJsonObject{{"url", "u"}}}}});
     }
     void sessionRequestRefused()
     {
@@ -634,7 +635,8 @@ private slots:
         site({{"op", "sub"}, {"topic", pairing}});
         QSignalSpy proposals(w.get(), &WalletConnectBase::sessionProposeRequest);
         const int from = int(walletFrames().size());
-        site({{"op", "publish"}, {"topic", pairing}, {"message", compact(rpc(kFirstId + 11, "wc_sessionRequest", params))}});
+        const QString message = compact(rpc(kFirstId + 11, "wc_sessionRequest", params));
+        site({{"op", "publish"}, {"topic", pairing}, {"message", message}});
         const QJsonObject reply = walletFrame(from);
         QCOMPARE(opened(reply), errorReply(kFirstId + 11, "Failed or rejected request"));
         QCOMPARE(proposals.count(), 0);
@@ -758,7 +760,8 @@ private slots:
         const int from = int(walletFrames().size());
         const int peerFrames = int(peer.Events("frame").size());
         const qint64 updateId = kFirstId + 21;
-        site({{"op", "publish"}, {"topic", w->getClientId()}, {"message", compact(rpc(updateId, "wc_sessionUpdate", params))}});
+        const QString message = compact(rpc(updateId, "wc_sessionUpdate", params));
+        site({{"op", "publish"}, {"topic", w->getClientId()}, {"message", message}});
         if (expected == "end") {
             const QList<QJsonObject> got = peer.Await("frame", peerFrames + 1);
             QCOMPARE(got.size(), peerFrames + 1);
@@ -892,7 +895,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0).value("topic").toString(), peerId);
         QJsonArray accounts;
-        for (const QString& a : WalletConnect1::decoratedAddresses(world.wallets->AddressesOfType(apptest::wallets::kEth)))
+        const QStringList addresses = world.wallets->AddressesOfType(apptest::wallets::kEth);
+        for (const QString& a : WalletConnect1::decoratedAddresses(addresses))
             accounts.append(a);
         QCOMPARE(opened(sent.at(0)),
                  rpc(requestId, "wc_sessionUpdate",
