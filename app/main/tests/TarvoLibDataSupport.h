@@ -3,6 +3,7 @@
 // cache folders, the log file of a root, and the QML probe of its singletons.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -64,7 +65,9 @@ inline Probe probe(QQmlEngine& engine)
 }
 
 // A run of its own: settings, cache (where the log goes) and data folders
-// that no other run shares, set before QApplication reads them.
+// that no other run shares, set before QApplication reads them. The
+// temporary folder too: the link socket of a second start lives there under
+// a per-user name, and runs side by side would otherwise meet on it.
 template <typename Test>
 int RunOwnFolders(int argc, char** argv)
 {
@@ -73,6 +76,9 @@ int RunOwnFolders(int argc, char** argv)
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(folders.filePath(QStringLiteral("cache"))));
+    if (!QDir().mkpath(folders.filePath(QStringLiteral("tmp"))))
+        return 1;
+    qputenv("TMPDIR", QFile::encodeName(folders.filePath(QStringLiteral("tmp"))));
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("quennic.com"));
