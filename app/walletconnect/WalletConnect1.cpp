@@ -7,10 +7,6 @@
 #include <QUrl>
 
 #include <mbedtls/platform_util.h>
-#include <sys/random.h>
-
-#include <cerrno>
-#include <cstdlib>
 
 #include "shared/appcrypto/Sha2Hmac.h"
 #include "shared/crypto/Aes256.h"
@@ -96,18 +92,7 @@ WalletConnect1::~WalletConnect1()
 
 void WalletConnect1::fillRandom(uint8_t* buffer, size_t length) const
 {
-    size_t filled = 0;
-    while (filled < length) {
-        const ssize_t got = getrandom(buffer + filled, length - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            // A vector or id made of anything but secure random bytes would
-            // be worse than no WalletConnect at all.
-            std::abort();
-        }
-        filled += size_t(got);
-    }
+    secureRandom(buffer, length);
 }
 
 void WalletConnect1::forgetKey()

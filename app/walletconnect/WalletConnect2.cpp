@@ -2,11 +2,6 @@
 
 #include <QDateTime>
 
-#include <sys/random.h>
-
-#include <cerrno>
-#include <cstdlib>
-
 #include "app/models/TSCurrencies.h"
 #include "shared/appcrypto/X25519.h"
 
@@ -53,16 +48,5 @@ qint64 WalletConnect2::currentMs() const
 
 void WalletConnect2::fillRandom(uint8_t* buffer, size_t length) const
 {
-    size_t filled = 0;
-    while (filled < length) {
-        const ssize_t got = getrandom(buffer + filled, length - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            // A key or nonce made of anything but secure random bytes would
-            // be worse than no WalletConnect at all.
-            std::abort();
-        }
-        filled += size_t(got);
-    }
+    secureRandom(buffer, length);
 }

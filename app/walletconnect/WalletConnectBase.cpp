@@ -2,8 +2,28 @@
 
 #include <QRegularExpression>
 
+#include <sys/random.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <utility>
+
+void WalletConnectBase::secureRandom(uint8_t* buffer, size_t length)
+{
+    size_t filled = 0;
+    while (filled < length) {
+        const ssize_t got = getrandom(buffer + filled, length - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            // A key, nonce or vector made of anything but secure random
+            // bytes would be worse than no WalletConnect at all.
+            std::abort();
+        }
+        filled += size_t(got);
+    }
+}
 
 WalletConnectBase::WalletConnectBase(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
                                      TSTransactionParameters* parameters, QObject* parent)

@@ -151,6 +151,10 @@ signals:
     void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
 
 protected:
+    // Fills `buffer` from the kernel's random source (getrandom(2)); aborts
+    // rather than hand out keys, nonces or vectors that are not random.
+    static void secureRandom(uint8_t* buffer, size_t length);
+
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).
     bool eth_sign(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType, const QJsonValue& params,

@@ -23,10 +23,10 @@ import asyncio
 import json
 import ssl
 import sys
-import threading
 
 import websockets
 
+import peer_io
 import wc1_crypto as c
 
 
@@ -98,34 +98,7 @@ class Peer:
 
 
 def main():
-    loop = asyncio.new_event_loop()
-    asyncio.set_event_loop(loop)
-    peer = Peer()
-    lines = asyncio.Queue()
-
-    def read_stdin():
-        for line in sys.stdin:
-            loop.call_soon_threadsafe(lines.put_nowait, line)
-        loop.call_soon_threadsafe(lines.put_nowait, None)
-
-    threading.Thread(target=read_stdin, daemon=True).start()
-
-    async def run():
-        while True:
-            line = await lines.get()
-            if line is None:
-                return
-            if not line.strip():
-                continue
-            cmd = json.loads(line)
-            try:
-                answer = await peer.handle(cmd)
-            except Exception as e:  # reported to the test, which fails on it
-                answer = {"error": repr(e)}
-            answer["op"] = cmd["op"]
-            peer.out(answer)
-
-    loop.run_until_complete(run())
+    peer_io.serve(lambda loop: Peer())
 
 
 if __name__ == "__main__":

@@ -28,12 +28,12 @@ import json
 import os
 import ssl
 import sys
-import threading
 import time
 
 import websockets
 from Cryptodome.Hash import keccak
 
+import peer_io
 import wc2_crypto as c
 
 
@@ -115,34 +115,7 @@ class Peer:
 
 
 def main():
-    loop = asyncio.new_event_loop()
-    asyncio.set_event_loop(loop)
-    peer = Peer(loop)
-    lines = asyncio.Queue()
-
-    def read_stdin():
-        for line in sys.stdin:
-            loop.call_soon_threadsafe(lines.put_nowait, line)
-        loop.call_soon_threadsafe(lines.put_nowait, None)
-
-    threading.Thread(target=read_stdin, daemon=True).start()
-
-    async def run():
-        while True:
-            line = await lines.get()
-            if line is None:
-                return
-            if not line.strip():
-                continue
-            cmd = json.loads(line)
-            try:
-                answer = await peer.handle(cmd)
-            except Exception as e:  # reported to the test, which fails on it
-                answer = {"error": repr(e)}
-            answer["op"] = cmd["op"]
-            peer.out(answer)
-
-    loop.run_until_complete(run())
+    peer_io.serve(Peer)
 
 
 if __name__ == "__main__":
