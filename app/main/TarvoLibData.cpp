@@ -7,10 +7,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/qqml.h>
 
+#include <initializer_list>
 #include <mutex>
 #include <shared_mutex>
 
@@ -42,7 +44,37 @@ void qml_register_types_com_quennic_tessaro_tscharts();
 
 namespace {
 constexpr const char* kUri = "com.quennic.tessaro";
+
+// The WalletConnect relay, its project id and the attestation service are
+// settings a deployment may change. A stored value not of the right form is
+// passed over for the built-in one: the program's sessions must not go to an
+// address nobody meant.
+WalletConnect2::Settings walletConnectSettings(TSSettings& store)
+{
+    WalletConnect2::Settings settings;
+    const auto read = [&store](const char* key) {
+        return store.readSetting(QString::fromLatin1(key)).toString().trimmed();
+    };
+    const auto isService = [](const QString& text, std::initializer_list<const char*> schemes) {
+        const QUrl url(text, QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
+            url.hasFragment() || !(url.path().isEmpty() || url.path() == QLatin1String("/")))
+            return false;
+        for (const char* scheme : schemes)
+            if (url.scheme() == QLatin1String(scheme))
+                return true;
+        return false;
+    };
+    if (const QString relay = read("programSettings.walletConnectRelay"); isService(relay, {"wss", "https"}))
+        settings.relayUrl = relay.endsWith(QLatin1Char('/')) ? relay.chopped(1) : relay;
+    static const QRegularExpression projectForm(QStringLiteral("^[0-9a-f]{32}$"));
+    if (const QString project = read("programSettings.walletConnectProjectId"); projectForm.match(project).hasMatch())
+        settings.projectId = project;
+    if (const QString verify = read("programSettings.walletConnectVerify"); isService(verify, {"https"}))
+        settings.verifyUrl = verify.endsWith(QLatin1Char('/')) ? verify.chopped(1) : verify;
+    return settings;
 }
+}  // namespace
 
 // What the library's callback reaches. The library keeps calling every host
 // callback it was given for the process's life, from any thread; the link is
@@ -213,6 +245,7 @@ void TarvoLibData::buildBackEnd(QApplication* application, QQmlApplicationEngine
     tsBanners = new TSBanners(lib, tsSettings, engine, nullptr);
     tsChainList = new TSChainList(lib, nullptr);
     tsWalletConnect = new TSWalletConnect(lib, tsCurrencies, tsWallets, tsTransactionParameters, nullptr);
+    tsWalletConnect->setVersion2Settings(walletConnectSettings(*tsSettings));
 
     wiring << connect(this, &TarvoLibData::deviceSignal, tsDevices, &TSDevices::onDeviceSignal)
            << connect(tsDevices, &TSDevices::currentRemoved, tsCurrencies, &TSCurrencies::onClear,

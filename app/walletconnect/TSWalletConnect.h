@@ -45,6 +45,7 @@ public:
     // Where version 2 meets sites (relay, project id, attestation service);
     // built-in defaults until the composition root or a test sets others.
     void setVersion2Settings(const WalletConnect2::Settings& settings) { wc2.setSettings(settings); }
+    const WalletConnect2::Settings& version2Settings() const { return wc2.settings(); }
 
     // True when the link names a protocol version whose object accepts it.
     Q_INVOKABLE bool addressValid(const QString& address) const;

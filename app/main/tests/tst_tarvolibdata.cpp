@@ -16,9 +16,11 @@
 #include <thread>
 
 #include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
 #include "app/main/tests/TarvoLibDataSupport.h"
 #include "app/models/TSDevices.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/TSWalletConnect.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
 
@@ -146,6 +148,57 @@ private slots:
             QVERIFY(permissions & QFile::ReadOwner);
             QVERIFY(!(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
         }
+    }
+
+    // The WalletConnect services come from the settings store; a value not
+    // of its form keeps the built-in one.
+    void walletConnectSettings_data()
+    {
+        QTest::addColumn<QString>("relay");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("verify");
+        QTest::addColumn<QStringList>("used");
+        const WalletConnect2::Settings builtIn;
+        const QStringList defaults{builtIn.relayUrl, builtIn.projectId, builtIn.verifyUrl};
+        QTest::newRow("none stored") << QString() << QString() << QString() << defaults;
+        QTest::newRow("own services")
+            << "wss://relay.example.org/" << "0123456789abcdef0123456789abcdef" << "https://verify.example.org"
+            << QStringList{"wss://relay.example.org", "0123456789abcdef0123456789abcdef", "https://verify.example.org"};
+        QTest::newRow("https relay") << "https://relay.example.org:8443" << QString() << QString()
+                                     << QStringList{"https://relay.example.org:8443", defaults[1], defaults[2]};
+        QTest::newRow("malformed")
+            << "ws://relay.example.org" << "0123456789ABCDEF0123456789ABCDEF" << "http://verify.example.org" << defaults;
+        QTest::newRow("path, query or login") << "wss://relay.example.org/x?y=1" << "0123456789abcdef"
+                                              << "https://user@verify.example.org" << defaults;
+    }
+
+    void walletConnectSettings()
+    {
+        QFETCH(QString, relay);
+        QFETCH(QString, project);
+        QFETCH(QString, verify);
+        QFETCH(QStringList, used);
+        {
+            // The store the program entry reads before the root exists.
+            TSSettings early(nullptr);
+            const auto put = [&early](const char* key, const QString& value) {
+                if (value.isEmpty())
+                    early.removeSetting(QString::fromLatin1(key));
+                else
+                    QVERIFY(early.writeSetting(QString::fromLatin1(key), value));
+            };
+            put("programSettings.walletConnectRelay", relay);
+            put("programSettings.walletConnectProjectId", project);
+            put("programSettings.walletConnectVerify", verify);
+        }
+        auto root = make(TSInfo::DL_Info);
+        TSWalletConnect* facade = nullptr;
+        for (QObject* object : root->backEnd())
+            if (auto* found = qobject_cast<TSWalletConnect*>(object))
+                facade = found;
+        QVERIFY(facade != nullptr);
+        const WalletConnect2::Settings& settings = facade->version2Settings();
+        QCOMPARE((QStringList{settings.relayUrl, settings.projectId, settings.verifyUrl}), used);
     }
 
     // currentLog follows the file; a second run starts a new one.
