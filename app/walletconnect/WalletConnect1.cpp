@@ -6,9 +6,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
-#include <mbedtls/platform_util.h>
-
 #include "shared/appcrypto/Sha2Hmac.h"
+#include "shared/appcrypto/X25519.h"
 #include "shared/crypto/Aes256.h"
 
 namespace {
@@ -30,12 +29,6 @@ QByteArray keyOf(const QHash<QString, QString>& parameters)
     return QByteArray::fromHex(parameters.value(QStringLiteral("key")).toLatin1());
 }
 
-void wipeBytes(QByteArray& bytes)
-{
-    if (!bytes.isEmpty() && bytes.isDetached())
-        mbedtls_platform_zeroize(bytes.data(), size_t(bytes.size()));
-}
-
 // HMAC-SHA256 under `key` of the ciphertext followed by the vector.
 QByteArray payloadMac(const QByteArray& key, const QByteArray& data, const QByteArray& iv)
 {
@@ -45,7 +38,7 @@ QByteArray payloadMac(const QByteArray& key, const QByteArray& data, const QByte
              reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()), digest) != shaSuccess)
         return {};
     QByteArray mac(reinterpret_cast<const char*>(digest), kMacSize);
-    mbedtls_platform_zeroize(digest, sizeof digest);
+    wipe(digest, sizeof digest);
     return mac;
 }
 
@@ -71,7 +64,7 @@ void cbc(const QByteArray& key, const QByteArray& iv, QByteArray& buffer, bool e
         AES_CBC_encrypt_buffer(&context, bytes, uint32_t(buffer.size()));
     else
         AES_CBC_decrypt_buffer(&context, bytes, uint32_t(buffer.size()));
-    mbedtls_platform_zeroize(&context, sizeof context);
+    wipe(&context, sizeof context);
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ void WalletConnect1::fillRandom(uint8_t* buffer, size_t length) const
 
 void WalletConnect1::forgetKey()
 {
-    wipeBytes(key);
+    wipeIfOwned(key);
     key.clear();
 }
 
@@ -114,7 +107,7 @@ bool WalletConnect1::checkSessionParameters(const QString& pairingTopic,
 {
     QByteArray linkKey = keyOf(parameters);
     const bool ok = !pairingTopic.isEmpty() && !bridgeOf(parameters).isEmpty() && linkKey.size() == kKeySize;
-    wipeBytes(linkKey);
+    wipeIfOwned(linkKey);
     return ok;
 }
 
@@ -206,7 +199,7 @@ QString WalletConnect1::decryptedPayload(const QString& dataHex, const QString& 
     const int padding = static_cast<unsigned char>(data.back());
     data.chop(std::min<qsizetype>(padding, data.size()));
     const QString plaintext = QString::fromUtf8(data);
-    wipeBytes(data);
+    wipeIfOwned(data);
     return plaintext;
 }
 

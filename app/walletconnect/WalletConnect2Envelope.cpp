@@ -15,14 +15,6 @@ constexpr qsizetype kNonceSize = 12;
 constexpr qsizetype kTagSize = 16;
 constexpr qsizetype kOverhead = 1 + kNonceSize + kTagSize;
 
-// Zeros over the bytes when this array is their only holder; a copy that
-// shares them wipes them when it goes last.
-void wipeIfOwned(QByteArray& bytes)
-{
-    if (!bytes.isEmpty() && bytes.isDetached())
-        wipe(bytes.data(), size_t(bytes.size()));
-}
-
 }  // namespace
 
 WalletConnect2::topicKeyS& WalletConnect2::topicKeyS::operator=(const topicKeyS& other)

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "shared/appcrypto/X25519.h"
+
 void WalletConnectBase::secureRandom(uint8_t* buffer, size_t length)
 {
     size_t filled = 0;
@@ -23,6 +25,12 @@ void WalletConnectBase::secureRandom(uint8_t* buffer, size_t length)
         }
         filled += size_t(got);
     }
+}
+
+void WalletConnectBase::wipeIfOwned(QByteArray& bytes)
+{
+    if (!bytes.isEmpty() && bytes.isDetached())
+        wipe(bytes.data(), size_t(bytes.size()));
 }
 
 WalletConnectBase::WalletConnectBase(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,

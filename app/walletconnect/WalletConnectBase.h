@@ -154,6 +154,9 @@ protected:
     // Fills `buffer` from the kernel's random source (getrandom(2)); aborts
     // rather than hand out keys, nonces or vectors that are not random.
     static void secureRandom(uint8_t* buffer, size_t length);
+    // Zeros over the key bytes when this array is their only holder; a copy
+    // that shares them wipes them when it goes last.
+    static void wipeIfOwned(QByteArray& bytes);
 
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).

@@ -4,7 +4,8 @@ import com.quennic.tessaro 1.0
 // The pill-shaped text button: an icon glyph, a rich-text label and a busy
 // spinner in one row on a rounded fill that lightens under the pointer. The
 // clicks, the disabled state and its hint are the simple button's, so a
-// popup's Return key and the pointer obey one gate.
+// popup's Return key and the pointer obey one gate. A name from outside goes
+// into `btnText` through Globals.filterHTMLUserInput.
 Item {
     id: fakeRoot
 
