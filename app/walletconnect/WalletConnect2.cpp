@@ -12,6 +12,11 @@ WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* 
     connect(&downloader, &Downloader::downloadDone, this, &WalletConnect2::onDownloadDone);
     reconnectTimer_.setSingleShot(true);
     connect(&reconnectTimer_, &QTimer::timeout, this, &WalletConnect2::reconnect);
+    closeTimer_.setSingleShot(true);
+    connect(&closeTimer_, &QTimer::timeout, this, [this] {
+        if (closing_)
+            closeSocket();
+    });
     // An attempt that fails before it connects reports no disconnection.
     connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
         if (socket.state() == QAbstractSocket::UnconnectedState)
@@ -36,6 +41,7 @@ WalletConnect2::~WalletConnect2()
     socket.disconnect(this);
     disconnect(&downloader, nullptr, this, nullptr);
     reconnectTimer_.stop();
+    closeTimer_.stop();
     keepConnected = false;
     clearTopicKeys();
     ::wipe(relayPrivateKey.data(), size_t(relayPrivateKey.size()));

@@ -140,6 +140,12 @@ protected:
     void openConnection();
     // After a drop or a failed attempt while the session is to stay.
     void scheduleReconnect();
+    // Whether a publication still awaits the relay's answer.
+    bool publishPending() const;
+    // Closes the socket with 1000 once the relay has answered every
+    // publication, or after kPublishWaitMs; the event loop runs meanwhile.
+    void closeWhenPublished();
+    void closeSocket();
     void sendMessage(const QString& text);
     void subscribe(const QString& topic);
     QString makeMessage(const QVariant& id, const QString& method, const QVariantMap& params) const;
@@ -225,4 +231,9 @@ protected:
     static constexpr int kFirstReconnectMs = 1000;
     static constexpr int kLastReconnectMs = 30000;
     static constexpr int kCloseWaitMs = 5000;
+    // The end's last publications await the relay's answers this long at
+    // most before the socket closes.
+    bool closing_ = false;
+    QTimer closeTimer_;
+    static constexpr int kPublishWaitMs = 1500;
 };

@@ -59,6 +59,8 @@ void WalletConnect2::parseReceived(const QJsonDocument& doc)
     if (pending != pendingRelay.end()) {
         if (pending->kind == 1) {
             pendingRelay.erase(pending);
+            if (closing_ && !publishPending())
+                closeSocket();
         } else if (message.contains(QStringLiteral("result"))) {
             subscriptions.insert(message.value(QStringLiteral("result")).toVariant().toString(), pending->topic);
             pendingRelay.erase(pending);
@@ -128,6 +130,9 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
         } else if (method == QStringLiteral("wc_sessionDelete") && onSession) {
             ackRequest(relayId, wc_sessionDelete(id, topic, params));
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionDeleteResponse));
+            // The site has ended this session itself and holds it no more:
+            // a delete of it from here would be one the site cannot match.
+            sessionTopics.removeAll(topic);
             endSession();
         } else if (method == QStringLiteral("wc_sessionEvent") && onSession) {
             ackRequest(relayId, wc_sessionEvent(id, topic, params));

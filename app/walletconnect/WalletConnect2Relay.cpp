@@ -156,6 +156,8 @@ void WalletConnect2::onSocketConnected()
 
 void WalletConnect2::onSocketDisconnected()
 {
+    closing_ = false;
+    closeTimer_.stop();
     pendingRelay.clear();
     setConnectionState(TSInfo::WC_Disconnected);
     if (openAfterClose_) {

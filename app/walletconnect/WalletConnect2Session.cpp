@@ -176,15 +176,23 @@ void WalletConnect2::endSession()
     openAfterClose_ = false;
     reconnectTimer_.stop();
     reconnectDelayMs_ = 0;
+    // Each delete goes only to its own kind of topic: a site's client
+    // library refuses a session's delete on the pairing topic (it holds no
+    // session there) and then never learns that the session ended. The
+    // session's end goes first; a session the site deleted itself is gone
+    // from sessionTopics and is not deleted again.
     const QVariantMap reason = errorValue(6000, QStringLiteral("User disconnected"));
-    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it) {
-        sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_pairingDelete"), reason,
-                                       MT_PairingDelete));
-        sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_sessionDelete"), reason,
-                                       MT_SessionDelete));
+    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
+        if (isSessionTopic(it.value()))
+            sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_sessionDelete"), reason,
+                                           MT_SessionDelete));
+    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
+        if (it.value() == pairingTopic)
+            sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_pairingDelete"), reason,
+                                           MT_PairingDelete));
+    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
         sendMessage(makeMessage(nextRelayId(), QStringLiteral("irn_unsubscribe"),
                                 QVariantMap{{QStringLiteral("id"), it.key()}, {QStringLiteral("topic"), it.value()}}));
-    }
     subscriptions.clear();
     clearTopicKeys();
     if (socket.state() == QAbstractSocket::UnconnectedState) {
@@ -194,5 +202,35 @@ void WalletConnect2::endSession()
         approvedMethods_.clear();
         return;
     }
+    closeWhenPublished();
+}
+
+bool WalletConnect2::publishPending() const
+{
+    for (const pendingRelayS& request : pendingRelay)
+        if (request.kind == 1)
+            return true;
+    return false;
+}
+
+void WalletConnect2::closeWhenPublished()
+{
+    // A publication is the relay's once it has answered it; closing before
+    // then may lose the deletes and last replies that tell the site the
+    // session ended. The answers are awaited in the event loop, never past
+    // a bound.
+    if (!publishPending()) {
+        closeSocket();
+        return;
+    }
+    closing_ = true;
+    if (!closeTimer_.isActive())
+        closeTimer_.start(kPublishWaitMs);
+}
+
+void WalletConnect2::closeSocket()
+{
+    closing_ = false;
+    closeTimer_.stop();
     socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
 }

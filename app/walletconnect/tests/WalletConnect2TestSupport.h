@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "app/testing/LibraryEnvironment.h"
 #include "app/walletconnect/WalletConnect2.h"
@@ -130,6 +131,9 @@ public:
 
     // Faults.
     bool answerSubscribeWithError = false;
+    // The client whose "irn_publish" requests are delivered but not yet
+    // answered: the answers wait for ReleaseHeldAnswers. -1: none held.
+    int holdPublishAnswersOf = -1;
     // Version 1 bridge frames instead of relay requests; set before Start.
     bool bridge = false;
 
@@ -181,6 +185,30 @@ public:
             if (o.value("method").toString() == method)
                 out.append(o);
         return out;
+    }
+    // The tags of the publications a client made on a topic, in order.
+    QList<int> PublishedTags(int client, const QString& topic) const
+    {
+        QList<int> out;
+        for (const QJsonObject& o : Requests(client, QStringLiteral("irn_publish")))
+            if (o.value("params").toObject().value("topic").toString() == topic)
+                out.append(o.value("params").toObject().value("tag").toInt());
+        return out;
+    }
+    // Sends the held answers, in order; a client whose connection is gone
+    // or closing gets none. The number sent.
+    int ReleaseHeldAnswers()
+    {
+        holdPublishAnswersOf = -1;
+        int sent = 0;
+        for (const auto& [client, id] : std::as_const(held)) {
+            if (clients.at(client) == nullptr || clients.at(client)->state() != QAbstractSocket::ConnectedState)
+                continue;
+            Answer(client, id, true);
+            ++sent;
+        }
+        held.clear();
+        return sent;
     }
     // Acknowledgements a client sent: frames with "result" and no "method".
     QList<Frame> Acks(int client) const
@@ -245,6 +273,7 @@ private:
         int tag;
     };
     QList<Kept> kept;
+    QList<std::pair<int, QJsonValue>> held;
     int nextSubscription = 1;
     qint64 nextDelivery = 1;
 
@@ -328,7 +357,10 @@ private:
                 }
             }
         } else if (method == "irn_publish") {
-            Answer(client, o.value("id"), true);
+            if (client == holdPublishAnswersOf)
+                held.append({client, o.value("id")});
+            else
+                Answer(client, o.value("id"), true);
             bool delivered = false;
             for (const Subscription& s : std::as_const(subscriptions))
                 if (s.client != client && s.topic == params.value("topic").toString() && clients.at(s.client)) {
@@ -428,6 +460,20 @@ public:
         for (const QJsonObject& e : events)
             if (e.value("event").toString() == event)
                 out.append(e);
+        return out;
+    }
+    // The site's complaints (see peer/wc2_peer.py); taken, so each is
+    // reported once.
+    QStringList TakeErrors()
+    {
+        Read();
+        QStringList out;
+        for (qsizetype i = 0; i < events.size();) {
+            if (events.at(i).value("event").toString() == "error")
+                out.append(events.takeAt(i).value("error").toString());
+            else
+                ++i;
+        }
         return out;
     }
     QList<QJsonObject> Delivered() const

@@ -179,6 +179,14 @@ private slots:
         world.Stop();
     }
 
+    // The site's complaints (a delete on a topic that holds no session or
+    // pairing of its kind) fail the case that drew them.
+    void cleanup()
+    {
+        const QStringList complaints = peer.TakeErrors();
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("; ")));
+    }
+
     // Pairing links as the facade reads them: EIP-1328's examples and the
     // edge cases of the link's form.
     void addressVersion_data()

@@ -164,6 +164,14 @@ private slots:
         world.Stop();
     }
 
+    // The site's complaints (a delete on a topic that holds no session or
+    // pairing of its kind) fail the case that drew them.
+    void cleanup()
+    {
+        const QStringList complaints = peer.TakeErrors();
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("; ")));
+    }
+
     // personal_sign on the permitted chain reaches the user interface; the
     // device's 65 bytes go back as one JSON string, "0x" and 130 digits.
     void signatureRoundTrip()

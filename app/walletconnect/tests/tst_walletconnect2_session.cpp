@@ -1,7 +1,8 @@
 // Version 2 with the relay and the site peer: the pairing link's connection
 // (token and query), the relay requests' exact texts, acknowledgements and
 // deliveries that are refused, the proposal's answers, the approval with its
-// settlement, the end, a drop mid-session, and a new pairing while the old
+// settlement, the end (the wallet's and the site's, each delete on its own
+// kind of topic, the close after the relay's answers), a drop mid-session, and a new pairing while the old
 // connection is still closing. The relay is a QWebSocketServer on 127.0.0.1
 // whose certificate comes from the local HTTPS server's per-run authority,
 // which only this test adds to the trusted ones.
@@ -121,6 +122,31 @@ class TestWalletConnect2Session : public QObject {
 
     QList<QJsonObject> walletFrames() const { return relay.From(site.WalletClient()); }
 
+    // Once the wallet's connection has closed: waits until the site has
+    // heard every publication the wallet made on the site's topics from its
+    // frame `fromFrame` on, and returns those deliveries.
+    QList<QJsonObject> siteHeard(int client, qsizetype fromFrame, int delivered)
+    {
+        int published = 0;
+        for (const QJsonObject& o : relay.From(client).mid(fromFrame)) {
+            const QString topic = o.value("params").toObject().value("topic").toString();
+            if (o.value("method").toString() == "irn_publish" && (topic == pairing || topic == sessionTopic))
+                ++published;
+        }
+        return peer.Deliveries(delivered + published).mid(delivered);
+    }
+
+    // Each delete only on its own kind of topic, once: "wc_sessionDelete"
+    // (tag 1112) on the session topic, "wc_pairingDelete" (tag 1000) on the
+    // pairing topic, as the relay saw the wallet publish them.
+    void deletesOnTheirOwnTopics(int client, int sessionDeletes)
+    {
+        QCOMPARE(relay.PublishedTags(client, sessionTopic).count(1112), sessionDeletes);
+        QCOMPARE(relay.PublishedTags(client, sessionTopic).count(1000), 0);
+        QCOMPARE(relay.PublishedTags(client, pairing).count(1000), 1);
+        QCOMPARE(relay.PublishedTags(client, pairing).count(1112), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -135,7 +161,14 @@ private slots:
         world.Stop();
     }
 
-    void cleanup() { w.reset(); }
+    // The site's complaints fail the case that drew them.
+    void cleanup()
+    {
+        w.reset();
+        relay.ReleaseHeldAnswers();
+        const QStringList complaints = peer.TakeErrors();
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("; ")));
+    }
 
     // EIP-1328's version 2 example and the pairing-URI form with "methods"
     // and "expiryTimestamp" connect; the query is exactly auth, then
@@ -338,17 +371,20 @@ private slots:
             params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}}}};
         QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
         const int delivered = int(peer.Delivered().size());
+        const qsizetype fromFrame = walletFrames().size();
         site.Publish(pairing, request(11, "wc_sessionPropose", params), 1100);
-        // The answer, then the end's two deletes on the pairing topic.
-        const QList<QJsonObject> got = peer.Deliveries(delivered + 3);
-        QCOMPARE(got.size(), delivered + 3);
-        QCOMPARE(got.at(delivered).value("tag").toInt(), 1101);
-        QCOMPARE(parsed(got.at(delivered + 1).value("message").toString()).value("method").toString(),
-                 "wc_pairingDelete");
-        QCOMPARE(got.at(delivered).value("message").toString(),
+        // The answer, then the end's delete of the pairing, the only topic:
+        // no session was settled, so none is deleted.
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        const QList<QJsonObject> got = siteHeard(client, fromFrame, delivered);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got.at(0).value("tag").toInt(), 1101);
+        QCOMPARE(got.at(0).value("message").toString(),
                  QStringLiteral("{\"error\":{\"code\":%1,\"message\":\"See error code\"},\"id\":11,\"jsonrpc\":\"2.0\"}")
                      .arg(code));
-        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        QCOMPARE(got.at(1).value("tag").toInt(), 1000);
+        QCOMPARE(parsed(got.at(1).value("message").toString()).value("method").toString(), "wc_pairingDelete");
+        QCOMPARE(peer.Events("pairing_deleted").last().value("topic").toString(), pairing);
         QCOMPARE(relay.Acks(client).first().json().value("result"), QJsonValue(false));
         QCOMPARE(errors.count() > 0, code == 5100);
         if (code == 5100)
@@ -393,8 +429,8 @@ private slots:
     }
 
     // Approval: subscribe, 1101, 1102 in order; the settlement's content;
-    // the settlement's answer; then the end with six messages and close 1000.
-    void approvalSettlementAndEnd()
+    // the settlement's answer.
+    void approvalAndSettlement()
     {
         QVERIFY(pair());
         const int client = site.WalletClient();
@@ -441,27 +477,79 @@ private slots:
                 1103);
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
         QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(true));
+    }
 
+    // The wallet's end: "wc_sessionDelete" on the session topic and
+    // "wc_pairingDelete" on the pairing topic, each once and nowhere else,
+    // then both unsubscribed, four different ids, and the close with 1000.
+    // The site, strict as sites' client libraries are, hears its session
+    // and its pairing end without complaint.
+    void walletEndsTheSession()
+    {
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
         const qsizetype beforeEnd = walletFrames().size();
+        const int delivered = int(peer.Delivered().size());
         w->endSession();
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
         const QList<QJsonObject> endFrames = walletFrames().mid(beforeEnd);
-        QCOMPARE(endFrames.size(), 6);
+        QStringList methods;
         QSet<qint64> ids;
-        for (const QJsonObject& o : endFrames)
+        for (const QJsonObject& o : endFrames) {
+            methods.append(o.value("method").toString());
             ids.insert(o.value("id").toInteger());
-        QCOMPARE(ids.size(), 6);
-        QCOMPARE(relay.Requests(client, "irn_unsubscribe").size(), 2);
+        }
+        QCOMPARE(methods, (QStringList{"irn_publish", "irn_publish", "irn_unsubscribe", "irn_unsubscribe"}));
+        QCOMPARE(ids.size(), 4);
+        deletesOnTheirOwnTopics(client, 1);
         QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
         QVERIFY(w->confirmedWallets.isEmpty());
         QVERIFY(w->topicKeys.isEmpty());
-        // The peer hears both deletes on both topics.
-        const QList<QJsonObject> heard = peer.Deliveries(delivered.size() + 4);
-        QStringList methods;
-        for (qsizetype i = delivered.size(); i < heard.size(); ++i)
-            methods.append(parsed(heard.at(i).value("message").toString()).value("method").toString());
-        QCOMPARE(methods.count("wc_pairingDelete"), 2);
-        QCOMPARE(methods.count("wc_sessionDelete"), 2);
+
+        // The session's end reaches the site first.
+        const QList<QJsonObject> heard = siteHeard(client, beforeEnd, delivered);
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.at(0).value("topic").toString(), sessionTopic);
+        QCOMPARE(parsed(heard.at(0).value("message").toString()).value("method").toString(), "wc_sessionDelete");
+        QCOMPARE(parsed(heard.at(0).value("message").toString()).value("params").toObject(),
+                 (QJsonObject{{"code", 6000}, {"message", "User disconnected"}}));
+        QCOMPARE(peer.Events("session_deleted").last().value("topic").toString(), sessionTopic);
+        QCOMPARE(peer.Events("pairing_deleted").last().value("topic").toString(), pairing);
+        const QStringList complaints = peer.TakeErrors();
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("; ")));
+    }
+
+    // The end's publications are answered by the relay before the socket
+    // closes. The wait runs in the event loop (the relay on this thread
+    // answers during it, while endSession has long returned), and a relay
+    // that never answers is not waited for past a bound of a second or two.
+    void closingWaitsForTheRelay_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered") << true;
+        QTest::newRow("never answered") << false;
+    }
+    void closingWaitsForTheRelay()
+    {
+        QFETCH(bool, answered);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        relay.holdPublishAnswersOf = client;
+        QElapsedTimer timer;
+        timer.start();
+        w->endSession();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(client, "irn_unsubscribe").size(), 2, kWait);
+        if (answered) {
+            QCOMPARE(relay.closeCodes.at(client), -1);
+            QCOMPARE(relay.ReleaseHeldAnswers(), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+            QVERIFY2(timer.elapsed() >= 1000, qPrintable(QString::number(timer.elapsed())));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
     }
 
     // The pairing topic (its key may have been seen in the QR code) carries
@@ -482,16 +570,41 @@ private slots:
         QCOMPARE(asked.count(), 0);
         QCOMPARE(w->getConnectionState(), TSInfo::WC_Connected);
         QCOMPARE(relay.closeCodes.at(client), -1);
+    }
 
-        // The session topic's delete ends it, answered first with 1113.
+    // The site's own delete on the session topic ends the session: answered
+    // first with 1113 (acknowledged true only when "code" is a number), and
+    // never deleted a second time by the wallet, which only ends the
+    // pairing; the site, whose session is gone, hears no delete of it.
+    void siteDeletesTheSession_data()
+    {
+        QTest::addColumn<QJsonValue>("code");
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("code a number") << QJsonValue(6000) << true;
+        QTest::newRow("code a text") << QJsonValue("6000") << false;
+    }
+    void siteDeletesTheSession()
+    {
+        QFETCH(QJsonValue, code);
+        QFETCH(bool, acknowledged);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        const qsizetype fromFrame = walletFrames().size();
         const int delivered = int(peer.Delivered().size());
-        site.Publish(sessionTopic, request(24, "wc_sessionDelete", QJsonObject{{"code", "6000"}, {"message", "bye"}}),
-                1112);
+        site.Publish(sessionTopic, request(24, "wc_sessionDelete", QJsonObject{{"code", code}, {"message", "bye"}}),
+                     1112);
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
-        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
-        QCOMPARE(got.at(delivered).value("tag").toInt(), 1113);
-        QCOMPARE(got.at(delivered).value("message").toString(), "{\"id\":24,\"jsonrpc\":\"2.0\",\"result\":true}");
-        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(false));
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(acknowledged));
+        deletesOnTheirOwnTopics(client, 0);
+        const QList<QJsonObject> got = siteHeard(client, fromFrame, delivered);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got.at(0).value("tag").toInt(), 1113);
+        QCOMPARE(got.at(0).value("message").toString(), "{\"id\":24,\"jsonrpc\":\"2.0\",\"result\":true}");
+        QCOMPARE(got.at(1).value("topic").toString(), pairing);
+        QCOMPARE(got.at(1).value("tag").toInt(), 1000);
+        const QStringList complaints = peer.TakeErrors();
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("; ")));
     }
 
     // The site refuses the settlement: the session ends unacknowledged.

@@ -20,6 +20,16 @@ Commands ("op"), each answered with {"op": ..., ...}:
                                         as "digest" in lower-case hex
 Deliveries of the relay are acknowledged at once and reported as
 {"event": "delivery", "topic", "tag", "message": the opened text or null}.
+
+The site holds its sessions and pairings as a site's client library does:
+a topic whose key came from "key" is a pairing, one from "agree" a session.
+A "wc_sessionDelete" or "wc_pairingDelete" it hears ends that session or
+pairing ({"event": "session_deleted" or "pairing_deleted", "topic"}); one on
+a topic holding no such session or pairing (never one, already ended, or of
+the other kind) is what such a library throws on ("No matching key"), and is
+reported as {"event": "error", "error"}, which fails the test. A delete the
+site publishes itself ends its own session or pairing the same way. Each of
+these events comes before the delivery's own event.
 The process ends when stdin closes.
 """
 
@@ -37,11 +47,22 @@ import peer_io
 import wc2_crypto as c
 
 
+def method_of(text):
+    """The "method" of a JSON-RPC request's text; None for anything else."""
+    try:
+        message = json.loads(text) if text else None
+    except ValueError:
+        return None
+    return message.get("method") if isinstance(message, dict) else None
+
+
 class Peer:
     def __init__(self, loop):
         self.loop = loop
         self.ws = None
         self.keys = {}
+        self.sessions = set()
+        self.pairings = set()
         self.private = None
         self.pending = {}
         self.last_id = 0
@@ -70,6 +91,7 @@ class Peer:
                     data = msg["params"]["data"]
                     key = self.keys.get(data["topic"])
                     opened = c.open_envelope(key, data["message"]) if key else None
+                    self.heard(data["topic"], opened)
                     self.out({"event": "delivery", "topic": data["topic"], "tag": data.get("tag"),
                               "message": opened})
                 elif msg.get("id") in self.pending:
@@ -77,6 +99,26 @@ class Peer:
         except websockets.ConnectionClosed:
             pass
         self.out({"event": "closed"})
+
+    def ended(self, topic, method):
+        """Ends the session or pairing a delete names; False when the topic
+        holds none of that kind."""
+        held = self.sessions if method == "wc_sessionDelete" else self.pairings
+        if topic not in held:
+            return False
+        held.remove(topic)
+        return True
+
+    def heard(self, topic, opened):
+        method = method_of(opened)
+        if method not in ("wc_sessionDelete", "wc_pairingDelete"):
+            return
+        if self.ended(topic, method):
+            self.out({"event": "session_deleted" if method == "wc_sessionDelete" else "pairing_deleted",
+                      "topic": topic})
+        else:
+            kind = "session" if method == "wc_sessionDelete" else "pairing"
+            self.out({"event": "error", "error": "%s on %s, which holds no %s" % (method, topic, kind)})
 
     async def handle(self, cmd):
         op = cmd["op"]
@@ -90,6 +132,7 @@ class Peer:
             return {"subscription": answer.get("result")}
         if op == "key":
             self.keys[cmd["topic"]] = bytes.fromhex(cmd["key"])
+            self.pairings.add(cmd["topic"])
             return {}
         if op == "keypair":
             self.private = os.urandom(32)
@@ -97,8 +140,12 @@ class Peer:
         if op == "agree":
             sym, topic = c.derive(self.private, bytes.fromhex(cmd["responder"]))
             self.keys[topic] = sym
+            self.sessions.add(topic)
             return {"symKey": sym.hex(), "topic": topic}
         if op == "publish":
+            method = method_of(cmd["message"])
+            if method in ("wc_sessionDelete", "wc_pairingDelete"):
+                self.ended(cmd["topic"], method)
             envelope = c.seal(self.keys[cmd["topic"]], cmd["message"], os.urandom(12))
             rid, _ = await self.request("irn_publish", {"topic": cmd["topic"], "message": envelope,
                                                         "tag": cmd["tag"], "ttl": 300, "prompt": False})
