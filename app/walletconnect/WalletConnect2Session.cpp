@@ -195,11 +195,14 @@ void WalletConnect2::endSession()
                                 QVariantMap{{QStringLiteral("id"), it.key()}, {QStringLiteral("topic"), it.value()}}));
     subscriptions.clear();
     clearTopicKeys();
+    // What the user permitted belongs to the ended session: a new pairing
+    // opened while this connection still closes must not start with it
+    // (nor be reported connected by it).
+    confirmedWallets.clear();
+    approvedMethods_.clear();
     if (socket.state() == QAbstractSocket::UnconnectedState) {
         // No disconnection will come to finish the end.
         setConnectionState(TSInfo::WC_Disconnected);
-        confirmedWallets.clear();
-        approvedMethods_.clear();
         return;
     }
     closeWhenPublished();

@@ -677,14 +677,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{pairing}, kWait);
     }
 
-    // A new pairing while connected: the old connection's disconnection,
-    // however late, leaves the new pairing's key and subscription alone.
+    // A new pairing while connected, with or without a settled session:
+    // the old connection's disconnection, however late, leaves the new
+    // pairing's key and subscription alone, and the relay's last answers on
+    // the old connection never report the new pairing as connected.
+    void newPairingWhileConnected_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("pairing only") << false;
+        QTest::newRow("settled session") << true;
+    }
     void newPairingWhileConnected()
     {
+        QFETCH(bool, settled);
         QVERIFY(pair());
+        if (settled)
+            QVERIFY(settle());
         const int oldClient = site.WalletClient();
         const QString second = randomHex(32);
         const QString secondKey = randomHex(32);
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
         QVERIFY(w->startSession(second, {{"relay-protocol", "irn"}, {"symKey", secondKey}}));
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(oldClient), 1000, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > oldClient, kWait);
@@ -692,6 +704,8 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(w->topicKeys.value(second).symKey, QByteArray::fromHex(secondKey.toLatin1()));
         QCOMPARE(w->getConnectionState(), TSInfo::WC_ConnectionHadshake);
+        for (const auto& s : std::as_const(states))
+            QVERIFY(s.at(0).value<TSInfo::WalletConnectStateE>() != TSInfo::WC_Connected);
         // The site of the new link is heard.
         peer.Call({{"op", "key"}, {"topic", second}, {"key", secondKey}});
         peer.Call({{"op", "subscribe"}, {"topic", second}});
