@@ -113,6 +113,14 @@ Item {
             compare(tip.y, data.y)
         }
 
+        function test_onTheMouseWithoutArea() {
+            // As when the area is bound after the direction.
+            const tip = tipOn(anchor, {direction: 4, width: 50, height: 24, context: "hint", showCondition: true})
+            tryCompare(tip, "opened", true)
+            compare(tip.x, 0)
+            compare(tip.y, 0)
+        }
+
         function test_withoutAnchor() {
             const tip = make("TSTooltip { context: 'hint'; showCondition: true; direction: topDirection }", declarer)
             tryCompare(tip, "opened", true)
