@@ -51,6 +51,7 @@ Item {
 
         function test_failingAddress() {
             const address = "http://127.0.0.1:1/picture.png"
+            ignoreWarning(/: QML Image: Connection refused$/)
             const image = make("TSImage { width: 64; height: 64; imageURL: '" + address + "' }")
             const inner = findChild(image, "inner")
             tryCompare(inner, "status", Image.Ready, 10000)
@@ -65,6 +66,8 @@ Item {
 
         function test_failingPlaceholderStops() {
             const address = "http://127.0.0.1:1/picture.png"
+            ignoreWarning(/: QML Image: Connection refused$/)
+            ignoreWarning(/: QML Image: Cannot open: qrc:\/no\/such\.png$/)
             const image = make("TSImage { width: 64; height: 64; errorImagePlaceholder: 'qrc:/no/such.png'; " +
                                "imageURL: '" + address + "' }")
             const inner = findChild(image, "inner")

@@ -1,22 +1,131 @@
 // The Qt Quick Test runner of the program's QML: every tst_*.qml below this
 // folder, with the program's C++ QML types registered as the program does
 // and the back end's singletons of harness/Harness.h, on a settings store
-// and theme folder of this run's own.
+// and theme folder of this run's own. Any warning fails the run (below).
 
 #include <QDir>
-#include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickView>
+#include <QRecursiveMutex>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtQuickTest>
+#include <QtTest>
+#include <memory>
 
 #include "app/shell/quick/TSQuickTypes.h"
 #include "gui/tests/harness/Harness.h"
 
 
+// Every warning or critical message fails the test function it is raised in,
+// unless the test named it first (ignoreWarning); one raised outside the test
+// functions (while a file's component is created or torn down) fails the run,
+// naming the file. Qt's fail-on-warning list is emptied after each test
+// function and data row, and Qt's message handler only comes in when the
+// first test case starts; so Qt's logging is started before the first file
+// loads, and a handler in front of Qt's fills the list again before handing
+// each warning on. Qt's list leaves critical messages alone: this handler
+// fails the test on those itself.
+namespace warnings {
+
+// Raised at every start for now, and not the tests' concern.
+bool ExpectedForNow(const QString& message)
+{
+  // The singletons AppSettings, Colors, Globals and Handlers import one
+  // another. Goes once that cycle is broken.
+  static const QRegularExpression cycle(QStringLiteral(
+      R"(^Cyclic dependency detected between "qrc:/com/quennic/tessaro/gui/(Common|Desktop)/\w+\.qml" and )"
+      R"("qrc:/com/quennic/tessaro/gui/(Common|Desktop)/\w+\.qml"$)"));
+  return cycle.match(message).hasMatch();
+}
+
+QtMessageHandler qtHandler = nullptr;
+// Warnings come from any thread; Qt's lists are not guarded.
+QRecursiveMutex lock;
+QPointer<QQmlEngine> fileEngine;
+// The test file of fileEngine, kept once its tests have run: the file's view
+// is being destroyed by the time the teardown warns.
+QString finishedFile;
+
+QString TestFileOf(const QQmlEngine* engine)
+{
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    const auto* view = qobject_cast<QQuickView*>(window);
+    if (view && view->engine() == engine)
+      return view->source().fileName();
+  }
+  return {};
+}
+
+void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+  if (type != QtWarningMsg && type != QtCriticalMsg) {
+    qtHandler(type, context, message);
+    return;
+  }
+  if (ExpectedForNow(message))
+    return;
+  harness::NoteWarning(message);
+  QMutexLocker locked(&lock);
+  if (QTest::currentTestFunction()) {
+    if (type == QtWarningMsg) {
+      // Qt's handler looks the message up among the test's ignored ones
+      // before the fail-on-warning list.
+      QTest::failOnWarning(QRegularExpression());
+      qtHandler(type, context, message);
+    } else {
+      qtHandler(type, context, message);
+      QTest::qFail(qPrintable(QStringLiteral("Received a critical message that resulted in a failure:\n") + message),
+                   context.file, context.line);
+    }
+    return;
+  }
+  qtHandler(type, context, message);
+  QString file = finishedFile;
+  if (file.isEmpty() && fileEngine && QThread::currentThread() == QCoreApplication::instance()->thread())
+    file = TestFileOf(fileEngine);
+  QTest::qFail(qPrintable(QStringLiteral("Received a message outside the test functions of %1 "
+                                         "that resulted in a failure:\n%2")
+                              .arg(file.isEmpty() ? QStringLiteral("a test file") : file, message)),
+               context.file, context.line);
+}
+
+// Called with each test file's engine before the file loads.
+void FailOnEveryWarning(QQmlEngine* engine)
+{
+  // A listing of the test functions runs none and stays a bare list.
+  if (QCoreApplication::arguments().contains(QStringLiteral("-functions")))
+    return;
+  if (!qtHandler) {
+    QQmlComponent component(engine);
+    component.setData("import QtTest\nTestResult {}", QUrl());
+    std::unique_ptr<QObject> result(component.create());
+    if (!result)
+      qFatal("No TestResult to start the test log with: %s", qPrintable(component.errorString()));
+    QMetaObject::invokeMethod(result.get(), "startLogging");
+    qtHandler = qInstallMessageHandler(Handle);
+  }
+  fileEngine = engine;
+  finishedFile.clear();
+  QObject::connect(engine, &QQmlEngine::quit, engine, [engine] { finishedFile = TestFileOf(engine); });
+}
+
+}  // namespace warnings
+
 class Setup : public QObject {
   Q_OBJECT
 public:
-  Setup() { harness::UseHome(home_.path()); }
+  Setup() {
+    harness::UseHome(home_.path());
+    // The sound client never reaches a sound server of the machine, so the
+    // multimedia types warn alike on every machine (tst_quickcontrols.qml).
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+  }
 
 public slots:
   void applicationAvailable() {
@@ -25,6 +134,7 @@ public slots:
   }
 
   void qmlEngineAvailable(QQmlEngine* engine) {
+    warnings::FailOnEveryWarning(engine);
     // The module's qmldir sits below ":/", as in the program.
     engine->addImportPath(QStringLiteral(":/"));
     // The harness's QML parts (import harness) sit beside the tests.

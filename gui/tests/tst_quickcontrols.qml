@@ -136,7 +136,8 @@ Item {
                 { tag: "TSQuickSlider", member: "stepSize" },
                 { tag: "TSQuickComboBox", member: "currentIndex" },
                 { tag: "TSQuickTextField", member: "placeholderText" },
-                { tag: "TSQuickPlaceholderText", member: "text" },
+                // Made for a text field: it follows the field's alignment.
+                { tag: "TSQuickPlaceholderText", member: "text", inside: "TSQuickTextField {}" },
                 { tag: "TSQuickScrollBar", member: "policy" },
                 { tag: "TSQuickScrollView", member: "contentWidth" },
                 { tag: "TSQuickSwipeView", member: "interactive" },
@@ -144,7 +145,9 @@ Item {
                 { tag: "TSQuickFolderDialog", member: "selectedFolder" },
                 { tag: "TSQuickBusyIndicator", member: "running" },
                 { tag: "TSQuickSwitch", member: "checked" },
-                { tag: "TSQuickMediaDevices", member: "videoInputs" },
+                // The runner's sound client finds no server (tst_qml.cpp).
+                { tag: "TSQuickMediaDevices", member: "videoInputs",
+                  warns: /^PulseAudioService: pa_context_connect\(\) failed$/ },
                 { tag: "TSQuickCaptureSession", member: "camera" },
                 { tag: "TSQuickCamera", member: "cameraDevice" },
                 { tag: "TSQuickVideoSink", member: "subtitleText" },
@@ -153,7 +156,9 @@ Item {
         }
 
         function test_creatable(data) {
-            var object = make(data.tag + " {}")
+            if (data.warns)
+                ignoreWarning(data.warns)
+            var object = make(data.tag + " {}", data.inside ? make(data.inside) : root)
             verify(object)
             verify(data.member in object, data.member)
         }

@@ -113,6 +113,14 @@ Item {
             compare(tip.y, data.y)
         }
 
+        function test_onTheMouseWithoutArea() {
+            // As when the area is bound after the direction.
+            const tip = tipOn(anchor, {direction: 4, width: 50, height: 24, context: "hint", showCondition: true})
+            tryCompare(tip, "opened", true)
+            compare(tip.x, 0)
+            compare(tip.y, 0)
+        }
+
         function test_withoutAnchor() {
             const tip = make("TSTooltip { context: 'hint'; showCondition: true; direction: topDirection }", declarer)
             tryCompare(tip, "opened", true)
@@ -254,7 +262,12 @@ Item {
             for (const entry of cases)
                 tipOn(anchor, {context: Globals.filterMarkdownUserInput(entry.name), showCondition: true})
             // The same picture unescaped is fetched, so the record is known
-            // to see requests by the time it is read.
+            // to see requests by the time it is read. The server refuses it,
+            // and the warning is awaited so that it falls in this test.
+            const refused = /: QML MonteMedium: Connection refused$/
+            const refusals = () => TestSupport.warnings().filter(w => refused.test(w)).length
+            const earlier = refusals()
+            ignoreWarning(refused)
             for (const entry of cases) {
                 if (entry.fetched)
                     tipOn(anchor, {context: entry.name.replace("127.0.0.1:9/", "127.0.0.1:9/raw-"),
@@ -264,6 +277,7 @@ Item {
                 return TestSupport.networkRequests().filter(u => u.indexOf("raw-") >= 0).length === 1
             }, 5000)
             compare(TestSupport.networkRequests().filter(u => u.indexOf("raw-") < 0), [])
+            tryVerify(() => refusals() > earlier, 5000)
         }
 
         function test_namesWithoutMarks_data() {

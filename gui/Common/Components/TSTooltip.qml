@@ -59,6 +59,9 @@ TSQuickToolTip {
         if (direction === topDirection || direction === bottomDirection)
             return Math.round(anchorTo.width / 2 - width / 2)
         if (direction === onTheMouse) {
+            // The area may be bound after the direction.
+            if (!myMouse)
+                return 0
             const pointer = mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
             return (pointer.x - Math.round(width / 2)) | 0
         }
@@ -75,6 +78,8 @@ TSQuickToolTip {
         if (direction === bottomDirection)
             return Math.round(anchorTo.height + verticalOffset)
         if (direction === onTheMouse) {
+            if (!myMouse)
+                return 0
             const pointer = mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
             return (pointer.y - height - verticalOffset) | 0
         }

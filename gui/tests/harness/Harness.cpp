@@ -59,6 +59,9 @@ void Offer(const char* name)
 QMutex requestsLock;
 QStringList requests;
 
+QMutex warningsLock;
+QStringList seenWarnings;
+
 class RecordingAccess : public QNetworkAccessManager {
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
@@ -218,6 +221,18 @@ void TestSupport::clearNetworkRequests()
 {
     QMutexLocker lock(&requestsLock);
     requests.clear();
+}
+
+void NoteWarning(const QString& message)
+{
+    QMutexLocker lock(&warningsLock);
+    seenWarnings.append(message);
+}
+
+QStringList TestSupport::warnings() const
+{
+    QMutexLocker lock(&warningsLock);
+    return seenWarnings;
 }
 
 }  // namespace harness

@@ -25,6 +25,9 @@ void UseHome(const QString& home);
 void RegisterTypes();
 // Builds the back end of one engine, owned by the engine.
 void Install(QQmlEngine* engine);
+// Records a warning the runner's message handler saw (any thread), named by
+// the test or not, for TestSupport.warnings().
+void NoteWarning(const QString& message);
 
 class TestSupport : public QObject {
     Q_OBJECT
@@ -54,6 +57,11 @@ public:
     // in order; each engine's network access is made to record them.
     Q_INVOKABLE QStringList networkRequests() const;
     Q_INVOKABLE void clearNetworkRequests();
+    // The warning and critical messages raised so far, those a test named
+    // with ignoreWarning included: a test waits here for a warning it named
+    // that comes from another thread's work (a failed fetch), so that it
+    // arrives before the test function ends.
+    Q_INVOKABLE QStringList warnings() const;
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
