@@ -194,7 +194,7 @@ QString TSSettings::setAsideDamagedFile()
     const QByteArray soundLines = SoundLines(bytes, sound);
     // Reads every group, so that a group's format error shows now.
     (void)probe.allKeys();
-    if (sound && probe.status() != QSettings::FormatError) {
+    if (bytes.isEmpty() || (sound && probe.status() != QSettings::FormatError)) {
         QMutexLocker locker(&runMutex);
         return runCopies.value(path);
     }
