@@ -934,13 +934,16 @@ private slots:
 
         rlimit fileSize{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &fileSize) == 0);
+        void (*sizeSignal)(int) = SIG_DFL;
         const auto unblock = qScopeGuard([&] {
             ::setrlimit(RLIMIT_FSIZE, &fileSize);
-            std::signal(SIGXFSZ, SIG_DFL);
+            std::signal(SIGXFSZ, sizeSignal);
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         if (blocker == NoMoreBytes) {
-            std::signal(SIGXFSZ, SIG_IGN);
+            // A write past the limit fails with EFBIG instead of ending the
+            // process.
+            sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
             const rlimit none{0, fileSize.rlim_max};
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &none) == 0);
         } else if (blocker == ReadOnlyFolder) {
