@@ -3,7 +3,8 @@
 // with Python's hashlib and pycryptodome (tests/data/make_settings_vectors.py),
 // with each device's identity coming from the device itself through the
 // library. Every test function has a file of its own: the application name is
-// the function's, under a configuration folder private to this run.
+// the function's (and the row's, where rows need files of their own), under a
+// configuration folder private to this run.
 
 #include <QtTest>
 
@@ -165,7 +166,6 @@ QStringList DeviceGroups()
     }
     return groups;
 }
-
 
 int FileMode(const QString& path)
 {
