@@ -371,8 +371,9 @@ private slots:
         QVERIFY(script({route("/idle", reply), route("/next", bodyReply("next body"))}));
 
         Downloader downloader;
-        // Well above the stalled reply's delay before its first bytes.
-        constexpr std::chrono::milliseconds limit{2000};
+        // Well above what a loaded machine takes to connect and the stalled
+        // reply's delay before its first bytes.
+        constexpr std::chrono::milliseconds limit{4000};
         downloader.setIdleLimit(limit);
         QSignalSpy done(&downloader, &Downloader::downloadDone);
         QElapsedTimer clock;

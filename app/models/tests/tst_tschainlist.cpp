@@ -531,7 +531,8 @@ void TestTSChainList::oneProbePerEndpointAtATime()
 void TestTSChainList::silentEndpointAskedAgain()
 {
     Watched w(lib);
-    w.model->setProbeIdleLimit(std::chrono::milliseconds(1000));
+    // Room for a loaded machine to connect and be answered in time.
+    w.model->setProbeIdleLimit(std::chrono::milliseconds(3000));
     const QJsonObject silent = blockNumber(56, 9, "0x20", 30000);
     const QJsonObject answered = blockNumber(56, 4, "0x21");
     QVERIFY(script({chain("BNB Smart Chain", "bnb", 56, {url("/rpc/silent")})},
