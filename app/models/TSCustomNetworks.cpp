@@ -250,8 +250,14 @@ TSInfo::ErrorCodeE TSCustomNetworks::changeNetwork(TSInfo::WalletTypeE type, TSI
     CustomNetworkInfoS wanted{parentType, type, name, rpcUrl, ticker, chainId, decimalPlaces, explorerUrl,
                               explorerApiKey, copy.isInternal};
     if (copy.isInternal) {
-        if (setBuiltInEndpoints(wanted) != TSInfo::EC_NO_ERROR)
+        if (setBuiltInEndpoints(wanted) != TSInfo::EC_NO_ERROR) {
+            // The library went back to the default service when the old
+            // endpoints were dropped; the row and the stored entry still
+            // hold the user's, and so does the library again.
+            if (isCustomized(before))
+                setBuiltInEndpoints(before);
             return TSInfo::EC_UNKNOWN;
+        }
     } else {
         if (m_lib->AddProvider(parentType, ticker, chainId, name, name, explorerUrl, explorerApiKey, rpcUrl, &newType)
             != TSInfo::EC_NO_ERROR) {
