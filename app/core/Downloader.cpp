@@ -10,11 +10,16 @@
 Downloader::Downloader(QObject* parent) : QObject(parent)
 {
     connect(&manager, &QNetworkAccessManager::finished, this, &Downloader::downloadFinished);
+    idleTimer.setSingleShot(true);
+    // A coarse timer may fire a little early; the limit is a promise.
+    idleTimer.setTimerType(Qt::PreciseTimer);
+    connect(&idleTimer, &QTimer::timeout, this, &Downloader::idleTimeout);
 }
 
 Downloader::~Downloader()
 {
     disconnect(&manager, &QNetworkAccessManager::finished, this, &Downloader::downloadFinished);
+    idleTimer.stop();
     if (reply != nullptr && !reply->isFinished()) {
         // The abort reports progress once more on its way out; nobody may
         // hear from an object that is going away.
@@ -46,6 +51,20 @@ void Downloader::download(const QString& url, const QHash<QString, QString>& hea
 
     reply = body.isEmpty() ? manager.get(request) : manager.post(request, body);
     connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::downloadProgress);
+    // Counted afresh whenever a byte moves either way, so a long download
+    // that keeps coming is never cut.
+    connect(reply, &QNetworkReply::uploadProgress, this, [this] { idleTimer.start(idleLimit); });
+    timedOut = false;
+    idleTimer.start(idleLimit);
+}
+
+void Downloader::idleTimeout()
+{
+    if (reply == nullptr || reply->isFinished())
+        return;
+    // The abort ends the reply through downloadFinished, which reports it.
+    timedOut = true;
+    reply->abort();
 }
 
 bool Downloader::isRunning() const
@@ -61,6 +80,8 @@ void Downloader::cancel()
 
 void Downloader::downloadProgress(qlonglong received, qlonglong total)
 {
+    if (reply != nullptr && !reply->isFinished())
+        idleTimer.start(idleLimit);
     // An aborted reply is closed and has nothing more to give.
     if (reply != nullptr && reply->isOpen())
         data.append(reply->readAll());
@@ -75,7 +96,14 @@ void Downloader::downloadFinished(QNetworkReply* ended)
     // receiver of downloadDone reads the whole body.
     if (ended == reply && ended->isOpen())
         data.append(ended->readAll());
-    emit downloadDone(ended->error(), address);
+    QNetworkReply::NetworkError error = ended->error();
+    if (ended == reply) {
+        idleTimer.stop();
+        if (timedOut)
+            error = QNetworkReply::TimeoutError;
+        timedOut = false;
+    }
+    emit downloadDone(error, address);
     ended->deleteLater();
     if (ended == reply)
         reply = nullptr;

@@ -11,6 +11,10 @@
 // adds at start) and its host name; a failed check ends the request with the
 // network layer's TLS error and no body.
 //
+// A request that moves no byte either way for the idle limit ends as a
+// network error (QNetworkReply's time-out), keeping what had arrived: a
+// server that never answers does not hold a request for good.
+//
 // Used on the thread it lives on; no locks.
 
 #include <QByteArray>
@@ -19,6 +23,9 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <chrono>
 
 class Downloader : public QObject {
     Q_OBJECT
@@ -36,6 +43,11 @@ public:
     // The bytes of the latest request; the next download clears them.
     const QByteArray& downloadData() const { return data; }
 
+    // The library's web requests give up after the same idle time.
+    static constexpr std::chrono::milliseconds kIdleLimit{15000};
+    // For the requests started from now on.
+    void setIdleLimit(std::chrono::milliseconds limit) { idleLimit = limit; }
+
 signals:
     void downloadDone(QNetworkReply::NetworkError finished, QString address);
     void downloadPart(qlonglong received, qlonglong total);
@@ -43,10 +55,14 @@ signals:
 private slots:
     void downloadFinished(QNetworkReply* ended);
     void downloadProgress(qlonglong received, qlonglong total);
+    void idleTimeout();
 
 private:
     QNetworkAccessManager manager{this};
     QNetworkReply* reply = nullptr;  // the running one; owned by the manager
     QByteArray data;
     QString address;
+    std::chrono::milliseconds idleLimit = kIdleLimit;
+    QTimer idleTimer{this};  // runs while a reply does
+    bool timedOut = false;   // the running reply was ended by idleTimer
 };

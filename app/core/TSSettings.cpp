@@ -121,6 +121,16 @@ void TSSettings::PlatformStore::syncLocked()
 {
     sync();
     restrictFile();
+    checkWritten();
+}
+
+void TSSettings::PlatformStore::checkWritten()
+{
+    // The status keeps the first error met; this store's reading met none
+    // (a damaged file was rewritten before it), so an error here is a write
+    // that failed.
+    if (status() == QSettings::AccessError && writeFailed)
+        writeFailed();
 }
 
 void TSSettings::PlatformStore::restrictFile()
@@ -148,6 +158,7 @@ bool TSSettings::PlatformStore::event(QEvent* event)
     QMutexLocker locker(lock_);
     const bool handled = QSettings::event(event);
     restrictFile();
+    checkWritten();
     return handled;
 }
 
@@ -155,8 +166,9 @@ bool TSSettings::PlatformStore::event(QEvent* event)
 // Construction
 // ---------------------------------------------------------------------------
 
-TSSettings::TSSettings(TSLib* lib) : settings_(&lock_), lib_(lib)
+TSSettings::TSSettings(TSLib* lib) : damagedCopy_(setAsideDamagedFile()), settings_(&lock_), lib_(lib)
 {
+    settings_.writeFailed = [this] { notWritable(); };
     // The C locale (and some others) names no currency.
     cache_.fiat = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
     if (cache_.fiat.isEmpty())
@@ -169,6 +181,8 @@ TSSettings::TSSettings(TSLib* lib) : settings_(&lock_), lib_(lib)
     if (lib_ != nullptr)
         connect(lib_, &TSLib::currentDeviceChanged, this, &TSSettings::onCurrentDeviceChanged, Qt::QueuedConnection);
     convertOldSettings();
+    if (!damagedCopy_.isEmpty())
+        announceProblem(SP_Damaged, damagedCopy_);
 }
 
 TSSettings::~TSSettings()
@@ -337,8 +351,10 @@ bool TSSettings::writeSetting(const QString& key, const QVariant& value)
     bool announce = false;
     {
         QMutexLocker locker(&lock_);
-        if (!settings_.isWritable())
+        if (!settings_.isWritable()) {
+            notWritable();
             return false;
+        }
         QStringList parts = SplitKey(key);
         uchar device = kNoDevice;
         if (!fixCurDevice(device, parts))

@@ -16,7 +16,15 @@
 // every access to the file object, and a change is announced with
 // settingChanged on the thread that wrote it, after the lock is released.
 //
-// Files: TSSettings.cpp (the store), TSSettingsCrypto.cpp (the entry
+// A settings file that the platform's reader cannot take whole (a broken
+// line, bytes that are no text, a quotation that runs on across lines and
+// swallows the entries after it) is copied aside unchanged before anything
+// is written, and rewritten with every entry that can still be read. That,
+// and a change that cannot be written, are logged once a run and announced
+// with storeProblem.
+//
+// Files: TSSettings.cpp (the store), TSSettingsDamage.cpp (a damaged file
+// set aside and read back), TSSettingsCrypto.cpp (the entry
 // encoding), TSSettingsTransfer.cpp (preferences export and import, and the
 // start-up conversion of the earlier device-group form).
 
@@ -30,8 +38,10 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/core/TSInfo.h"
@@ -47,6 +57,16 @@ class TSSettings : public QObject {
     QML_UNCREATABLE("TSSettings is provided by the back end")
 
 public:
+    // What went wrong with the settings file, for storeProblem.
+    enum StoreProblemE {
+        // The file held lines the settings format cannot read; the path is
+        // where the file was copied unchanged before anything was written.
+        SP_Damaged = 0,
+        // A change could not be written; the path is the settings file's.
+        SP_NotWritable = 1,
+    };
+    Q_ENUM(StoreProblemE)
+
     // Without a gateway every key is plain (the program entry's early store).
     explicit TSSettings(TSLib* lib);
     ~TSSettings() override;
@@ -113,6 +133,9 @@ public:
 
 signals:
     void settingChanged(QString key, QVariant value);
+    // Sent from the event loop of the store's thread, so that whoever
+    // connects right after construction hears what the construction met.
+    void storeProblem(TSSettings::StoreProblemE kind, QString path);
 
 private:
     // The user's settings file. A sync rewrites the whole file through a
@@ -126,11 +149,14 @@ private:
         void syncLocked();
         // Keeps the file (made empty when missing) readable by the user only.
         void restrictFile();
+        // Called, with the lock held, after a sync that could not write.
+        std::function<void()> writeFailed;
 
     protected:
         bool event(QEvent* event) override;
 
     private:
+        void checkWritten();
         QMutex* lock_;
     };
 
@@ -148,6 +174,18 @@ private:
         uint bitcoinDisplayAddressType = 2;
     };
 
+    // Copies a damaged settings file aside and rewrites it with what can be
+    // read of it, before the platform store first reads it. Answers the
+    // copy made in this run for the file, by this store or an earlier one;
+    // empty when there is none. TSSettingsDamage.cpp.
+    static QString setAsideDamagedFile();
+    // Sends storeProblem from the event loop, and the line of the program's
+    // log when there is a gateway.
+    void announceProblem(StoreProblemE kind, const QString& path);
+    // The first failed write of this store is announced; the first of the
+    // run is also logged.
+    void notWritable();
+
     void loadCache();
     // Takes a written value into the cache; true when settingChanged is due.
     bool updateCacheLocked(const QString& key, const QVariant& value);
@@ -159,6 +197,9 @@ private:
     void setDeviceKey(QByteArray key, uchar device, quint64 changes);
 
     Cache cache_;
+    // Runs before the platform store exists: it must not read a damaged
+    // file first.
+    QString damagedCopy_;
     PlatformStore settings_;
     mutable QMutex lock_;
     TSLib* lib_ = nullptr;
@@ -170,4 +211,5 @@ private:
     // has been read again.
     uchar devPassDevice_ = 255;
     quint64 devPassChanges_ = 0;
+    std::atomic_bool notWritableAnnounced_{false};
 };

@@ -78,7 +78,7 @@ QVariantList explorerList(const std::vector<std::pair<QString, QString>>& explor
 
 TSChainList::TSChainList(TSLib* lib, QObject* parent)
     : TSItemModel(parent), m_lib(lib), m_rpcRefresher(this),
-      m_nowMs([] { return QDateTime::currentMSecsSinceEpoch(); })
+      m_nowMs([] { return QDateTime::currentMSecsSinceEpoch(); }), m_probeIdleLimit(Downloader::kIdleLimit)
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     m_roleNames = {
@@ -223,6 +223,9 @@ void TSChainList::fetchRpcInfo(const qlonglong& chainId, const QString& rpcUrl)
             return;
     }
     auto* probe = new Downloader(this);
+    // An endpoint that never answers ends its probe as a failure in time,
+    // so that it is asked again.
+    probe->setIdleLimit(m_probeIdleLimit);
     connect(probe, &Downloader::downloadDone, this, &TSChainList::onRpcRequestDone);
     m_pendingProbes.append({probe, chainId, rpcUrl});
 

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
     void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }
     // The 10-second refresher, for tests to check and to speed up.
     QTimer& rpcRefresher() { return m_rpcRefresher; }
+    // How long a probe may go without a byte before it ends as a failure
+    // (Downloader::kIdleLimit unless a test sets another).
+    void setProbeIdleLimit(std::chrono::milliseconds limit) { m_probeIdleLimit = limit; }
 
 public slots:
     void onEvmChainListFetched(TSInfo::ErrorCodeE err, QList<TSInfo::evmChainInfoS> chainInfo);
@@ -107,6 +111,7 @@ private:
     QTimer m_rpcRefresher;
     qlonglong m_autoRefreshChainId = -1;
     std::function<qint64()> m_nowMs;
+    std::chrono::milliseconds m_probeIdleLimit;
     QMetaObject::Connection m_listConnection;
     QMetaObject::Connection m_timerConnection;
 };

@@ -215,16 +215,55 @@ TSInfo::ErrorCodeE TSCustomNetworks::changeNetwork(TSInfo::WalletTypeE type, TSI
     if (forgotten != TSInfo::EC_NO_ERROR)
         return forgotten;
 
+    // A user network the library refuses in its new form has been forgotten
+    // by the library, and its currency and tokens by the currency model: all
+    // of it comes back as it was. The library may hand back another type,
+    // which the row then takes, as after an edit it accepts.
+    const auto restoreUserNetwork = [&] {
+        TSInfo::WalletTypeE restored = kNoType;
+        if (m_lib->AddProvider(before.baseType, before.ticker, before.chainId, before.name, before.name,
+                               before.explorerUrl, before.explorerApiKey, before.rpcUrl, &restored)
+            != TSInfo::EC_NO_ERROR) {
+            emit m_lib->logIt(TSInfo::DL_Warning,
+                              QStringLiteral("Custom network with chain id %1 could not be registered again")
+                                  .arg(before.chainId));
+            return;
+        }
+        addNetworkCurrency(restored, before, lastUsed);
+        if (m_currencies != nullptr)
+            m_currencies->restoreNetworkCurrencies(restored, kept);
+        if (restored == type)
+            return;
+        {
+            QMutexLocker lock(&m_mutex);
+            const int row = findDetails(TypeRole, static_cast<qlonglong>(type));
+            if (row != -1) {
+                m_rows[row].type = restored;
+                emit dataChanged(index(row, 0), index(row, 0), {TypeRole});
+            }
+        }
+        emit networkRemoved(type);
+        emit networkAdded(restored);
+    };
+
     TSInfo::WalletTypeE newType = type;
     CustomNetworkInfoS wanted{parentType, type, name, rpcUrl, ticker, chainId, decimalPlaces, explorerUrl,
                               explorerApiKey, copy.isInternal};
     if (copy.isInternal) {
-        if (setBuiltInEndpoints(wanted) != TSInfo::EC_NO_ERROR)
+        if (setBuiltInEndpoints(wanted) != TSInfo::EC_NO_ERROR) {
+            // The library went back to the default service when the old
+            // endpoints were dropped; the row and the stored entry still
+            // hold the user's, and so does the library again.
+            if (isCustomized(before))
+                setBuiltInEndpoints(before);
             return TSInfo::EC_UNKNOWN;
+        }
     } else {
         if (m_lib->AddProvider(parentType, ticker, chainId, name, name, explorerUrl, explorerApiKey, rpcUrl, &newType)
-            != TSInfo::EC_NO_ERROR)
+            != TSInfo::EC_NO_ERROR) {
+            restoreUserNetwork();
             return TSInfo::EC_UNKNOWN;
+        }
         wanted.type = newType;
         const TSInfo::ErrorCodeE created = addNetworkCurrency(newType, wanted, lastUsed);
         if (created != TSInfo::EC_NO_ERROR)

@@ -91,7 +91,10 @@ public:
                                               QString ticker, qlonglong chainId, QString explorerUrl,
                                               QString explorerApiKey, int decimalPlaces);
     // 0x6A83 for a type without a row, 0x6A89 for a chain id of another EVM
-    // row, the library's or currency model's status when a step fails.
+    // row, the library's or currency model's status when a step fails;
+    // 0x6F00 when the library refuses a user network's new form, which then
+    // stays registered as it was, with its currency and tokens, or a built-in
+    // network's new endpoints, whose earlier ones it is handed again.
     Q_INVOKABLE TSInfo::ErrorCodeE changeNetwork(TSInfo::WalletTypeE type, TSInfo::WalletTypeE parentType,
                                                  QString name, QString rpcUrl, QString ticker, qlonglong chainId,
                                                  QString explorerUrl, QString explorerApiKey, int decimalPlaces);

@@ -2,12 +2,14 @@
 // with the caller's headers and bytes, the body whole when the end is
 // reported whatever way it travelled, certificates that do not chain to a
 // trusted authority or do not name the host refused before a byte is sent,
-// a new download or a cancel ending the running one, and a downloader
-// destroyed mid-download saying nothing.
+// a new download or a cancel ending the running one, a request that stops
+// moving ending at the idle limit, and a downloader destroyed mid-download
+// saying nothing.
 //
 // The server's authority is trusted the way the program trusts its own: added
 // to the application's default TLS configuration at start.
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,7 @@
 #include <QSslError>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -347,6 +350,48 @@ private slots:
         downloader.cancel();
         QCoreApplication::processEvents();
         QCOMPARE(done.count(), 1);
+    }
+
+    // A request that moves no byte for the idle limit ends as a time-out
+    // with what had come, whether the server never answers or stops
+    // mid-body, and the downloader takes the next request at once.
+    void idleRequestTimesOut_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<QByteArray>("partial");
+
+        QTest::newRow("no answer") << bodyReply("too late", {{"delayMs", 30000}}) << QByteArray();
+        QTest::newRow("stalled mid-body") << stalledReply() << kStalledPart;
+    }
+
+    void idleRequestTimesOut()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(QByteArray, partial);
+        QVERIFY(script({route("/idle", reply), route("/next", bodyReply("next body"))}));
+
+        Downloader downloader;
+        // Well above what a loaded machine takes to connect and the stalled
+        // reply's delay before its first bytes.
+        constexpr std::chrono::milliseconds limit{4000};
+        downloader.setIdleLimit(limit);
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        QElapsedTimer clock;
+        clock.start();
+        const QString address = url(server, "/idle");
+        downloader.download(address, {}, {});
+        QVERIFY(done.wait(20000));
+        QVERIFY(clock.elapsed() >= limit.count());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
+        QCOMPARE(done.at(0).at(1).toString(), address);
+        QCOMPARE(downloader.downloadData(), partial);
+        QVERIFY(!downloader.isRunning());
+
+        downloader.download(url(server, "/next"), {}, {});
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+        QCOMPARE(downloader.downloadData(), QByteArray("next body"));
     }
 
     // Destroyed mid-download: no signal at all, and the destructor returns

@@ -3,7 +3,8 @@
 // with Python's hashlib and pycryptodome (tests/data/make_settings_vectors.py),
 // with each device's identity coming from the device itself through the
 // library. Every test function has a file of its own: the application name is
-// the function's, under a configuration folder private to this run.
+// the function's (and the row's, where rows need files of their own), under a
+// configuration folder private to this run.
 
 #include <QtTest>
 
@@ -16,12 +17,17 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -161,13 +167,76 @@ QStringList DeviceGroups()
     return groups;
 }
 
-int FileMode()
+int FileMode(const QString& path)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(SettingsPath()).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return static_cast<int>(info.st_mode & 07777);
 }
+
+int FileMode()
+{
+    return FileMode(SettingsPath());
+}
+
+// The folder that holds the organisations' settings folders.
+QString ConfigHome()
+{
+    return QFileInfo(QFileInfo(SettingsPath()).absolutePath()).absolutePath();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The same "random" bytes on every run.
+QByteArray SeededBytes(quint32 seed, qsizetype size)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < size; ++i)
+        bytes.append(static_cast<char>(generator.bounded(256)));
+    return bytes;
+}
+
+enum Damage { BadBytesInSection, RandomBytesMidFile, RandomFile, HeaderWithoutBracket, HeaderWithQuote };
+
+QByteArray Damaged(Damage damage, QByteArray file)
+{
+    switch (damage) {
+    case BadBytesInSection:
+        // No UTF-8, a control byte, and a quotation mark that opens a
+        // quotation the next quoted value closes.
+        return file.replace("Language=de\n", "Language=de\n\xff\xfe\"\x01 broken\n");
+    case RandomBytesMidFile:
+        // Bytes the format's reader takes without a word, losing the
+        // entries after them.
+        return file.replace("[programSettings]", SeededBytes(11, 600) + "\n[programSettings]");
+    case RandomFile:
+        return SeededBytes(29, 4096);
+    case HeaderWithoutBracket:
+        return file.replace("[programSettings]", "[programSettings");
+    case HeaderWithQuote:
+        return file.replace("[programSettings]", "[program\"Settings]");
+    }
+    return file;
+}
+
+// The copies of the current settings file set aside as damaged.
+QStringList DamagedCopies()
+{
+    const QFileInfo info(SettingsPath());
+    QStringList copies;
+    const QStringList pattern{info.fileName() + QStringLiteral(".damaged-*")};
+    for (const QFileInfo& copy : info.dir().entryInfoList(pattern, QDir::Files))
+        copies.append(copy.filePath());
+    return copies;
+}
+
+enum Blocker { FolderIsAFile, NoMoreBytes, ReadOnlyFolder };
 
 }  // namespace
 
@@ -670,6 +739,227 @@ private slots:
             QFile::remove(left.filePath());
         }
         QVERIFY(written);
+    }
+
+    // -- a damaged or unwritable file ------------------------------------------
+
+    // A file the settings format cannot read whole is copied aside unchanged
+    // before anything is written, and announced: by the store that found it
+    // and by every later store of the run (the program's early stores meet
+    // it before the one the window listens to). Every key of the file that
+    // the damage did not hit reads back after a write, the keys after the
+    // damage too, which the format's own reader loses when the damage opens
+    // a quotation that runs across lines.
+    void damagedFileSetAside_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QStringList>("hitGroups");
+
+        QTest::newRow("bad bytes inside a section") << int(BadBytesInSection) << QStringList();
+        QTest::newRow("random bytes mid-file") << int(RandomBytesMidFile) << QStringList();
+        QTest::newRow("a file of random bytes")
+            << int(RandomFile) << QStringList{QStringLiteral("AppSettings"), QStringLiteral("programSettings")};
+        QTest::newRow("section header without its bracket") << int(HeaderWithoutBracket) << QStringList();
+        // Entries below a header that cannot be read have no group to go to:
+        // they stay in the copy alone rather than under a guessed name.
+        QTest::newRow("section header with a stray quote") << int(HeaderWithQuote)
+                                                           << QStringList{QStringLiteral("programSettings")};
+    }
+
+    void damagedFileSetAside()
+    {
+        QFETCH(int, damage);
+        QFETCH(QStringList, hitGroups);
+        QCoreApplication::setApplicationName(QStringLiteral("damagedFileSetAside-%1").arg(damage));
+        {
+            TSSettings store(nullptr);
+            const QList<std::pair<QString, QVariant>> entries{
+                {QStringLiteral("AppSettings.Language"), QStringLiteral("de")},
+                {QStringLiteral("AppSettings.Theme"), QStringLiteral("dark")},
+                {QStringLiteral("AppSettings.note"), QStringLiteral("Zahlung f\u00fcr Miete; \"Juli\", 2026")},
+                {QStringLiteral("programSettings.confirmationsForConfirmed"), 6},
+                {QStringLiteral("programSettings.customNetworks.ETH.137"),
+                 QStringLiteral("Polygon;;https\\://rpc.example;;POL;;;;;;18;;4294967295")},
+                {QStringLiteral("programSettings.customNetworks.ETH.10"),
+                 QStringLiteral("Optimism;;;;OP;;;;;;18;;4294967295")},
+                {QStringLiteral("programSettings.lastSeen"), QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC)},
+                {QStringLiteral("programSettings.recent"), QStringList{QStringLiteral("a"), QStringLiteral("b")}},
+            };
+            for (const auto& [key, value] : entries)
+                QVERIFY(store.writeSetting(key, value));
+        }
+        const QMap<QString, QVariant> intact = Snapshot();
+        const QByteArray damaged = Damaged(Damage(damage), FileBytes());
+        // Of another size: every settings object of this process reads the
+        // file again instead of keeping what it read before.
+        QVERIFY(damaged.size() != FileBytes().size());
+        QVERIFY(WriteFile(SettingsPath(), damaged));
+        const QDateTime damagedAt = QDateTime::currentDateTimeUtc().addSecs(-1);
+
+        const QRegularExpression logged(QStringLiteral("could not be read whole"));
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        QTest::failOnWarning(logged);
+        QString copy;
+        {
+            TSSettings store(nullptr);
+            QSignalSpy problems(&store, &TSSettings::storeProblem);
+            QVERIFY(problems.wait());
+            QCOMPARE(problems.count(), 1);
+            QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
+            copy = problems.at(0).at(1).toString();
+            QVERIFY(store.writeSetting(QStringLiteral("AppSettings.afterDamage"), QStringLiteral("written")));
+        }
+
+        // "<file>.damaged-<UTC time>", the damaged bytes, the user's alone.
+        QCOMPARE(DamagedCopies(), QStringList{copy});
+        const QString prefix = SettingsPath() + QStringLiteral(".damaged-");
+        QVERIFY2(copy.startsWith(prefix), qPrintable(copy));
+        QDateTime stamp = QDateTime::fromString(copy.mid(prefix.size()), QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        stamp.setTimeSpec(Qt::UTC);
+        QVERIFY2(stamp >= damagedAt.addMSecs(-damagedAt.time().msec()) && stamp <= QDateTime::currentDateTimeUtc(),
+                 qPrintable(copy));
+        QFile copied(copy);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QVERIFY(copied.readAll() == damaged);
+        QCOMPARE(FileMode(copy), 0600);
+
+        const QMap<QString, QVariant> after = Snapshot();
+        for (auto it = intact.cbegin(); it != intact.cend(); ++it) {
+            if (hitGroups.contains(it.key().section(QLatin1Char('/'), 0, 0)))
+                continue;
+            QVERIFY2(after.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(after.value(it.key()), it.value());
+        }
+        QCOMPARE(after.value(QStringLiteral("AppSettings/afterDamage")), QVariant(QStringLiteral("written")));
+        QCOMPARE(FileMode(), 0600);
+
+        // A later store of the run finds a sound file, announces the same
+        // copy and makes no other.
+        TSSettings later(nullptr);
+        QSignalSpy problems(&later, &TSSettings::storeProblem);
+        QVERIFY(problems.wait());
+        QCOMPARE(problems.count(), 1);
+        QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
+        QCOMPARE(problems.at(0).at(1).toString(), copy);
+        QCOMPARE(DamagedCopies(), QStringList{copy});
+    }
+
+    // Whatever the format writes reads as sound: names and values of every
+    // character, control characters, quotes, separators and escapes among
+    // them, lists, bytes and typed values. A file of the program's own is
+    // never set aside.
+    void writtenFileIsSound()
+    {
+        QRandomGenerator generator(5);
+        const auto text = [&generator] {
+            QString out;
+            const int size = int(generator.bounded(12));
+            for (int i = 0; i < size; ++i) {
+                // ASCII most of the time, where the format's special
+                // characters are; now and then any code unit at all.
+                out.append(generator.bounded(4) == 0 ? QChar(char16_t(generator.bounded(0x10000)))
+                                                      : QChar(char16_t(generator.bounded(0x80))));
+            }
+            return out;
+        };
+        {
+            QSettings raw(QSettings::UserScope);
+            for (int i = 0; i < 300; ++i) {
+                const QString key = text() + QLatin1Char('/') + text() + QString::number(i);
+                switch (i % 4) {
+                case 0: raw.setValue(key, text()); break;
+                case 1: raw.setValue(key, QStringList{text(), text(), text()}); break;
+                case 2: raw.setValue(key, text().toUtf8() + SeededBytes(quint32(i), 8)); break;
+                default: raw.setValue(key, QVariantMap{{text(), text()}}); break;
+                }
+            }
+            raw.sync();
+            QCOMPARE(raw.status(), QSettings::NoError);
+        }
+        const QByteArray written = FileBytes();
+        QVERIFY(!written.isEmpty());
+        {
+            TSSettings store(nullptr);
+            QSignalSpy problems(&store, &TSSettings::storeProblem);
+            QCoreApplication::processEvents();
+            QCOMPARE(problems.count(), 0);
+        }
+        QVERIFY(DamagedCopies().isEmpty());
+    }
+
+    // A store whose changes cannot reach the disk says so, once: the first
+    // failed write is announced with the file's path and logged, later ones
+    // are not, and the file on disk stays whole.
+    void unwritableStore_data()
+    {
+        QTest::addColumn<int>("blocker");
+        // Root writes through permission bits; these two hold for anyone.
+        QTest::newRow("settings folder cannot be made") << int(FolderIsAFile);
+        QTest::newRow("disk takes no more bytes") << int(NoMoreBytes);
+        QTest::newRow("read-only settings folder") << int(ReadOnlyFolder);
+    }
+
+    void unwritableStore()
+    {
+        QFETCH(int, blocker);
+        if (blocker == ReadOnlyFolder && ::geteuid() == 0)
+            QSKIP("running as root, whose writes permission bits do not stop; the other rows cover an "
+                  "unwritable store for root too");
+        QCoreApplication::setApplicationName(QStringLiteral("unwritableStore-%1").arg(blocker));
+        const QString organisation = QCoreApplication::organizationName();
+        const auto restoreOrganisation =
+            qScopeGuard([&] { QCoreApplication::setOrganizationName(organisation); });
+        if (blocker == FolderIsAFile) {
+            const QString blocked = QStringLiteral("TessaroBlocked");
+            QVERIFY(WriteFile(ConfigHome() + QLatin1Char('/') + blocked, "not a folder"));
+            QCoreApplication::setOrganizationName(blocked);
+        } else if (blocker == ReadOnlyFolder) {
+            QCoreApplication::setOrganizationName(QStringLiteral("TessaroReadOnly"));
+        }
+        if (blocker != FolderIsAFile) {
+            TSSettings made(nullptr);
+            QVERIFY(made.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("light")));
+        }
+        const QByteArray before = FileBytes();
+        const QString folder = QFileInfo(SettingsPath()).absolutePath();
+
+        const QRegularExpression logged(QStringLiteral("could not be written"));
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        QTest::failOnWarning(logged);
+        TSSettings store(nullptr);
+        QSignalSpy problems(&store, &TSSettings::storeProblem);
+        QCoreApplication::processEvents();
+        if (blocker != FolderIsAFile)
+            QCOMPARE(problems.count(), 0);
+
+        rlimit fileSize{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &fileSize) == 0);
+        void (*sizeSignal)(int) = SIG_DFL;
+        const auto unblock = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+            std::signal(SIGXFSZ, sizeSignal);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (blocker == NoMoreBytes) {
+            // A write past the limit fails with EFBIG instead of ending the
+            // process.
+            sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, fileSize.rlim_max};
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &none) == 0);
+        } else if (blocker == ReadOnlyFolder) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dark"));
+        QTRY_COMPARE(problems.count(), 1);
+        QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_NotWritable);
+        QCOMPARE(problems.at(0).at(1).toString(), SettingsPath());
+
+        store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dim"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(problems.count(), 1);
+        QCOMPARE(FileBytes(), before);
     }
 
     // -- plain keys and the cache ----------------------------------------------

@@ -16,6 +16,7 @@
 #include <QSslConfiguration>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +195,7 @@ private slots:
     void ranking();
     void chosenChain();
     void oneProbePerEndpointAtATime();
+    void silentEndpointAskedAgain();
     void onlyWebEndpointsProbed();
     void refresherTicks();
     void destroyedWithProbesPending();
@@ -522,6 +524,33 @@ void TestTSChainList::oneProbePerEndpointAtATime()
     QCOMPARE(w.probesRunning(), 2);
     QVERIFY(w.probesAnswered());
     QCOMPARE(requestsTo("/rpc/slow", 2).size(), size_t(2));
+}
+
+// An endpoint that never answers holds its probe only for the probe's idle
+// limit: the probe ends unmeasured, and the next tick asks again.
+void TestTSChainList::silentEndpointAskedAgain()
+{
+    Watched w(lib);
+    // Room for a loaded machine to connect and be answered in time.
+    w.model->setProbeIdleLimit(std::chrono::milliseconds(3000));
+    const QJsonObject silent = blockNumber(56, 9, "0x20", 30000);
+    const QJsonObject answered = blockNumber(56, 4, "0x21");
+    QVERIFY(script({chain("BNB Smart Chain", "bnb", 56, {url("/rpc/silent")})},
+                   {QJsonObject{{"method", "POST"}, {"path", "/rpc/silent"}, {"replies", QJsonArray{silent, answered}}}}));
+    QVERIFY(w.load());
+
+    w.model->autoRefreshRpcInfo(56, false);
+    w.model->onRpcRefresherTimeout();
+    QCOMPARE(w.probesRunning(), 1);
+    // Well before the downloader's own limit: the model's holds.
+    QVERIFY(QTest::qWaitFor([&] { return w.probesRunning() == 0; }, 10000));
+    QCOMPARE(w.endpoints(0).at(0).latency, qint64(-1));
+
+    w.model->onRpcRefresherTimeout();
+    QCOMPARE(w.probesRunning(), 1);
+    QVERIFY(w.probesAnswered());
+    QCOMPARE(w.endpoints(0).at(0).latency, qint64(4));
+    QCOMPARE(w.endpoints(0).at(0).blockHeight, qint64(0x21));
 }
 
 // Only http and https endpoints are asked, in either letter case; other

@@ -470,6 +470,77 @@ private slots:
         QVERIFY(currencies->customCurrencyData().isEmpty());
     }
 
+    // An edit the library refuses (a node address it will not fetch: plain
+    // http to another host) leaves the network as it was and answers the
+    // refusal: its row and stored entry, its currency and its token with the
+    // user's choices, and the library still knows it, under the type it
+    // hands back when the network is registered again, so that it can be
+    // edited and removed.
+    void refusedEditKeepsTheNetwork()
+    {
+        TSCustomNetworks model(lib.get(), settings.get(), currencies.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        showDevice(true);
+        QSignalSpy added(&model, &TSCustomNetworks::networkAdded);
+        QSignalSpy removed(&model, &TSCustomNetworks::networkRemoved);
+        QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "First", kRpc, "ONE", 61, QString(), QString(), 18),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Second", kRpc, "TWO", 62, kExplorer, kApiKey, 8),
+                 TSInfo::EC_NO_ERROR);
+        const T first = added.at(0).at(0).value<T>();
+        const T second = added.at(1).at(0).value<T>();
+        const QString address = QStringLiteral("00000000000000000000000000000000000000cc");
+        QCOMPARE(currencies->addCustomCurrency(second, TSInfo::CCT_Erc20, "Kept token", "KTK", "0x" + address, 6),
+                 TSInfo::EC_NO_ERROR);
+        const T oldToken =
+            static_cast<T>(uint(currencies->createNewTypeOf({second, TSInfo::CCT_Erc20, QString()})) - 1);
+        QVERIFY(currencies->setData(currencies->index(currencies->findCurrency(oldToken), 0), true,
+                                    TSCurrencies::FavoriteRole));
+        QCOMPARE(model.removeNetwork(first), TSInfo::EC_NO_ERROR);
+        const QString stored = settings->readSetting(kGroup + ".ETH.62").toString();
+        const QJsonObject tokens = currencies->customCurrencyData();
+        const QString tokenName = expandedNameFromTypeWithAddress({oldToken, address, QStringLiteral("62")});
+        const int row = model.findDetails(TSCustomNetworks::ChainIdRole, 62);
+        QStringList rows = Rows(model);
+        added.clear();
+        removed.clear();
+
+        QCOMPARE(model.changeNetwork(second, TSInfo::WT_ethereum, "Second edited", "http://rpc.example/v1", "TWO",
+                                     62, kExplorer, kApiKey, 8),
+                 TSInfo::EC_UNKNOWN);
+        // Under the smallest free type, as for an edit the library takes.
+        QCOMPARE(TypeAt(model, row), first);
+        rows[row].replace(QString::number(uint(second), 16), QString::number(uint(first), 16));
+        QCOMPARE(Rows(model), rows);
+        QCOMPARE(Value(model, first, TSCustomNetworks::RpcUrlRole).toString(), kRpc);
+        QCOMPARE(Value(model, first, TSCustomNetworks::ExplorerApiKeyRole).toString(), kApiKey);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(0).value<T>(), second);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).value<T>(), first);
+        QCOMPARE(settings->readSetting(kGroup + ".ETH.62").toString(), stored);
+
+        QVERIFY(currencies->findCurrency(first) >= 0);
+        QCOMPARE(currencies->currencyObject(first)->name(), QStringLiteral("Second"));
+        QCOMPARE(currencies->customCurrencyData(), tokens);
+        const T token = static_cast<T>(uint(currencies->createNewTypeOf({first, TSInfo::CCT_Erc20, QString()})) - 1);
+        const TSCurrencyDetails* kept = currencies->currencyObject(token);
+        QVERIFY(kept != nullptr);
+        QCOMPARE(kept->name(), QStringLiteral("Kept token"));
+        QCOMPARE(kept->currencyAddress(), address);
+        QVERIFY(kept->favorite());
+        QCOMPARE(settings->readSetting(kFavorites + "." + tokenName).toBool(), true);
+
+        // The library knows the network by that type.
+        QCOMPARE(model.changeNetwork(first, TSInfo::WT_ethereum, "Second edited", kRpc, "TWO", 62, kExplorer, kApiKey,
+                                     8),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(Value(model, first, TSCustomNetworks::NameRole).toString(), QStringLiteral("Second edited"));
+        QCOMPARE(model.removeNetwork(first), TSInfo::EC_NO_ERROR);
+        QCOMPARE(lib->RemoveProvider(first), TSInfo::EC_BAD_CURRENCY);
+        QVERIFY(currencies->customCurrencyData().isEmpty());
+    }
+
     // The library gives a re-registered network the smallest free type. The
     // row then goes on under that type: its value, its announcement and the
     // signals say so, and the network can still be changed and removed.

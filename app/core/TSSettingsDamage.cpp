@@ -1,0 +1,259 @@
+// A settings file the platform's reader cannot take whole. Left alone, the
+// reader keeps what it could make sense of and the first sync of the run
+// writes just that back over the file: a bad line, or a quotation mark that
+// opens a quotation running on across the following lines, takes the entries
+// after it with it, without a word (the reader flags some of these cases as a
+// format error, not all of them).
+//
+// Such a file is copied aside byte for byte, then written again with every
+// entry that can still be read: those of the lines that have the exact form
+// the settings format writes, each under the last sound header above it, and
+// any other entry the reader itself took. A line of any other form is left
+// to the copy; so are the entries below a header that cannot be read, which
+// have no group to go to.
+
+#include "app/core/TSSettings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
+#include "app/core/TSLib.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "tessaro.settings")
+
+// The copies made in this run, by settings file: a store made after the one
+// that found the damage announces it as well (the program's early stores
+// meet the file first). And the files whose failed write has been logged.
+QMutex runMutex;
+QHash<QString, QString> runCopies;
+QSet<QString> runUnwritable;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView Trimmed(QByteArrayView line)
+{
+    while (!line.isEmpty() && (IsBlank(line.front()) || line.front() == '\r'))
+        line = line.sliced(1);
+    while (!line.isEmpty() && (IsBlank(line.back()) || line.back() == '\r'))
+        line.chop(1);
+    return line;
+}
+
+// A group or entry name as the format writes it: letters, digits, "_", "-"
+// and ".", every other character as a "%" escape, "\" between groups.
+bool IsWrittenName(QByteArrayView name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '.' || c == '%' || c == '\\';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+bool IsHeader(QByteArrayView line)
+{
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']'
+           && IsWrittenName(line.sliced(1, line.size() - 2));
+}
+
+// "name=value": UTF-8 without control bytes, every quotation closed on the
+// line, every escape complete, no ";" outside quotes (the reader would end
+// the line there).
+bool IsEntry(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals <= 0 || !IsWrittenName(Trimmed(line.first(equals))))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(line);
+    if (utf8.hasError())
+        return false;
+    bool quoted = false;
+    for (qsizetype i = equals + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (static_cast<uchar>(c) < 0x20 && c != '\t')
+            return false;
+        if (c == '\\') {
+            if (++i == line.size())
+                return false;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';' && !quoted) {
+            return false;
+        }
+    }
+    return !quoted;
+}
+
+// The lines of the written form, each below the header it stood under; sets
+// `sound` false when any other line (blank lines and comments aside) is met.
+QByteArray SoundLines(const QByteArray& bytes, bool& sound)
+{
+    sound = true;
+    QByteArray kept;
+    bool underSoundHeader = true;  // entries before any header are the top level's
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = Trimmed(QByteArrayView(bytes).sliced(start, end - start));
+        start = end + 1;
+        if (line.isEmpty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            underSoundHeader = IsHeader(line);
+            if (!underSoundHeader) {
+                sound = false;
+                continue;
+            }
+        } else if (!IsEntry(line)) {
+            sound = false;
+            continue;
+        } else if (!underSoundHeader) {
+            continue;
+        }
+        kept.append(line.data(), line.size());
+        kept.append('\n');
+    }
+    return kept;
+}
+
+// What the format's reader takes from `lines`, read from a file of the
+// user's alone beside the settings file.
+QMap<QString, QVariant> ReadLines(const QByteArray& lines, const QString& folder)
+{
+    QMap<QString, QVariant> entries;
+    QTemporaryFile file(folder + QStringLiteral("/.sound-XXXXXX.conf"));
+    if (!file.open() || file.write(lines) != lines.size() || !file.flush())
+        return entries;
+    file.close();
+    const QSettings reader(file.fileName(), QSettings::IniFormat);
+    for (const QString& key : reader.allKeys())
+        entries.insert(key, reader.value(key));
+    return entries;
+}
+
+// A new file of the user's alone holding `bytes`; its path, or empty.
+QString CopyAside(const QString& path, const QByteArray& bytes)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = path + QStringLiteral(".damaged-") + stamp;
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QString copyPath = attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);
+        QFile copy(copyPath);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+            if (QFileInfo::exists(copyPath))
+                continue;
+            return {};
+        }
+        const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+        copy.close();
+        if (written && copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            return copyPath;
+        copy.remove();
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+QString TSSettings::setAsideDamagedFile()
+{
+    // The platform store's own view: its reading is shared with the store
+    // made after this, as long as the file does not change.
+    QSettings probe;
+    const QString path = probe.fileName();
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    bool sound = true;
+    const QByteArray soundLines = SoundLines(bytes, sound);
+    // Reads every group, so that a group's format error shows now.
+    (void)probe.allKeys();
+    if (bytes.isEmpty() || (sound && probe.status() != QSettings::FormatError)) {
+        QMutexLocker locker(&runMutex);
+        return runCopies.value(path);
+    }
+
+    const QString copyPath = CopyAside(path, bytes);
+    if (copyPath.isEmpty()) {
+        // Nothing is rewritten that cannot be had back.
+        qCWarning(lcSettings).noquote() << "The settings file" << path
+                                        << "could not be read whole and could not be copied aside";
+        return {};
+    }
+    QMap<QString, QVariant> entries = ReadLines(soundLines, QFileInfo(path).absolutePath());
+    {
+        // The file alone, without the fallbacks of the platform store's view.
+        QSettings file(path, QSettings::IniFormat);
+        for (const QString& key : file.allKeys()) {
+            if (!entries.contains(key))
+                entries.insert(key, file.value(key));
+        }
+        file.setAtomicSyncRequired(true);
+        file.clear();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            file.setValue(it.key(), it.value());
+        file.sync();
+    }
+    qCWarning(lcSettings).noquote() << "The settings file" << path
+                                    << "could not be read whole; it was copied unchanged to" << copyPath;
+    QMutexLocker locker(&runMutex);
+    runCopies.insert(path, copyPath);
+    return copyPath;
+}
+
+void TSSettings::announceProblem(StoreProblemE kind, const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, kind, path] {
+            if (lib_ != nullptr) {
+                emit lib_->logIt(TSInfo::DL_Warning,
+                                 kind == SP_Damaged
+                                     ? QStringLiteral("Settings file damaged, copied unchanged to %1").arg(path)
+                                     : QStringLiteral("Settings file %1 could not be written").arg(path));
+            }
+            emit storeProblem(kind, path);
+        },
+        Qt::QueuedConnection);
+}
+
+void TSSettings::notWritable()
+{
+    if (notWritableAnnounced_.exchange(true))
+        return;
+    const QString path = settings_.fileName();
+    {
+        QMutexLocker locker(&runMutex);
+        if (!runUnwritable.contains(path)) {
+            runUnwritable.insert(path);
+            qCWarning(lcSettings).noquote() << "Changes to the settings file" << path << "could not be written";
+        }
+    }
+    announceProblem(SP_NotWritable, path);
+}
