@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -94,6 +95,16 @@ void handOver(const QString& url)
 
 int main(int argc, char* argv[])
 {
+    // Without a display Qt aborts with advice to reinstall; say what is
+    // missing instead, before anything is touched.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!startup::displayExpected([](const char* name) { return qgetenv(name); }, arguments)) {
+        std::fputs("No display found: Tessaro needs a desktop session, or xvfb-run for a virtual one.\n", stderr);
+        return 1;
+    }
+
     // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
