@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLocalSocket>
 #include <QLoggingCategory>
@@ -27,6 +28,7 @@
 #include "app/core/TSSettings.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
+#include "app/shell/OwnedFolder.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSSplashScreen.h"
 
@@ -152,6 +154,10 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+
+    // Runs that were killed leave their temporary folders behind; the first
+    // instance clears them before it makes its own.
+    ownedfolder::removeAbandoned(QDir::tempPath(), QCoreApplication::applicationName());
 
     TSSettings secondSettings(nullptr);
     TSLanguages startLanguages(nullptr, &secondSettings);
