@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
@@ -109,7 +108,6 @@ int main(int argc, char* argv[])
 
     // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
