@@ -11,6 +11,20 @@
 
 namespace startup {
 
+bool displayExpected(const std::function<QByteArray(const char*)>& variable, const QStringList& arguments)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!variable(name).isEmpty())
+            return true;
+    }
+    // Qt reads "-platform" and "--platform" alike, each followed by the name.
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform"))
+            return true;
+    }
+    return false;
+}
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     CommandLine result;

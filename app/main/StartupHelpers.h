@@ -1,9 +1,10 @@
 #pragma once
 // The steps of the program's start that decide something on their own: the
-// command line, the open-file limits, the thread pool, the QML disk-cache
-// guard, the names of the single-instance guard and the exit code before the
-// event loop. main.cpp strings them together; each is tested alone.
+// display, the command line, the open-file limits, the thread pool, the QML
+// disk-cache guard, the names of the single-instance guard and the exit code
+// before the event loop. main.cpp strings them together; each is tested alone.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,12 @@ class QSplashScreen;
 class QThreadPool;
 
 namespace startup {
+
+// Whether Qt has somewhere to draw: an X or a Wayland display named in the
+// environment, or a platform chosen (QT_QPA_PLATFORM, or "-platform <name>"
+// on the command line), whose own errors then stand. `variable` reads the
+// environment; a variable set but empty names nothing.
+bool displayExpected(const std::function<QByteArray(const char*)>& variable, const QStringList& arguments);
 
 // What the command line asks for. A name is compared without regard to case;
 // "/name" counts as "-name"; the value is everything behind the first "=".

@@ -44,6 +44,14 @@ void qml_register_types_com_quennic_tessaro_tscharts();
 
 namespace {
 constexpr const char* kUri = "com.quennic.tessaro";
+// The same back end once more, in a module that holds no QML singletons, for
+// the module's own singletons (Globals, AppSettings, ...): importing
+// com.quennic.tessaro makes every QML singleton of the module a load-time
+// dependency of the importer, so two singletons importing it depend on each
+// other, and Qt warns of each such cycle at every start. They find their
+// siblings through their own folders instead, where the module's import has
+// already made each of them a singleton.
+constexpr const char* kBackEndUri = "com.quennic.tessaro.backend";
 
 // The WalletConnect relay, its project id and the attestation service are
 // settings a deployment may change. A stored value not of the right form is
@@ -215,6 +223,7 @@ void TarvoLibData::registerTypes()
         return;
     registered = true;
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();
 }
@@ -266,22 +275,24 @@ void TarvoLibData::registerSingletons()
     if (registered)
         return;
     registered = true;
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSSettings", tsSettings);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSDevices", tsDevices);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSCurrencies", tsCurrencies);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSFiatCurrencies", tsFiatCurrencies);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSPassMan", tsPassMan);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSWallets", tsWallets);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSTransactions", tsTransactions);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSApplication", tsApplication);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSLanguages", tsLanguages);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSTransactionParameters", tsTransactionParameters);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSThemes", tsThemes);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSBanners", tsBanners);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSChainList", tsChainList);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSWalletConnect", tsWalletConnect);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSNFTs", tsNFTs);
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TSCustomNetworks", tsCustomNetworks);
+    for (const char* uri : {kUri, kBackEndUri}) {
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSSettings", tsSettings);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSDevices", tsDevices);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSCurrencies", tsCurrencies);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSFiatCurrencies", tsFiatCurrencies);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSPassMan", tsPassMan);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSWallets", tsWallets);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSTransactions", tsTransactions);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSApplication", tsApplication);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSLanguages", tsLanguages);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSTransactionParameters", tsTransactionParameters);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSThemes", tsThemes);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSBanners", tsBanners);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSChainList", tsChainList);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSWalletConnect", tsWalletConnect);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSNFTs", tsNFTs);
+        qmlRegisterSingletonInstance(uri, 1, 0, "TSCustomNetworks", tsCustomNetworks);
+    }
 }
 
 QList<QObject*> TarvoLibData::backEnd() const

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "app/core/TSSettings.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
+#include "app/shell/OwnedFolder.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSSplashScreen.h"
 
@@ -94,9 +96,18 @@ void handOver(const QString& url)
 
 int main(int argc, char* argv[])
 {
+    // Without a display Qt aborts with advice to reinstall; say what is
+    // missing instead, before anything is touched.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!startup::displayExpected([](const char* name) { return qgetenv(name); }, arguments)) {
+        std::fputs("No display found: Tessaro needs a desktop session, or xvfb-run for a virtual one.\n", stderr);
+        return 1;
+    }
+
     // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
@@ -141,6 +152,10 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+
+    // Runs that were killed leave their temporary folders behind; the first
+    // instance clears them before it makes its own.
+    ownedfolder::removeAbandoned(QDir::tempPath(), QCoreApplication::applicationName());
 
     TSSettings secondSettings(nullptr);
     TSLanguages startLanguages(nullptr, &secondSettings);

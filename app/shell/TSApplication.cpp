@@ -341,6 +341,18 @@ void TSApplication::openLink(const QByteArray& url)
     if (text.startsWith(prefix, Qt::CaseSensitive))
         text.remove(0, prefix.size());
     openedLinkUrl_ = text;
+    // The query and fragment stay out of the log, which goes with bug
+    // reports: a WalletConnect pairing link carries the session's key there.
+    // A start without a link hands in an empty one, which is not logged.
+    if (!text.isEmpty()) {
+        qsizetype end = text.size();
+        for (const QChar stop : {QLatin1Char('?'), QLatin1Char('#')}) {
+            const qsizetype at = text.indexOf(stop);
+            if (at >= 0)
+                end = std::min(end, at);
+        }
+        debugLog(TSInfo::DL_Info, QStringLiteral("Link opened: ") + text.left(end));
+    }
     emit openedLinkUrlChanged();
 }
 

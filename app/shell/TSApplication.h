@@ -40,6 +40,7 @@
 
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
+#include "app/shell/OwnedFolder.h"
 
 class QApplication;
 class QClipboard;
@@ -389,8 +390,10 @@ private:
     bool firmwareRunning_ = false;
     Downloader* downloader_ = nullptr;
     // Where installers are saved; removed with its contents when the object
-    // goes.
+    // goes. The claim marks it as this live run's, so that a later start
+    // removes it only once this run has ended without removing it.
     QTemporaryDir updateFolder_;
+    ownedfolder::Claim updateFolderClaim_{updateFolder_.path()};
     std::function<bool(const QUrl&)> openInstaller_;
     // The installer download under way: its address, the name it is saved
     // under, and whether its signature is being fetched (the installer is

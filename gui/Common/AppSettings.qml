@@ -1,6 +1,11 @@
 pragma Singleton
 import QtQuick
-import com.quennic.tessaro 1.0
+import com.quennic.tessaro.backend
+
+// The back end comes through a module of its own: importing
+// com.quennic.tessaro here would make each of the module's singletons and
+// this one depend on each other. Sibling singletons come through this
+// folder.
 
 // The user's interface preferences, held for every screen to bind to. The
 // values live in the settings store; loadSettings reads them and writes the

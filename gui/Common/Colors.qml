@@ -1,6 +1,10 @@
 pragma Singleton
 import QtQuick
-import com.quennic.tessaro 1.0
+import com.quennic.tessaro.backend
+
+// The back end comes through a module of its own: importing
+// com.quennic.tessaro here would make each of the module's singletons and
+// this one depend on each other.
 
 // The interface's named colours and the few style switches components bind
 // to. The theme model writes the selected theme's "style" values into these

@@ -1,7 +1,12 @@
 pragma Singleton
 import QtQuick
-import com.quennic.tessaro 1.0
+import com.quennic.tessaro.backend
 import "GlobalsHelpers.js" as Helpers
+
+// The back end comes through a module of its own: importing
+// com.quennic.tessaro here would make each of the module's singletons and
+// this one depend on each other. Sibling singletons come through this
+// folder.
 
 // The state every screen, popup and component of the interface shares: the
 // selected device, the selected currency (the "selected wallet": one wallet

@@ -1,6 +1,12 @@
 pragma Singleton
 import QtQuick
-import com.quennic.tessaro 1.0
+import com.quennic.tessaro.backend
+import "../Common"
+
+// The back end comes through a module of its own: importing
+// com.quennic.tessaro here would make each of the module's singletons and
+// this one depend on each other. Sibling singletons come through their
+// folder.
 
 // Interaction logic several screens share: the stored-password flow behind
 // the biometric prompt (each request names its window; answers go back

@@ -3,13 +3,13 @@ import com.quennic.tessaro
 
 // Stands in for the main window until the unlocked shell exists: created
 // hidden, as the real one is, and shown by the program once it is built. Its
-// title shows the link the program was last handed, so that a run can be
-// seen to have received it.
+// title never shows a link: any X client can read a window title, and a
+// WalletConnect link carries the session's key.
 Window {
     id: root
     visible: false
     width: 1024
     height: 720
     color: "#1b1e2b"
-    title: TSApplication.openedLinkUrl === "" ? "Tessaro" : "Tessaro - " + TSApplication.openedLinkUrl
+    title: "Tessaro"
 }

@@ -213,6 +213,40 @@ private slots:
         QCOMPARE(startup::eventSocketName(), QStringLiteral("tsrevent.") + uid);
     }
 
+    // Qt aborts when it finds nowhere to draw; the program says why first,
+    // unless the user chose a platform (offscreen, vnc, ...), whose own
+    // errors are then the ones to see.
+    void displayExpected_data()
+    {
+        QTest::addColumn<QVariantMap>("environment");  // absent: not set
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("expected");
+
+        QTest::newRow("nothing") << QVariantMap{} << QStringList{} << false;
+        QTest::newRow("all empty") << QVariantMap{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}
+                                   << QStringList{} << false;
+        QTest::newRow("X display") << QVariantMap{{"DISPLAY", ":0"}} << QStringList{} << true;
+        QTest::newRow("Wayland display") << QVariantMap{{"WAYLAND_DISPLAY", "wayland-0"}} << QStringList{} << true;
+        QTest::newRow("platform chosen") << QVariantMap{{"QT_QPA_PLATFORM", "offscreen"}} << QStringList{} << true;
+        QTest::newRow("-platform") << QVariantMap{} << QStringList{"-platform", "offscreen"} << true;
+        QTest::newRow("--platform") << QVariantMap{} << QStringList{"--platform", "vnc"} << true;
+        QTest::newRow("-platform without a name") << QVariantMap{} << QStringList{"-platform"} << false;
+        QTest::newRow("other arguments") << QVariantMap{} << QStringList{"-debugLevel=5", "offscreen"} << false;
+        QTest::newRow("other variables") << QVariantMap{{"XDG_SESSION_TYPE", "x11"}, {"TERM", "xterm"}}
+                                         << QStringList{} << false;
+    }
+
+    void displayExpected()
+    {
+        QFETCH(QVariantMap, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, expected);
+        const auto variable = [&](const char* name) {
+            return environment.value(QString::fromLatin1(name)).toString().toUtf8();
+        };
+        QCOMPARE(startup::displayExpected(variable, arguments), expected);
+    }
+
     void exitCodes_data()
     {
         QTest::addColumn<int>("initResult");

@@ -75,10 +75,15 @@ private slots:
         LibraryEnvironment::stop();
     }
 
-    // The sixteen back-end objects resolve in QML; the gateway does not.
+    // The sixteen back-end objects resolve in QML, and the interface's own
+    // singletons on them; the gateway does not.
     // The first root of the process: the module takes its singletons once.
     void singletonsAndDevices()
     {
+        // Not a word from Qt: the first import of the module loads the
+        // interface's singletons, which must neither miss a name nor depend
+        // on each other in a cycle.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         const auto tlsBefore = QSslConfiguration::defaultConfiguration().caCertificates();
         auto root = make(TSInfo::DL_Info);
         QCOMPARE(root->initResult, 0);
@@ -117,6 +122,26 @@ private slots:
         for (const auto& device : sim::SimDevices::All())
             device->Unplug();
         QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before, 10000);
+
+        // The interface's own singletons load on this back end, each reaching
+        // the back end and the siblings it uses.
+        QQmlComponent interface(engine.get());
+        interface.setData("import QtQml\nimport com.quennic.tessaro\nQtObject {\n"
+                          "    property var answers: [\n"
+                          "        Handlers._mode(),\n"                      // AppSettings, TSSettings
+                          "        AppSettings.loadSettingOrDefault('probe', 'stored'),\n"
+                          "        AppSettings.selectedFiatMultiplier === Globals.one.number,\n"
+                          "        Globals.getCurrencyColor('btc') === Colors.currencyColor['btc'],\n"
+                          "        Globals.capsLockState === TSApplication.capsEnabled,\n"
+                          "        typeof Colors.switchTheme, typeof Style.monte, typeof MakerConfig]\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/probe/Interface.qml")));
+        std::unique_ptr<QObject> answers(interface.create());
+        QVERIFY2(answers, qPrintable(interface.errorString()));
+        QCOMPARE(answers->property("answers").toList(),
+                 (QVariantList{0, QStringLiteral("stored"), true, true, true, QStringLiteral("function"),
+                               QStringLiteral("object"), QStringLiteral("object")}));
+        answers.reset();
     }
 
     // Which records the log takes at a threshold: those not above it.

@@ -252,6 +252,42 @@ private slots:
         }
     }
 
+    // Every link taken is logged for a bug report, but only up to its query
+    // or fragment: a WalletConnect pairing link carries the session's key
+    // there. A refused or empty link logs nothing.
+    void linksAreLoggedWithoutTheirQuery_data()
+    {
+        QTest::addColumn<QByteArray>("link");
+        QTest::addColumn<QString>("logged");  // empty: nothing logged
+
+        QTest::newRow("path only") << QByteArray("tessaro://x") << "Link opened: x";
+        QTest::newRow("pairing link")
+            << QByteArray("tessaro://wc?uri=wc%3Aa1b2%402%3Frelay-protocol%3Dirn%26symKey%3Dfeedc0de")
+            << "Link opened: wc";
+        QTest::newRow("pairing uri alone") << QByteArray("wc:a1b2@2?symKey=feedc0de") << "Link opened: wc:a1b2@2";
+        QTest::newRow("fragment") << QByteArray("tessaro://x#symKey=feedc0de") << "Link opened: x";
+        QTest::newRow("fragment before query") << QByteArray("x#a?symKey=feedc0de") << "Link opened: x";
+        QTest::newRow("encoded question mark") << QByteArray("wc%3FsymKey%3Dfeedc0de") << "Link opened: wc";
+        QTest::newRow("query only") << QByteArray("tessaro://?symKey=feedc0de") << "Link opened: ";
+        QTest::newRow("refused") << QByteArray("x?symKey=feedc0de\x80") << "";
+        QTest::newRow("none: a start without a link") << QByteArray() << "";
+        QTest::newRow("none: only the scheme") << QByteArray("tessaro://") << "";
+    }
+
+    void linksAreLoggedWithoutTheirQuery()
+    {
+        QFETCH(QByteArray, link);
+        QFETCH(QString, logged);
+        QSignalSpy log(lib.get(), &TSLib::logIt);
+        app->onUrlOpened(link);
+        QStringList lines;
+        for (const QList<QVariant>& record : log)
+            lines.append(record.at(1).toString());
+        QCOMPARE(lines, logged.isEmpty() ? QStringList{} : QStringList{logged});
+        for (const QList<QVariant>& record : log)
+            QCOMPARE(record.at(0).value<TSInfo::DebugLevelE>(), TSInfo::DL_Info);
+    }
+
     // The clipboard reads and writes the system's; a change of the plain
     // clipboard is announced when its text differs from the last one seen.
     void clipboard()

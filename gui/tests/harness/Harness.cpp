@@ -29,6 +29,9 @@ namespace harness {
 namespace {
 
 constexpr const char* kUri = "com.quennic.tessaro";
+// The back end once more for the module's own singletons, as the
+// composition root offers it.
+constexpr const char* kBackEndUri = "com.quennic.tessaro.backend";
 
 
 QString PathOf(const QUrl& file)
@@ -49,9 +52,11 @@ QObject* Singleton(QQmlEngine* engine, const char* name)
 template <typename T>
 void Offer(const char* name)
 {
-    qmlRegisterSingletonType<T>(kUri, 1, 0, name, [name](QQmlEngine* engine, QJSEngine*) {
-        return qobject_cast<T*>(Singleton(engine, name));
-    });
+    for (const char* uri : {kUri, kBackEndUri}) {
+        qmlRegisterSingletonType<T>(uri, 1, 0, name, [name](QQmlEngine* engine, QJSEngine*) {
+            return qobject_cast<T*>(Singleton(engine, name));
+        });
+    }
 }
 
 // Pictures load on the engine's own threads, each with its own network
@@ -94,6 +99,7 @@ void UseHome(const QString& home)
 void RegisterTypes()
 {
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     // In the composition root's order; each engine's own object is served.
     Offer<TSSettings>("TSSettings");
     Offer<DevicesDouble>("TSDevices");

@@ -4,9 +4,12 @@
 # test services, debug level 5, and a home, XDG folders and temporary folder
 # of its own. Checks: the splash shows (screenshot), then the window with the
 # splash gone; the debug log holds lines; a second start hands its link over
-# and ends with 0, and the window's title shows the link; a second start
+# and ends with 0, the debug log records the link's path and no title or log
+# line shows its query (a WalletConnect link's symKey); a second start
 # without a link shows "Error!" and ends with 1; after kill -9 the next start
-# works; closing the window ends the program with 0.
+# works and the killed run's temporary folder is gone, while a live run's
+# stays; closing the window ends the program with 0. No start writes
+# anything to stderr.
 #
 #   program-start.sh <tessaro> <libtssimdevice.so> <testserver.py> [screenshot folder]
 # Exit 77 (skipped) without xvfb-run, xdotool or import.
@@ -61,9 +64,17 @@ window_sized() {
 # The splash: half the 920 x 360 picture; it may show before its name.
 splash_visible() { window_sized "" 460x180 >/dev/null; }
 main_visible() { window_sized "$1" 1024x720 >/dev/null; }
-start() { TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" "$@" >>"$root/program.log" 2>&1 & }
+# start <name> <arguments>: stdout goes to program.log, stderr to <name>.err.
+start() {
+  local name=$1; shift
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" "$@" >>"$root/program.log" 2>"$root/$name.err" &
+}
+# Fails unless the start named wrote nothing to stderr.
+quiet() { [[ ! -s "$root/$1.err" ]] || { cat "$root/$1.err" >>"$root/program.log"; fail "the $1 start wrote to stderr"; }; }
+# The program's temporary folders (QTemporaryDir's "<name>-XXXXXX").
+temp_folders() { find "$root/tmp" -mindepth 1 -maxdepth 1 -name 'Tessaro-??????' -type d | sort; }
 
-start -debugLevel=5
+start first -debugLevel=5
 first=$!
 # The splash shows for a moment only: looked for without a pause.
 for ((tries = 0; tries < 2000; tries++)); do
@@ -91,27 +102,50 @@ until_true 300 test -s "$log" || fail "no debug log"
 grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} ' "$log" || fail "log lines"
 echo "debug log: $(wc -l <"$log") lines"
 [[ "$(stat -c %a "$log")" == 600 ]] || fail "the log is not the user's alone"
+quiet first
 
-"$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>&1
-code=$?
-[[ $code == 0 ]] || fail "second start with a link ended with $code"
-until_true 300 main_visible '^Tessaro - x$' || fail "the link did not reach the window"
+# A WalletConnect pairing link carries the key of the session in its query:
+# any X client can read a window title, and the log goes with bug reports.
+symkey=5f3c0a9e1b7d2468ace013579bdf2468ace013579bdf02468ace13579bdf0246
+links=("tessaro://x" "tessaro://wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey")
+paths=("x" "wc")
+for i in "${!links[@]}"; do
+  "$program" -protocolUrl="${links[$i]}" >>"$root/program.log" 2>"$root/handover.err"
+  code=$?
+  [[ $code == 0 ]] || fail "second start with ${links[$i]} ended with $code"
+  quiet handover
+  until_true 300 grep -q "Link opened: ${paths[$i]}\$" "$log" || fail "the link ${links[$i]} did not reach the program"
+done
+grep -q "$symkey" "$log" && fail "the debug log shows the symKey"
+for w in $(xdotool search --name "" 2>/dev/null); do
+  xdotool getwindowname "$w" 2>/dev/null | grep -q "$symkey\|wc:\|tessaro://" && fail "window $w's title shows the link"
+done
+main_visible '^Tessaro$' || fail "the window's title changed"
 
-"$program" >>"$root/program.log" 2>&1 &
+"$program" >>"$root/program.log" 2>"$root/refused.err" &
 second=$!
 until_true 300 visible '^Error!$' || fail "no message for a second start"
 python3 "$here/close-window.py" "$(xdotool search --onlyvisible --name '^Error!$' | head -1)"
 wait $second
 code=$?
 [[ $code == 1 ]] || fail "second start without a link ended with $code"
+quiet refused
 
+killed=$(temp_folders)
+[[ $(wc -l <<<"$killed") == 1 && -n "$killed" ]] || fail "one temporary folder expected, found: $killed"
 kill -9 "$first"
 wait "$first" 2>/dev/null
-start
+[[ -d "$killed" ]] || fail "kill -9 removed the temporary folder"
+start last
 first=$!
 until_true 600 main_visible '^Tessaro$' || fail "no window after kill -9"
+[[ ! -e "$killed" ]] || fail "the temporary folder of the killed run stays: $killed"
+live=$(temp_folders)
+[[ $(wc -l <<<"$live") == 1 && -n "$live" ]] || fail "one temporary folder expected, found: $live"
 python3 "$here/close-window.py" "$(window_sized '^Tessaro$' 1024x720)"
 wait "$first"
 code=$?
 [[ $code == 0 ]] || fail "closing the window ended with $code"
+quiet last
+[[ -z "$(temp_folders)" ]] || fail "the temporary folder stays after the window closed"
 echo "PASS"
