@@ -115,6 +115,10 @@ TSSettings::PlatformStore::PlatformStore(QMutex* lock) : QSettings(), lock_(lock
     // in place (which QSettings falls back to when this is off and the
     // folder is not writable).
     setAtomicSyncRequired(true);
+    // Qt reports an access error from the start when the application names
+    // no organisation (the store then lives under "Unknown Organization"):
+    // that is no failed write, and it would hide every later one.
+    openedClean_ = status() == QSettings::NoError;
 }
 
 void TSSettings::PlatformStore::syncLocked()
@@ -129,7 +133,7 @@ void TSSettings::PlatformStore::checkWritten()
     // The status keeps the first error met; this store's reading met none
     // (a damaged file was rewritten before it), so an error here is a write
     // that failed.
-    if (status() == QSettings::AccessError && writeFailed)
+    if (openedClean_ && status() == QSettings::AccessError && writeFailed)
         writeFailed();
 }
 

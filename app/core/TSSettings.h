@@ -158,6 +158,7 @@ private:
     private:
         void checkWritten();
         QMutex* lock_;
+        bool openedClean_ = true;
     };
 
     struct Cache {

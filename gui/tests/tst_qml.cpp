@@ -33,17 +33,6 @@
 // fails the test on those itself.
 namespace warnings {
 
-// Raised at every start for now, and not the tests' concern.
-bool ExpectedForNow(const QString& message)
-{
-  // The singletons AppSettings, Colors, Globals and Handlers import one
-  // another. Goes once that cycle is broken.
-  static const QRegularExpression cycle(QStringLiteral(
-      R"(^Cyclic dependency detected between "qrc:/com/quennic/tessaro/gui/(Common|Desktop)/\w+\.qml" and )"
-      R"("qrc:/com/quennic/tessaro/gui/(Common|Desktop)/\w+\.qml"$)"));
-  return cycle.match(message).hasMatch();
-}
-
 QtMessageHandler qtHandler = nullptr;
 // Warnings come from any thread; Qt's lists are not guarded.
 QRecursiveMutex lock;
@@ -68,8 +57,6 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
     qtHandler(type, context, message);
     return;
   }
-  if (ExpectedForNow(message))
-    return;
   harness::NoteWarning(message);
   QMutexLocker locked(&lock);
   if (QTest::currentTestFunction()) {

@@ -74,22 +74,35 @@ quiet() { [[ ! -s "$root/$1.err" ]] || { cat "$root/$1.err" >>"$root/program.log
 # The program's temporary folders (QTemporaryDir's "<name>-XXXXXX").
 temp_folders() { find "$root/tmp" -mindepth 1 -maxdepth 1 -name 'Tessaro-??????' -type d | sort; }
 
-start first -debugLevel=5
-first=$!
-# The splash shows for a moment only: looked for without a pause.
-for ((tries = 0; tries < 2000; tries++)); do
-  splash=$(window_sized "" 460x180) && break
-done
-[[ -n "${splash:-}" ]] || fail "no splash"
 shot=${shots:-$root}/splash.png
 [[ -n "$shots" ]] && mkdir -p "$shots"
-# Taken until the picture is drawn (the window may map before its first
-# paint): its mean brightness is then well above black.
+# The splash shows only until the window's first frame, which on a loaded
+# machine can come before a drawn picture of the splash is taken: a start
+# whose splash was mapped but gone before it could be taken is killed and
+# tried again (its temporary folder goes at the next start), so that only a
+# splash never seen drawn in three starts fails.
 drawn=
-while splash_visible; do
-  import -window "$splash" "$shot" 2>/dev/null || continue
-  mean=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
-  if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$mean"; then drawn=1; break; fi
+for ((attempt = 1; attempt <= 3; attempt++)); do
+  start first -debugLevel=5
+  first=$!
+  # The splash shows for a moment only: looked for without a pause.
+  splash=
+  for ((tries = 0; tries < 2000; tries++)); do
+    splash=$(window_sized "" 460x180) && break
+  done
+  [[ -n "$splash" ]] || fail "no splash"
+  # Taken until the picture is drawn (the window may map before its first
+  # paint): its mean brightness is then well above black.
+  while splash_visible; do
+    import -window "$splash" "$shot" 2>/dev/null || continue
+    mean=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
+    if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$mean"; then drawn=1; break; fi
+  done
+  [[ -n "$drawn" ]] && break
+  echo "splash gone before it was taken drawn (start $attempt)"
+  kill -9 "$first"
+  wait "$first" 2>/dev/null
+  : >"$root/first.err"
 done
 [[ -n "$drawn" ]] || fail "the splash was not seen drawn"
 echo "splash screenshot: $shot (mean brightness $mean)"
