@@ -40,16 +40,24 @@ bool RunPlantedRace()
     RacedModel model;
     // Queued: emitted on the worker, received on this thread.
     QObject::connect(&model, &RacedModel::balanceChanged, &model, &RacedModel::onBalanceChanged);
-    std::thread worker([&model] {
+    std::atomic<bool> givenUp{false};
+    std::thread worker([&model, &givenUp] {
         model.balance = 1;
         emit model.balanceChanged();
-        // Written again after the hand-off, while the slot may be reading it.
+        // Written again after the slot has read it, with nothing between the
+        // two that the sanitizer takes for an ordering (the waits are
+        // relaxed): the write is reported however late the slot comes, and
+        // nothing this thread does on its way out (Qt's cleanup of the thread
+        // wakes the interface thread's event loop) can order them first.
+        while (model.read.load(std::memory_order_relaxed) < 0 && !givenUp.load(std::memory_order_relaxed))
+            std::this_thread::yield();
         model.balance = 2;
         model.written.store(true, std::memory_order_relaxed);
     });
     const bool done = QTest::qWaitFor(
         [&] { return model.read.load(std::memory_order_relaxed) >= 0 && model.written.load(std::memory_order_relaxed); },
         20000);
+    givenUp.store(true, std::memory_order_relaxed);
     worker.join();
     return done;
 }
