@@ -47,19 +47,20 @@ private slots:
                 closedWhileInside = closed.load();
             });
         });
-        QVERIFY(entered.try_acquire_for(std::chrono::seconds(20)));
+        const bool callEntered = entered.try_acquire_for(std::chrono::seconds(20));
         std::thread closer([&] {
             gate.close();
             closed = true;
         });
         // Shut for newcomers as soon as the closing has begun.
-        bool shut = false;
-        QVERIFY(QTest::qWaitFor([&] { return shut = !gate.pass([] {}); }, 20000));
-        QVERIFY(shut);
-        QVERIFY(!closed.load());
+        const bool shut = QTest::qWaitFor([&] { return !gate.pass([] {}); }, 20000);
+        const bool closedEarly = closed.load();
         proceed.release();
         caller.join();
         closer.join();
+        QVERIFY(callEntered);
+        QVERIFY(shut);
+        QVERIFY(!closedEarly);
         QVERIFY(!closedWhileInside);
         QVERIFY(closed.load());
     }
@@ -88,11 +89,12 @@ private slots:
                 });
             }
             gate.close();
-            QCOMPARE(inside.load(), 0);
+            const int insideAtClose = inside.load();
             closeReturned = true;
             stop = true;
             for (std::thread& caller : callers)
                 caller.join();
+            QCOMPARE(insideAtClose, 0);
             QCOMPARE(afterClose.load(), 0);
         }
     }
