@@ -120,7 +120,8 @@ endfunction()
 # ending in "_threads" is the exception: a test whose threads meet on the
 # program's own locks joins the threaded set (see TS_PROGRAM_TSAN_OPTIONS),
 # with a check that a planted race of the program's own code is reported
-# there (<name>_planted_race, app/testing/PlantedRace.h).
+# there (<name>_planted_race): each such test has the test function
+# plantedRace, which plays app/testing/PlantedRace.h on request.
 #
 # The sanitizer sees uninstrumented code (Debian's Qt, GLib, glibc) only where
 # it calls one of the sanitizer's interceptors: malloc, free, memcpy, the
