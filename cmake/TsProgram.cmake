@@ -116,10 +116,33 @@ endfunction()
 # "_fake" runs against the fake library. PCH adds headers of the folder's own
 # to the precompiled header its tests share (TS_PROGRAM_TEST_PCH). The program's tests stay out of the
 # ThreadSanitizer build: Debian's Qt is not instrumented, so the locks of its
-# event queue are invisible and every queued signal would read as a race. A
-# name ending in "_threads" is the exception: a test whose threads meet on
-# the program's own locks joins the threaded set, with a suppression file of
-# the same name beside it (tst_<name>.tsan) for Qt's event delivery alone.
+# event queue are invisible and a queued signal may read as a race. A name
+# ending in "_threads" is the exception: a test whose threads meet on the
+# program's own locks joins the threaded set (see TS_PROGRAM_TSAN_OPTIONS),
+# with a check that a planted race of the program's own code is reported
+# there (<name>_planted_race): each such test has the test function
+# plantedRace, which plays app/testing/PlantedRace.h on request.
+#
+# The sanitizer sees uninstrumented code (Debian's Qt, GLib, glibc) only where
+# it calls one of the sanitizer's interceptors: malloc, free, memcpy, the
+# pthread functions, read and write. Such an access, a queued event freed
+# after delivery or a wait condition destroyed after another thread's wake,
+# is ordered by Qt's futex locks, which the sanitizer never sees.
+# ignore_noninstrumented_modules drops exactly the accesses of interceptors
+# that uninstrumented code calls, and keeps the ordering those calls make
+# (QWaitCondition's pthread mutex, GLib's wake-up eventfd), which is what
+# orders Qt's thread pool and queued calls in the sanitizer's eyes. Both
+# sides of a race in the program's own code stay checked, wherever they run:
+# a test function, or a slot that Qt's event loop calls. Suppressions cannot
+# do the same: race: matches any frame of either stack, so a Qt frame of
+# event delivery hides every race of a slot; race_top cannot name the Qt
+# function, since the interceptor is the top frame; called_from_lib skips
+# that library's interceptors whole, locks included, and then reports Qt's
+# own hand-offs as races. A test may still keep a suppression file beside it
+# (tst_<name>.tsan) for Qt's own code compiled into it from Qt's headers,
+# each entry exact (race_top) and with its reason.
+set(TS_PROGRAM_TSAN_OPTIONS halt_on_error=1:ignore_noninstrumented_modules=1)
+
 function(ts_program_tests folder)
   if(NOT TS_BUILD_TESTS)
     return()
@@ -160,9 +183,20 @@ function(ts_program_tests folder)
     ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels}
       PCH_FROM ${pch_${library}})
     set_target_properties(${stem} PROPERTIES AUTOMOC_EXECUTABLE ${TS_TEST_MOC})
-    if(stem MATCHES "_threads$" AND TS_TSAN AND EXISTS ${folder}/${stem}.tsan)
-      set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT
-        "TSAN_OPTIONS=halt_on_error=1:suppressions=${folder}/${stem}.tsan")
+    if(stem MATCHES "_threads$" AND TS_TSAN)
+      set(tsan_options "TSAN_OPTIONS=${TS_PROGRAM_TSAN_OPTIONS}")
+      if(EXISTS ${folder}/${stem}.tsan)
+        string(APPEND tsan_options ":suppressions=${folder}/${stem}.tsan")
+      endif()
+      set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT ${tsan_options})
+      # The same options must let a race of the program's own code through:
+      # the test's plantedRace, a worker's write against a slot's read, is
+      # reported, and the sanitizer's summary line names its file.
+      add_test(NAME ${stem}_planted_race COMMAND ${stem} plantedRace WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+      set_tests_properties(${stem}_planted_race PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1;TS_PLANTED_RACE=1;${tsan_options}"
+        PASS_REGULAR_EXPRESSION "SUMMARY: ThreadSanitizer: data race [^\n]*app/testing/PlantedRace\\.cpp"
+        LABELS "program;threads" TIMEOUT 300)
     endif()
   endforeach()
 endfunction()

@@ -167,7 +167,13 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
     if (lib_) {
         connect(lib_, &TSLib::updateChecked, this, &TSApplication::updateChecked);
         connect(lib_, &TSLib::formatSDCardFinished, this, &TSApplication::formatSDCardFinished);
-        connect(lib_, &TSLib::networkStatus, this, &TSApplication::onNetworkStatus, Qt::DirectConnection);
+        connect(
+            lib_, &TSLib::networkStatus, this,
+            [this, gate = reportGate_](TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode,
+                                       QString description, TSInfo::WalletTypeE walletType) {
+                gate->pass([&] { onNetworkStatus(status, errorCode, description, walletType); });
+            },
+            Qt::DirectConnection);
     }
     if (clipboard_)
         connect(clipboard_, &QClipboard::changed, this,
@@ -213,8 +219,19 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicat
     // A host backup's pages are made on the worker that read it; the list
     // and the erase results come to the interface thread.
     if (lib_) {
-        connect(lib_, &TSLib::backupData, this, &TSApplication::onBackupData, Qt::DirectConnection);
-        connect(lib_, &TSLib::restoreData, this, &TSApplication::onRestoreData, Qt::DirectConnection);
+        connect(
+            lib_, &TSLib::backupData, this,
+            [this, gate = reportGate_](TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type,
+                                       QByteArray bkpData) {
+                gate->pass([&] { onBackupData(err, device, type, bkpData); });
+            },
+            Qt::DirectConnection);
+        connect(
+            lib_, &TSLib::restoreData, this,
+            [this, gate = reportGate_](TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type) {
+                gate->pass([&] { onRestoreData(err, device, type); });
+            },
+            Qt::DirectConnection);
         connect(lib_, &TSLib::availableBackups, this,
                 [this](TSInfo::ErrorCodeE err, uchar device, QList<TSLib::bkpInfoS> backups) {
                     QStringList fileNames;
@@ -247,15 +264,13 @@ TSApplication::~TSApplication()
     }
     if (settings_)
         disconnect(settings_, &TSSettings::settingChanged, this, nullptr);
-    // A worker may be reporting an outcome right now: it finishes with this
-    // object before the object goes.
-    while (networkCalls_.load() != 0)
-        QThread::yieldCurrentThread();
+    // A worker may be reporting right now, or about to call in through a
+    // connection it chose before the disconnection: the first finishes with
+    // this object before anything of it goes, the second finds the gate shut.
+    reportGate_->close();
     // --- Updates: the downloader stops unheard.
     tearDownUpdates();
     // --- Backups, restore, files and printing ---
-    while (backupCalls_.load() != 0)
-        QThread::yieldCurrentThread();
     disconnect(filter_, nullptr, this, nullptr);
     filter_->cancelUpdate();
     delete filter_;

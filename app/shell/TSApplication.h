@@ -40,6 +40,7 @@
 
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
+#include "app/shell/CallGate.h"
 #include "app/shell/OwnedFolder.h"
 
 class QApplication;
@@ -344,8 +345,6 @@ private:
     QStringList backupFiles_;
     // The images printImageArray prints.
     QVariantList printImages_;
-    // Backup and restore handlers running now, which the destructor waits for.
-    std::atomic<int> backupCalls_{0};
 
     // The pictures served to QML by the "backup", "qr", "gradients" and
     // "mobileQr" providers; each store's lock is held by its writers while
@@ -372,8 +371,10 @@ private:
     std::multimap<qint64, NetworkEvent> networkLog_;
     std::map<quint32, quint32> failedCurrencies_;
     std::function<qint64()> networkClock_;
-    // Handlers running now, which the destructor waits for.
-    std::atomic<int> networkCalls_{0};
+    // The library's reports that come on its threads (network outcomes,
+    // backup and restore data) pass through this gate, which the destructor
+    // closes before anything goes.
+    std::shared_ptr<CallGate> reportGate_ = std::make_shared<CallGate>();
 
     // --- Updates, firmware and the debug log (TSApplicationUpdates.cpp) ---
     // Made and connected by the constructor; undone by the destructor.

@@ -141,12 +141,6 @@ QVariant TSApplication::availableBackups() const
 
 void TSApplication::onBackupData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, QByteArray bkpData)
 {
-    struct Counted {
-        std::atomic<int>& calls;
-        explicit Counted(std::atomic<int>& c) : calls(c) { ++calls; }
-        ~Counted() { --calls; }
-    } counted(backupCalls_);
-
     if (err != TSInfo::EC_NO_ERROR || type == TSInfo::BT_microSD) {
         emit backupDataFinished(err, device, type, 0);
         return;
@@ -169,11 +163,6 @@ void TSApplication::onBackupData(TSInfo::ErrorCodeE err, uchar device, TSInfo::B
 
 void TSApplication::onRestoreData(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type)
 {
-    struct Counted {
-        std::atomic<int>& calls;
-        explicit Counted(std::atomic<int>& c) : calls(c) { ++calls; }
-        ~Counted() { --calls; }
-    } counted(backupCalls_);
     emit restoreDataFinished(err, device, type);
 }
 

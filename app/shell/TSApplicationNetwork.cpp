@@ -45,12 +45,6 @@ QVariantList TSApplication::failedCurrencies() const
 void TSApplication::onNetworkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode, QString,
                                     TSInfo::WalletTypeE walletType)
 {
-    struct Counted {
-        std::atomic<int>& calls;
-        explicit Counted(std::atomic<int>& c) : calls(c) { ++calls; }
-        ~Counted() { --calls; }
-    } counted(networkCalls_);
-
     QMap<TSInfo::WalletTypeE, TSCurrencies::NetworkOutcomes> changes;
     bool statusChanged = false;
     bool failedChanged = false;

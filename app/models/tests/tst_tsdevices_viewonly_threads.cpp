@@ -17,6 +17,7 @@
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/DeviceSignalRelay.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/PlantedRace.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 
@@ -95,6 +96,15 @@ private slots:
         QCOMPARE(lib->RemoveViewOnlyDevice(uchar(copy)), TSInfo::EC_NO_ERROR);
         QCOMPARE(devices.findById(uchar(copy)), -1);
         QVERIFY(apptest::NoWorkerLeft(*lib));
+    }
+
+    // The race every threaded test plays on request alone
+    // (app/testing/PlantedRace.h).
+    void plantedRace()
+    {
+        if (!apptest::PlantedRaceAsked())
+            QSKIP("Played on request only");
+        QVERIFY(apptest::RunPlantedRace());
     }
 
 private:

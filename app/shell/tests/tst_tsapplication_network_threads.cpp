@@ -22,6 +22,7 @@
 #include "app/models/tests/LibrarySession.h"
 #include "app/shell/TSApplication.h"
 #include "app/shell/tests/ApplicationTestMain.h"
+#include "app/testing/PlantedRace.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 
@@ -315,6 +316,15 @@ private slots:
                 thread.join();
         }
         QCoreApplication::processEvents();
+    }
+
+    // The race every threaded test plays on request alone
+    // (app/testing/PlantedRace.h).
+    void plantedRace()
+    {
+        if (!apptest::PlantedRaceAsked())
+            QSKIP("Played on request only");
+        QVERIFY(apptest::RunPlantedRace());
     }
 
 private:

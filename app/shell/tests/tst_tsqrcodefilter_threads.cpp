@@ -26,6 +26,7 @@
 
 #include "app/shell/QRProcessor.h"
 #include "app/shell/TSQRCodeFilter.h"
+#include "app/testing/PlantedRace.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 
@@ -586,6 +587,15 @@ private slots:
     {
         TSQRCodeFilter filter;
         QVERIFY(filter.optimalFormat(QCameraDevice(), 800).isNull());
+    }
+
+    // The race every threaded test plays on request alone
+    // (app/testing/PlantedRace.h).
+    void plantedRace()
+    {
+        if (!apptest::PlantedRaceAsked())
+            QSKIP("Played on request only");
+        QVERIFY(apptest::RunPlantedRace());
     }
 
 private:
