@@ -1,0 +1,181 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// A scene on the real back end: the wallet list of the plugged wallets
+// device, bound to the composition root's wallet model by its role names,
+// with each wallet's name and its balance as the local services give it
+// (tests/README.md lists the fixture), written in coins through the
+// currency model's multipliers. With TS_SHOT_DIR set the picture is kept
+// as a PNG.
+Item {
+    id: root
+    width: 520
+    height: 300
+
+    readonly property color paper: "#1b1e2b"
+    readonly property color band: "#2e3350"
+    readonly property color figures: "#7cfc9a"
+
+    Rectangle { anchors.fill: parent; color: root.paper }
+
+    ListView {
+        id: list
+        x: 10; y: 10
+        width: root.width - 20
+        height: root.height - 20
+        spacing: 4
+        model: TSWallets
+        delegate: Rectangle {
+            id: row
+
+            required property string userData
+            required property var fullAmount
+            required property var walletType
+            readonly property var currency: Globals.findCurrency(walletType)
+
+            objectName: "wallet " + currency.shortName
+            width: ListView.view.width
+            height: 40
+            radius: 4
+            color: root.band
+
+            TSValue {
+                id: amount
+                number: row.fullAmount
+                multiplier: row.currency.multiplier
+                separator: "."
+            }
+            Text {
+                objectName: "name"
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.userData
+                color: "white"
+                font.pixelSize: 16
+            }
+            Text {
+                objectName: "balance"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: amount.string + " " + row.currency.shortName
+                color: root.figures
+                font.pixelSize: 16
+                font.bold: true
+            }
+        }
+    }
+
+    // The device list as a device picker reads it.
+    Repeater {
+        id: devicesSeen
+        model: TSDevices
+        delegate: Item {
+            required property var model
+            required property string userData
+            required property bool viewOnly
+            readonly property int deviceId: model.id
+        }
+    }
+
+    TestCase {
+        name: "WalletsReal"
+        when: windowShown
+
+        function keep(image, name) {
+            if (testShotDir !== "")
+                image.save(testShotDir + "/" + name + ".png")
+        }
+
+        function near(image, x, y, colour, tolerance) {
+            const got = image.pixel(x, y)
+            const want = Qt.color(colour)
+            return Math.abs(got.r - want.r) <= tolerance && Math.abs(got.g - want.g) <= tolerance
+                   && Math.abs(got.b - want.b) <= tolerance
+        }
+
+        // Whether any pixel of the row from x0 to x1 is near the colour.
+        function rowHas(image, y, x0, x1, colour) {
+            for (let x = x0; x < x1; ++x) {
+                if (near(image, x, y, colour, 0.15))
+                    return true
+            }
+            return false
+        }
+
+        // The delegate of the wallet in the currency `ticker`, or null.
+        function rowOf(ticker) {
+            for (let i = 0; i < list.count; ++i) {
+                const item = list.itemAtIndex(i)
+                if (item && item.objectName === "wallet " + ticker)
+                    return item
+            }
+            return null
+        }
+
+        function initTestCase() {
+            compare(realScene.problem, "")
+            verify(realScene.walletsDevice > 0)
+            // As the device screen does when the user picks the device.
+            TSDevices.selectDevice(realScene.walletsDevice)
+            tryVerify(function() { return list.count >= 6 }, 20000, "the wallets of the device")
+        }
+
+        // One row per wallet and one for the enabled token, which carries
+        // its Ethereum wallet's name, each with the balance the services
+        // answered for its address.
+        function test_a_balances_data() {
+            return [
+                {tag: "bitcoin", ticker: "BTC", name: "Savings", balance: "1.5 BTC"},
+                {tag: "ethereum", ticker: "ETH", name: "Ether", balance: "2.5 ETH"},
+                {tag: "erc-20 token", ticker: "ZRX", name: "Ether", balance: "42 ZRX"},
+                {tag: "cardano", ticker: "ADA", name: "Stake", balance: "12.345678 ADA"},
+                {tag: "xrp", ticker: "XRP", name: "Ripple", balance: "250 XRP"},
+                {tag: "solana", ticker: "SOL", name: "Sol", balance: "3.5 SOL"},
+            ]
+        }
+
+        function test_a_balances(data) {
+            tryVerify(function() { return rowOf(data.ticker) !== null }, 20000, "a row in " + data.ticker)
+            const row = rowOf(data.ticker)
+            compare(findChild(row, "name").text, data.name)
+            tryCompare(findChild(row, "balance"), "text", data.balance, 20000)
+        }
+
+        // The three devices of the fixture, by the ids the library gave them.
+        function test_c_devices_data() {
+            return [
+                {tag: "wallets", id: realScene.walletsDevice, name: "Scene wallets", viewOnly: false},
+                {tag: "locked", id: realScene.lockedDevice, name: "", viewOnly: false},
+                {tag: "view-only copy", id: realScene.viewOnlyDevice, name: "Scene copy", viewOnly: true},
+            ]
+        }
+
+        function test_c_devices(data) {
+            compare(devicesSeen.count, 3)
+            let seen = null
+            for (let i = 0; i < devicesSeen.count; ++i) {
+                if (devicesSeen.itemAt(i).deviceId === data.id)
+                    seen = devicesSeen.itemAt(i)
+            }
+            verify(seen !== null, "a row with id " + data.id)
+            compare(seen.userData, data.name)
+            compare(seen.viewOnly, data.viewOnly)
+        }
+
+        function test_b_picture() {
+            const image = grabImage(root)
+            keep(image, "wallets-real")
+            // The page, a row's band beside its name, and the figures in
+            // their colour at the right end of the first row.
+            verify(near(image, 3, 3, root.paper, 0.02), "page at 3,3: " + image.pixel(3, 3))
+            verify(near(image, 10 + 6, 10 + 20, root.band, 0.02), "band at 16,30: " + image.pixel(16, 30))
+            verify(rowHas(image, 10 + 20, root.width - 160, root.width - 22, root.figures), "figures in the first row")
+            // The last wallet's row is drawn too.
+            const last = list.itemAtIndex(list.count - 1)
+            verify(last !== null)
+            verify(near(image, 10 + 6, 10 + last.y + 20, root.band, 0.02), "band of the last row")
+        }
+    }
+}
