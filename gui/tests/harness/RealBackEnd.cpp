@@ -91,10 +91,17 @@ std::string Node(const std::string& body)
 
 std::string Route(const std::string& path, const std::string& reply, const std::string& bodyContains = {})
 {
-    std::string route = R"({"method":"POST","path":")" + path + R"(",)";
+    std::string route = R"({"method":"*","path":")" + path + R"(",)";
     if (!bodyContains.empty())
         route += R"("bodyContains":")" + bodyContains + R"(",)";
     return route + R"("replies":[)" + reply + "]}";
+}
+
+// A price in thousandths of a US dollar.
+std::string Price(const std::string& ticker, uint64_t usdMils)
+{
+    return R"({"from":")" + ticker + R"(","to":[{"toFiat":"USD","fiatMilUnits":)" + std::to_string(usdMils)
+           + R"(}],"changes":{"milPercent1h":0},"extraInfo":{}})";
 }
 
 std::string Balance(const QString& address, const char* total)
@@ -102,20 +109,115 @@ std::string Balance(const QString& address, const char* total)
     return R"({"address":")" + address.toStdString() + R"(","totalBalance":")" + total + R"("})";
 }
 
-// The balances in the chains' smallest units (README.md lists them in
-// coins), the fiat values and the fee ranges of the node service.
+// One transaction of a UTXO chain (Bitcoin, Cardano): `in` from `from`,
+// outputs of (address, amount).
+std::string UtxoElement(const std::string& id, const std::string& from, uint64_t in,
+                        const std::vector<std::pair<std::string, uint64_t>>& outputs, int64_t time)
+{
+    std::string outs;
+    for (const auto& [address, amount] : outputs)
+        outs += (outs.empty() ? "" : ",") + std::string(R"({"address":")") + address + R"(","amount":")"
+                + std::to_string(amount) + R"(","type":16})";
+    return R"({"id":")" + id + R"(","time":")" + std::to_string(time) + R"(","size":225,"confirmations":6,)"
+           + R"("inputs":[{"address":")" + from + R"(","amount":")" + std::to_string(in)
+           + R"(","vOut":1,"type":16}],"outputs":[)" + outs + "]}";
+}
+
+// A token transfer goes to the token's contract, which it names, and
+// carries the call (`input`).
+std::string EvmElement(const std::string& id, const std::string& from, const std::string& to, const char* value,
+                       int64_t time, const std::string& contract = {}, const std::string& input = {})
+{
+    std::string element = R"({"txHash":"0x)" + id + R"(","from":")" + from + R"(","to":")" + to
+                          + R"(","gas":"60000","gasPrice":"1000000000","nonce":"7","confirmations":"12","time":")"
+                          + std::to_string(time) + R"(","value":")" + value + R"(")";
+    if (!contract.empty())
+        element += R"(,"contractAddress":")" + contract + R"(","input":")" + input + R"(")";
+    return element + "}";
+}
+
+std::string SolanaElement(const std::string& id, const std::string& from, const std::string& to, const char* value,
+                          int64_t time)
+{
+    return R"({"txHash":")" + id + R"(","time":")" + std::to_string(time)
+           + R"(","fee":"5000","txStatus":"inBlockchain","instructions":[{"instruction":"TRANSFER","parameters":[")"
+           + from + R"(",")" + to + R"(",")" + value + R"("]}]})";
+}
+
+std::string List(const std::vector<std::string>& elements)
+{
+    std::string out;
+    for (const std::string& element : elements)
+        out += (out.empty() ? "" : ",") + element;
+    return "[" + out + "]";
+}
+
+// What the services answer (tests/README.md lists it): the balances in the
+// chains' smallest units, the histories of the Bitcoin, Ethereum (with the
+// token), Cardano and Solana wallets, the prices in US dollars and two fee
+// ranges. `adaAddress` is the
+// Shelley address the library derives from the Cardano wallet's key.
 std::string ServicesScript(const QString& adaAddress)
 {
     const std::string node = "/api-live/blockChain/";
+    const std::string btc = kBtcKeyHash.toStdString(), eth = kEthAddress.toStdString(),
+                      ada = adaAddress.toStdString(), sol = kSolAddress.toStdString();
+    // Counterparts: the genesis reward address, EIP-55's second example, a
+    // Cardano address of CIP-19 and the Solana system program's id.
+    const std::string otherBtc = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
+    const std::string otherEth = "0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359";
+    const std::string otherAda =
+        "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x";
+    const std::string otherSol = "11111111111111111111111111111111";
+    const std::string zrx = "0xe41d2489571d322189246dafa5ebde1f4699f498";
+    const int64_t t = 1767225600;  // 2026-01-01
     const std::vector<std::string> routes = {
         Route(node + "BTC/getBalances", Node("[" + Balance(kBtcKeyHash, "150000000") + "]")),
-        // The token's request names its contract; the chain's does not.
+        // The token's requests name its contract; the chain's do not.
         Route(node + "ETH/getBalances", Node("[" + Balance(kEthAddress, "42000000000000000000") + "]"),
               "contractAddress"),
         Route(node + "ETH/getBalances", Node("[" + Balance(kEthAddress, "2500000000000000000") + "]")),
         Route(node + "ADA/getBalances", Node("[" + Balance(adaAddress, "12345678") + "]")),
         Route(node + "XRP/getBalances", Node("[" + Balance(kXrpAddress, "250000000") + "]")),
         Route(node + "SOL/getBalances", Node("[" + Balance(kSolAddress, "3500000000") + "]")),
+
+        Route(node + "BTC/getTransactions",
+              Node(List({UtxoElement(std::string(64, 'a'), otherBtc, 200000000, {{btc, 150000000}, {otherBtc, 49990000}},
+                                     t),
+                         UtxoElement(std::string(64, 'b'), btc, 150000000, {{otherBtc, 10000000}, {btc, 139990000}},
+                                     t + 86400),
+                         UtxoElement(std::string(64, 'c'), otherBtc, 30000000, {{btc, 10010000}, {otherBtc, 19980000}},
+                                     t + 2 * 86400)}))),
+        Route(node + "ETH/getTransactions",
+              // transfer(own address, 42 tokens of 18 decimals) on the 0X contract.
+              Node(List({EvmElement(std::string(64, '4'), otherEth, zrx, "0", t + 5400, zrx,
+                                    "0xa9059cbb000000000000000000000000" + QString(kEthAddress).toLower().toStdString()
+                                        + "00000000000000000000000000000000000000000000000246ddf97976680000")})),
+              "contractAddress"),
+        Route(node + "ETH/getTransactions",
+              Node(List({EvmElement(std::string(64, '1'), otherEth, eth, "3000000000000000000", t + 3600),
+                         EvmElement(std::string(64, '2'), eth, otherEth, "500000000000000000", t + 90000)}))),
+        Route(node + "ADA/getTransactions",
+              Node(List({UtxoElement(std::string(64, 'd'), otherAda, 20000000, {{ada, 12345678}, {otherAda, 7480000}},
+                                     t + 7200),
+                         UtxoElement(std::string(64, 'e'), otherAda, 5000000, {{ada, 1000000}, {otherAda, 3800000}},
+                                     t + 93600)}))),
+        Route(node + "SOL/getTransactions",
+              Node(List({SolanaElement(std::string(43, '2') + "A", otherSol, sol, "4000000000", t + 10800),
+                         SolanaElement(std::string(43, '3') + "B", sol, otherSol, "500000000", t + 97200)}))),
+        // Prices; the token's request names it by its chain and contract, and
+        // a reply may hold only the tickers asked for.
+        Route("/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","eth","zrx","ada","xrp","sol"]}})"),
+        Route("/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur"]}})"),
+        Route("/api-live/rates/CryptoFiatValueBatch",
+              "{\"json\":[" + Price("ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498", 500) + "]}", "ERC20"),
+        Route("/api-live/rates/CryptoFiatValueBatch",
+              "{\"json\":[" + Price("BTC", 60000000) + "," + Price("ETH", 3000000) + "," + Price("ADA", 400) + ","
+                  + Price("XRP", 2000) + "," + Price("SOL", 150000) + "]}"),
+        // Fee ranges of the two chains that have them.
+        Route("/api-live/rates/feeRecommendation",
+              Node(R"([{"tag":"BTC","fees":{"min":"2","avg":"5","max":"20"}},)"
+                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}}])")),
     };
     std::string joined;
     for (const std::string& route : routes)

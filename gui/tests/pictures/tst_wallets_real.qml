@@ -31,6 +31,7 @@ Item {
 
             required property string userData
             required property var fullAmount
+            required property var fullFiat
             required property var walletType
             readonly property var currency: Globals.findCurrency(walletType)
 
@@ -54,6 +55,21 @@ Item {
                 color: "white"
                 font.pixelSize: 16
             }
+            // The wallet's worth as the fiat model computes it: amount times
+            // the service's price (thousandths of a dollar) over the
+            // currency's multiplier.
+            TSValue {
+                id: worth
+                number: row.fullFiat
+            }
+            Text {
+                objectName: "fiat"
+                x: 150
+                anchors.verticalCenter: parent.verticalCenter
+                text: worth.isValid ? "$" + worth.number64 / 1000 : "-"
+                color: "#c8cbe0"
+                font.pixelSize: 14
+            }
             Text {
                 objectName: "balance"
                 anchors.right: parent.right
@@ -76,6 +92,33 @@ Item {
             required property string userData
             required property bool viewOnly
             readonly property int deviceId: model.id
+        }
+    }
+
+    TSValue { id: feeProbe }
+
+    // The history rows per wallet type, as JSON, kept up to date.
+    property string historyCounts: ""
+    Timer {
+        interval: 50
+        running: true
+        repeat: true
+        onTriggered: {
+            const counts = {}
+            for (let i = 0; i < historySeen.count; ++i) {
+                const type = historySeen.itemAt(i).walletType
+                counts[type] = (counts[type] || 0) + 1
+            }
+            root.historyCounts = JSON.stringify(counts)
+        }
+    }
+
+    // The transactions of the selected wallets, as a history list reads them.
+    Repeater {
+        id: historySeen
+        model: TSTransactions
+        delegate: Item {
+            required property var walletType
         }
     }
 
@@ -119,28 +162,32 @@ Item {
             verify(realScene.walletsDevice > 0)
             // As the device screen does when the user picks the device.
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(function() { return list.count >= 6 }, 20000, "the wallets of the device")
+            tryVerify(function() {
+                return ["BTC", "ETH", "ZRX", "ADA", "XRP", "SOL"].every(function(t) { return rowOf(t) !== null })
+            }, 20000, "a row for each wallet of the device")
         }
 
         // One row per wallet and one for the enabled token, which carries
         // its Ethereum wallet's name, each with the balance the services
-        // answered for its address.
+        // answered for its address and its worth at the services' price.
         function test_a_balances_data() {
             return [
-                {tag: "bitcoin", ticker: "BTC", name: "Savings", balance: "1.5 BTC"},
-                {tag: "ethereum", ticker: "ETH", name: "Ether", balance: "2.5 ETH"},
-                {tag: "erc-20 token", ticker: "ZRX", name: "Ether", balance: "42 ZRX"},
-                {tag: "cardano", ticker: "ADA", name: "Stake", balance: "12.345678 ADA"},
-                {tag: "xrp", ticker: "XRP", name: "Ripple", balance: "250 XRP"},
-                {tag: "solana", ticker: "SOL", name: "Sol", balance: "3.5 SOL"},
+                {tag: "bitcoin", ticker: "BTC", name: "Savings", balance: "1.5 BTC", fiat: "$90000"},
+                {tag: "ethereum", ticker: "ETH", name: "Ether", balance: "2.5 ETH", fiat: "$7500"},
+                {tag: "erc-20 token", ticker: "ZRX", name: "Ether", balance: "42 ZRX", fiat: "$21"},
+                // 12.345678 ADA at $0.400: 4.9382712, cut to thousandths.
+                {tag: "cardano", ticker: "ADA", name: "Stake", balance: "12.345678 ADA", fiat: "$4.938"},
+                {tag: "xrp", ticker: "XRP", name: "Ripple", balance: "250 XRP", fiat: "$500"},
+                {tag: "solana", ticker: "SOL", name: "Sol", balance: "3.5 SOL", fiat: "$525"},
             ]
         }
 
         function test_a_balances(data) {
-            tryVerify(function() { return rowOf(data.ticker) !== null }, 20000, "a row in " + data.ticker)
             const row = rowOf(data.ticker)
+            verify(row !== null, "a row in " + data.ticker)
             compare(findChild(row, "name").text, data.name)
             tryCompare(findChild(row, "balance"), "text", data.balance, 20000)
+            tryCompare(findChild(row, "fiat"), "text", data.fiat, 20000)
         }
 
         // The three devices of the fixture, by the ids the library gave them.
@@ -162,6 +209,27 @@ Item {
             verify(seen !== null, "a row with id " + data.id)
             compare(seen.userData, data.name)
             compare(seen.viewOnly, data.viewOnly)
+        }
+
+        // The histories the services answered, counted per wallet type, once
+        // the wallets are selected as the history screen selects them.
+        function test_d_histories() {
+            TSTransactions.selectWallets(TSWallets)
+            // Bitcoin 3, Cardano 2, Solana 2, Ethereum 2 and its token 0X 1.
+            tryCompare(root, "historyCounts",
+                       JSON.stringify({"0": 3, "917504": 2, "1179648": 2, "16777216": 2, "587202562": 1}), 20000)
+        }
+
+        // The fee range the services answered for Bitcoin reaches its currency row.
+        function test_e_fees() {
+            const row = TSCurrencies.indexOf("type", 0)
+            verify(row >= 0)
+            tryVerify(function() {
+                feeProbe.number = TSCurrencies.dataFromRow(row, "avgFee")
+                return feeProbe.isValid && feeProbe.number64 === 5
+            }, 20000, "the average Bitcoin fee")
+            feeProbe.number = TSCurrencies.dataFromRow(row, "maxFee")
+            compare(feeProbe.number64, 20)
         }
 
         function test_b_picture() {
