@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -94,7 +94,7 @@ struct TarvoLibData::CallbackLink {
     TarvoLibData* owner = nullptr;  // under mutex
 };
 
-TarvoLibData::TarvoLibData(QApplication* application, QQmlApplicationEngine* engine, TSInfo::DebugLevelE level)
+TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level)
     : debugLevel(level), eventServer(new QLocalServer)
 {
     link = new CallbackLink;
@@ -228,7 +228,7 @@ void TarvoLibData::registerTypes()
     qml_register_types_com_quennic_tessaro_tscharts();
 }
 
-void TarvoLibData::buildBackEnd(QApplication* application, QQmlApplicationEngine* engine)
+void TarvoLibData::buildBackEnd(QApplication* application, QQmlEngine* engine)
 {
     TSLib* lib = new TSLib;
     tsLib.store(lib);

@@ -20,7 +20,7 @@
 class QApplication;
 class QLocalServer;
 class QLocalSocket;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QTimer;
 
 class TSLib;
@@ -52,7 +52,7 @@ public:
     // A second start that sends nothing for this long is dropped.
     static constexpr int kLinkWaitMs = 5000;
 
-    TarvoLibData(QApplication* application, QQmlApplicationEngine* engine, TSInfo::DebugLevelE level);
+    TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level);
     ~TarvoLibData() override;
 
     int initResult = 0;
@@ -94,7 +94,7 @@ private:
     void thisDeviceCallback(callbackMsgE message, void* data);
     void loadIconFonts();
     void registerTypes();
-    void buildBackEnd(QApplication* application, QQmlApplicationEngine* engine);
+    void buildBackEnd(QApplication* application, QQmlEngine* engine);
     void registerSingletons();
     void listen();
     void finishLink(QLocalSocket* socket);

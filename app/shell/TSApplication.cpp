@@ -139,7 +139,7 @@ qint64 clampedMinutes(qint64 minutes)
 
 }  // namespace
 
-TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlApplicationEngine* engine,
+TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlEngine* engine,
                              TSSettings* settings, TSDevices* devices, TSCurrencies* currencies,
                              TSCustomNetworks* customNetworks, QObject* root, QObject* parent)
     : QObject(parent),

@@ -45,7 +45,7 @@
 
 class QApplication;
 class QClipboard;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QTimer;
 class Downloader;
 class TSCurrencies;
@@ -73,7 +73,7 @@ public:
     // root; the engine (may be null) only takes the image providers and the
     // application only the native filter. The currency model may be null:
     // the network outcomes then go nowhere but the header.
-    TSApplication(TSLib* lib, QApplication* application, QQmlApplicationEngine* engine, TSSettings* settings,
+    TSApplication(TSLib* lib, QApplication* application, QQmlEngine* engine, TSSettings* settings,
                   TSDevices* devices, TSCurrencies* currencies, TSCustomNetworks* customNetworks, QObject* root,
                   QObject* parent = nullptr);
     ~TSApplication() override;
@@ -315,7 +315,7 @@ private:
 
     TSLib* lib_ = nullptr;
     QApplication* application_ = nullptr;
-    QQmlApplicationEngine* engine_ = nullptr;
+    QQmlEngine* engine_ = nullptr;
     TSSettings* settings_ = nullptr;
     TSDevices* devices_ = nullptr;
     TSCurrencies* currencies_ = nullptr;

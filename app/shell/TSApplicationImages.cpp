@@ -3,7 +3,7 @@
 // icons to QML.
 
 #include <QMutexLocker>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 
 #include "app/shell/Gradient.h"
 #include "app/shell/ImageProviders.h"

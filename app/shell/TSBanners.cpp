@@ -2,14 +2,14 @@
 
 #include <QJSEngine>
 #include <QMutexLocker>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/shell/ImageProviders.h"
 
-TSBanners::TSBanners(TSLib* lib, TSSettings* settings, QQmlApplicationEngine* engine, QObject* parent)
+TSBanners::TSBanners(TSLib* lib, TSSettings* settings, QQmlEngine* engine, QObject* parent)
     : TSItemModel(parent), m_lib(lib), m_timer(new QTimer(this))
 {
     m_roleNames = {

@@ -19,7 +19,7 @@
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QTimer;
 class TSLib;
 class TSSettings;
@@ -47,7 +47,7 @@ public:
         LinkRole,
     };
 
-    TSBanners(TSLib* lib, TSSettings* settings, QQmlApplicationEngine* engine, QObject* parent = nullptr);
+    TSBanners(TSLib* lib, TSSettings* settings, QQmlEngine* engine, QObject* parent = nullptr);
     ~TSBanners() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -8,7 +8,7 @@
 #include <QJSEngine>
 #include <QLocale>
 #include <QMutexLocker>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QStandardPaths>
 
 #include "app/core/TSSettings.h"
@@ -54,7 +54,7 @@ bool loadCatalogue(QTranslator& translator, const QString& path, QByteArray& byt
 const QStringList TSLanguages::kHumanTranslated = {
     QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("sl"), QStringLiteral("zh")};
 
-TSLanguages::TSLanguages(QQmlApplicationEngine* engine, TSSettings* settings)
+TSLanguages::TSLanguages(QQmlEngine* engine, TSSettings* settings)
     : TSItemModel(nullptr), m_translator(new QTranslator(this)), m_watcher(new QFileSystemWatcher(this)),
       m_engine(engine), m_settings(settings)
 {

@@ -33,7 +33,7 @@
 
 #include "app/core/TSItemModel.h"
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 class TSSettings;
 
 class TSLanguages : public TSItemModel {
@@ -67,7 +67,7 @@ public:
     // The settings store, when given, names the language to select at once
     // ("AppSettings.selectedLanguage"); without an engine the catalogue is
     // installed but nothing translates again and nothing is signalled.
-    TSLanguages(QQmlApplicationEngine* engine, TSSettings* settings);
+    TSLanguages(QQmlEngine* engine, TSSettings* settings);
     // Destroying the translator removes it from the application.
     ~TSLanguages() override;
 
@@ -126,6 +126,6 @@ private:
     // before this goes.
     QByteArray m_catalogue;
     QFileSystemWatcher* m_watcher = nullptr;
-    QQmlApplicationEngine* m_engine = nullptr;
+    QQmlEngine* m_engine = nullptr;
     TSSettings* m_settings = nullptr;
 };

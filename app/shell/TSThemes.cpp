@@ -7,7 +7,7 @@
 #include <QFileSystemWatcher>
 #include <QJSEngine>
 #include <QMetaProperty>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -31,7 +31,7 @@ QStringList ThemeFiles(const QString& folder)
 
 }  // namespace
 
-TSThemes::TSThemes(TSLib* lib, QQmlApplicationEngine* engine, QObject* parent)
+TSThemes::TSThemes(TSLib* lib, QQmlEngine* engine, QObject* parent)
     : TSItemModel(parent), m_watcher(new QFileSystemWatcher(this)), m_lib(lib)
 {
     m_roleNames = {

@@ -27,7 +27,7 @@
 #include "app/core/TSItemModel.h"
 
 class QFileSystemWatcher;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class TSLib;
 
 class TSThemes : public TSItemModel {
@@ -73,7 +73,7 @@ public:
     static constexpr qint64 kMaxThemeFileSize = 1024 * 1024;
     static constexpr int kMaxThemeDepth = 64;
 
-    TSThemes(TSLib* lib, QQmlApplicationEngine* engine, QObject* parent = nullptr);
+    TSThemes(TSLib* lib, QQmlEngine* engine, QObject* parent = nullptr);
     ~TSThemes() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,7 +1,9 @@
 // The Qt Quick Test runner of the program's QML: every tst_*.qml below this
 // folder, with the program's C++ QML types registered as the program does
 // and the back end's singletons of harness/Harness.h, on a settings store
-// and theme folder of this run's own. Any warning fails the run (below).
+// and theme folder of this run's own; scenes (tst_*_real.qml) on the real
+// back end, each in a process of its own (harness/RealBackEnd.h). Any
+// warning fails the run (below).
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 
 #include "app/shell/quick/TSQuickTypes.h"
 #include "gui/tests/harness/Harness.h"
+#include "gui/tests/harness/RealBackEnd.h"
 
 
 // Every warning or critical message fails the test function it is raised in,
@@ -127,6 +130,8 @@ public slots:
     // The harness's QML parts (import harness) sit beside the tests.
     engine->addImportPath(QStringLiteral(QUICK_TEST_SOURCE_DIR));
     harness::Install(engine);
+    // tst_*_real.qml: the composition root's back end (harness/RealBackEnd.h).
+    realscene::Install(engine);
     // Where picture tests keep their PNG files; empty: nowhere.
     // The pictures go to a folder made for them when one is asked for.
     const QString shotDir = qEnvironmentVariable("TS_SHOT_DIR");

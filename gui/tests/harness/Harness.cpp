@@ -24,6 +24,7 @@
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSThemes.h"
 #include "gui/tests/harness/Doubles.h"
+#include "gui/tests/harness/RealBackEnd.h"
 
 namespace harness {
 namespace {
@@ -91,6 +92,11 @@ public:
 
 void UseHome(const QString& home)
 {
+    // Temporary files and sockets too: a scene's composition root listens
+    // on a per-user socket name there, which runs side by side must not share.
+    const QString temporary = home + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/data")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/cache")));
@@ -98,6 +104,12 @@ void UseHome(const QString& home)
 
 void RegisterTypes()
 {
+    // A scene on the real back end: the composition root registers the
+    // program's types and singletons itself.
+    if (realscene::RunsAlone()) {
+        Offer<TestSupport>("TestSupport");
+        return;
+    }
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     // In the composition root's order; each engine's own object is served.
@@ -121,6 +133,12 @@ void Install(QQmlEngine* engine)
         object->setParent(engine);
         engine->setProperty(QByteArray("tsHarness_").append(name).constData(), QVariant::fromValue(object));
     };
+    // The engine owns neither; one factory serves every engine of the run.
+    static RecordingAccessFactory access;
+    engine->setNetworkAccessManagerFactory(&access);
+    offer("TestSupport", new TestSupport);
+    if (realscene::RunsAlone())
+        return;
     auto* settings = new TSSettings(nullptr);
     offer("TSSettings", settings);
     offer("TSDevices", new DevicesDouble);
@@ -143,10 +161,6 @@ void Install(QQmlEngine* engine)
     offer("TSLanguages", new TSLanguages(nullptr, settings));
     offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
-    offer("TestSupport", new TestSupport);
-    // The engine owns neither; one factory serves every engine of the run.
-    static RecordingAccessFactory access;
-    engine->setNetworkAccessManagerFactory(&access);
 }
 
 const char* const kLinkSchemes[] = {"https", "http", "mailto", "file", "javascript", "ftp", "data", "tessaro"};

@@ -7,6 +7,8 @@
 // Each QML engine of the runner gets a fresh set, so one test file never
 // sees another's state. The singleton TestSupport offers the tests what QML
 // cannot do itself: user theme files on disk and a look into font files.
+// A scene run alone on the real back end (RealBackEnd.h) gets TestSupport
+// only; the composition root offers the rest.
 
 #include <QObject>
 #include <QString>
@@ -18,8 +20,8 @@ class QQmlEngine;
 
 namespace harness {
 
-// Points the settings store and the user theme folder at `home` (call before
-// the first settings object exists).
+// Points the settings store, the user theme folder and the temporary folder
+// at `home` (call before the first settings object exists).
 void UseHome(const QString& home);
 // Registers the back end's types and singletons once for the process.
 void RegisterTypes();

@@ -116,6 +116,18 @@ class SharedServerTest(unittest.TestCase):
         self.assertEqual([(e["attempt"], e["status"]) for e in log],
                          [(1, 500), (2, 200), (3, 200), (1, 404)])
 
+    def test_body_contains_picks_among_routes_of_one_path(self):
+        self.server.script({"routes": [
+            {"path": "/b", "bodyContains": "\"token\"", "replies": [{"status": 200, "body": "token"}]},
+            {"path": "/b", "replies": [{"status": 200, "body": "chain"}]}]})
+        answers = [self.server.request("POST", "/b", body=body)[2]
+                   for body in (b'{"token":1}', b'{"chain":1}', b"", '{"token":"\u00e9"}'.encode())]
+        self.assertEqual(answers, [b"token", b"chain", b"chain", b"token"])
+        # Not text: the script is refused.
+        status, _ = self.server.control("POST", "/script", {"routes": [
+            {"path": "/b", "bodyContains": 1, "replies": [{"status": 200}]}]})
+        self.assertEqual(status, 400)
+
     def test_script_replaced_resets_attempts(self):
         script = {"routes": [{"path": "/a", "replies": [{"status": 503}, {"status": 201}]}]}
         self.server.script(script)

@@ -25,8 +25,10 @@ Script (JSON, from --script FILE or POST /script):
                   {"status": 200, "json": {"ok": true}}]}],
    "default": {"status": 404, "body": "no route"}}
 A route matches the method ("*" or absent: any) and the path without its
-query. Attempt n of a route gets replies[n-1]; later attempts get the last
-reply. A reply holds:
+query, and, when it has bodyContains, only a request whose body (as UTF-8)
+holds that text; the first route that matches answers. Attempt n of a route
+gets replies[n-1]; later attempts get the last reply (attempts are counted
+per method and path, whichever route answers). A reply holds:
   status (default 200), headers (object of name to text), one of body (text),
   json (any JSON value, sent compact with Content-Type application/json unless
   headers set one) or bodyBase64; delayMs (wait before answering, for client
@@ -190,6 +192,8 @@ class State:
         for r in routes:
             if not isinstance(r, dict) or not isinstance(r.get("path"), str):
                 raise ValueError("each route needs a path")
+            if not isinstance(r.get("bodyContains", ""), str):
+                raise ValueError("bodyContains must be text")
             replies = r.get("replies")
             if not isinstance(replies, list) or not replies:
                 raise ValueError("each route needs a non-empty replies list")
@@ -210,7 +214,7 @@ class State:
             self.in_flight = 0
             self.log_changed.notify_all()
 
-    def take(self, method, path):
+    def take(self, method, path, body=b""):
         """Pick the reply for this request and count the attempt; the
         request is in flight until record() is called for it.
 
@@ -221,8 +225,11 @@ class State:
             self.in_flight += 1
             self.log_changed.notify_all()
             generation = self.generation
+            text = body.decode("utf-8", errors="replace")
             for r in self.routes:
                 m = r.get("method", "*")
+                if r.get("bodyContains", "") not in text:
+                    continue
                 if r["path"] == path and (m == "*" or m.upper() == method):
                     key = (m.upper(), path)
                     n = self.attempts.get(key, 0) + 1
@@ -366,7 +373,7 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
             return
         split = urllib.parse.urlsplit(self.path)
         method = self.command.upper()
-        reply, attempt, over_cap, generation = state.take(method, split.path)
+        reply, attempt, over_cap, generation = state.take(method, split.path, body)
         entry = {
             "timeMs": round(arrival, 3),
             "listener": self.server.listener,

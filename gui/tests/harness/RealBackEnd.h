@@ -1,0 +1,81 @@
+#pragma once
+// Scenes on the real back end: a test file named tst_<name>_real.qml gets
+// the back end the composition root builds (TarvoLibData and the singletons
+// it registers, as in the program) on the library's test build, with the
+// fixture's simulated devices plugged and the local HTTPS services
+// answering. The library starts once per process (tl_Finish silences it for
+// the rest of the process), so each scene runs in a process of its own, on
+// a settings store and data folder of its own:
+//
+//   - run alone (tst_qml -input path/tst_<name>_real.qml), the runner builds
+//     the real back end for that file's engine and takes it down, library
+//     and services included, when the engine goes;
+//   - in a run over a folder, the runner loads a stand-in in place of each
+//     such file, whose one test runs the file alone in a child process and
+//     passes when that run passes. Every other file keeps the harness's
+//     doubles.
+//
+// QML reaches the fixture through the context property `realScene`
+// (RealScene below).
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace realscene {
+
+// Whether this process was given one scene file to run on the real back end.
+bool RunsAlone();
+// Run alone: builds the back end and the fixture for `engine` (before the
+// test file is read), owned by the engine. Otherwise: the stand-in for the
+// scene files the engine meets.
+void Install(QQmlEngine* engine);
+
+class Fixture;
+
+// The context property `realScene`.
+class RealScene : public QObject {
+    Q_OBJECT
+    // The ids the library gave the fixture's devices; 0 when absent.
+    Q_PROPERTY(int walletsDevice READ walletsDevice CONSTANT)
+    Q_PROPERTY(int lockedDevice READ lockedDevice CONSTANT)
+    Q_PROPERTY(int viewOnlyDevice READ viewOnlyDevice CONSTANT)
+    // Empty when the fixture stands whole; otherwise what is missing.
+    Q_PROPERTY(QString problem READ problem CONSTANT)
+    // The scene file a stand-in runs, as a test name ("tst_wallets_real").
+    Q_PROPERTY(QString sceneName READ sceneName NOTIFY sceneChanged)
+
+public:
+    explicit RealScene(QObject* parent = nullptr);
+    ~RealScene() override;
+
+    int walletsDevice() const;
+    int lockedDevice() const;
+    int viewOnlyDevice() const;
+    QString problem() const { return problem_; }
+    QString sceneName() const;
+
+    // Stand-in only: runs the scene file in a child process of this runner
+    // and answers its exit code (the number of failed tests; -1 when it did
+    // not end by itself).
+    Q_INVOKABLE int runAlone();
+
+    // From any thread.
+    void setScene(const QUrl& file);
+    void setFixture(std::unique_ptr<Fixture> fixture);
+    void setProblem(const QString& problem);
+
+signals:
+    void sceneChanged();
+
+private:
+    QUrl scene_;
+    QString problem_;
+    std::unique_ptr<Fixture> fixture_;
+};
+
+}  // namespace realscene
