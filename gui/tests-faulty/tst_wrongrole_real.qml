@@ -5,9 +5,8 @@ import com.quennic.tessaro 1.0
 // A faulty copy of pictures/tst_wallets_real.qml that must fail: its
 // wallet delegate asks the real wallet model for a role it does not have
 // ("walletName" where the model names it "userData"), as a screen written
-// against a double's made-up roles would. Kept out of the runner's folder
-// run (its name does not start with "tst_"); a check that expects failures
-// runs it alone: tst_qml -input gui/tests/faulty/wrong_role_real.qml
+// against a double's made-up roles would; the warning that follows fails it
+// (check.sh).
 Item {
     id: root
     width: 520
