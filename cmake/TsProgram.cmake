@@ -1,14 +1,7 @@
-# Precompiled headers for the program's Qt Test programs. Qt's headers take
-# most of a test program's compile time; each folder's tests share one
-# precompiled header per library they run against (see ts_program_tests).
-# Clang only: g++ builds (the ThreadSanitizer run) build few of the program's
-# tests, where the large g++ header files would not pay.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(ts_pch_default ON)
-else()
-  set(ts_pch_default OFF)
-endif()
-option(TS_PCH "Precompiled headers for the program's tests" ${ts_pch_default})
+# Precompiled headers for the program's Qt Test programs (TS_PCH, see
+# cmake/TsTesting.cmake). Qt's headers take most of a test program's compile
+# time; each folder's tests share one precompiled header per library they
+# run against (see ts_program_tests).
 
 # What nearly every program test includes: Qt Test and Qt Core whole, the
 # gateway to the library and the test support of app/testing.
