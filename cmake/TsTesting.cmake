@@ -1,6 +1,3 @@
-# ts_add_gtest(<name> SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable run as one CTest test; the working directory is the
-# test's own source folder so that fixtures are read from tests/data.
 # Precompiled headers for the test programs: the test framework's and the
 # standard library's headers took a third or more of each test's compile
 # time, the headers of the code under test much of the rest. Clang only: the
@@ -69,8 +66,10 @@ function(ts_gtest_pch holder)
   target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
 endfunction()
 
-# PCH_FROM names a ts_gtest_pch holder whose precompiled header the test
-# reuses.
+# ts_add_gtest(<name> SOURCES ... LIBS ... [LABELS ...] [PCH_FROM <holder>])
+# One GoogleTest executable run as one CTest test; the working directory is the
+# test's own source folder so that fixtures are read from tests/data. PCH_FROM
+# names a ts_gtest_pch holder whose precompiled header the test reuses.
 function(ts_add_gtest name)
   if(NOT TS_BUILD_TESTS)
     return()
