@@ -1,11 +1,14 @@
-# ts_area(<name> [DEPS <area>...] [LIBS <target>...] [TEST_LIBS ...] [LABELS ...])
+# ts_area(<name> [DEPS <area>...] [LIBS <target>...] [TEST_LIBS ...] [LABELS ...]
+#         [TEST_PCH <header>...])
 #
 # One folder of the foundation or of the library: its sources form the object
 # library ts_<name>; each tests/*_test.cpp beside it becomes one test that links
 # this area and the areas it depends on (object files do not travel through
-# dependencies, so the whole chain is linked explicitly).
+# dependencies, so the whole chain is linked explicitly). The tests share one
+# precompiled header (TS_PCH): the test framework's and TEST_PCH, headers
+# that most of the area's tests include.
 function(ts_area name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS;TEST_LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS;TEST_LIBS;LABELS;TEST_PCH" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(NOT sources)
     # A folder whose code has not arrived yet still gives a target.
@@ -25,6 +28,11 @@ function(ts_area name)
   set_property(GLOBAL PROPERTY TS_AREA_CHAIN_${name} ${chain})
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  set(pch)
+  if(tests AND TS_BUILD_TESTS AND TS_PCH)
+    set(pch ts_pch_area_${name})
+    ts_gtest_pch(${pch} LIBS ${chain} ${ARG_LIBS} ${ARG_TEST_LIBS} HEADERS ${TS_GTEST_PCH} ${ARG_TEST_PCH})
+  endif()
   foreach(test IN LISTS tests)
     get_filename_component(stem ${test} NAME_WE)
     set(labels ${ARG_LABELS})
@@ -33,7 +41,7 @@ function(ts_area name)
       list(APPEND labels threads)
     endif()
     ts_add_gtest(${stem} SOURCES ${test} LIBS ${chain} ${ARG_LIBS} ${ARG_TEST_LIBS}
-                 LABELS ${labels})
+                 LABELS ${labels} PCH_FROM ${pch})
     if(TS_BUILD_TESTS)
       set_tests_properties(${stem} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     endif()

@@ -1,14 +1,7 @@
-# Precompiled headers for the program's Qt Test programs. Qt's headers take
-# most of a test program's compile time; each folder's tests share one
-# precompiled header per library they run against (see ts_program_tests).
-# Clang only: g++ builds (the ThreadSanitizer run) build few of the program's
-# tests, where the large g++ header files would not pay.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(ts_pch_default ON)
-else()
-  set(ts_pch_default OFF)
-endif()
-option(TS_PCH "Precompiled headers for the program's tests" ${ts_pch_default})
+# Precompiled headers for the program's Qt Test programs (TS_PCH, see
+# cmake/TsTesting.cmake). Qt's headers take most of a test program's compile
+# time; each folder's tests share one precompiled header per library they
+# run against (see ts_program_tests).
 
 # What nearly every program test includes: Qt Test and Qt Core whole, the
 # gateway to the library and the test support of app/testing.
@@ -17,6 +10,19 @@ set(TS_PROGRAM_TEST_PCH <QtTest> <QSignalSpy> <QAbstractItemModelTester> <QJsonA
   ${PROJECT_SOURCE_DIR}/app/core/TSLib.h ${PROJECT_SOURCE_DIR}/app/core/MetaTypes.h
   ${PROJECT_SOURCE_DIR}/app/testing/LibraryEnvironment.h ${PROJECT_SOURCE_DIR}/app/testing/QueuedSpy.h
   ${PROJECT_SOURCE_DIR}/app/testing/WorkerWaits.h)
+
+# ts_link_qml_imports(<target>)
+#
+# Links the libraries whose QML modules "import QtQml" brings along
+# (QtQml.Models, QtQml.WorkerScript): their types are registered as the
+# libraries load, so they must be loaded although nothing calls them. g++'s
+# default linker drops a library nothing calls (--as-needed) where lld keeps
+# it, so the target keeps every library it names.
+function(ts_link_qml_imports target)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS QmlModels QmlWorkerScript)
+  target_link_libraries(${target} PRIVATE Qt6::QmlModels Qt6::QmlWorkerScript)
+  target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+endfunction()
 
 # ts_test_pch(<holder> LIBS ... HEADERS ...)
 #
@@ -93,6 +99,9 @@ function(ts_program_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tessaro_testenv_${ARG_LIBRARY} Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Fixtures of other folders are found from the source tree, wherever the
+  # build folder is.
+  target_compile_definitions(${name} PRIVATE TS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE -O0)
   if(ARG_PCH_FROM)
     target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})

@@ -1,6 +1,20 @@
-# ts_add_gtest(<name> SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable run as one CTest test; the working directory is the
-# test's own source folder so that fixtures are read from tests/data.
+# Precompiled headers for the test programs: the test framework's and the
+# standard library's headers took a third or more of each test's compile
+# time, the headers of the code under test much of the rest. Clang only: the
+# g++ build (the ThreadSanitizer run) builds few tests, where g++'s large
+# precompiled headers would not pay (cmake/TsProgram.cmake does the same for
+# the program's tests).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ts_pch_default ON)
+else()
+  set(ts_pch_default OFF)
+endif()
+option(TS_PCH "Precompiled headers for the test programs" ${ts_pch_default})
+
+# What nearly every GoogleTest program includes.
+set(TS_GTEST_PCH <gtest/gtest.h> <algorithm> <chrono> <condition_variable> <cstdint> <cstring> <fstream>
+  <functional> <map> <memory> <mutex> <set> <sstream> <string> <thread> <unordered_map> <vector>)
+
 if(TS_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -12,18 +26,62 @@ if(TS_BUILD_TESTS)
   add_custom_target(threads_tests)
 endif()
 
+# Compile options of a test program (or of the precompiled header it reuses,
+# which must match them). The test code itself is not worth optimising:
+# under the sanitizers the optimiser takes most of a test file's compile
+# time, and the code under test keeps the build's own level. Only the fuzz
+# targets use coverage instrumentation: the test programs' own code goes
+# without it.
+function(ts_test_compile_options target)
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options)
+    list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+  endif()
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# ts_gtest_pch(<holder> LIBS ... HEADERS ...)
+#
+# The target that builds one precompiled header for the GoogleTest programs
+# that reuse it (ts_add_gtest's PCH_FROM). Clang takes a precompiled header
+# only where the options that shape the code are the same (optimisation,
+# sanitizers, position-independent executable), so the holder is compiled
+# as the tests are and linked to the same libraries. It is an object library,
+# built but never linked.
+function(ts_gtest_pch holder)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own object.\n")
+  add_library(${holder} OBJECT ${source})
+  target_link_libraries(${holder} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${holder} PRIVATE ${PROJECT_SOURCE_DIR})
+  ts_test_compile_options(${holder})
+  # Executables are position-independent executables, not libraries.
+  set_target_properties(${holder} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${holder} PRIVATE -fPIE)
+  # The header files' times are left out, so that the compiler cache can hand
+  # the precompiled header to a fresh clone whose files are newer.
+  target_compile_options(${holder} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# ts_add_gtest(<name> SOURCES ... LIBS ... [LABELS ...] [PCH_FROM <holder>])
+# One GoogleTest executable run as one CTest test; the working directory is the
+# test's own source folder so that fixtures are read from tests/data. PCH_FROM
+# names a ts_gtest_pch holder whose precompiled header the test reuses.
 function(ts_add_gtest name)
   if(NOT TS_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FROM" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  # The test code itself is not worth optimising: under the sanitizers the
-  # optimiser takes most of a test file's compile time, and the code under
-  # test keeps the build's own level.
-  target_compile_options(${name} PRIVATE -O0)
+  ts_test_compile_options(${name})
+  if(ARG_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
+  endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

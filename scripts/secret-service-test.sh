@@ -5,14 +5,15 @@
 # made for this run alone. The caller's own session bus and keyring are never
 # seen, so it works headless, as root, on a machine with no keyring at all.
 # Exits 77 (ctest's skip) when the tools are missing or the daemon cannot be
-# started; the test program itself runs only inside such a session.
+# started, and fails then under CI=true; the test program itself runs only
+# inside such a session.
 set -euo pipefail
+source "$(dirname "$0")/skip.sh"
 
 if [[ "${TS_SECRET_SERVICE_SESSION:-}" != "starting" ]]; then
   for tool in dbus-run-session dbus-send gdbus gnome-keyring-daemon; do
     if ! command -v "$tool" > /dev/null; then
-      echo "$tool not found: skipped (no private Secret Service can be started)"
-      exit 77
+      ts_skip "$tool not found (no private Secret Service can be started)"
     fi
   done
   home=$(mktemp -d)
@@ -32,15 +33,13 @@ fi
 
 # Inside the private session.
 if ! started=$(printf %s tessaro-test | gnome-keyring-daemon --unlock --components=secrets 2>&1); then
-  echo "gnome-keyring-daemon did not start: skipped ($started)"
-  exit 77
+  ts_skip "gnome-keyring-daemon did not start ($started)"
 fi
 # The daemon takes the Secret Service's name on the bus after it has gone to
 # the background; the test must not start before, or its first call would
 # have the bus start a second, locked daemon.
 if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
-  echo "gnome-keyring-daemon started but offers no Secret Service: skipped"
-  exit 77
+  ts_skip "gnome-keyring-daemon started but offers no Secret Service"
 fi
 daemon=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
   org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets \

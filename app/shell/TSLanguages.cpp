@@ -1,6 +1,7 @@
 #include "app/shell/TSLanguages.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +48,22 @@ bool loadCatalogue(QTranslator& translator, const QString& path, QByteArray& byt
     const bool loaded = translator.load(reinterpret_cast<const uchar*>(read.constData()), int(read.size()));
     bytes = read;
     return loaded && !translator.isEmpty();
+}
+
+// A row is read again only when its file's bytes changed. A file's time
+// cannot tell: two writes within one tick of the file system's clock leave
+// the same modification time, and the second would go unseen.
+QByteArray Digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray FileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Digest(file.readAll());
 }
 
 } // namespace
@@ -187,7 +204,7 @@ TSLanguages::languageInfo TSLanguages::parseLanguageFile(const QFileInfo& info, 
     record.name = locale.nativeLanguageName();
     record.locale = code;
     record.path = info.filePath();
-    record.lastModified = info.lastModified();
+    record.digest = Digest(bytes);
     record.internal = internal;
     record.autoTranslated = !kHumanTranslated.contains(code);
 
@@ -248,7 +265,7 @@ void TSLanguages::onDirectoryChanged(QString folderPath)
         const QFileInfo info = files.fileInfo();
         found.append(info.filePath());
         const int known = translationIdxByFile(info.filePath());
-        if (known >= 0 && info.lastModified() == m_languages.at(known).lastModified)
+        if (known >= 0 && FileDigest(info.filePath()) == m_languages.at(known).digest)
             continue;
         const languageInfo record = parseLanguageFile(info, false);
         // A file still being written reads as no catalogue; its next change
@@ -300,7 +317,7 @@ void TSLanguages::onFileChanged(QString folderPath)
     // A file replaced by a new one (saved through a rename) is no longer
     // watched under its path; it is watched again from here on.
     watchFile(path);
-    if (row < 0 || info.lastModified() == m_languages.at(row).lastModified)
+    if (row < 0 || FileDigest(path) == m_languages.at(row).digest)
         return;
     const languageInfo record = parseLanguageFile(info, false);
     if (record.name.isEmpty())

@@ -1,6 +1,7 @@
 #include "app/shell/TSThemes.h"
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,23 @@ QStringList ThemeFiles(const QString& folder)
     // of two files with one identifier keeps it on every machine.
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// What a theme file holds, as far as a theme is read.
+QByteArray ThemeFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(TSThemes::kMaxThemeFileSize + 1);
+}
+
+// A row is read again only when its file's bytes changed. A file's time
+// cannot tell: two writes within one tick of the file system's clock leave
+// the same modification time, and the second would go unseen.
+QByteArray Digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 }  // namespace
@@ -147,12 +165,9 @@ TSThemes::themeInfo TSThemes::readTheme(const QString& path)
 {
     themeInfo theme;
     theme.path = path;
-    theme.lastModified = QFileInfo(path).lastModified();
 
-    QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(kMaxThemeFileSize + 1);
+    const QByteArray bytes = ThemeFileBytes(path);
+    theme.digest = Digest(bytes);
     theme.content = readThemeContent(bytes, &theme.error, &theme.errorInfo);
     if (theme.content.isEmpty())
         return theme;
@@ -357,7 +372,7 @@ void TSThemes::onDirectoryChanged(const QString& folderPath)
     const QStringList files = ThemeFiles(folderPath);
     for (const QString& path : files) {
         const int row = themeIdxByFile(path);
-        if (row >= 0 && QFileInfo(path).lastModified() == m_themes.at(row).lastModified)
+        if (row >= 0 && Digest(ThemeFileBytes(path)) == m_themes.at(row).digest)
             continue;
         readUserFile(path, row);
     }
@@ -377,7 +392,7 @@ void TSThemes::onFileChanged(const QString& folderPath)
     const int row = themeIdxByFile(folderPath);
     const QFileInfo file(folderPath);
     if (file.exists()) {
-        if (row < 0 || file.lastModified() == m_themes.at(row).lastModified)
+        if (row < 0 || Digest(ThemeFileBytes(folderPath)) == m_themes.at(row).digest)
             return;
         readUserFile(folderPath, row);
         return;

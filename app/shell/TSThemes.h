@@ -48,7 +48,7 @@ public:
         bool internal = true;
         TSInfo::ThemeErrorE error = TSInfo::THE_NoError;
         QString errorInfo;
-        QDateTime lastModified;
+        QByteArray digest;  // of the file's bytes when it was read
         QVariantMap eventInfo;
     };
 

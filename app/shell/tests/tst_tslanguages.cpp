@@ -62,17 +62,17 @@ QString safeByDefault()
 }
 
 // Writes `bytes` to the user file `name` in place (as lrelease writes its
-// output) with a modification time of its own, later than any before, since
-// two writes close together may otherwise share one.
-void writeUserFile(const QString& name, const QByteArray& bytes)
+// output). With a time, the file is given that modification time, as a
+// second write within one tick of the file system's clock has.
+void writeUserFile(const QString& name, const QByteArray& bytes, const QDateTime& modified = {})
 {
-    static int stamp = 0;
     QDir().mkpath(userFolder());
     QFile file(userFile(name));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
     QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++stamp), QFileDevice::FileModificationTime));
+    if (modified.isValid())
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
 QByteArray read(const QString& path)
@@ -443,6 +443,23 @@ private slots:
         QTRY_COMPARE(languages.translationIdxByFile(de), -1);
         QCOMPARE(languages.rowCount(), 7);
         QCOMPARE(languages.indexOf(QStringLiteral("locale"), QStringLiteral("de")), -1);
+    }
+
+    // The catalogue in use rewritten within one tick of the file system's
+    // clock keeps its modification time: the new one is installed all the
+    // same.
+    void rewriteOfTheSameTime()
+    {
+        const QDateTime at = QDateTime::currentDateTime().addSecs(-50000);
+        const QString de = userFile("Tessaro_de.qm");
+        writeUserFile("Tessaro_de.qm", read(fixture("Tessaro_de.qm")), at);
+        TSLanguages languages(nullptr, nullptr);
+        languages.selectLanguage(de);
+        QCOMPARE(safeByDefault(), QStringLiteral("sicher (Benutzerkatalog)"));
+
+        writeUserFile("Tessaro_de.qm", read(fixture("changed/Tessaro_de.qm")), at);
+        QCOMPARE(QFileInfo(de).lastModified(), at);
+        QTRY_COMPARE(safeByDefault(), QStringLiteral("sicher (geänderter Benutzerkatalog)"));
     }
 
     // A user catalogue caught half-written (or spoilt) keeps its row as it

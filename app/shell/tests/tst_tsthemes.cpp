@@ -155,22 +155,35 @@ QString UserFolder()
     return TSThemes::userThemesFolder();
 }
 
-// Writes a user theme file whole, with a modification time of its own (two
-// writes within one clock tick still read as a change): made beside the
-// folder and renamed into it, so the watcher sees one finished file.
-void WriteTheme(const QString& name, const QByteArray& bytes)
+// Writes a user theme file whole: made beside the folder and renamed into
+// it, so the watcher sees one finished file. With a time, the file is given
+// that modification time, as a second write within one tick of the file
+// system's clock has.
+void WriteTheme(const QString& name, const QByteArray& bytes, const QDateTime& modified = {})
 {
-    static QDateTime stamp = QDateTime::currentDateTime().addSecs(-100000);
-    stamp = stamp.addSecs(1);
     const QString path = UserFolder() + QLatin1Char('/') + name;
     const QString scratch = UserFolder() + QStringLiteral(".scratch");
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(scratch);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    // The time goes on after the bytes, which a later flush would stamp anew.
+    QVERIFY(file.flush());
+    if (modified.isValid())
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
     QCOMPARE(std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+// Rewrites a user theme file in place, keeping the modification time given.
+void RewriteThemeInPlace(const QString& name, const QByteArray& bytes, const QDateTime& modified)
+{
+    QFile file(UserFolder() + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
 }
 
 QString UserPath(const QString& name)
@@ -642,6 +655,60 @@ private slots:
         QCOMPARE(rowOf(themes, UserPath("child.json")), -1);
         QCOMPARE(modified.count(), 0);
         QCOMPARE(themes.indexOfKey("parent"), 3);
+    }
+
+    // A file rewritten within one tick of the file system's clock keeps its
+    // modification time; the new content is read all the same, whether the
+    // file was replaced by a rename (the folder's change) or written in
+    // place (the file's own), and a second notice of the same content
+    // changes nothing.
+    void followsARewriteOfTheSameTime_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replaced by a rename") << false;
+        QTest::newRow("written in place") << true;
+    }
+
+    void followsARewriteOfTheSameTime()
+    {
+        QFETCH(bool, inPlace);
+        auto watched = makeThemes();
+        TSThemes& themes = *watched->model;
+        StyleObject style;
+        themes.setStyleObject(&style);
+        QSignalSpy inserted(&themes, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&themes, &QAbstractItemModel::dataChanged);
+        QSignalSpy modified(&themes, &TSThemes::currentThemeModified);
+        const QDateTime at = QDateTime::currentDateTime().addSecs(-50000);
+
+        WriteTheme("same.json", "{\"themeId\":\"same\",\"themeBaseId\":\"light\",\"style\":{\"bg\":\"#010203\"}}", at);
+        QVERIFY(inserted.wait(10000));
+        const int row = rowOf(themes, UserPath("same.json"));
+        QVERIFY(row >= 3);
+        QVERIFY(themes.selectKey("same"));
+        QCOMPARE(QFileInfo(UserPath("same.json")).lastModified(), at);
+
+        const QByteArray second = "{\"themeId\":\"same\",\"themeBaseId\":\"light\",\"style\":{\"bg\":\"#040506\"}}";
+        if (inPlace)
+            RewriteThemeInPlace("same.json", second, at);
+        else
+            WriteTheme("same.json", second, at);
+        QCOMPARE(QFileInfo(UserPath("same.json")).lastModified(), at);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ColorOf(watched->at(row, TSThemes::ContentRole).toMap()["style"].toMap()["bg"]), QColor("#040506"), 10000);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(themes.rowCount(), 4);
+
+        // Another file's arrival is a change of the folder: the unchanged
+        // file is not reported again.
+        changed.clear();
+        modified.clear();
+        inserted.clear();
+        WriteTheme("other.json", R"({"themeId":"other","themeBaseId":"dark"})", at);
+        QVERIFY(inserted.wait(10000));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(modified.count(), 0);
     }
 
     // The decoration pictures reach QML through the "events" provider on

@@ -33,7 +33,7 @@ using apptest::request;
 // One line of the library's Tron transaction fixtures.
 QHash<QString, QString> TronCase(const QString& name)
 {
-    QFile file(QFINDTESTDATA("../../../devicelib/currency/tests/data/tron_transactions.txt"));
+    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/tron_transactions.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     while (!file.atEnd()) {
@@ -52,7 +52,7 @@ QHash<QString, QString> TronCase(const QString& name)
 // A transaction of the library's Solana vectors.
 QByteArray SolanaTransaction(const QString& name)
 {
-    QFile file(QFINDTESTDATA("../../../devicelib/currency/tests/data/solana_vectors.txt"));
+    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/solana_vectors.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QString prefix = QStringLiteral("tx ") + name + QLatin1Char(' ');

@@ -33,7 +33,7 @@ const QString& kDotAddress = apptest::wallets::kDotAddress;
 // One "key" or "tx" line of the Solana currency fixtures.
 QString FixtureField(const QString& kind, const QString& name)
 {
-    QFile file(QFINDTESTDATA(QStringLiteral("../../../devicelib/currency/tests/data/solana_vectors.txt")));
+    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/solana_vectors.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     while (!file.atEnd()) {

@@ -32,7 +32,7 @@ const QString kUsdt = QStringLiteral("TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t");
 
 // One line of tron_transactions.txt: blank-separated key=value fields.
 QHash<QString, QString> Case(const QString& name,
-                             const QString& path = QStringLiteral("../../../devicelib/currency/tests/data/"
+                             const QString& path = QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/"
                                                                   "tron_transactions.txt"))
 {
     QFile file(QFINDTESTDATA(path));
@@ -252,7 +252,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, callFunction);
-        const QHash<QString, QString> fixture = Case(name, QStringLiteral("tests/data/tron_transfer_from.txt"));
+        const QHash<QString, QString> fixture =
+            Case(name, QStringLiteral(TS_SOURCE_DIR "/app/walletconnect/tests/data/tron_transfer_from.txt"));
         QVERIFY(!fixture.isEmpty());
         QVERIFY(ScriptSearch(Token("USDT", 6, 1)));
         auto p = Protocol();
