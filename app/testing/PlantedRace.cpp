@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace apptest {
@@ -28,6 +29,8 @@ public slots:
     void onBalanceChanged() { read.store(balance, std::memory_order_relaxed); }
 };
 
+bool PlayOnce();
+
 }  // namespace
 
 bool PlantedRaceAsked()
@@ -35,31 +38,48 @@ bool PlantedRaceAsked()
     return qEnvironmentVariableIsSet("TS_PLANTED_RACE");
 }
 
-bool RunPlantedRace()
+namespace {
+
+// One round of the race, on a model of its own.
+bool PlayOnce()
 {
-    RacedModel model;
+    auto model = std::make_unique<RacedModel>();
     // Queued: emitted on the worker, received on this thread.
-    QObject::connect(&model, &RacedModel::balanceChanged, &model, &RacedModel::onBalanceChanged);
+    QObject::connect(model.get(), &RacedModel::balanceChanged, model.get(), &RacedModel::onBalanceChanged);
     std::atomic<bool> givenUp{false};
-    std::thread worker([&model, &givenUp] {
-        model.balance = 1;
-        emit model.balanceChanged();
+    std::thread worker([m = model.get(), &givenUp] {
+        m->balance = 1;
+        emit m->balanceChanged();
         // Written again after the slot has read it, with nothing between the
         // two that the sanitizer takes for an ordering (the waits are
         // relaxed): the write is reported however late the slot comes, and
         // nothing this thread does on its way out (Qt's cleanup of the thread
         // wakes the interface thread's event loop) can order them first.
-        while (model.read.load(std::memory_order_relaxed) < 0 && !givenUp.load(std::memory_order_relaxed))
+        while (m->read.load(std::memory_order_relaxed) < 0 && !givenUp.load(std::memory_order_relaxed))
             std::this_thread::yield();
-        model.balance = 2;
-        model.written.store(true, std::memory_order_relaxed);
+        m->balance = 2;
+        m->written.store(true, std::memory_order_relaxed);
     });
     const bool done = QTest::qWaitFor(
-        [&] { return model.read.load(std::memory_order_relaxed) >= 0 && model.written.load(std::memory_order_relaxed); },
+        [&] { return model->read.load(std::memory_order_relaxed) >= 0 && model->written.load(std::memory_order_relaxed); },
         20000);
     givenUp.store(true, std::memory_order_relaxed);
     worker.join();
     return done;
+}
+
+}  // namespace
+
+bool RunPlantedRace()
+{
+    // Now and then Qt's and GLib's own hand-offs, which the sanitizer sees
+    // only in part, happen to order one round's accesses; a few rounds on
+    // fresh models make a report all but certain, and the first one found
+    // stops the program.
+    for (int round = 0; round < 8; ++round)
+        if (!PlayOnce())
+            return false;
+    return true;
 }
 
 }  // namespace apptest

@@ -13,9 +13,9 @@ namespace apptest {
 // Whether this run asked for the race (TS_PLANTED_RACE set).
 bool PlantedRaceAsked();
 
-// Plays the race once. True when the slot has read the field and the worker
-// has written it again; a sanitizer that sees the race has stopped the
-// program before then.
+// Plays the race a few rounds. True when in each the slot has read the field
+// and the worker has written it again; a sanitizer that sees the race has
+// stopped the program before then.
 bool RunPlantedRace();
 
 }  // namespace apptest
