@@ -147,9 +147,11 @@ endfunction()
 # event delivery hides every race of a slot; race_top cannot name the Qt
 # function, since the interceptor is the top frame; called_from_lib skips
 # that library's interceptors whole, locks included, and then reports Qt's
-# own hand-offs as races. A test may still keep a suppression file beside it
-# (tst_<name>.tsan) for Qt's own code compiled into it from Qt's headers,
-# each entry exact (race_top) and with its reason.
+# own hand-offs as races. Qt's own code compiled into ours from Qt's headers
+# is instrumented, though: the one hand-off of that kind the tests meet, a
+# queued lambda's captures, is named in app/testing/qt-handoffs.tsan, with
+# its reason; a test may keep its own file beside it (tst_<name>.tsan) in
+# its place, which then repeats that entry.
 set(TS_PROGRAM_TSAN_OPTIONS halt_on_error=1:ignore_noninstrumented_modules=1)
 
 function(ts_program_tests folder)
@@ -196,6 +198,8 @@ function(ts_program_tests folder)
       set(tsan_options "TSAN_OPTIONS=${TS_PROGRAM_TSAN_OPTIONS}")
       if(EXISTS ${folder}/${stem}.tsan)
         string(APPEND tsan_options ":suppressions=${folder}/${stem}.tsan")
+      else()
+        string(APPEND tsan_options ":suppressions=${PROJECT_SOURCE_DIR}/app/testing/qt-handoffs.tsan")
       endif()
       set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT ${tsan_options})
       # The same options must let a race of the program's own code through:
