@@ -98,6 +98,8 @@ function(ts_program_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tessaro_testenv_${ARG_LIBRARY} Qt6::Test)
+  # Tests that load QML ("import QtQml") find the same modules as the program.
+  ts_link_qml_imports(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # Fixtures of other folders are found from the source tree, wherever the
   # build folder is.
