@@ -105,8 +105,24 @@ Item {
             mouseMove(root, root.width - 2, root.height - 2)
         }
 
+        // Whether the spinner draws in the label's colour somewhere in its
+        // square.
+        function spinnerInked(image) {
+            const spinner = findChild(busy, "control")
+            for (let y = 0; y < spinner.height; y += 2)
+                for (let x = 0; x < spinner.width; x += 2) {
+                    const p = spinner.mapToItem(root, x, y)
+                    if (near(image, Math.round(p.x), Math.round(p.y), busy.color))
+                        return true
+                }
+            return false
+        }
+
         function test_a_atRest() {
             waitForRendering(root)
+            // The spinner fades in and turns: on a loaded machine a first
+            // frame may come before it has any ink.
+            tryVerify(function() { return spinnerInked(grabImage(root)) }, 5000, "no spinner drawn")
             const image = grabImage(root)
             keep(image, "buttons-at-rest")
             const page = Colors.portfolioBG
@@ -126,15 +142,6 @@ Item {
             const f = findChild(filled, "tsbutton")
             const below = f.mapToItem(root, f.width / 2, f.height + 2)
             probe(image, below.x, below.y, page)
-            // The spinner draws in the label's colour somewhere in its square.
-            const spinner = findChild(busy, "control")
-            let inked = false
-            for (let y = 0; y < spinner.height && !inked; y += 2)
-                for (let x = 0; x < spinner.width && !inked; x += 2) {
-                    const p = spinner.mapToItem(root, x, y)
-                    inked = near(image, Math.round(p.x), Math.round(p.y), busy.color)
-                }
-            verify(inked, "no spinner drawn")
         }
 
         function test_b_hovered() {
