@@ -1,14 +1,15 @@
 # ts_area(<name> [DEPS <area>...] [LIBS <target>...] [TEST_LIBS ...] [LABELS ...]
-#         [TEST_PCH <header>...])
+#         [TEST_PCH <header>...] [NO_FUZZ_COVERAGE])
 #
 # One folder of the foundation or of the library: its sources form the object
 # library ts_<name>; each tests/*_test.cpp beside it becomes one test that links
 # this area and the areas it depends on (object files do not travel through
 # dependencies, so the whole chain is linked explicitly). The tests share one
 # precompiled header (TS_PCH): the test framework's and TEST_PCH, headers
-# that most of the area's tests include.
+# that most of the area's tests include. NO_FUZZ_COVERAGE leaves the area's
+# code without coverage instrumentation (ts_without_fuzz_coverage).
 function(ts_area name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS;TEST_LIBS;LABELS;TEST_PCH" ${ARGN})
+  cmake_parse_arguments(ARG "NO_FUZZ_COVERAGE" "" "DEPS;LIBS;TEST_LIBS;LABELS;TEST_PCH" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(NOT sources)
     # A folder whose code has not arrived yet still gives a target.
@@ -17,6 +18,9 @@ function(ts_area name)
   endif()
   add_library(ts_${name} OBJECT ${sources})
   target_include_directories(ts_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_NO_FUZZ_COVERAGE)
+    ts_without_fuzz_coverage(ts_${name})
+  endif()
   set(chain ts_${name})
   foreach(dep IN LISTS ARG_DEPS)
     target_link_libraries(ts_${name} PUBLIC ts_${dep})

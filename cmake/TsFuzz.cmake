@@ -17,3 +17,16 @@ function(ts_add_fuzzer name)
   add_dependencies(fuzzers ${name})
   file(APPEND ${PROJECT_BINARY_DIR}/fuzzers.txt "${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}\n")
 endfunction()
+
+# ts_without_fuzz_coverage(<target>)
+#
+# Compiles the target without the coverage instrumentation that a TS_FUZZ
+# build gives every object: for code no fuzz target needs to be guided
+# through, where the instrumentation only slows the tests down.
+function(ts_without_fuzz_coverage target)
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options)
+    list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+  endif()
+endfunction()

@@ -33,11 +33,7 @@ endif()
 # targets use coverage instrumentation: the test programs' own code goes
 # without it.
 function(ts_test_compile_options target)
-  get_target_property(options ${target} COMPILE_OPTIONS)
-  if(options)
-    list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
-    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
-  endif()
+  ts_without_fuzz_coverage(${target})
   target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
