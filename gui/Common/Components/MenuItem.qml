@@ -1,0 +1,189 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// One entry of the left navigation: a tinted icon, the title beside it while
+// the panel is expanded, a thin hover bar on the right edge with a tooltip
+// beside it, and a rounded highlight while the entry stands for the view in
+// the centre. A click only reports itself; the highlight follows
+// Globals.activeView (through `uid`) and the settings menu's deselect
+// broadcast, so the panel never has to clear its other entries by hand.
+//
+// While `animated` is true the icon cycles through `animatedIcons` (the
+// network status entry's refresh signal); when it turns false the cycle in
+// progress is played out, so the picture always ends on the last frame
+// before the plain icon returns.
+Item {
+    id: root
+
+    property string title: ""
+    property string icon: ""
+    property var animatedIcons: []
+    property string toolTip: title
+    property string uid: ""
+    property color textColor: Colors.menuTextWhite
+    property bool isActive: false
+    property string randID: ""
+    property bool showText: false
+    property bool hoverVisible: true
+    property int iconWidth: 24
+    property int iconHeight: 24
+    property bool animated: false
+    property bool forceTooltipShow: false
+    property int imageNum: 1
+
+    signal clicked()
+
+    // Only tells this instance's deselect broadcasts from another's; it is
+    // no secret, so Math.random is enough.
+    function randomId(length) {
+        const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+        let id = ""
+        for (let i = 0; i < length; ++i)
+            id += alphabet.charAt(Math.floor(Math.random() * alphabet.length))
+        return id
+    }
+
+    width: parent ? parent.width : 0
+    height: 51
+
+    Component.onCompleted: randID = randomId(15)
+
+    Rectangle {
+        objectName: "highlight"
+        color: root.isActive ? Colors.menuMouseHover : Colors.transparent
+        visible: root.isActive
+        radius: 10
+        height: root.height
+        width: root.width + 50
+        x: -40
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Connections {
+        target: Globals
+
+        // Also overrides an active state a caller assigned: the view is what
+        // counts once it changes.
+        function onActiveViewChanged() {
+            root.isActive = Globals.activeView === root.uid
+        }
+
+        function onDeselectMenuItems(id) {
+            if (id === root.randID || Globals.activeView === root.uid)
+                return
+            root.isActive = false
+        }
+    }
+
+    // The clock of the frame cycle: `phase` runs linearly from 0 to 1 in
+    // each cycle and is cut into as many equal shares as there are frames,
+    // so every frame stays on screen for the same time, in list order.
+    QtObject {
+        id: frames
+        objectName: "frames"
+
+        property real phase: 0
+        // From the start of a run until the cycle in progress when
+        // `animated` turned false has been played out.
+        property bool cycling: false
+        readonly property int count: root.animatedIcons ? root.animatedIcons.length || 0 : 0
+
+        onPhaseChanged: {
+            if (count > 0)
+                root.imageNum = Math.min(count, Math.floor(phase * count) + 1)
+        }
+    }
+
+    NumberAnimation {
+        id: ani
+        objectName: "ani"
+        target: frames
+        property: "phase"
+        from: 0
+        to: 1
+        // Not scaled by the animation speed setting: it signals work in
+        // progress, and a frozen icon would hide it.
+        duration: 1200
+        easing.type: Easing.Linear
+        loops: Animation.Infinite
+        alwaysRunToEnd: true
+        // With no frames there is nothing to cycle: the plain icon stays.
+        running: root.animated && frames.count > 0
+        // A run starts on the first frame, whatever the last run ended on.
+        onStarted: {
+            root.imageNum = 1
+            frames.cycling = true
+        }
+        // Only once the last cycle has been played out.
+        onStopped: frames.cycling = false
+    }
+
+    Image {
+        id: ikona
+        objectName: "ikona"
+        x: 0
+        anchors.verticalCenter: parent.verticalCenter
+        sourceSize.width: root.iconWidth
+        sourceSize.height: root.iconHeight
+        source: {
+            const frame = frames.cycling && root.imageNum >= 1 && root.imageNum <= frames.count
+            const name = frame ? String(root.animatedIcons[root.imageNum - 1]) : root.icon
+            if (name === "")
+                return ""
+            // The colour's text starts with "#" (eight digits, alpha first,
+            // when translucent), so the id holds "##": the provider takes
+            // everything after the first "#" as the colour.
+            return "image://icons/" + name + "#" + (root.isActive ? Colors.activeMenuColor : root.textColor)
+        }
+    }
+
+    MonteMedium {
+        id: titleTextLabel
+        objectName: "titleTextLabel"
+        text: root.title
+        pixelSize: 16
+        anchors.left: ikona.right
+        anchors.leftMargin: 20
+        color: root.isActive ? Colors.activeMenuColor : root.textColor
+        width: 0.8 * root.width - ikona.width
+        height: root.height
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        visible: root.showText
+    }
+
+    Rectangle {
+        id: indicator
+        objectName: "indicator"
+        width: 3
+        height: 24
+        radius: 1
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        color: maInTheMenu.containsMouse ? Colors.menuMouseHover : Colors.transparent
+        visible: root.hoverVisible
+    }
+
+    MouseArea {
+        id: maInTheMenu
+        objectName: "maInTheMenu"
+        anchors.fill: parent
+        anchors.margins: -5
+        cursorShape: Qt.PointingHandCursor
+        hoverEnabled: true
+        enabled: root.enabled
+        onClicked: root.clicked()
+    }
+
+    TSTooltip {
+        id: toolTipArea
+        objectName: "toolTipArea"
+        // The bar's place, also while the bar is hidden.
+        anchorTo: indicator
+        direction: rightDirection
+        context: root.toolTip
+        showCondition: maInTheMenu.containsMouse
+                       && (titleTextLabel.truncated || !root.showText
+                           || (root.forceTooltipShow && root.toolTip !== ""))
+    }
+}
