@@ -86,6 +86,14 @@ Item {
             mouseMove(line, 20, line.height / 2)
         }
 
+        // The pointer comes onto the line first, as it does for a user: a
+        // press the hover tracking has not seen arrive leaves the line
+        // marked as hovered after the pointer goes.
+        function clickLine(line) {
+            onLine(line)
+            mouseClick(line, 20, line.height / 2)
+        }
+
         function away() {
             mouseMove(root, root.width - 2, root.height - 2)
         }
@@ -173,13 +181,13 @@ Item {
         function test_clickOpensAtOnce() {
             const s = make()
             const p = parts(s.sub)
-            mouseClick(s.sub, 20, s.sub.height / 2)
+            clickLine(s.sub)
             // activated() first, the menu shown after it, within the click.
             verify(p.popup.visible)
-            compare(s.rec.events.filter(e => e !== "over:false"), ["activated:false", "open"])
+            compare(s.rec.events, ["over:false", "activated:false", "open"])
             // A click on the open line: the press outside the popup closes it,
             // the click opens it again, and it is reported again.
-            mouseClick(s.sub, 20, s.sub.height / 2)
+            clickLine(s.sub)
             verify(p.popup.visible)
             compare(count(s, "activated:false"), 2)
             compare(count(s, "open"), 2)
@@ -200,10 +208,20 @@ Item {
             compare(s.rec.events, ["over:false", "out"])
         }
 
-        function test_closesAfterTheLineIsLeft() {
+        function test_closesAfterTheLineIsLeft_data() {
+            return [
+                {tag: "opened by a rest", click: false},
+                {tag: "opened by a click", click: true},
+            ]
+        }
+
+        function test_closesAfterTheLineIsLeft(data) {
             const s = make()
             const p = parts(s.sub)
-            openByRest(s)
+            if (data.click)
+                clickLine(s.sub)
+            else
+                openByRest(s)
             verify(p.popup.visible)
             away()
             const left = Date.now()
@@ -295,7 +313,7 @@ Item {
             idle(p.timer)
             verify(!p.popup.visible)
             // Click.
-            mouseClick(s.sub, 20, s.sub.height / 2)
+            clickLine(s.sub)
             verify(!p.popup.visible)
             // closeSubMenu() with the pointer resting on it.
             s.sub.closeSubMenu()
@@ -377,7 +395,7 @@ Item {
         function test_boxSize(data) {
             const s = make({contents: data.contents, aliases: data.aliases})
             const p = parts(s.sub)
-            mouseClick(s.sub, 20, s.sub.height / 2)
+            clickLine(s.sub)
             verify(p.popup.visible)
             if (s.wide !== undefined)
                 verify(s.wide.width > s.line1.width + 20)
@@ -407,7 +425,7 @@ Item {
             const s = make({x: data.left ? 400 : 20,
                             settings: "opensLeft: " + data.left + "; opensUp: " + data.up})
             const p = parts(s.sub)
-            mouseClick(s.sub, 20, s.sub.height / 2)
+            clickLine(s.sub)
             verify(p.popup.visible)
             const h = s.sub.height
             // W: the line's extent, its fill across the 240 wide menu body.
