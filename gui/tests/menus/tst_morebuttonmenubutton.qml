@@ -226,7 +226,7 @@ Item {
         }
 
         function test_width_data() {
-            // The Part's examples: a label 80 wide with leftOffset 18 gives
+            // For example, a label 80 wide with leftOffset 18 gives
             // 80 + 18 + 15 = 113, and with the 7 wide arrow 113 + 7 + 18 + 15
             // = 153; a label 30 wide with leftOffset 0 and no arrow gives 100.
             const wide = "Delegate to a pool"
