@@ -197,9 +197,29 @@ bool ApplicationDouble::makeGradient(int width, int height, double rotation, QSt
 
 TSApplication* ApplicationDouble::real()
 {
-    if (!real_)
+    if (!real_) {
         real_ = new TSApplication(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, this);
+        connect(real_, &TSApplication::clipboardChanged, this, &ApplicationDouble::clipboardChanged);
+    }
     return real_;
+}
+
+QString ApplicationDouble::clipboard()
+{
+    return real()->clipboard();
+}
+
+void ApplicationDouble::setClipboard(const QString& text)
+{
+    real()->setClipboard(text);
+}
+
+QString ApplicationDouble::shortcutName(int standardKey)
+{
+    const QString scripted = shortcutNames_.value(standardKey);
+    if (!scripted.isEmpty())
+        return scripted;
+    return real()->shortcutName(static_cast<QKeySequence::StandardKey>(standardKey));
 }
 
 QString ApplicationDouble::cachedMapping(const QString& token, const QStringList& available)

@@ -102,10 +102,14 @@ private:
 // properties the interface reads, a record of debugLog, address types a
 // test scripts (the library's classification needs a device), and
 // makeGradient drawing with the real filler into the store that the
-// engine's "gradients" provider serves (each call recorded).
+// engine's "gradients" provider serves (each call recorded), the real
+// clipboard property (the process's own clipboard under the offscreen
+// platform, so a test writes it as another program would) and the
+// platform's shortcut texts, which a test can replace.
 class ApplicationDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool capsEnabled MEMBER capsEnabled_ NOTIFY capsEnabledChanged)
+    Q_PROPERTY(QString clipboard READ clipboard WRITE setClipboard NOTIFY clipboardChanged)
     Q_PROPERTY(TSInfo::NetworkStatusE networkStatus MEMBER networkStatus_ NOTIFY networkStatusChanged)
     Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
     Q_PROPERTY(bool isRelease READ isRelease CONSTANT)
@@ -127,10 +131,17 @@ public:
     Q_INVOKABLE void setAddressType(const QString& address, int type) { addressTypes_.insert(address, type); }
     QString versionNumber() const { return QStringLiteral("3.303.2026.0720"); }
     bool isRelease() const { return false; }
+    QString clipboard();
+    void setClipboard(const QString& text);
+    // The platform's text unless the test has set one for the key (an empty
+    // text gives the platform's back).
+    Q_INVOKABLE QString shortcutName(int standardKey);
+    Q_INVOKABLE void setShortcutName(int standardKey, const QString& text) { shortcutNames_.insert(standardKey, text); }
 
 signals:
     void capsEnabledChanged();
     void networkStatusChanged();
+    void clipboardChanged();
 
 private:
     TSApplication* real();
@@ -140,6 +151,7 @@ private:
     QHash<QString, QImage> gradientImages_;
     QRecursiveMutex gradientImagesLock_;
     QHash<QString, int> addressTypes_;
+    QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;
 };
 
