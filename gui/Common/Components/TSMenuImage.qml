@@ -93,9 +93,9 @@ Image {
         panel.height: columnLayout.height + 2 * moreMenu.panel.radius
         // opensUp: the bottom edge the icon's height above the content's
         // bottom; otherwise the top edge the icon's height + 4 below the
-        // content's top. Placed by y rather than by two anchors: swapping
-        // anchors one binding at a time anchors both edges for a moment,
-        // which stretches the menu and drops its height binding.
+        // content's top. Placed by y: two anchors, swapped one binding
+        // at a time while it shows, left the menu stretched between both
+        // edges and no longer sized by its entries.
         panel.y: moreButton.opensUp ? moreMenu.contentItem.height - moreMenu.panel.height - moreButton.height
                                     : moreButton.height + 4
 

@@ -190,9 +190,9 @@ Item {
             panel.width: columnLayout.width + 2 * moreMenu.panel.border.width
             panel.height: columnLayout.height + 2 * moreMenu.panel.radius + 20
             // Hung from the content's bottom edge when opening upward, else
-            // from its top. Placed by y rather than by two anchors: swapping
-            // anchors one binding at a time anchors both edges for a moment,
-            // which stretches the panel and drops its height binding.
+            // from its top. Placed by y: two anchors, swapped one binding
+            // at a time while it shows, left the panel stretched between both
+            // edges and no longer sized by its entries.
             panel.y: moreButton._opensUpUsed ? moreMenu.contentItem.height - moreMenu.panel.height : 0
 
             Column {

@@ -49,10 +49,10 @@ TSButtonNew {
         panel.width: columnLayout.width + 2 * moreMenu.panel.border.width
         panel.height: columnLayout.childrenRect.height + 2 * moreButton.padding
         // opensUp: the bottom edge the button's height above the content's
-        // bottom; otherwise level with the content's top. Placed by y rather
-        // than by two anchors: swapping anchors one binding at a time
-        // anchors both edges for a moment, which stretches the panel and
-        // drops its height binding.
+        // bottom; otherwise level with the content's top. Placed by y: two
+        // anchors, swapped one binding at a time while it shows, left the
+        // panel stretched between both edges and no longer sized by its
+        // entries.
         panel.y: moreButton.opensUp ? moreMenu.contentItem.height - moreMenu.panel.height - moreButton.height : 0
 
         Column {
