@@ -157,7 +157,11 @@ Item {
             Globals.activeView = "portfolio"
         }
 
+        // Under X the pointer stays where a test left it, over the next
+        // file's window too: it is parked in a corner where nothing hovers.
         function cleanupTestCase() {
+            mouseMove(window.contentItem, window.width - 2, window.height - 2)
+            window.visible = false
             Globals.mainWindow = null
             Globals.activeView = ""
         }

@@ -102,6 +102,11 @@ Item {
             counting.startTimer(30)
             tryCompare(findChild(loading, "logo"), "source", "image://icons/wifi4##40c0ff", 2000)
             tryCompare(findChild(loading, "logo"), "status", Image.Ready)
+            // A switch's track fades to its theme colour: the picture waits
+            // until the fade has ended.
+            tryCompare(findChild(boxOff, "track"), "color", Colors.switchDisabledColor)
+            tryCompare(findChild(boxOn, "track"), "color", Colors.switchEnabledColor)
+            tryCompare(findChild(boxDisabled, "track"), "color", Colors.disabled)
         }
 
         function test_a_gallery() {
