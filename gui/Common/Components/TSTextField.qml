@@ -45,6 +45,9 @@ TSQuickTextField {
                  && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
         elide: Text.ElideRight
         renderType: control.renderType
+        // A hint may name something from outside (a wallet, a network): it
+        // must never become a link or fetch a picture.
+        textFormat: Text.PlainText
     }
 
     background: Rectangle {

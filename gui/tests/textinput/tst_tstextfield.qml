@@ -197,5 +197,27 @@ Item {
                 verify(field.children[i].border === undefined, "a default frame was built")
             compare(field.implicitWidth, placeholderOf(field).implicitWidth + 16)
         }
+
+        // Seen fetching the picture while the hint was read as rich text.
+        function test_placeholderShowsOutsideTextAsWritten_data() {
+            return [
+                {tag: "image tag", text: "<img src=x>"},
+                {tag: "remote picture", text: "<img src=\"https://example.com/x.png\">"},
+                {tag: "link", text: "<a href=\"https://example.com\">x</a>"},
+                {tag: "Markdown link", text: "[x](http://example.com)"},
+            ]
+        }
+
+        function test_placeholderShowsOutsideTextAsWritten(data) {
+            TestSupport.clearNetworkRequests()
+            const field = make("width: 400")
+            field.placeholderText = data.text
+            const p = placeholderOf(field)
+            compare(p.text, data.text)
+            compare(p.textFormat, Text.PlainText)
+            verify(p.visible)
+            wait(50)
+            compare(TestSupport.networkRequests(), [])
+        }
     }
 }
