@@ -162,6 +162,38 @@ Item {
             compare(caption(l).text, "")
         }
 
+        // Wired as the password popups wire a label to its field: the
+        // field's signals drive the label, the label's state the field's
+        // border.
+        function test_besideAField() {
+            const form = createTemporaryQmlObject(
+                "import QtQuick; import QtQuick.Layouts; import com.quennic.tessaro 1.0; GridLayout { " +
+                "  columns: 2; width: 400; property alias label: l; property alias field: f; " +
+                "  TSInputLabel { id: l; inputPrompt: 'Password' } " +
+                "  TSSearch { id: f; Layout.preferredWidth: 250; err: l.badInput; " +
+                "    onBadInputShown: e => l.showBadInput(e); onBadInputHidden: l.hideBadInput() } }", root)
+            // The form's own check reaches the field's border through the
+            // binding.
+            form.label.showBadInput("Passwords do not match")
+            verify(Qt.colorEqual(form.field.border.color, Colors.red))
+            form.label.hideBadInput()
+            verify(Qt.colorEqual(form.field.border.color, Colors.searchBarBorder))
+            // The field's own message reaches the label.
+            form.field.showBadInput("Too short")
+            verify(form.label.isInputBad())
+            compare(caption(form.label).text, "Too short")
+            verify(Qt.colorEqual(form.field.border.color, Colors.red))
+            form.field.hideBadInput()
+            verify(!form.label.isInputBad())
+            verify(Qt.colorEqual(form.field.border.color, Colors.searchBarBorder))
+            // Hidden and shown again, the form starts clean.
+            form.field.showBadInput("Too short")
+            form.visible = false
+            form.visible = true
+            verify(!form.label.isInputBad())
+            compare(caption(form.label).text, "")
+        }
+
         function test_changesNotify() {
             const l = make().label
             const spies = {}
