@@ -201,6 +201,7 @@ Rectangle {
             }
 
             TSTooltip {
+                objectName: "xcopyTip"
                 anchorTo: copyMouse
                 showCondition: copyMouse.containsMouse
                 direction: topDirection
@@ -230,6 +231,7 @@ Rectangle {
             }
 
             TSTooltip {
+                objectName: "xpasteTip"
                 anchorTo: pasteMouse
                 showCondition: pasteMouse.containsMouse
                 direction: topDirection
@@ -255,6 +257,7 @@ Rectangle {
             }
 
             TSTooltip {
+                objectName: "xCharTip"
                 anchorTo: xCharMouse
                 showCondition: xCharMouse.containsMouse
                 direction: topDirection
@@ -285,6 +288,7 @@ Rectangle {
             }
 
             TSTooltip {
+                objectName: "showPasswordButtonTip"
                 anchorTo: visMouse
                 showCondition: visMouse.containsMouse
                 direction: topDirection
@@ -315,6 +319,7 @@ Rectangle {
             }
 
             TSTooltip {
+                objectName: "capsLockIndicatorTip"
                 anchorTo: capsLockIndicator
                 showCondition: capsLockIndicatorMouse.containsMouse
                 direction: topDirection
@@ -344,6 +349,7 @@ Rectangle {
             }
 
             TSTooltip {
+                objectName: "warningItemTip"
                 anchorTo: warningItem
                 showCondition: warningMouse.containsMouse
                 direction: topDirection
