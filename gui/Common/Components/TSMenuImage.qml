@@ -1,0 +1,126 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// A small tinted icon (three dots by default) that opens a context menu of
+// the entries declared inside it. Each opening puts the menu below the icon,
+// or above it when it would not fit between the pointer and the bottom of
+// the main window. While the menu shows the icon takes no clicks, so the
+// press that closes the menu on the icon cannot open it again at once.
+Image {
+    id: moreButton
+
+    property string icon: "pikice"
+    // Assigned by the component from the first opening on: the highlight
+    // while a click's menu shows, white otherwise.
+    property color iconColor: Colors.white
+    property int iconHeight: 20
+    property int iconWidth: 20
+    // The pointer's last y over the icon, in the main window's content.
+    property real curPos: 0
+    // Accepted from callers; the menu does not use it.
+    property real maxHeight: 0
+    // Which edge of the popup the menu hangs from; the placement decides
+    // the direction of opening.
+    property bool opensUp: true
+    // Right edge of the menu level with the icon's, taken at each opening.
+    property bool opensLeft: false
+    // For the entries: their indent, fill and hover fill.
+    property int leftMargin: 18
+    property color backColor: Colors.red
+    property color backColorHover: Colors.menuMouseHover
+    default property alias contents: columnLayout.children
+    // Accepted from callers; the menu does not use it.
+    property bool loadOwer: true
+
+    // Opens the menu as a click does, without the highlight; the position
+    // is not used.
+    signal open(real x, real y)
+    signal clicked()
+    signal imIn()
+
+    function closeMenu() {
+        moreMenu.close()
+        iconColor = Colors.white
+    }
+
+    onOpen: moreMenu.open()
+
+    // The colour's text starts with "#" (eight digits, alpha first, when
+    // translucent): the id holds "##".
+    source: icon === "" ? "" : "image://icons/" + icon + "#" + iconColor
+    sourceSize.width: iconWidth
+    sourceSize.height: iconHeight
+    width: iconWidth
+    height: iconHeight
+
+    Debounce {
+        id: dbcHide
+        objectName: "dbcHide"
+        interval: 100
+        onOutput: {
+            backMa.enabled = true
+            moreButton.iconColor = Colors.white
+        }
+    }
+
+    MakeClickable {
+        id: backMa
+        objectName: "backMa"
+        anchors.margins: -10
+        onPositionChanged: (mouse) => {
+            const window = Globals.mainWindow
+            if (window)
+                moreButton.curPos = backMa.mapToItem(window.contentItem, mouse.x, mouse.y).y
+        }
+        onClicked: {
+            moreMenu.open()
+            moreButton.iconColor = Colors.menuMouseHover
+        }
+    }
+
+    TSMenuPopup {
+        id: moreMenu
+        objectName: "moreMenu"
+        parent: moreButton
+
+        panel.objectName: "rectangleMoreButtonBg"
+        panel.radius: 5
+        panel.color: moreButton.backColor
+        panel.border.color: Colors.white
+        panel.border.width: 0
+        panel.opacity: 1
+        panel.width: columnLayout.width + 2 * moreMenu.panel.border.width
+        panel.height: columnLayout.height + 2 * moreMenu.panel.radius
+        // opensUp: the bottom edge the icon's height above the content's
+        // bottom; otherwise the top edge the icon's height + 4 below the
+        // content's top. Placed by y: two anchors, swapped one binding
+        // at a time while it shows, left the menu stretched between both
+        // edges and no longer sized by its entries.
+        panel.y: moreButton.opensUp ? moreMenu.contentItem.height - moreMenu.panel.height - moreButton.height
+                                    : moreButton.height + 4
+
+        // Placed once per opening, from the pointer's last position over the
+        // icon; entries that come or go later resize the menu in place.
+        onAboutToShow: {
+            backMa.enabled = false
+            const totalHeight = moreButton.curPos + height
+            if (moreButton.opensLeft)
+                x = moreButton.width - width
+            const window = Globals.mainWindow
+            const windowHeight = window ? window.height : 0
+            y = totalHeight > windowHeight ? -height - moreButton.height - 10 : 5
+            if (!visible)
+                moreButton.iconColor = Colors.white
+        }
+        onAboutToHide: dbcHide.input()
+
+        Column {
+            id: columnLayout
+            objectName: "columnLayout"
+            x: moreMenu.panel.border.width
+            y: 5
+            opacity: 1
+            layer.enabled: true
+        }
+    }
+}
