@@ -27,7 +27,44 @@ Item {
             // Being shown empties the text only.
             errorKeptOverShow: true,
         },
+        {
+            name: "TSInputLabel",
+            qml: "TSInputLabel { width: 200; inputPrompt: \"Password\" }",
+            functions: ["isInputBad", "showBadInput", "hideBadInput", "showTooltip", "hideTooltip"],
+            state: item => ({badInput: item.badInput && item.isInputBad(), badInputString: item.badInputString}),
+            // Any change of its visibility clears the message.
+            errorKeptOverShow: false,
+        },
+        {
+            name: "TSTextInputContainer",
+            qml: "TSTextInputContainer { width: 400; inputPrompt: \"Address\" }",
+            functions: ["isInputBad", "showBadInput", "hideBadInput", "showTooltip", "hideTooltip"],
+            // bad: the inner field's red border.
+            state: item => ({badInput: item.badInput && item.isInputBad(), badInputString: item.badInputString,
+                             bad: findField(item).err && Qt.colorEqual(findField(item).border.color, Colors.red)}),
+            errorKeptOverShow: true,
+        },
+        {
+            name: "MobileInput",
+            qml: "MobileInput { width: 400; inputPrompt: \"Memo\" }",
+            functions: ["isInputBad", "showBadInput", "hideBadInput"],
+            // bad: the "Error: %1" line under the field and the field's own
+            // bad-input state.
+            state: item => ({badInput: item.badInput && item.err && item.isInputBad(),
+                             bad: findError(item).text !== "" && findField(item).err}),
+            signals: {shown: "badInputShown", hidden: "badInputHidden"},
+            signalBeforeLook: false,
+            errorKeptOverShow: true,
+        },
     ]
+
+    function findField(item) {
+        return testCase.findChild(item, item.toString().indexOf("MobileInput") >= 0 ? "inputField" : "inputArea")
+    }
+
+    function findError(item) {
+        return testCase.findChild(item, "errorField")
+    }
 
     // steps: [function name, argument] pairs, or "hide" / "show" for the
     // component's own visibility; expect: the state afterwards (keys a
@@ -56,7 +93,7 @@ Item {
          expect: {badInput: true, badInputString: "y", bad: true}, shown: ["x"], hidden: 0},
         {tag: "an error set while hidden, then shown",
          steps: ["hide", ["showBadInput", "while hidden"], "show"],
-         expect: {badInput: "keptOverShow", badInputString: "while hidden", bad: "keptOverShow"},
+         expect: {badInput: "keptOverShow", badInputString: "keptOverShowText", bad: "keptOverShow"},
          shown: ["while hidden"], hidden: 0},
         {tag: "outside text as the description", steps: [["showBadInput", "<img src=x>"]],
          expect: {badInput: true, badInputString: "<img src=x>", bad: true}, shown: ["<img src=x>"],
@@ -64,6 +101,7 @@ Item {
     ]
 
     TestCase {
+        id: testCase
         name: "BadInputProtocol"
         when: windowShown
 
@@ -108,6 +146,8 @@ Item {
                 let expected = data.c.expect[key]
                 if (expected === "keptOverShow")
                     expected = subject.errorKeptOverShow
+                else if (expected === "keptOverShowText")
+                    expected = subject.errorKeptOverShow ? "while hidden" : ""
                 compare(state[key], expected, key)
             }
             if (subject.signals) {
