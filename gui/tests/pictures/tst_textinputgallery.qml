@@ -86,6 +86,12 @@ Item {
             badEntry.showBadInput("The memo is too long")
         }
 
+        // Under X the pointer stays where a test left it, over the next
+        // file's window too: it is parked in a corner where nothing hovers.
+        function cleanup() {
+            mouseMove(root, root.width - 2, root.height - 2)
+        }
+
         function cleanupTestCase() {
             TSApplication.capsEnabled = false
         }
