@@ -536,8 +536,15 @@ Item {
     // the system's handler, anything else (file, javascript, plain http, a
     // program's own scheme) is refused with one log line. Returns whether
     // the link was handed on.
-    function openLink(url) {
+    //
+    // A link from outside text (release notes, a service's message) is
+    // `fromOutside`: only a well-formed https address, and only once the
+    // user has seen the whole of it and confirmed; it is handed on from the
+    // confirmation, never here, so this returns false for it.
+    function openLink(url, fromOutside) {
         const text = url === undefined || url === null ? "" : String(url)
+        if (fromOutside)
+            return _askBeforeOutsideLink(text)
         const scheme = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(text)
         const name = scheme ? scheme[1].toLowerCase() : ""
         const wellFormed = !/[\s\u0000-\u001f\u007f]/.test(text)
@@ -547,6 +554,29 @@ Item {
             return false
         }
         return Qt.openUrlExternally(text)
+    }
+
+    // An outside address must be https with a plain host name (no user part
+    // before an "@" to pose as another host) and be written in the
+    // characters an address is made of (RFC 3986), so nothing in it is
+    // invisible, reorders the text or reads as markup in the question. No
+    // popup id: "Never show again" cannot answer for the user.
+    function _askBeforeOutsideLink(text) {
+        const wellFormed = /^https:\/\/[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?(?::[0-9]{1,5})?(?:[/?#][A-Za-z0-9\-._~:/?#\[\]@!$&'()*+,;=%]*)?$/i
+        if (!wellFormed.test(text)) {
+            TSApplication.debugLog(TSInfo.DL_Warning, "openLink: refused a link from outside")
+            return false
+        }
+        // "&" is the one character of an address that rich text would read.
+        const shown = text.replace(/&/g, "&amp;")
+        popupConfirm({
+            titleText: qsTr("Open link"),
+            bodyText: qsTr("This link leads to an address outside Tessaro:") + "<br><br>" + shown + "<br><br>"
+                      + qsTr("Open it in your browser?"),
+            okButtonText: qsTr("Open"),
+            confirmCallback: function () { Qt.openUrlExternally(text) }
+        })
+        return false
     }
 
     // --- Popup registry -------------------------------------------------------

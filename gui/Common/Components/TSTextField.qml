@@ -1,0 +1,60 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The styled single-line field every text entry of the interface starts
+// from: the Basic style's paddings, palette colours and vertically centred
+// text on the module's own field type, with a placeholder that goes as soon
+// as there is text (or composition) and a plain framed background that a
+// user's own background replaces before it is ever built.
+TSQuickTextField {
+    id: control
+
+    // A background with a size decides the width; an empty one lets the
+    // text or the placeholder, whichever is wider, decide.
+    implicitWidth: implicitBackgroundWidth + leftInset + rightInset
+                   || Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding,
+                             placeholder.implicitHeight + topPadding + bottomPadding)
+
+    padding: 6
+    leftPadding: padding + 4
+
+    color: control.palette.text
+    selectionColor: control.palette.highlight
+    selectedTextColor: control.palette.highlightedText
+    placeholderTextColor: control.palette.placeholderText
+    verticalAlignment: TextInput.AlignVCenter
+
+    TSQuickPlaceholderText {
+        id: placeholder
+        objectName: "placeholder"
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.width - (control.leftPadding + control.rightPadding)
+        height: control.height - (control.topPadding + control.bottomPadding)
+
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        verticalAlignment: control.verticalAlignment
+        // A centred field would have its cursor sit on the hint, so it
+        // hides the hint while it has the focus; the others keep it until
+        // the first character (or the input method's first composition).
+        visible: !control.length && !control.preeditText
+                 && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
+        elide: Text.ElideRight
+        renderType: control.renderType
+        // A hint may name something from outside (a wallet, a network): it
+        // must never become a link or fetch a picture.
+        textFormat: Text.PlainText
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 40
+        border.width: control.activeFocus ? 2 : 1
+        color: control.palette.base
+        border.color: control.activeFocus ? control.palette.highlight : control.palette.mid
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// One labelled entry of a form such as the send form: the prompt (with an
+// auxiliary text such as a ticker in parentheses), the field with an
+// optional switch and its caption over the field's right end, and a red
+// "Error: ..." line under it while the entry holds bad input. The switch
+// follows `defaultCheckboxValue` until the user flips it; every change of
+// its state, however it came, is reported once through checkBoxChanged.
+Column {
+    id: root
+
+    property alias placeholder: inputField.placeholder
+    property alias hint: inputField.placeholder
+    property alias inputPrompt: desc.text
+    property alias value: inputField.value
+    property bool showLupeIcon: true
+    property bool pass: false
+    property bool err: false
+    property alias placeholderTextColor: inputField.placeholderTextColor
+    property alias validator: inputField.validator
+    property alias maximumLength: inputField.maximumLength
+    property alias maxLength: inputField.maximumLength
+    property bool badInput: false
+    property string badInputString: ""
+    property string errMessage: ""
+    property real textSize: 15 * Globals.pixelScaleFactor
+    property alias fgColorInput: desc.color
+    property var next: null
+    // A read-only entry is a disabled field; its switch stays usable.
+    property bool readOnly: false
+    property alias disabledToolTip: inputField.disabledToolTip
+    property alias isRealySearch: inputField.isRealySearch
+    property var parentItemsForCalculation
+    property int pointSize: 0
+    property bool hasFocus: false
+    property alias textOnActivate: inputField.placeholder
+    property string auxillaryString: ""
+    property bool checkboxActive: false
+    property string checkboxLabel: ""
+    property alias checkboxValue: control.checked
+    property bool defaultCheckboxValue: false
+    property alias password: inputField.pass
+    property alias showWarning: inputField.showWarning
+    property alias warningToolTip: inputField.warningToolTip
+    property alias showPasteIcon: inputField.showPasteIcon
+    property alias showCopyIcon: inputField.showCopyIcon
+
+    signal enteredText(string query)
+    signal enterDownPressed()
+    signal escapeDownPressed()
+    signal warningSignShown()
+    signal checkBoxChanged(bool what)
+    signal badInputShown(string err)
+    signal badInputHidden()
+
+    function copyToClipboard(): void {
+        TSApplication.clipboard = inputField.value
+    }
+
+    // Back to normal first, so a check run on the value's change may raise
+    // the bad input again and it stays.
+    function changeValueTo(w: string): void {
+        hideBadInput()
+        root.value = w
+    }
+
+    function getValue(): string {
+        return inputField.value
+    }
+
+    function getLength(): int {
+        return inputField.length()
+    }
+
+    function forceFocus(): void {
+        inputField.forceFocus()
+    }
+
+    function showBadInput(badInputString: string): void {
+        root.err = true
+        root.badInput = true
+        inputField.showBadInput(badInputString)
+        errorField.text = qsTr("Error: %1").arg(badInputString)
+        root.badInputShown(badInputString)
+    }
+
+    function hideBadInput(): void {
+        root.err = false
+        root.badInput = false
+        errorField.text = ""
+        inputField.hideBadInput()
+        root.badInputHidden()
+    }
+
+    function isInputBad(): bool {
+        return root.badInput
+    }
+
+    spacing: 1
+    // A shown entry is as high as what it shows; a hidden one takes no
+    // room. (Resetting the height with undefined would drop the binding at
+    // its first reset, and the entry would stay full height once hidden.)
+    height: visible ? implicitHeight : 0
+
+    Component.onCompleted: hideBadInput()
+
+    Row {
+        objectName: "promptRow"
+        spacing: 5
+        width: root.width
+
+        MonteText {
+            id: desc
+            objectName: "desc"
+            pixelSize: 14
+            color: Colors.network
+            leftPadding: inputField.radius
+            text: ""
+        }
+
+        MonteText {
+            id: aux
+            objectName: "aux"
+            pixelSize: 14
+            color: Colors.network
+            text: "(" + root.auxillaryString + ")"
+            visible: root.auxillaryString !== ""
+        }
+    }
+
+    // Hidden parts count too: the area keeps one height whether the switch
+    // shows or not.
+    Item {
+        objectName: "fieldArea"
+        width: root.width
+        height: childrenRect.height * 1.2
+
+        TSSearch {
+            id: inputField
+            objectName: "inputField"
+            width: root.width
+            height: 40
+            showLupeIcon: false
+            showX: false
+            enabled: !root.readOnly
+            focus: root.hasFocus
+
+            onSearchQuery: query => {
+                if (root.isRealySearch)
+                    root.enteredText(query)
+            }
+            onEnterDown: root.enterDownPressed()
+            onEscDown: root.escapeDownPressed()
+            onExlemationMarkClicked: root.warningSignShown()
+        }
+
+        CustomCheckbox {
+            id: control
+            objectName: "control"
+            visible: root.checkboxActive
+            checked: root.defaultCheckboxValue
+            padding: 0
+            labelSize: 0
+            borderColor: Colors.searchBarBorder
+            labelColor: Colors.amount
+            anchors.right: chkBoxLabel.left
+            anchors.rightMargin: 5
+            anchors.verticalCenter: inputField.verticalCenter
+
+            onCheckedChanged: root.checkBoxChanged(checked)
+        }
+
+        MonteText {
+            id: chkBoxLabel
+            objectName: "chkBoxLabel"
+            pixelSize: 14
+            color: Colors.network
+            text: root.checkboxLabel
+            visible: root.checkboxActive
+            anchors.right: parent.right
+            anchors.rightMargin: inputField.radius + 5
+            anchors.verticalCenter: inputField.verticalCenter
+
+            MakeClickable {
+                objectName: "labelClick"
+                onClicked: control.checked = !control.checked
+            }
+        }
+    }
+
+    MonteText {
+        id: errorField
+        objectName: "errorField"
+        pixelSize: 14
+        color: Colors.red
+        visible: root.err
+        leftPadding: inputField.radius
+        width: root.width - 2 * inputField.radius
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        text: ""
+    }
+}

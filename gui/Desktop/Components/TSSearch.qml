@@ -1,0 +1,370 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The framed single-line input of the interface: search boxes, password and
+// PIN fields, names and keys. Around the text it keeps the program's input
+// conventions: a red border for bad input (the caption is the wrappers'),
+// masking with a show/hide eye, Enter and Escape as signals, an empty text
+// each time the field is shown, a disabled look with an optional hint, and
+// one search query 200 ms after the text stops changing. Trailing icons copy,
+// paste or clear the text and mark caps lock or a caller's warning.
+Rectangle {
+    id: root
+
+    property alias value: searchField.text
+    // A second name of the text, whose change handler feeds the search, so
+    // that a handler a user puts on value never replaces it.
+    property alias filter_searchField: searchField.text
+    property alias placeholder: searchField.placeholderText
+    property alias placeholderTextColor: searchField.placeholderTextColor
+    property alias validator: searchField.validator
+    property alias maximumLength: searchField.maximumLength
+    property alias maxLength: searchField.maximumLength
+    property real textSize: 15 * Globals.pixelScaleFactor
+    property bool err: false
+    property bool badInput: false
+    property string badInputString: ""
+    property string errMessage: ""
+    property string textOnActivate: ""
+    property alias disabledToolTip: dTooltip.context
+    property bool isRealySearch: true
+    property bool pass: false
+    property bool showLupeIcon: true
+    property bool showX: true
+    property bool showPasteIcon: true
+    property bool showCopyIcon: false
+    property bool showWarning: false
+    property string warningToolTip: ""
+
+    signal searchQuery(string query)
+    signal badInputShown(string err)
+    signal badInputHidden()
+    signal enterDown()
+    signal escDown()
+    signal exlemationMarkClicked()
+
+    function changeValueTo(what: string): void {
+        searchField.text = what
+    }
+
+    function getValue(): string {
+        return searchField.text
+    }
+
+    function escapeDownFunc(): void {
+        searchField.text = ""
+        root.escDown()
+    }
+
+    // The signal goes out before the border turns red, so a caption shown
+    // elsewhere and the border change together on screen.
+    function showBadInput(badInputDescription: string): void {
+        root.badInput = true
+        root.badInputString = badInputDescription
+        root.badInputShown(badInputDescription)
+        root.err = true
+    }
+
+    function hideBadInput(): void {
+        root.badInput = false
+        root.badInputString = ""
+        root.badInputHidden()
+        root.err = false
+    }
+
+    function showTooltip(description: string): void {
+        root.badInputString = description
+    }
+
+    function hideTooltip(): void {
+        root.badInputString = ""
+    }
+
+    function forceFocus(): void {
+        searchField.forceActiveFocus()
+        searchField.focus = true
+    }
+
+    function deFocus(): void {
+        searchField.focus = false
+    }
+
+    function length(): int {
+        return searchField.length
+    }
+
+    implicitWidth: 50
+    implicitHeight: 33
+    radius: 10
+    border.width: 1
+    border.color: root.err ? Colors.red : Colors.searchBarBorder
+    color: root.enabled ? Colors.darkInputBG : Qt.alpha(Colors.darkInputBG, 0.3)
+
+    // Descendants hear of becoming visible before their holders do, so a
+    // holder that fills in a text when it is shown keeps it.
+    onVisibleChanged: {
+        if (root.visible)
+            searchField.text = ""
+    }
+
+    onFilter_searchFieldChanged: {
+        if (!root.isRealySearch)
+            return
+        searchDebouncer.input()
+    }
+
+    // Over everything while the field is disabled, so that the hint can
+    // follow the pointer there. The area's own enabled flag, not the
+    // frame's, decides whether it is there at all.
+    MakeClickable {
+        id: disabledMA
+        objectName: "disabledMA"
+        enabled: !root.enabled
+        visible: enabled
+        z: 5000
+    }
+
+    TSTooltip {
+        id: dTooltip
+        objectName: "dTooltip"
+        anchorTo: root
+        showCondition: disabledMA.containsMouse
+        direction: onTheMouse
+        myMouse: disabledMA
+        context: ""
+    }
+
+    FocusScope {
+        anchors.fill: parent
+
+        TSTextInput {
+            id: searchField
+            objectName: "searchField"
+            anchors.fill: parent
+            anchors.leftMargin: 5 * Globals.pixelScaleFactor
+            // Room for the eye, paste, clear and magnifier whether shown or
+            // not, so the text does not jump as icons come and go.
+            anchors.rightMargin: showPasswordButton.width + xpaste.width + xChar.width + lupa.width
+                                 + 15 * Globals.pixelScaleFactor
+            text: ""
+            placeholderText: ""
+            clip: true
+            font.bold: false
+            font.pixelSize: root.textSize | 0
+            color: enabled ? Colors.white : Colors.disabled
+            placeholderTextColor: Colors.disabled
+            selectByMouse: true
+            maximumLength: 512
+            readOnly: false
+            echoMode: root.pass && !showPasswordButton.isActive ? TextInput.Password : TextInput.Normal
+
+            Keys.onEnterPressed: root.enterDown()
+            Keys.onReturnPressed: root.enterDown()
+            Keys.onEscapePressed: root.escapeDownFunc()
+        }
+    }
+
+    Debounce {
+        id: searchDebouncer
+        interval: 200
+        onOutput: root.searchQuery(searchField.text)
+    }
+
+    // Trailing icons, packed against the right margin in a fixed order;
+    // last among the frame's children, so over the text where they meet.
+    Row {
+        id: iconRow
+        objectName: "iconRow"
+        anchors.right: parent.right
+        anchors.rightMargin: 15 * Globals.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 7
+
+        Image {
+            id: xcopy
+            objectName: "xcopy"
+            z: 5001
+            width: 18 * Globals.pixelScaleFactor
+            height: 18 * Globals.pixelScaleFactor
+            sourceSize.width: 18 * Globals.pixelScaleFactor | 0
+            sourceSize.height: 18 * Globals.pixelScaleFactor | 0
+            source: "image://icons/copy#" + Colors.searchBarText
+            visible: root.showCopyIcon
+
+            // The real text, also of a masked field.
+            MakeClickable {
+                id: copyMouse
+                objectName: "copyMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: TSApplication.clipboard = searchField.text
+            }
+
+            TSTooltip {
+                objectName: "xcopyTip"
+                anchorTo: copyMouse
+                showCondition: copyMouse.containsMouse
+                direction: topDirection
+                context: qsTr("Copy")
+            }
+        }
+
+        Image {
+            id: xpaste
+            objectName: "xpaste"
+            width: 18 * Globals.pixelScaleFactor
+            height: 18 * Globals.pixelScaleFactor
+            sourceSize.width: 18 * Globals.pixelScaleFactor | 0
+            sourceSize.height: 18 * Globals.pixelScaleFactor | 0
+            source: "image://icons/paste#" + Colors.searchBarText
+            visible: root.enabled && TSApplication.clipboard !== "" && root.showPasteIcon
+
+            // Replaces the whole text; the field's length limit cuts a
+            // longer clipboard text.
+            MakeClickable {
+                id: pasteMouse
+                objectName: "pasteMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                z: 1
+                onClicked: searchField.text = TSApplication.clipboard
+            }
+
+            TSTooltip {
+                objectName: "xpasteTip"
+                anchorTo: pasteMouse
+                showCondition: pasteMouse.containsMouse
+                direction: topDirection
+                context: qsTr("Paste")
+            }
+        }
+
+        Image {
+            id: xChar
+            objectName: "xChar"
+            width: 18 * Globals.pixelScaleFactor
+            height: 18 * Globals.pixelScaleFactor
+            sourceSize.width: 18 * Globals.pixelScaleFactor | 0
+            sourceSize.height: 18 * Globals.pixelScaleFactor | 0
+            source: "image://icons/x#" + Colors.searchBarText
+            visible: searchField.text.length >= 1 && root.enabled && root.showX
+
+            MakeClickable {
+                id: xCharMouse
+                objectName: "xCharMouse"
+                target: xChar
+                onClicked: searchField.text = ""
+            }
+
+            TSTooltip {
+                objectName: "xCharTip"
+                anchorTo: xCharMouse
+                showCondition: xCharMouse.containsMouse
+                direction: topDirection
+                context: qsTr("Clear")
+            }
+        }
+
+        Image {
+            id: showPasswordButton
+            objectName: "showPasswordButton"
+
+            // Chosen by the user and kept for the life of the field: neither
+            // emptying the text nor a change of pass brings the mask back.
+            property bool isActive: false
+
+            width: 25 * Globals.pixelScaleFactor
+            height: 18 * Globals.pixelScaleFactor
+            sourceSize.width: 25 * Globals.pixelScaleFactor | 0
+            sourceSize.height: 18 * Globals.pixelScaleFactor | 0
+            source: "image://icons/" + (isActive ? "visible" : "hidden") + "#" + Colors.searchBarText
+            visible: root.pass
+
+            MakeClickable {
+                id: visMouse
+                objectName: "visMouse"
+                target: showPasswordButton
+                onClicked: showPasswordButton.isActive = !showPasswordButton.isActive
+            }
+
+            TSTooltip {
+                objectName: "showPasswordButtonTip"
+                anchorTo: visMouse
+                showCondition: visMouse.containsMouse
+                direction: topDirection
+                context: showPasswordButton.isActive ? qsTr("Hide password") : qsTr("Show password")
+            }
+        }
+
+        Text {
+            id: capsLockIndicator
+            objectName: "capsLockIndicator"
+            width: 18 * Globals.pixelScaleFactor
+            height: 18 * Globals.pixelScaleFactor
+            text: "\uf071"
+            textFormat: Text.PlainText
+            font.family: Style.faSolid.name
+            font.pixelSize: 18 * Globals.pixelScaleFactor | 0
+            color: Colors.yellow
+            // The application's caps lock, focused or not.
+            visible: searchField.capsLock && root.pass
+
+            MouseArea {
+                id: capsLockIndicatorMouse
+                objectName: "capsLockIndicatorMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                z: 1
+                onClicked: root.exlemationMarkClicked()
+            }
+
+            TSTooltip {
+                objectName: "capsLockIndicatorTip"
+                anchorTo: capsLockIndicator
+                showCondition: capsLockIndicatorMouse.containsMouse
+                direction: topDirection
+                context: qsTr("Caps lock is on")
+            }
+        }
+
+        Text {
+            id: warningItem
+            objectName: "warningItem"
+            width: 18 * Globals.pixelScaleFactor
+            height: 18 * Globals.pixelScaleFactor
+            text: "\uf071"
+            textFormat: Text.PlainText
+            font.family: Style.faSolid.name
+            font.pixelSize: 18 * Globals.pixelScaleFactor | 0
+            color: Colors.yellow
+            visible: root.showWarning
+
+            MakeClickable {
+                id: warningMouse
+                objectName: "warningMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                z: 1
+                onClicked: root.exlemationMarkClicked()
+            }
+
+            TSTooltip {
+                objectName: "warningItemTip"
+                anchorTo: warningItem
+                showCondition: warningMouse.containsMouse
+                direction: topDirection
+                context: root.warningToolTip
+            }
+        }
+
+        // Sized by its picture alone.
+        Image {
+            id: lupa
+            objectName: "lupa"
+            sourceSize.width: 18 * Globals.pixelScaleFactor | 0
+            sourceSize.height: 18 * Globals.pixelScaleFactor | 0
+            source: "image://icons/search#" + Colors.searchBarText
+            visible: root.showLupeIcon
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import com.quennic.tessaro 1.0
+
+// One row of a settings form or a password prompt: the prompt on the left
+// with the row's validation message in red under it, the field on the
+// right. With `forceWidth` the prompt column takes no room and the field the
+// whole row; bad input then shows only as the field's red border. Of the
+// field's own bad-input state only its border (`err`) is driven from here.
+Item {
+    id: root
+
+    property alias value: inputArea.value
+    property string hint: ""
+    property string inputPrompt: ""
+    property alias maxLength: inputArea.maximumLength
+    property alias validator: inputArea.validator
+    property alias placeholderTextColor: inputArea.placeholderTextColor
+    property alias disabledToolTip: inputArea.disabledToolTip
+    property bool password: false
+    // A read-only row is a disabled field.
+    property bool readOnly: false
+    property bool forceWidth: false
+    property real reduceWidth: 0
+    property bool badInput: false
+    property string badInputString: ""
+    // Kept for the forms, which store the following row, a text colour and
+    // a focus flag here; the row itself reads none of them.
+    property var next: null
+    property color fgColorInput: Colors.white
+    property bool hasFocus: false
+
+    signal enterDown()
+
+    function isInputBad(): bool {
+        return badInput
+    }
+
+    function showBadInput(badInputDescription: string): void {
+        badInput = true
+        inputArea.err = true
+        badInputString = badInputDescription
+    }
+
+    function hideBadInput(): void {
+        badInput = false
+        inputArea.err = false
+        badInputString = ""
+    }
+
+    function showTooltip(description: string): void {
+        badInputString = description
+    }
+
+    function hideTooltip(): void {
+        badInputString = ""
+    }
+
+    height: 35
+
+    Row {
+        id: row
+        objectName: "row"
+        height: root.height
+        width: root.width - root.reduceWidth
+        spacing: root.forceWidth ? 0 : 10
+
+        // A row narrowed for a button beside it gives its prompt the room
+        // the field loses, and 7 more.
+        ColumnLayout {
+            id: stolpec
+            objectName: "stolpec"
+            height: row.height
+            width: root.forceWidth ? 0 : row.width / 3 - row.spacing / 2
+                                         + (root.reduceWidth > 0 ? root.reduceWidth + 7 : 0)
+
+            MonteText {
+                objectName: "prompt"
+                pixelSize: 16
+                color: Colors.white
+                text: root.inputPrompt
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: root.badInput ? Text.AlignTop : Text.AlignVCenter
+                Layout.alignment: root.badInput ? Qt.AlignTop : Qt.AlignVCenter
+            }
+
+            MonteText {
+                objectName: "caption"
+                pixelSize: 13
+                color: Colors.red
+                text: root.badInputString
+                horizontalAlignment: Text.AlignLeft
+                visible: root.badInput
+                Layout.alignment: Qt.AlignBottom
+            }
+        }
+
+        TSSearch {
+            id: inputArea
+            objectName: "inputArea"
+            height: 33
+            width: root.forceWidth ? row.width - stolpec.width - row.spacing
+                                   : 2 * row.width / 3 - row.spacing / 2 - root.reduceWidth
+            showLupeIcon: false
+            pass: root.password
+            placeholder: root.hint
+            errMessage: root.badInputString
+            enabled: !root.readOnly
+            onEnterDown: root.enterDown()
+        }
+    }
+}

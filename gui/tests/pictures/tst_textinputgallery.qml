@@ -1,0 +1,135 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// A gallery of the text inputs on the dark theme: the search field at rest,
+// with bad input, disabled with its hint and as a password with caps lock
+// on; a form of prompt rows and form entries with an error line; and the
+// rich-text viewer with a link and its open edit menu. Probed at a few
+// pixels; with TS_SHOT_DIR set the pictures are kept as PNGs.
+Item {
+    id: root
+    width: 900
+    height: 600
+
+    Rectangle { anchors.fill: parent; color: Colors.portfolioBG }
+
+    Column {
+        x: 20; y: 20
+        spacing: 16
+        TSSearch { id: plain; width: 260; placeholder: "Search" }
+        TSSearch { id: bad; width: 260 }
+        TSSearch { id: disabled; width: 260; enabled: false; disabledToolTip: "Connect a device first" }
+        TSSearch { id: password; width: 260; pass: true }
+    }
+
+    Column {
+        x: 340; y: 20
+        width: 520
+        spacing: 12
+        TSTextInputContainer { id: nameRow; width: 520; inputPrompt: "Wallet name"; hint: "Savings" }
+        TSTextInputContainer { id: badRow; width: 520; inputPrompt: "Address" }
+        MobileInput { id: amountEntry; width: 520; inputPrompt: "Amount" }
+        MobileInput { id: badEntry; width: 520; inputPrompt: "Memo" }
+    }
+
+    TSTextEdit {
+        id: notes
+        x: 20; y: 330
+        width: 500
+        color: Colors.white
+        text: "Release notes are at <a href=\"https://example.com/notes\">example.com/notes</a> for this version."
+    }
+
+    TestCase {
+        name: "TextInputGallery"
+        when: windowShown
+
+        function keep(image, name) {
+            if (testShotDir !== "")
+                image.save(testShotDir + "/" + name + ".png")
+        }
+
+        function near(image, x, y, colour, tolerance) {
+            const got = image.pixel(x, y)
+            const want = Qt.color(colour)
+            const t = tolerance === undefined ? 0.03 : tolerance
+            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
+        }
+
+        function probe(image, x, y, colour, tolerance) {
+            x = Math.round(x)
+            y = Math.round(y)
+            verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
+                   + " wanted " + colour)
+        }
+
+        // The colour of `over` drawn at `alpha` on the page.
+        function blended(over, alpha) {
+            const a = Qt.color(over)
+            const b = Qt.color(Colors.portfolioBG)
+            return Qt.rgba(a.r * alpha + b.r * (1 - alpha), a.g * alpha + b.g * (1 - alpha),
+                           a.b * alpha + b.b * (1 - alpha), 1)
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            tryCompare(Style.faSolid, "status", FontLoader.Ready)
+            bad.changeValueTo("not an address")
+            bad.showBadInput("Not an address")
+            password.changeValueTo("secret")
+            TSApplication.capsEnabled = true
+            badRow.value = "0x12"
+            badRow.showBadInput("The address is too short")
+            amountEntry.value = "1.5"
+            badEntry.showBadInput("The memo is too long")
+        }
+
+        // Under X the pointer stays where a test left it, over the next
+        // file's window too: it is parked in a corner where nothing hovers.
+        function cleanup() {
+            mouseMove(root, root.width - 2, root.height - 2)
+        }
+
+        function cleanupTestCase() {
+            TSApplication.capsEnabled = false
+        }
+
+        function grabPage(name) {
+            waitForRendering(root)
+            const image = grabImage(root.Window.contentItem)
+            keep(image, name)
+            return image
+        }
+
+        function test_a_gallery() {
+            // The disabled field's hint follows the pointer over it.
+            mouseMove(disabled, disabled.width / 2, disabled.height / 2)
+            tryVerify(function () { return findChild(disabled, "dTooltip").visible })
+            const image = grabPage("textinput-gallery")
+
+            // Borders: the bad field's is red, the plain field's is not.
+            probe(image, bad.x + 20 + bad.width / 2, bad.y + 20, Colors.red, 0.1)
+            verify(!near(image, 20 + plain.width / 2, plain.y + 20, Colors.red, 0.1), "a red border at rest")
+            // The disabled field's fill is its colour at 30 %.
+            probe(image, 20 + 6, disabled.y + 20 + 4, blended(Colors.darkInputBG, 0.3), 0.02)
+            probe(image, 20 + 6, plain.y + 20 + 4, Colors.darkInputBG, 0.02)
+            // The password field shows the caps-lock mark.
+            verify(findChild(password, "capsLockIndicator").visible)
+            compare(findChild(password, "searchField").echoMode, TextInput.Password)
+            // The form's error lines are there.
+            verify(badRow.isInputBad())
+            verify(badEntry.isInputBad())
+        }
+
+        function test_b_menu() {
+            mouseClick(notes, 40, 8, Qt.RightButton)
+            const menu = findChild(notes, "moreMenu")
+            tryCompare(menu, "visible", true)
+            verify(findChild(notes, "copy").visible)
+            grabPage("textinput-menu")
+            menu.close()
+        }
+    }
+}

@@ -1,0 +1,294 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The form row of prompt and field: what it passes to the field, the widths
+// of its parts (also narrowed and in the bare-field layout), the bad-input
+// protocol with the field's border, Enter passed on, read-only and disabled
+// rows, focus, and outside text shown as written.
+Item {
+    id: root
+    width: 700
+    height: 400
+
+    TestCase {
+        name: "TSTextInputContainer"
+        when: windowShown
+
+        // A 600 wide row at 20, 20, with what it emits counted.
+        function make(settings, holderSettings) {
+            return createTemporaryQmlObject(
+                "import QtQuick; import com.quennic.tessaro 1.0; Item { " +
+                "  id: h; anchors.fill: parent; property alias row: c; " +
+                "  property int enters: 0; property var values: []; " +
+                (holderSettings ? holderSettings + "\n" : "") +
+                "  TSTextInputContainer { id: c; x: 20; y: 20; width: 600; " +
+                "    onEnterDown: ++h.enters; onValueChanged: h.values = h.values.concat([c.value]); " +
+                (settings || "") + " } }", root)
+        }
+
+        function part(h, name) { return findChild(h.row, name) }
+        function field(h) { return part(h, "inputArea") }
+        function input(h) { return findChild(field(h), "searchField") }
+
+        function init() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            mouseMove(root, root.width - 2, root.height - 2)
+            TestSupport.clearNetworkRequests()
+            TestSupport.clearOpenedUrls()
+        }
+
+        function cleanup() {
+            Globals.pixelScaleFactor = 1
+        }
+
+        function test_defaults() {
+            const h = make()
+            const c = h.row
+            const f = field(h)
+            compare(c.height, 35)
+            compare(c.value, "")
+            compare(c.hint, "")
+            compare(c.inputPrompt, "")
+            compare(c.maxLength, 512)
+            compare(c.password, false)
+            compare(c.readOnly, false)
+            compare(c.forceWidth, false)
+            compare(c.reduceWidth, 0)
+            compare(c.badInput, false)
+            compare(c.badInputString, "")
+            compare(c.next, null)
+            verify(Qt.colorEqual(c.fgColorInput, Colors.white))
+            compare(c.hasFocus, false)
+            compare(c.disabledToolTip, "")
+            compare(f.height, 33)
+            compare(f.y, 0)
+            compare(f.showLupeIcon, false)
+            compare(f.showX, true)
+            compare(f.showPasteIcon, true)
+            compare(f.showCopyIcon, false)
+            compare(f.showWarning, false)
+            compare(f.pass, false)
+            compare(f.enabled, true)
+            compare(f.err, false)
+            const prompt = part(h, "prompt")
+            compare(prompt.pixelSize, 16)
+            verify(Qt.colorEqual(prompt.color, Colors.white))
+            compare(prompt.textFormat, Text.PlainText)
+            const caption = part(h, "caption")
+            compare(caption.pixelSize, 13)
+            verify(Qt.colorEqual(caption.color, Colors.red))
+            verify(!caption.visible)
+        }
+
+        function test_passedToTheField() {
+            const h = make("hint: 'Decimal places'; password: true; maxLength: 2; disabledToolTip: 'Fixed'; " +
+                           "placeholderTextColor: 'green'; validator: IntValidator { bottom: 0; top: 18 }")
+            const f = field(h)
+            compare(f.placeholder, "Decimal places")
+            compare(f.pass, true)
+            compare(f.maximumLength, 2)
+            compare(f.disabledToolTip, "Fixed")
+            verify(Qt.colorEqual(f.placeholderTextColor, "green"))
+            verify(f.validator !== null)
+            // The validator is the field's: letters do not go in.
+            f.forceFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_3)
+            compare(h.row.value, "12")
+            h.row.hint = "Later"
+            compare(f.placeholder, "Later")
+        }
+
+        // Worked widths for a 600 wide row: prompt column, field position
+        // and width, and where the field ends.
+        function test_widths_data() {
+            return [
+                {tag: "plain row: the parts fill it exactly", settings: "", column: 195, x: 205, width: 395},
+                {tag: "narrowed by 5: the field ends 2 past the edge", settings: "reduceWidth: 5",
+                 column: 205.333, x: 215.333, width: 386.667},
+                {tag: "narrowed by a negative amount adds nothing to the column", settings: "reduceWidth: -30",
+                 column: 205, x: 215, width: 445},
+                {tag: "bare field takes the whole row", settings: "forceWidth: true", column: 0, x: 0, width: 600},
+                {tag: "bare field narrowed by 5", settings: "forceWidth: true; reduceWidth: 5", column: 0, x: 0,
+                 width: 595},
+            ]
+        }
+
+        function test_widths(data) {
+            const h = make(data.settings)
+            const f = field(h)
+            fuzzyCompare(part(h, "stolpec").width, data.column, 0.001)
+            fuzzyCompare(f.x, data.x, 0.001)
+            fuzzyCompare(f.width, data.width, 0.001)
+            compare(part(h, "stolpec").x, 0)
+            compare(f.y, 0)
+        }
+
+        function test_heightOfTheWalletConnectRow() {
+            const h = make("height: 33")
+            compare(field(h).height, h.row.height)
+            compare(part(h, "stolpec").height, 33)
+        }
+
+        function test_longPromptRunsOn() {
+            const h = make("inputPrompt: 'A prompt far longer than the third of the row it is given'")
+            const prompt = part(h, "prompt")
+            compare(prompt.wrapMode, Text.NoWrap)
+            compare(prompt.elide, Text.ElideNone)
+            verify(prompt.implicitWidth > part(h, "stolpec").width)
+        }
+
+        // Each row plays what a form does and names the edge case; then the
+        // state, the caption and the field's border.
+        function test_badInput_data() {
+            return [
+                {tag: "showBadInput with a message", steps: c => c.showBadInput("Invalid chain ID"),
+                 bad: true, text: "Invalid chain ID", border: true},
+                {tag: "showBadInput with an empty message", steps: c => c.showBadInput(""),
+                 bad: true, text: "", border: true},
+                {tag: "a second showBadInput replaces the caption only",
+                 steps: c => { c.showBadInput("First"); c.showBadInput("Second") },
+                 bad: true, text: "Second", border: true},
+                {tag: "hideTooltip keeps the border and the state",
+                 steps: c => { c.showBadInput("Invalid"); c.hideTooltip() },
+                 bad: true, text: "", border: true},
+                {tag: "showTooltip without bad input shows nothing", steps: c => c.showTooltip("Invalid"),
+                 bad: false, text: "Invalid", border: false},
+                {tag: "hideBadInput", steps: c => { c.showBadInput("Invalid"); c.hideBadInput() },
+                 bad: false, text: "", border: false},
+                {tag: "hideBadInput in the normal state", steps: c => c.hideBadInput(),
+                 bad: false, text: "", border: false},
+                {tag: "badInput written directly leaves the border",
+                 steps: c => { c.badInputString = "Invalid"; c.badInput = true },
+                 bad: true, text: "Invalid", border: false},
+                {tag: "markup in the message is shown as written",
+                 steps: c => c.showBadInput("<img src=x> [x](http://example.com)"),
+                 bad: true, text: "<img src=x> [x](http://example.com)", border: true},
+            ]
+        }
+
+        function test_badInput(data) {
+            const h = make("value: 'abc'")
+            const c = h.row
+            const f = field(h)
+            data.steps(c)
+            compare(c.badInput, data.bad)
+            compare(c.isInputBad(), data.bad)
+            compare(c.badInputString, data.text)
+            const caption = part(h, "caption")
+            compare(caption.visible, data.bad)
+            compare(caption.text, data.text)
+            compare(part(h, "prompt").verticalAlignment, data.bad ? Text.AlignTop : Text.AlignVCenter)
+            compare(f.err, data.border)
+            verify(Qt.colorEqual(f.border.color, data.border ? Colors.red : Colors.searchBarBorder))
+            compare(f.errMessage, data.text)
+            // The field's own bad-input state and the value stay as they were.
+            compare(f.badInput, false)
+            compare(f.badInputString, "")
+            compare(c.value, "abc")
+        }
+
+        function test_badInputLayout() {
+            const h = make("inputPrompt: 'Chain ID'")
+            const prompt = part(h, "prompt")
+            const caption = part(h, "caption")
+            tryVerify(() => Math.abs(prompt.y + prompt.height / 2 - 35 / 2) <= 1)
+            h.row.showBadInput("Invalid")
+            tryCompare(prompt, "y", 0)
+            // Both lines need more than the row's 35: the caption follows
+            // the prompt and runs on past the row's bottom.
+            tryCompare(caption, "y", prompt.height + part(h, "stolpec").spacing)
+        }
+
+        function test_keys_data() {
+            return [
+                {tag: "Enter", key: Qt.Key_Enter, enters: 1, value: "abc"},
+                {tag: "Return", key: Qt.Key_Return, enters: 1, value: "abc"},
+                {tag: "Escape clears and is not passed on", key: Qt.Key_Escape, enters: 0, value: ""},
+            ]
+        }
+
+        function test_keys(data) {
+            const h = make("inputPrompt: 'Chain ID'")
+            h.row.value = "abc"
+            h.values = []
+            field(h).forceFocus()
+            keyClick(data.key)
+            compare(h.enters, data.enters)
+            compare(h.row.value, data.value)
+            compare(h.values, data.value === "abc" ? [] : [""])
+        }
+
+        function test_valueFollowsTyping() {
+            const h = make()
+            field(h).forceFocus()
+            keyClick(Qt.Key_4)
+            keyClick(Qt.Key_2)
+            compare(h.row.value, "42")
+            compare(h.values, ["4", "42"])
+            h.row.value = "7"
+            compare(input(h).text, "7")
+        }
+
+        function test_disabled_data() {
+            return [
+                {tag: "read-only row", settings: "readOnly: true"},
+                {tag: "row itself disabled", settings: "enabled: false"},
+                {tag: "inside a disabled item", settings: "", holder: "enabled: false"},
+            ]
+        }
+
+        function test_disabled(data) {
+            const h = make("value: 'abc'; " + data.settings, data.holder)
+            const f = field(h)
+            compare(f.enabled, false)
+            verify(Qt.colorEqual(input(h).color, Colors.disabled))
+            verify(Qt.colorEqual(f.color, Qt.alpha(Colors.darkInputBG, 0.3)))
+            verify(!findChild(f, "xChar").visible)
+            verify(!findChild(f, "xpaste").visible)
+            // The prompt keeps its colour.
+            verify(Qt.colorEqual(part(h, "prompt").color, Colors.white))
+        }
+
+        function test_focus() {
+            const h = make()
+            // A plain item: its focus does not reach the field.
+            h.row.forceActiveFocus()
+            verify(!input(h).activeFocus)
+            mouseClick(field(h), 30, 15)
+            verify(input(h).activeFocus)
+        }
+
+        function test_hiddenAndShownComesBackEmpty() {
+            const h = make("value: 'abc'")
+            h.row.visible = false
+            h.row.visible = true
+            compare(h.row.value, "")
+        }
+
+        function test_outsideText_data() {
+            return [
+                {tag: "picture tag", text: "<img src=x>"},
+                {tag: "link tag", text: "<a href=\"https://example.com\">x</a>"},
+                {tag: "Markdown link", text: "[x](http://example.com)"},
+            ]
+        }
+
+        function test_outsideText(data) {
+            const h = make()
+            h.row.inputPrompt = data.text
+            h.row.value = data.text
+            h.row.showBadInput(data.text)
+            compare(part(h, "prompt").textFormat, Text.PlainText)
+            compare(part(h, "caption").textFormat, Text.PlainText)
+            compare(input(h).displayText, data.text)
+            wait(0)
+            compare(TestSupport.networkRequests(), [])
+            compare(TestSupport.openedUrls(), [])
+        }
+    }
+}
