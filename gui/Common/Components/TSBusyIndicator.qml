@@ -29,7 +29,10 @@ TSQuickBusyIndicator {
     }
     transformOrigin: Item.TopLeft
 
+    // Like every fade of the interface, scaled by the animation setting;
+    // with animations off the ring shows and hides at once.
     Behavior on opacity {
-        OpacityAnimator { duration: 250; easing.type: Easing.Linear }
+        enabled: AppSettings.animationSpeedMultiplier > 0
+        OpacityAnimator { duration: Math.trunc(250 * AppSettings.animationSpeedMultiplier); easing.type: Easing.Linear }
     }
 }

@@ -18,7 +18,7 @@ Item {
         StandardButton { id: plain }
         StandardButton { id: filled; overrideBGColor: Colors.menuMouseHover }
         StandardButton { id: hovered; overrideBGColor: Colors.menuMouseHover; btnText: "HOVER" }
-        StandardButton { id: busy; overrideBGColor: Colors.red; btnText: "WAIT"; busy: true }
+        StandardButton { id: busy; overrideBGColor: Colors.red; btnText: "WAIT" }
     }
     Row {
         x: 20; y: 110; spacing: 20
@@ -95,10 +95,19 @@ Item {
             probe(image, Math.round(p.x), Math.round(p.y), colour)
         }
 
+        // The spinner's fade runs on the render thread, which a grabbed
+        // picture does not always advance on a loaded machine: the gallery
+        // shows the buttons with animations off, as a user may set them.
         function initTestCase() {
+            AppSettings.animationSpeedMultiplier = 0
+            busy.busy = true
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
             tryCompare(Style.faSolid, "status", FontLoader.Ready)
+        }
+
+        function cleanupTestCase() {
+            AppSettings.animationSpeedMultiplier = 1
         }
 
         function cleanup() {
@@ -120,8 +129,7 @@ Item {
 
         function test_a_atRest() {
             waitForRendering(root)
-            // The spinner fades in and turns: on a loaded machine a first
-            // frame may come before it has any ink.
+            // The spinner turns: a first frame may come before a dot is lit.
             tryVerify(function() { return spinnerInked(grabImage(root)) }, 5000, "no spinner drawn")
             const image = grabImage(root)
             keep(image, "buttons-at-rest")
