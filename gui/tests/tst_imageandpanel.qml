@@ -49,9 +49,12 @@ Item {
             compare(spinner.isBusy, true)
         }
 
+        // Qt names the image by its class, QQuickImage, in these warnings
+        // once Qt's controls have been loaded in the process (an earlier
+        // test file that imports them), by its QML name before.
         function test_failingAddress() {
             const address = "http://127.0.0.1:1/picture.png"
-            ignoreWarning(/: QML Image: Connection refused$/)
+            ignoreWarning(/: QML (Image|QQuickImage): Connection refused$/)
             const image = make("TSImage { width: 64; height: 64; imageURL: '" + address + "' }")
             const inner = findChild(image, "inner")
             tryCompare(inner, "status", Image.Ready, 10000)
@@ -66,8 +69,8 @@ Item {
 
         function test_failingPlaceholderStops() {
             const address = "http://127.0.0.1:1/picture.png"
-            ignoreWarning(/: QML Image: Connection refused$/)
-            ignoreWarning(/: QML Image: Cannot open: qrc:\/no\/such\.png$/)
+            ignoreWarning(/: QML (Image|QQuickImage): Connection refused$/)
+            ignoreWarning(/: QML (Image|QQuickImage): Cannot open: qrc:\/no\/such\.png$/)
             const image = make("TSImage { width: 64; height: 64; errorImagePlaceholder: 'qrc:/no/such.png'; " +
                                "imageURL: '" + address + "' }")
             const inner = findChild(image, "inner")

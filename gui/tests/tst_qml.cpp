@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickView>
 #include <QRecursiveMutex>
 #include <QRegularExpression>
@@ -121,12 +122,18 @@ public slots:
   void applicationAvailable() {
     registerQuickTypes();
     harness::RegisterTypes();
+    // The program's controls style, so that Qt's controls load here as they
+    // do in the program (app/main/main.cpp).
+    QQuickStyle::setStyle(QStringLiteral("TSStyle"));
   }
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     warnings::FailOnEveryWarning(engine);
     // The module's qmldir sits below ":/", as in the program.
     engine->addImportPath(QStringLiteral(":/"));
+    // Where the program finds its controls style.
+    engine->addImportPath(QStringLiteral("qrc:/com/quennic/tessaro/gui/Common/Styles"));
+    engine->addImportPath(QStringLiteral("qrc:/com/quennic/tessaro/gui/Desktop/Styles"));
     // The harness's QML parts (import harness) sit beside the tests.
     engine->addImportPath(QStringLiteral(QUICK_TEST_SOURCE_DIR));
     harness::Install(engine);
