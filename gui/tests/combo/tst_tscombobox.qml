@@ -220,6 +220,18 @@ Item {
             compare(rebuilds.length, 2)
         }
 
+        // The models are long-lived singletons: a box that is gone must not
+        // be called on their next change.
+        function test_goneBoxIsNotFollowed() {
+            TSNFTs.setRows(rowsOf(["A"]))
+            const gone = createTemporaryObject(comboComponent, win.host, { inputModel: TSNFTs })
+            gone.destroy()
+            tryVerify(() => win.host.children.length === 0)
+            const box = make({ inputModel: TSNFTs })
+            TSNFTs.setRows(rowsOf(["A", "B"]))
+            tryCompare(box, "itemCount", 2)
+        }
+
         function test_shrink_data() {
             return [
                 { tag: "without the sticky element", sticky: false, want: ["A", "B"] },
