@@ -1,5 +1,7 @@
 #include "gui/tests/harness/Doubles.h"
 
+#include <algorithm>
+
 #include <QMutexLocker>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -85,6 +87,32 @@ void RowModelDouble::setRows(const QVariantList& rows)
         delete details.data();
     details_.clear();
     endResetModel();
+}
+
+void RowModelDouble::insertRow(int row, const QVariantMap& values)
+{
+    row = std::clamp(row, 0, int(rows_.size()));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const QByteArray name = it.key().toLatin1();
+        if (!m_roleNames.values().contains(name))
+            m_roleNames.insert(Qt::UserRole + 1 + int(m_roleNames.size()), name);
+    }
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.insert(row, values);
+    endInsertRows();
+}
+
+void RowModelDouble::setRow(int row, const QVariantMap& values)
+{
+    if (row < 0 || row >= rows_.size())
+        return;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const QByteArray name = it.key().toLatin1();
+        if (!m_roleNames.values().contains(name))
+            m_roleNames.insert(Qt::UserRole + 1 + int(m_roleNames.size()), name);
+    }
+    rows_[row] = values;
+    emit dataChanged(index(row, 0), index(row, 0));
 }
 
 int RowModelDouble::rowOfType(const QVariant& type) const

@@ -60,6 +60,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     Q_INVOKABLE void setRows(const QVariantList& rows);
+    // Finer changes than setRows' reset, announced as rowsInserted and
+    // dataChanged; a key no row had before becomes a new role.
+    Q_INVOKABLE void insertRow(int row, const QVariantMap& values);
+    Q_INVOKABLE void setRow(int row, const QVariantMap& values);
 
     // TSCurrencies: the details object of a type (its row's values), a
     // placeholder for -1, null when no row has the type.

@@ -1,0 +1,462 @@
+import QtQuick
+import QtQuick.Templates as T
+import com.quennic.tessaro 1.0
+
+// The interface's drop-down selection box. It keeps its own copy of the
+// input model's rows (languageDataObject), so that a sticky first entry can
+// stand in front of them and typed text can filter them, and it reports a
+// choice by the entry's row in the input model, not by its place in the
+// list. The copy is rewritten in place, never cleared, so a refresh of the
+// model keeps the current entry and the open list's rows.
+TSQuickComboBox {
+    id: control
+
+    property var selectedValue: ({ name: "", path: "" })
+    property var inputModel: null
+    property string showString: ""
+    property string showString2: ""
+    property bool useExistingModel: true
+    property string setting: ""
+    property string hint: ""
+    property bool showStickyElement: false
+    property string stickyText: ""
+    property string stickyIcon: "\uF0FE"
+    property bool fullHeight: false
+    property int maxHeight: 200
+    property bool darker: false
+    property bool lighter: false
+    property string secondTextRole: showString2
+    property var decoratedString: function (value, index) { return value }
+    property var decoratedString2: function (value) { return value }
+    property int itemCount: 0
+    property bool searchEnabled: false
+    property int originalIndex: -1
+    property int fontSizze: Math.trunc(14 * Globals.pixelScaleFactor)
+    // Entry, second and display texts carry names from outside (devices,
+    // wallets, networks, tokens), so they are plain text. A user that needs
+    // markup sets this and passes every name through
+    // Globals.filterHTMLUserInput.
+    property bool richText: false
+
+    signal settingApplied(string setting, var value, int idx)
+
+    // Bumped on every rewrite of the copy: the texts read the copy by
+    // position, which a ListModel does not announce to bindings.
+    property int __revision: 0
+    readonly property int __textFormat: control.richText ? Text.RichText : Text.PlainText
+
+    focusPolicy: Qt.NoFocus
+    flat: true
+    width: 200
+    height: 33
+    rightPadding: 7
+    clip: true
+    currentIndex: -1
+    model: languageDataObject
+    textRole: control.showString
+
+    displayText: {
+        control.__revision
+        if (control.currentIndex === -1 || control.currentIndex >= languageDataObject.count)
+            return control.hint
+        const element = languageDataObject.get(control.currentIndex)
+        const text = control.__text(element[control.textRole])
+        const decorated = control.decoratedString(text, element.originalIndex)
+        return decorated === undefined || decorated === null ? text : control.__text(decorated)
+    }
+
+    // Texts of the copy are strings: a number or a boolean from a model
+    // shows as its text form, a missing value as nothing.
+    function __text(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    function __elementAt(position) {
+        return position >= 0 && position < languageDataObject.count ? languageDataObject.get(position) : null
+    }
+
+    // The entry that came from an input-model row (-2: the sticky element),
+    // found by its row: rows skipped for an empty text move the later ones
+    // up, so a position computed from the row could name another entry.
+    function __positionOfRow(row) {
+        for (let position = 0; position < languageDataObject.count; ++position) {
+            if (languageDataObject.get(position).originalIndex === row)
+                return position
+        }
+        return -1
+    }
+
+    function __isSticky(position) {
+        return control.showStickyElement && position === 0
+    }
+
+    function setOrAppend(idx, data) {
+        if (languageDataObject.count > idx)
+            languageDataObject.set(idx, data)
+        else
+            languageDataObject.append(data)
+    }
+
+    function updateModel() {
+        let position = 0
+        if (control.showStickyElement) {
+            const sticky = { originalIndex: -2 }
+            sticky[control.textRole] = control.stickyIcon + " " + control.stickyText
+            setOrAppend(0, sticky)
+            position = 1
+        }
+        const input = control.inputModel
+        if (control.useExistingModel) {
+            if (!input) {
+                control.__revision++
+                return
+            }
+            if (typeof input.rowCount !== "function" || typeof input.dataFromRow !== "function") {
+                console.warn("TSComboBoxNew: the input model offers no rowCount() and dataFromRow(); the list is empty")
+            } else {
+                for (let row = 0; row < input.rowCount(); ++row) {
+                    const text = input.dataFromRow(row, control.showString)
+                    if (!text)
+                        continue
+                    const element = { originalIndex: row }
+                    element[control.textRole] = control.__text(text)
+                    if (control.secondTextRole !== "") {
+                        let second = input.dataFromRow(row, control.showString2)
+                        if (control.secondTextRole === "availableAmount")
+                            second = TSApplication.amountToString(second, 10)
+                        element[control.secondTextRole] = String(second)
+                    }
+                    setOrAppend(position, element)
+                    ++position
+                }
+            }
+        } else if (!input || typeof input.get !== "function") {
+            console.warn("TSComboBoxNew: the input offers no get(i); the list is empty")
+        } else {
+            const count = input.count || input.length || 0
+            for (let i = 0; i < count; ++i) {
+                const item = input.get(i)
+                const element = { originalIndex: i }
+                element[control.textRole] = control.__text(item ? item[control.textRole] : undefined)
+                if (control.secondTextRole !== "")
+                    element[control.secondTextRole] = item ? item[control.secondTextRole] : undefined
+                setOrAppend(position, element)
+                ++position
+            }
+        }
+        if (languageDataObject.count > position)
+            languageDataObject.remove(position, languageDataObject.count - position)
+        // Announced on every rebuild, also when the number stays: a user
+        // acts on each one (the lock screen picks its only device).
+        control.__announce("itemCount", languageDataObject.count)
+        control.__revision++
+    }
+
+    function filterModel(filter) {
+        const first = control.stickyText !== "" ? 1 : 0
+        updateModel()
+        const wanted = control.__text(filter).toUpperCase()
+        for (let position = languageDataObject.count - 1; position >= first; --position) {
+            const text = control.__text(languageDataObject.get(position)[control.textRole])
+            if (!text.toUpperCase().includes(wanted))
+                languageDataObject.remove(position)
+        }
+        control.__revision++
+    }
+
+    function numberOfItems() {
+        return languageDataObject.count
+    }
+
+    function getComponentAt(indexI) {
+        const value = {}
+        const input = control.inputModel
+        if (control.useExistingModel) {
+            value[control.textRole] = input && typeof input.dataFromRow === "function"
+                    ? input.dataFromRow(indexI, control.showString) : undefined
+        } else {
+            const item = input && typeof input.get === "function" && indexI >= 0 ? input.get(indexI) : undefined
+            value[control.textRole] = item ? item[control.textRole] : undefined
+        }
+        return value
+    }
+
+    // QML drops a write of an equal value silently; the box's users count
+    // on every write being announced.
+    function __announce(name, value) {
+        if (control[name] === value)
+            control[name + "Changed"]()
+        else
+            control[name] = value
+    }
+
+    function resetHint() {
+        control.__announce("hint", "")
+        control.currentIndex = -1
+    }
+
+    function setHint(h) {
+        control.__announce("hint", h)
+        control.currentIndex = control.find(h)
+    }
+
+    function setIndex(idx) {
+        control.currentIndex = idx
+    }
+
+    function showBadInput() {
+        backgroundRect.border.width = 1
+    }
+
+    function hideBadInput() {
+        backgroundRect.border.width = 0
+    }
+
+    onActivated: index => {
+        if (index === -1)
+            return
+        const element = control.__elementAt(index)
+        if (!element)
+            return
+        const row = element.originalIndex
+        control.currentIndex = index
+        control.selectedValue = control.getComponentAt(row)
+        const text = control.selectedValue[control.textRole]
+        // Loosely different from "": no value counts, while an emptied row
+        // (empty text, 0, false) is made current but not applied.
+        if (text != "") {
+            if (!control.visible)
+                return
+            control.hint = row >= 0 ? control.__text(control.decoratedString(control.__text(text), row)) : ""
+            control.settingApplied(control.setting, text, row)
+            control.originalIndex = row
+        }
+    }
+
+    // Every model ever given stays followed while the box lives (a rebuild
+    // reads the current one); the followers are the box's own children, so
+    // they go with it and a long-lived model never calls into a box that
+    // is gone.
+    onInputModelChanged: {
+        const input = control.inputModel
+        if (input && typeof input.objectName === "string")
+            followerComponent.createObject(control, { target: input })
+    }
+
+    Component {
+        id: followerComponent
+        Connections {
+            ignoreUnknownSignals: true
+            function onRowsInserted() { debouncerF.input() }
+            function onRowsRemoved() { debouncerF.input() }
+            function onModelReset() { debouncerF.input() }
+            function onDataChanged() { debouncerF.input() }
+        }
+    }
+
+    Component.onCompleted: {
+        updateModel()
+        control.currentIndex = control.find(control.hint)
+    }
+
+    ListModel {
+        id: languageDataObject
+    }
+
+    Debounce {
+        id: debouncerF
+        objectName: "debouncerF"
+        interval: 100
+        onOutput: control.updateModel()
+    }
+
+    Debounce {
+        id: searchDebouncer
+        objectName: "searchDebouncer"
+        property string filter: ""
+        interval: 100
+        onOutput: {
+            control.filterModel(filter)
+            if (filter === "" && control.originalIndex !== -1)
+                control.currentIndex = control.__positionOfRow(control.originalIndex)
+        }
+    }
+
+    background: Rectangle {
+        id: backgroundRect
+        radius: 10
+        color: control.lighter ? Colors.pikiceMenuBG : (control.darker ? Colors.darkInputBG : Colors.inputBG)
+        border.width: control.darker ? 1 : 0
+        border.color: Colors.searchBarBorder
+    }
+
+    contentItem: Item {
+        width: control.width
+        height: control.height
+
+        TSComboBoxSearch {
+            id: searchField
+            objectName: "search"
+            width: control.width + control.rightPadding
+            height: control.height
+            color: backgroundRect.color
+            visible: !displayLabel.visible && control.searchEnabled
+            onSearchQuery: query => {
+                searchDebouncer.filter = query
+                searchDebouncer.input()
+            }
+        }
+
+        MonteText {
+            id: displayLabel
+            objectName: "displayText"
+            text: control.displayText
+            pixelSize: control.fontSizze
+            leftPadding: 14
+            rightPadding: control.indicator.width + control.spacing
+            width: control.width - control.indicator.width - control.padding - control.spacing - 30
+            color: control.enabled ? Colors.white : Colors.disabled
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            clip: true
+            textFormat: control.__textFormat
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !control.popup.opened
+        }
+    }
+
+    indicator: Image {
+        width: 22
+        height: 22
+        sourceSize.width: 22
+        sourceSize.height: 22
+        source: "image://icons/up#" + (control.enabled ? Colors.comboIndicator : Colors.disabled).toString()
+        x: control.width - 22 - control.rightPadding
+        y: control.topPadding + (control.availableHeight - 22) / 2
+    }
+
+    popup: TSQuickPopup {
+        padding: 0
+        scale: TSApplication.isMobile() ? 1 : (Globals.mainWindowScaler ? Globals.mainWindowScaler.scale : 1)
+        transformOrigin: Item.TopLeft
+        y: control.height - 1
+        implicitWidth: control.width
+        implicitHeight: Math.min(control.maxHeight, list.implicitHeight)
+
+        onAboutToShow: {
+            if (!control.fullHeight || !Globals.mainWindow)
+                return
+            const y = control.mapToItem(Globals.mainWindow.contentItem, 0, 0).y
+            const room = Globals.mainWindow.height - y
+            control.maxHeight = Math.trunc(room > 200 ? room - 82 : y - 82)
+        }
+
+        contentItem: ListView {
+            id: list
+            objectName: "list"
+            clip: true
+            implicitWidth: control.popup.width - 5
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: TSScrollBar {
+                objectName: "scrollBar"
+            }
+        }
+
+        background: Item {
+            Rectangle {
+                id: popupRect
+                anchors.fill: parent
+                color: backgroundRect.color
+                radius: 7
+            }
+            TSDropShadow {
+                anchors.fill: popupRect
+                source: popupRect
+                visible: control.popup.opened
+                shadowEnabled: true
+                shadowColor: Colors.shadowColor10
+                shadowHorizontalOffset: 0
+                shadowVerticalOffset: 4
+                shadowBlur: 0.5
+            }
+        }
+    }
+
+    delegate: T.ItemDelegate {
+        id: entry
+        required property int index
+        readonly property ListView view: ListView.view
+        readonly property bool sticky: control.__isSticky(entry.index)
+        readonly property var element: {
+            control.__revision
+            return entry.index !== -1 ? control.__elementAt(entry.index) : null
+        }
+
+        implicitWidth: view ? view.implicitWidth + (view.contentHeight <= view.height ? 5 : 0) : 0
+        width: implicitWidth
+        implicitHeight: 33 * Globals.pixelScaleFactor
+        highlighted: control.highlightedIndex === entry.index
+
+        contentItem: Item {
+            anchors.fill: parent
+            anchors.leftMargin: 14 * Globals.pixelScaleFactor
+            anchors.rightMargin: 14 * Globals.pixelScaleFactor
+
+            MonteText {
+                id: mainText
+                objectName: "entryText"
+                text: {
+                    if (!entry.element)
+                        return ""
+                    const text = control.__text(entry.element[control.textRole])
+                    if (entry.sticky)
+                        return text
+                    const decorated = control.decoratedString(text, entry.element.originalIndex)
+                    return control.__text(decorated)
+                }
+                color: entry.highlighted ? Colors.activeMenuColor : Colors.amount
+                pixelSize: control.fontSizze
+                elide: Text.ElideRight
+                clip: true
+                horizontalAlignment: Text.AlignLeft
+                textFormat: control.__textFormat
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (secondText.visible ? secondText.width + 10 : 0)
+            }
+
+            MonteText {
+                id: secondText
+                objectName: "entryText2"
+                text: entry.element && control.showString2 !== ""
+                      ? control.__text(control.decoratedString2(entry.element[control.secondTextRole])) : ""
+                color: entry.highlighted ? Colors.activeMenuColor : Colors.amount
+                pixelSize: 11
+                horizontalAlignment: Text.AlignRight
+                textFormat: control.__textFormat
+                visible: control.showString2 !== "" && !entry.sticky
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? implicitWidth : 0
+            }
+        }
+
+        background: Rectangle {
+            radius: 7
+            color: entry.highlighted ? Colors.menuMouseHover : Colors.transparent
+            implicitWidth: control.popup.implicitWidth * 2
+            implicitHeight: entry.height
+
+            // Points the hand only: the press goes on to the entry, which
+            // chooses it.
+            MakeClickable {
+                propagateComposedEvents: true
+                acceptedButtons: Qt.NoButton
+            }
+        }
+    }
+}

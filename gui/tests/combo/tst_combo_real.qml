@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// A scene on the real back end: a box on the composition root's wallet
+// model, read by the role its wallet pickers use, lists the fixture
+// device's wallets by their names once the model has them, narrows them
+// by typed text and reports a choice by the wallet model's own row.
+Item {
+    id: root
+    width: 400
+    height: 500
+
+    TSComboBoxNew {
+        id: box
+        x: 20
+        y: 20
+        inputModel: TSWallets
+        showString: "userData"
+        setting: "wallet"
+        searchEnabled: true
+    }
+
+    // When the box last rebuilt its copy: the wallet model refreshes as the
+    // services answer, and each refresh restores the whole list.
+    property double lastRebuild: Date.now()
+    Connections {
+        target: box
+        function onItemCountChanged() { root.lastRebuild = Date.now() }
+    }
+
+    SignalSpy {
+        id: appliedSpy
+        target: box
+        signalName: "settingApplied"
+    }
+
+    TestCase {
+        name: "ComboReal"
+        when: windowShown
+
+        function texts() {
+            const out = []
+            for (let i = 0; i < box.numberOfItems(); ++i)
+                out.push(box.model.get(i).userData)
+            return out
+        }
+
+        function initTestCase() {
+            compare(realScene.problem, "")
+            verify(realScene.walletsDevice > 0)
+            TSDevices.selectDevice(realScene.walletsDevice)
+            tryVerify(() => box.itemCount === 6, 20000, "the device's six wallet rows listed")
+        }
+
+        function test_a_listsTheWalletsByName() {
+            compare(texts().slice().sort(), ["Ether", "Ether", "Ripple", "Savings", "Sol", "Stake"])
+            for (let i = 0; i < box.numberOfItems(); ++i) {
+                const element = box.model.get(i)
+                compare(TSWallets.dataFromRow(element.originalIndex, "userData"), element.userData)
+            }
+        }
+
+        function test_b_searchNarrowsAndChoiceReportsTheRow() {
+            // Balances and prices in: the model has gone quiet.
+            tryVerify(() => Date.now() - root.lastRebuild > 2000, 30000, "the wallet model settled")
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+            tryCompare(findChild(box, "searchText"), "activeFocus", true)
+            keyClick("r")
+            keyClick("i")
+            tryVerify(() => box.numberOfItems() === 1)
+            compare(texts(), ["Ripple"])
+            compare(box.itemCount, 6)
+            const list = box.popup.contentItem
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
+            waitForRendering(list)
+            mouseMove(entry, entry.width / 2, entry.height / 2)
+            mouseClick(entry, entry.width / 2, entry.height / 2)
+            compare(appliedSpy.count, 1)
+            const row = appliedSpy.signalArguments[0][2]
+            compare(appliedSpy.signalArguments[0][0], "wallet")
+            compare(appliedSpy.signalArguments[0][1], "Ripple")
+            compare(TSWallets.dataFromRow(row, "userData"), "Ripple")
+            // Closed, the whole list is back with the choice current.
+            tryVerify(() => box.numberOfItems() === 6)
+            compare(box.displayText, "Ripple")
+            compare(box.model.get(box.currentIndex).originalIndex, row)
+        }
+    }
+}

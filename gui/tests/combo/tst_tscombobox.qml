@@ -1,0 +1,539 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The drop-down box: its copy of a program model (the harness's row model,
+// played by TSNFTs) and of a ListModel, the debounced rebuilds, the sticky
+// first entry, the search and what it puts back, the list's geometry, and
+// names from outside shown as written.
+Item {
+    id: root
+    width: 100
+    height: 100
+
+    Component {
+        id: windowComponent
+        Window {
+            width: 400
+            height: 800
+            visible: true
+            property alias host: hostItem
+            Item {
+                id: hostItem
+                anchors.fill: parent
+            }
+        }
+    }
+
+    Component {
+        id: comboComponent
+        TSComboBoxNew {
+            x: 20
+            y: 20
+            setting: "tag"
+            showString: "name"
+        }
+    }
+
+    Component {
+        id: listModelComponent
+        ListModel {}
+    }
+
+    TestCase {
+        name: "TSComboBoxNew"
+        when: windowShown
+
+        property var win: null
+
+        SignalSpy {
+            id: appliedSpy
+            signalName: "settingApplied"
+        }
+
+        SignalSpy {
+            id: querySpy
+            signalName: "searchQuery"
+        }
+
+        function init() {
+            win = createTemporaryObject(windowComponent, root)
+            Globals.mainWindow = win
+            TSNFTs.setRows([])
+        }
+
+        function cleanup() {
+            Globals.mainWindow = null
+            Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
+            TSNFTs.setRows([])
+            for (const spy of [appliedSpy, querySpy]) {
+                spy.clear()
+                spy.target = null
+            }
+            win = null
+        }
+
+        function rowsOf(texts) {
+            return texts.map(t => ({ name: t }))
+        }
+
+        function listModelOf(texts) {
+            const model = createTemporaryObject(listModelComponent, root)
+            for (const t of texts)
+                model.append({ name: t })
+            return model
+        }
+
+        function make(props) {
+            const box = createTemporaryObject(comboComponent, win.host, props || {})
+            appliedSpy.target = box
+            return box
+        }
+
+        function entries(box) {
+            const out = []
+            for (let i = 0; i < box.numberOfItems(); ++i) {
+                const e = box.model.get(i)
+                out.push({ text: e[box.textRole], row: e.originalIndex })
+            }
+            return out
+        }
+
+        function listOf(box) {
+            return findChild(box.popup.contentItem, "list") || box.popup.contentItem
+        }
+
+        // Keys go to the active window: the box's own must be it.
+        function open(box) {
+            win.requestActivate()
+            tryCompare(win, "active", true)
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+        }
+
+        function close(box) {
+            box.popup.close()
+            tryCompare(box.popup, "visible", false)
+        }
+
+        // Chooses the entry at `position` with the pointer, as a user does.
+        function choose(box, position) {
+            if (!box.popup.opened)
+                open(box)
+            const list = listOf(box)
+            list.positionViewAtIndex(position, ListView.Contain)
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
+            waitForRendering(list)
+            mouseMove(entry, entry.width / 2, entry.height / 2)
+            mouseClick(entry, entry.width / 2, entry.height / 2)
+            tryCompare(box.popup, "visible", false)
+        }
+
+        function displayLabel(box) {
+            return findChild(box, "displayText")
+        }
+
+        // --- the copy ---------------------------------------------------
+
+        function test_copy_data() {
+            return [
+                { tag: "program model skips a row with an empty text", kind: "program",
+                  texts: ["A", "", "C"], want: [{ text: "A", row: 0 }, { text: "C", row: 2 }] },
+                { tag: "ListModel keeps the empty text", kind: "list",
+                  texts: ["A", "", "C"], want: [{ text: "A", row: 0 }, { text: "", row: 1 }, { text: "C", row: 2 }] },
+                { tag: "program model with the sticky element in front", kind: "program", sticky: true,
+                  texts: ["A", "B"],
+                  want: [{ text: "\uF0FE New", row: -2 }, { text: "A", row: 0 }, { text: "B", row: 1 }] },
+                { tag: "plain object gives no entries", kind: "object", texts: [], want: [],
+                  warning: "the input offers no get" },
+                { tag: "ListModel read as a program model gives no entries", kind: "listAsProgram",
+                  texts: ["A"], want: [], warning: "offers no rowCount" },
+                { tag: "number texts show as their text form", kind: "numbers",
+                  texts: [], want: [{ text: "7", row: 0 }, { text: "true", row: 1 }] },
+            ]
+        }
+
+        function test_copy(data) {
+            if (data.warning)
+                ignoreWarning(new RegExp(data.warning))
+            let props = {}
+            if (data.kind === "program") {
+                TSNFTs.setRows(rowsOf(data.texts))
+                props = { inputModel: TSNFTs }
+            } else if (data.kind === "list") {
+                props = { inputModel: listModelOf(data.texts), useExistingModel: false }
+            } else if (data.kind === "object") {
+                props = { inputModel: { name: "x" }, useExistingModel: false, hint: "only the hint" }
+            } else if (data.kind === "listAsProgram") {
+                props = { inputModel: listModelOf(data.texts) }
+            } else if (data.kind === "numbers") {
+                const values = [{ name: 7 }, { name: true }]
+                props = { inputModel: { count: 2, get: i => values[i] }, useExistingModel: false }
+            }
+            if (data.sticky) {
+                props.showStickyElement = true
+                props.stickyText = "New"
+            }
+            props.hint = props.hint || "pick"
+            const box = make(props)
+            compare(entries(box), data.want)
+            compare(box.itemCount, data.want.length)
+            compare(box.currentIndex, -1)
+            compare(box.displayText, box.hint)
+        }
+
+        function test_chooseAfterSkippedRow() {
+            TSNFTs.setRows(rowsOf(["A", "", "C"]))
+            const box = make({ inputModel: TSNFTs })
+            choose(box, 1)
+            compare(appliedSpy.count, 1)
+            compare(Array.from(appliedSpy.signalArguments[0]), ["tag", "C", 2])
+            compare(box.originalIndex, 2)
+            compare(box.currentIndex, 1)
+            compare(box.hint, "C")
+            compare(box.displayText, "C")
+            compare(box.selectedValue, { name: "C" })
+        }
+
+        // Changes in a burst: one rebuild, and not before 100 ms after the
+        // last change.
+        function test_burstRebuildsOnce() {
+            TSNFTs.setRows(rowsOf(["A"]))
+            const box = make({ inputModel: TSNFTs })
+            const rebuilds = []
+            box.itemCountChanged.connect(() => rebuilds.push(Date.now()))
+            TSNFTs.insertRow(1, { name: "B" })
+            TSNFTs.setRow(0, { name: "A2" })
+            TSNFTs.insertRow(2, { name: "C" })
+            TSNFTs.setRow(2, { name: "C2" })
+            const last = Date.now()
+            compare(entries(box), [{ text: "A", row: 0 }])
+            tryVerify(() => rebuilds.length > 0, 5000)
+            verify(rebuilds[0] - last >= 95, "rebuilt " + (rebuilds[0] - last) + " ms after the last change")
+            compare(entries(box), [{ text: "A2", row: 0 }, { text: "B", row: 1 }, { text: "C2", row: 2 }])
+            compare(box.itemCount, 3)
+            // Nothing more comes of the same burst: a later rebuild, asked
+            // for now, is the second.
+            box.updateModel()
+            compare(rebuilds.length, 2)
+        }
+
+        // The models are long-lived singletons: a box that is gone must not
+        // be called on their next change.
+        function test_goneBoxIsNotFollowed() {
+            TSNFTs.setRows(rowsOf(["A"]))
+            const gone = createTemporaryObject(comboComponent, win.host, { inputModel: TSNFTs })
+            gone.destroy()
+            tryVerify(() => win.host.children.length === 0)
+            const box = make({ inputModel: TSNFTs })
+            TSNFTs.setRows(rowsOf(["A", "B"]))
+            tryCompare(box, "itemCount", 2)
+        }
+
+        function test_shrink_data() {
+            return [
+                { tag: "without the sticky element", sticky: false, want: ["A", "B"] },
+                { tag: "with the sticky element", sticky: true, want: ["\uF0FE New", "A", "B"] },
+            ]
+        }
+
+        function test_shrink(data) {
+            TSNFTs.setRows(rowsOf(["A", "B", "C", "D", "E"]))
+            const box = make({ inputModel: TSNFTs, showStickyElement: data.sticky, stickyText: "New" })
+            compare(box.itemCount, data.want.length + 3)
+            TSNFTs.setRows(rowsOf(["A", "B"]))
+            tryCompare(box, "itemCount", data.want.length)
+            compare(entries(box).map(e => e.text), data.want)
+        }
+
+        // --- the sticky element ---------------------------------------------
+
+        function test_sticky_data() {
+            return [
+                { tag: "decorated for -2", kind: "program",
+                  decorate: (v, i) => i === -2 ? "add: " + v : "[" + v + "]", shown: "add: \uF0FE New" },
+                { tag: "decoration returns nothing for -2", kind: "program",
+                  decorate: (v, i) => i === -2 ? undefined : v, shown: "\uF0FE New" },
+                { tag: "ListModel input emits -2 with no value", kind: "list",
+                  decorate: (v, i) => v, shown: "\uF0FE New" },
+            ]
+        }
+
+        function test_sticky(data) {
+            let props = { showStickyElement: true, stickyText: "New", decoratedString: data.decorate, hint: "pick" }
+            if (data.kind === "program") {
+                TSNFTs.setRows(rowsOf(["Alpha", "Beta"]))
+                props.inputModel = TSNFTs
+            } else {
+                props.inputModel = listModelOf(["Alpha", "Beta"])
+                props.useExistingModel = false
+            }
+            const box = make(props)
+            compare(box.model.get(0).originalIndex, -2)
+            choose(box, 0)
+            compare(appliedSpy.count, 1)
+            compare(appliedSpy.signalArguments[0][0], "tag")
+            compare(appliedSpy.signalArguments[0][1], undefined)
+            compare(appliedSpy.signalArguments[0][2], -2)
+            compare(box.originalIndex, -2)
+            compare(box.hint, "")
+            compare(box.currentIndex, 0)
+            compare(box.displayText, data.shown)
+            compare(displayLabel(box).text, data.shown)
+        }
+
+        function test_stickyNeverFiltered_data() {
+            return [
+                { tag: "sticky element shown", show: true, want: ["\uF0FE New"] },
+                { tag: "sticky text alone keeps the first real entry", show: false, want: ["Bitcoin"] },
+            ]
+        }
+
+        function test_stickyNeverFiltered(data) {
+            TSNFTs.setRows(rowsOf(["Bitcoin", "Ethereum"]))
+            const box = make({ inputModel: TSNFTs, showStickyElement: data.show, stickyText: "New" })
+            box.filterModel("zzz")
+            compare(entries(box).map(e => e.text), data.want)
+        }
+
+        // --- search ---------------------------------------------------------
+
+        function typeText(text) {
+            for (const c of text)
+                keyClick(c)
+        }
+
+        function test_search_data() {
+            return [
+                { tag: "no sticky text: back on the applied row", sticky: false, chosen: 2, back: 2 },
+                { tag: "sticky element: one position later", sticky: true, chosen: 3, back: 3 },
+            ]
+        }
+
+        function test_search(data) {
+            TSNFTs.setRows(rowsOf(["Bitcoin", "Ethereum", "Tether"]))
+            const box = make({ inputModel: TSNFTs, searchEnabled: true,
+                               showStickyElement: data.sticky, stickyText: data.sticky ? "New" : "" })
+            const count = box.itemCount
+            choose(box, data.chosen)
+            compare(box.originalIndex, 2)
+            open(box)
+            const field = findChild(box, "searchText")
+            tryCompare(field, "activeFocus", true)
+            typeText("eth")
+            const want = (data.sticky ? ["\uF0FE New"] : []).concat(["Ethereum", "Tether"])
+            tryVerify(() => box.numberOfItems() === want.length)
+            compare(entries(box).map(e => e.text), want)
+            compare(box.itemCount, count)
+            // Closing empties the field, which restores every entry and the
+            // applied one as current.
+            close(box)
+            compare(field.text, "")
+            tryVerify(() => box.numberOfItems() === count)
+            tryCompare(box, "currentIndex", data.back)
+            compare(box.displayText, "Tether")
+        }
+
+        // Rows skipped for an empty text shift the later entries up: the
+        // applied entry is found by its row, not put at the row's number.
+        function test_searchRestoresTheAppliedEntry_data() {
+            return [
+                { tag: "after a skipped row", texts: ["Alpha", "", "Gamma", "Delta"], chosen: 2, row: 3,
+                  sticky: false, back: 2, shown: "Delta" },
+                { tag: "sticky element applied", texts: ["Alpha", "Beta"], chosen: 0, row: -2,
+                  sticky: true, back: 0, shown: "\uF0FE New" },
+            ]
+        }
+
+        function test_searchRestoresTheAppliedEntry(data) {
+            TSNFTs.setRows(rowsOf(data.texts))
+            const box = make({ inputModel: TSNFTs, searchEnabled: true,
+                               showStickyElement: data.sticky, stickyText: data.sticky ? "New" : "" })
+            choose(box, data.chosen)
+            compare(box.originalIndex, data.row)
+            open(box)
+            typeText("zz")
+            tryVerify(() => box.numberOfItems() === (data.sticky ? 1 : 0))
+            close(box)
+            tryVerify(() => box.numberOfItems() === box.itemCount)
+            tryCompare(box, "currentIndex", data.back)
+            compare(box.displayText, data.shown)
+        }
+
+        function test_searchFieldEmptiesOnShowAndHide() {
+            TSNFTs.setRows(rowsOf(["Bitcoin", "Ethereum"]))
+            const box = make({ inputModel: TSNFTs, searchEnabled: true })
+            const search = findChild(box, "search")
+            const field = findChild(box, "searchText")
+            const spy = querySpy
+            spy.target = search
+            compare(search.visible, false)
+            open(box)
+            verify(search.visible)
+            compare(displayLabel(box).visible, false)
+            tryCompare(field, "activeFocus", true)
+            compare(field.text, "")
+            compare(spy.count, 0)
+            typeText("bi")
+            compare(spy.count, 2)
+            compare(Array.from(spy.signalArguments[0]), ["b"])
+            compare(Array.from(spy.signalArguments[1]), ["bi"])
+            close(box)
+            compare(field.text, "")
+            compare(spy.count, 3)
+            compare(Array.from(spy.signalArguments[2]), [""])
+            verify(displayLabel(box).visible)
+            open(box)
+            compare(field.text, "")
+            tryCompare(field, "activeFocus", true)
+            compare(spy.count, 3)
+        }
+
+        function test_searchOffShowsNoField() {
+            TSNFTs.setRows(rowsOf(["Bitcoin"]))
+            const box = make({ inputModel: TSNFTs })
+            open(box)
+            compare(findChild(box, "search").visible, false)
+            compare(displayLabel(box).visible, false)
+        }
+
+        // --- the list's geometry --------------------------------------------
+
+        function test_popupGeometry_data() {
+            return [
+                { tag: "ten entries scroll", count: 10, height: 200, entryWidth: 195, bar: true },
+                { tag: "three entries fit", count: 3, height: 99, entryWidth: 200, bar: false },
+            ]
+        }
+
+        function test_popupGeometry(data) {
+            const texts = []
+            for (let i = 0; i < data.count; ++i)
+                texts.push("entry " + i)
+            TSNFTs.setRows(rowsOf(texts))
+            const box = make({ inputModel: TSNFTs, maxHeight: 200 })
+            open(box)
+            const list = listOf(box)
+            tryCompare(box.popup, "height", data.height)
+            compare(box.popup.width, 200)
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
+            tryCompare(entry, "width", data.entryWidth)
+            const bar = findChild(list, "scrollBar")
+            verify(bar)
+            tryCompare(bar, "visible", data.bar)
+        }
+
+        function test_fullHeight_data() {
+            return [
+                { tag: "room below", y: 300, want: 418 },
+                { tag: "little room below: above it", y: 700, want: 618 },
+            ]
+        }
+
+        function test_fullHeight(data) {
+            TSNFTs.setRows(rowsOf(["A", "B"]))
+            const box = make({ inputModel: TSNFTs, fullHeight: true, y: data.y })
+            open(box)
+            compare(box.maxHeight, data.want)
+        }
+
+        // --- outside text ---------------------------------------------------
+
+        function test_outsideNames_data() {
+            return [
+                { tag: "markup and a picture", name: "<b>x</b><img src=x>" },
+                { tag: "html link", name: "<a href=\"https://example.com\">x</a>" },
+                { tag: "markdown link", name: "[x](http://example.com)" },
+            ]
+        }
+
+        function test_outsideNames(data) {
+            TestSupport.clearNetworkRequests()
+            TSNFTs.setRows([{ name: data.name, amount: data.name }])
+            const box = make({ inputModel: TSNFTs, showString2: "amount" })
+            choose(box, 0)
+            const label = displayLabel(box)
+            compare(label.text, data.name)
+            compare(label.textFormat, Text.PlainText)
+            open(box)
+            const list = listOf(box)
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
+            for (const name of ["entryText", "entryText2"]) {
+                const text = findChild(entry, name)
+                compare(text.text, data.name)
+                compare(text.textFormat, Text.PlainText)
+            }
+            waitForRendering(list)
+            close(box)
+            waitForRendering(label)
+            compare(TestSupport.networkRequests(), [])
+        }
+
+        // Markup on request: the user's names go through the filter, and
+        // the box renders the result as rich text.
+        function test_richTextOnRequest() {
+            TestSupport.clearNetworkRequests()
+            const name = "<img src=x>"
+            TSNFTs.setRows([{ name: name }])
+            const box = make({ inputModel: TSNFTs, richText: true,
+                               decoratedString: (v, i) => "<b>" + Globals.filterHTMLUserInput(v) + "</b>" })
+            choose(box, 0)
+            const label = displayLabel(box)
+            compare(label.textFormat, Text.RichText)
+            compare(label.text, "<b>&lt;img src=x&gt;</b>")
+            waitForRendering(label)
+            compare(TestSupport.networkRequests(), [])
+        }
+
+        // --- the small functions --------------------------------------------
+
+        function test_defaults() {
+            const box = make()
+            compare(box.width, 200)
+            compare(box.height, 33)
+            compare(box.currentIndex, -1)
+            compare(box.displayText, "")
+            compare(box.searchEnabled, false)
+            compare(box.fontSizze, 14)
+            Globals.pixelScaleFactor = 1.25
+            compare(box.fontSizze, 17)
+        }
+
+        function test_hintAndBadInput() {
+            TSNFTs.setRows(rowsOf(["A", "B"]))
+            const box = make({ inputModel: TSNFTs, hint: "B" })
+            compare(box.currentIndex, 1)
+            let hints = 0
+            box.hintChanged.connect(() => ++hints)
+            box.resetHint()
+            box.resetHint()
+            compare(hints, 2)
+            compare(box.currentIndex, -1)
+            box.setHint("nothing like it")
+            compare(box.currentIndex, -1)
+            compare(box.displayText, "nothing like it")
+            box.showBadInput()
+            box.darker = false
+            compare(box.background.border.width, 1)
+            box.hideBadInput()
+            box.darker = true
+            compare(box.background.border.width, 0)
+        }
+
+        function test_hiddenChoiceIsNotApplied() {
+            TSNFTs.setRows(rowsOf(["A", "B"]))
+            const box = make({ inputModel: TSNFTs })
+            box.visible = false
+            box.activated(1)
+            compare(box.currentIndex, 1)
+            compare(box.selectedValue, { name: "B" })
+            compare(appliedSpy.count, 0)
+            compare(box.originalIndex, -1)
+            compare(box.hint, "")
+        }
+    }
+}
