@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the buttons on the dark theme's page colour: standard buttons
 // at rest, hovered, busy, with a rich label and disabled with its hint, the
@@ -64,25 +65,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "ButtonsGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            const t = 0.02
-            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
-        }
-
-        function probe(image, x, y, colour) {
-            verify(near(image, x, y, colour), "at " + x + "," + y + ": " + image.pixel(x, y) + " wanted " + colour)
-        }
 
         // A point on the pill's left end, half-way down: fill, never text.
         function pillEnd(button) {
@@ -111,7 +95,7 @@ Item {
         }
 
         function cleanup() {
-            mouseMove(root, root.width - 2, root.height - 2)
+            parkMouse(root)
         }
 
         // Whether the spinner draws in the label's colour somewhere in its

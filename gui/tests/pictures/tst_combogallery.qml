@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the drop-down box and the scroll view on the dark theme: a
 // closed box showing its choice, an open box of ten entries with its sticky
@@ -84,19 +85,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "ComboGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function lightness(image, x, y) {
-            const c = image.pixel(Math.round(x), Math.round(y))
-            return c.r + c.g + c.b
-        }
 
         function initTestCase() {
             TSThemes.setStyleObject(Colors)
@@ -104,10 +94,8 @@ Item {
             Globals.mainWindow = window
         }
 
-        // Under X the pointer stays where a test left it, over the next
-        // file's window too: it is parked in a corner where nothing hovers.
         function cleanupTestCase() {
-            mouseMove(window.contentItem, window.width - 2, window.height - 2)
+            parkMouse(window.contentItem)
             open.popup.close()
             window.visible = false
             Globals.mainWindow = null

@@ -79,35 +79,8 @@ Item {
     TSRoundedLabel { id: badgePlain; x: 200; y: 390; labelText: "Pending" }
     TSRoundedLabel { id: badgeZoomed; x: 380; y: 390; labelText: "Zoomed"; bgColor: "#4454FC"; pointSize: 14 }
 
-    TestCase {
+    GalleryCase {
         name: "LabelsGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour, tolerance) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            const t = tolerance === undefined ? 0.02 : tolerance
-            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
-        }
-
-        function probe(image, x, y, colour, tolerance) {
-            verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
-                   + " wanted " + colour)
-        }
-
-        // Whether any pixel of the row from x0 to x1 is near the colour.
-        function rowHas(image, y, x0, x1, colour) {
-            for (let x = x0; x < x1; ++x) {
-                if (near(image, x, y, colour, 0.15))
-                    return true
-            }
-            return false
-        }
 
         function initTestCase() {
             TSThemes.setStyleObject(Colors)

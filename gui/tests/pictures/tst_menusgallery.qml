@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the menus on the dark theme: the navigation panel collapsed
 // and expanded with its active entry, the three-dot menu with a sub-menu
@@ -106,33 +107,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "MenusGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour, tolerance) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            const t = tolerance === undefined ? 0.03 : tolerance
-            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
-        }
-
-        function probe(image, x, y, colour, tolerance) {
-            x = Math.round(x)
-            y = Math.round(y)
-            verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
-                   + " wanted " + colour)
-        }
-
-        function lightness(image, x, y) {
-            const c = image.pixel(Math.round(x), Math.round(y))
-            return c.r + c.g + c.b
-        }
 
         // A panel's rectangle in the page's coordinates.
         function placeOf(panel) {
@@ -157,10 +133,8 @@ Item {
             Globals.activeView = "portfolio"
         }
 
-        // Under X the pointer stays where a test left it, over the next
-        // file's window too: it is parked in a corner where nothing hovers.
         function cleanupTestCase() {
-            mouseMove(window.contentItem, window.width - 2, window.height - 2)
+            parkMouse(window.contentItem)
             window.visible = false
             Globals.mainWindow = null
             Globals.activeView = ""

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the main button, the popup buttons, the labelled switch and
 // the loading animation, probed at a few pixels. Shadows draw only with
@@ -70,31 +71,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "PopupButtonsGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour, tolerance) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            const t = tolerance === undefined ? 0.03 : tolerance
-            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
-        }
-
-        function probe(image, x, y, colour, tolerance) {
-            verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
-                   + " wanted " + colour)
-        }
-
-        function lightness(image, x, y) {
-            const c = image.pixel(x, y)
-            return c.r + c.g + c.b
-        }
 
         function initTestCase() {
             TSThemes.setStyleObject(Colors)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the drawing primitives: masks, the gradient ring, cards,
 // images and gradient panels, probed at a few pixels. Effects draw only with
@@ -134,31 +135,8 @@ Item {
         baseId: "gallery-round"
     }
 
-    TestCase {
+    GalleryCase {
         name: "PrimitivesGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour, tolerance) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            const t = tolerance === undefined ? 0.02 : tolerance
-            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
-        }
-
-        function probe(image, x, y, colour, tolerance) {
-            verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
-                   + " wanted " + colour)
-        }
-
-        function lightness(image, x, y) {
-            const c = image.pixel(x, y)
-            return c.r + c.g + c.b
-        }
 
         function initTestCase() {
             TSThemes.setStyleObject(Colors)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the program's controls and its busy indicator, probed at a few
 // pixels. The controls are Qt's unstyled templates, so the gallery gives them
@@ -117,14 +118,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "QuickPictures"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
 
         function same(image, x, y, colour) {
             return Qt.colorEqual(image.pixel(x, y), colour)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the text inputs on the dark theme: the search field at rest,
 // with bad input, disabled with its hint and as a password with caps lock
@@ -41,28 +42,9 @@ Item {
         text: "Release notes are at <a href=\"https://example.com/notes\">example.com/notes</a> for this version."
     }
 
-    TestCase {
+    GalleryCase {
         name: "TextInputGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour, tolerance) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            const t = tolerance === undefined ? 0.03 : tolerance
-            return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
-        }
-
-        function probe(image, x, y, colour, tolerance) {
-            x = Math.round(x)
-            y = Math.round(y)
-            verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
-                   + " wanted " + colour)
-        }
+        defaultTolerance: 0.03
 
         // The colour of `over` drawn at `alpha` on the page.
         function blended(over, alpha) {
@@ -86,10 +68,8 @@ Item {
             badEntry.showBadInput("The memo is too long")
         }
 
-        // Under X the pointer stays where a test left it, over the next
-        // file's window too: it is parked in a corner where nothing hovers.
         function cleanup() {
-            mouseMove(root, root.width - 2, root.height - 2)
+            parkMouse(root)
         }
 
         function cleanupTestCase() {

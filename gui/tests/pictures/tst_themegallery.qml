@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A gallery of the theme's colours: one swatch per themed colour of Colors,
 // named in Montserrat and drawn on the theme's background, with a line of
@@ -82,14 +83,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "ThemeGallery"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
 
         // Inside the swatch of a key, clear of its border.
         function swatchPoint(key) {

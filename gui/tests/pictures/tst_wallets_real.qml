@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A scene on the real back end: the wallet list of the plugged wallets
 // device, bound to the composition root's wallet model by its role names,
@@ -122,30 +123,8 @@ Item {
         }
     }
 
-    TestCase {
+    GalleryCase {
         name: "WalletsReal"
-        when: windowShown
-
-        function keep(image, name) {
-            if (testShotDir !== "")
-                image.save(testShotDir + "/" + name + ".png")
-        }
-
-        function near(image, x, y, colour, tolerance) {
-            const got = image.pixel(x, y)
-            const want = Qt.color(colour)
-            return Math.abs(got.r - want.r) <= tolerance && Math.abs(got.g - want.g) <= tolerance
-                   && Math.abs(got.b - want.b) <= tolerance
-        }
-
-        // Whether any pixel of the row from x0 to x1 is near the colour.
-        function rowHas(image, y, x0, x1, colour) {
-            for (let x = x0; x < x1; ++x) {
-                if (near(image, x, y, colour, 0.15))
-                    return true
-            }
-            return false
-        }
 
         // The delegate of the wallet in the currency `ticker`, or null.
         function rowOf(ticker) {

@@ -1,0 +1,54 @@
+import QtQuick
+import QtTest
+
+// The test case of a gallery page: keeps its pictures as PNG files when
+// TS_SHOT_DIR is set and reads pixels of a grabbed picture. Colours compare
+// per channel, so a tolerance covers antialiasing and the render path's
+// rounding, not a different colour.
+TestCase {
+    when: windowShown
+
+    // The per-channel tolerance of near() and probe() when a call names none.
+    property real defaultTolerance: 0.02
+
+    function keep(image, name) {
+        if (testShotDir !== "")
+            image.save(testShotDir + "/" + name + ".png")
+    }
+
+    function near(image, x, y, colour, tolerance) {
+        const got = image.pixel(Math.round(x), Math.round(y))
+        const want = Qt.color(colour)
+        const t = tolerance === undefined ? defaultTolerance : tolerance
+        return Math.abs(got.r - want.r) <= t && Math.abs(got.g - want.g) <= t && Math.abs(got.b - want.b) <= t
+    }
+
+    function probe(image, x, y, colour, tolerance) {
+        x = Math.round(x)
+        y = Math.round(y)
+        verify(near(image, x, y, colour, tolerance), "at " + x + "," + y + ": " + image.pixel(x, y)
+               + " wanted " + colour)
+    }
+
+    function lightness(image, x, y) {
+        const c = image.pixel(Math.round(x), Math.round(y))
+        return c.r + c.g + c.b
+    }
+
+    // Whether any pixel of the row from x0 to x1 is near the colour; the
+    // wider default tolerance lets a row through antialiased text count.
+    function rowHas(image, y, x0, x1, colour, tolerance) {
+        const t = tolerance === undefined ? 0.15 : tolerance
+        for (let x = x0; x < x1; ++x) {
+            if (near(image, x, y, colour, t))
+                return true
+        }
+        return false
+    }
+
+    // Under X the pointer stays where a test left it, over the next file's
+    // window too: it is parked in a corner where nothing hovers.
+    function parkMouse(item) {
+        mouseMove(item, item.width - 2, item.height - 2)
+    }
+}
