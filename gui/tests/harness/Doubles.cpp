@@ -8,6 +8,7 @@
 
 #include "app/models/FoundationTypes.h"
 #include "app/shell/Gradient.h"
+#include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSPassMan.h"
 #include "app/shell/TSApplication.h"
 #include "shared/tools/TSTools.h"
@@ -149,6 +150,29 @@ void RowModelDouble::selectCurrency(int type)
 void RowModelDouble::selectFiat(int type)
 {
     record(QStringLiteral("selectFiat"), {type});
+    if (rowOfType(type) >= 0)
+        realFiats()->selectFiat(static_cast<TSInfo::FiatTypeE>(type));
+}
+
+int RowModelDouble::fiatCurrency()
+{
+    return realFiats()->fiatCurrency();
+}
+
+QString RowModelDouble::valueWithSymbol(int type, double value)
+{
+    if (rowOfType(type) < 0)
+        return QString();
+    return realFiats()->valueWithSymbol(static_cast<TSInfo::FiatTypeE>(type), value);
+}
+
+// Made on first use, without a library, settings or currencies: it asks
+// nothing of the network and only formats.
+TSFiatCurrencies* RowModelDouble::realFiats()
+{
+    if (!realFiats_)
+        realFiats_ = new TSFiatCurrencies(nullptr, nullptr, nullptr, this);
+    return realFiats_;
 }
 
 QString RowModelDouble::currencyName(const QVariant& type) const

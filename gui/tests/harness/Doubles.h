@@ -21,6 +21,7 @@
 
 class QQmlPropertyMap;
 class TSApplication;
+class TSFiatCurrencies;
 class TSPassMan;
 class TSSettings;
 
@@ -69,8 +70,14 @@ public:
     // placeholder for -1, null when no row has the type.
     Q_INVOKABLE QObject* currencyObject(int type);
     Q_INVOKABLE void selectCurrency(int type);
-    // TSFiatCurrencies: a record of the fiat selected.
+    // TSFiatCurrencies: a record of the fiat selected. A fiat that a row
+    // has is also chosen, as the real model chooses only among its rows.
+    // Amount texts come from a real model (its locale format and its
+    // symbol of the fiat type), empty while the fiat has no row here.
     Q_INVOKABLE void selectFiat(int type);
+    Q_INVOKABLE int fiatCurrency();
+    Q_INVOKABLE QString valueWithSymbol(int type, double value);
+    Q_INVOKABLE QString valueWithSymbol(double value) { return valueWithSymbol(fiatCurrency(), value); }
     Q_INVOKABLE QString currencyName(const QVariant& type) const;
     Q_INVOKABLE QString currencyShortName(const QVariant& type) const;
 
@@ -92,12 +99,14 @@ signals:
 private:
     int rowOfType(const QVariant& type) const;
     void record(const QString& name, const QVariantList& args);
+    TSFiatCurrencies* realFiats();
 
     QList<QVariantMap> rows_;
     QHash<int, QPointer<QQmlPropertyMap>> details_;
     QQmlPropertyMap* placeholder_ = nullptr;
     bool allBackedUp_ = true;
     QVariantList calls_;
+    TSFiatCurrencies* realFiats_ = nullptr;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
