@@ -114,7 +114,7 @@ Item {
             stevec.begin()
         }
         onCountChanged: {
-            if (count > 0)
+            if (pageIndicator.count > 0)
                 stevec.begin()
             else
                 stevec.stop()
@@ -164,7 +164,7 @@ Item {
     }
 
     onAnimatedChanged: {
-        if (animated) {
+        if (root.animated) {
             stevec.begin()
         } else {
             stevec.stop()
