@@ -1,0 +1,176 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// A carousel of pictures under a quote and its author, turning a page every
+// five seconds and wrapping round, with a row of dots below it (outside the
+// item: the user leaves room for it) that marks the page and picks one.
+Item {
+    id: root
+
+    property bool animated: true
+    property bool showPageIndicator: true
+    // One entry a page, each read by "qoute", "signature" and "image"; a key
+    // that is missing or empty shows nothing and gives its room to the picture.
+    property var qoutes: []
+
+    visible: true
+
+    TSSwipeView {
+        id: slider
+        objectName: "slider"
+        width: root.width
+        height: root.height
+        clip: true
+        currentIndex: pageIndicator.currentIndex
+
+        Repeater {
+            model: root.qoutes
+
+            Item {
+                id: page
+                required property var modelData
+                readonly property string qoute: page.modelData && page.modelData.qoute ? String(page.modelData.qoute) : ""
+                readonly property string signature: page.modelData && page.modelData.signature ? String(page.modelData.signature) : ""
+                readonly property string image: page.modelData && page.modelData.image ? String(page.modelData.image) : ""
+
+                width: slider.width
+                height: slider.height
+
+                Column {
+                    id: textQuotes
+                    objectName: "textQuotes"
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 0
+
+                    // Outside text: never read as markup.
+                    MonteText {
+                        id: quote
+                        objectName: "quote"
+                        anchors.right: parent.right
+                        text: page.qoute
+                        textFormat: Text.PlainText
+                        pixelSize: 40
+                        color: Colors.black
+                        height: page.qoute !== "" ? 40 * Globals.pixelScaleFactor : 0
+                        visible: page.qoute !== ""
+                    }
+
+                    MonteThin {
+                        id: signature
+                        objectName: "signature"
+                        anchors.right: parent.right
+                        text: "-" + page.signature
+                        textFormat: Text.PlainText
+                        pixelSize: 20
+                        italic: true
+                        color: Colors.black
+                        height: page.signature !== "" ? 20 * Globals.pixelScaleFactor : 0
+                        visible: page.signature !== ""
+                    }
+                }
+
+                Image {
+                    objectName: "picture"
+                    anchors.top: textQuotes.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    height: parent.height - quote.height - signature.height
+                    source: page.image
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Row {
+        id: pageIndicator
+        objectName: "pageIndicator"
+
+        property int currentIndex: 0
+        property int count: slider.count
+
+        // The index is written as a whole: a write of the index already held
+        // is announced too, so that a pager the user dragged elsewhere comes
+        // back to the page the dots mark.
+        function show(index) {
+            if (pageIndicator.currentIndex === index)
+                pageIndicator.currentIndexChanged()
+            else
+                pageIndicator.currentIndex = index
+        }
+
+        spacing: 16
+        anchors.top: slider.bottom
+        anchors.topMargin: 20
+        x: (root.width - width) / 2
+        visible: root.showPageIndicator
+
+        // Hidden or shown, by the user's switch or with a screen that holds
+        // the carousel (the lock screen), it starts over at the first page.
+        onVisibleChanged: {
+            pageIndicator.show(0)
+            stevec.begin()
+        }
+        onCountChanged: {
+            if (pageIndicator.count > 0)
+                stevec.begin()
+            else
+                stevec.stop()
+        }
+
+        Repeater {
+            model: root.qoutes
+
+            Rectangle {
+                id: dot
+                required property int index
+
+                width: 15
+                height: width
+                radius: width / 2
+                border.width: 0
+                color: dot.index === pageIndicator.currentIndex ? Colors.white : "#BFD4FC"
+
+                MakeClickable {
+                    // The running period is kept: the next turn may come
+                    // sooner than a full period after the click.
+                    onClicked: pageIndicator.show(dot.index)
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: stevec
+        objectName: "stevec"
+        interval: 5000
+        repeat: true
+        running: false
+
+        // Without pages there is nothing to turn.
+        function begin() {
+            if (root.animated && pageIndicator.count > 0)
+                stevec.start()
+        }
+
+        // An index left beyond a list that shrank counts modulo the pages.
+        onTriggered: {
+            const count = pageIndicator.count
+            if (count > 0)
+                pageIndicator.show((pageIndicator.currentIndex + 1) % count)
+        }
+    }
+
+    onAnimatedChanged: {
+        if (root.animated) {
+            stevec.begin()
+        } else {
+            stevec.stop()
+            pageIndicator.show(0)
+        }
+    }
+
+    Component.onCompleted: stevec.begin()
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The interface's pager: one page at a time, flush with the leading edge,
+// reached by a short scroll whether the index changes or the user drags.
+TSQuickSwipeView {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    // The pages are the list's items themselves. The strict range with both
+    // highlight edges at 0 keeps the current page at the leading edge, so
+    // a drag always settles on a page, and a new index is one highlight
+    // move that passes over the pages between instead of stopping on them.
+    contentItem: ListView {
+        model: control.contentModel
+        interactive: control.interactive
+        currentIndex: control.currentIndex
+        focus: control.focus
+
+        spacing: control.spacing
+        orientation: control.orientation
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.StopAtBounds
+
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: 0
+        preferredHighlightEnd: 0
+        highlightMoveDuration: 250
+        // Four view lengths a second: a flick reads as a turn of one page.
+        maximumFlickVelocity: 4 * (control.orientation === Qt.Horizontal ? width : height)
+    }
+}

@@ -1,0 +1,520 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The carousel: the page an entry makes and where a missing key's room goes,
+// the turn every five seconds and its wrap, the dots and their clicks, the
+// switch that stops the turning, the return to the first page when it is
+// hidden or shown, lists with no entry, one entry or fewer entries than
+// before, and outside text shown as written.
+Item {
+    id: root
+    width: 700
+    height: 500
+
+    readonly property string picture: "qrc:/Common/Images/imagePlaceholder.png"
+
+    // A 400 x 300 carousel inside a holder that can be hidden; the dots
+    // hang below it, inside the holder.
+    Component {
+        id: holderComponent
+        Item {
+            property alias slider: carousel
+            width: 500
+            height: 400
+            TSImageSlider {
+                id: carousel
+                x: 50
+                width: 400
+                height: 300
+            }
+        }
+    }
+
+    Component {
+        id: plainComponent
+        TSImageSlider {
+            width: 400
+            height: 300
+        }
+    }
+
+    TestCase {
+        name: "TSImageSlider"
+        when: windowShown
+
+        function cleanup() {
+            Globals.pixelScaleFactor = 1
+            TestSupport.clearNetworkRequests()
+        }
+
+        function entries(count) {
+            const list = []
+            for (let i = 0; i < count; ++i)
+                list.push({qoute: "Quote " + i, signature: "Author " + i, image: root.picture})
+            return list
+        }
+
+        // The clock is set to an hour unless a test watches it itself, so
+        // that a slow run does not see a turn it did not ask for.
+        function make(qoutes, properties, realClock) {
+            const holder = createTemporaryObject(holderComponent, root)
+            verify(holder)
+            const slider = holder.slider
+            if (!realClock)
+                timer(slider).interval = 3600 * 1000
+            if (properties)
+                for (const key in properties)
+                    slider[key] = properties[key]
+            if (qoutes !== undefined)
+                slider.qoutes = qoutes
+            return holder
+        }
+
+        function pager(slider) { return findChild(slider, "slider") }
+        function indicator(slider) { return findChild(slider, "pageIndicator") }
+        function timer(slider) { return findChild(slider, "stevec") }
+        // The dots are placed when the row is next polished; a test clicks
+        // them before that.
+        function dots(slider) {
+            indicator(slider).forceLayout()
+            return Array.from(indicator(slider).children).filter(child => child.radius !== undefined)
+        }
+        function part(slider, page, name) { return findChild(pager(slider).itemAt(page), name) }
+
+        // The index the dots mark, the page the pager shows, and the one
+        // white dot, all agree on `page`.
+        function showsPage(slider, page) {
+            compare(indicator(slider).currentIndex, page)
+            compare(pager(slider).currentIndex, page)
+            const all = dots(slider)
+            for (let i = 0; i < all.length; ++i)
+                compare(String(all[i].color), String(i === page ? Colors.white : Qt.color("#BFD4FC")), "dot " + i)
+            // Flush with the pager's left edge (the list's content origin
+            // moves when its pages are replaced, so its scroll position says
+            // little on its own).
+            const view = pager(slider)
+            tryVerify(() => Math.abs(view.itemAt(page).mapToItem(view, 0, 0).x) < 0.01,
+                      5000, "page " + page + " at " + view.itemAt(page).mapToItem(view, 0, 0).x)
+        }
+
+        function test_defaults() {
+            const slider = createTemporaryObject(plainComponent, root)
+            compare(Object.keys(TestSupport.declaredProperties(slider)).sort(),
+                    ["animated", "qoutes", "showPageIndicator"])
+            compare(slider.animated, true)
+            compare(slider.showPageIndicator, true)
+            compare(slider.qoutes, [])
+            compare(slider.visible, true)
+            compare(slider.implicitWidth, 0)
+            compare(slider.implicitHeight, 0)
+            const view = pager(slider)
+            compare(view.width, 400)
+            compare(view.height, 300)
+            compare(view.clip, true)
+            const t = timer(slider)
+            compare(t.interval, 5000)
+            compare(t.repeat, true)
+        }
+
+        // No entry: no page, no dot, and nothing to turn, even when asked.
+        function test_noEntries_data() {
+            return [
+                {tag: "qoutes left at its default"},
+                {tag: "an empty list", qoutes: []},
+            ]
+        }
+
+        function test_noEntries(data) {
+            const slider = make(data.qoutes).slider
+            compare(pager(slider).count, 0)
+            compare(pager(slider).contentItem.count, 0)
+            compare(indicator(slider).count, 0)
+            compare(dots(slider).length, 0)
+            compare(indicator(slider).width, 0)
+            compare(timer(slider).running, false)
+            timer(slider).triggered()
+            compare(indicator(slider).currentIndex, 0)
+            compare(timer(slider).running, false)
+        }
+
+        // Entries that come later start the turning; a list emptied again
+        // stops it; the switch is still obeyed.
+        function test_timerFollowsEntries() {
+            const slider = make([]).slider
+            compare(timer(slider).running, false)
+            slider.qoutes = entries(2)
+            compare(timer(slider).running, true)
+            slider.qoutes = []
+            compare(timer(slider).running, false)
+            slider.animated = false
+            slider.qoutes = entries(3)
+            compare(timer(slider).running, false)
+        }
+
+        // The page an entry makes: the quote, the signature under it, both
+        // ending at one right edge, and the picture in the room left below.
+        function test_page_data() {
+            return [
+                {tag: "all three keys", entry: {qoute: "A longer quote", signature: "Ada", image: root.picture},
+                    quote: 40, signature: 20},
+                {tag: "no qoute: the signature on top", entry: {signature: "Ada", image: root.picture},
+                    quote: 0, signature: 20},
+                {tag: "no signature", entry: {qoute: "Quote", image: root.picture}, quote: 40, signature: 0},
+                {tag: "only a picture", entry: {image: root.picture}, quote: 0, signature: 0},
+                {tag: "empty and false values count as missing",
+                    entry: {qoute: "", signature: false, image: null}, quote: 0, signature: 0},
+                {tag: "signature wider than the quote", entry: {qoute: "Hi", signature: "A much longer author name"},
+                    quote: 40, signature: 20},
+                {tag: "text zoom 1.5", scale: 1.5, entry: {qoute: "Quote", signature: "Ada", image: root.picture},
+                    quote: 60, signature: 30},
+                {tag: "an empty entry", entry: {}, quote: 0, signature: 0},
+            ]
+        }
+
+        function test_page(data) {
+            Globals.pixelScaleFactor = data.scale || 1
+            const slider = make([data.entry]).slider
+            const page = pager(slider).itemAt(0)
+            compare(page.width, 400)
+            compare(page.height, 300)
+            const column = part(slider, 0, "textQuotes")
+            const quote = part(slider, 0, "quote")
+            const signature = part(slider, 0, "signature")
+            const picture = part(slider, 0, "picture")
+            column.forceLayout()
+
+            compare(quote.visible, data.quote > 0)
+            compare(quote.height, data.quote)
+            compare(signature.visible, data.signature > 0)
+            compare(signature.height, data.signature)
+            compare(quote.text, data.entry.qoute ? data.entry.qoute : "")
+            compare(signature.text, "-" + (data.entry.signature ? data.entry.signature : ""))
+            compare(quote.font.pixelSize, Math.trunc(40 * (data.scale || 1)))
+            compare(signature.font.pixelSize, Math.trunc(20 * (data.scale || 1)))
+            compare(signature.font.italic, true)
+            compare(String(quote.color), String(Colors.black))
+            compare(String(signature.color), String(Colors.black))
+            compare(quote.wrapMode, Text.NoWrap)
+            compare(quote.elide, Text.ElideNone)
+
+            // The column at the top, centred; the signature right under the
+            // quote (or on top without one).
+            compare(column.y, 0)
+            compare(column.height, data.quote + data.signature)
+            if (data.signature > 0)
+                compare(signature.y, data.quote)
+            if (data.quote > 0 && data.signature > 0) {
+                compare(column.width, Math.max(quote.width, signature.width))
+                compare(quote.x + quote.width, column.width)
+                compare(signature.x + signature.width, column.width)
+                // Centred to the whole pixel.
+                verify(Math.abs(column.x - (400 - column.width) / 2) <= 0.5, column.x)
+            }
+
+            // The picture takes what the texts leave.
+            compare(picture.y, data.quote + data.signature)
+            compare(picture.height, 300 - data.quote - data.signature)
+            compare(picture.width, 400)
+            compare(picture.x, 0)
+            compare(picture.fillMode, Image.PreserveAspectFit)
+            compare(String(picture.source), data.entry.image ? data.entry.image : "")
+            if (data.entry.image)
+                tryCompare(picture, "status", Image.Ready)
+            else
+                compare(picture.status, Image.Null)
+        }
+
+        // A picture that cannot be read leaves its area empty; the other
+        // pages and the turning go on.
+        function test_missingPicture() {
+            ignoreWarning(/: QML (Image|QQuickImage): Cannot open: qrc:\/no\/such\.png$/)
+            const list = entries(2)
+            list[0].image = "qrc:/no/such.png"
+            const slider = make(list).slider
+            tryCompare(part(slider, 0, "picture"), "status", Image.Error)
+            tryCompare(part(slider, 1, "picture"), "status", Image.Ready)
+            compare(timer(slider).running, true)
+            timer(slider).triggered()
+            showsPage(slider, 1)
+        }
+
+        // Each turn goes one page on and wraps from the last to the first;
+        // one page stays where it is.
+        function test_advance_data() {
+            return [
+                {tag: "three pages: on, on, round to the first", count: 3, pages: [1, 2, 0, 1]},
+                {tag: "two pages", count: 2, pages: [1, 0, 1]},
+                {tag: "one entry stays at the first page", count: 1, pages: [0, 0]},
+            ]
+        }
+
+        function test_advance(data) {
+            const slider = make(entries(data.count)).slider
+            compare(timer(slider).running, true)
+            showsPage(slider, 0)
+            for (const page of data.pages) {
+                timer(slider).triggered()
+                showsPage(slider, page)
+            }
+            compare(timer(slider).running, true)
+        }
+
+        // Once on the clock itself: the first turn comes a period after the
+        // carousel was made, not sooner (a coarse timer may be 5% early).
+        function test_turnsEveryFiveSeconds() {
+            const started = Date.now()
+            const slider = make(entries(2), {}, true).slider
+            compare(timer(slider).interval, 5000)
+            tryCompare(indicator(slider), "currentIndex", 1, 10000)
+            verify(Date.now() - started >= 4700, Date.now() - started)
+            showsPage(slider, 1)
+        }
+
+        // A click on a dot shows its page, straight from where the pager
+        // stands, and leaves the clock running.
+        function test_dotClick_data() {
+            return [
+                {tag: "two pages on", from: 0, to: 2},
+                {tag: "the last page", from: 0, to: 3},
+                {tag: "back two pages", from: 3, to: 1},
+                {tag: "the next page", from: 1, to: 2},
+                {tag: "the page shown", from: 2, to: 2},
+            ]
+        }
+
+        function test_dotClick(data) {
+            const slider = make(entries(4)).slider
+            const list = pager(slider).contentItem
+            mouseClick(dots(slider)[data.from])
+            showsPage(slider, data.from)
+            tryCompare(list, "moving", false)
+            const indexes = []
+            const onIndex = () => indexes.push(list.currentIndex)
+            list.currentIndexChanged.connect(onIndex)
+            mouseMove(dots(slider)[data.to])
+            mouseClick(dots(slider)[data.to])
+            showsPage(slider, data.to)
+            list.currentIndexChanged.disconnect(onIndex)
+            compare(indexes, data.from === data.to ? [] : [data.to])
+            compare(timer(slider).running, true)
+            compare(dots(slider)[data.to].children[0].cursorShape, Qt.PointingHandCursor)
+        }
+
+        // Dots 15 across, round, 16 apart, centred 20 below the carousel.
+        function test_dotGeometry() {
+            const slider = make(entries(3)).slider
+            const row = indicator(slider)
+            row.forceLayout()
+            compare(row.width, 3 * 15 + 2 * 16)
+            compare(row.height, 15)
+            compare(row.x, (400 - row.width) / 2)
+            compare(row.y, 320)
+            for (const dot of dots(slider)) {
+                compare(dot.width, 15)
+                compare(dot.height, 15)
+                compare(dot.radius, 7.5)
+                compare(dot.border.width, 0)
+            }
+            compare(dots(slider).map(dot => dot.x), [0, 31, 62])
+            slider.width = 300
+            compare(row.x, (300 - row.width) / 2)
+            // Not scaled with the text.
+            Globals.pixelScaleFactor = 2
+            compare(dots(slider)[0].width, 15)
+            compare(row.spacing, 16)
+        }
+
+        // The switch off stops the clock and goes back to the first page;
+        // on again, the clock runs and the page stays.
+        function test_animatedSwitch() {
+            const slider = make(entries(4)).slider
+            mouseClick(dots(slider)[2])
+            showsPage(slider, 2)
+            slider.animated = false
+            compare(timer(slider).running, false)
+            showsPage(slider, 0)
+            mouseClick(dots(slider)[3])
+            showsPage(slider, 3)
+            slider.animated = true
+            compare(timer(slider).running, true)
+            showsPage(slider, 3)
+        }
+
+        function test_createdStill() {
+            const slider = make(entries(3), {animated: false}).slider
+            compare(timer(slider).running, false)
+            showsPage(slider, 0)
+        }
+
+        // Hiding or showing what holds the carousel, or the dots alone,
+        // brings back the first page; the clock keeps running throughout.
+        // With the dots switched off the holder's visibility no longer
+        // reaches them, and the page stays.
+        function test_backToFirstPage_data() {
+            return [
+                {tag: "the holder hidden, then shown", target: "holder", dots: true, resets: true},
+                {tag: "the carousel itself", target: "slider", dots: true, resets: true},
+                {tag: "the dots switched off and on", target: "dots", dots: true, resets: true},
+                {tag: "holder hidden with the dots off", target: "holder", dots: false, resets: false},
+            ]
+        }
+
+        function test_backToFirstPage(data) {
+            const holder = make(entries(4), {showPageIndicator: data.dots})
+            const slider = holder.slider
+            indicator(slider).show(2)
+            showsPage(slider, 2)
+            const hide = () => {
+                if (data.target === "holder")
+                    holder.visible = !holder.visible
+                else if (data.target === "slider")
+                    slider.visible = !slider.visible
+                else
+                    slider.showPageIndicator = !slider.showPageIndicator
+            }
+            hide()
+            compare(indicator(slider).currentIndex, data.resets ? 0 : 2)
+            compare(timer(slider).running, true)
+            indicator(slider).show(1)
+            hide()
+            showsPage(slider, data.resets ? 0 : 1)
+            compare(timer(slider).running, true)
+        }
+
+        // The dots off: hidden, and the pages still turn.
+        function test_withoutDots() {
+            const slider = make(entries(3), {showPageIndicator: false}).slider
+            compare(indicator(slider).visible, false)
+            compare(timer(slider).running, true)
+            timer(slider).triggered()
+            showsPage(slider, 1)
+        }
+
+        // Drag the pager by `dx` from its centre, slowly, as a hand does.
+        function drag(slider, dx) {
+            const view = pager(slider)
+            // The pages take the press only once they have been placed.
+            waitForRendering(view)
+            mouseMove(view, 200, 150)
+            mousePress(view, 200, 150)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(view, 200 + dx * i / 10, 150, 16)
+            mouseRelease(view, 200 + dx, 150, Qt.LeftButton, Qt.NoModifier, 16)
+            tryCompare(view.contentItem, "moving", false)
+        }
+
+        // A page reached by hand is not marked by the dots; the next turn,
+        // dot click or return to the first page puts the pager back in step.
+        function test_draggedPage() {
+            const holder = make(entries(4))
+            const slider = holder.slider
+            const view = pager(slider)
+            drag(slider, -250)
+            compare(view.currentIndex, 1)
+            compare(indicator(slider).currentIndex, 0)
+            compare(String(dots(slider)[0].color), String(Colors.white))
+            // A click on the marked dot brings its page back.
+            mouseClick(dots(slider)[0])
+            showsPage(slider, 0)
+            drag(slider, -250)
+            drag(slider, -250)
+            compare(view.currentIndex, 2)
+            timer(slider).triggered()
+            showsPage(slider, 1)
+            drag(slider, -250)
+            compare(view.currentIndex, 2)
+            slider.animated = false
+            showsPage(slider, 0)
+            drag(slider, -250)
+            compare(view.currentIndex, 1)
+            holder.visible = false
+            holder.visible = true
+            showsPage(slider, 0)
+        }
+
+        // The pager stops at either end of the carousel too; drawn back the
+        // other way, the same press moves it, which shows the drag arrived.
+        function test_dragStopsAtEnds_data() {
+            return [
+                {tag: "first page, dragged back", page: 0, dx: 150},
+                {tag: "last page, dragged on", page: 2, dx: -150},
+            ]
+        }
+
+        function test_dragStopsAtEnds(data) {
+            const slider = make(entries(3)).slider
+            indicator(slider).show(data.page)
+            showsPage(slider, data.page)
+            const view = pager(slider)
+            const list = view.contentItem
+            tryCompare(list, "moving", false)
+            waitForRendering(view)
+            const start = list.contentX
+            const positions = []
+            const onPosition = () => positions.push(list.contentX)
+            list.contentXChanged.connect(onPosition)
+            mouseMove(view, 200, 150)
+            mousePress(view, 200, 150)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(view, 200 + data.dx * i / 10, 150, 16)
+            list.contentXChanged.disconnect(onPosition)
+            compare(positions, [])
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(view, 200 + data.dx * (1 - i / 5), 150, 16)
+            verify(Math.abs(list.contentX - start) > 10, list.contentX)
+            mouseRelease(view, 200 - data.dx, 150, Qt.LeftButton, Qt.NoModifier, 16)
+            tryCompare(list, "moving", false)
+            compare(indicator(slider).currentIndex, data.page)
+        }
+
+        // A list that shrinks under the current page: the next turn counts
+        // the index modulo the pages that are left.
+        function test_shrunkenList_data() {
+            return [
+                {tag: "last of four, two left", from: 3, count: 2, next: 0},
+                {tag: "third of four, two left", from: 2, count: 2, next: 1},
+                {tag: "last of four, three left", from: 3, count: 3, next: 1},
+                {tag: "fourth of four, one left", from: 3, count: 1, next: 0},
+                {tag: "still inside the list", from: 1, count: 3, next: 2},
+            ]
+        }
+
+        function test_shrunkenList(data) {
+            const slider = make(entries(4)).slider
+            indicator(slider).show(data.from)
+            showsPage(slider, data.from)
+            slider.qoutes = entries(data.count)
+            compare(pager(slider).count, data.count)
+            compare(dots(slider).length, data.count)
+            compare(timer(slider).running, true)
+            timer(slider).triggered()
+            showsPage(slider, data.next)
+        }
+
+        // Outside text in a quote or a signature is shown as written: no
+        // markup read, no picture fetched.
+        function test_outsideText_data() {
+            return [
+                {tag: "markup and a picture", text: "<b>x</b><img src=x>"},
+                {tag: "a remote picture", text: "<img src=\"https://example.com/x.png\">"},
+                {tag: "a link", text: "<a href=\"https://example.com\">x</a>"},
+                {tag: "Markdown", text: "[x](http://example.com)"},
+            ]
+        }
+
+        function test_outsideText(data) {
+            TestSupport.clearNetworkRequests()
+            const slider = make([{qoute: data.text, signature: data.text}]).slider
+            const quote = part(slider, 0, "quote")
+            const signature = part(slider, 0, "signature")
+            compare(quote.text, data.text)
+            compare(signature.text, "-" + data.text)
+            compare(quote.textFormat, Text.PlainText)
+            compare(signature.textFormat, Text.PlainText)
+            waitForRendering(slider)
+            wait(100)
+            compare(TestSupport.networkRequests(), [])
+        }
+    }
+}
