@@ -32,5 +32,9 @@ TSQuickSwipeView {
         highlightMoveDuration: 250
         // Four view lengths a second: a flick reads as a turn of one page.
         maximumFlickVelocity: 4 * (control.orientation === Qt.Horizontal ? width : height)
+        // The pages exist whether or not the list places them, as children
+        // of its content: a page beyond the cache would stay unplaced at the
+        // origin and draw over the current one. The list places them all.
+        cacheBuffer: Math.max(0, control.count - 1) * (control.orientation === Qt.Horizontal ? width : height)
     }
 }

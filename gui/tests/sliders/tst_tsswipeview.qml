@@ -97,6 +97,34 @@ Item {
             compare(list.contentX, 0)
         }
 
+        // Every page stands at its own place along the list, also those far
+        // beyond the view: one left unplaced would draw at the origin, over
+        // the current page.
+        function test_everyPagePlaced_data() {
+            return [
+                {tag: "horizontal", orientation: Qt.Horizontal},
+                {tag: "vertical", orientation: Qt.Vertical},
+            ]
+        }
+
+        function test_everyPagePlaced(data) {
+            const view = make({pages: 8, orientation: data.orientation})
+            const horizontal = data.orientation === Qt.Horizontal
+            const places = () => {
+                const got = []
+                for (let i = 0; i < view.count; ++i)
+                    got.push(horizontal ? view.itemAt(i).x : view.itemAt(i).y)
+                return got
+            }
+            const step = horizontal ? 200 : 100
+            const want = [0, 1, 2, 3, 4, 5, 6, 7].map(i => i * step)
+            waitForItemPolished(view.contentItem)
+            compare(places(), want)
+            view.currentIndex = 7
+            tryCompare(view.contentItem, horizontal ? "contentX" : "contentY", 7 * step)
+            compare(places(), want)
+        }
+
         // A change on the control reaches the list at once, and the flick
         // speed follows the length of the list along its orientation.
         function test_controlReachesList() {
