@@ -51,9 +51,10 @@ Item {
             TSFiatCurrencies.selectFiat(1)
         }
 
+        // A copy: the property itself would be read again at each use.
         function amount(text) {
             amounts.stringMultiplied = text
-            return amounts.number
+            return amounts.add64(0)
         }
 
         // Computed from a known and an unknown operand.
