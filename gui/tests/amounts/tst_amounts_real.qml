@@ -95,5 +95,39 @@ Item {
             expectFailContinue("", thousandths)
             compare(worth, dollars(21))
         }
+
+        // A currency whose services failed, as the fixture leaves some (a
+        // request nobody scripted): the indicator and its hint, built from
+        // the currency model's error list, with a line per error.
+        function test_c_networkIssues() {
+            let failing = null
+            tryVerify(function() {
+                for (const ticker of ["BTC", "ETH", "ZRX", "ADA", "XRP", "SOL"]) {
+                    const details = TSCurrencies.currencyObject(typeOf(ticker))
+                    if (details.networkStatus !== TSInfo.NS_OK && details.networkError.length > 0) {
+                        failing = ticker
+                        return true
+                    }
+                }
+                return false
+            }, 20000, "a currency with failed services")
+            Globals.selectWallet(typeOf(failing))
+            const issues = part("networkIssues")
+            verify(issues.visible)
+            const errors = Globals.findCurrency(typeOf(failing)).networkError
+            mouseMove(issues, issues.width / 2, issues.height / 2)
+            const tip = part("networkIssuesTip")
+            tryCompare(tip, "visible", true)
+            const status = Globals.currentCurrency.networkStatus === TSInfo.NS_Limited ? "limited" : "not available"
+            verify(tip.context.indexOf("Connection issues, data is " + status + " \n\nError(s):\n\n") === 0,
+                   tip.context)
+            verify(tip.context.indexOf(errors.length + " - ") > 0, tip.context)
+            verify(tip.context.indexOf((errors.length + 1) + " - ") < 0, tip.context)
+            // No custom network: no closing hint.
+            verify(tip.context.indexOf("Click to edit") < 0, tip.context)
+            mouseMove(root, 1, 1)
+            Globals.selectWallet(TSInfo.WT_ethereum)
+            tryCompare(issues, "visible", Globals.currentCurrency.networkStatus !== TSInfo.NS_OK)
+        }
     }
 }
