@@ -233,6 +233,13 @@ bool RowModelDouble::walletExists(const QVariant& walletType, const QString& add
     return findAddress(walletType, address) >= 0;
 }
 
+void RowModelDouble::resolveAddress(TSInfo::WalletTypeE walletType, QString address)
+{
+    record(QStringLiteral("resolveAddress"), {static_cast<int>(walletType), address});
+    if (static_cast<int>(walletType) == -1)
+        emit addressResolved(TSInfo::EC_COMMAND_NOT_ALLOWED, walletType, address, {});
+}
+
 void RowModelDouble::clearCalls()
 {
     calls_.clear();

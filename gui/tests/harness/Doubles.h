@@ -93,6 +93,10 @@ public:
     // TSWallets: the row of a wallet type's address, or -1.
     Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
     Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
+    // TSWallets: a name lookup, recorded; refused at once for the type -1
+    // as the real model refuses it, otherwise answered by the test
+    // (addressResolved).
+    Q_INVOKABLE void resolveAddress(TSInfo::WalletTypeE walletType, QString address);
 
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
@@ -104,6 +108,9 @@ signals:
     // TSWallets: a message-signing result, raised by the tests.
     void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
                     QByteArray pubKey, QString sourcePublicID, int dataType);
+    // TSWallets: the answer to resolveAddress; raised by the tests.
+    void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                         QVariantList resolved);
 
 private:
     int rowOfType(const QVariant& type) const;
