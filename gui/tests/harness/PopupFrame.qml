@@ -15,6 +15,10 @@ Window {
     property var made: []
     // Key presses that no popup took, reaching the screens' level.
     property var keysPassed: []
+    // The base of the show and hide delays of the popups make() makes: the
+    // program's 250 unless a test that only needs the order of events
+    // shortens it (reset() restores it).
+    property real transitionDelayMs: 250
 
     width: 1000
     height: 700
@@ -44,7 +48,10 @@ Window {
     }
 
     function make(id, properties) {
-        const popup = host.add(recording, id, properties)
+        const given = properties || {}
+        if (given.transitionDelayMs === undefined)
+            given.transitionDelayMs = frame.transitionDelayMs
+        const popup = host.add(recording, id, given)
         made = made.concat([popup])
         return popup
     }
@@ -66,6 +73,7 @@ Window {
         host.grabsAsked = 0
         host.scaler.scale = 1
         keysPassed = []
+        transitionDelayMs = 250
         host.stage()
         content.forceActiveFocus()
     }

@@ -38,6 +38,8 @@ Item {
             frame.clear()
         }
 
+        // Tests that only need the order of events shorten the delays
+        // (frame.transitionDelayMs = 50); the rest keep the program's.
         function note(name) {
             return function () { testCase.events = testCase.events.concat([name]) }
         }
@@ -169,6 +171,7 @@ Item {
         }
 
         function test_beforeHideRefuses() {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             showUp(popup, recorded())
             popup.allowHide = false
@@ -212,6 +215,7 @@ Item {
         }
 
         function test_keys(data) {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             popup.onReturn = data.noReturn ? null : note("return")
             showUp(popup, recorded({closable: data.closable}))
@@ -233,6 +237,7 @@ Item {
         }
 
         function test_otherKeysPass() {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             showUp(popup)
             keyClick(Qt.Key_A)
@@ -251,6 +256,7 @@ Item {
         }
 
         function test_clicks(data) {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             showUp(popup, recorded({closable: data.closable !== false}))
             let point
@@ -280,6 +286,7 @@ Item {
         // and out of the way; its items keep their state, and it comes back
         // with the configuration it held.
         function test_parked() {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             showUp(popup, recorded({titleText: "kept"}))
             popup.box.ticked = true
@@ -321,6 +328,7 @@ Item {
         }
 
         function test_helpButton(data) {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             showUp(popup, {contextualHelpUrl: data.url})
             const button = findChild(popup, "helpButton")
@@ -350,6 +358,7 @@ Item {
         }
 
         function test_colours() {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             showUp(popup, {inverted: true})
             compare(popup.contentRect.color, Colors.popupinvertedbg)
@@ -364,6 +373,7 @@ Item {
         // A window smaller than the design size draws the panel smaller,
         // centred; the backdrop still covers the whole window.
         function test_scaledPanel() {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             frame.host.scaler.scale = 0.5
             showUp(popup)
@@ -403,6 +413,7 @@ Item {
 
         // Without a window to take a picture of, the popup shows at once.
         function test_noWindowToGrab() {
+            frame.transitionDelayMs = 50
             const popup = frame.make("life")
             Globals.mainWindowRoot = null
             popup.show({})
@@ -434,6 +445,7 @@ Item {
         }
 
         function test_closesItself(data) {
+            frame.transitionDelayMs = 50
             const shown = frame.make("shown")
             const idle = frame.make("idle")
             showUp(shown, recorded())
@@ -452,6 +464,7 @@ Item {
         }
 
         function test_survivesDisconnect(data) {
+            frame.transitionDelayMs = 50
             const staying = frame.make("staying")
             const other = frame.make("other")
             showUp(staying, recorded({surviveDisconnect: true}))

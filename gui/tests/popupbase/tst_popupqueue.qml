@@ -31,6 +31,9 @@ Item {
 
         function init() {
             frame.reset()
+            // The order of events is what counts here; the delays' own
+            // length is checked where it matters.
+            frame.transitionDelayMs = 50
             shows = []
             TSApplication.clearCalls()
         }
@@ -59,6 +62,7 @@ Item {
         // Two alerts in a row: the second waits, and shows with its own
         // configuration once the first is confirmed and gone.
         function test_twoRequestsToOnePopup() {
+            frame.transitionDelayMs = 250
             const alert = make("alert")
             let firstConfirmed = 0
             compare(Globals.popupAlert({titleText: "first", bodyText: "one",

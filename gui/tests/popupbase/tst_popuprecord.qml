@@ -29,6 +29,9 @@ Item {
 
         function init() {
             frame.reset()
+            // The order of events is what counts here; tests that act
+            // within a completion delay keep the program's delay.
+            frame.transitionDelayMs = 50
             events = []
             TSApplication.clearCalls()
         }
@@ -240,6 +243,7 @@ Item {
         }
 
         function test_callbackOrder(data) {
+            frame.transitionDelayMs = 250
             const popup = frame.make("rec")
             const next = frame.make("next")
             let firstSeen = null
@@ -327,6 +331,7 @@ Item {
         }
 
         function test_answeredOnce(data) {
+            frame.transitionDelayMs = 250
             const popup = frame.make("rec")
             popup.onReturn = popup.actionButton.forceClick
             showUp(popup, recorded())
