@@ -470,11 +470,21 @@ Item {
             compare(icon.sourceSize, Qt.size(36, 36))
             compare(icon.z, 1)
             tryCompare(icon, "status", Image.Ready)
-            // The provider drew the icon in the currency's colour.
+            // The provider drew the icon in the currency's colour: the icon's
+            // fill somewhere in its square (its middle may hold the glyph).
             waitForRendering(title)
             const picture = grabImage(root)
-            const centre = icon.mapToItem(root, 18, 18)
-            compare(Qt.color(picture.pixel(Math.round(centre.x), Math.round(centre.y))), Qt.color(colour))
+            const want = Qt.color(colour)
+            const origin = icon.mapToItem(root, 0, 0)
+            let found = false
+            for (let y = 0; y < 36 && !found; y += 2) {
+                for (let x = 0; x < 36 && !found; x += 2) {
+                    const got = picture.pixel(Math.round(origin.x) + x, Math.round(origin.y) + y)
+                    found = Math.abs(got.r - want.r) < 0.02 && Math.abs(got.g - want.g) < 0.02
+                            && Math.abs(got.b - want.b) < 0.02
+                }
+            }
+            verify(found, "no pixel of the icon in " + colour)
         }
 
         function test_modernFollowsSelectedCurrency() {
