@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import com.quennic.tessaro 1.0
+
+// One tab of a popup's tab strip: a bordered pill with a centred label. It
+// never selects itself; a click only reports, and the popup that places it
+// asks the strip to select it. A disabled tab still shows its tooltip, which
+// tells the user why it cannot be chosen.
+Item {
+    id: root
+
+    property string text: ""
+    property bool selected: false
+    property bool disabled: false
+    property color textColor: Colors.amount
+    property color bgColor: Colors.sideMenuBG
+    property string tooltip: ""
+    property int defaultHeight: 33
+    property int setZ: 0
+    property int margin: -6
+    property int idx: 0
+
+    signal clicked()
+    signal clickedIdx(int i)
+
+    width: bg.width
+    height: bg.height
+    z: setZ
+    Layout.leftMargin: margin
+
+    Item {
+        width: label.width
+        height: label.height
+
+        TSShadedRect {
+            id: bg
+            objectName: "bg"
+            radius: 5
+            border.width: 1
+            border.color: Colors.menuMouseHover
+            width: label.contentWidth + 92 + root.margin
+            height: root.defaultHeight
+            color: root.selected ? Colors.menuMouseHover : root.disabled ? Colors.disabled : root.bgColor
+            shadowColor: Colors.transparent
+            shadowVerticalOffset: root.selected ? 3 : 0
+
+            MonteMedium {
+                id: label
+                objectName: "label"
+                anchors.centerIn: parent
+                text: root.text
+                pixelSize: 16
+                leftPadding: -root.margin / 2
+                color: root.selected ? Colors.activeMenuColor : root.textColor
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: Math.trunc(300 * AppSettings.animationSpeedMultiplier)
+                        easing.type: Easing.Linear
+                    }
+                }
+            }
+
+            TSTooltip {
+                objectName: "tooltip"
+                anchorTo: bg
+                context: root.tooltip
+                direction: topDirection
+                showCondition: root.tooltip !== "" && mouseArea.containsMouse
+            }
+
+            // A translated label may change width; from the first switch on
+            // the pill is measured with the margin's sign turned round.
+            Connections {
+                target: AppSettings
+                function onAfterLanguageSwitch() {
+                    bg.width = Qt.binding(function () { return label.contentWidth + 92 - root.margin })
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        objectName: "mouseArea"
+        anchors.fill: parent
+        z: 100
+        hoverEnabled: true
+        // Stays enabled while disabled, so that hovering still shows why.
+        cursorShape: root.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+        onClicked: {
+            if (root.disabled)
+                return
+            root.clicked()
+            root.clickedIdx(root.idx)
+        }
+    }
+}
