@@ -10,6 +10,7 @@
 
 #include "app/core/TSLib.h"
 #include "app/models/FoundationTypes.h"
+#include "app/models/MarketUnits.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -61,9 +62,10 @@ void TSCurrencies::rewriteHistory(const std::vector<historyPointS>& points, QLis
 {
     out.clear();
     out.reserve(static_cast<qsizetype>(points.size()));
+    // Milliseconds to seconds; the library's thousandths to fiat units.
     for (const historyPointS& point : points)
         out.append(QPointF(static_cast<double>(point.updated) / 1000.0,
-                           static_cast<double>(point.fiatMilUnits) / 1000000.0));
+                           static_cast<double>(point.fiatMilUnits) / marketunits::kThousandthsPerUnit));
 }
 
 void TSCurrencies::onExchangeCurrencyInfoFilled(TSInfo::ErrorCodeE err,
@@ -78,20 +80,30 @@ void TSCurrencies::onExchangeCurrencyInfoFilled(TSInfo::ErrorCodeE err,
             continue;
         TSCurrencyDetails* d = rows_.at(row);
         const cryptoFiatDetailS& record = it.value();
-        if (d->m_milChangePercent1h != record.milPercent1h || d->m_milChangePercent24h != record.milPercent24h
-            || d->m_milChangePercent7d != record.milPercent7d || d->m_milChangePercent30d != record.milPercent30d
-            || d->m_milChangePercentBtc24h != record.milPercentBtc24h
-            || d->m_milTradingVol24h != record.milTradingVol24h || d->m_totalSupply != record.totalSupply
-            || d->m_circulatingSupply != record.circulatingSupply || d->m_milBtcValue != record.milBtcValue) {
-            d->setMilChangePercent1h(record.milPercent1h);
-            d->setMilChangePercent24h(record.milPercent24h);
-            d->setMilChangePercent7d(record.milPercent7d);
-            d->setMilChangePercent30d(record.milPercent30d);
-            d->setMilChangePercentBtc24h(record.milPercentBtc24h);
-            d->setMilTradingVol24h(record.milTradingVol24h);
+        // The rows keep the figures in millionths; the supplies are whole
+        // coins.
+        using marketunits::Millionths;
+        const int64_t change1h = Millionths(record.milPercent1h);
+        const int64_t change24h = Millionths(record.milPercent24h);
+        const int64_t change7d = Millionths(record.milPercent7d);
+        const int64_t change30d = Millionths(record.milPercent30d);
+        const int64_t changeBtc24h = Millionths(record.milPercentBtc24h);
+        const uint64_t tradingVol24h = Millionths(record.milTradingVol24h);
+        const uint64_t btcValue = Millionths(record.milBtcValue);
+        if (d->m_milChangePercent1h != change1h || d->m_milChangePercent24h != change24h
+            || d->m_milChangePercent7d != change7d || d->m_milChangePercent30d != change30d
+            || d->m_milChangePercentBtc24h != changeBtc24h || d->m_milTradingVol24h != tradingVol24h
+            || d->m_totalSupply != record.totalSupply || d->m_circulatingSupply != record.circulatingSupply
+            || d->m_milBtcValue != btcValue) {
+            d->setMilChangePercent1h(change1h);
+            d->setMilChangePercent24h(change24h);
+            d->setMilChangePercent7d(change7d);
+            d->setMilChangePercent30d(change30d);
+            d->setMilChangePercentBtc24h(changeBtc24h);
+            d->setMilTradingVol24h(tradingVol24h);
             d->setTotalSupply(record.totalSupply);
             d->setCirculatingSupply(record.circulatingSupply);
-            d->setMilBtcValue(record.milBtcValue);
+            d->setMilBtcValue(btcValue);
             AddOnce(changed, row);
         }
         for (const auto& [fiat, values] : record.fiatValues) {

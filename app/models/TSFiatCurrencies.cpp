@@ -9,6 +9,7 @@
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/models/MarketUnits.h"
 #include "app/models/TSCurrencies.h"
 #include "shared/tools/TSTools.h"
 
@@ -362,9 +363,13 @@ void TSFiatCurrencies::onExchangeFiatValueFilled(
     if (err == TSInfo::EC_NO_ERROR) {
         {
             QMutexLocker lock(&priceLock_);
-            for (const auto& [pair, value] : values) {
-                if (value.fiatValue == uint256_t(0))
+            for (const auto& [pair, quoted] : values) {
+                if (quoted.fiatValue == uint256_t(0))
                     continue;
+                // The table, like every fiat amount, counts millionths.
+                const TSInfo::CurrencyValuesS value{marketunits::Millionths(quoted.fiatValue),
+                                                    marketunits::Millionths(quoted.fiatMin24h),
+                                                    marketunits::Millionths(quoted.fiatMax24h)};
                 const PriceKey k = key(pair.first, pair.second);
                 const auto stored = prices_.constFind(k);
                 if (stored != prices_.constEnd() && stored->fiatValue == value.fiatValue

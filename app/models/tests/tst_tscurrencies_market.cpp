@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,16 +73,16 @@ std::string NodeReply(const std::string& body)
 std::vector<std::string> RateRoutes()
 {
     const std::string history =
-        R"("history":{"day":[{"fiatMilUnits":2400000,"updated":1699990000000},)"
-        R"({"fiatMilUnits":2500000,"updated":1700000000000}],"week":[{"fiatMilUnits":2300000,"updated":1699400000000}],)"
-        R"("month":[{"fiatMilUnits":2000000,"updated":1697400000000}],"year":[]})";
+        R"("history":{"day":[{"fiatMilUnits":2400,"updated":1699990000000},)"
+        R"({"fiatMilUnits":2500,"updated":1700000000000}],"week":[{"fiatMilUnits":2300,"updated":1699400000000}],)"
+        R"("month":[{"fiatMilUnits":2000,"updated":1697400000000}],"year":[]})";
     const std::string prices =
-        R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":2500000,)" + history
-        + R"(},{"toFiat":"EUR","fiatMilUnits":2300000,"history":{"day":[{"fiatMilUnits":2300000,)"
+        R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":2500,)" + history
+        + R"(},{"toFiat":"EUR","fiatMilUnits":2300,"history":{"day":[{"fiatMilUnits":2300,)"
           R"("updated":1700000000000}],"week":[],"month":[],"year":[]}}],)"
-          R"("changes":{"milPercent1h":-120,"milPercent24h":1500000,"milPercent7d":2,"milPercent30d":3,)"
-          R"("milPercentBtc24h":0},"extraInfo":{"milTradingVol24h":5000000,"totalSupply":21000000,)"
-          R"("circulatingSupply":19000000,"milBtcValue":1000000}}])";
+          R"("changes":{"milPercent1h":-120,"milPercent24h":1500,"milPercent7d":2,"milPercent30d":3,)"
+          R"("milPercentBtc24h":0},"extraInfo":{"milTradingVol24h":5000,"totalSupply":21000000,)"
+          R"("circulatingSupply":19000000,"milBtcValue":1000}}])";
     return {Route("GET", "/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","eth"]}})"),
             Route("GET", "/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur"]}})"),
             Route("POST", "/api-live/rates/CryptoFiatValueBatch", R"({"json":)" + prices + "}")};
@@ -198,8 +200,10 @@ private slots:
         QVERIFY(settings->writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), 5));
     }
 
-    // Market figures and histories: a history point in milliseconds and
-    // millionths becomes a chart point in seconds and units; the same
+    // Market figures and histories: the rate service's figures come in
+    // thousandths (of a percent, of a coin, of a bitcoin, of the fiat unit);
+    // a history point in milliseconds and thousandths becomes a chart point
+    // in seconds and units; the same
     // figures again announce nothing; a fiat currency's changed series
     // announce the market roles once.
     void marketData()
@@ -227,8 +231,9 @@ private slots:
         QCOMPARE(usd.month, QList<QPointF>{QPointF(1697400000.0, 2.0)});
         QVERIFY(usd.year.isEmpty());
         QVERIFY(!d->history().contains(TSInfo::FT_Euro));
-        QCOMPARE(d->changePercent1h(), -0.00012);
+        QCOMPARE(d->changePercent1h(), -0.12);
         QCOMPARE(d->changePercent24h(), 1.5);
+        QCOMPARE(d->changePercent7d(), 0.002);
         QCOMPARE(d->circulatingSupply(), 19000000ull);
         QCOMPARE(d->btcValue(), 1.0);
 
@@ -251,19 +256,19 @@ private slots:
         // the other fiat's kept, the market roles announced once.
         cryptoFiatDetailS record;
         record.milPercent1h = -120;
-        record.milPercent24h = 1500000;
+        record.milPercent24h = 1500;
         record.milPercent7d = 2;
         record.milPercent30d = 3;
         record.milPercentBtc24h = 0;
-        record.milTradingVol24h = 5000000;
+        record.milTradingVol24h = 5000;
         record.totalSupply = 21000000;
         record.circulatingSupply = 19000000;
-        record.milBtcValue = 1000000;
+        record.milBtcValue = 1000;
         fiatValueDetailS values;
-        values.fiatMilUnits = 2500000;
-        values.day = {{2400000, 1699990000000}, {2500000, 1700000000000}};
-        values.week = {{2300000, 1699400000000}, {2350000, 1699500000000}};
-        values.month = {{2000000, 1697400000000}};
+        values.fiatMilUnits = 2500;
+        values.day = {{2400, 1699990000000}, {2500, 1700000000000}};
+        values.week = {{2300, 1699400000000}, {2350, 1699500000000}};
+        values.month = {{2000, 1697400000000}};
         record.fiatValues[FT_USDollar] = values;
         QHash<TSInfo::walletTypeWithAddressS, cryptoFiatDetailS> data{{Id(TSInfo::WT_bitCoin), record}};
         // A currency without a row is passed over.
@@ -283,7 +288,19 @@ private slots:
         data[Id(TSInfo::WT_bitCoin)].milPercent1h = 7;
         emit lib->exchangeCurrencyInfoFilled(TSInfo::EC_SERVICE_NOT_AVAILABLE, data);
         QCOMPARE(announced.seen.size(), 3);
-        QCOMPARE(d->changePercent1h(), -0.00012);
+        QCOMPARE(d->changePercent1h(), -0.12);
+
+        // Figures beyond what millionths can hold are unknown, not wrapped.
+        data[Id(TSInfo::WT_bitCoin)].milPercent1h = -120;
+        data[Id(TSInfo::WT_bitCoin)].milPercent7d = std::numeric_limits<int64_t>::min();
+        data[Id(TSInfo::WT_bitCoin)].milPercent30d = std::numeric_limits<int64_t>::max() / 1000 + 1;
+        data[Id(TSInfo::WT_bitCoin)].milBtcValue = std::numeric_limits<uint64_t>::max();
+        emit lib->exchangeCurrencyInfoFilled(TSInfo::EC_NO_ERROR, data);
+        QCOMPARE(announced.seen.size(), 4);
+        QCOMPARE(d->changePercent1h(), -0.12);
+        QCOMPARE(d->changePercent7d(), 0.0);
+        QCOMPARE(d->changePercent30d(), 0.0);
+        QVERIFY(std::isnan(d->btcValue()));
     }
 
     // A chain's fee range is its tokens' too; the same range again is no
@@ -489,15 +506,15 @@ private slots:
         QSignalSpy dayChanged(d, &TSCurrencyDetails::historyDayChanged);
         cryptoFiatDetailS record;
         record.milPercent1h = -120;
-        record.milPercent24h = 1500000;
+        record.milPercent24h = 1500;
         record.milPercent7d = 2;
         record.milPercent30d = 3;
-        record.milTradingVol24h = 5000000;
+        record.milTradingVol24h = 5000;
         record.totalSupply = 21000000;
         record.circulatingSupply = 19000000;
-        record.milBtcValue = 1000000;
+        record.milBtcValue = 1000;
         fiatValueDetailS values;
-        values.day = {{2300000, 1700000000000}, {2310000, 1700000600000}};
+        values.day = {{2300, 1700000000000}, {2310, 1700000600000}};
         record.fiatValues[FT_USDollar] = values;
         emit lib->exchangeCurrencyInfoFilled(TSInfo::EC_NO_ERROR, {{Id(TSInfo::WT_bitCoin), record}});
         QCOMPARE(dayChanged.count(), 0);

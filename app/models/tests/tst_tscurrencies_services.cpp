@@ -517,10 +517,11 @@ private slots:
         const auto price = [](TSInfo::FiatTypeE f, unsigned value) {
             return std::pair{std::pair{TSInfo::WT_bitCoin, f}, TSInfo::CurrencyValuesS{uint256_t(value), {}, {}}};
         };
+        // €75 and $81.25 as the library quotes them, in thousandths.
         emit lib->exchangeFiatValueFilled(TSInfo::EC_NO_ERROR,
                                           {price(TSInfo::FT_Euro, 75000u), price(TSInfo::FT_USDollar, 81250u)});
         QCOMPARE(fiat.cryptoFiatValue(TSInfo::WT_bitCoin, TSInfo::FT_USDollar, TSFiatCurrencies::FVT_Current),
-                 TSAmount(uint256_t(81250u)));
+                 TSAmount(uint256_t(81250000u)));
 
         const QString ex = QStringLiteral("CHANGE01");
         const auto offersOf = [&](TSInfo::WalletTypeE bought, const QList<TSInfo::fullExchangeDetailsS>& reply) {

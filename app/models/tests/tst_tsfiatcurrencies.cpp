@@ -42,9 +42,11 @@ namespace {
 constexpr int kWait = 15000;
 constexpr const char* kFiatValuesPath = "/api-live/rates/CryptoFiatValueBatch";
 
-// Prices in millionths: Bitcoin 40,000 US dollars, 37,000 euros, 35,000
-// Swiss francs; Litecoin at fractions of a unit, so that one of its smallest
-// units is worth less than a millionth.
+// The rate service quotes prices in thousandths of the fiat unit (its
+// "fiatMilUnits"); the fiat model holds them, and every fiat amount, in
+// millionths. Bitcoin at 40,000 US dollars, 37,000 euros, 35,000 Swiss
+// francs; Litecoin at fractions of a unit, so that one of its smallest units
+// is worth less than a millionth.
 constexpr unsigned long long kBtcUsd = 40000000000ull;
 constexpr unsigned long long kBtcEur = 37000000000ull;
 constexpr unsigned long long kBtcCirculating = 19000000ull;
@@ -60,12 +62,12 @@ std::string Route(const std::string& method, const std::string& path, const std:
 std::string RateServiceScript()
 {
     const std::string prices =
-        R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":40000000000,"min24hMilUnits":39000000000,)"
-        R"("max24hMilUnits":41000000000},{"toFiat":"EUR","fiatMilUnits":37000000000},)"
-        R"({"toFiat":"CHF","fiatMilUnits":35000000000}],"changes":{"milPercent24h":1500000},)"
+        R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":40000000,"min24hMilUnits":39000000,)"
+        R"("max24hMilUnits":41000000},{"toFiat":"EUR","fiatMilUnits":37000000},)"
+        R"({"toFiat":"CHF","fiatMilUnits":35000000}],"changes":{"milPercent24h":1500},)"
         R"("extraInfo":{"circulatingSupply":19000000,"totalSupply":21000000}},)"
-        R"({"from":"LTC","to":[{"toFiat":"USD","fiatMilUnits":500000},{"toFiat":"EUR","fiatMilUnits":400000},)"
-        R"({"toFiat":"CHF","fiatMilUnits":300000}],"changes":{}}])";
+        R"({"from":"LTC","to":[{"toFiat":"USD","fiatMilUnits":500},{"toFiat":"EUR","fiatMilUnits":400},)"
+        R"({"toFiat":"CHF","fiatMilUnits":300}],"changes":{}}])";
     return R"({"routes":[)"
            + Route("GET", "/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","ltc"]}})") + ","
            + Route("GET", "/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur","chf"]}})") + ","
@@ -369,6 +371,58 @@ private slots:
         QCOMPARE(fiat.valueNAWithSymbolFromAmount(TSAmount(), 2), QStringLiteral("N/A"));
         QCOMPARE(fiat.valueNAWithSymbolFromAmount(TSAmount(uint256_t(5), TSAmount::BS_Partial), 2),
                  QStringLiteral("N/A"));
+    }
+
+    // Prices as the gateway hands them on, in the library's thousandths of
+    // the fiat unit, kept and converted in millionths, the unit of every fiat
+    // amount the interface shows. The local services' prices of the scene
+    // fixture, with its balances.
+    void libraryPrices_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qulonglong>("quoted");     // thousandths of a dollar per coin
+        QTest::addColumn<qulonglong>("perCoin");    // millionths of a dollar per coin
+        QTest::addColumn<qulonglong>("balance");    // the coin's smallest units
+        QTest::addColumn<qulonglong>("worth");      // millionths of a dollar
+        QTest::newRow("1.5 BTC at $60,000") << int(TSInfo::WT_bitCoin) << 60000000ull << 60000000000ull
+                                            << 150000000ull << 90000000000ull;
+        QTest::newRow("2.5 ETH at $3,000") << int(TSInfo::WT_ethereum) << 3000000ull << 3000000000ull
+                                           << 2500000000000000000ull << 7500000000ull;
+        // $4.9382712: the price is in millionths before the product, so the
+        // worth is cut at the millionth, not at the thousandth.
+        QTest::newRow("12.345678 ADA at $0.40") << int(TSInfo::WT_cardano) << 400ull << 400000ull << 12345678ull
+                                                << 4938271ull;
+        QTest::newRow("1 BTC at two thousandths of a dollar")
+            << int(TSInfo::WT_bitCoin) << 2ull << 2000ull << 100000000ull << 2000ull;
+    }
+
+    void libraryPrices()
+    {
+        QFETCH(int, type);
+        QFETCH(qulonglong, quoted);
+        QFETCH(qulonglong, perCoin);
+        QFETCH(qulonglong, balance);
+        QFETCH(qulonglong, worth);
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("USD")));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        const auto coin = static_cast<TSInfo::WalletTypeE>(type);
+        // The 24-hour range from half the price to twice it.
+        emit lib->exchangeFiatValueFilled(
+            TSInfo::EC_NO_ERROR,
+            {{{coin, TSInfo::FT_USDollar},
+              TSInfo::CurrencyValuesS{uint256_t(quoted), uint256_t(quoted / 2), uint256_t(2 * quoted)}}});
+        QCOMPARE(fiat.cryptoFiatValue(coin, TSInfo::FT_USDollar, Kind::FVT_Current), Amount(perCoin));
+        QCOMPARE(fiat.cryptoFiatValue(coin, TSInfo::FT_USDollar, Kind::FVT_Min24h), Amount(perCoin / 2));
+        QCOMPARE(fiat.cryptoFiatValue(coin, TSInfo::FT_USDollar, Kind::FVT_Max24h), Amount(2 * perCoin));
+        QCOMPARE(fiat.fiatValue(coin, Amount(balance)), Amount(worth));
+        // The same quote again is no news.
+        QSignalSpy changed(&fiat, &TSFiatCurrencies::fiatChanged);
+        emit lib->exchangeFiatValueFilled(
+            TSInfo::EC_NO_ERROR,
+            {{{coin, TSInfo::FT_USDollar},
+              TSInfo::CurrencyValuesS{uint256_t(quoted), uint256_t(quoted / 2), uint256_t(2 * quoted)}}});
+        QCOMPARE(changed.count(), 0);
     }
 
     // The timer asks again for every tracked currency, but only once a

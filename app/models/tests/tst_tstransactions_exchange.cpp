@@ -110,15 +110,16 @@ std::string Route(const std::string& method, const std::string& path, const std:
 std::string Json(const std::string& json) { return R"({"json":)" + json + "}"; }
 std::string Envelope(const std::string& body) { return R"({"errorCode":null,"responseBody":)" + body + "}"; }
 
-// The rate service's prices of Bitcoin, kept in every script so that the
-// fiat model's refreshes always find them.
+// The rate service's prices of Bitcoin, in its thousandths of the fiat
+// unit, kept in every script so that the fiat model's refreshes always find
+// them.
 std::string RateRoutes()
 {
     return Route("GET", "/api-live/rates/SupportedCrypto", Json(R"({"currencies":["btc","eth"]})")) + ","
            + Route("GET", "/api-live/rates/SupportedFiat", Json(R"({"currencies":["usd","eur"]})")) + ","
            + Route("POST", kFiatValuesPath,
-                   Json(R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":)" + std::to_string(kBtcUsd)
-                        + R"(},{"toFiat":"EUR","fiatMilUnits":)" + std::to_string(kBtcEur)
+                   Json(R"([{"from":"BTC","to":[{"toFiat":"USD","fiatMilUnits":)" + std::to_string(kBtcUsd / 1000)
+                        + R"(},{"toFiat":"EUR","fiatMilUnits":)" + std::to_string(kBtcEur / 1000)
                         + R"(}],"changes":{}}])"));
 }
 

@@ -61,14 +61,6 @@ Item {
             return fiat.text
         }
 
-        // The fiat model keeps the library's prices, which come in
-        // thousandths of the fiat unit, as they are, while every fiat
-        // amount of the interface (TSValueFiat, the fiat multiplier) counts
-        // millionths: the worth reads a thousandth of itself until the two
-        // agree.
-        readonly property string thousandths:
-            "fiat totals arrive in thousandths of a dollar and are shown as millionths"
-
         function test_a_bitcoin() {
             Globals.selectWallet(TSInfo.WT_bitCoin)
             compare(part("name").text, "Bitcoin")
@@ -78,7 +70,6 @@ Item {
             verify(!part("partialGlyph").visible)
             tryCompare(part("currencyIcon"), "status", Image.Ready)
             const worth = worthOnceKnown()
-            expectFailContinue("", thousandths)
             compare(worth, dollars(90000))
         }
 
@@ -92,7 +83,6 @@ Item {
             tryCompare(part("currencyIcon"), "status", Image.Ready)
             // 42 ZRX at $0.5.
             const worth = worthOnceKnown()
-            expectFailContinue("", thousandths)
             compare(worth, dollars(21))
         }
 

@@ -56,9 +56,9 @@ Item {
                 color: "white"
                 font.pixelSize: 16
             }
-            // The wallet's worth as the fiat model computes it: amount times
-            // the service's price (thousandths of a dollar) over the
-            // currency's multiplier.
+            // The wallet's worth as the fiat model computes it, in millionths
+            // of a dollar: amount times the price over the currency's
+            // multiplier.
             TSValue {
                 id: worth
                 number: row.fullFiat
@@ -67,7 +67,7 @@ Item {
                 objectName: "fiat"
                 x: 150
                 anchors.verticalCenter: parent.verticalCenter
-                text: worth.isValid ? "$" + worth.number64 / 1000 : "-"
+                text: worth.isValid ? "$" + worth.number64 / 1000000 : "-"
                 color: "#c8cbe0"
                 font.pixelSize: 14
             }
@@ -154,8 +154,8 @@ Item {
                 {tag: "bitcoin", ticker: "BTC", name: "Savings", balance: "1.5 BTC", fiat: "$90000"},
                 {tag: "ethereum", ticker: "ETH", name: "Ether", balance: "2.5 ETH", fiat: "$7500"},
                 {tag: "erc-20 token", ticker: "ZRX", name: "Ether", balance: "42 ZRX", fiat: "$21"},
-                // 12.345678 ADA at $0.400: 4.9382712, cut to thousandths.
-                {tag: "cardano", ticker: "ADA", name: "Stake", balance: "12.345678 ADA", fiat: "$4.938"},
+                // 12.345678 ADA at $0.400: 4.9382712, cut to millionths.
+                {tag: "cardano", ticker: "ADA", name: "Stake", balance: "12.345678 ADA", fiat: "$4.938271"},
                 {tag: "xrp", ticker: "XRP", name: "Ripple", balance: "250 XRP", fiat: "$500"},
                 {tag: "solana", ticker: "SOL", name: "Sol", balance: "3.5 SOL", fiat: "$525"},
             ]
