@@ -146,7 +146,9 @@ set(TS_REMOVED_CURRENCY_ARTICLE_URL "")
 
 # The maker's web site and the address of the product's icon image, which a
 # WalletConnect session shows the connected site as this wallet's identity
-# (scheme, host, an optional port and path, no trailing "/").
+# (scheme, host, an optional port and path, no trailing "/"). The site also
+# serves the password and PIN tips the first-connection tutorial links to,
+# under "/tsapplink/passwordhints.html".
 set(TS_MAKER_SITE_URL "https://www.quennic.com")
 set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
 

@@ -188,18 +188,36 @@ private:
     TSApplication* real_ = nullptr;
 };
 
-// TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated and
-// currentRemoved.
+// TSDevices: a record of selectDevice; deviceID answers the identity the
+// test gave a device id, -1 (no answer) for any other; tests raise
+// viewOnlyDeviceCreated, deviceConnectionChange and currentRemoved.
 class DevicesDouble : public CallRecorder {
     Q_OBJECT
 
 public:
     using CallRecorder::CallRecorder;
     Q_INVOKABLE void selectDevice(int id) { record(QStringLiteral("selectDevice"), {id}); }
+    Q_INVOKABLE int deviceID(uchar id)
+    {
+        record(QStringLiteral("deviceID"), {int(id)});
+        return identities_.value(id, -1);
+    }
+    // identity -1 makes the device stop answering.
+    Q_INVOKABLE void setIdentity(int id, int identity)
+    {
+        if (identity == -1)
+            identities_.remove(id);
+        else
+            identities_.insert(id, identity);
+    }
 
 signals:
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
     void currentRemoved();
+    void deviceConnectionChange(TSInfo::DeviceConnectionChangeE change, uchar device);
+
+private:
+    QHash<int, int> identities_;
 };
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the

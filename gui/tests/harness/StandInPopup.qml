@@ -46,8 +46,12 @@ Item {
 
     function hide(callback, ignoreStackPop) {
         record("hide", [callback, ignoreStackPop])
-        if (!shown || hiding.running)
+        if (!shown || hiding.running) {
+            // As the popup base: whoever waits for the hiding goes on at once.
+            if (typeof callback === "function")
+                callback()
             return
+        }
         if (transitionDelayMs > 0) {
             Globals.allowAnyTSButtons = false
             hiding.callback = callback
