@@ -59,6 +59,9 @@ Item {
     property real pixelScaleFactor: 1
     property Window mainWindow
     property var mainWindowScaler
+    // The item that holds the screens and no popup (the main window's "fake
+    // root"): popups grab it for the picture behind them.
+    property Item mainWindowRoot: null
     property Item globalOverlay: null
     property int mobileScreenPadding: 20
     property real popUpBlockMargin: 14.5

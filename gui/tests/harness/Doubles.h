@@ -168,7 +168,8 @@ private:
     TSApplication* real_ = nullptr;
 };
 
-// TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated.
+// TSDevices: a record of selectDevice; tests raise viewOnlyDeviceCreated and
+// currentRemoved.
 class DevicesDouble : public CallRecorder {
     Q_OBJECT
 
@@ -178,6 +179,7 @@ public:
 
 signals:
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
+    void currentRemoved();
 };
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the

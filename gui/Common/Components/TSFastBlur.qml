@@ -1,0 +1,33 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// The interface's one blur: a blurred copy of `source` over this item's
+// area, as a popup draws the picture of the window behind it. Until the
+// program moves to a Qt with Qt Quick Effects this is one of the files
+// naming an effect; `blur` (0 to 1) and `blurMax` keep that module's scale,
+// so the radius is blur x blurMax (0.6 of 48 is about 29). With
+// `blurEnabled` false the source shows sharp. The software renderer draws
+// no effects: there it draws nothing, and whatever lies beneath shows.
+Item {
+    id: root
+    property var source
+    property bool blurEnabled: true
+    property real blur: 0
+    property real blurMax: 32
+    // Off: the edges keep the source's own pixels, which suits a picture
+    // that fills its area; on: the blur fades out past the edges.
+    property bool transparentBorder: false
+
+    readonly property Item sourceItem: root.source instanceof Item ? root.source : null
+    readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+    readonly property real radius: root.blurEnabled ? Math.round(Math.max(0, Math.min(1, root.blur)) * root.blurMax) : 0
+
+    FastBlur {
+        id: effect
+        anchors.fill: parent
+        visible: root.sourceItem !== null && !root.software
+        source: root.sourceItem
+        radius: root.radius
+        transparentBorder: root.transparentBorder
+    }
+}

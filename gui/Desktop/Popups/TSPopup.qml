@@ -1,0 +1,512 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The base of every popup: a modal layer as large as the main window, with
+// a dimmed, blurred picture of the window behind a rounded panel that
+// carries the derived popup's items. Each popup is made once and kept; a
+// request shows it with a configuration (setParamObject), and its answer
+// goes back through the configuration's callbacks once it has gone.
+//
+// One popup is up at a time. Requests made while one is up, or while one
+// comes or goes, wait in Globals.popupQueue (new ones at the front, the
+// oldest served from the back) and are shown one after another. A show or
+// hide completes 275 ms after it starts; meanwhile buttons are held
+// (Globals.allowAnyTSButtons) so that nothing is answered twice.
+//
+// Callbacks come from code all over the interface. One that throws must not
+// leave the interface behind a transparent popup with every button held:
+// each is run in a trap of its own, the error is logged, and the completion
+// goes on to its end.
+Item {
+    id: popup
+
+    default property alias contents: content.data
+    property alias popupWidth: bgWhiteRect.width
+    property alias popupHeight: bgWhiteRect.height
+    readonly property alias contentRect: bgWhiteRect
+    property int margin: 25
+    property bool forceVisible: true
+    property var onReturn: null
+    property real transitionDelayMs: 250
+    property bool extendedOptionsVisible: true
+
+    // The configuration (setParamObject); before the first one, the values
+    // below.
+    property string popupId: ""
+    property string titleText: ""
+    property string bodyText: ""
+    property string okButtonText: ""
+    property string okButtonIconText: ""
+    property string cancelButtonText: ""
+    property bool inverted: false
+    property bool closable: true
+    property bool noButtons: false
+    property var confirmCallback: function () {}
+    property var closeCallback: function () {}
+    property var hiddenCallback: function () {}
+    property var anyCallback: function () {}
+    property var showConditionFunction: function () { return true }
+    property var query: ({})
+    property string queryAddress: ""
+    property string queryDisplayAddress: ""
+    property string queryAmount: ""
+    property string queryString: ""
+    property bool sequenced: false
+    property bool timedConfirm: false
+    property string contextualHelpUrl: ""
+    property bool surviveDisconnect: false
+    property bool neverShowWithoutConfirm: false
+    property string titleImage: ""
+    // Set by the first confirm or cancel of a configuration: later ones (a
+    // double click, Return after a click) are ignored.
+    property bool hasBeenClicked: false
+
+    // What every configuration starts from.
+    readonly property var queryObject_default_private: ({
+        popupId: "",
+        titleText: "",
+        bodyText: "",
+        okButtonText: qsTr("Confirm"),
+        cancelButtonText: qsTr("Cancel"),
+        showConditionFunction: function () { return true },
+        okButtonIconText: "",
+        inverted: false,
+        closable: true,
+        confirmCallback: function () {},
+        closeCallback: function () {},
+        hiddenCallback: function () {},
+        anyCallback: function () {},
+        queryAddress: "",
+        queryAmount: "",
+        query: ({}),
+        sequenced: false,
+        contextualHelpUrl: "",
+        timedConfirm: false,
+        queryString: "",
+        surviveDisconnect: false,
+        queryDisplayAddress: "",
+        neverShowWithoutConfirm: false,
+        titleImage: ""
+    })
+    // The keys a configuration sets, in the order they are copied.
+    readonly property var _configKeys: ["popupId", "titleText", "bodyText", "okButtonText", "cancelButtonText",
+        "showConditionFunction", "okButtonIconText", "inverted", "closable", "confirmCallback", "closeCallback",
+        "hiddenCallback", "anyCallback", "queryAddress", "queryAmount", "query", "sequenced", "contextualHelpUrl",
+        "timedConfirm", "queryString", "surviveDisconnect", "queryDisplayAddress", "neverShowWithoutConfirm",
+        "titleImage"]
+
+    // The panel's vertical offset from the centre: 0 on screen, above while
+    // hiding, far outside the window while parked.
+    property real _panelOffset: 0
+    // Counts the shows, so that the picture of an earlier show, arriving
+    // late, is not taken for the current one.
+    property int _showCount: 0
+    readonly property real _scale: Globals.mainWindowScaler ? Globals.mainWindowScaler.scale : 1
+
+    signal fullyShown()
+    signal fullyHidden()
+    signal clickedBackground()
+
+    width: Globals.mainWindow ? Globals.mainWindow.width : 0
+    height: Globals.mainWindow ? Globals.mainWindow.height : 0
+    opacity: 0
+    visible: false
+    state: "Hidden"
+    // One off-screen layer, so that the opacity acts on the popup as a whole.
+    layer.enabled: true
+
+    states: [
+        State { name: "Shown" },
+        State { name: "Hidden" }
+    ]
+
+    function beforeShow() {
+        return true
+    }
+
+    function beforeHide() {
+        return true
+    }
+
+    function setState(newTarget) {
+        if (newTarget === "Shown")
+            popup.forceActiveFocus(Qt.PopupFocusReason)
+        popup.state = newTarget
+    }
+
+    // Shows the popup with `object` (false: with the configuration it holds),
+    // or queues the request when a popup is up or on its way; returns true
+    // then. `callback`, a function, replaces the step that gives the buttons
+    // back when the show completes; a queued request drops it.
+    function show(object, callback) {
+        if (popup.state === "Shown" || Globals.popupActive) {
+            Globals.popupQueue.unshift({thisObj: popup, paramObject: object})
+            return true
+        }
+        Globals.popupActive = true
+        if (object !== false)
+            setParamObject(object)
+        const shownBefore = Globals.currentPopup
+        let accepted = false
+        try {
+            accepted = !!popup.beforeShow() && !!popup.showConditionFunction()
+        } catch (error) {
+            _logError("show condition", error)
+        }
+        if (!accepted) {
+            // A hook that answered the popup at once may have opened another
+            // popup from its callbacks: that one holds the flag and serves
+            // the queue when it goes.
+            if (Globals.currentPopup !== shownBefore && Globals.currentPopup !== null)
+                return undefined
+            // Nothing is on screen: the request that waited longest is next.
+            Globals.popupActive = false
+            _serveQueue()
+            return undefined
+        }
+        Globals.allowAnyTSButtons = false
+        delayedAction.stop()
+        bgBlack.visible = true
+        shader.source = ""
+        popup._panelOffset = 0
+        popup.forceActiveFocus()
+        const completion = typeof callback === "function" ? callback : function () {
+            Globals.allowAnyTSButtons = true
+        }
+        delayedAction.interval = popup.transitionDelayMs * 1.1
+        delayedAction.action = function () {
+            Globals.popupActive = true
+            // The picture never came (the window is not exposed): show over
+            // the plain backdrop rather than hold the screen invisibly.
+            popup._appear()
+            try {
+                completion()
+            } catch (error) {
+                _logError("show callback", error)
+                Globals.allowAnyTSButtons = true
+            }
+            popup.fullyShown()
+        }
+        setState("Shown")
+        popup.opacity = 1
+        Globals.currentPopup = {thisObj: popup, paramObject: object}
+        _grabBackground()
+        delayedAction.start()
+        return undefined
+    }
+
+    // Hides the popup; `callback` runs when the hide completes, and a true
+    // `ignoreStackPop` keeps the queue waiting after it.
+    function hide(callback, ignoreStackPop) {
+        if (!popup.beforeHide())
+            return
+        if (popup.state === "Hidden") {
+            Globals.popupActive = false
+            if (typeof callback === "function")
+                callback()
+            return
+        }
+        Globals.allowAnyTSButtons = false
+        delayedAction.stop()
+        delayedAction.interval = popup.transitionDelayMs * 1.1
+        delayedAction.action = function () {
+            bgBlack.visible = false
+            if (popup.forceVisible)
+                popup.visible = false
+            else
+                popup._panelOffset = -100000000000
+            Globals.popupActive = false
+            try {
+                if (typeof callback === "function")
+                    _runTrapped("hide callback", callback)
+                _runTrapped("hiddenCallback", popup.hiddenCallback)
+                popup.fullyHidden()
+            } finally {
+                Globals.allowAnyTSButtons = true
+                if (!ignoreStackPop)
+                    _serveQueue()
+            }
+        }
+        setState("Hidden")
+        popup._panelOffset = popup.parent ? -popup.parent.height / 5 : 0
+        popup.opacity = 0
+        Globals.currentPopup = null
+        delayedAction.start()
+    }
+
+    // Resets every key to its default, then copies the keys `object` has
+    // (own keys; an undefined one counts as absent) and clears the guard.
+    function setParamObject(object) {
+        if (popup.state === "Shown")
+            throw new Error("TSPopup already shown, wait for it to close! This should never happen! What are you doing?!")
+        const defaults = popup.queryObject_default_private
+        if (object !== defaults)
+            setParamObject(defaults)
+        const given = object === undefined || object === null ? {} : Object(object)
+        const has = function (key) {
+            return Object.prototype.hasOwnProperty.call(given, key) && given[key] !== undefined
+        }
+        const keys = popup._configKeys
+        for (let i = 0; i < keys.length; ++i) {
+            if (has(keys[i]))
+                popup[keys[i]] = given[keys[i]]
+        }
+        if (!has("confirmCallback"))
+            popup.confirmCallback = undefined
+        // The defaults' query must not collect what one showing wrote into it.
+        if (object === defaults)
+            popup.query = {}
+        popup.noButtons = has("noButtons") ? !!given.noButtons : !popup.closable
+        popup.hasBeenClicked = false
+    }
+
+    // Confirms once per configuration: hides the popup, then hands the
+    // arguments to confirmCallback and runs anyCallback. A `sequenced`
+    // popup leaves the queue to its callbacks.
+    function actionConfirm(p1, p2, p3, p4, p5, p6, p7) {
+        if (popup.hasBeenClicked)
+            return
+        popup.hasBeenClicked = true
+        hide(function () {
+            try {
+                if (popup.confirmCallback)
+                    popup.confirmCallback(p1, p2, p3, p4, p5, p6, p7)
+                popup.anyCallback()
+            } catch (error) {
+                Globals.logIfDebug("ConfirmCallback doesn't exist or threw an error! This shouldn't ever happen: " + error)
+            }
+        }, popup.sequenced)
+    }
+
+    // Cancels once per configuration, unless the popup is not closable:
+    // hides it, then runs `callback`, closeCallback(a) and anyCallback.
+    function actionCancel(callback, ignoreStackPop, a) {
+        if (!popup.closable || popup.hasBeenClicked)
+            return
+        popup.hasBeenClicked = true
+        const first = typeof callback === "function" ? callback : function () {}
+        hide(function () {
+            try {
+                first()
+                popup.closeCallback(a)
+                popup.anyCallback()
+            } catch (error) {
+                _logError("cancel callback", error)
+            }
+        }, ignoreStackPop)
+    }
+
+    function _runTrapped(what, fn) {
+        try {
+            fn()
+        } catch (error) {
+            _logError(what, error)
+        }
+    }
+
+    function _logError(what, error) {
+        TSApplication.debugLog(TSInfo.DL_Warning, "TSPopup " + popup.popupId + ": the " + what + " threw an error: "
+                               + error)
+    }
+
+    // Shows the request that has waited longest.
+    function _serveQueue() {
+        const queue = Globals.popupQueue
+        if (!queue || queue.length === 0)
+            return
+        const next = queue.pop()
+        try {
+            next.thisObj.show(next.paramObject)
+        } catch (error) {
+            _logError("next popup's show", error)
+        }
+    }
+
+    function _appear() {
+        if (popup.forceVisible && !popup.visible && popup.state === "Shown") {
+            popup.visible = true
+            // Focus given while invisible does not hold.
+            popup.forceActiveFocus(Qt.PopupFocusReason)
+        }
+    }
+
+    // The popup appears once the picture of the screens behind it is ready
+    // (popups are not in it). Where no picture can be taken it appears at
+    // once, over the plain backdrop.
+    function _grabBackground() {
+        const count = ++popup._showCount
+        const arrived = function (url) {
+            if (count !== popup._showCount || popup.state !== "Shown")
+                return
+            shader.source = url
+            popup._appear()
+        }
+        const root = Globals.mainWindowRoot
+        const win = Globals.mainWindow
+        if (!root || !win || !win.visible || win.width < 1 || win.height < 1) {
+            arrived("")
+            return
+        }
+        const started = root.grabToImage(function (result) {
+            arrived(result && result.url ? result.url : "")
+        }, Qt.size(win.width, win.height))
+        if (!started)
+            arrived("")
+    }
+
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_Escape) {
+            event.accepted = true
+            if (popup.state === "Shown")
+                popup.actionCancel()
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (popup.state === "Shown" && popup.onReturn && popup.closable)
+                popup.onReturn()
+        }
+    }
+
+    Rectangle {
+        id: bgBlack
+        objectName: "bgBlack"
+        anchors.fill: parent
+        color: Colors.bg
+        opacity: 0.5
+
+        // Stays in place while the popup goes, so that clicks do not reach
+        // the screens beneath; it cancels only while the popup is up.
+        MakeClickable {
+            id: backdropArea
+            objectName: "backdropArea"
+            enabled: bgBlack.visible
+            cursorShape: Qt.ArrowCursor
+            onClicked: {
+                if (popup.state === "Shown")
+                    popup.actionCancel()
+            }
+        }
+    }
+
+    Image {
+        id: shader
+        objectName: "shader"
+        anchors.fill: parent
+        visible: false
+        source: ""
+    }
+
+    TSFastBlur {
+        id: blurry
+        objectName: "blurry"
+        anchors.fill: bgBlack
+        visible: bgBlack.visible
+        source: shader
+        blurEnabled: true
+        blur: 0.6
+        blurMax: 48
+    }
+
+    TSDropShadow {
+        id: shadow
+        anchors.fill: bgWhiteRect
+        source: bgWhiteRect
+        shadowEnabled: true
+        shadowColor: Colors.shadowColor25
+        shadowBlur: 0.5
+        shadowHorizontalOffset: 0
+        shadowVerticalOffset: 4
+        scale: popup._scale
+    }
+
+    Rectangle {
+        id: bgWhiteRect
+        objectName: "bgWhiteRect"
+        z: 3
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: popup._panelOffset
+        width: 700
+        height: content.height + 50
+        radius: 20
+        color: popup.inverted ? Colors.popupinvertedbg : Colors.popup
+        scale: popup._scale
+
+        // Beneath the content: takes the clicks no content item takes, so
+        // that a click on the panel never reaches the backdrop.
+        MouseArea {
+            id: backgroundClickDetector
+            objectName: "backgroundClickDetector"
+            anchors.fill: parent
+            onClicked: popup.clickedBackground()
+        }
+
+        Item {
+            id: helpButton
+            objectName: "helpButton"
+            width: 20
+            height: 20
+            anchors.top: parent.top
+            anchors.topMargin: 25
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            visible: popup.contextualHelpUrl !== ""
+
+            Image {
+                id: helpIcon
+                objectName: "helpIcon"
+                anchors.centerIn: parent
+                source: "image://icons/info#" + Colors.menuMouseHover
+                sourceSize.width: Math.round(16 * Globals.pixelScaleFactor)
+                sourceSize.height: Math.round(16 * Globals.pixelScaleFactor)
+            }
+
+            MakeClickable {
+                id: helpArea
+                objectName: "helpArea"
+                onClicked: Globals.openLink(popup.contextualHelpUrl)
+            }
+
+            TSTooltip {
+                id: helpTip
+                objectName: "helpTip"
+                anchorTo: helpButton
+                direction: leftDirection
+                showCondition: helpArea.containsMouse
+                context: qsTr("More info")
+            }
+        }
+
+        Item {
+            id: content
+            objectName: "content"
+            anchors.centerIn: parent
+            width: parent.width - 2 * popup.margin
+            height: childrenRect.height
+        }
+    }
+
+    Timer {
+        id: delayedAction
+        property var action
+        repeat: false
+        onTriggered: {
+            if (action)
+                action()
+        }
+    }
+
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() {
+            if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+    }
+
+    Connections {
+        target: Globals
+        function onKillPopups() {
+            if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+    }
+}
