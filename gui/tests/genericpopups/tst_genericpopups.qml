@@ -190,6 +190,14 @@ Item {
             return part(actionOf(popup), "button").btnText
         }
 
+        // Every label the confirming button shows from now on, in order.
+        function labelsOf(popup) {
+            const button = part(actionOf(popup), "button")
+            const texts = []
+            button.btnTextChanged.connect(function () { texts.push(button.btnText) })
+            return texts
+        }
+
         function click(item, x, y) {
             const px = x === undefined ? item.width / 2 : x
             const py = y === undefined ? item.height / 2 : y
@@ -544,12 +552,12 @@ Item {
             const config = recorded(data.config)
             config.timedConfirm = true
             const popup = popups[data.kind]
-            open(data.kind, config)
-            // The count starts as the button appears.
-            tryVerify(function () { return popup.visible })
-            compare(shownText(popup), data.text + " (3)")
-            tryCompare(popup, "shownCount", 1)
             const action = actionOf(popup)
+            const texts = labelsOf(popup)
+            open(data.kind, config)
+            tryCompare(popup, "shownCount", 1)
+            // The count started as the button appeared.
+            verify(texts.indexOf(data.text + " (3)") >= 0, texts)
             verify(part(action, "button").btnDisabled)
             click(action)
             keyClick(Qt.Key_Return)
@@ -563,9 +571,9 @@ Item {
                 compare(events, ["close", "any"])
                 return
             }
-            tryCompare(part(action, "button"), "btnText", data.text + " (2)", 2000)
-            tryCompare(part(action, "button"), "btnText", data.text + " (1)", 2000)
-            tryCompare(part(action, "button"), "btnText", data.text, 2000)
+            tryCompare(part(action, "button"), "btnText", data.text, 4000)
+            compare(texts.slice(texts.indexOf(data.text + " (3)")),
+                    [data.text + " (3)", data.text + " (2)", data.text + " (1)", data.text])
             verify(!part(action, "button").btnDisabled)
             compare(events, [])
             keyClick(Qt.Key_Return)
@@ -583,10 +591,10 @@ Item {
 
         function test_timedThenPlain(data) {
             const popup = popups[data.kind]
+            const texts = labelsOf(popup)
             open(data.kind, recorded({timedConfirm: true}))
-            tryVerify(function () { return popup.visible })
-            compare(shownText(popup), data.text + " (3)")
             tryCompare(popup, "shownCount", 1)
+            verify(texts.indexOf(data.text + " (3)") >= 0, texts)
             keyClick(Qt.Key_Escape)
             closed(popup)
             events = []
