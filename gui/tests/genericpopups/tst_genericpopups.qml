@@ -37,6 +37,7 @@ Item {
         PopupAlertGeneric {
             property int shownCount: 0
             property int hiddenCount: 0
+            transitionDelayMs: testCase.delayMs
             onFullyShown: ++shownCount
             onFullyHidden: ++hiddenCount
         }
@@ -47,6 +48,7 @@ Item {
         PopupConfirmGeneric {
             property int shownCount: 0
             property int hiddenCount: 0
+            transitionDelayMs: testCase.delayMs
             onFullyShown: ++shownCount
             onFullyHidden: ++hiddenCount
         }
@@ -57,6 +59,7 @@ Item {
         PopupInputGeneric {
             property int shownCount: 0
             property int hiddenCount: 0
+            transitionDelayMs: testCase.delayMs
             onFullyShown: ++shownCount
             onFullyHidden: ++hiddenCount
         }
@@ -67,6 +70,9 @@ Item {
         name: "GenericPopups"
         when: windowShown
 
+        // The 275 ms of a show or hide are the popup base's, tested there;
+        // these tables need only the order of events.
+        readonly property real delayMs: 40
         property var popups: ({})
         property var events: []
 
