@@ -8,9 +8,11 @@ import com.quennic.tessaro 1.0
 // Given a popupId it offers "Never show again"; an id the user confirmed
 // with it ticked is answered at once, unseen, from then on (the list is
 // shared with the alert). With neverShowWithoutConfirm the switch is stored
-// as soon as it changes. The message is the opener's rich text; outside
-// names in it pass Globals.filterHTMLUserInput there, and its links leave
-// through Globals.openLink.
+// as soon as it changes. The switch starts off at every showing: a tick
+// left from one question must not answer the next one, nor store an empty
+// id for a request without one. The message is the opener's rich text;
+// outside names in it pass Globals.filterHTMLUserInput there, and its links
+// leave through Globals.openLink.
 TSPopup {
     id: popup
 
