@@ -118,6 +118,21 @@ function(ts_maker_os_name var)
   endif()
 endfunction()
 
+# Checks that the setting <var> is empty (none) or a Bitcoin address: a
+# legacy or script address in Base58 or a bech32 segwit address in lower
+# case. The form alone is checked; the checksum is the maker's to get right.
+function(ts_maker_bitcoin_address var)
+  if(NOT "${${var}}" STREQUAL ""
+     AND NOT "${${var}}" MATCHES "^[13][1-9A-HJ-NP-Za-km-z]+$"
+     AND NOT "${${var}}" MATCHES "^bc1[02-9ac-hj-np-z]+$")
+    message(FATAL_ERROR "${var} must be empty or a Bitcoin address (Base58 or bech32)")
+  endif()
+  string(LENGTH "${${var}}" _len)
+  if(NOT _len EQUAL 0 AND (_len LESS 26 OR _len GREATER 90))
+    message(FATAL_ERROR "${var} must be 26 to 90 characters long")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -153,6 +168,7 @@ ts_maker_update_url(TS_MAKER_ICON_URL)
 ts_maker_update_url(TS_SERVER_STATUS_URL)
 ts_maker_update_url(TS_COMPROMISED_DEVICE_URL)
 ts_maker_os_name(TS_UPDATE_OS_NAME)
+ts_maker_bitcoin_address(TS_BOUNTY_WALLET_ADDRESS)
 ts_maker_key(TS_UPDATE_PUBKEY 33)
 # The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key
 # of their own.

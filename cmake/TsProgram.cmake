@@ -79,7 +79,7 @@ exec "@ts_moc@" "$@"
     WORLD_READ WORLD_EXECUTE)
 endif()
 
-# ts_program_test(<name> SOURCES ... [LIBRARY real|fake] [LIBS ...] [LABELS ...] [PCH_FROM <holder>])
+# ts_program_test(<name> SOURCES ... [LIBRARY real|fake] [LIBS ...] [LABELS ...] [PCH_FROM <holder>] [NO_TEST])
 #
 # One Qt Test program of the program's back end. LIBRARY chooses what plays
 # libtarvolib: "real" (default) is the library's test build with the simulated
@@ -87,12 +87,13 @@ endif()
 # "fake" is the small stand-in with the same exports (app/testing/fakelib)
 # for what the real one cannot be made to do on demand. The test's source is
 # the same either way. PCH_FROM names a ts_test_pch holder whose precompiled
-# header the test reuses.
+# header the test reuses. NO_TEST builds the program without its ctest entry,
+# for a caller that adds entries of its own.
 function(ts_program_test name)
   if(NOT TS_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LIBRARY;PCH_FROM" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_TEST" "LIBRARY;PCH_FROM" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LIBRARY)
     set(ARG_LIBRARY real)
   endif()
@@ -114,10 +115,12 @@ function(ts_program_test name)
     target_link_libraries(${name} PRIVATE ts_simdevice)
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   endif()
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1"
-    LABELS "program;${ARG_LABELS}" TIMEOUT 300)
+  if(NOT ARG_NO_TEST)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1"
+      LABELS "program;${ARG_LABELS}" TIMEOUT 300)
+  endif()
   ts_label_targets(${name} program ${ARG_LABELS})
 endfunction()
 

@@ -156,3 +156,10 @@ set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
 # are placeholders for the maker to replace.
 set(TS_SERVER_STATUS_URL "https://status.tessaro.invalid")
 set(TS_COMPROMISED_DEVICE_URL "https://support.tessaro.invalid/compromised-device")
+
+# The maker's bounty wallet, a Bitcoin address (legacy or bech32). Copying it
+# from a transaction's details first warns the user not to send funds there.
+# Empty: no bounty wallet. The value here is a placeholder for the maker to
+# replace: its key hash is the first 20 bytes of
+# SHA-256("Tessaro bounty wallet placeholder"), so nobody holds its key.
+set(TS_BOUNTY_WALLET_ADDRESS "1PcfJ4gMDhzTQpgNZcwEbYaG83ijZGs5jB")

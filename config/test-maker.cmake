@@ -82,3 +82,8 @@ set(TS_REMOVED_CURRENCY_ARTICLE_URL "https://support.invalid/withdrawn-currencie
 # (scheme, host, an optional port and path, no trailing "/").
 set(TS_MAKER_SITE_URL "https://www.quennic.com")
 set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
+
+# The bounty wallet of the test builds, an address of none of the fixtures'
+# wallets: its key hash is the first 20 bytes of
+# SHA-256("Tessaro bounty wallet test").
+set(TS_BOUNTY_WALLET_ADDRESS "1G2vu8EG2oFe2WUW6VMu3PgjUzp7jxymDD")

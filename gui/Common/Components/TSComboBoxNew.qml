@@ -267,7 +267,15 @@ TSQuickComboBox {
         id: debouncerF
         objectName: "debouncerF"
         interval: 100
-        onOutput: control.updateModel()
+        // A refresh while the user searches keeps the search applied: the
+        // list must match the text in the field, or a click on its first
+        // row would choose an entry the user never searched for.
+        onOutput: {
+            if (searchDebouncer.filter !== "")
+                control.filterModel(searchDebouncer.filter)
+            else
+                control.updateModel()
+        }
     }
 
     Debounce {

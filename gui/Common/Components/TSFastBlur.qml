@@ -22,11 +22,23 @@ Item {
     readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real radius: root.blurEnabled ? Math.round(Math.max(0, Math.min(1, root.blur)) * root.blurMax) : 0
 
+    // FastBlur reads an Image's own texture badly: a grabbed picture in a
+    // plain Image makes it warn and can crash the renderer. Through a
+    // texture source of its own it gets a texture it can sample.
+    ShaderEffectSource {
+        id: texture
+        sourceItem: root.sourceItem
+        hideSource: false
+        visible: false
+        width: 0
+        height: 0
+    }
+
     FastBlur {
         id: effect
         anchors.fill: parent
         visible: root.sourceItem !== null && !root.software
-        source: root.sourceItem
+        source: texture
         radius: root.radius
         transparentBorder: root.transparentBorder
     }

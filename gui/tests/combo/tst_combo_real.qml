@@ -72,12 +72,21 @@ Item {
             tryVerify(() => box.numberOfItems() === 1)
             compare(texts(), ["Ripple"])
             compare(box.itemCount, 6)
+            // A late update of the wallets rebuilds the list and its rows
+            // (on a loaded machine after the quiet spell too): the row is
+            // clicked only while the one hovered is still there.
             const list = box.popup.contentItem
-            let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
-            waitForRendering(list)
-            mouseMove(entry, entry.width / 2, entry.height / 2)
-            mouseClick(entry, entry.width / 2, entry.height / 2)
+            for (let attempt = 0; attempt < 100 && appliedSpy.count === 0; ++attempt) {
+                const entry = list.itemAtIndex(0)
+                if (entry !== null) {
+                    mouseMove(entry, entry.width / 2, entry.height / 2)
+                    if (list.itemAtIndex(0) === entry) {
+                        mouseClick(entry, entry.width / 2, entry.height / 2)
+                        break
+                    }
+                }
+                wait(50)
+            }
             compare(appliedSpy.count, 1)
             const row = appliedSpy.signalArguments[0][2]
             compare(appliedSpy.signalArguments[0][0], "wallet")

@@ -47,6 +47,11 @@ Item {
         property var win: null
 
         SignalSpy {
+            id: rebuildSpy
+            signalName: "itemCountChanged"
+        }
+
+        SignalSpy {
             id: appliedSpy
             signalName: "settingApplied"
         }
@@ -334,6 +339,34 @@ Item {
             tryVerify(() => box.numberOfItems() === count)
             tryCompare(box, "currentIndex", data.back)
             compare(box.displayText, "Tether")
+        }
+
+        // A refresh of the input model (a balance arriving) while the user
+        // searches rebuilds the list with the search still applied: the
+        // rows shown match the text in the field, so the first one is never
+        // a wallet the user did not search for.
+        function test_refreshKeepsTheSearch() {
+            TSNFTs.setRows(rowsOf(["Bitcoin", "Ethereum", "Tether"]))
+            const box = make({ inputModel: TSNFTs, searchEnabled: true })
+            open(box)
+            const field = findChild(box, "searchText")
+            tryCompare(field, "activeFocus", true)
+            typeText("eth")
+            tryVerify(() => box.numberOfItems() === 2)
+            TSNFTs.insertRow(0, { name: "Methane" })
+            tryVerify(() => box.numberOfItems() === 3)
+            compare(entries(box), [{ text: "Methane", row: 0 }, { text: "Ethereum", row: 2 },
+                                   { text: "Tether", row: 3 }])
+            rebuildSpy.target = box
+            rebuildSpy.clear()
+            TSNFTs.setRow(1, { name: "Bitcoin Cash" })
+            tryVerify(() => rebuildSpy.count > 0)
+            compare(entries(box).map(e => e.text), ["Methane", "Ethereum", "Tether"])
+            compare(box.itemCount, 4)
+            verify(box.popup.opened)
+            compare(field.text, "eth")
+            close(box)
+            tryVerify(() => box.numberOfItems() === 4)
         }
 
         // Rows skipped for an empty text shift the later entries up: the

@@ -142,6 +142,36 @@ QObject* RowModelDouble::currencyObject(int type)
     return details;
 }
 
+bool RowModelDouble::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QString name = QString::fromLatin1(m_roleNames.value(role));
+    if (!index.isValid() || index.row() >= rows_.size() || name != QStringLiteral("favorite"))
+        return false;
+    record(QStringLiteral("setData"), {index.row(), value, name});
+    QVariantMap& values = rows_[index.row()];
+    if (values.value(name) == value)
+        return true;
+    values.insert(name, value);
+    const QPointer<QQmlPropertyMap> details = details_.value(values.value(QStringLiteral("type")).toInt());
+    if (details)
+        details->insert(name, value);
+    emit dataChanged(index, index, {role});
+    return true;
+}
+
+bool RowModelDouble::isCustomizedNetwork(TSInfo::WalletTypeE type) const
+{
+    const qlonglong parent = static_cast<quint32>(TSTools::ParentType(FoundationType(type)));
+    for (const QVariantMap& values : rows_) {
+        if (values.value(QStringLiteral("type")).toLongLong() != parent)
+            continue;
+        return !values.value(QStringLiteral("rpcUrl")).toString().isEmpty()
+               || !values.value(QStringLiteral("explorerUrl")).toString().isEmpty()
+               || !values.value(QStringLiteral("explorerApiKey")).toString().isEmpty();
+    }
+    return false;
+}
+
 void RowModelDouble::selectCurrency(int type)
 {
     record(QStringLiteral("selectCurrency"), {type});
@@ -201,6 +231,13 @@ int RowModelDouble::findAddress(const QVariant& walletType, const QString& addre
 bool RowModelDouble::walletExists(const QVariant& walletType, const QString& address) const
 {
     return findAddress(walletType, address) >= 0;
+}
+
+void RowModelDouble::resolveAddress(TSInfo::WalletTypeE walletType, QString address)
+{
+    record(QStringLiteral("resolveAddress"), {static_cast<int>(walletType), address});
+    if (static_cast<int>(walletType) == -1)
+        emit addressResolved(TSInfo::EC_COMMAND_NOT_ALLOWED, walletType, address, {});
 }
 
 void RowModelDouble::clearCalls()

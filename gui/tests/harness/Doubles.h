@@ -81,9 +81,22 @@ public:
     Q_INVOKABLE QString currencyName(const QVariant& type) const;
     Q_INVOKABLE QString currencyShortName(const QVariant& type) const;
 
+    // TSCurrencies: the "favorite" role written as the real model writes it
+    // (the row and its details object change, dataChanged follows; true on
+    // a valid index), recorded. Every other write is refused.
+    using TSItemModel::setData;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // TSCustomNetworks: a row of the parent network of type whose rpcUrl,
+    // explorerUrl or explorerApiKey is not empty.
+    Q_INVOKABLE bool isCustomizedNetwork(TSInfo::WalletTypeE type) const;
+
     // TSWallets: the row of a wallet type's address, or -1.
     Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
     Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
+    // TSWallets: a name lookup, recorded; refused at once for the type -1
+    // as the real model refuses it, otherwise answered by the test
+    // (addressResolved).
+    Q_INVOKABLE void resolveAddress(TSInfo::WalletTypeE walletType, QString address);
 
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
@@ -95,6 +108,9 @@ signals:
     // TSWallets: a message-signing result, raised by the tests.
     void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
                     QByteArray pubKey, QString sourcePublicID, int dataType);
+    // TSWallets: the answer to resolveAddress; raised by the tests.
+    void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                         QVariantList resolved);
 
 private:
     int rowOfType(const QVariant& type) const;
@@ -126,6 +142,9 @@ class ApplicationDouble : public CallRecorder {
     Q_PROPERTY(TSInfo::NetworkStatusE networkStatus MEMBER networkStatus_ NOTIFY networkStatusChanged)
     Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
     Q_PROPERTY(bool isRelease READ isRelease CONSTANT)
+    // What isMobile() answers, false as on the desktop; a test sets it to
+    // build the mobile layouts.
+    Q_PROPERTY(bool mobile MEMBER mobile_)
 
 public:
     using CallRecorder::CallRecorder;
@@ -134,7 +153,7 @@ public:
     Q_INVOKABLE void debugLog(TSInfo::DebugLevelE level, const QString& message);
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id);
-    Q_INVOKABLE bool isMobile() const { return false; }
+    Q_INVOKABLE bool isMobile() const { return mobile_; }
     QHash<QString, QImage>* gradientStore() { return &gradientImages_; }
     QRecursiveMutex* gradientLock() { return &gradientImagesLock_; }
     Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
@@ -160,6 +179,7 @@ private:
     TSApplication* real();
 
     bool capsEnabled_ = false;
+    bool mobile_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
     QHash<QString, QImage> gradientImages_;
     QRecursiveMutex gradientImagesLock_;

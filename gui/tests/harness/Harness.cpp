@@ -120,6 +120,7 @@ void RegisterTypes()
     Offer<RowModelDouble>("TSWallets");
     Offer<ApplicationDouble>("TSApplication");
     Offer<TSThemes>("TSThemes");
+    Offer<RowModelDouble>("TSCustomNetworks");
     Offer<RowModelDouble>("TSNFTs");
     Offer<TSLanguages>("TSLanguages");
     Offer<PassManDouble>("TSPassMan");
@@ -154,11 +155,10 @@ void Install(QQmlEngine* engine)
     // application object serves them.
     engine->addImageProvider(QStringLiteral("icons"),
                              new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
-    // The currency icons, from the folder the program serves them from; the
-    // test run puts a few drawn icons there (tests/data/cryptoIcons).
     engine->addImageProvider(QStringLiteral("cryptoIcons"),
                              new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
     offer("TSThemes", new TSThemes(nullptr, nullptr));
+    offer("TSCustomNetworks", new RowModelDouble);
     offer("TSNFTs", new RowModelDouble);
     // Without an engine the language model selects and stores, but nothing
     // translates again.

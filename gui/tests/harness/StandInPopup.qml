@@ -103,4 +103,12 @@ Item {
                 popup.hide()
         }
     }
+
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() {
+            if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+    }
 }

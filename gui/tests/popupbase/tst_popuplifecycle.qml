@@ -1,70 +1,19 @@
 import QtQuick
-import QtQuick.Window
 import QtTest
 import com.quennic.tessaro 1.0
 import harness
 
-// The popup base's life cycle on the harness's window frame: showing and
-// hiding with the 275 ms completions, the held buttons, the keys, the
-// backdrop and the panel, the help button, parking, and closing on device
-// removal and on the inactivity lock.
+// The popup base's life cycle in the harness's main window: showing and
+// hiding with their 275 ms completions and the held buttons, the keys, the
+// backdrop and the panel, the help button, parking, the scaled panel, the
+// picture that never comes, and closing on device removal and on the
+// inactivity lock.
 Item {
     width: 200
     height: 100
 
-    // The main window: Globals.mainWindow holds a Window.
-    Window {
+    PopupFrame {
         id: frame
-        width: 1000
-        height: 700
-        visible: true
-
-        Item {
-            id: root
-            anchors.fill: parent
-
-            PopupHost {
-                id: host
-            }
-        }
-    }
-
-    Component {
-        id: testPopup
-        TSPopup {
-            id: pop
-            property alias box: box
-            property int shownCount: 0
-            property int hiddenCount: 0
-            property int backgroundClicks: 0
-            property bool allowHide: true
-            onFullyShown: ++shownCount
-            onFullyHidden: ++hiddenCount
-            onClickedBackground: ++backgroundClicks
-            function beforeHide() {
-                return allowHide
-            }
-            Rectangle {
-                id: box
-                width: 300
-                height: 100
-                color: "gray"
-                property bool ticked: false
-            }
-            // Takes its own clicks: a click here is not the panel's.
-            Rectangle {
-                id: button
-                objectName: "contentButton"
-                y: 110
-                width: 100
-                height: 40
-                property int clicks: 0
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: ++button.clicks
-                }
-            }
-        }
     }
 
     TestCase {
@@ -72,71 +21,61 @@ Item {
         name: "PopupLifeCycle"
         when: windowShown
 
-        property var made: []
         property var events: []
 
         function initTestCase() {
-            frame.requestActivate()
+            frame.activate()
             tryVerify(function () { return frame.active })
-            // Keys go to the active window's focus item.
-            root.forceActiveFocus()
         }
 
         function init() {
-            Globals.popups = ({})
-            Globals.popupQueue = []
-            Globals.currentPopup = null
-            Globals.popupActive = false
-            Globals.allowAnyTSButtons = true
-            host.holdGrabs = false
-            host.screenClicks = 0
-            host.stage()
+            frame.reset()
             events = []
             TestSupport.clearOpenedUrls()
         }
 
         function cleanup() {
-            for (let i = 0; i < made.length; ++i)
-                made[i].destroy()
-            made = []
-            host.unstage()
-            Globals.popups = ({})
-            Globals.popupQueue = []
-            Globals.currentPopup = null
-            Globals.popupActive = false
-            Globals.allowAnyTSButtons = true
+            frame.clear()
         }
 
-        function make(id) {
-            const popup = host.add(testPopup, id)
-            made = made.concat([popup])
-            return popup
-        }
-
+        // Tests that only need the order of events shorten the delays
+        // (frame.transitionDelayMs = 50); the rest keep the program's.
         function note(name) {
             return function () { testCase.events = testCase.events.concat([name]) }
         }
 
-        function shown(popup) {
-            tryCompare(popup, "shownCount", popup.shownCount + 1)
+        function recorded(config) {
+            const all = {
+                confirmCallback: note("confirm"),
+                closeCallback: note("close"),
+                anyCallback: note("any"),
+                hiddenCallback: note("hidden")
+            }
+            const keys = Object.keys(config || {})
+            for (let i = 0; i < keys.length; ++i)
+                all[keys[i]] = config[keys[i]]
+            return all
         }
 
         function showUp(popup, config) {
             const before = popup.shownCount
-            popup.show(config || {})
+            popup.show(config === undefined ? {} : config)
             tryCompare(popup, "shownCount", before + 1)
             verify(popup.visible)
         }
 
-        function panelCentre(popup) {
+        // A point on the panel that no content item covers.
+        function panelPoint(popup) {
             const panel = popup.contentRect
-            return panel.mapToItem(root, panel.width / 2, 10)
+            return panel.mapToItem(frame.content, panel.width - 40, panel.height - 10)
         }
 
-        // --- show, hide, confirm, cancel ------------------------------------
+        function besidePanel(popup) {
+            return {x: 20, y: 20}
+        }
 
         function test_showAndHide() {
-            const popup = make("life")
+            const popup = frame.make("life")
             compare(popup.state, "Hidden")
             verify(!popup.visible)
             compare(popup.opacity, 0)
@@ -147,14 +86,27 @@ Item {
             verify(!Globals.allowAnyTSButtons)
             compare(Globals.currentPopup.thisObj, popup)
             compare(popup.titleText, "T")
-            // The picture of the screens comes, and with it the popup.
+            // The picture of the screens comes, and the popup with it.
             tryVerify(function () { return popup.visible })
+            verify(popup.shownCount === 0 || Globals.allowAnyTSButtons)
             tryCompare(popup, "shownCount", 1)
             verify(Globals.allowAnyTSButtons)
             verify(Globals.popupActive)
-            compare(popup.width, root.width)
-            compare(popup.height, root.height)
+            compare(frame.host.grabsAsked, 1)
+            compare(popup.width, frame.width)
+            compare(popup.height, frame.height)
             verify(popup.activeFocus)
+            // The panel: 700 wide, 25 above and below the content, which is
+            // 650 wide and as high as its items reach.
+            const content = findChild(popup, "content")
+            const reach = Math.max(popup.box.y + popup.box.height,
+                                   popup.contentButton.y + popup.contentButton.height,
+                                   popup.actionButton.y + popup.actionButton.height)
+            compare(content.height, reach)
+            compare(content.width, 650)
+            compare(popup.contentRect.width, 700)
+            compare(popup.contentRect.height, reach + 50)
+            compare(content.mapToItem(popup.contentRect, 0, 0).y, 25)
 
             popup.hide()
             compare(popup.state, "Hidden")
@@ -166,30 +118,366 @@ Item {
             verify(!popup.visible)
             verify(!Globals.popupActive)
             verify(Globals.allowAnyTSButtons)
+            compare(popup.shownCount, 1)
         }
 
-        function test_confirmAndCancel_data() {
+        // The popup's own buttons and every other TSButton ignore clicks
+        // from the start of each show or hide until its completion.
+        function test_buttonsHeld_data() {
             return [
-                {tag: "confirm", act: function (p) { p.actionConfirm("a", 2) },
-                 events: ["confirm:a,2", "any", "hidden"]},
-                {tag: "cancel", act: function (p) { p.actionCancel() }, events: ["close", "any", "hidden"]},
+                {tag: "show", start: function (p) { p.show({}) }, signal: "shownCount"},
+                {tag: "hide", start: function (p) { p.hide() }, signal: "hiddenCount", shownFirst: true},
+                {tag: "confirm", start: function (p) { p.actionConfirm() }, signal: "hiddenCount", shownFirst: true},
+                {tag: "cancel", start: function (p) { p.actionCancel() }, signal: "hiddenCount", shownFirst: true},
+                {tag: "show with its own completion", start: function (p) { p.show({}, function () {}) },
+                 signal: "shownCount", stayHeld: true},
             ]
         }
 
-        function test_confirmAndCancel(data) {
-            const popup = make("life")
-            showUp(popup, {
-                confirmCallback: function (a, b) { testCase.events = testCase.events.concat(["confirm:" + a + "," + b]) },
-                closeCallback: note("close"),
-                anyCallback: note("any"),
-                hiddenCallback: note("hidden")
-            })
-            data.act(popup)
-            compare(events, [])
+        function test_buttonsHeld(data) {
+            const popup = frame.make("life")
+            if (data.shownFirst)
+                showUp(popup)
+            const before = popup[data.signal]
+            const started = Date.now()
+            data.start(popup)
+            verify(!Globals.allowAnyTSButtons)
+            popup.actionButton.forceClick()
+            compare(popup.actionClicks, 0)
+            tryVerify(function () { return popup[data.signal] === before + 1 })
+            // Qt's coarse timers may fire up to 5 % early.
+            verify(Date.now() - started >= 260, "completed after " + (Date.now() - started) + " ms")
+            compare(Globals.allowAnyTSButtons, !data.stayHeld)
+            if (!data.stayHeld && popup.state === "Shown") {
+                popup.actionButton.forceClick()
+                compare(popup.actionClicks, 1)
+            }
+        }
+
+        function test_hideDuringShow() {
+            const popup = frame.make("life")
+            let completed = false
+            popup.show({}, function () { completed = true })
+            popup.hide()
             tryCompare(popup, "hiddenCount", 1)
-            compare(events, data.events)
+            compare(popup.shownCount, 0)
+            verify(!completed)
             verify(!popup.visible)
             verify(!Globals.popupActive)
+            verify(Globals.allowAnyTSButtons)
+            // The picture of the cancelled show, arriving during the hide,
+            // did not bring it up.
+            compare(popup.visibleChanges, [])
+        }
+
+        function test_beforeHideRefuses() {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            showUp(popup, recorded())
+            popup.allowHide = false
+            let called = false
+            popup.hide(function () { called = true })
+            popup.actionCancel()
+            compare(popup.state, "Shown")
+            compare(popup.opacity, 1)
+            verify(Globals.allowAnyTSButtons)
+            verify(Globals.popupActive)
+            compare(Globals.currentPopup.thisObj, popup)
+            verify(!called)
+            popup.allowHide = true
+            popup.hide()
+            tryCompare(popup, "hiddenCount", 1)
+            verify(!called)
+        }
+
+        function test_hideWhileHidden() {
+            const popup = frame.make("life")
+            Globals.popupActive = true
+            let called = 0
+            popup.hide(function () { ++called })
+            compare(called, 1)
+            verify(!Globals.popupActive)
+            verify(Globals.allowAnyTSButtons)
+            compare(popup.hiddenCount, 0)
+        }
+
+        function test_keys_data() {
+            return [
+                {tag: "Escape cancels", key: Qt.Key_Escape, closable: true, events: ["close", "any", "hidden"]},
+                {tag: "Return calls onReturn", key: Qt.Key_Return, closable: true, events: ["return"], stays: true},
+                {tag: "Enter calls onReturn", key: Qt.Key_Enter, closable: true, events: ["return"], stays: true},
+                {tag: "Return without onReturn", key: Qt.Key_Return, closable: true, noReturn: true, events: [],
+                 stays: true},
+                {tag: "Escape, not closable", key: Qt.Key_Escape, closable: false, events: [], stays: true},
+                {tag: "Return, not closable", key: Qt.Key_Return, closable: false, events: [], stays: true},
+                {tag: "Enter, not closable", key: Qt.Key_Enter, closable: false, events: [], stays: true},
+            ]
+        }
+
+        function test_keys(data) {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            popup.onReturn = data.noReturn ? null : note("return")
+            showUp(popup, recorded({closable: data.closable}))
+            verify(popup.activeFocus)
+            keyClick(data.key)
+            if (data.stays) {
+                compare(popup.state, "Shown")
+                // Nothing runs later either: hiding now completes at once
+                // with the hide's own steps only.
+                popup.hide()
+                tryCompare(popup, "hiddenCount", 1)
+                compare(events, data.events.concat(["hidden"]))
+            } else {
+                tryCompare(popup, "hiddenCount", 1)
+                compare(events, data.events)
+            }
+            // The popup keeps these keys to itself.
+            compare(frame.keysPassed, [])
+        }
+
+        function test_otherKeysPass() {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            showUp(popup)
+            keyClick(Qt.Key_A)
+            compare(frame.keysPassed, [Qt.Key_A])
+            compare(popup.state, "Shown")
+        }
+
+        function test_clicks_data() {
+            return [
+                {tag: "panel", where: "panel", background: 1, events: [], stays: true},
+                {tag: "content item", where: "content", background: 0, events: [], stays: true, contentClicks: 1},
+                {tag: "beside the panel", where: "beside", background: 0, events: ["close", "any", "hidden"]},
+                {tag: "beside, not closable", where: "beside", closable: false, background: 0, events: [],
+                 stays: true},
+            ]
+        }
+
+        function test_clicks(data) {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            showUp(popup, recorded({closable: data.closable !== false}))
+            let point
+            let target = frame.content
+            if (data.where === "panel") {
+                point = panelPoint(popup)
+            } else if (data.where === "content") {
+                target = popup.contentButton
+                point = {x: 10, y: 10}
+            } else {
+                point = besidePanel(popup)
+            }
+            mouseClick(target, point.x, point.y)
+            compare(popup.backgroundClicks, data.background)
+            compare(popup.contentButton.clicks, data.contentClicks || 0)
+            if (data.stays) {
+                compare(popup.state, "Shown")
+                popup.hide()
+            }
+            tryCompare(popup, "hiddenCount", 1)
+            compare(events, data.stays ? data.events.concat(["hidden"]) : data.events)
+            // The screens beneath never saw a click.
+            compare(frame.host.screenClicks, 0)
+        }
+
+        // Parked (forceVisible false), the popup stays visible, transparent
+        // and out of the way; its items keep their state, and it comes back
+        // with the configuration it held.
+        function test_parked() {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            showUp(popup, recorded({titleText: "kept"}))
+            popup.box.ticked = true
+            popup.forceVisible = false
+            popup.hide(note("parked"), true)
+            tryCompare(popup, "hiddenCount", 1)
+            compare(events, ["parked", "hidden"])
+            verify(popup.visible)
+            compare(popup.opacity, 0)
+            verify(!Globals.popupActive)
+            const changes = popup.visibleChanges.length
+            // Clicks where the panel and the backdrop were reach the screens.
+            const panel = popup.contentRect
+            mouseClick(frame.content, frame.width / 2, frame.height / 2)
+            mouseClick(frame.content, 20, 20)
+            compare(frame.host.screenClicks, 2)
+            compare(popup.backgroundClicks, 0)
+            compare(events, ["parked", "hidden"])
+
+            popup.show(false, function () { popup.forceVisible = true; Globals.allowAnyTSButtons = true })
+            tryCompare(popup, "shownCount", 2)
+            compare(popup.visibleChanges.length, changes)
+            verify(popup.box.ticked)
+            compare(popup.titleText, "kept")
+            verify(Globals.allowAnyTSButtons)
+            // Back in the middle, taking its clicks again.
+            mouseClick(frame.content, frame.width / 2, frame.height / 2)
+            compare(frame.host.screenClicks, 2)
+            compare(popup.backgroundClicks, 1)
+        }
+
+        function test_helpButton_data() {
+            return [
+                {tag: "no address", url: "", visible: false},
+                {tag: "https", url: "https://example.com/help", visible: true, opened: ["https://example.com/help"]},
+                // Through the link gate: what it refuses stays closed.
+                {tag: "plain http", url: "http://example.com/help", visible: true, opened: []},
+            ]
+        }
+
+        function test_helpButton(data) {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            showUp(popup, {contextualHelpUrl: data.url})
+            const button = findChild(popup, "helpButton")
+            compare(button.visible, data.visible)
+            if (!data.visible)
+                return
+            // 25 from the panel's top and right edges.
+            const panel = popup.contentRect
+            compare(button.y, 25)
+            compare(button.x + button.width, panel.width - 25)
+            compare(button.width, 20)
+            const icon = findChild(popup, "helpIcon")
+            compare(icon.source.toString(), "image://icons/info#" + Colors.menuMouseHover)
+            compare(icon.sourceSize.width, 16)
+            const tip = findChild(popup, "helpTip")
+            mouseMove(frame.content, 5, 5)
+            tryVerify(function () { return !tip.visible })
+            mouseMove(button, 10, 10)
+            tryVerify(function () { return tip.visible })
+            compare(tip.context, "More info")
+            verify(tip.x + tip.width <= 0)
+            mouseClick(button, 10, 10)
+            compare(TestSupport.openedUrls(), data.opened)
+            // Opening help answers nothing.
+            compare(popup.state, "Shown")
+            compare(popup.backgroundClicks, 0)
+        }
+
+        function test_colours() {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            showUp(popup, {inverted: true})
+            compare(popup.contentRect.color, Colors.popupinvertedbg)
+            popup.hide()
+            tryCompare(popup, "hiddenCount", 1)
+            showUp(popup, {})
+            compare(popup.contentRect.color, Colors.popup)
+            compare(findChild(popup, "bgBlack").color, Colors.bg)
+            compare(findChild(popup, "bgBlack").opacity, 0.5)
+        }
+
+        // A window smaller than the design size draws the panel smaller,
+        // centred; the backdrop still covers the whole window.
+        function test_scaledPanel() {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            frame.host.scaler.scale = 0.5
+            showUp(popup)
+            const panel = popup.contentRect
+            compare(panel.scale, 0.5)
+            const topLeft = panel.mapToItem(frame.content, 0, 0)
+            const bottomRight = panel.mapToItem(frame.content, panel.width, panel.height)
+            fuzzyCompare(bottomRight.x - topLeft.x, 350, 0.5)
+            fuzzyCompare((topLeft.x + bottomRight.x) / 2, frame.width / 2, 0.5)
+            fuzzyCompare((topLeft.y + bottomRight.y) / 2, frame.height / 2, 0.5)
+            const backdrop = findChild(popup, "bgBlack")
+            compare(backdrop.width, frame.width)
+            compare(backdrop.height, frame.height)
+        }
+
+        // The picture never comes (the window is not exposed): the popup
+        // shows over the plain backdrop once its show completes rather than
+        // hold the screen while invisible.
+        function test_pictureNeverComes() {
+            const popup = frame.make("life")
+            frame.host.holdGrabs = true
+            popup.show(recorded())
+            compare(frame.host.grabsAsked, 1)
+            verify(!popup.visible)
+            tryCompare(popup, "shownCount", 1)
+            verify(popup.visible)
+            verify(Globals.popupActive)
+            compare(findChild(popup, "shader").source.toString(), "")
+            verify(findChild(popup, "bgBlack").visible)
+            // It is usable: it has the keys and cancels.
+            verify(popup.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "hiddenCount", 1)
+            compare(events, ["close", "any", "hidden"])
+            verify(!Globals.popupActive)
+        }
+
+        // Without a window to take a picture of, the popup shows at once.
+        function test_noWindowToGrab() {
+            frame.transitionDelayMs = 50
+            const popup = frame.make("life")
+            Globals.mainWindowRoot = null
+            popup.show({})
+            verify(popup.visible)
+            tryCompare(popup, "shownCount", 1)
+        }
+
+        // A click on the backdrop while a program's hide() runs cancels
+        // nothing: the popup is going, and no cancel callback may run.
+        function test_backdropAfterProgramHide() {
+            const popup = frame.make("life")
+            showUp(popup, recorded())
+            popup.hide(note("hide callback"))
+            mouseClick(frame.content, 20, 20)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "hiddenCount", 1)
+            compare(events, ["hide callback", "hidden"])
+            // The click did not fall through to the screens either.
+            compare(frame.host.screenClicks, 0)
+            verify(Globals.allowAnyTSButtons)
+            verify(!Globals.popupActive)
+        }
+
+        function test_closesItself_data() {
+            return [
+                {tag: "device removed", raise: function () { TSDevices.currentRemoved() }},
+                {tag: "inactivity lock", raise: function () { Globals.killPopups() }},
+            ]
+        }
+
+        function test_closesItself(data) {
+            frame.transitionDelayMs = 50
+            const shown = frame.make("shown")
+            const idle = frame.make("idle")
+            showUp(shown, recorded())
+            data.raise()
+            compare(shown.state, "Hidden")
+            tryCompare(shown, "hiddenCount", 1)
+            // Only the hide's own steps: no confirm, close or any callback.
+            compare(events, ["hidden"])
+            compare(idle.hiddenCount, 0)
+            verify(!Globals.popupActive)
+            verify(Globals.allowAnyTSButtons)
+        }
+
+        function test_survivesDisconnect_data() {
+            return test_closesItself_data()
+        }
+
+        function test_survivesDisconnect(data) {
+            frame.transitionDelayMs = 50
+            const staying = frame.make("staying")
+            const other = frame.make("other")
+            showUp(staying, recorded({surviveDisconnect: true}))
+            data.raise()
+            compare(staying.state, "Shown")
+            // The hidden popups let go of the flag, so a further request is
+            // shown at once, over the one that stayed.
+            verify(!Globals.popupActive)
+            compare(other.show({}), undefined)
+            compare(other.state, "Shown")
+            tryCompare(other, "shownCount", 1)
+            compare(staying.hiddenCount, 0)
+            compare(events, [])
         }
     }
 }
