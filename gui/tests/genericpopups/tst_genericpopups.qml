@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import QtTest
 import com.quennic.tessaro 1.0
 import harness
@@ -16,20 +15,8 @@ Item {
     height: 100
 
     // The main window the popups cover.
-    Window {
+    PopupFrame {
         id: frame
-        width: 1000
-        height: 700
-        visible: true
-
-        Item {
-            id: root
-            anchors.fill: parent
-
-            PopupHost {
-                id: host
-            }
-        }
     }
 
     Component {
@@ -79,34 +66,22 @@ Item {
         readonly property string hiddenKey: "AppSettings.HiddenConfirmPopups"
 
         function initTestCase() {
-            frame.requestActivate()
+            frame.activate()
             tryVerify(function () { return frame.active })
         }
 
-        function resetGlobals() {
-            Globals.popups = ({})
-            Globals.popupQueue = []
-            Globals.currentPopup = null
-            Globals.popupActive = false
-            Globals.allowAnyTSButtons = true
-        }
-
         function init() {
-            resetGlobals()
-            host.holdGrabs = false
-            host.grabsAsked = 0
-            host.screenClicks = 0
-            host.stage()
+            frame.reset()
             popups = {
-                alert: host.add(alertComponent, "alert"),
-                confirm: host.add(confirmComponent, "confirm"),
-                inputGeneric: host.add(inputComponent, "inputGeneric")
+                alert: frame.host.add(alertComponent, "alert"),
+                confirm: frame.host.add(confirmComponent, "confirm"),
+                inputGeneric: frame.host.add(inputComponent, "inputGeneric")
             }
+            frame.made = [popups.alert, popups.confirm, popups.inputGeneric]
             AppSettings.resetNeverShowAgain()
             TestSupport.clearOpenedUrls()
             TestSupport.clearNetworkRequests()
             events = []
-            root.forceActiveFocus()
         }
 
         function cleanup() {
@@ -122,11 +97,8 @@ Item {
                 }
                 return Globals.allowAnyTSButtons && !Globals.popupActive
             })
-            for (const id in popups)
-                popups[id].destroy()
             popups = {}
-            host.unstage()
-            resetGlobals()
+            frame.clear()
             AppSettings.resetNeverShowAgain()
         }
 
@@ -335,7 +307,7 @@ Item {
             const returnKey = function (t, p) { t.keyClick(Qt.Key_Return) }
             const enterKey = function (t, p) { t.keyClick(Qt.Key_Enter) }
             const escape = function (t, p) { t.keyClick(Qt.Key_Escape) }
-            const backdrop = function (t, p) { t.click(root, 20, 20) }
+            const backdrop = function (t, p) { t.click(frame.content, 20, 20) }
             const cancel = function (t, p) { t.clickCancel(p) }
             const returnThenClick = function (t, p) { t.keyClick(Qt.Key_Return); t.click(t.actionOf(p)) }
             const confirmed = function (what) { return ["confirm:" + what, "any"] }
@@ -381,7 +353,7 @@ Item {
             compare(events, [])
             closed(popup)
             compare(events, data.events)
-            compare(host.screenClicks, 0)
+            compare(frame.host.screenClicks, 0)
             verify(!Globals.popupActive)
         }
 
@@ -409,7 +381,7 @@ Item {
             verify(!popup.visible)
             verify(!Globals.popupActive)
             verify(Globals.allowAnyTSButtons)
-            compare(host.grabsAsked, 0)
+            compare(frame.host.grabsAsked, 0)
             // A request after it shows at once; the suppressed one never
             // came up meanwhile.
             const other = openUp(data.kind === "alert" ? "confirm" : "alert", {titleText: "next"})
@@ -643,10 +615,11 @@ Item {
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Enter)
-            click(root, 20, 20)
+            click(frame.content, 20, 20)
             compare(popup.state, "Shown")
             compare(events, [])
-            compare(host.screenClicks, 0)
+            compare(frame.host.screenClicks, 0)
+            compare(frame.keysPassed, [])
             popup.hide(note("hidden by the opener"), true)
             closed(popup)
             compare(events, ["hidden by the opener"])
