@@ -85,18 +85,23 @@ Item {
             width: root.maxWidth > -1 ? root.maxWidth : childrenRect.width
             height: Math.max(labelText.height, control.height)
 
+            // The labels and spacers are sized by their own conditions, not
+            // by their effective visibility: a switch made inside a hidden
+            // popup keeps its layout when the popup appears, where reading
+            // the visibility looped through the label's implicit width.
             MonteText {
                 id: labelText2
                 objectName: "labelText2"
-                visible: !root.hasInput && root.labelOnLeft
-                width: visible && root.maxWidth > -1 ? root.maxWidth : implicitWidth
+                readonly property bool shown: !root.hasInput && root.labelOnLeft
+                visible: shown
+                width: shown && root.maxWidth > -1 ? root.maxWidth : implicitWidth
                 elide: Text.ElideRight
                 text: root.label
                 pixelSize: root.labelSize
                 textFormat: root.richText ? Text.RichText : Text.PlainText
                 // A hidden label keeps one line, so that it never makes the
                 // row taller than what shows.
-                wrapMode: root.useWrapText && visible ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+                wrapMode: root.useWrapText && shown ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
                 color: root.enabled ? root.labelColor : Qt.darker(root.labelColor, 1.1)
                 onLinkActivated: function (link) { Globals.openLink(link) }
             }
@@ -105,7 +110,7 @@ Item {
                 id: spacer2
                 anchors.left: labelText2.right
                 visible: root.labelOnLeft
-                width: visible ? root.spacing : 0
+                width: root.labelOnLeft ? root.spacing : 0
                 height: grid.height
             }
 
@@ -197,25 +202,26 @@ Item {
             Item {
                 id: spacer1
                 anchors.left: control.right
-                visible: labelText.visible
-                width: visible ? root.spacing : 0
+                visible: labelText.shown
+                width: labelText.shown ? root.spacing : 0
                 height: grid.height
             }
 
             MonteText {
                 id: labelText
                 objectName: "labelText"
-                visible: !root.hasInput && !root.labelOnLeft && root.label !== ""
+                readonly property bool shown: !root.hasInput && !root.labelOnLeft && root.label !== ""
+                visible: shown
                 anchors.left: root.labelOnLeft && root.label !== "" ? grid.left : spacer1.right
                 anchors.leftMargin: root.labelOnLeft && root.label !== "" ? root.leftPadding : 0
-                width: !visible ? 0
+                width: !shown ? 0
                                 : root.maxWidth === -1 ? implicitWidth
                                                        : root.maxWidth - control.width - root.padding - root.spacing
                 elide: root.maxWidth === -1 ? Text.ElideNone : Text.ElideRight
                 text: root.label
                 pixelSize: root.labelSize
                 textFormat: root.richText ? Text.RichText : Text.PlainText
-                wrapMode: root.useWrapText && visible ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+                wrapMode: root.useWrapText && shown ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
                 color: root.enabled ? root.labelColor : Qt.darker(root.labelColor, 1.1)
                 onLinkActivated: function (link) { Globals.openLink(link) }
             }

@@ -262,6 +262,31 @@ Item {
             verify(box.height >= Math.max(18, naturalHeight()))
         }
 
+        // A switch in a popup is made while the popup is hidden and shown
+        // later: it lays out as one shown from the start, without a binding
+        // loop on the way.
+        function test_shownLater_data() {
+            return [
+                {tag: "label right", props: {label: "Never show again"}},
+                {tag: "label left", props: {label: "Never show again", labelOnLeft: true}},
+                {tag: "limited", props: {label: "Never show again, not even once", maxWidth: 150}},
+            ]
+        }
+
+        function test_shownLater(data) {
+            const holder = createTemporaryQmlObject("import QtQuick; Item { visible: false }", root)
+            const later = createTemporaryObject(boxComponent, holder, data.props)
+            const shown = make(data.props)
+            holder.visible = true
+            const names = ["labelText", "labelText2", "control"]
+            for (let i = 0; i < names.length; ++i) {
+                compare(part(later, names[i]).x, part(shown, names[i]).x, names[i])
+                compare(part(later, names[i]).width, part(shown, names[i]).width, names[i])
+            }
+            compare(later.width, shown.width)
+            compare(later.height, shown.height)
+        }
+
         function naturalHeight() {
             return createTemporaryObject(textComponent, root, {text: "x", pixelSize: 15}).height
         }
