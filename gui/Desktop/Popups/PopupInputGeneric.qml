@@ -17,9 +17,6 @@ TSPopup {
             return
         inputArea.value = typeof popup.query === "string" ? popup.query : ""
         inputArea.forceFocus()
-        // The popup base takes the focus itself once it has appeared, after
-        // this handler: the field takes it back then.
-        Qt.callLater(inputArea.focusWhileShown)
     }
 
     PopupTitle {
@@ -52,11 +49,6 @@ TSPopup {
     TSSearch {
         id: inputArea
         objectName: "inputArea"
-
-        function focusWhileShown() {
-            if (popup.visible && popup.state === "Shown")
-                inputArea.forceFocus()
-        }
 
         anchors.top: body.bottom
         anchors.topMargin: 15

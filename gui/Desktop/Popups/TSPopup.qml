@@ -325,9 +325,21 @@ Item {
     function _appear() {
         if (popup.forceVisible && !popup.visible && popup.state === "Shown") {
             popup.visible = true
-            // Focus given while invisible does not hold.
-            popup.forceActiveFocus(Qt.PopupFocusReason)
+            // Focus given while invisible does not hold. An item of the
+            // popup that took it on becoming visible (an input field) keeps
+            // it.
+            if (!popup._focusInside())
+                popup.forceActiveFocus(Qt.PopupFocusReason)
         }
+    }
+
+    function _focusInside() {
+        const window = popup.Window.window
+        for (let item = window ? window.activeFocusItem : null; item; item = item.parent) {
+            if (item === popup)
+                return true
+        }
+        return false
     }
 
     // The popup appears once the picture of the screens behind it is ready
