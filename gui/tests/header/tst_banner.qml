@@ -413,7 +413,7 @@ Item {
             const id = deliverSet(rows(3))
             settle(b)
             verify(timer(b).running)
-            wait(3000)
+            wait(2000)
 
             Globals.activeView = "transactions"
             TSBanners.refresh()
@@ -428,7 +428,7 @@ Item {
             expectShown(b, true)
             tryCompare(indicator(b), "currentIndex", 1, 15000)
             indicator(b).currentIndexChanged.disconnect(onTurn)
-            // A timer carried over would have turned about 2 s after the
+            // A timer carried over would have turned about 3 s after the
             // showing; Qt's coarse timers may fire up to 5 % early.
             verify(turnedAt - shownAt >= 4700, "turned " + (turnedAt - shownAt) + " ms after the showing")
         }
