@@ -23,6 +23,7 @@
 #include "app/shell/ImageProviders.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSThemes.h"
+#include "gui/tests/harness/BannersDouble.h"
 #include "gui/tests/harness/Doubles.h"
 #include "gui/tests/harness/RealBackEnd.h"
 
@@ -125,6 +126,7 @@ void RegisterTypes()
     Offer<TSLanguages>("TSLanguages");
     Offer<PassManDouble>("TSPassMan");
     Offer<TSTransactionParameters>("TSTransactionParameters");
+    Offer<BannersDouble>("TSBanners");
     Offer<TestSupport>("TestSupport");
 }
 
@@ -165,6 +167,9 @@ void Install(QQmlEngine* engine)
     offer("TSLanguages", new TSLanguages(nullptr, settings));
     offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
+    // Registers the "banners" image provider on this engine, as the real
+    // model does on the program's.
+    offer("TSBanners", new BannersDouble(engine));
 }
 
 const char* const kLinkSchemes[] = {"https", "http", "mailto", "file", "javascript", "ftp", "data", "tessaro"};
