@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDateTime>
 #include <QMutexLocker>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -175,6 +176,17 @@ bool RowModelDouble::isCustomizedNetwork(TSInfo::WalletTypeE type) const
 void RowModelDouble::selectCurrency(int type)
 {
     record(QStringLiteral("selectCurrency"), {type});
+    // As the real model: a currency whose rows carry a last use is stamped
+    // with now, so that lists sorted by it move the currency to the front.
+    const int row = type == -1 ? -1 : rowOfType(type);
+    const QString lastUsed = QStringLiteral("lastUsed");
+    if (row < 0 || !rows_.at(row).contains(lastUsed))
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (rows_.at(row).value(lastUsed).toDateTime() == now)
+        return;
+    rows_[row].insert(lastUsed, now);
+    emit dataChanged(index(row, 0), index(row, 0), {roleForName(lastUsed)});
 }
 
 void RowModelDouble::selectFiat(int type)

@@ -69,6 +69,7 @@ public:
     // TSCurrencies: the details object of a type (its row's values), a
     // placeholder for -1, null when no row has the type.
     Q_INVOKABLE QObject* currencyObject(int type);
+    // Records the call; stamps the row's lastUsed with now when it has one.
     Q_INVOKABLE void selectCurrency(int type);
     // TSFiatCurrencies: a record of the fiat selected. A fiat that a row
     // has is also chosen, as the real model chooses only among its rows.

@@ -157,6 +157,8 @@ void Install(QQmlEngine* engine)
     // application object serves them.
     engine->addImageProvider(QStringLiteral("icons"),
                              new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
+    // The currency icons, with the token mask, as the application object
+    // serves them.
     engine->addImageProvider(QStringLiteral("cryptoIcons"),
                              new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
     offer("TSThemes", new TSThemes(nullptr, nullptr));

@@ -1,0 +1,146 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// One shortcut tile of the header's currency row: the currency's icon in
+// its colour, the name under it (a tooltip with the whole name when it is
+// cut short), a bar below the tile while its currency is the selected one
+// and another while the pointer is over it. A click emits picked(); the
+// header decides what it selects.
+TSMenuItem {
+    id: cryptoIcon
+
+    // Carried for the caller; the tile reads neither.
+    property int iconNumber: -1
+    property var customToken
+
+    property string ticker: ""
+    // The name as the caller hands it over: through
+    // Globals.filterHTMLUserInput, so markup in it reaches the label only
+    // as the entities the label turns back into characters.
+    property alias text: nameOfCurrency.text
+    property bool isToken: false
+    property var itemWalletType
+    // Loose on purpose: the wallet type may arrive as any number-like value.
+    readonly property bool isSelected: itemWalletType !== undefined && itemWalletType == Globals.selectedWalletType
+
+    signal picked()
+
+    width: rectangle.width
+    height: parent ? parent.height : 0
+    radius: 10
+
+    MakeClickable {
+        id: mouseArea
+        objectName: "mouseArea"
+        hoverEnabled: true
+        onClicked: cryptoIcon.picked()
+    }
+
+    Item {
+        id: rectangle
+        objectName: "rectangle"
+        width: 70 * Globals.pixelScaleFactor
+        height: cryptoIcon.height
+
+        Item {
+            id: container
+            objectName: "container"
+            anchors.top: rectangle.top
+            anchors.topMargin: 15 * Globals.pixelScaleFactor
+            anchors.horizontalCenter: rectangle.horizontalCenter
+            height: rectangle.height - 15 * Globals.pixelScaleFactor
+
+            Image {
+                id: image
+                objectName: "image"
+                z: 1
+                source: "image://cryptoIcons/" + cryptoIcon.ticker + "#" + Globals.getCurrencyColor(cryptoIcon.ticker)
+                width: 32 * Globals.pixelScaleFactor
+                height: 32 * Globals.pixelScaleFactor
+                sourceSize.width: Math.trunc(32 * Globals.pixelScaleFactor)
+                sourceSize.height: Math.trunc(32 * Globals.pixelScaleFactor)
+                anchors.horizontalCenter: container.horizontalCenter
+                anchors.top: container.top
+            }
+
+            Rectangle {
+                id: erc20Icon
+                objectName: "erc20Icon"
+                width: 14 * Globals.pixelScaleFactor
+                height: 14 * Globals.pixelScaleFactor
+                radius: width / 2
+                color: Colors.yellow
+                visible: cryptoIcon.isToken
+                anchors.top: image.top
+                anchors.topMargin: -4 * Globals.pixelScaleFactor
+                anchors.right: image.right
+                anchors.rightMargin: -4 * Globals.pixelScaleFactor
+            }
+
+            MonteMedium {
+                id: nameOfCurrency
+                objectName: "nameOfCurrency"
+                pixelSize: 10
+                // Styled, not plain: the caller escapes "<" and ">" as
+                // entities, which this format shows as the characters again;
+                // unlike rich text it still elides.
+                textFormat: Text.StyledText
+                maximumLineCount: 1
+                wrapMode: Text.NoWrap
+                color: cryptoIcon.isSelected ? Colors.white : Colors.cryptoIcon
+                elide: Text.ElideRight
+                width: rectangle.width / 1.1
+                height: container.height - image.height
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                anchors.horizontalCenter: container.horizontalCenter
+                anchors.top: image.bottom
+            }
+
+            TSTooltip {
+                id: tooltip
+                objectName: "tooltip"
+                anchorTo: nameOfCurrency
+                direction: bottomDirection
+                // The tooltip reads Markdown: the name as the label shows
+                // it, escaped so that it stays text.
+                context: Globals.filterMarkdownUserInput(cryptoIcon.shownName(nameOfCurrency.text)) || ""
+                // Only in a window: the row makes a moved tile anew, and
+                // the pointer may rest on it before it is placed.
+                showCondition: cryptoIcon.Window.window !== null && mouseArea.containsMouse
+                               && nameOfCurrency.truncated && nameOfCurrency.visible
+                enabled: nameOfCurrency.truncated && nameOfCurrency.visible
+            }
+        }
+    }
+
+    Rectangle {
+        id: bottomSpacer
+        objectName: "bottomSpacer"
+        anchors.top: cryptoIcon.bottom
+        anchors.horizontalCenter: cryptoIcon.horizontalCenter
+        width: 24
+        height: cryptoIcon.isSelected ? 2 : 0
+        color: cryptoIcon.isSelected ? Colors.menuTextWhite : Colors.transparent
+    }
+
+    Rectangle {
+        id: bottomSpacerHover
+        objectName: "bottomSpacerHover"
+        anchors.top: cryptoIcon.bottom
+        anchors.horizontalCenter: cryptoIcon.horizontalCenter
+        width: 24
+        radius: 1
+        height: mouseArea.containsMouse ? 2 : 0
+        color: mouseArea.containsMouse ? Colors.menuMouseHover : Colors.transparent
+    }
+
+    // The characters the styled label shows for its text: the entities the
+    // HTML filter writes (and the few the format knows) read back.
+    function shownName(styled) {
+        if (!styled)
+            return ""
+        return String(styled).replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
+                             .replace(/&amp;/g, "&")
+    }
+}
