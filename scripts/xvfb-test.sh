@@ -8,4 +8,4 @@ if ! command -v xvfb-run > /dev/null; then
   ts_skip "xvfb-run not found"
 fi
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"
+exec xvfb-run -a -s "-screen 0 1920x1200x24" "$@"
