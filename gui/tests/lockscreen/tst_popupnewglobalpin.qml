@@ -320,6 +320,8 @@ Item {
             awaitDeviceAlert()
             Handlers.availabilityBio = !!data.bio
             TSApplication.clearCalls()
+            // Shares the popup's storage: the overwrite in place shows here.
+            const held = pin.pass
             answer(data.err)
             // Once the outcome is known the popup keeps no password, and the
             // new one is overwritten after its last use.
@@ -329,6 +331,7 @@ Item {
                 compare(events, ["confirm:none", "any"])
                 tryCompare(alert, "shownCount", 2)
                 compare(TSApplication.callsOf("wipe"), [[5]])
+                compare(held, "\u0000\u0000\u0000\u0000\u0000")
                 compare(alert.titleText, "Success")
                 compare(alert.bodyText, "Global PIN and password changed successfully.")
                 compare(alert.surviveDisconnect, true)
@@ -343,6 +346,7 @@ Item {
             }
             tryCompare(alert, "shownCount", 2)
             compare(TSApplication.callsOf("wipe"), [[5]])
+            compare(held, "\u0000\u0000\u0000\u0000\u0000")
             compare(alert.titleText, "Error")
             compare(alert.bodyText, data.text)
             compare(events, [])

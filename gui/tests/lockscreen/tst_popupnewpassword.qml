@@ -273,6 +273,8 @@ Item {
             compare(popup.pass, "new22")
             Handlers.availabilityBio = !!data.bio
             TSApplication.clearCalls()
+            // Shares the popup's storage: the overwrite in place shows here.
+            const held = popup.pass
             answer(data.err)
             compare(popup.pass, "")
             tryCompare(alert, "shownCount", 2)
@@ -280,6 +282,7 @@ Item {
             compare(alert.bodyText, data.body)
             compare(alert.inverted, false)
             compare(TSApplication.callsOf("wipe"), [[5]])
+            compare(held, "\u0000\u0000\u0000\u0000\u0000")
             const stored = data.bio && data.err === TSInfo.EC_NO_ERROR
             compare(TSPassMan.callsOf("storePassword"), stored ? [[device, walletType, address, true, true]] : [])
             // The opener's callbacks never run: the popup did not confirm.
