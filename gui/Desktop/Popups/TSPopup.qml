@@ -248,14 +248,17 @@ Item {
         }
         const keys = popup._configKeys
         for (let i = 0; i < keys.length; ++i) {
-            if (has(keys[i]))
+            if (!has(keys[i]))
+                continue
+            // The defaults' query must not collect what one showing, or a
+            // handler of the query's change, writes into it.
+            if (object === defaults && keys[i] === "query")
+                popup.query = {}
+            else
                 popup[keys[i]] = given[keys[i]]
         }
         if (!has("confirmCallback"))
             popup.confirmCallback = undefined
-        // The defaults' query must not collect what one showing wrote into it.
-        if (object === defaults)
-            popup.query = {}
         popup.noButtons = has("noButtons") ? !!given.noButtons : !popup.closable
         popup.hasBeenClicked = false
     }

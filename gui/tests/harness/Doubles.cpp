@@ -252,6 +252,16 @@ void RowModelDouble::resolveAddress(TSInfo::WalletTypeE walletType, QString addr
         emit addressResolved(TSInfo::EC_COMMAND_NOT_ALLOWED, walletType, address, {});
 }
 
+void RowModelDouble::changeWalletPassword(TSInfo::WalletTypeE walletType, QString publicAddress, QString oldPassword,
+                                          QString newPassword)
+{
+    record(QStringLiteral("changeWalletPassword"),
+           {static_cast<int>(walletType), publicAddress, QString(oldPassword.constData(), oldPassword.size()),
+            QString(newPassword.constData(), newPassword.size())});
+    if (!publicAddress.isEmpty() && findAddress(static_cast<int>(walletType), publicAddress) == -1)
+        emit passwordChanged(TSInfo::EC_WRONG_PARAMETER_VALUE, 0, walletType, publicAddress, publicAddress);
+}
+
 void RowModelDouble::clearCalls()
 {
     calls_.clear();
@@ -321,6 +331,12 @@ QString ApplicationDouble::shortcutName(int standardKey)
     if (!scripted.isEmpty())
         return scripted;
     return real()->shortcutName(static_cast<QKeySequence::StandardKey>(standardKey));
+}
+
+void ApplicationDouble::wipe(QVariant value)
+{
+    record(QStringLiteral("wipe"), {value.typeId() == QMetaType::QString ? int(value.toString().size()) : -1});
+    real()->wipe(value);
 }
 
 QString ApplicationDouble::cachedMapping(const QString& token, const QStringList& available)

@@ -98,6 +98,12 @@ public:
     // as the real model refuses it, otherwise answered by the test
     // (addressResolved).
     Q_INVOKABLE void resolveAddress(TSInfo::WalletTypeE walletType, QString address);
+    // TSWallets: a wallet password change, recorded with copies of the
+    // passwords as the device would get them; a wallet not in the rows is
+    // refused at once, as the real model refuses it, otherwise the test
+    // answers (passwordChanged).
+    Q_INVOKABLE void changeWalletPassword(TSInfo::WalletTypeE walletType, QString publicAddress, QString oldPassword,
+                                          QString newPassword);
 
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
@@ -112,6 +118,10 @@ signals:
     // TSWallets: the answer to resolveAddress; raised by the tests.
     void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
                          QVariantList resolved);
+    // TSWallets: the answer to a wallet's or the global password change
+    // (wallet type 0 and an empty address); raised by the tests.
+    void passwordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                         QString displayName);
 
 private:
     int rowOfType(const QVariant& type) const;
@@ -170,6 +180,9 @@ public:
     // text gives the platform's back).
     Q_INVOKABLE QString shortcutName(int standardKey);
     Q_INVOKABLE void setShortcutName(int standardKey, const QString& text) { shortcutNames_.insert(standardKey, text); }
+    // The real overwrite in place, recorded with the length it was given
+    // (-1 for a value that is not a string).
+    Q_INVOKABLE void wipe(QVariant value);
 
 signals:
     void capsEnabledChanged();
@@ -189,7 +202,7 @@ private:
     TSApplication* real_ = nullptr;
 };
 
-// TSDevices: a record of selectDevice; deviceID answers the identity the
+// TSDevices: a record of selectDevice and changeGlobalPin; deviceID answers the identity the
 // test gave a device id, -1 (no answer) for any other; tests raise
 // viewOnlyDeviceCreated, deviceConnectionChange and currentRemoved.
 class DevicesDouble : public CallRecorder {
@@ -210,6 +223,14 @@ public:
             identities_.remove(id);
         else
             identities_.insert(id, identity);
+    }
+    // Copies of the passwords, as the device would get them: what the
+    // interface overwrites afterwards does not change the record. The test
+    // answers with TSWallets.passwordChanged.
+    Q_INVOKABLE void changeGlobalPin(uchar id, QString oldPassword, QString newPassword)
+    {
+        record(QStringLiteral("changeGlobalPin"), {int(id), QString(oldPassword.constData(), oldPassword.size()),
+                                                   QString(newPassword.constData(), newPassword.size())});
     }
 
 signals:

@@ -183,6 +183,27 @@ Item {
             compare(JSON.stringify(popup.query), "{}")
         }
 
+        // Also while the defaults are applied: a popup that writes into the
+        // query when it changes (the password prompt's hint) must not leave
+        // its writing in the defaults for every later showing.
+        function test_freshQueryWhileApplied() {
+            const popup = frame.make("rec")
+            const seen = []
+            const written = function () {
+                seen.push(JSON.stringify(popup.query))
+                popup.query.written = true
+            }
+            popup.queryChanged.connect(written)
+            showUp(popup, {})
+            hideAway(popup)
+            seen.length = 0
+            showUp(popup, {})
+            popup.queryChanged.disconnect(written)
+            verify(seen.length > 0)
+            for (let i = 0; i < seen.length; ++i)
+                compare(seen[i], "{}")
+        }
+
         function test_buttonTextDefaults_data() {
             return [
                 {tag: "generic", open: function (c) { return Globals.popupGeneric("confirm", c) }, text: "Confirm"},
