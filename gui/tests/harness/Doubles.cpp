@@ -311,6 +311,17 @@ QString ApplicationDouble::shortcutName(int standardKey)
     return real()->shortcutName(static_cast<QKeySequence::StandardKey>(standardKey));
 }
 
+int ApplicationDouble::keyboardModifiers()
+{
+    return int(real()->keyboardModifiers());
+}
+
+void ApplicationDouble::wipe(QVariant value)
+{
+    record(QStringLiteral("wipe"), {value.typeId() == QMetaType::QString ? int(value.toString().size()) : -1});
+    real()->wipe(value);
+}
+
 QString ApplicationDouble::cachedMapping(const QString& token, const QStringList& available)
 {
     record(QStringLiteral("cachedMapping"), {token, available});
