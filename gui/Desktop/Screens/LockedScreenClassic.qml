@@ -35,6 +35,9 @@ Rectangle {
     // The password sent with the running PIN request: kept for the
     // biometric store until the device has answered, then overwritten.
     property string _sentPassword: ""
+    // From the PIN request until the unlocked device is published or the
+    // request failed.
+    property bool _unlocking: false
 
     signal unlock()
     signal totallyHidden()
@@ -165,12 +168,14 @@ Rectangle {
         // An earlier request's password that got no answer goes now.
         _wipeSent()
         _sentPassword = pass
+        _unlocking = true
         TSDevices.enterGlobalPin(id, pass)
         Globals.isViewOnlyMode = isViewOnlyDevice
         passField.forceFocus()
     }
 
     function lock() {
+        _unlocking = false
         visible = true
         if (Number(AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0)) === 2) {
             console.log("Disabling biometry, was set to session only.")
@@ -225,6 +230,7 @@ Rectangle {
             totallyHiddenTimed.start()
             Globals.isLocaked = false
         } else {
+            _unlocking = false
             Globals.popupAlert({
                 titleText: qsTr("Incorrect password or PIN"),
                 bodyText: qsTr("Either your global password or global PIN was incorrect, please try again"),
@@ -300,6 +306,7 @@ Rectangle {
         target: mainWindow
 
         function onTotallyHidden() {
+            mainWindow._unlocking = false
             Globals.selectedDevice = inputArea.selectedDevice
             Globals.selectedDeviceVersion = inputArea.selectedDeviceVersion
             Globals.selectedDeviceExchangeSignatureTypes = inputArea.selectedDeviceExchangeSignatureTypes
@@ -567,8 +574,19 @@ Rectangle {
                     id: selectDevice
                     objectName: "selectDevice"
                     interval: 500
+                    // A choice of the user since the last request, or an
+                    // unlock under way, stands: the automatic choice would
+                    // otherwise publish another device than the one that got
+                    // the password.
+                    property bool userChose: false
+
+                    function request() {
+                        userChose = false
+                        input()
+                    }
+
                     onOutput: {
-                        if (Globals.temporaryDisableDeviceInit)
+                        if (Globals.temporaryDisableDeviceInit || userChose || mainWindow._unlocking)
                             return
                         for (let row = 0; row < TSDevices.rowCount(); ++row) {
                             const name = TSDevices.dataFromRow(row, "userData")
@@ -608,7 +626,7 @@ Rectangle {
                     onVisibleChanged: {
                         if (visible && itemCount !== 1) {
                             passField.enterDisabled = false
-                            selectDevice.input()
+                            selectDevice.request()
                         }
                     }
 
@@ -617,13 +635,14 @@ Rectangle {
                             const row = mainWindow._chosenRow()
                             Globals.viewOnlyDeviceID = mainWindow._number(mainWindow._row(row, "viewOnlyId"))
                             mainWindow.isViewOnlyDevice = mainWindow._row(row, "viewOnly") === true
-                            selectDevice.input()
+                            selectDevice.request()
                         }
                     }
 
                     // The row comes with the entry: with unnamed devices among
                     // the rows, an entry's place in the list is no row.
                     onSettingApplied: (setting, value, row) => {
+                        selectDevice.userChose = true
                         passField.forceFocus()
                         const chosen = itemCount === 1 ? mainWindow._chosenRow() : row
                         const id = mainWindow._row(chosen, "id")

@@ -309,6 +309,15 @@ public:
     int lockedDevice() const { return locked_.id; }
     int viewOnlyDevice() const { return viewOnly_; }
 
+    int pinRequests(int id) const
+    {
+        for (const apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
+            if (plugged->id != 0 && plugged->id == id && plugged->device)
+                return static_cast<int>(plugged->device->RequestsFor(0x51).size());
+        }
+        return -1;
+    }
+
 private:
     // No device current and every worker ended before the back end goes; the
     // devices go before the gateway, which stops the library; then the
@@ -402,6 +411,7 @@ RealScene::~RealScene() = default;
 int RealScene::walletsDevice() const { return fixture_ ? fixture_->walletsDevice() : 0; }
 int RealScene::lockedDevice() const { return fixture_ ? fixture_->lockedDevice() : 0; }
 int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevice() : 0; }
+int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
 
 QString RealScene::sceneName() const
 {

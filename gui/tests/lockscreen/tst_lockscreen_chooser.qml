@@ -93,6 +93,34 @@ LockCase {
         compare(sent(), [[4, "secret"]])
     }
 
+    // The automatic choice comes 500 ms after the list shows; a choice the
+    // user made before then stands, and so does the device being unlocked.
+    function test_userChoiceStands_data() {
+        return [
+            {tag: "chosen before the automatic choice", unlock: false},
+            {tag: "chosen and unlocked before the automatic choice", unlock: true}
+        ]
+    }
+
+    function test_userChoiceStands(data) {
+        start([device(3, "Alpha"), device(4, "Beta")])
+        selectSpy.target = part("selectDevice")
+        selectSpy.clear()
+        choose(1)
+        if (data.unlock) {
+            typePassword("secret")
+            clickUnlock()
+            compare(sent(), [[4, "secret"]])
+        }
+        selectSpy.wait(3000)
+        compare(screen.inputArea.selectedDevice, 4)
+        compare(part("deviceList").currentIndex, 1)
+        if (!data.unlock)
+            return
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 4)
+        tryCompare(Globals, "selectedDevice", 4)
+    }
+
     // Every plugged device can be chosen: the one without a name is listed
     // under its place, and each entry unlocks the device of its own row.
     function test_entryCarriesItsRow_data() {
