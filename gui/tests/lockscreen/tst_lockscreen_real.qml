@@ -5,9 +5,10 @@ import harness
 
 // The lock screen on the real back end: the chooser lists the fixture's
 // devices as the device model reads them (the locked device tells no name
-// and is listed by its place, the view-only copy is marked), and the
-// password typed for the chosen device reaches that device alone, whose
-// simulated PIN entry opens it.
+// and is listed by its place, the view-only copy is marked); the password
+// typed for the chosen device reaches that device alone, a wrong one is
+// refused with the alert, the right one and the simulated PIN open it, and
+// pulling the device out locks the screen again.
 Item {
     id: root
     width: 1920
@@ -62,16 +63,37 @@ Item {
 
             list.activated(locked)
             compare(screen.inputArea.selectedDevice, realScene.lockedDevice)
+            const alert = Globals.popups["alert"]
+
+            enter("wrong password")
+            tryVerify(function () { return alert.shown && alert.config.titleText === "Incorrect password or PIN" },
+                      20000)
+            compare(unlockSpy.count, 0)
+            compare(screen.locked, true)
+            alert.hide()
+
+            enter("scene password")
+            unlockSpy.wait(20000)
+            compare(realScene.pinRequests(realScene.lockedDevice), 2)
+            compare(realScene.pinRequests(realScene.walletsDevice), 0, "no other device got a password")
+            tryCompare(Globals, "selectedDevice", realScene.lockedDevice, 5000)
+            verify(!screen.visible)
+
+            verify(realScene.unplug(realScene.lockedDevice))
+            tryCompare(screen, "locked", true, 20000)
+            verify(screen.visible)
+            compare(Globals.selectedDevice, -1)
+            tryCompare(list, "itemCount", 2, 20000)
+        }
+
+        function enter(password) {
             const field = part("passField")
             field.forceFocus()
             typedSpy.target = field
-            field.value = "any password"
+            typedSpy.clear()
+            field.value = password
             typedSpy.wait(2000)
             mouseClick(part("ma2"), 10, 10)
-            unlockSpy.wait(20000)
-            compare(realScene.pinRequests(realScene.lockedDevice), 1)
-            compare(realScene.pinRequests(realScene.walletsDevice), 0, "no other device got the password")
-            tryCompare(Globals, "selectedDevice", realScene.lockedDevice, 5000)
         }
     }
 }
