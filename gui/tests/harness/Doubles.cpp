@@ -333,6 +333,11 @@ QString ApplicationDouble::shortcutName(int standardKey)
     return real()->shortcutName(static_cast<QKeySequence::StandardKey>(standardKey));
 }
 
+int ApplicationDouble::keyboardModifiers()
+{
+    return int(real()->keyboardModifiers());
+}
+
 void ApplicationDouble::wipe(QVariant value)
 {
     record(QStringLiteral("wipe"), {value.typeId() == QMetaType::QString ? int(value.toString().size()) : -1});

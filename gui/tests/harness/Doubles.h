@@ -6,6 +6,7 @@
 // helpers and the device model's selection, each recording the calls the
 // interface makes on it.
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -123,9 +124,11 @@ signals:
     void passwordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
                          QString displayName);
 
+protected:
+    void record(const QString& name, const QVariantList& args);
+
 private:
     int rowOfType(const QVariant& type) const;
-    void record(const QString& name, const QVariantList& args);
     TSFiatCurrencies* realFiats();
 
     QList<QVariantMap> rows_;
@@ -180,11 +183,17 @@ public:
     // text gives the platform's back).
     Q_INVOKABLE QString shortcutName(int standardKey);
     Q_INVOKABLE void setShortcutName(int standardKey, const QString& text) { shortcutNames_.insert(standardKey, text); }
+    // The real class's: the modifiers of the input the test sent last.
+    Q_INVOKABLE int keyboardModifiers();
     // The real overwrite in place, recorded with the length it was given
     // (-1 for a value that is not a string).
     Q_INVOKABLE void wipe(QVariant value);
+    // The update server's checks, recorded; the tests raise alert.
+    Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
+    Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
 
 signals:
+    void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void capsEnabledChanged();
     void networkStatusChanged();
     void clipboardChanged();
@@ -202,14 +211,17 @@ private:
     TSApplication* real_ = nullptr;
 };
 
-// TSDevices: a record of selectDevice and changeGlobalPin; deviceID answers the identity the
+// TSDevices: rows the test gives (setRows, insertRow, setRow) read through
+// dataFromRow as the real model's; a record of selectDevice, enterGlobalPin,
+// forgetGlobalPin and changeGlobalPin; deviceID answers the identity the
 // test gave a device id, -1 (no answer) for any other; tests raise
+// globalPinEntered,
 // viewOnlyDeviceCreated, deviceConnectionChange and currentRemoved.
-class DevicesDouble : public CallRecorder {
+class DevicesDouble : public RowModelDouble {
     Q_OBJECT
 
 public:
-    using CallRecorder::CallRecorder;
+    using RowModelDouble::RowModelDouble;
     Q_INVOKABLE void selectDevice(int id) { record(QStringLiteral("selectDevice"), {id}); }
     Q_INVOKABLE int deviceID(uchar id)
     {
@@ -232,8 +244,16 @@ public:
         record(QStringLiteral("changeGlobalPin"), {int(id), QString(oldPassword.constData(), oldPassword.size()),
                                                    QString(newPassword.constData(), newPassword.size())});
     }
+    // The password is recorded as a copy of its own: the tests follow which
+    // device got which password, after the caller has wiped its text.
+    Q_INVOKABLE void enterGlobalPin(uchar id, QString pin)
+    {
+        record(QStringLiteral("enterGlobalPin"), {int(id), QString(pin.constData(), pin.size())});
+    }
+    Q_INVOKABLE void forgetGlobalPin(uchar id) { record(QStringLiteral("forgetGlobalPin"), {int(id)}); }
 
 signals:
+    void globalPinEntered(TSInfo::ErrorCodeE err, uchar device);
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
     void currentRemoved();
     void deviceConnectionChange(TSInfo::DeviceConnectionChangeE change, uchar device);
@@ -249,6 +269,7 @@ private:
 class PassManDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool stored MEMBER stored_)
+    Q_PROPERTY(bool globalStored MEMBER globalStored_)
 
 public:
     explicit PassManDouble(TSSettings* settings, QObject* parent = nullptr)
@@ -259,6 +280,12 @@ public:
     Q_INVOKABLE void requestPassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& walletAddress);
     Q_INVOKABLE void storePassword(int deviceId, TSInfo::WalletTypeE walletType, const QString& publicAddress,
                                    const QString& password, bool persist);
+    // Whether the global password is stored: what the test set.
+    Q_INVOKABLE bool isGlobalPassStored()
+    {
+        record(QStringLiteral("isGlobalPassStored"));
+        return globalStored_;
+    }
 
 signals:
     void passAvailable(TSInfo::WalletTypeE walletType, QString walletAddress, QString password);
@@ -270,4 +297,5 @@ private:
     TSSettings* settings_ = nullptr;
     TSPassMan* real_ = nullptr;
     bool stored_ = false;
+    bool globalStored_ = false;
 };

@@ -27,6 +27,8 @@
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/device/simulator/SimDevice.h"
+#include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 namespace realscene {
@@ -81,6 +83,37 @@ apptest::WalletDevice PlugSceneDevice(const std::string& uniqueId, const std::st
         },
         &plugged.device);
     return plugged;
+}
+
+// The locked device's global password.
+constexpr char kLockedPassword[] = "scene password";
+
+// What newer firmware receives of a password: the Base58 text of the
+// SHA-256 of the password's Base58 text.
+std::string PasswordHash(const std::string& password)
+{
+    const std::string text = TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()),
+                                                   password.size(), B58_bitcoin);
+    uint8_t digest[32];
+    TSHash::Sha256(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest);
+    return TSTools::EncodeBase58(digest, sizeof digest, B58_bitcoin);
+}
+
+// Only the locked device's own password opens it; any PIN goes with it.
+void KeepGlobalPassword(apptest::WalletDevice& plugged, const std::string& password)
+{
+    const std::string expected = PasswordHash(password);
+    const auto facts = plugged.facts;
+    plugged.device->SetHandler(0x51, [facts, expected](const sim::SimRequest& request) {
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        if (!json.IsObject() || !json.HasMember("passwordHash") || !json["passwordHash"].IsString()
+            || expected != json["passwordHash"].GetString())
+            return sim::SimReply::Status(0x6982);
+        std::lock_guard<std::mutex> guard(facts->mutex);
+        facts->locked = false;
+        return sim::SimReply::Ok();
+    });
 }
 
 // The node service's answer around `body`.
@@ -258,8 +291,9 @@ public:
 
         wallets_ = PlugSceneDevice("TS-scene-wallets", "Scene wallets", false);
         locked_ = PlugSceneDevice("TS-scene-locked", "Scene locked", true);
-        if (wallets_.id == 0 || locked_.id == 0)
+        if (wallets_.id == 0 || locked_.id == 0 || !locked_.device)
             return QStringLiteral("a simulated device was not announced");
+        KeepGlobalPassword(locked_, kLockedPassword);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
@@ -308,6 +342,26 @@ public:
     int walletsDevice() const { return wallets_.id; }
     int lockedDevice() const { return locked_.id; }
     int viewOnlyDevice() const { return viewOnly_; }
+
+    int pinRequests(int id) const
+    {
+        for (const apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
+            if (plugged->id != 0 && plugged->id == id && plugged->device)
+                return static_cast<int>(plugged->device->RequestsFor(0x51).size());
+        }
+        return -1;
+    }
+
+    bool unplug(int id)
+    {
+        for (apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
+            if (plugged->id != 0 && plugged->id == id && plugged->device) {
+                plugged->device->Unplug();
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     // No device current and every worker ended before the back end goes; the
@@ -402,6 +456,8 @@ RealScene::~RealScene() = default;
 int RealScene::walletsDevice() const { return fixture_ ? fixture_->walletsDevice() : 0; }
 int RealScene::lockedDevice() const { return fixture_ ? fixture_->lockedDevice() : 0; }
 int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevice() : 0; }
+int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
+bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 
 QString RealScene::sceneName() const
 {

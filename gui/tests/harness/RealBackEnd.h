@@ -59,6 +59,14 @@ public:
     QString problem() const { return problem_; }
     QString sceneName() const;
 
+    // The global-password requests a fixture device has read so far (the
+    // password's content is the device's own business); -1 for an id that
+    // is no simulated device of the fixture.
+    Q_INVOKABLE int pinRequests(int id) const;
+    // Pulls a fixture device out; the library notices as it notices a
+    // real removal. False for an id that is no simulated device.
+    Q_INVOKABLE bool unplug(int id);
+
     // Stand-in only: runs the scene file in a child process of this runner
     // and answers its exit code (the number of failed tests; -1 when it did
     // not end by itself).

@@ -1,0 +1,893 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The door of the application: two halves that cover the main window while
+// no device is unlocked. The left half chooses a device and takes its global
+// password; the device asks for the global PIN itself. When the device
+// accepts, the halves slide apart over the unlocked window, and they slide
+// back whenever the application locks again.
+//
+// Every device the library knows is listed, a device that cannot tell its
+// name yet (a locked one) as "Tessaro" and its place in the list, and each
+// entry of the chooser carries its row in TSDevices: the row, never the
+// entry's place among the named ones, names the device that gets the
+// password.
+Rectangle {
+    id: mainWindow
+
+    width: 1920
+    height: 910
+
+    property bool locked: true
+    property real winPosition: locked ? 0 : width
+    property real spaceBetweenHalves: locked ? 0 : width
+    property real overshootHeight: 100
+    property var inputArea: inputAreaModern
+    property var unclosablePopup: undefined
+    property bool isViewOnlyDevice: false
+    property bool biometrySavePass: false
+    property bool bioPassAvailable: false
+    property bool temporaryDisableBiometry: false
+    property string pass: ""
+    // What the Alt-click ends with; the main window's, unless a host that
+    // must outlive it puts its own.
+    property var quitAction: function () { Qt.quit() }
+    // The password sent with the running PIN request: kept for the
+    // biometric store until the device has answered, then overwritten.
+    property string _sentPassword: ""
+    // From the PIN request until the unlocked device is published or the
+    // request failed.
+    property bool _unlocking: false
+
+    signal unlock()
+    signal totallyHidden()
+    signal totallyOpaque()
+
+    Behavior on winPosition {
+        NumberAnimation {
+            duration: 750
+            easing.type: Easing.Linear
+        }
+    }
+
+    onTotallyHidden: mainWindow.visible = false
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        passField.enterDisabled = false
+        deviceList.setHint(qsTr("Choose device"))
+        Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, null)
+        biometrySavePass = false
+        passField.forceFocus()
+    }
+
+    // Fills %1 and %2 in one pass, so that a name holding "%2" stays as
+    // written.
+    function _fill(template, first, second) {
+        return template.replace(/%([12])/g, function (all, n) { return n === "1" ? first : second })
+    }
+
+    // The TSDevices row of the entry the unlock is for: the only entry, or
+    // the current one; -1 when none.
+    function _chosenRow() {
+        let position = -1
+        if (deviceList.itemCount === 1)
+            position = 0
+        else if (deviceList.itemCount > 1)
+            position = deviceList.currentIndex
+        if (position < 0 || position >= deviceList.model.count)
+            return -1
+        return deviceList.model.get(position).originalIndex
+    }
+
+    function _positionOfRow(row) {
+        for (let position = 0; position < deviceList.model.count; ++position) {
+            if (deviceList.model.get(position).originalIndex === row)
+                return position
+        }
+        return -1
+    }
+
+    function _row(row, role) {
+        return row < 0 ? undefined : TSDevices.dataFromRow(row, role)
+    }
+
+    // A device number, -1 for none.
+    function _number(value) {
+        return value === undefined || value === null ? -1 : Number(value)
+    }
+
+    function _wipeSent() {
+        if (mainWindow._sentPassword === "")
+            return
+        TSApplication.wipe(mainWindow._sentPassword)
+        mainWindow._sentPassword = ""
+    }
+
+    function doClick() {
+        passField.enterDisabled = true
+        passField.deFocus()
+        pass = inputAreaModern.value
+        if (pass === "" && !bioPassAvailable)
+            biometrySavePass = true
+        if (TSApplication.keyboardModifiers() & Qt.AltModifier) {
+            TSSettings.writeSetting("AppSettings.storePasswordsMode", 0)
+            mainWindow.quitAction()
+            return
+        }
+        if (!inputAreaModern.deviceSelected)
+            return
+        if (bioPassAvailable && !temporaryDisableBiometry) {
+            Handlers.getPass("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, null)
+            temporaryDisableBiometry = false
+        } else {
+            unlockAction()
+        }
+        resetPass.input()
+    }
+
+    function unlockAction() {
+        if (!inputArea.active)
+            return
+        const row = _chosenRow()
+        const id = _row(row, "id")
+        if (id === undefined || id === null) {
+            console.log("No device detected.")
+            return
+        }
+        inputArea.selectedDevice = id
+        Globals.selectedDeviceID = String(id)
+        Globals.viewOnlyDeviceID = _number(_row(row, "viewOnlyId"))
+        const hwId = TSDevices.deviceID(id)
+        const version = _row(row, "version")
+        inputAreaModern.selectedDeviceVersion = version
+        inputAreaModern.selectedDeviceExchangeSignatureTypes = _row(row, "exchangeSignatureTypes")
+        isViewOnlyDevice = _row(row, "viewOnly") === true
+        Globals.isViewOnlyMode = isViewOnlyDevice
+        if (hwId !== -1) {
+            TSApplication.debugLog(TSInfo.DL_Verbose, "Device:" + hwId + " returned a nonzero hwId! Tutorial:" + hwId)
+            TSApplication.debugLog(TSInfo.DL_Verbose, "COMBO POPUP DEPLOYED:" + id)
+            const number = Globals.versionToInt(version)
+            if (number < 1002000) {
+                TSApplication.debugLog(TSInfo.DL_Verbose, "TutorialSkipped because version is too old:" + number)
+                return
+            }
+            if (!Globals.isViewOnlyMode)
+                tutorial.showTutorial(id)
+        } else {
+            TSApplication.debugLog(TSInfo.DL_Verbose, "Device:" + id + " returned a -1 hwId! NoTutorial:" + hwId)
+        }
+        mainWindow.color = "transparent"
+        unclosablePopup = Globals.popupAlert({
+            inverted: true,
+            closable: false,
+            titleText: qsTr("Device action required"),
+            bodyText: qsTr("Enter your global PIN on selected device")
+        })
+        // An earlier request's password that got no answer goes now.
+        _wipeSent()
+        _sentPassword = pass
+        _unlocking = true
+        TSDevices.enterGlobalPin(id, pass)
+        Globals.isViewOnlyMode = isViewOnlyDevice
+        passField.forceFocus()
+    }
+
+    function lock() {
+        _unlocking = false
+        visible = true
+        if (Number(AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0)) === 2) {
+            console.log("Disabling biometry, was set to session only.")
+            Globals.refreshBiometryOptions()
+            TSSettings.writeSetting("AppSettings.storePasswordsMode", 0)
+        }
+        Globals.currentCurrency = TSCurrencies.currencyObject(TSInfo.WT_err_walletType)
+        TSDevices.forgetGlobalPin(Globals.selectedDevice)
+        Globals.selectedDevice = -1
+        Globals.isViewOnlyMode = false
+        Globals.viewOnlyDeviceID = -1
+        Globals.switchView("none")
+        visible = false
+        visible = true
+        locked = true
+        totallyOpaqueTimed.start()
+        dbnc.input()
+        deviceList.updateModel()
+        passField.forceFocus()
+        Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
+    }
+
+    function _pinAnswered(err) {
+        const success = err === TSInfo.EC_NO_ERROR || err === TSInfo.EC_INS_NOT_SUPPORTED
+        const sent = mainWindow._sentPassword
+        let keepSent = false
+        if (success) {
+            if (biometrySavePass && Handlers.availabilityBio) {
+                const device = inputArea.selectedDevice
+                if (!TSPassMan.isGlobalPassStored()) {
+                    Handlers.biometrySavePassword(device, TSInfo.WT_bitCoin, null, sent, true)
+                } else {
+                    // The password waits for the answer to the question.
+                    keepSent = true
+                    Globals.popupConfirm({
+                        titleText: qsTr("WARNING"),
+                        bodyText: qsTr("There's another global password already stored. Do you want to replace it with currently entered password?"),
+                        timedConfirm: false,
+                        neverShowAgain: false,
+                        okButtonText: qsTr("Replace"),
+                        confirmCallback: function () {
+                            Handlers.biometrySavePassword(device, TSInfo.WT_bitCoin, null, sent, true)
+                        },
+                        anyCallback: function () { TSApplication.wipe(sent) }
+                    })
+                }
+            }
+            biometrySavePass = false
+            Globals.switchView("portfolio")
+            unlock()
+            locked = false
+            totallyHiddenTimed.start()
+            Globals.isLocaked = false
+        } else {
+            _unlocking = false
+            Globals.popupAlert({
+                titleText: qsTr("Incorrect password or PIN"),
+                bodyText: qsTr("Either your global password or global PIN was incorrect, please try again"),
+                anyCallback: function () {
+                    passField.focus = true
+                    passField.forceFocus()
+                    temporaryDisableBiometry = false
+                    if (Handlers.availabilityBio)
+                        Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, null)
+                }
+            })
+        }
+        if (keepSent)
+            mainWindow._sentPassword = ""
+        else
+            _wipeSent()
+        // The wiped text may be the field's own: the field starts again
+        // empty rather than with as many blanks.
+        if (!success)
+            inputAreaModern.value = ""
+    }
+
+    Connections {
+        target: TSDevices
+
+        function onGlobalPinEntered(err, device) {
+            if (inputArea.selectedDevice !== -1 && Number(device) !== inputArea.selectedDevice)
+                return
+            const popup = mainWindow.unclosablePopup
+            mainWindow.unclosablePopup = undefined
+            const answer = function () { mainWindow._pinAnswered(err) }
+            if (popup)
+                popup.hide(answer, true)
+            else
+                answer()
+            passField.forceFocus()
+        }
+
+        function onDeviceConnectionChange(change, device) {
+            if (Globals.temporaryDisableDeviceInit)
+                return
+            dbnc.input()
+            if ((totallyHiddenTimed.running && change === TSInfo.DCC_Changed)
+                    || (Number(device) === inputArea.selectedDevice && change === TSInfo.DCC_Removed)) {
+                totallyHiddenTimed.stop()
+                mainWindow.lock()
+            }
+            passField.forceFocus()
+        }
+    }
+
+    Connections {
+        target: TSApplication
+
+        function onAlert(updateCode, severity, message, date) {
+            const critical = Number(severity) === 500
+            Globals.popupAlert({
+                timedConfirm: critical,
+                popupId: critical ? "" : "~" + new Date(date).getTime() + "-" + severity,
+                query: {},
+                titleText: Globals.getSeverityString(Number(severity)),
+                okButtonText: Globals.getOkayButtonTextFromSeverity(Number(severity)),
+                // The server's text is shown as written, never as markup.
+                bodyText: Globals.filterHTMLUserInput(message),
+                noButtons: false,
+                closable: true
+            })
+            passField.forceFocus()
+        }
+    }
+
+    Connections {
+        target: mainWindow
+
+        function onTotallyHidden() {
+            mainWindow._unlocking = false
+            Globals.selectedDevice = inputArea.selectedDevice
+            Globals.selectedDeviceVersion = inputArea.selectedDeviceVersion
+            Globals.selectedDeviceExchangeSignatureTypes = inputArea.selectedDeviceExchangeSignatureTypes
+            TSApplication.alertsCheck(TSInfo.UC_firmware)
+            if (TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
+                TSApplication.updateCheck(TSInfo.UC_firmware)
+            Globals.unsupportedCheck()
+        }
+    }
+
+    Rectangle {
+        id: leva
+        objectName: "leva"
+        width: mainWindow.width / 2
+        height: mainWindow.height
+        color: Colors.bg
+        anchors.top: mainWindow.top
+        anchors.left: mainWindow.left
+        anchors.leftMargin: -mainWindow.winPosition
+
+        Component.onCompleted: dbnc.input()
+        onVisibleChanged: {
+            deviceList.resetHint()
+            deviceList.updateModel()
+            dbnc.input()
+        }
+
+        function refresh() {
+            deviceList.updateModel()
+            const count = deviceList.itemCount
+            if (count === 1) {
+                const row = mainWindow._chosenRow()
+                const id = mainWindow._row(row, "id")
+                const version = mainWindow._row(row, "version")
+                inputAreaModern.selectedDevice = mainWindow._number(id)
+                inputAreaModern.selectedDeviceVersion = version
+                inputAreaModern.selectedDeviceExchangeSignatureTypes = mainWindow._row(row, "exchangeSignatureTypes")
+                const name = mainWindow._row(row, "userData")
+                oneDevice.deviceName = name ? name
+                                            : qsTr("Tessaro %1  [%2]").arg(id).arg(Globals.parseVersion(version))
+                passField.forceFocus()
+                Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, "")
+                const number = Globals.versionToInt(version)
+                if (number < 2003003)
+                    TSApplication.debugLog(TSInfo.DL_Verbose, "Firmware too old:" + number)
+            } else if (count === 0) {
+                inputAreaModern.selectedDevice = -1
+            }
+        }
+
+        Image {
+            id: logoText
+            objectName: "logoText"
+            source: Colors.invertedLogo ? "qrc:/Common/Images/logoVazi_inverted.png" : "qrc:/Common/Images/logoVazi.png"
+            height: 28
+            fillMode: Image.PreserveAspectFit
+            anchors.bottom: inputAreaModern.top
+            anchors.bottomMargin: 250
+            anchors.left: inputAreaModern.left
+        }
+
+        MonteText {
+            id: welcomeText
+            objectName: "welcomeText"
+            text: qsTr("Welcome to your Tessaro")
+            pixelSize: 40
+            color: Colors.white
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            anchors.bottom: inputAreaModern.top
+            anchors.bottomMargin: 24
+            anchors.left: inputAreaModern.left
+            anchors.right: leva.right
+            anchors.rightMargin: 20
+        }
+
+        Debounce {
+            id: dbnc
+            objectName: "dbnc"
+            interval: 250
+            onOutput: leva.refresh()
+        }
+
+        Item {
+            id: inputAreaModern
+            objectName: "inputAreaModern"
+            anchors.centerIn: parent
+            z: 20
+            width: unlocker.width
+            height: childrenRect.height
+
+            property alias value: passField.value
+            property alias text: passField.value
+            property int selectedDevice: -1
+            property var selectedDeviceVersion: null
+            property var selectedDeviceExchangeSignatureTypes: []
+            readonly property bool active: deviceList.itemCount === 1
+                                           || (deviceList.itemCount > 1 && deviceList.currentIndex !== -1)
+            readonly property bool deviceSelected: active
+
+            function wipe() {
+                TSApplication.wipe(text)
+                TSApplication.wipe(value)
+                text = ""
+                value = ""
+            }
+
+            Connections {
+                target: Handlers
+
+                function onBioPassIsAvailable(window, available) {
+                    if (window !== "lockWindow")
+                        return
+                    mainWindow.bioPassAvailable = available
+                    if (available) {
+                        passField.focus = false
+                        mainWindow.biometrySavePass = false
+                    }
+                }
+
+                function onBioQueryComplete(window, walletType, walletAddress, password) {
+                    if (window !== "lockWindow")
+                        return
+                    mainWindow.pass = password
+                    mainWindow.biometrySavePass = false
+                    mainWindow.unlockAction()
+                }
+
+                function onBioQueryFailed(window, errCode, walletType, walletAddress) {
+                    if (window !== "lockWindow")
+                        return
+                    mainWindow.biometrySavePass = false
+                    mainWindow.bioPassAvailable = false
+                    mainWindow.temporaryDisableBiometry = true
+                }
+
+                function onDisableBio() {
+                    mainWindow.bioPassAvailable = false
+                    mainWindow.biometrySavePass = false
+                }
+            }
+
+            Column {
+                id: inputs
+                objectName: "inputs"
+                spacing: deviceList.itemCount < 2 ? 28 : 10
+
+                Row {
+                    id: unlocker
+                    objectName: "unlocker"
+                    spacing: 8
+
+                    Debounce {
+                        id: savePas
+                        objectName: "savePas"
+                        interval: 200
+                        onOutput: mainWindow.biometrySavePass = true
+                    }
+
+                    TSSearch {
+                        id: passField
+                        objectName: "passField"
+                        width: 0.6 * leva.width
+                        height: 66
+                        pass: true
+                        showLupeIcon: false
+                        textSize: 30
+                        enabled: inputAreaModern.deviceSelected
+                        err: !inputAreaModern.deviceSelected
+                        placeholder: mainWindow.bioPassAvailable ? qsTr("Biometry available")
+                                                                 : qsTr("Enter your global password")
+
+                        property bool enterDisabled: false
+
+                        onEnterDown: {
+                            if (!enterDisabled)
+                                mainWindow.doClick()
+                        }
+
+                        onSearchQuery: {
+                            savePas.input()
+                            mainWindow.bioPassAvailable = false
+                            mainWindow.temporaryDisableBiometry = false
+                            passField.enterDisabled = false
+                            if (passField.length() === 0 && Handlers.availabilityBio)
+                                Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice,
+                                                        TSInfo.WT_bitCoin, null)
+                        }
+                    }
+
+                    Rectangle {
+                        id: unlockButton
+                        objectName: "unlockButton"
+                        width: 65
+                        height: width
+                        radius: 9
+                        color: inputAreaModern.deviceSelected ? Colors.menuMouseHover : Colors.disabled
+
+                        Image {
+                            id: unlockImg
+                            objectName: "unlockImg"
+                            property string icon: mainWindow.bioPassAvailable ? "image://icons/finger#"
+                                                                              : "image://icons/unlock#"
+                            source: icon + "white"
+                            sourceSize.width: 41
+                            sourceSize.height: 41
+                            anchors.centerIn: parent
+                        }
+
+                        MakeClickable {
+                            id: ma2
+                            objectName: "ma2"
+                            onClicked: mainWindow.doClick()
+                        }
+
+                        TSTooltip {
+                            objectName: "noDeviceTip"
+                            anchorTo: unlockButton
+                            enabled: !inputAreaModern.deviceSelected
+                            showCondition: ma2.containsMouse && !inputAreaModern.deviceSelected
+                            context: qsTr("No device selected")
+                            direction: topDirection
+                        }
+                    }
+                }
+
+                Row {
+                    id: oneDevice
+                    objectName: "oneDevice"
+                    spacing: 10
+                    visible: deviceList.itemCount < 2
+
+                    property string icon: deviceList.itemCount > 0 ? "backedup" : "byronfix"
+                    property color textColor: deviceList.itemCount > 0 ? Colors.green : Colors.red
+                    property string deviceName: ""
+                    property string title: {
+                        if (deviceList.itemCount < 1)
+                            return qsTr("No device detected")
+                        const viewOnly = mainWindow.isViewOnlyDevice
+                                ? " (<font color=\"" + String(Colors.yellow) + "\">" + qsTr("View only mode") + "</font>)"
+                                : ""
+                        return mainWindow._fill(qsTr("Device %1 connected %2"),
+                                                Globals.filterHTMLUserInput(oneDevice.deviceName), viewOnly)
+                    }
+
+                    Image {
+                        id: img
+                        objectName: "img"
+                        source: "image://icons/" + oneDevice.icon + "#" + String(oneDevice.textColor)
+                        sourceSize.width: 30
+                        sourceSize.height: 30
+                    }
+
+                    MonteText {
+                        objectName: "oneDeviceTitle"
+                        text: oneDevice.title
+                        textFormat: Text.RichText
+                        pixelSize: 20
+                        color: oneDevice.textColor
+                        anchors.verticalCenter: img.verticalCenter
+                        opacity: 1
+                    }
+                }
+
+                Debounce {
+                    id: selectDevice
+                    objectName: "selectDevice"
+                    interval: 500
+                    // A choice of the user since the last request, or an
+                    // unlock under way, stands: the automatic choice would
+                    // otherwise publish another device than the one that got
+                    // the password.
+                    property bool userChose: false
+
+                    function request() {
+                        userChose = false
+                        input()
+                    }
+
+                    onOutput: {
+                        if (Globals.temporaryDisableDeviceInit || userChose || mainWindow._unlocking)
+                            return
+                        for (let row = 0; row < TSDevices.rowCount(); ++row) {
+                            const name = TSDevices.dataFromRow(row, "userData")
+                            if (TSDevices.dataFromRow(row, "viewOnly") === true || !name)
+                                continue
+                            const id = TSDevices.dataFromRow(row, "id")
+                            inputArea.selectedDevice = id
+                            deviceList.setIndex(mainWindow._positionOfRow(row))
+                            passField.forceFocus()
+                            Handlers.biometryStatus("lockWindow", id, TSInfo.WT_bitCoin, null)
+                            deviceList.manageTutorialWindow(row)
+                            return
+                        }
+                    }
+                }
+
+                TSComboBoxNew {
+                    id: deviceList
+                    objectName: "deviceList"
+                    visible: itemCount > 1
+                    width: inputAreaModern.width
+                    height: 48
+                    useExistingModel: true
+                    inputModel: deviceRows
+                    lighter: true
+                    hint: qsTr("Choose device")
+                    showString: "userData"
+                    searchEnabled: false
+                    richText: true
+                    decoratedString: function (value, row) {
+                        const name = Globals.filterHTMLUserInput(value)
+                        if (TSDevices.dataFromRow(row, "viewOnly") !== true)
+                            return name
+                        return name + qsTr(" <font color=\"%1\">(View only mode)</font>").arg(String(Colors.yellow))
+                    }
+
+                    onVisibleChanged: {
+                        if (visible && itemCount !== 1) {
+                            passField.enterDisabled = false
+                            selectDevice.request()
+                        }
+                    }
+
+                    onItemCountChanged: {
+                        if (itemCount === 1) {
+                            const row = mainWindow._chosenRow()
+                            Globals.viewOnlyDeviceID = mainWindow._number(mainWindow._row(row, "viewOnlyId"))
+                            mainWindow.isViewOnlyDevice = mainWindow._row(row, "viewOnly") === true
+                            selectDevice.request()
+                        }
+                    }
+
+                    // The row comes with the entry: with unnamed devices among
+                    // the rows, an entry's place in the list is no row.
+                    onSettingApplied: (setting, value, row) => {
+                        selectDevice.userChose = true
+                        passField.forceFocus()
+                        const chosen = itemCount === 1 ? mainWindow._chosenRow() : row
+                        const id = mainWindow._row(chosen, "id")
+                        inputArea.selectedDevice = mainWindow._number(id)
+                        Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
+                        manageTutorialWindow(chosen)
+                    }
+
+                    function manageTutorialWindow(row) {
+                        if (Globals.temporaryDisableDeviceInit)
+                            return
+                        const id = mainWindow._row(row, "id")
+                        if (id === undefined || id === null || TSDevices.deviceID(id) === -1
+                                || mainWindow._row(row, "viewOnly") === true)
+                            return
+                        if (Globals.versionToInt(mainWindow._row(row, "version")) < 1002000)
+                            return
+                        if (mainWindow.locked) {
+                            tutorial.showTutorial(id)
+                            return
+                        }
+                        Globals.popupConfirm({
+                            titleText: qsTr("Initialize new device?"),
+                            bodyText: qsTr("New device connected, would you like to initialize it now? <br>This will lock the current wallet"),
+                            confirmCallback: function () {
+                                mainWindow.lock()
+                                tutorial.showTutorial(id)
+                            }
+                        })
+                    }
+                }
+            }
+        }
+
+        MonteText {
+            id: a1
+            objectName: "a1"
+            text: qsTr("Wallets Are For Pocket Money.")
+            pixelSize: 20
+            color: Colors.lockScreenText
+            anchors.top: inputAreaModern.bottom
+            anchors.topMargin: 86
+            anchors.left: inputAreaModern.left
+        }
+
+        MonteText {
+            id: a2
+            objectName: "a2"
+            text: qsTr("Tessaro Is For Safe Keeping.")
+            pixelSize: 36
+            color: Colors.lockScreenText2
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            anchors.top: a1.bottom
+            anchors.topMargin: 10
+            anchors.left: inputAreaModern.left
+            anchors.right: leva.right
+            anchors.rightMargin: 20
+        }
+
+        Row {
+            objectName: "learnMore"
+            spacing: 10
+            anchors.top: a2.bottom
+            anchors.topMargin: 58
+            anchors.left: inputAreaModern.left
+            anchors.right: inputAreaModern.right
+            anchors.rightMargin: 20
+
+            Rectangle {
+                id: ikona
+                objectName: "ikona"
+                width: 42
+                height: 42
+                radius: width / 2
+                color: Colors.menuMouseHover
+
+                Image {
+                    anchors.centerIn: parent
+                    source: "image://icons/play#" + String(Colors.white)
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    height: 24
+                }
+
+                MakeClickable {
+                    objectName: "ikonaClick"
+                    onClicked: Globals.openLink(MakerConfig.securityPage)
+                }
+            }
+
+            MonteText {
+                id: a3
+                objectName: "a3"
+                text: qsTr("Learn more about Tessaro and the security we use to keep your tokens and coins safe.")
+                pixelSize: 16
+                color: Colors.lockScreenText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                width: parent.width - parent.spacing - ikona.width
+                anchors.verticalCenter: ikona.verticalCenter
+
+                MakeClickable {
+                    objectName: "a3Click"
+                    onClicked: Globals.openLink(MakerConfig.securityPage)
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "leftSeam"
+        z: desna.z + 1
+        anchors.left: leva.right
+        anchors.leftMargin: -17
+        anchors.top: leva.top
+        anchors.topMargin: 120
+        spacing: 120
+
+        Repeater {
+            model: 50
+            delegate: Rectangle {
+                width: 40
+                height: 120
+                radius: 17
+                color: Colors.bg
+            }
+        }
+    }
+
+    Rectangle {
+        id: desna
+        objectName: "desna"
+        width: mainWindow.width / 2
+        height: mainWindow.height
+        color: Colors.neoBlue
+        anchors.top: mainWindow.top
+        anchors.right: mainWindow.right
+        anchors.rightMargin: -mainWindow.winPosition
+
+        TSImageSlider {
+            id: imgSlider
+            objectName: "imgSlider"
+            anchors.centerIn: parent
+            width: desna.width
+            height: 640
+            animated: true
+            showPageIndicator: true
+            qoutes: [
+                {image: "qrc:/Common/Images/mascotChill.svg", qoute: qsTr("Stay chill."), signature: "Pingo"},
+                {image: "qrc:/Common/Images/mascotMoon.svg", qoute: qsTr("To the moon."), signature: "Rocky"},
+                {image: "qrc:/Common/Images/mascotKeeper.svg", qoute: qsTr("I'm keeping your NFTs."), signature: "Hoot"}
+            ]
+        }
+    }
+
+    Column {
+        objectName: "rightSeam"
+        z: desna.z + 1
+        anchors.right: desna.left
+        anchors.rightMargin: -17
+        anchors.top: desna.top
+        anchors.topMargin: 0
+        spacing: 120
+
+        Repeater {
+            model: 50
+            delegate: Rectangle {
+                width: 40
+                height: 120
+                radius: 17
+                color: Colors.neoBlue
+            }
+        }
+    }
+
+    TutorialManager {
+        id: tutorial
+        objectName: "tutorial"
+    }
+
+    Debounce {
+        id: resetPass
+        objectName: "resetPass"
+        interval: 2000
+        onOutput: {
+            mainWindow.pass = ""
+            passField.enterDisabled = false
+        }
+    }
+
+    // Every device is listed: one that tells no name yet is listed as
+    // "Tessaro" and its place, so it can be chosen and unlocked too.
+    QtObject {
+        id: deviceRows
+        objectName: "deviceRows"
+
+        signal rowsInserted()
+        signal rowsRemoved()
+        signal modelReset()
+        signal dataChanged()
+
+        function rowCount() {
+            return TSDevices.rowCount()
+        }
+
+        function dataFromRow(row, role) {
+            const value = TSDevices.dataFromRow(row, role)
+            if (role !== "userData" || value || row < 0 || row >= TSDevices.rowCount())
+                return value
+            return qsTr("Tessaro %1").arg(row + 1)
+        }
+    }
+
+    Connections {
+        target: TSDevices
+        function onRowsInserted() { deviceRows.rowsInserted() }
+        function onRowsRemoved() { deviceRows.rowsRemoved() }
+        function onModelReset() { deviceRows.modelReset() }
+        function onDataChanged() { deviceRows.dataChanged() }
+    }
+
+    Timer {
+        id: totallyHiddenTimed
+        objectName: "totallyHiddenTimed"
+        interval: 650
+        onTriggered: mainWindow.totallyHidden()
+    }
+
+    Timer {
+        id: totallyOpaqueTimed
+        objectName: "totallyOpaqueTimed"
+        interval: 650
+        onTriggered: mainWindow.totallyOpaque()
+    }
+
+    MonteText {
+        id: trxProvider
+        objectName: "trxProvider"
+        text: "v" + Globals.parseAppVersion(Globals.version)
+        pixelSize: 16
+        color: Colors.white
+        opacity: 0.8
+        z: 5000
+        anchors.right: mainWindow.right
+        anchors.bottom: mainWindow.bottom
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 10
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The lock screen's look: the version label, the status icon and spacing
+// that follow the number of devices, the halves that slide apart on an
+// unlock, the seam's first tabs, the hover note of the unlock button and
+// the security page behind both learn-more controls.
+LockCase {
+    id: testCase
+    name: "LockedScreenClassicLayout"
+
+    function test_versionLabel() {
+        start([])
+        const label = part("trxProvider")
+        compare(Globals.version, "3.303.2026.0720")
+        compare(label.text, "v3.3.3")
+        compare(label.z, 5000)
+        compare(label.x + label.width, screen.width - 10)
+        compare(label.y + label.height, screen.height - 10)
+    }
+
+    function test_followsDeviceCount_data() {
+        return [
+            {tag: "none", rows: [], icon: "byronfix", spacing: 28, combo: false},
+            {tag: "one", rows: [device(3, "Alpha")], icon: "backedup", spacing: 28, combo: false},
+            {tag: "two", rows: [device(3, "Alpha"), device(4, "Beta")], icon: "backedup", spacing: 10, combo: true}
+        ]
+    }
+
+    function test_followsDeviceCount(data) {
+        start(data.rows)
+        compare(part("inputs").spacing, data.spacing)
+        compare(part("oneDevice").icon, data.icon)
+        compare(part("oneDevice").visible, !data.combo)
+        const list = part("deviceList")
+        compare(list.visible, data.combo)
+        compare(list.height, 48)
+        compare(list.width, part("inputAreaModern").width)
+        // The field, 8 and the button make the input area's width.
+        compare(part("inputAreaModern").width, 0.6 * screen.width / 2 + 8 + 65)
+        compare(part("passField").height, 66)
+    }
+
+    function test_halvesSlide() {
+        start([device(3, "Alpha")])
+        const left = part("leva")
+        const right = part("desna")
+        compare(screen.winPosition, 0)
+        compare(left.x, 0)
+        compare(right.x, screen.width / 2)
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        verify(screen.winPosition < screen.width, "animated, not at once")
+        tryCompare(screen, "winPosition", screen.width, 3000)
+        compare(left.x, -screen.width)
+        compare(right.x, screen.width / 2 + screen.width)
+        compare(part("trxProvider").x + part("trxProvider").width, screen.width - 10, "the label stays")
+    }
+
+    function test_seam() {
+        start([])
+        const leftSeam = part("leftSeam")
+        const rightSeam = part("rightSeam")
+        compare(rightSeam.y, 0, "the top tab is blue")
+        compare(rightSeam.x, screen.width / 2 - 23)
+        compare(rightSeam.children[1].color, Colors.neoBlue)
+        compare(leftSeam.y, 120)
+        compare(leftSeam.x, screen.width / 2 - 17)
+        compare(leftSeam.children[1].color, Colors.bg)
+        compare(leftSeam.z, 1)
+    }
+
+    function test_noDeviceHover_data() {
+        return [
+            {tag: "no device: the note shows", rows: [], shown: true},
+            {tag: "a device: nothing", rows: [device(3, "Alpha")], shown: false}
+        ]
+    }
+
+    function test_noDeviceHover(data) {
+        start(data.rows)
+        const tip = part("noDeviceTip")
+        mouseMove(part("ma2"), 10, 10)
+        tryCompare(part("ma2"), "containsMouse", true)
+        compare(tip.showCondition, data.shown)
+        compare(tip.context, "No device selected")
+        compare(tip.direction, tip.topDirection)
+        mouseMove(screen, 1, 1)
+    }
+
+    function test_securityPage_data() {
+        return [
+            {tag: "play button", item: "ikonaClick"},
+            {tag: "learn-more text", item: "a3Click"}
+        ]
+    }
+
+    function test_securityPage(data) {
+        start([])
+        mouseClick(part(data.item))
+        compare(TestSupport.openedUrls(), [MakerConfig.securityPage])
+        verify(MakerConfig.securityPage.endsWith("/tsapplink/security.html"))
+    }
+
+    function test_slides() {
+        start([])
+        const slides = part("imgSlider").qoutes
+        compare(slides.length, 3)
+        compare(slides.map(function (s) { return s.qoute }), ["Stay chill.", "To the moon.", "I'm keeping your NFTs."])
+        compare(part("logoText").status, Image.Ready)
+        compare(part("unlockImg").status, Image.Ready)
+    }
+}

@@ -1,0 +1,324 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The unlock and lock flow of the lock screen on the harness's doubles: the
+// device double records the password each device got and the tests answer
+// for the device; the alert and confirm popups are stand-ins.
+LockCase {
+    id: testCase
+    name: "LockedScreenClassicUnlock"
+
+    SignalSpy { id: unlockSpy; signalName: "unlock" }
+    SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
+    SignalSpy { id: opaqueSpy; signalName: "totallyOpaque" }
+    SignalSpy { id: refreshSpy; target: Globals; signalName: "refreshBiometryOptions" }
+
+    function watch() {
+        for (const spy of [unlockSpy, hiddenSpy, opaqueSpy]) {
+            spy.target = screen
+            spy.clear()
+        }
+        refreshSpy.clear()
+    }
+
+    function test_accepted_data() {
+        return [
+            {tag: "0x9000 accepted", err: TSInfo.EC_NO_ERROR},
+            {tag: "0x6D00 operation not supported counts as accepted", err: TSInfo.EC_INS_NOT_SUPPORTED}
+        ]
+    }
+
+    function test_accepted(data) {
+        start([device(3, "Alpha", {version: {major: 3, minor: 3, revision: 1}})])
+        watch()
+        TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", true)
+        const views = []
+        typePassword("secret")
+        clickUnlock()
+        compare(sent(), [[3, "secret"]])
+        const alert = host.alert()
+        verify(alert.shown)
+        const waiting = lastShown(alert)
+        compare(waiting.titleText, "Device action required")
+        compare(waiting.bodyText, "Enter your global PIN on selected device")
+        compare(waiting.inverted, true)
+        compare(waiting.closable, false)
+        compare(screen.color, Qt.rgba(0, 0, 0, 0))
+
+        TSDevices.globalPinEntered(data.err, 3)
+        verify(!alert.shown)
+        compare(alert.callsOf("hide")[0].args[1], true, "the queue waits")
+        compare(unlockSpy.count, 1)
+        compare(host.views, ["portfolio"])
+        compare(screen.locked, false)
+        compare(Globals.isLocaked, false)
+        verify(host.unlocked.visible)
+        verify(!host.catcher.enabled)
+        // The password is overwritten once the device has answered.
+        compare(TSApplication.callsOf("wipe")[0], [6])
+        compare(hiddenSpy.count, 0)
+        compare(Globals.selectedDevice, -1, "published only once hidden")
+
+        hiddenSpy.wait(2000)
+        compare(hiddenSpy.count, 1)
+        verify(!screen.visible)
+        compare(Globals.selectedDevice, 3)
+        compare(Globals.selectedDeviceVersion.revision, 1)
+        compare(Globals.selectedDeviceExchangeSignatureTypes, ["sig"])
+        compare(host.unlockedCalls, 1)
+        compare(TSApplication.callsOf("alertsCheck"), [[TSInfo.UC_firmware]])
+        compare(TSApplication.callsOf("updateCheck"), [[TSInfo.UC_firmware]])
+        TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
+    }
+
+    function test_wrongResult() {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("wrong")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, 3)
+        const alert = host.alert()
+        verify(alert.shown)
+        const config = lastShown(alert)
+        compare(config.titleText, "Incorrect password or PIN")
+        compare(config.bodyText, "Either your global password or global PIN was incorrect, please try again")
+        compare(unlockSpy.count, 0)
+        compare(screen.locked, true)
+        compare(part("passField").value, "", "the wiped text does not stay in the field")
+        compare(TSApplication.callsOf("wipe")[0], [5])
+
+        screen.temporaryDisableBiometry = true
+        screen.forceActiveFocus()
+        verify(!fieldHasFocus())
+        userCloses(alert)
+        verify(fieldHasFocus())
+        compare(screen.temporaryDisableBiometry, false)
+        compare(hiddenSpy.count, 0)
+    }
+
+    function test_enterAfterClick_data() {
+        return [
+            {tag: "Enter right after a click is ignored", change: "none", again: false},
+            {tag: "Enter after the text changed goes through", change: "type", again: true},
+            {tag: "Enter 2000 ms after the click goes through", change: "wait", again: true},
+            {tag: "Enter after the screen showed again goes through", change: "show", again: true}
+        ]
+    }
+
+    function test_enterAfterClick(data) {
+        start([device(3, "Alpha")])
+        typePassword("secret")
+        clickUnlock()
+        compare(sent().length, 1)
+        verify(fieldHasFocus())
+        const field = part("passField")
+        if (data.change === "type") {
+            keyClick(Qt.Key_X)
+            tryCompare(field, "enterDisabled", false)
+        } else if (data.change === "wait") {
+            tryCompare(field, "enterDisabled", false, 4000)
+            compare(screen.pass, "")
+        } else if (data.change === "show") {
+            screen.visible = false
+            screen.visible = true
+            typePassword("secret")
+        }
+        keyClick(Qt.Key_Return)
+        compare(sent().length, data.again ? 2 : 1)
+    }
+
+    function test_otherDevicesResult() {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 9)
+        compare(unlockSpy.count, 0)
+        verify(host.alert().shown, "still waiting for the PIN")
+        compare(screen.locked, true)
+        // With no device selected any device's result is taken.
+        screen.inputArea.selectedDevice = -1
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 9)
+        compare(unlockSpy.count, 1)
+    }
+
+    function test_changedWhileSliding() {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, 1)
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Changed, 255)
+        compare(screen.locked, true)
+        verify(screen.visible)
+        compare(TSDevices.callsOf("forgetGlobalPin").length, 1)
+        opaqueSpy.wait(2000)
+        verify(!host.unlocked.visible)
+        compare(hiddenSpy.count, 0, "the 650 ms timer was stopped")
+
+        // Once hidden, a changed list only refreshes the chooser.
+        unlockFully(3)
+        const forgets = TSDevices.callsOf("forgetGlobalPin").length
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Changed, 255)
+        compare(screen.locked, false)
+        compare(TSDevices.callsOf("forgetGlobalPin").length, forgets)
+    }
+
+    function test_locks_data() {
+        return [
+            {tag: "inactivity", how: "inactivity"},
+            {tag: "Log out", how: "logOut"},
+            {tag: "removal of the current device", how: "currentRemoved"},
+            {tag: "removal of the selected device", how: "removed"}
+        ]
+    }
+
+    function test_locks(data) {
+        start([device(3, "Alpha")])
+        watch()
+        unlockFully(3)
+        compare(Globals.selectedDevice, 3)
+        host.views = []
+        TSDevices.clearCalls()
+        if (data.how === "inactivity")
+            host.inactivity()
+        else if (data.how === "logOut")
+            host.logOut()
+        else if (data.how === "currentRemoved")
+            TSDevices.currentRemoved()
+        else
+            TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+        verify(screen.visible)
+        compare(screen.locked, true)
+        compare(Globals.selectedDevice, -1)
+        compare(Globals.isViewOnlyMode, false)
+        compare(Globals.viewOnlyDeviceID, -1)
+        verify(host.views.indexOf("none") >= 0)
+        verify(TSDevices.callsOf("forgetGlobalPin").length >= 1)
+        verify(fieldHasFocus())
+        opaqueSpy.wait(2000)
+        verify(!host.unlocked.visible)
+        tryCompare(screen, "winPosition", 0)
+    }
+
+    function test_sessionPasswordsEndWithLock_data() {
+        return [
+            {tag: "Use for current session turns to Don't use", mode: 2, after: 0, refreshes: 1},
+            {tag: "Always use stays", mode: 1, after: 1, refreshes: 0}
+        ]
+    }
+
+    function test_sessionPasswordsEndWithLock(data) {
+        start([device(3, "Alpha")])
+        watch()
+        TSSettings.writeSetting("AppSettings.storePasswordsMode", data.mode)
+        screen.lock()
+        compare(Number(TSSettings.readSetting("AppSettings.storePasswordsMode")), data.after)
+        compare(refreshSpy.count, data.refreshes)
+    }
+
+    function test_altClick_data() {
+        return [
+            {tag: "with a device and a password", rows: [device(3, "Alpha")], password: "secret"},
+            {tag: "with no device and an empty field", rows: [], password: ""}
+        ]
+    }
+
+    function test_altClick(data) {
+        start(data.rows)
+        TSSettings.writeSetting("AppSettings.storePasswordsMode", 1)
+        if (data.password)
+            typePassword(data.password)
+        clickUnlock(Qt.AltModifier)
+        compare(Number(TSSettings.readSetting("AppSettings.storePasswordsMode")), 0)
+        compare(host.quits, 1)
+        compare(sent(), [])
+        // A plain click afterwards is no Alt-click.
+        clickUnlock()
+        compare(host.quits, 1)
+    }
+
+    function test_updateServerAlerts() {
+        start([device(3, "Alpha")])
+        const alert = host.alert()
+        TSApplication.alert(TSInfo.UC_firmware, 500, "Update now", new Date(Date.UTC(2026, 0, 2)))
+        let config = lastShown(alert)
+        compare(config.timedConfirm, true)
+        compare(config.popupId, "", "no Never show again")
+        compare(config.titleText, Globals.getSeverityString(500))
+        compare(config.okButtonText, "I ACKNOWLEDGE")
+        compare(config.bodyText, "Update now")
+        compare(config.closable, true)
+        compare(config.noButtons, false)
+        userCloses(alert)
+
+        const first = new Date(Date.UTC(2026, 0, 2))
+        const second = new Date(Date.UTC(2026, 0, 3))
+        TSApplication.alert(TSInfo.UC_firmware, 501, "<b>one</b>", first)
+        config = lastShown(alert)
+        compare(config.timedConfirm, false)
+        compare(config.popupId, "~" + first.getTime() + "-501")
+        compare(config.bodyText, "&lt;b&gt;one&lt;/b&gt;", "the server's text is shown as written")
+        userCloses(alert)
+        TSApplication.alert(TSInfo.UC_firmware, 501, "two", second)
+        compare(lastShown(alert).popupId, "~" + second.getTime() + "-501")
+        verify(lastShown(alert).popupId !== "~" + first.getTime() + "-501")
+    }
+
+    function test_biometry() {
+        start([device(3, "Alpha")])
+        watch()
+        Handlers.bioPassIsAvailable("newPassword", true)
+        compare(screen.bioPassAvailable, false, "another window's answer")
+        Handlers.bioPassIsAvailable("lockWindow", true)
+        compare(screen.bioPassAvailable, true)
+        compare(part("passField").placeholder, "Biometry available")
+        verify(String(part("unlockImg").source).indexOf("image://icons/finger#white") === 0)
+        clickUnlock()
+        compare(TSPassMan.callsOf("requestPassword"), [[3, TSInfo.WT_bitCoin, ""]])
+        compare(sent(), [])
+        Handlers.bioQueryComplete("lockWindow", TSInfo.WT_bitCoin, "", "stored")
+        compare(sent(), [[3, "stored"]])
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(TSPassMan.callsOf("storePassword"), [], "a released password is not stored again")
+
+        Handlers.bioQueryFailed("lockWindow", "1", TSInfo.WT_bitCoin, "")
+        compare(screen.bioPassAvailable, false)
+        compare(screen.temporaryDisableBiometry, true)
+        compare(part("passField").placeholder, "Enter your global password")
+    }
+
+    function test_typedPasswordOffered_data() {
+        return [
+            {tag: "none stored yet: stored", stored: false},
+            {tag: "another stored: asks to replace", stored: true}
+        ]
+    }
+
+    function test_typedPasswordOffered(data) {
+        start([device(3, "Alpha")])
+        TSSettings.writeSetting("AppSettings.storePasswordsMode", 1)
+        Handlers.availabilityBio = true
+        TSPassMan.globalStored = data.stored
+        typePassword("typed")
+        tryCompare(screen, "biometrySavePass", true)
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(screen.biometrySavePass, false)
+        if (!data.stored) {
+            compare(TSPassMan.callsOf("storePassword"), [[3, TSInfo.WT_bitCoin, "", true, true]])
+            return
+        }
+        compare(TSPassMan.callsOf("storePassword"), [])
+        const confirm = host.confirm()
+        const config = lastShown(confirm)
+        compare(config.titleText, "WARNING")
+        compare(config.okButtonText, "Replace")
+        compare(TSApplication.callsOf("wipe"), [], "kept for the answer")
+        userCloses(confirm)
+        compare(TSPassMan.callsOf("storePassword"), [[3, TSInfo.WT_bitCoin, "", true, true]])
+        compare(TSApplication.callsOf("wipe"), [[5]])
+    }
+}
