@@ -114,7 +114,7 @@ public:
   Setup() {
     harness::UseHome(home_.path());
     // The sound client never reaches a sound server of the machine, so the
-    // multimedia types warn alike on every machine (tst_quickcontrols.qml).
+    // multimedia types warn alike on every machine (tst_quickmultimedia.qml).
     qputenv("PULSE_SERVER", "unix:/nonexistent");
   }
 

@@ -145,19 +145,11 @@ Item {
                 { tag: "TSQuickFolderDialog", member: "selectedFolder" },
                 { tag: "TSQuickBusyIndicator", member: "running" },
                 { tag: "TSQuickSwitch", member: "checked" },
-                // The runner's sound client finds no server (tst_qml.cpp).
-                { tag: "TSQuickMediaDevices", member: "videoInputs",
-                  warns: /^PulseAudioService: pa_context_connect\(\) failed$/ },
-                { tag: "TSQuickCaptureSession", member: "camera" },
-                { tag: "TSQuickCamera", member: "cameraDevice" },
-                { tag: "TSQuickVideoSink", member: "subtitleText" },
-                { tag: "TSQuickVideoOutput", member: "fillMode" },
+                // The multimedia types: multimedia/tst_quickmultimedia.qml.
             ]
         }
 
         function test_creatable(data) {
-            if (data.warns)
-                ignoreWarning(data.warns)
             var object = make(data.tag + " {}", data.inside ? make(data.inside) : root)
             verify(object)
             verify(data.member in object, data.member)
