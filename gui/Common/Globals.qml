@@ -485,6 +485,13 @@ Item {
         return String(input).replace(/>/g, "&gt;").replace(/</g, "&lt;")
     }
 
+    // A filtered name as it was before filterHTMLUserInput, for the plain and
+    // Markdown texts that read a value kept filtered (the selected wallet's
+    // name and ticker).
+    function unfilterHTMLUserInput(text) {
+        return text ? String(text).replace(/&lt;/g, "<").replace(/&gt;/g, ">") : ""
+    }
+
     // Names from users and models enter Markdown (the tooltips) only through
     // here: every ASCII punctuation mark is escaped, so no link, picture,
     // tag, entity or automatic link can form and the text shows as written.

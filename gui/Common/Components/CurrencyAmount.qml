@@ -25,13 +25,9 @@ Item {
     // The selected currency's name and ticker as the model gave them:
     // Globals keeps them escaped for rich text, and every text here is
     // plain or Markdown.
-    readonly property string _name: _unescape(Globals.selectedWalletName)
-    readonly property string _ticker: _unescape(Globals.selectedWalletTicker)
+    readonly property string _name: Globals.unfilterHTMLUserInput(Globals.selectedWalletName)
+    readonly property string _ticker: Globals.unfilterHTMLUserInput(Globals.selectedWalletTicker)
     readonly property var _details: Globals.currentCurrency
-
-    function _unescape(text) {
-        return text ? String(text).replace(/&lt;/g, "<").replace(/&gt;/g, ">") : ""
-    }
 
     // The message of a data-service failure; a code without one is logged,
     // as the back end has started sending something this screen cannot name.

@@ -138,9 +138,6 @@ TSMenuItem {
     // The characters the styled label shows for its text: the entities the
     // HTML filter writes (and the few the format knows) read back.
     function shownName(styled) {
-        if (!styled)
-            return ""
-        return String(styled).replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
-                             .replace(/&amp;/g, "&")
+        return Globals.unfilterHTMLUserInput(styled).replace(/&quot;/g, "\"").replace(/&amp;/g, "&")
     }
 }

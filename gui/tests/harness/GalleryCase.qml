@@ -46,6 +46,17 @@ TestCase {
         return false
     }
 
+    // Whether any pixel of the item's area, in a picture grabbed from
+    // `grabbed`, is near the colour.
+    function areaHas(image, grabbed, item, colour, tolerance) {
+        const a = item.mapToItem(grabbed, 0, 0)
+        for (let y = Math.ceil(a.y); y < a.y + item.height; ++y) {
+            if (rowHas(image, y, Math.ceil(a.x), Math.floor(a.x + item.width), colour, tolerance))
+                return true
+        }
+        return false
+    }
+
     // Under X the pointer stays where a test left it, over the next file's
     // window too: it is parked in a corner where nothing hovers.
     function parkMouse(item) {

@@ -114,15 +114,6 @@ Item {
             AppSettings.selectedFiatMultiplier = Globals.one.number
         }
 
-        // Whether any pixel of the item's area is near the colour.
-        function areaHas(image, item, colour) {
-            const a = item.mapToItem(root, 0, 0)
-            for (let y = Math.ceil(a.y); y < a.y + item.height; y += 1) {
-                if (rowHas(image, y, Math.ceil(a.x), Math.floor(a.x + item.width), colour, 0.06))
-                    return true
-            }
-            return false
-        }
 
         function test_a_gallery() {
             const header = headerLoader.item
@@ -148,12 +139,12 @@ Item {
             // The sender's figure and caption in the orange (yellow) accent,
             // the confirmed recipient's in white, the rejected one's caption
             // in red.
-            verify(areaHas(image, findChild(sender, "icon"), Colors.yellow), "no orange figure on the sender's card")
-            verify(areaHas(image, findChild(sender, "whoIsIt"), Colors.yellow), "no orange caption")
-            verify(areaHas(image, findChild(recipient, "icon"), Colors.white), "no white figure on the recipient's card")
-            verify(!areaHas(image, findChild(recipient, "icon"), Colors.yellow), "the recipient's figure is orange")
-            verify(areaHas(image, findChild(rejected, "icon"), Colors.red), "no red figure on the rejected card")
-            verify(areaHas(image, findChild(rejected, "whoIsIt"), Colors.red), "no red caption on the rejected card")
+            verify(areaHas(image, root, findChild(sender, "icon"), Colors.yellow, 0.06), "no orange figure on the sender's card")
+            verify(areaHas(image, root, findChild(sender, "whoIsIt"), Colors.yellow, 0.06), "no orange caption")
+            verify(areaHas(image, root, findChild(recipient, "icon"), Colors.white, 0.06), "no white figure on the recipient's card")
+            verify(!areaHas(image, root, findChild(recipient, "icon"), Colors.yellow, 0.06), "the recipient's figure is orange")
+            verify(areaHas(image, root, findChild(rejected, "icon"), Colors.red, 0.06), "no red figure on the rejected card")
+            verify(areaHas(image, root, findChild(rejected, "whoIsIt"), Colors.red, 0.06), "no red caption on the rejected card")
             // Both exchange cards show their id rows.
             verify(findChild(sender, "txHash").visible)
             verify(findChild(recipient, "txHash").visible)

@@ -159,7 +159,7 @@ Item {
             // The link is drawn in the accent colour.
             const body = findChild(popups.alert, "body")
             verify(body.text.indexOf("color: " + Colors.menuMouseHover) > 0, body.text)
-            verify(areaHas(image, body, Colors.menuMouseHover), "no link in the accent colour")
+            verify(areaHas(image, frame.contentItem, body, Colors.menuMouseHover, 0.08), "no link in the accent colour")
             close(popups.alert)
         }
 
@@ -181,15 +181,6 @@ Item {
             close(popups.inputGeneric)
         }
 
-        // Whether any pixel of the item's area is near the colour.
-        function areaHas(image, item, colour) {
-            const a = item.mapToItem(frame.contentItem, 0, 0)
-            for (let y = Math.ceil(a.y); y < a.y + item.height; ++y) {
-                if (rowHas(image, y, Math.ceil(a.x), Math.floor(a.x + item.width), colour, 0.08))
-                    return true
-            }
-            return false
-        }
 
         function test_d_tabsAndShadow() {
             const page = pageComponent.createObject(frame.host.screen)
