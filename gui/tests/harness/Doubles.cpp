@@ -117,6 +117,21 @@ void RowModelDouble::setRow(int row, const QVariantMap& values)
     emit dataChanged(index(row, 0), index(row, 0));
 }
 
+bool RowModelDouble::writeRole(int row, const QString& role, const QVariant& value)
+{
+    if (row < 0 || row >= rows_.size())
+        return false;
+    const QByteArray name = role.toLatin1();
+    int key = m_roleNames.key(name, -1);
+    if (key == -1) {
+        key = Qt::UserRole + 1 + int(m_roleNames.size());
+        m_roleNames.insert(key, name);
+    }
+    rows_[row].insert(role, value);
+    emit dataChanged(index(row, 0), index(row, 0), {key});
+    return true;
+}
+
 int RowModelDouble::rowOfType(const QVariant& type) const
 {
     for (int row = 0; row < rows_.size(); ++row)
@@ -402,4 +417,10 @@ void PassManDouble::storePassword(int deviceId, TSInfo::WalletTypeE walletType, 
     record(QStringLiteral("storePassword"), {deviceId, int(walletType), publicAddress, !password.isEmpty(), persist});
     if (real_)
         real_->storePassword(uchar(deviceId), walletType, publicAddress, password, persist);
+}
+
+void TransactionsDouble::setData(int idx, const QString& role, const QVariant& value)
+{
+    record(QStringLiteral("setData"), {idx, role, value});
+    writeRole(idx, role, value);
 }

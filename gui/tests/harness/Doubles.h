@@ -106,11 +106,46 @@ public:
     Q_INVOKABLE void changeWalletPassword(TSInfo::WalletTypeE walletType, QString publicAddress, QString oldPassword,
                                           QString newPassword);
 
+    // TSWallets: the device operations on one wallet, recorded with copies
+    // of the passwords as the device would get them (what the interface
+    // overwrites afterwards does not change the record); the test answers
+    // with the signals below.
+    Q_INVOKABLE void checkWalletPassword(TSInfo::WalletTypeE walletType, QString publicAddress, QString password)
+    {
+        record(QStringLiteral("checkWalletPassword"), {int(walletType), publicAddress, copyOf(password)});
+    }
+    Q_INVOKABLE void displayPrivateKey(TSInfo::WalletTypeE walletType, QString publicAddress, QString password)
+    {
+        record(QStringLiteral("displayPrivateKey"), {int(walletType), publicAddress, copyOf(password)});
+    }
+    Q_INVOKABLE void displayAddress(TSInfo::WalletTypeE walletType, QString publicAddress)
+    {
+        record(QStringLiteral("displayAddress"), {int(walletType), publicAddress});
+    }
+    Q_INVOKABLE void removeWallet(TSInfo::WalletTypeE walletType, QString publicAddress, QString password)
+    {
+        record(QStringLiteral("removeWallet"), {int(walletType), publicAddress, copyOf(password)});
+    }
+    Q_INVOKABLE void signData(TSInfo::WalletTypeE walletType, QByteArray srcData, QString sourcePublicID,
+                              QString password, TSInfo::SignDataTypeE dataType)
+    {
+        record(QStringLiteral("signData"),
+               {int(walletType), srcData, sourcePublicID, copyOf(password), int(dataType)});
+    }
+
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
 
 signals:
+    // TSWallets: the answers to the device operations above.
+    void passwordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                         QString displayName);
+    void privateKeyDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                             QString sourcePublicID);
+    void addressDisplayed(TSInfo::ErrorCodeE err, uchar device, TSInfo::walletTypeWithAddressS walletType,
+                          QString publicID);
+    void walletRemoved(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);
     void allBackedUpChanged();
     void callsChanged();
     // TSWallets: a message-signing result, raised by the tests.
@@ -126,6 +161,10 @@ signals:
 
 protected:
     void record(const QString& name, const QVariantList& args);
+    // Writes one role of a row in place (a new role name joins the roles)
+    // and announces it for that role alone; false for a row not there.
+    bool writeRole(int row, const QString& role, const QVariant& value);
+    static QString copyOf(const QString& text) { return QString(text.constData(), text.size()); }
 
 private:
     int rowOfType(const QVariant& type) const;
@@ -260,6 +299,17 @@ signals:
 
 private:
     QHash<int, int> identities_;
+};
+
+// TSTransactions: the history rows a test gives, read as the real model's;
+// the screens' writes (setData by row and role name, as the real model
+// takes them from QML) are recorded and change the row in place.
+class TransactionsDouble : public RowModelDouble {
+    Q_OBJECT
+
+public:
+    using RowModelDouble::RowModelDouble;
+    Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value);
 };
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the

@@ -126,6 +126,7 @@ void RegisterTypes()
     Offer<TSLanguages>("TSLanguages");
     Offer<PassManDouble>("TSPassMan");
     Offer<TSTransactionParameters>("TSTransactionParameters");
+    Offer<TransactionsDouble>("TSTransactions");
     Offer<BannersDouble>("TSBanners");
     Offer<TestSupport>("TestSupport");
 }
@@ -169,6 +170,7 @@ void Install(QQmlEngine* engine)
     offer("TSLanguages", new TSLanguages(nullptr, settings));
     offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
+    offer("TSTransactions", new TransactionsDouble);
     // Registers the "banners" image provider on this engine, as the real
     // model does on the program's.
     offer("TSBanners", new BannersDouble(engine));
