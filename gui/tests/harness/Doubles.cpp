@@ -132,6 +132,27 @@ bool RowModelDouble::writeRole(int row, const QString& role, const QVariant& val
     return true;
 }
 
+QVariant RowModelDouble::addMissingTokens(QVariantList tokenList)
+{
+    record(QStringLiteral("addMissingTokens"), {tokenList});
+    if (addMissingTokensAnswer_.isValid())
+        return addMissingTokensAnswer_;
+    QStringList added;
+    for (const QVariant& token : std::as_const(tokenList))
+        if (token.toMap().value(QStringLiteral("supported")).toBool())
+            added.append(token.toMap().value(QStringLiteral("name")).toString());
+    return QVariantMap{{QStringLiteral("err"), 0u}, {QStringLiteral("added"), added}};
+}
+
+void RowModelDouble::clearMissingTokens()
+{
+    record(QStringLiteral("clearMissingTokens"), {});
+    if (missingTokens_.isEmpty())
+        return;
+    missingTokens_.clear();
+    emit missingTokensChanged();
+}
+
 int RowModelDouble::rowOfType(const QVariant& type) const
 {
     for (int row = 0; row < rows_.size(); ++row)

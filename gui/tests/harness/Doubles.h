@@ -54,6 +54,11 @@ class RowModelDouble : public TSItemModel {
     Q_OBJECT
     Q_PROPERTY(bool allBackedUp MEMBER allBackedUp_ NOTIFY allBackedUpChanged)
     Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
+    // TSCurrencies: the tokens a detection found, as the test sets them.
+    Q_PROPERTY(QVariantList missingTokens MEMBER missingTokens_ NOTIFY missingTokensChanged)
+    // TSCurrencies: what addMissingTokens answers when the test has set it;
+    // otherwise every supported token given counts as added.
+    Q_PROPERTY(QVariant addMissingTokensAnswer MEMBER addMissingTokensAnswer_)
 
 public:
     explicit RowModelDouble(QObject* parent = nullptr);
@@ -133,11 +138,23 @@ public:
                {int(walletType), srcData, sourcePublicID, copyOf(password), int(dataType)});
     }
 
+    // TSCurrencies: the token detection, recorded; the test answers by
+    // setting missingTokens. clearMissingTokens empties the list.
+    Q_INVOKABLE void findMissingTokens(TSInfo::WalletTypeE searchType, QStringList walletAdresses)
+    {
+        record(QStringLiteral("findMissingTokens"), {int(searchType), walletAdresses});
+    }
+    Q_INVOKABLE void findMissingTokens(TSInfo::WalletTypeE searchType) { findMissingTokens(searchType, {}); }
+    Q_INVOKABLE QVariant addMissingTokens(QVariantList tokenList);
+    Q_INVOKABLE QVariant addMissingTokens() { return addMissingTokens(missingTokens_); }
+    Q_INVOKABLE void clearMissingTokens();
+
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
 
 signals:
+    void missingTokensChanged();
     // TSWallets: the answers to the device operations above.
     void passwordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
                          QString displayName);
@@ -176,6 +193,8 @@ private:
     bool allBackedUp_ = true;
     QVariantList calls_;
     TSFiatCurrencies* realFiats_ = nullptr;
+    QVariantList missingTokens_;
+    QVariant addMissingTokensAnswer_;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
@@ -309,6 +328,7 @@ class TransactionsDouble : public RowModelDouble {
 
 public:
     using RowModelDouble::RowModelDouble;
+    using RowModelDouble::setData;
     Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value);
 };
 
