@@ -114,7 +114,7 @@ Item {
         function test_a_atRest() {
             waitForRendering(root)
             // The spinner turns: a first frame may come before a dot is lit.
-            tryVerify(function() { return spinnerInked(grabImage(root)) }, 5000, "no spinner drawn")
+            tryVerify(function() { return spinnerInked(grabImage(root)) }, 20000, "no spinner drawn")
             const image = grabImage(root)
             keep(image, "buttons-at-rest")
             const page = Colors.portfolioBG

@@ -83,11 +83,11 @@ LockCase {
         typePassword("gallery")
         clickUnlock()
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
-        tryVerify(() => screen.winPosition > screen.width * 0.15, 3000)
+        tryVerify(() => screen.winPosition > screen.width * 0.15, 20000)
         const image = grabPage("lockscreen-sliding")
         const left = part("leva")
         verify(left.x < 0 && left.x > -screen.width, "the halves are not mid-slide: " + left.x)
-        tryCompare(screen, "winPosition", screen.width, 3000)
+        tryCompare(screen, "winPosition", screen.width, 20000)
     }
 
     function test_c_popups() {

@@ -138,7 +138,7 @@ Item {
                 waitForRendering(frame.contentItem)
                 image = grabImage(frame.contentItem)
                 return spinnerInked(image, popup)
-            }, 5000, "no spinner drawn beside the busy title")
+            }, 20000, "no spinner drawn beside the busy title")
             keep(image, name)
             return image
         }

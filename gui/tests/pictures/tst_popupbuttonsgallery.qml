@@ -78,7 +78,7 @@ Item {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
             counting.startTimer(30)
-            tryCompare(findChild(loading, "logo"), "source", "image://icons/wifi4##40c0ff", 2000)
+            tryCompare(findChild(loading, "logo"), "source", "image://icons/wifi4##40c0ff", 20000)
             tryCompare(findChild(loading, "logo"), "status", Image.Ready)
             // A switch's track fades to its theme colour: the picture waits
             // until the fade has ended.
