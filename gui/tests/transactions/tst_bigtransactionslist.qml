@@ -29,6 +29,12 @@ Item {
 
     property var screen
 
+    // The search field's query, 200 ms after the text changed.
+    SignalSpy {
+        id: queries
+        signalName: "searchQuery"
+    }
+
     TestCase {
         name: "BigTransactionsList"
         when: windowShown
@@ -44,6 +50,7 @@ Item {
             root.screen = screenComponent.createObject(root)
             view = findChild(screen, "transactionView")
             search = findChild(screen, "search")
+            queries.target = search
         }
 
         function init() {
@@ -189,13 +196,12 @@ Item {
             fixture.setHistory([{hash: "h1", from: "1Aaa", time: at(1)}, {hash: "h2", to: "1Bbb", time: at(2)},
                                 {hash: "h3", time: at(3)}])
             screen.visible = true
+            queries.clear()
             Globals.showTransactions("1Aaa | 1Bbb")
             compare(search.value, "1Aaa | 1Bbb")
             compare(sorted(listed()), ["h1", "h2"])
-            wait(0)
-            tryVerify(function () { return sorted(listed()).join() === "h1,h2" }, 1000)
-            // Still both, after the search filter took over.
-            wait(300)
+            // Still both, once the search filter took over.
+            queries.wait()
             compare(sorted(listed()), ["h1", "h2"])
         }
 
@@ -212,9 +218,10 @@ Item {
             fixture.setHistory([{hash: "paren", from: "a(b", time: at(1)}, {hash: "xyz", to: "1xyz", time: at(2)},
                                 {hash: "plain", time: at(3)}])
             screen.visible = true
+            queries.clear()
             search.changeValueTo(data.text)
             compare(sorted(listed()), data.rows, "combined")
-            wait(300)
+            queries.wait()
             compare(sorted(listed()), data.rows, "search")
         }
 
