@@ -258,7 +258,9 @@ Rectangle {
                 pixelSize: 10
                 textFormat: Text.RichText
                 verticalAlignment: Text.AlignTop
-                text: Globals.getFontedString(Style.faRegular.name, "\uf34e") + " "
+                // The free icon faces have no alarm clock (U+F34E); the
+                // regular face's clock stands for it.
+                text: Globals.getFontedString(Style.faRegular.name, "\uf017") + " "
                       + (trxDelegateRoot.time ? trxDelegateRoot.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
                                               : "")
                 color: trxDelegateRoot.failed ? Colors.scrollBar : Colors.transactionAmount
