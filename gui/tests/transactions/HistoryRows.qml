@@ -9,7 +9,8 @@ Item {
 
     readonly property int btc: TSInfo.WT_bitCoin
     readonly property int eth: TSInfo.WT_ethereum
-    // The ERC-20 token 0X of the Ethereum chain.
+    // The ERC-20 token 0X of the Ethereum chain, given six places here, so
+    // that its amounts and its chain's fees scale differently.
     readonly property int zrx: 0x23000002
     readonly property int ada: TSInfo.WT_cardano
     readonly property int eos: TSInfo.WT_eos
@@ -41,7 +42,7 @@ Item {
             {type: btc, name: "Bitcoin", shortName: "BTC", multiplier: amount("100000000"), feeType: TSInfo.FT_Normal},
             {type: eth, name: "Ethereum", shortName: "ETH", multiplier: amount("1000000000000000000"),
              feeType: TSInfo.FT_Normal},
-            {type: zrx, name: "0X", shortName: "ZRX", multiplier: amount("1000000000000000000"),
+            {type: zrx, name: "0X", shortName: "ZRX", multiplier: amount("1000000"),
              feeType: TSInfo.FT_Normal},
             {type: ada, name: "Cardano", shortName: "ADA", multiplier: amount("1000000"), feeType: TSInfo.FT_Normal},
             {type: eos, name: "EOS", shortName: "EOS", multiplier: amount("10000"), feeType: TSInfo.FT_Normal}

@@ -286,7 +286,7 @@ Item {
                  row: {walletType: fixture.zrx, totalFee: fixture.amount("21000000000000")}, cell: "feeText",
                  text: "0.000021 ETH"},
                 {tag: "token amount in the token", select: "zrx",
-                 row: {walletType: fixture.zrx, amount: fixture.amount("42000000000000000000")}, cell: "amountText",
+                 row: {walletType: fixture.zrx, amount: fixture.amount("42000000")}, cell: "amountText",
                  text: "42 ZRX"},
                 {tag: "a fee too small to show", select: "eth", row: {walletType: fixture.eth,
                  totalFee: fixture.amount("1")}, cell: "feeText", text: "&lt;0" + Globals.localizedDecimal + "00000001 ETH"},

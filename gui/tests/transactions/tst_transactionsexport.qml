@@ -127,7 +127,7 @@ Item {
 
         function test_tokenHeaderAndFee() {
             fixture.select(fixture.zrx)
-            fixture.setHistory([{walletType: fixture.zrx, amount: fixture.amount("42000000000000000000"),
+            fixture.setHistory([{walletType: fixture.zrx, amount: fixture.amount("42000000"),
                                  totalFee: fixture.amount("21000000000000")}])
             screen.visible = false
             screen.visible = true

@@ -256,13 +256,25 @@ Item {
                 + " to verify my identity for the transaction: ex 1%2F2"])
         }
 
+        // The mail link leaves through the program's one way out, which
+        // refuses a link with a blank in it.
+        function test_mailLinkLeavesThroughOpenLink() {
+            panel.exchangeEmail = "kyc desk@exchange.test"
+            TSApplication.clearCalls()
+            panel.showDetails(fixture.row({exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold})}))
+            shown("confirm")[0].confirmCallback()
+            compare(TestSupport.openedUrls(), [])
+            const logged = TSApplication.callsOf("debugLog").map(function (args) { return args[1] })
+            verify(logged.indexOf("openLink: refused a link of scheme mailto") >= 0, JSON.stringify(logged))
+        }
+
         // A token pays its fee in its chain's coin: the chain's ticker and
         // multiplier.
         function test_tokenFeeInTheChainsCoin() {
             fixture.select(fixture.zrx)
             compare(TSApplication.parentType(fixture.zrx), fixture.eth)
             fixture.setHistory([{walletType: fixture.zrx, totalFee: fixture.amount("21000000000000"),
-                                 amount: fixture.amount("42000000000000000000")}])
+                                 amount: fixture.amount("42000000")}])
             tryCompare(view, "count", 1)
             view.currentIndex = 0
             tryCompare(rowAt(0), "height", 128)
