@@ -133,6 +133,14 @@ function(ts_maker_bitcoin_address var)
   endif()
 endfunction()
 
+# A mailbox the interface writes into a "mailto:" link: a plain address,
+# nothing a link or rich text would read as more than the address.
+function(ts_maker_mailbox var)
+  if(NOT "${${var}}" STREQUAL "" AND NOT "${${var}}" MATCHES "^[A-Za-z0-9._+-]+@[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$")
+    message(FATAL_ERROR "${var} must be empty or a plain mailbox (name@host)")
+  endif()
+endfunction()
+
 ts_maker_key(TS_SERVER_BLOBS_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGELLY_PUBKEY 33)
 ts_maker_key(TS_EXCHANGE_CHANGENOW_PUBKEY 33)
@@ -169,6 +177,7 @@ ts_maker_update_url(TS_SERVER_STATUS_URL)
 ts_maker_update_url(TS_COMPROMISED_DEVICE_URL)
 ts_maker_os_name(TS_UPDATE_OS_NAME)
 ts_maker_bitcoin_address(TS_BOUNTY_WALLET_ADDRESS)
+ts_maker_mailbox(TS_EXCHANGE_KYC_MAILBOX)
 ts_maker_key(TS_UPDATE_PUBKEY 33)
 # The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key
 # of their own.

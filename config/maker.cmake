@@ -165,3 +165,8 @@ set(TS_COMPROMISED_DEVICE_URL "https://support.tessaro.invalid/compromised-devic
 # replace: its key hash is the first 20 bytes of
 # SHA-256("Tessaro bounty wallet placeholder"), so nobody holds its key.
 set(TS_BOUNTY_WALLET_ADDRESS "1PcfJ4gMDhzTQpgNZcwEbYaG83ijZGs5jB")
+
+# The exchange desk that verifies the identity of a user whose exchange is
+# held for it: the transaction lists offer to write to it (a plain mailbox,
+# name@host). Empty: no mailbox known, the notice offers no message.
+set(TS_EXCHANGE_KYC_MAILBOX "")

@@ -89,3 +89,6 @@ set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
 # wallets: its key hash is the first 20 bytes of
 # SHA-256("Tessaro bounty wallet test").
 set(TS_BOUNTY_WALLET_ADDRESS "1G2vu8EG2oFe2WUW6VMu3PgjUzp7jxymDD")
+
+# The exchange desk of the test builds, in the domain reserved for tests.
+set(TS_EXCHANGE_KYC_MAILBOX "kyc@exchange.test")

@@ -25,6 +25,8 @@ packages=(
   qt6-base-private-dev qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-dialogs qml6-module-qtmultimedia qml6-module-qtquick-window
   qml6-module-qtquick-layouts qml6-module-qt5compat-graphicaleffects
+  # the file dialogs drawn in QML, where the desktop offers none of its own
+  qml6-module-qt-labs-folderlistmodel
   # a display for the tests that look at rendered pictures (OpenGL by llvmpipe)
   xvfb xauth libgl1-mesa-dri
   # the whole-program test: finds the program's windows, closes them and

@@ -445,3 +445,42 @@ void TransactionsDouble::setData(int idx, const QString& role, const QVariant& v
     record(QStringLiteral("setData"), {idx, role, value});
     writeRole(idx, role, value);
 }
+
+QList<int> TransactionsDouble::rolesNamed(const QStringList& names) const
+{
+    QList<int> roles;
+    for (const QString& name : names) {
+        const int role = roleForName(name);
+        if (role >= 0)
+            roles.append(role);
+    }
+    return roles;
+}
+
+QList<int> TransactionsDouble::numRoles() const
+{
+    return rolesNamed({QStringLiteral("walletType"), QStringLiteral("transactionDirection"), QStringLiteral("fee"),
+                       QStringLiteral("feePrice"), QStringLiteral("feePriceFiat"), QStringLiteral("amount"),
+                       QStringLiteral("amountFiat"), QStringLiteral("status")});
+}
+
+QList<int> TransactionsDouble::dateTimeRoles() const
+{
+    return rolesNamed({QStringLiteral("time")});
+}
+
+QString RowModelDouble::valueNAWithSymbolFromAmount(const TSAmount& amount, int numDecimals)
+{
+    return realFiats()->valueNAWithSymbolFromAmount(amount, numDecimals);
+}
+
+QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
+{
+    return real()->amountToString(amount, base);
+}
+
+bool ApplicationDouble::writeToFile(const QString& file, const QByteArray& data)
+{
+    record(QStringLiteral("writeToFile"), {file, int(data.size())});
+    return real()->writeToFile(file, data);
+}

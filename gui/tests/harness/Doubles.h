@@ -17,6 +17,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 
@@ -85,6 +86,9 @@ public:
     Q_INVOKABLE int fiatCurrency();
     Q_INVOKABLE QString valueWithSymbol(int type, double value);
     Q_INVOKABLE QString valueWithSymbol(double value) { return valueWithSymbol(fiatCurrency(), value); }
+    // TSFiatCurrencies, for the transaction lists: a fiat amount (millionths)
+    // as the real model writes it, "N/A" unless its balance state is normal.
+    Q_INVOKABLE QString valueNAWithSymbolFromAmount(const TSAmount& amount, int numDecimals);
     Q_INVOKABLE QString currencyName(const QVariant& type) const;
     Q_INVOKABLE QString currencyShortName(const QVariant& type) const;
 
@@ -246,6 +250,10 @@ public:
     // The real overwrite in place, recorded with the length it was given
     // (-1 for a value that is not a string).
     Q_INVOKABLE void wipe(QVariant value);
+    // The transaction lists: the real amount text, and the real file write,
+    // recorded with the file as given and the length of the data.
+    Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
+    Q_INVOKABLE bool writeToFile(const QString& file, const QByteArray& data);
     // The update server's checks, recorded; the tests raise alert.
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
@@ -330,6 +338,21 @@ public:
     using RowModelDouble::RowModelDouble;
     using RowModelDouble::setData;
     Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value);
+
+    // The transaction lists: the real model's numeric and date-time roles,
+    // by name (the rows decide the role numbers), so the proxies compare as
+    // on the real model; and the services that supplied each wallet type's
+    // list, as the test sets them.
+    Q_PROPERTY(QVariantMap sourceInfo MEMBER sourceInfo_ NOTIFY sourceInfoChanged)
+    QList<int> numRoles() const override;
+    QList<int> dateTimeRoles() const override;
+
+signals:
+    void sourceInfoChanged();
+
+private:
+    QList<int> rolesNamed(const QStringList& names) const;
+    QVariantMap sourceInfo_;
 };
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the

@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QMetaProperty>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -266,6 +269,34 @@ QStringList TestSupport::warnings() const
 {
     QMutexLocker lock(&warningsLock);
     return seenWarnings;
+}
+
+QString TestSupport::scratchFile(const QString& name) const
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/") + name;
+    QFile::remove(path);
+    return path;
+}
+
+QString TestSupport::fileBytes(const QString& path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+QVariant TestSupport::csvRecords(const QString& path) const
+{
+    // The reader of the standard library, in its default (Excel) dialect:
+    // an independent reading of what a spreadsheet would take in.
+    static const char* const kReader =
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8', errors='strict') as f:\n"
+        "    print(json.dumps(list(csv.reader(f, strict=True))))\n";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
+    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return QString::fromUtf8(python.readAllStandardError());
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array().toVariantList();
 }
 
 }  // namespace harness

@@ -65,6 +65,15 @@ public:
     // arrives before the test function ends.
     Q_INVOKABLE QStringList warnings() const;
 
+    // Exported files: a path for `name` in this run's temporary folder (no
+    // file there yet), the file's bytes as Latin-1 text (every byte one
+    // character, so encodings and line ends show as written; empty when
+    // unreadable), and its records as Python's csv module reads them (a
+    // list of lists of texts), or the reader's error as a text.
+    Q_INVOKABLE QString scratchFile(const QString& name) const;
+    Q_INVOKABLE QString fileBytes(const QString& path) const;
+    Q_INVOKABLE QVariant csvRecords(const QString& path) const;
+
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
 

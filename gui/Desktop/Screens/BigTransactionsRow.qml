@@ -1,0 +1,287 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+import "TransactionRules.js" as Rules
+
+// A row of the full transaction table: type, amount with its fiat value,
+// fee, both parties, hash, date and time, in the screen's column widths.
+// Spam is dimmed and struck through. A click opens the details, or the
+// notice of an exchange held for identity verification.
+Rectangle {
+    id: trxDelegateRoot
+
+    property Item screen
+
+    required property string tag
+    required property int transactionDirection
+    required property var exchangeInfo
+    required property int transactionType
+    required property var extraInfo
+    required property var confirmations
+    required property var amount
+    required property var status
+    required property var fee
+    required property var feePrice
+    required property var totalFee
+    required property int walletType
+    required property var feePriceFiat
+    required property var totalFeeFiat
+    required property var amountFiat
+    required property var memo
+    required property bool canSpeedup
+    required property var time
+    required property var hash
+    required property var description
+    required property var sizeBytes
+    required property var from
+    required property var to
+
+    readonly property var env: screen.rulesEnv
+    readonly property bool isSpam: Rules.isSpam(tag)
+    readonly property bool kycRequired: Rules.kycRequired(exchangeInfo)
+    readonly property bool isExchange: Rules.isExchange(exchangeInfo)
+    readonly property bool delegating: Rules.isDelegating(transactionType)
+    readonly property bool unregister: Rules.isUnregister(transactionType)
+    readonly property bool failed: Rules.failed(status, exchangeInfo)
+    readonly property bool hasContract: Rules.hasContract(transactionType, extraInfo)
+    readonly property bool isCardanoToken: Rules.isCardanoToken(env, extraInfo)
+
+    // The roles by name, as the details and the rules take a row.
+    function roleValues() {
+        return {tag: tag, transactionDirection: transactionDirection, exchangeInfo: exchangeInfo,
+                transactionType: transactionType, extraInfo: extraInfo, confirmations: confirmations, amount: amount,
+                status: status, fee: fee, feePrice: feePrice, totalFee: totalFee, walletType: walletType,
+                feePriceFiat: feePriceFiat, totalFeeFiat: totalFeeFiat, amountFiat: amountFiat, memo: memo,
+                canSpeedup: canSpeedup, time: time, hash: hash, description: description, sizeBytes: sizeBytes,
+                from: from, to: to}
+    }
+
+    function cellWidth(index) {
+        return screen.sizes[index].size * screen.width
+    }
+
+    width: screen.width - 15
+    height: 40
+    radius: 5
+    color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
+
+    TSValueCrypto {
+        id: amountTSValue
+        number: trxDelegateRoot.amount !== undefined && trxDelegateRoot.amount !== null ? trxDelegateRoot.amount
+                                                                                          : Globals.zero.number
+    }
+
+    MakeClickable {
+        id: ma
+        objectName: "rowArea"
+        z: 1
+        onClicked: trxDelegateRoot.screen.showDetails(trxDelegateRoot.roleValues())
+    }
+
+    Row {
+        id: eArea
+        anchors.fill: parent
+        anchors.leftMargin: 25
+        anchors.rightMargin: 25
+        spacing: 10
+
+        readonly property var sides: Rules.parties(trxDelegateRoot.env, {exchangeInfo: trxDelegateRoot.exchangeInfo,
+                                                                          from: trxDelegateRoot.from,
+                                                                          to: trxDelegateRoot.to})
+        readonly property string fromAddress: sides.fromAddress
+        readonly property string toAddress: sides.toAddress
+
+        Item {
+            width: trxDelegateRoot.cellWidth(0)
+            height: parent.height
+
+            Image {
+                id: t1
+                objectName: "typeIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                sourceSize.width: 18
+                sourceSize.height: 18
+                source: trxDelegateRoot.failed ? Rules.failedIcon(trxDelegateRoot.env)
+                        : Rules.iconByType(trxDelegateRoot.env, trxDelegateRoot.transactionDirection,
+                                           trxDelegateRoot.transactionType)
+            }
+
+            MonteMedium {
+                id: t2
+                objectName: "typeText"
+                anchors.left: t1.right
+                anchors.leftMargin: 5
+                width: parent.width - t1.width - 5
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                pixelSize: 12
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                text: Rules.textByType(trxDelegateRoot.env, trxDelegateRoot.transactionDirection,
+                                       trxDelegateRoot.transactionType, "", trxDelegateRoot.exchangeInfo,
+                                       trxDelegateRoot.isCardanoToken)
+                color: Rules.colorByType(trxDelegateRoot.env, trxDelegateRoot.failed,
+                                         trxDelegateRoot.transactionDirection, trxDelegateRoot.exchangeInfo, true)
+            }
+        }
+
+        Item {
+            width: trxDelegateRoot.cellWidth(1)
+            height: parent.height
+
+            MonteText {
+                id: amountText
+                objectName: "amountText"
+                property string desc: Rules.showAmount(trxDelegateRoot.env, trxDelegateRoot.transactionDirection,
+                                                       trxDelegateRoot.transactionType, amountTSValue, undefined,
+                                                       false, false)
+                property bool amountIsInBytes: trxDelegateRoot.transactionType === Rules.TT.BuyRamBytes
+                                               || trxDelegateRoot.transactionType === Rules.TT.SellRam
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                bold: true
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
+                // The ticker comes escaped for rich text.
+                textFormat: Text.StyledText
+                text: desc
+                color: Rules.colorByType(trxDelegateRoot.env, trxDelegateRoot.failed,
+                                         trxDelegateRoot.transactionDirection, trxDelegateRoot.exchangeInfo, false)
+            }
+
+            MonteText {
+                id: fiat2
+                objectName: "fiatText"
+                anchors.top: amountText.bottom
+                width: amountText.width
+                pixelSize: 10
+                bold: true
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignTop
+                textFormat: Text.RichText
+                visible: trxDelegateRoot.transactionType !== Rules.TT.Unregister
+                         && trxDelegateRoot.transactionType !== Rules.TT.Delegate
+                         && trxDelegateRoot.transactionType !== Rules.TT.CreateAccount
+                         && !trxDelegateRoot.kycRequired && !trxDelegateRoot.hasContract
+                text: amountText.amountIsInBytes ? ""
+                      : TSFiatCurrencies.valueNAWithSymbolFromAmount(trxDelegateRoot.amountFiat, 2)
+                color: trxDelegateRoot.failed ? Colors.disabled : Colors.transactionAmount
+            }
+        }
+
+        Item {
+            width: trxDelegateRoot.cellWidth(2)
+            height: parent.height
+
+            // A token's fee is paid in its chain's coin.
+            TSValueCrypto {
+                id: feeAmountTSValue
+                multiplier: Globals.isToken ? Globals.selectedWalletParentMultiplier : Globals.selectedWalletMultiplier
+                number: trxDelegateRoot.totalFee !== undefined && trxDelegateRoot.totalFee !== null
+                        ? trxDelegateRoot.totalFee : Globals.zero.number
+            }
+
+            MonteText {
+                id: feeAmt
+                objectName: "feeText"
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                color: Colors.white
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                text: feeAmountTSValue.stringMinFormatted + " "
+                      + (Globals.isToken ? Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
+                                         : Globals.selectedWalletTicker)
+            }
+
+            MonteText {
+                objectName: "feeFiatText"
+                anchors.top: feeAmt.bottom
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                color: Colors.transactionAmount
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignTop
+                elide: Text.ElideRight
+                text: TSFiatCurrencies.valueNAWithSymbolFromAmount(trxDelegateRoot.totalFeeFiat, 2)
+            }
+        }
+
+        BigTransactionsCell {
+            objectName: "fromText"
+            width: trxDelegateRoot.cellWidth(3)
+            text: eArea.fromAddress
+        }
+
+        BigTransactionsCell {
+            objectName: "toText"
+            width: trxDelegateRoot.cellWidth(4)
+            text: eArea.toAddress
+        }
+
+        BigTransactionsCell {
+            objectName: "hashText"
+            width: trxDelegateRoot.cellWidth(5)
+            text: Globals.decorateAddress(trxDelegateRoot.hash)
+        }
+
+        Item {
+            id: datestamp2
+            objectName: "dateCell"
+            width: trxDelegateRoot.cellWidth(6)
+            height: parent.height
+            visible: !trxDelegateRoot.kycRequired
+
+            MonteText {
+                objectName: "dateText"
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                textFormat: Text.RichText
+                verticalAlignment: Text.AlignBottom
+                text: Globals.getFontedString(Style.faRegular.name, "\uf073") + " "
+                      + (trxDelegateRoot.time ? trxDelegateRoot.time.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                                              : "")
+                color: trxDelegateRoot.failed ? Colors.scrollBar : Colors.white
+            }
+
+            MonteText {
+                objectName: "timeText"
+                y: parent.height / 2
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                textFormat: Text.RichText
+                verticalAlignment: Text.AlignTop
+                // The free icon faces have no alarm clock (U+F34E); the
+                // regular face's clock stands for it.
+                text: Globals.getFontedString(Style.faRegular.name, "\uf017") + " "
+                      + (trxDelegateRoot.time ? trxDelegateRoot.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+                                              : "")
+                color: trxDelegateRoot.failed ? Colors.scrollBar : Colors.transactionAmount
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "spamDim"
+        anchors.fill: parent
+        visible: trxDelegateRoot.isSpam
+        color: Colors.listViewBG
+        opacity: 0.8
+    }
+
+    Rectangle {
+        objectName: "spamStrike"
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 1
+        visible: trxDelegateRoot.isSpam
+        color: Colors.portfolioItemHovered
+    }
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../transactions"
+
+// A gallery of the transaction lists on the dark theme: the side panel with
+// collapsed rows, one expanded and pending ones (one that can be sped up),
+// and the full table with the Status menu open, a struck-through spam row
+// and a failed one. With TS_SHOT_DIR set the picture is kept. The menu
+// places itself against the main window, which the gallery's window plays.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    HistoryRows { id: fixture }
+
+    Window {
+        id: window
+        width: 1920
+        height: 900
+        visible: true
+        color: Colors.portfolioBG
+
+        Item {
+            id: page
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: screenComponent
+        BigTransactionsList {
+            x: 20
+            width: 1420
+            height: 860
+            visible: false
+        }
+    }
+
+    Component {
+        id: panelComponent
+        Rectangle {
+            x: 1480
+            width: 440
+            height: 860
+            color: Colors.sideMenuBG
+            property alias panel: inner
+            TransactionsList {
+                id: inner
+                height: 860
+            }
+        }
+    }
+
+    GalleryCase {
+        name: "TransactionsGallery"
+
+        property var screen
+        property var side
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            Globals.mainWindow = window
+            References.expandedRight = true
+            fixture.select(fixture.btc)
+            const t = function (m) { return new Date(2026, 4, 1, 10, m) }
+            fixture.setHistory([
+                {hash: "4a5e1e4baab89f3a32518a88c31bc87f618f76673e2cc77ab2127b7afdeda33b", from: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                 to: "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa", time: t(50)},
+                {hash: "pending-1", transactionDirection: TSInfo.TD_Sent, status: TSInfo.TS_Pending, canSpeedup: true,
+                 from: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", to: "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy",
+                 amount: fixture.amount("12500000"), time: t(45)},
+                {hash: "pending-2", status: TSInfo.TS_NonExistant, amount: fixture.amount("1"), time: t(40)},
+                {hash: "failed-1", transactionDirection: TSInfo.TD_Sent, status: TSInfo.TS_Rejected,
+                 amount: fixture.amount("300000000"), time: t(35)},
+                {hash: "spam-1", tag: "spam", amount: fixture.amount("546"), from: "1Dust", time: t(30)},
+                {hash: "exchange-1", transactionDirection: TSInfo.TD_Sent, exchangeInfo: fixture.exchange({
+                 fromType: fixture.btc, fromTicker: "BTC", toType: fixture.eth, toTicker: "ETH"}), time: t(25)},
+                {hash: "held-1", transactionDirection: TSInfo.TD_Sent, exchangeInfo: fixture.exchange({
+                 status: TSInfo.ETS_Hold}), time: t(20)},
+                {hash: "received-2", amount: fixture.amount("2100000000"), time: t(15)}
+            ])
+            screen = screenComponent.createObject(page)
+            side = panelComponent.createObject(page)
+            screen.visible = true
+            findChild(screen, "spamCheckbox").checked = true
+        }
+
+        function cleanupTestCase() {
+            parkMouse(window.contentItem)
+            window.visible = false
+            Globals.mainWindow = null
+        }
+
+        function test_a_gallery() {
+            const view = findChild(side.panel, "transactionView")
+            tryCompare(view, "count", 7)
+            view.currentIndex = 0
+            const table = findChild(screen, "transactionView")
+            // The combined filter lists no transaction the chain does not know.
+            tryCompare(table, "count", 7)
+            findChild(findChild(screen, "statusMenu"), "moreMenu").open()
+            tryCompare(findChild(findChild(screen, "statusMenu"), "moreMenu"), "visible", true)
+            tryVerify(function () { return view.itemAtIndex(0).height === 128 })
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "transactions-gallery")
+            // The panel and the table alone, to look at closer.
+            keep(grabImage(side), "transactions-panel")
+            keep(grabImage(table), "transactions-table")
+
+            // The expanded row's background, and a collapsed row's.
+            const expanded = view.itemAtIndex(0)
+            const e = expanded.mapToItem(window.contentItem, 0, 0)
+            probe(image, e.x + 4, e.y + expanded.height - 4, Colors.transactionBGExtended)
+            const collapsed = view.itemAtIndex(1)
+            const c = collapsed.mapToItem(window.contentItem, 0, 0)
+            probe(image, c.x + 8, c.y + 4, Colors.transactionBG)
+            // The spam row struck through, the failed row's red mark.
+            let spam = null, failed = null
+            for (let i = 0; i < table.count; ++i) {
+                const row = table.itemAtIndex(i)
+                if (row && row.hash === "spam-1")
+                    spam = row
+                if (row && row.hash === "failed-1")
+                    failed = row
+            }
+            verify(spam && failed)
+            const s = findChild(spam, "spamStrike").mapToItem(window.contentItem, 0, 0)
+            probe(image, s.x + 300, s.y, Colors.portfolioItemHovered, 0.05)
+            verify(areaHas(image, window.contentItem, findChild(failed, "typeIcon"), Colors.red, 0.1),
+                   "the failed mark in red")
+            // The Status menu's panel over the table.
+            const menu = findChild(findChild(screen, "statusMenu"), "rectangleMoreButtonBg")
+            const m = menu.mapToItem(window.contentItem, 0, 0)
+            verify(menu.visible && m.y > findChild(screen, "statusMenu").mapToItem(window.contentItem, 0, 0).y)
+        }
+    }
+}

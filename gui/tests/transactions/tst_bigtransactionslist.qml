@@ -1,0 +1,419 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The full transaction screen over the history double, through the real
+// layered filter proxy: the filter the boxes and the search text build,
+// the later search filter, sorting from the header, the rows' cells and
+// what a click on a row opens.
+Item {
+    id: root
+    width: 1400
+    height: 800
+
+    HistoryRows { id: fixture }
+
+    PopupHost { id: host }
+
+    // Made once the history double has its roles (the screen sorts by the
+    // role number of "time", which the real model has from the start).
+    Component {
+        id: screenComponent
+        BigTransactionsList {
+            width: 1400
+            height: 800
+            visible: false
+        }
+    }
+
+    property var screen
+
+    // The search field's query, 200 ms after the text changed.
+    SignalSpy {
+        id: queries
+        signalName: "searchQuery"
+    }
+
+    TestCase {
+        name: "BigTransactionsList"
+        when: windowShown
+
+        property var view
+        property var search
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("light"))
+            host.loadAll()
+            fixture.setHistory([{}])
+            root.screen = screenComponent.createObject(root)
+            view = findChild(screen, "transactionView")
+            search = findChild(screen, "search")
+            queries.target = search
+        }
+
+        function init() {
+            Globals.selectedWalletShowsTransactionHistory = true
+            screen.exchangeEmail = "kyc@exchange.test"
+            fixture.select(fixture.btc)
+            TSWallets.setRows([{walletType: fixture.btc, publicAddress: "1Mine", userData: "Savings",
+                                availableAmount: fixture.amount("1"), balance: fixture.amount("1")}])
+            setBoxes({})
+            for (const id in Globals.popups) {
+                Globals.popups[id].hide(undefined, true)
+                Globals.popups[id].calls = []
+            }
+            Globals.popupQueue = []
+            TestSupport.clearOpenedUrls()
+            TestSupport.clearNetworkRequests()
+        }
+
+        function cleanup() {
+            screen.visible = false
+            screen.sortBy = "null"
+            screen.sortAsc = false
+            screen.sortRole = TSTransactions.roleForName("time")
+        }
+
+        // The boxes by name, the defaults for those not given.
+        function setBoxes(values) {
+            const defaults = {finishedCheckbox: true, pendingCheckbox: true, rejectedCheckbox: true,
+                              spamCheckbox: false, sentCheckbox: true, receivedCheckbox: true,
+                              networkActionCheckbox: true}
+            for (const name in defaults)
+                findChild(screen, name).checked = values[name] !== undefined ? values[name] : defaults[name]
+        }
+
+        function at(minutes) {
+            return new Date(2026, 4, 1, 10, minutes)
+        }
+
+        function listed() {
+            const out = []
+            const model = view.model
+            for (let i = 0; i < model.rowCount(); ++i)
+                out.push(model.dataFromRow(i, "hash"))
+            return out
+        }
+
+        function sorted(list) {
+            return list.slice().sort()
+        }
+
+        function shown(id) {
+            return Globals.popups[id].callsOf("show").map(function (call) { return call.args[0] })
+        }
+
+        // One row of each kind the boxes choose between.
+        function kinds() {
+            fixture.setHistory([
+                {hash: "sent", transactionDirection: TSInfo.TD_Sent, time: at(1)},
+                {hash: "received", transactionDirection: TSInfo.TD_Received, time: at(2)},
+                {hash: "network", transactionDirection: TSInfo.TD_Network, time: at(3)},
+                {hash: "nodirection", transactionDirection: TSInfo.TD_None, time: at(4)},
+                {hash: "pending", status: TSInfo.TS_Pending, time: at(5)},
+                {hash: "rejected", status: TSInfo.TS_Rejected, time: at(6)},
+                {hash: "nonexistent", status: TSInfo.TS_NonExistant, time: at(7)},
+                {hash: "spam", tag: "spam", time: at(8)},
+                {hash: "SPAMMY", tag: "Spammy", time: at(9)},
+                {hash: "ok", tag: "ok", time: at(10)},
+                {hash: "eth", walletType: fixture.eth, time: at(11)}
+            ])
+        }
+
+        function test_combinedFilter_data() {
+            const usual = ["sent", "received", "network", "pending", "rejected", "ok"]
+            return [
+                {tag: "defaults", boxes: {}, rows: usual},
+                {tag: "spam ticked lets every tag through", boxes: {spamCheckbox: true},
+                 rows: usual.concat(["spam", "SPAMMY"])},
+                {tag: "only sent", boxes: {receivedCheckbox: false, networkActionCheckbox: false}, rows: ["sent"]},
+                {tag: "no type", boxes: {sentCheckbox: false, receivedCheckbox: false, networkActionCheckbox: false},
+                 rows: []},
+                {tag: "no status", boxes: {finishedCheckbox: false, pendingCheckbox: false, rejectedCheckbox: false},
+                 rows: []},
+                {tag: "only pending", boxes: {finishedCheckbox: false, rejectedCheckbox: false}, rows: ["pending"]}
+            ]
+        }
+
+        function test_combinedFilter(data) {
+            kinds()
+            screen.visible = true
+            setBoxes(data.boxes)
+            compare(sorted(listed()), sorted(data.rows))
+        }
+
+        function test_tickingOneBackRestores() {
+            kinds()
+            screen.visible = true
+            setBoxes({sentCheckbox: false, receivedCheckbox: false, networkActionCheckbox: false})
+            compare(listed(), [])
+            findChild(screen, "receivedCheckbox").checked = true
+            compare(sorted(listed()), sorted(["received", "pending", "rejected", "ok"]))
+        }
+
+        // No filter is set before the screen first shows.
+        function test_noFilterBeforeFirstShowing() {
+            kinds()
+            const fresh = createTemporaryObject(screenComponent, root)
+            compare(findChild(fresh, "filteredTransactions").rowCount(), 11)
+            fresh.visible = true
+            compare(findChild(fresh, "filteredTransactions").rowCount(), 6)
+        }
+
+        // Typing filters at once within the boxes (to, from, description),
+        // and 200 ms later by sender, recipient and hash whatever the boxes.
+        function test_typingThenSearching() {
+            fixture.setHistory([
+                {hash: "h-desc", description: "ABC note", time: at(1)},
+                {hash: "h-to", to: "1xabcx", time: at(2)},
+                {hash: "h-abc", time: at(3)},
+                {hash: "h-spam", from: "1ABC", tag: "spam", time: at(4)},
+                {hash: "h-none", transactionDirection: TSInfo.TD_None, from: "abc", time: at(5)},
+                {hash: "h-other", time: at(6)}
+            ])
+            screen.visible = true
+            search.changeValueTo("abc")
+            compare(sorted(listed()), ["h-desc", "h-to"])
+            tryVerify(function () { return sorted(listed()).join(",") === "h-abc,h-none,h-spam,h-to" })
+            // A box toggled brings the combined filter back.
+            findChild(screen, "pendingCheckbox").checked = false
+            compare(sorted(listed()), ["h-desc", "h-to"])
+        }
+
+        function test_leadingZeroXDroppedBySearch() {
+            fixture.setHistory([{hash: "h1", from: "abc1", time: at(1)}, {hash: "h2", to: "0xabc2", time: at(2)}])
+            screen.visible = true
+            search.changeValueTo("0xabc")
+            compare(listed(), ["h2"])
+            tryVerify(function () { return sorted(listed()).join() === "h1,h2" })
+        }
+
+        // The wallet menu's " | "-joined addresses find the wallet's rows in
+        // both filters.
+        function test_walletAddressesJoined() {
+            fixture.setHistory([{hash: "h1", from: "1Aaa", time: at(1)}, {hash: "h2", to: "1Bbb", time: at(2)},
+                                {hash: "h3", time: at(3)}])
+            screen.visible = true
+            queries.clear()
+            Globals.showTransactions("1Aaa | 1Bbb")
+            compare(search.value, "1Aaa | 1Bbb")
+            compare(sorted(listed()), ["h1", "h2"])
+            // Still both, once the search filter took over.
+            queries.wait()
+            compare(sorted(listed()), ["h1", "h2"])
+        }
+
+        function test_patterns_data() {
+            return [
+                {tag: "an invalid pattern matches literally", text: "(", rows: ["paren"]},
+                {tag: "a dot is any character", text: "x.z", rows: ["xyz"]},
+                {tag: "letter case does not count", text: "XYZ", rows: ["xyz"]},
+                {tag: "an empty last part takes every row", text: "xyz|", rows: ["paren", "plain", "xyz"]}
+            ]
+        }
+
+        function test_patterns(data) {
+            fixture.setHistory([{hash: "paren", from: "a(b", time: at(1)}, {hash: "xyz", to: "1xyz", time: at(2)},
+                                {hash: "plain", time: at(3)}])
+            screen.visible = true
+            queries.clear()
+            search.changeValueTo(data.text)
+            compare(sorted(listed()), data.rows, "combined")
+            queries.wait()
+            compare(sorted(listed()), data.rows, "search")
+        }
+
+        // A text left from before is cleared when the screen shows; 200 ms
+        // later every row of the wallet type is listed, spam included.
+        function test_fieldEmptyOnShow() {
+            kinds()
+            search.changeValueTo("nothing matches")
+            screen.visible = true
+            compare(search.value, "")
+            tryVerify(function () { return listed().length === 10 })
+        }
+
+        function test_sortFromTheHeader() {
+            fixture.setHistory([
+                {hash: "t13", transactionType: TSInfo.TT_Approve, time: at(1)},
+                {hash: "t128", transactionType: TSInfo.TT_Exchange, time: at(3)},
+                {hash: "t12", transactionType: TSInfo.TT_DelegateDrep, time: at(2)},
+                {hash: "t0", transactionType: TSInfo.TT_Transfer, time: at(4)}
+            ])
+            screen.visible = true
+            waitForRendering(screen)
+            compare(listed(), ["t0", "t128", "t12", "t13"], "newest first")
+            const type = findChild(screen, "typeItem")
+            const date = findChild(screen, "dateItem")
+            verify(!type.active && !date.active)
+            mouseClick(findChild(type, "titleArea"))
+            verify(type.active)
+            compare(type.icon, "down")
+            // Type codes compare as texts: 128 between 12 and 13.
+            compare(listed(), ["t0", "t12", "t128", "t13"])
+            mouseClick(findChild(type, "titleArea"))
+            compare(type.icon, "up")
+            compare(listed(), ["t13", "t128", "t12", "t0"])
+            mouseClick(findChild(date, "titleArea"))
+            verify(date.active && !type.active)
+            compare(date.icon, "down")
+            // The cell's own first flip, the list's third: oldest first.
+            compare(listed(), ["t13", "t12", "t128", "t0"], "by time, ascending")
+        }
+
+        function rowOf(hash) {
+            for (let i = 0; i < view.count; ++i) {
+                const item = view.itemAtIndex(i)
+                if (item && item.hash === hash)
+                    return item
+            }
+            return null
+        }
+
+        function test_cells_data() {
+            return [
+                {tag: "hash on bitcoin", select: "btc", row: {hash: "abcd"}, cell: "hashText", text: "abcd"},
+                {tag: "hash on ethereum gets 0x", select: "eth", row: {walletType: fixture.eth, hash: "abcd"},
+                 cell: "hashText", text: "0xabcd"},
+                {tag: "exchange source decorated for its chain", select: "btc",
+                 row: {exchangeInfo: fixture.exchange({})}, cell: "fromText", text: "0x5aAeb6053F3E94C9b9A0"},
+                {tag: "exchange target left as a bitcoin address", select: "btc",
+                 row: {exchangeInfo: fixture.exchange({})}, cell: "toText", text: "1BgGZ9tcN4rm9KBzDn7K"},
+                {tag: "plain sender", select: "btc", row: {from: "1Mine"}, cell: "fromText", text: "1Mine"},
+                {tag: "token fee in the chain's coin", select: "zrx",
+                 row: {walletType: fixture.zrx, totalFee: fixture.amount("21000000000000")}, cell: "feeText",
+                 text: "0.000021 ETH"},
+                {tag: "token amount in the token", select: "zrx",
+                 row: {walletType: fixture.zrx, amount: fixture.amount("42000000")}, cell: "amountText",
+                 text: "42 ZRX"},
+                {tag: "a fee too small to show", select: "eth", row: {walletType: fixture.eth,
+                 totalFee: fixture.amount("1")}, cell: "feeText", text: "&lt;0" + Globals.localizedDecimal + "00000001 ETH"},
+                {tag: "held exchange notice", select: "btc", row: {exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold})},
+                 cell: "typeText", text: "<b>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</b>"}
+            ]
+        }
+
+        function test_cells(data) {
+            fixture.select(fixture[data.select])
+            fixture.setHistory([data.row])
+            screen.visible = true
+            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) })
+            compare(findChild(view.itemAtIndex(0), data.cell).text, data.text)
+        }
+
+        function test_failedAndHeldRows() {
+            fixture.setHistory([{hash: "failed", status: TSInfo.TS_Rejected, time: at(1)},
+                                {hash: "held", exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold}), time: at(2)},
+                                {hash: "delegation", transactionType: TSInfo.TT_Delegate, time: at(3)}])
+            screen.visible = true
+            tryVerify(function () { return rowOf("failed") && rowOf("held") && rowOf("delegation") })
+            const failed = rowOf("failed")
+            compare(String(findChild(failed, "typeIcon").source), "image://icons/failed#" + String(Colors.red))
+            compare(findChild(failed, "typeText").color, Colors.disabled)
+            compare(findChild(failed, "amountText").color, Colors.disabled)
+            compare(findChild(failed, "fiatText").color, Colors.disabled)
+            compare(findChild(failed, "dateText").color, Colors.scrollBar)
+            const held = rowOf("held")
+            verify(!findChild(held, "dateCell").visible)
+            verify(!findChild(held, "fiatText").visible)
+            verify(!findChild(rowOf("delegation"), "fiatText").visible)
+            verify(findChild(failed, "fiatText").visible)
+        }
+
+        function test_spamRowMarkedAndClickable() {
+            fixture.setHistory([{hash: "spam", tag: "spam"}, {hash: "Spam", tag: "Spam", time: at(2)}])
+            screen.visible = true
+            findChild(screen, "spamCheckbox").checked = true
+            tryVerify(function () { return rowOf("spam") && rowOf("Spam") })
+            verify(findChild(rowOf("spam"), "spamStrike").visible)
+            verify(findChild(rowOf("spam"), "spamDim").visible)
+            // Only the exact tag marks.
+            verify(!findChild(rowOf("Spam"), "spamStrike").visible)
+            mouseClick(rowOf("spam"))
+            compare(shown("transactionDetails")[0].query.hash, "spam")
+        }
+
+        function test_rowClickOpensDetails() {
+            fixture.setHistory([{hash: "h", from: "1Mine", to: "1Other", fee: fixture.amount("300"),
+                                 totalFee: fixture.amount("600"), feePrice: fixture.amount("2"),
+                                 confirmations: fixture.amount("3"), transactionType: TSInfo.TT_Delegate,
+                                 extraInfo: {delegatedTo: "", registrationAddress: "stake1"}}])
+            screen.visible = true
+            tryVerify(function () { return rowOf("h") })
+            mouseClick(rowOf("h"))
+            const q = shown("transactionDetails")[0].query
+            compare(q.fromUserData, "Savings")
+            compare(q.fee, "300")
+            compare(q.totalFee, "600")
+            compare(q.confirmations, "3")
+            compare(q.delegating, true)
+            compare(q.unregister, false)
+            // A delegation target that is there but empty counts, on every chain.
+            compare(q.poolInfo, "")
+            compare(q.extraInfo.registrationAddress, "stake1")
+        }
+
+        function test_poolInfoOnEveryChain() {
+            fixture.setHistory([{hash: "h", transactionType: TSInfo.TT_Register,
+                                 extraInfo: {registrationAddress: "stake1"}}])
+            screen.visible = true
+            tryVerify(function () { return rowOf("h") })
+            mouseClick(rowOf("h"))
+            compare(shown("transactionDetails")[0].query.poolInfo, "stake1")
+        }
+
+        function test_heldExchangeNotice() {
+            fixture.setHistory([{hash: "held", exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold,
+                                                                               exchangeTxId: "<a href=x>n</a>"})}])
+            screen.visible = true
+            tryVerify(function () { return rowOf("held") })
+            mouseClick(rowOf("held"))
+            compare(shown("transactionDetails").length, 0)
+            const config = shown("confirm")[0]
+            compare(config.titleText, "KYC Required")
+            compare(config.okButtonText, "Email")
+            verify(config.bodyText.indexOf("&lt;a href=x&gt;n&lt;/a&gt;") >= 0, config.bodyText)
+            verify(config.bodyText.indexOf("<a href") < 0)
+            config.confirmCallback()
+            compare(TestSupport.openedUrls().length, 1)
+            verify(TestSupport.openedUrls()[0].indexOf("mailto:kyc@exchange.test?subject=Transaction ID: %3Ca href%3Dx%3E")
+                   === 0, TestSupport.openedUrls()[0])
+            screen.exchangeEmail = ""
+            mouseClick(rowOf("held"))
+            compare(shown("alert")[0].titleText, "KYC Required")
+        }
+
+        // Outside texts in the cells show as written; nothing is fetched.
+        function test_hostileTextsShownLiterally_data() {
+            return [{tag: "img", text: "<img src=x>"}, {tag: "link", text: "<a href=x>n</a>"},
+                    {tag: "markdown", text: "[x](http://x)"}]
+        }
+
+        function test_hostileTextsShownLiterally(data) {
+            fixture.setHistory([{hash: data.text, from: data.text, to: data.text, memo: data.text,
+                                 description: data.text}])
+            screen.visible = true
+            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) })
+            waitForRendering(view)
+            const row = view.itemAtIndex(0)
+            for (const cell of ["fromText", "toText", "hashText"]) {
+                compare(findChild(row, cell).text, data.text)
+                compare(findChild(row, cell).textFormat, Text.PlainText)
+            }
+            compare(TestSupport.networkRequests(), [])
+        }
+
+        function test_providerLineAndNotice() {
+            screen.visible = true
+            compare(findChild(screen, "providerLine").text, "")
+            TSTransactions.sourceInfo = {"0": "blockcypher.com"}
+            compare(findChild(screen, "providerLine").text, "Transactions list provided by blockcypher.com")
+            TSTransactions.sourceInfo = {}
+            verify(!findChild(screen, "noTransactionsBox").visible)
+            Globals.selectedWalletShowsTransactionHistory = false
+            verify(findChild(screen, "noTransactionsBox").visible)
+        }
+    }
+}
