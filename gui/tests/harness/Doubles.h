@@ -17,6 +17,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 
@@ -149,6 +150,20 @@ public:
     Q_INVOKABLE QVariant addMissingTokens() { return addMissingTokens(missingTokens_); }
     Q_INVOKABLE void clearMissingTokens();
 
+    // The transaction details' token look-ups. TSCurrencies: the row of the
+    // first currency of that network (rows by "type") whose
+    // "currencyAddress" equals the address in any letter case, an empty
+    // address also finding forty zeros; -1 for none. The token search is
+    // recorded with what it was given (a record of type and address).
+    Q_INVOKABLE int findCurrencyIdx(const QVariant& parentType, const QString& contractAddress) const;
+    Q_INVOKABLE void tokenSearch2(const QVariant& typeWithAddress)
+    {
+        record(QStringLiteral("tokenSearch2"), {typeWithAddress});
+    }
+    // TSFiatCurrencies: the real model's text of a fiat amount ("N/A" for
+    // one that is not set).
+    Q_INVOKABLE QString valueNAWithSymbolFromAmount(const TSAmount& amount, int numDecimals);
+
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
@@ -249,6 +264,9 @@ public:
     // The update server's checks, recorded; the tests raise alert.
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
+    // The real class's 256-bit amount helpers.
+    Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
+    Q_INVOKABLE int compare256(const TSAmount& left, const TSAmount& right);
 
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
