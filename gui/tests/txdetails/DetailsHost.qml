@@ -62,15 +62,7 @@ Item {
         confirm = frame.host.add(confirmComponent, "confirm")
         frame.made = [details, confirm]
         AppSettings.resetNeverShowAgain()
-        TSCurrencies.setRows([
-            {type: TSInfo.WT_bitCoin, shortName: "BTC", name: "Bitcoin", multiplier: queries.amount("100000000"),
-             feeType: TSInfo.FT_Normal, minAccountBalance: queries.amount("0"), currencyAddress: ""},
-            {type: TSInfo.WT_ethereum, shortName: "ETH", name: "Ethereum",
-             multiplier: queries.amount("1000000000000000000"), feeType: TSInfo.FT_Normal,
-             minAccountBalance: queries.amount("0"), currencyAddress: ""},
-            {type: host.tokenType, shortName: "ZRX", name: "0x", multiplier: queries.amount("1000000000000000000"),
-             feeType: TSInfo.FT_Normal, minAccountBalance: queries.amount("0"), currencyAddress: host.tokenContract}
-        ])
+        TSCurrencies.setRows(currencies("0"))
         TSWallets.setRows([
             {walletType: TSInfo.WT_bitCoin, publicAddress: host.btcAddress, userData: "Savings",
              fullAmount: queries.amount("150000000")},
@@ -100,6 +92,20 @@ Item {
         TSTransactions.setRows([])
         TSWallets.setRows([])
         TSCurrencies.setRows([])
+    }
+
+    // Bitcoin with the minimum balance `btcMinimum`, Ethereum and its ZRX
+    // token.
+    function currencies(btcMinimum) {
+        return [
+            {type: TSInfo.WT_bitCoin, shortName: "BTC", name: "Bitcoin", multiplier: queries.amount("100000000"),
+             feeType: TSInfo.FT_Normal, minAccountBalance: queries.amount(btcMinimum), currencyAddress: ""},
+            {type: TSInfo.WT_ethereum, shortName: "ETH", name: "Ethereum",
+             multiplier: queries.amount("1000000000000000000"), feeType: TSInfo.FT_Normal,
+             minAccountBalance: queries.amount("0"), currencyAddress: ""},
+            {type: host.tokenType, shortName: "ZRX", name: "0x", multiplier: queries.amount("1000000000000000000"),
+             feeType: TSInfo.FT_Normal, minAccountBalance: queries.amount("0"), currencyAddress: host.tokenContract}
+        ]
     }
 
     function select(type) {
