@@ -19,14 +19,16 @@ QtObject {
         return _scratch.add64(0)
     }
 
-    // The row's values by role name, as a delegate's model object holds them.
-    function rowValues(row) {
+    // The row's values by role name, as a delegate's model object holds
+    // them; `model` is the list's model, TSTransactions when not given.
+    function rowValues(row, model) {
+        const source = model ? model : TSTransactions
         const names = ["walletType", "transactionDirection", "transactionType", "from", "to", "fee", "feePrice",
             "feePriceFiat", "totalFee", "totalFeeFiat", "amount", "amountFiat", "time", "hash", "description",
             "confirmations", "sizeBytes", "status", "memo", "canSpeedup", "exchangeInfo", "extraInfo", "tag"]
         const values = {}
         for (let i = 0; i < names.length; ++i)
-            values[names[i]] = TSTransactions.dataFromRow(row, names[i])
+            values[names[i]] = source.dataFromRow(row, names[i])
         return values
     }
 
@@ -124,8 +126,8 @@ QtObject {
         return query
     }
 
-    function fromRow(row, flavour) {
-        const m = rowValues(row)
+    function fromRow(row, flavour, model) {
+        const m = rowValues(row, model)
         return flavour === "screen" ? screen(m) : sidePanel(m)
     }
 }
