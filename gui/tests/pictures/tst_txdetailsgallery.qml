@@ -36,7 +36,8 @@ Item {
 
         function cleanup() {
             parkMouse(host.frame.contentItem)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
             host.tearDown()
             tryVerify(function () { return !Globals.popupActive })
         }

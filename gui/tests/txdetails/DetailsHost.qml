@@ -56,11 +56,20 @@ Item {
         }
     }
 
+    // The two popups are made once per file and registered again for each
+    // test: making them is most of a test's time under the sanitizers.
     function setUp() {
         frame.reset()
-        details = frame.host.add(detailsComponent, "transactionDetails")
-        confirm = frame.host.add(confirmComponent, "confirm")
-        frame.made = [details, confirm]
+        if (!details) {
+            details = frame.host.add(detailsComponent, "transactionDetails")
+            confirm = frame.host.add(confirmComponent, "confirm")
+        } else {
+            Globals.popupAvailable("transactionDetails", details)
+            Globals.popupAvailable("confirm", confirm)
+        }
+        details.shownCount = 0
+        details.hiddenCount = 0
+        confirm.shownCount = 0
         AppSettings.resetNeverShowAgain()
         TSCurrencies.setRows(currencies("0"))
         TSWallets.setRows([
@@ -75,17 +84,21 @@ Item {
         select(TSInfo.WT_bitCoin)
     }
 
-    function tearDown() {
+    // Hides what a test left open; settled() tells when that is done.
+    function hideAll() {
         const popups = [details, confirm, Globals.popups["send2"]]
         for (let i = 0; i < popups.length; ++i) {
-            if (popups[i] && popups[i].state === "Shown")
-                popups[i].hide(null, true)
-            else if (popups[i] && popups[i].shown)
+            if (popups[i] && (popups[i].state === "Shown" || popups[i].shown))
                 popups[i].hide(null, true)
         }
+    }
+
+    function settled() {
+        return !details.visible && !confirm.visible && Globals.allowAnyTSButtons && !Globals.popupActive
+    }
+
+    function tearDown() {
         frame.clear()
-        details = null
-        confirm = null
         AppSettings.resetNeverShowAgain()
         Globals.resetWallet(true, true)
         Globals.selectedWalletType = -1

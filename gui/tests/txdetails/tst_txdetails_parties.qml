@@ -35,7 +35,8 @@ Item {
 
         function cleanup() {
             AppSettings.addressDomainLookup = false
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
             host.tearDown()
             tryVerify(function () { return !Globals.popupActive })
         }

@@ -32,7 +32,8 @@ Item {
         }
 
         function cleanup() {
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
             host.tearDown()
             tryVerify(function () { return !Globals.popupActive })
         }

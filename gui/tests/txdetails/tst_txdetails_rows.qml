@@ -49,7 +49,8 @@ Item {
 
         function cleanup() {
             mouseMove(host.frame.content, 2, 2)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
             host.tearDown()
             overlay.destroy()
             overlay = null

@@ -35,7 +35,8 @@ Item {
         function cleanup() {
             Globals.pixelScaleFactor = 1
             AppSettings.confirmationsForConfirmed = 1
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
             host.tearDown()
             tryVerify(function () { return !Globals.popupActive })
         }
