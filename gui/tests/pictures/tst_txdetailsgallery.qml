@@ -17,6 +17,7 @@ Item {
     DetailsHost {
         id: host
         delayMs: 250
+        keepPopups: false
     }
 
     GalleryCase {

@@ -18,6 +18,10 @@ Item {
     // The popups' show and hide delays: short, the order of events is what
     // the tables look at.
     property real delayMs: 40
+    // Whether the popups serve every test of the file. Offscreen, the
+    // software renderer leaves a popup's layer undrawn when it is shown a
+    // second time, so a gallery page makes popups of its own per picture.
+    property bool keepPopups: true
 
     readonly property string btcAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
     readonly property string ethAddress: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
@@ -60,6 +64,12 @@ Item {
     // test: making them is most of a test's time under the sanitizers.
     function setUp() {
         frame.reset()
+        if (details && !keepPopups) {
+            details.destroy()
+            confirm.destroy()
+            details = null
+            confirm = null
+        }
         if (!details) {
             details = frame.host.add(detailsComponent, "transactionDetails")
             confirm = frame.host.add(confirmComponent, "confirm")
