@@ -456,6 +456,12 @@ Item {
             compare(part("amountTitle").textFormat, Text.PlainText)
             compare(part("exchangeToAmountTitle").text, "To amount (" + data.text + ")")
             compare(part("exchangeToAmountTitle").textFormat, Text.PlainText)
+            // Both sides' transaction ids on the cards.
+            for (const card of ["leftPerson", "rightPerson"]) {
+                const value = findChild(findChild(part(card), "txHash"), "hashValue")
+                compare(value.text, data.text)
+                compare(value.textFormat, Text.PlainText)
+            }
             mouseClick(part("txIDText"))
             compare(TSApplication.clipboard, data.text)
             compare(TestSupport.networkRequests(), [])
