@@ -9,10 +9,12 @@ Text {
     property bool bold: false
 
     font.family: Style.monte.font.family
-    font.weight: Style.monte.font.weight
+    // One binding carries the weight, so that a text that names its own
+    // weight (extra bold, light) keeps it: a separate font.bold, written
+    // after it, would set the weight back to normal.
+    font.weight: bold ? Font.Bold : Style.monte.font.weight
     font.styleName: Style.monte.font.styleName
     font.italic: italic
-    font.bold: bold
     // An int property drops the fraction, as every size of the interface does.
     font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor) || 0
     textFormat: Text.PlainText

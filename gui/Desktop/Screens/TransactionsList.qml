@@ -74,7 +74,7 @@ Rectangle {
             queryAddress: TSWallets.dataFromRow(walletIndex, "publicAddress"),
             queryAmount: TSApplication.amountToString(TSWallets.dataFromRow(walletIndex, "availableAmount"), 10),
             titleText: qsTr("Speed up %1 transaction").arg(Globals.selectedWalletTicker),
-            contextualHelpUrl: MakerConfig.speedupHelpPage,
+            contextualHelpUrl: MakerConfig.speedupPage,
             okButtonText: qsTr("Speed up"),
             confirmCallback: function (result) {},
             closeCallback: function () {}

@@ -80,6 +80,11 @@ Item {
             compare(text.font.weight, Font.Bold)
             text.bold = false
             compare(text.font.bold, false)
+            // A weight of its own holds, bold or not.
+            const heavy = make("MonteText { font.weight: Font.ExtraBold }")
+            compare(heavy.font.weight, Font.ExtraBold)
+            const light = make("MonteText { font.weight: Font.Light; bold: false }")
+            compare(light.font.weight, Font.Light)
             text.italic = true
             compare(text.font.italic, true)
             const medium = make("MonteMedium {}")

@@ -253,6 +253,29 @@ TSFiatCurrencies* RowModelDouble::realFiats()
     return realFiats_;
 }
 
+int RowModelDouble::findCurrencyIdx(const QVariant& parentType, const QString& contractAddress) const
+{
+    const auto parentOf = [](const QVariant& type) {
+        return TSTools::ParentType(FoundationType(static_cast<TSInfo::WalletTypeE>(type.toLongLong())));
+    };
+    const auto parent = parentOf(parentType);
+    for (int row = 0; row < rows_.size(); ++row) {
+        const QVariantMap& values = rows_.at(row);
+        if (!values.contains(QStringLiteral("type")) || parentOf(values.value(QStringLiteral("type"))) != parent)
+            continue;
+        const QString address = values.value(QStringLiteral("currencyAddress")).toString();
+        if (contractAddress.isEmpty() ? (address.isEmpty() || address == QString(40, QLatin1Char('0')))
+                                      : address.compare(contractAddress, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+QString RowModelDouble::valueNAWithSymbolFromAmount(const TSAmount& amount, int numDecimals)
+{
+    return realFiats()->valueNAWithSymbolFromAmount(amount, numDecimals);
+}
+
 QString RowModelDouble::currencyName(const QVariant& type) const
 {
     const int row = rowOfType(type);
@@ -340,6 +363,16 @@ bool ApplicationDouble::makeGradient(int width, int height, double rotation, QSt
     QMutexLocker lock(&gradientImagesLock_);
     gradientImages_.insert(id, image);
     return true;
+}
+
+QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
+{
+    return real()->amountToString(amount, base);
+}
+
+int ApplicationDouble::compare256(const TSAmount& left, const TSAmount& right)
+{
+    return real()->compare256(left, right);
 }
 
 TSApplication* ApplicationDouble::real()
@@ -467,16 +500,6 @@ QList<int> TransactionsDouble::numRoles() const
 QList<int> TransactionsDouble::dateTimeRoles() const
 {
     return rolesNamed({QStringLiteral("time")});
-}
-
-QString RowModelDouble::valueNAWithSymbolFromAmount(const TSAmount& amount, int numDecimals)
-{
-    return realFiats()->valueNAWithSymbolFromAmount(amount, numDecimals);
-}
-
-QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
-{
-    return real()->amountToString(amount, base);
 }
 
 bool ApplicationDouble::writeToFile(const QString& file, const QByteArray& data)

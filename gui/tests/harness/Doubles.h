@@ -153,6 +153,17 @@ public:
     Q_INVOKABLE QVariant addMissingTokens() { return addMissingTokens(missingTokens_); }
     Q_INVOKABLE void clearMissingTokens();
 
+    // The transaction details' token look-ups. TSCurrencies: the row of the
+    // first currency of that network (rows by "type") whose
+    // "currencyAddress" equals the address in any letter case, an empty
+    // address also finding forty zeros; -1 for none. The token search is
+    // recorded with what it was given (a record of type and address).
+    Q_INVOKABLE int findCurrencyIdx(const QVariant& parentType, const QString& contractAddress) const;
+    Q_INVOKABLE void tokenSearch2(const QVariant& typeWithAddress)
+    {
+        record(QStringLiteral("tokenSearch2"), {typeWithAddress});
+    }
+
     QVariantList calls() const { return calls_; }
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
@@ -250,13 +261,15 @@ public:
     // The real overwrite in place, recorded with the length it was given
     // (-1 for a value that is not a string).
     Q_INVOKABLE void wipe(QVariant value);
-    // The transaction lists: the real amount text, and the real file write,
-    // recorded with the file as given and the length of the data.
-    Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
+    // The transaction lists: the real file write, recorded with the file as
+    // given and the length of the data.
     Q_INVOKABLE bool writeToFile(const QString& file, const QByteArray& data);
     // The update server's checks, recorded; the tests raise alert.
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
+    // The real class's 256-bit amount helpers.
+    Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
+    Q_INVOKABLE int compare256(const TSAmount& left, const TSAmount& right);
 
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);

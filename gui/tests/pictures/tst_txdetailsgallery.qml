@@ -1,0 +1,129 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../txdetails"
+
+// A gallery of the transaction details on the dark theme: a pending sent
+// Bitcoin transaction offering SPEED UP, an exchange with its id and both
+// sides' transaction ids, a received NFT, and a transaction tagged as spam
+// with its mark. Probed for the rocket's colour, the red mark, the green
+// button and the panel; with TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    DetailsHost {
+        id: host
+        delayMs: 250
+        keepPopups: false
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "TransactionDetailsGallery"
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            AppSettings.animationSpeedMultiplier = 0
+            host.frame.activate()
+        }
+
+        function init() {
+            host.setUp()
+        }
+
+        function cleanup() {
+            parkMouse(host.frame.contentItem)
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
+            host.tearDown()
+            tryVerify(function () { return !Globals.popupActive })
+        }
+
+        function cleanupTestCase() {
+            AppSettings.animationSpeedMultiplier = 1
+            host.frame.visible = false
+        }
+
+        function part(name) {
+            const found = findChild(host.details, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        function shown(query, name) {
+            host.open(query)
+            tryCompare(host.details, "shownCount", 1)
+            tryCompare(host.details, "opacity", 1)
+            tryCompare(part("trxTypeIconIndicator"), "status", Image.Ready)
+            wait(300)
+            waitForRendering(host.frame.contentItem)
+            const image = grabImage(host.frame.contentItem)
+            keep(image, name)
+            // The panel in the popup colour, left of the title.
+            const panel = host.details.contentRect
+            const corner = panel.mapToItem(host.frame.contentItem, 40, 40)
+            probe(image, corner.x, corner.y, Colors.popup)
+            return image
+        }
+
+        function test_a_pendingSentWithSpeedup() {
+            const query = host.queryOf([host.btcRow({memo: "rent for March", description: "Flat 4B"})], 0)
+            const image = shown(query, "txdetails-speedup")
+            verify(part("fulltransactionStatus").visible)
+            verify(areaHas(image, host.frame.contentItem, part("transactionSpeedup"), Colors.speedupIconColor, 0.1),
+                   "SPEED UP in its colour")
+            verify(areaHas(image, host.frame.contentItem, part("speedupAvailable2"), Colors.speedupIconColor, 0.1),
+                   "the rocket in its colour")
+            verify(areaHas(image, host.frame.contentItem, part("trxTypeIconIndicator"), Colors.yellowAlert, 0.1),
+                   "the sent arrow")
+            verify(areaHas(image, host.frame.contentItem, part("spamButton"), Colors.red, 0.05), "the red spam button")
+        }
+
+        function test_b_exchange() {
+            host.select(TSInfo.WT_bitCoin)
+            const query = host.queryOf([host.btcRow({transactionType: TSInfo.TT_Exchange, status: TSInfo.TS_Finished,
+                canSpeedup: false, exchangeInfo: {
+                    status: TSInfo.ETS_Finished, fromType: TSInfo.WT_bitCoin, toType: TSInfo.WT_ethereum,
+                    fromTicker: "BTC", toTicker: "ETH", fromMultiplier: host.queries.amount("100000000"),
+                    toMultiplier: host.queries.amount("1000000000000000000"),
+                    amountFrom: host.queries.amount("2500000"), amountTo: host.queries.amount("412000000000000000"),
+                    fromAddress: host.btcAddress, toAddress: host.ethAddress, exchangeTxId: "gx7k2m9q4p",
+                    exchangeId: "", offerType: TSInfo.EOT_Floating,
+                    payinTxId: "f4c1" + "0".repeat(56) + "9a2e", payoutTxId: "0x77ab" + "1".repeat(56) + "c3d0"}})],
+                0)
+            shown(query, "txdetails-exchange")
+            compare(part("txidLabel").text, "Exchange ID")
+            compare(part("exchangeToAmountTitle").text, "To approx. amount (ETH)")
+            verify(findChild(part("leftPerson"), "txHash").visible)
+            verify(findChild(part("rightPerson"), "txHash").visible)
+        }
+
+        function test_c_receivedNft() {
+            host.select(TSInfo.WT_ethereum)
+            const query = host.queryOf([host.btcRow({walletType: TSInfo.WT_ethereum,
+                transactionType: TSInfo.TT_TransferFunction, transactionDirection: TSInfo.TD_Received,
+                status: TSInfo.TS_Finished, canSpeedup: false, from: host.outsideEth, to: host.ethAddress,
+                amount: host.queries.amount("4711"), totalFee: host.queries.amount("52000000000000"),
+                extraInfo: {contract: host.tokenContract, "function": 1},
+                hash: "5c504ed432cb51138bcf09aa5e8a410dd4a1e204ef84bfed1be16dfba1b22060"})], 0)
+            const image = shown(query, "txdetails-nft")
+            compare(part("tokenID").text, "0x1267")
+            verify(areaHas(image, host.frame.contentItem, part("trxTypeIconIndicator"), Colors.neoBlue, 0.1),
+                   "the received arrow")
+        }
+
+        function test_d_spamTagged() {
+            const query = host.queryOf([host.btcRow({tag: "spam", status: TSInfo.TS_Finished, canSpeedup: false,
+                transactionDirection: TSInfo.TD_Received, from: host.outsideBtc, to: host.btcAddress,
+                amount: host.queries.amount("546")})], 0)
+            const image = shown(query, "txdetails-spam")
+            verify(part("spamMark").visible)
+            verify(areaHas(image, host.frame.contentItem, part("spamMark"), Colors.red, 0.1), "the red SPAM mark")
+            verify(areaHas(image, host.frame.contentItem, part("spamButton"), Colors.green, 0.05), "the green button")
+        }
+    }
+}
