@@ -152,7 +152,17 @@ TestCase {
         TestSupport.clearOpenedUrls()
         views = []
         transactionFilters = []
-        host = createTemporaryObject(hostComponent, menuCase, members || {})
+        // One host at a time: an earlier one would lie over this one.
+        if (host) {
+            host.menu.closeMenu()
+            host.destroy()
+        }
+        // Without a main window the menu opens above its icon: the host
+        // sits low enough for the whole menu to fit above.
+        const properties = {y: 470}
+        for (const key in members || {})
+            properties[key] = members[key]
+        host = createTemporaryObject(hostComponent, menuCase, properties)
         menu = host.menu
         return menu
     }
@@ -181,6 +191,7 @@ TestCase {
             if (!popup.visible)
                 popup.open()
             tryCompare(popup, "opened", true)
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
         }
         return entry(name)
     }
@@ -200,8 +211,11 @@ TestCase {
     function openMenu() {
         if (!findChild(menu, "moreMenu").visible) {
             mouseClick(menu, menu.width / 2, menu.height / 2)
-            tryCompare(findChild(menu, "moreMenu"), "visible", true)
         }
+        // Placed and laid out before the pointer goes to an entry.
+        const moreMenu = findChild(menu, "moreMenu")
+        tryCompare(moreMenu, "opened", true)
+        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
     }
 
     function openSub(name) {
@@ -211,8 +225,9 @@ TestCase {
         if (!popup.visible) {
             mouseMove(sub, 20, sub.height / 2)
             mouseClick(sub, 20, sub.height / 2)
-            tryCompare(popup, "visible", true)
         }
+        tryCompare(popup, "opened", true)
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
     }
 
     // Clicks the entry as a user does: opens the menu and the sub-menus on

@@ -58,8 +58,10 @@ TSMenuImage {
     // The staking rule's steps 6 to 10 as bindings without side effects: the
     // reward, the balance without it on Cardano, and whether all of the
     // wallet's funds lie on Byron-era inputs of an unregistered stake key.
+    // A busy flag that is missing or null reads as busy, as the label says.
     readonly property bool _stakingBasics: !_hidden && !_amountZero && _hasExtra
-                                           && _extra.delegationBusy !== undefined && _extra.delegationBusy !== true
+                                           && _extra.delegationBusy !== undefined && _extra.delegationBusy !== null
+                                           && _extra.delegationBusy !== true
     readonly property bool _noShelleyFunds: _stakingBasics && _balanceLeft && shelleyCheck.byronIsAll
                                             && Globals.selectedCurencyStakePoolData !== null
                                             && Globals.selectedCurencyStakePoolData !== undefined
