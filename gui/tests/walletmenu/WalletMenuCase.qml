@@ -25,6 +25,8 @@ TestCase {
     property var views: []
     property var transactionFilters: []
     property var popups: popupHost
+    // Makes a further host, for tables of several wallets.
+    readonly property Component hostMaker: hostComponent
 
     PopupHost {
         id: popupHost
