@@ -212,6 +212,8 @@ TestCase {
 
     function openMenu() {
         if (!findChild(menu, "moreMenu").visible) {
+            // The icon takes clicks again a moment after the menu closed.
+            tryCompare(findChild(menu, "backMa"), "enabled", true)
             mouseClick(menu, menu.width / 2, menu.height / 2)
         }
         // Placed and laid out before the pointer goes to an entry.

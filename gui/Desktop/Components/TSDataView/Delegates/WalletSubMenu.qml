@@ -647,7 +647,10 @@ TSMenuImage {
             anchorTo: itemWalletConnect
             direction: topDirection
             context: qsTr("Turn on WalletConnect to use this feature.")
-            showCondition: mawcma.containsMouse && !AppSettings.walletConnectEnabled
+            // The entry's own area above takes the pointer first; either
+            // reports it.
+            showCondition: (mawcma.containsMouse || itemWalletConnect.containsMouse)
+                           && !AppSettings.walletConnectEnabled
         }
     }
 
