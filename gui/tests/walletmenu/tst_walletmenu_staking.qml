@@ -98,8 +98,10 @@ WalletMenuCase {
         mouseMove(h, 20, h.height / 2)
         mouseClick(h, 20, h.height / 2)
         if (!data.enabled) {
-            wait(400)
-            verify(!findChild(h, "popup").visible)
+            // The rest under the pointer has run out without opening it.
+            const popup = findChild(h, "popup")
+            tryCompare(findChild(popup.panel, "debounceTimer"), "running", false)
+            verify(!popup.visible)
         } else {
             tryCompare(findChild(h, "popup"), "visible", true)
         }
