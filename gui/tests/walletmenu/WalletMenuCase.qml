@@ -141,6 +141,9 @@ TestCase {
         // read again.
         Globals.resetWallet(true, true)
         Globals.selectWallet(type, true, true)
+        // A test that staged real popups may have left the registry empty.
+        if (popupHost.ids.some(function (id) { return !Globals.popups[id] }))
+            popupHost.loadAll()
         for (const id of popupHost.ids) {
             const popup = Globals.popups[id]
             popup.hide(undefined, true)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The device-confirmed actions: the popup chains of signing, key reveal,
 // verification, password change and erasing, the device alert that waits
@@ -9,6 +10,20 @@ import com.quennic.tessaro 1.0
 WalletMenuCase {
     id: testCase
     name: "WalletMenuDevice"
+
+    PopupFrame {
+        id: frame
+    }
+
+    Component {
+        id: confirmComponent
+        PopupConfirmGeneric {}
+    }
+
+    SignalSpy {
+        id: shownSpy
+        signalName: "fullyShown"
+    }
 
     function startBtc(members, rows) {
         const m = {displayName: btcAddress, publicAddress: btcAddress, walletDescription: "Savings"}
@@ -341,5 +356,39 @@ WalletMenuCase {
         checkDeviceAlert("Please enter the Wallet PIN on your Tessaro to erase the wallet.")
         compare(Handlers.unclosableSetDataPopup, popup("alert"))
         compare(TSWallets.callsOf("removeWallet"), [[Globals.selectedWalletType, address, "pw"]])
+    }
+
+    // On the real confirmation: each question takes its click only once its
+    // countdown has run, a click before that is refused.
+    function test_eraseConfirmsWait() {
+        startEth("Ether")
+        frame.reset()
+        const confirm = frame.host.add(confirmComponent, "confirm")
+        frame.made = [confirm]
+        frame.host.load("password")
+        frame.host.load("alert")
+        activate("eraseWallet")
+        const button = findChild(findChild(findChild(confirm, "confirmButton"), "actionButton"), "button")
+        verify(button)
+        shownSpy.target = confirm
+        shownSpy.clear()
+        const questions = ["DELETING THIS WALLET", "ARE YOU ABSOLUTELY SURE"]
+        for (let i = 0; i < questions.length; ++i) {
+            tryCompare(shownSpy, "count", i + 1, 5000)
+            const question = questions[i]
+            verify(confirm.bodyText.startsWith(question), confirm.bodyText)
+            verify(button.btnDisabled, "usable at once")
+            mouseClick(button)
+            verify(confirm.bodyText.startsWith(question))
+            compare(confirm.state, "Shown")
+            compare(Globals.popups["password"].shown, false)
+            tryCompare(button, "btnDisabled", false, 4000)
+            mouseClick(button)
+        }
+        tryCompare(Globals.popups["password"], "shown", true)
+        compare(Globals.popups["password"].config.titleText, "ERASE WALLET")
+        compare(deviceCalls(), [])
+        frame.clear()
+        popups.loadAll()
     }
 }
