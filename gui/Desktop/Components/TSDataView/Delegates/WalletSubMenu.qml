@@ -55,7 +55,7 @@ TSMenuImage {
                                      && (_extra.delegatedRepresentativeType === TSInfo.DRT_KeyHash
                                          || _extra.delegatedRepresentativeType === TSInfo.DRT_ScriptHash)
 
-    // The staking rule's steps 6 to 10 as bindings without side effects: the
+    // The staking header's rule as bindings without side effects: the
     // reward, the balance without it on Cardano, and whether all of the
     // wallet's funds lie on Byron-era inputs of an unregistered stake key.
     // A busy flag that is missing or null reads as busy, as the label says.
