@@ -182,7 +182,8 @@ QObject* RowModelDouble::currencyObject(int type)
 bool RowModelDouble::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const QString name = QString::fromLatin1(m_roleNames.value(role));
-    if (!index.isValid() || index.row() >= rows_.size() || name != QStringLiteral("favorite"))
+    if (!index.isValid() || index.row() >= rows_.size()
+        || (name != QStringLiteral("favorite") && name != QStringLiteral("hidden")))
         return false;
     record(QStringLiteral("setData"), {index.row(), value, name});
     QVariantMap& values = rows_[index.row()];
@@ -292,9 +293,15 @@ int RowModelDouble::findAddress(const QVariant& walletType, const QString& addre
 {
     for (int row = 0; row < rows_.size(); ++row) {
         const QVariantMap& values = rows_.at(row);
-        if (values.value(QStringLiteral("walletType")).toLongLong() == walletType.toLongLong()
-            && values.value(QStringLiteral("publicAddress")).toString() == address)
+        if (values.value(QStringLiteral("walletType")).toLongLong() != walletType.toLongLong())
+            continue;
+        if (values.value(QStringLiteral("publicAddress")).toString() == address)
             return row;
+        const QVariantList all = values.value(QStringLiteral("allAddressesRole")).toList();
+        for (const QVariant& entry : all)
+            if (entry.toMap().value(QStringLiteral("address")).toString().compare(address, Qt::CaseInsensitive) == 0
+                && !address.isEmpty())
+                return row;
     }
     return -1;
 }
@@ -423,6 +430,13 @@ QString ApplicationDouble::arrayToString(const QByteArray& array, TSInfo::TextEn
 {
     record(QStringLiteral("arrayToString"), {array, int(encoding)});
     return real()->arrayToString(array, encoding);
+}
+
+QByteArray ApplicationDouble::stringToArray(const QString& text, TSInfo::TextEncodingTypeE encoding)
+{
+    const QByteArray bytes = real()->stringToArray(text, encoding);
+    record(QStringLiteral("stringToArray"), {text, int(encoding), bytes});
+    return bytes;
 }
 
 TSInfo::AddressTypeE ApplicationDouble::addressType(int device, TSInfo::WalletTypeE walletType, const QString& address)

@@ -94,14 +94,17 @@ public:
 
     // TSCurrencies: the "favorite" role written as the real model writes it
     // (the row and its details object change, dataChanged follows; true on
-    // a valid index), recorded. Every other write is refused.
+    // a valid index), recorded. TSWallets: the "hidden" role likewise.
+    // Every other write is refused.
     using TSItemModel::setData;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // TSCustomNetworks: a row of the parent network of type whose rpcUrl,
     // explorerUrl or explorerApiKey is not empty.
     Q_INVOKABLE bool isCustomizedNetwork(TSInfo::WalletTypeE type) const;
 
-    // TSWallets: the row of a wallet type's address, or -1.
+    // TSWallets: the row of a wallet type's address, or -1. As in the real
+    // model, any of a row's addresses (allAddressesRole, compared without
+    // regard to case) names it too.
     Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
     Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
     // TSWallets: a name lookup, recorded; refused at once for the type -1
@@ -245,6 +248,8 @@ public:
     QRecursiveMutex* gradientLock() { return &gradientImagesLock_; }
     Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
     Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
+    // The real conversion, recorded with the text and the bytes it gave.
+    Q_INVOKABLE QByteArray stringToArray(const QString& text, TSInfo::TextEncodingTypeE encoding);
     // The type an address is classified as, AT_errType unless scripted.
     Q_INVOKABLE TSInfo::AddressTypeE addressType(int device, TSInfo::WalletTypeE walletType, const QString& address);
     Q_INVOKABLE void setAddressType(const QString& address, int type) { addressTypes_.insert(address, type); }

@@ -116,6 +116,27 @@ void KeepGlobalPassword(apptest::WalletDevice& plugged, const std::string& passw
     });
 }
 
+// Every wallet of the wallets device has this password; the check of a
+// wallet's password and PIN (0x35) refuses any other, as the device does.
+constexpr char kWalletPassword[] = "scene wallet password";
+
+void KeepWalletPassword(apptest::WalletDevice& plugged, const std::string& password)
+{
+    const std::string hashed = PasswordHash(password);
+    const std::string plain =
+        TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()), password.size(), B58_bitcoin);
+    plugged.device->SetHandler(0x35, [hashed, plain](const sim::SimRequest& request) {
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        const auto member = [&json](const char* name) {
+            return json.IsObject() && json.HasMember(name) && json[name].IsString() ? std::string(json[name].GetString())
+                                                                                    : std::string();
+        };
+        const bool fits = json.HasMember("passwordHash") ? member("passwordHash") == hashed : member("password") == plain;
+        return fits ? sim::SimReply::Ok() : sim::SimReply::Status(0x6982);
+    });
+}
+
 // The node service's answer around `body`.
 std::string Node(const std::string& body)
 {
@@ -294,6 +315,7 @@ public:
         if (wallets_.id == 0 || locked_.id == 0 || !locked_.device)
             return QStringLiteral("a simulated device was not announced");
         KeepGlobalPassword(locked_, kLockedPassword);
+        KeepWalletPassword(wallets_, kWalletPassword);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
@@ -350,6 +372,22 @@ public:
                 return static_cast<int>(plugged->device->RequestsFor(0x51).size());
         }
         return -1;
+    }
+
+    QStringList walletChecks(int id) const
+    {
+        QStringList wallets;
+        if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
+            return wallets;
+        for (const sim::SimRequest& request : wallets_.device->RequestsFor(0x35)) {
+            rapidjson::Document json;
+            json.Parse(request.Text().c_str());
+            if (json.IsObject() && json.HasMember("wallet") && json["wallet"].IsString() && json.HasMember("type")
+                && json["type"].IsString())
+                wallets.append(QString::fromStdString(std::string(json["type"].GetString()) + ' '
+                                                      + json["wallet"].GetString()));
+        }
+        return wallets;
     }
 
     bool unplug(int id)
@@ -458,6 +496,7 @@ int RealScene::lockedDevice() const { return fixture_ ? fixture_->lockedDevice()
 int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevice() : 0; }
 int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
+QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
 
 QString RealScene::sceneName() const
 {

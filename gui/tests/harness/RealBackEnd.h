@@ -19,6 +19,7 @@
 // (RealScene below).
 
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 
@@ -66,6 +67,10 @@ public:
     // Pulls a fixture device out; the library notices as it notices a
     // real removal. False for an id that is no simulated device.
     Q_INVOKABLE bool unplug(int id);
+    // The wallets whose password and PIN the wallets device was asked to
+    // check, as the device names them ("<type> <wallet>"), oldest first; every wallet there has
+    // the password "scene wallet password". Empty for another id.
+    Q_INVOKABLE QStringList walletChecks(int id) const;
 
     // Stand-in only: runs the scene file in a child process of this runner
     // and answers its exit code (the number of failed tests; -1 when it did
