@@ -249,9 +249,21 @@ public:
     // The update server's checks, recorded; the tests raise alert.
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
+    // The installer's download and the debug log's upload, recorded; the
+    // tests raise what the real class reports (downloadPart, updateError,
+    // debugLogSubmitted).
+    Q_INVOKABLE void downloadUpdate(QString uri) { record(QStringLiteral("downloadUpdate"), {uri}); }
+    Q_INVOKABLE void cancelUpdate() { record(QStringLiteral("cancelUpdate")); }
+    Q_INVOKABLE void submitDebugLog(QString ticketId, QString description, bool onlyCheckTicket)
+    {
+        record(QStringLiteral("submitDebugLog"), {ticketId, description, onlyCheckTicket});
+    }
 
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
+    void downloadPart(qlonglong received, qlonglong total);
+    void updateError(TSInfo::ErrorCodeE err);
+    void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
     void capsEnabledChanged();
     void networkStatusChanged();
     void clipboardChanged();
