@@ -168,6 +168,7 @@ ts_maker_update_url(TS_MAKER_ICON_URL)
 ts_maker_update_url(TS_SERVER_STATUS_URL)
 ts_maker_update_url(TS_COMPROMISED_DEVICE_URL)
 ts_maker_os_name(TS_UPDATE_OS_NAME)
+ts_maker_base_url(TS_SUPPORT_DESK_URL)
 ts_maker_bitcoin_address(TS_BOUNTY_WALLET_ADDRESS)
 ts_maker_key(TS_UPDATE_PUBKEY 33)
 # The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key

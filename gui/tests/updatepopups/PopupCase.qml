@@ -41,9 +41,15 @@ TestCase {
         TestSupport.clearOpenedUrls()
         TestSupport.clearNetworkRequests()
         TSApplication.clearCalls()
+        initMore()
     }
 
+    // A file's own steps before and after each test.
+    function initMore() {}
+    function cleanupMore() {}
+
     function cleanup() {
+        cleanupMore()
         if (popup.state === "Shown")
             popup.hide(null, true)
         tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons })
