@@ -16,6 +16,12 @@ TSPopup {
 
     popupWidth: 600
 
+    // Ticket checks sent and not answered yet. The back end reports an
+    // upload of an empty log (a run that logged nothing) as a check; an
+    // answer marked as a check that no check awaits is that upload's, and
+    // taking it for a check would start the upload again, and again.
+    property int checksAwaited: 0
+
     // The ticket number as the desk knows it: one leading "#" is how users
     // write it and is left out; nothing else is changed.
     function ticketNumber(typed) {
@@ -61,6 +67,7 @@ TSPopup {
             return
         }
         ticket.hideBadInput()
+        ++popup.checksAwaited
         TSApplication.submitDebugLog(number, desc.value, true)
     }
 
@@ -141,7 +148,8 @@ TSPopup {
                     okButton.busy = false
                     okButton.btnDisabled = false
                     popup.closable = true
-                    if (testOnly) {
+                    if (testOnly && popup.checksAwaited > 0) {
+                        --popup.checksAwaited
                         if (err === TSInfo.EC_NO_ERROR)
                             TSApplication.submitDebugLog(ticketId, desc.value, false)
                         else if (err === TSInfo.EC_BAD_CURRENCY)

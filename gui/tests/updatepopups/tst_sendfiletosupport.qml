@@ -240,6 +240,33 @@ Item {
             compare(alert.titleText, "ERROR")
         }
 
+        // A run that logged nothing sends an empty log, which the back end
+        // reports as a check: with no check awaited it is the upload's
+        // answer, and no second upload starts.
+        function test_emptyLogUploadAnsweredOnce() {
+            openForm("31")
+            submit()
+            answer(TSInfo.EC_NO_ERROR, "31", true)
+            compare(sent().length, 2)
+            answer(TSInfo.EC_NO_ERROR, "31", true)
+            closed()
+            alertUp()
+            compare(alert.titleText, "SUCCESS")
+            compare(sent().length, 2)
+        }
+
+        // Submit pressed again while an upload runs: a further check,
+        // answered as a check, and its upload.
+        function test_submitDuringUpload() {
+            openForm("41")
+            submit()
+            answer(TSInfo.EC_NO_ERROR, "41", true)
+            submit()
+            answer(TSInfo.EC_NO_ERROR, "41", true)
+            compare(sent(), [["41", "", true], ["41", "", false], ["41", "", true], ["41", "", false]])
+            compare(popup.state, "Shown")
+        }
+
         // Return and Enter submit nothing.
         function test_returnSubmitsNothing() {
             openForm("5")
