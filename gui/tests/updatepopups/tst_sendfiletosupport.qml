@@ -83,6 +83,8 @@ Item {
 
         function test_ticketSent(data) {
             openForm(data.typed, "Balance late")
+            // The field shows what was typed, character for character.
+            compare(part(ticket(), "searchField").text, data.typed)
             submit()
             compare(sent(), [[data.sent, "Balance late", true]])
             verify(okButton().busy)
