@@ -159,6 +159,12 @@ set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
 set(TS_SERVER_STATUS_URL "https://status.tessaro.invalid")
 set(TS_COMPROMISED_DEVICE_URL "https://support.tessaro.invalid/compromised-device")
 
+# The support desk, whose ticket pages ("/support/tickets/" and the ticket
+# number) the debug-log upload links to once the log was sent (scheme, host
+# and an optional port, no path, no trailing "/"). The value here is a
+# placeholder for the maker to replace.
+set(TS_SUPPORT_DESK_URL "https://support.tessaro.invalid")
+
 # The maker's bounty wallet, a Bitcoin address (legacy or bech32). Copying it
 # from a transaction's details first warns the user not to send funds there.
 # Empty: no bounty wallet. The value here is a placeholder for the maker to

@@ -2,6 +2,7 @@ pragma Singleton
 import QtQuick
 import com.quennic.tessaro.backend
 import "GlobalsHelpers.js" as Helpers
+import "RichTextFilter.js" as RichTextFilter
 
 // The back end comes through a module of its own: importing
 // com.quennic.tessaro here would make each of the module's singletons and
@@ -499,6 +500,13 @@ Item {
         if (!input)
             return input
         return String(input).replace(/[!-\/:-@\[-`{-~]/g, "\\$&")
+    }
+
+    // Markup from outside (release notes) enters rich text only through
+    // here: formatting and links stay, nothing that loads a picture, a style
+    // sheet or any other resource does (RichTextFilter.js).
+    function filterOutsideRichText(markup) {
+        return RichTextFilter.filterOutsideRichText(markup)
     }
 
     // A status word as lower-case hexadecimal without a prefix.

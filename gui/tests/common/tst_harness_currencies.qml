@@ -21,7 +21,7 @@ Item {
         function test_detectAddClear() {
             TSCurrencies.findMissingTokens(60, ["0xab"])
             compare(TSCurrencies.callsOf("findMissingTokens"), [[60, ["0xab"]]])
-            compare(TSCurrencies.addMissingTokens(), { err: 0, added: ["One"] })
+            compare(TSCurrencies.addMissingTokens(), { err: TSInfo.EC_NO_ERROR, added: ["One"] })
             TSCurrencies.addMissingTokensAnswer = { err: 3, added: [] }
             compare(TSCurrencies.addMissingTokens([]), { err: 3, added: [] })
             TSCurrencies.clearMissingTokens()

@@ -134,14 +134,16 @@ bool RowModelDouble::writeRole(int row, const QString& role, const QVariant& val
 
 QVariant RowModelDouble::addMissingTokens(QVariantList tokenList)
 {
-    record(QStringLiteral("addMissingTokens"), {tokenList});
+    // One argument, the list (braces alone would copy the list as the arguments).
+    record(QStringLiteral("addMissingTokens"), QVariantList{QVariant(tokenList)});
     if (addMissingTokensAnswer_.isValid())
         return addMissingTokensAnswer_;
     QStringList added;
     for (const QVariant& token : std::as_const(tokenList))
         if (token.toMap().value(QStringLiteral("supported")).toBool())
             added.append(token.toMap().value(QStringLiteral("name")).toString());
-    return QVariantMap{{QStringLiteral("err"), 0u}, {QStringLiteral("added"), added}};
+    // The real model's answer when nothing failed.
+    return QVariantMap{{QStringLiteral("err"), int(TSInfo::EC_NO_ERROR)}, {QStringLiteral("added"), added}};
 }
 
 void RowModelDouble::clearMissingTokens()

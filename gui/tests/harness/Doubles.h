@@ -275,9 +275,21 @@ public:
     // The real class's 256-bit amount helpers.
     Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
     Q_INVOKABLE int compare256(const TSAmount& left, const TSAmount& right);
+    // The installer's download and the debug log's upload, recorded; the
+    // tests raise what the real class reports (downloadPart, updateError,
+    // debugLogSubmitted).
+    Q_INVOKABLE void downloadUpdate(QString uri) { record(QStringLiteral("downloadUpdate"), {uri}); }
+    Q_INVOKABLE void cancelUpdate() { record(QStringLiteral("cancelUpdate")); }
+    Q_INVOKABLE void submitDebugLog(QString ticketId, QString description, bool onlyCheckTicket)
+    {
+        record(QStringLiteral("submitDebugLog"), {ticketId, description, onlyCheckTicket});
+    }
 
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
+    void downloadPart(qlonglong received, qlonglong total);
+    void updateError(TSInfo::ErrorCodeE err);
+    void debugLogSubmitted(TSInfo::ErrorCodeE err, QString ticketId, bool testOnly);
     void capsEnabledChanged();
     void networkStatusChanged();
     void clipboardChanged();

@@ -1,7 +1,10 @@
 #include "gui/tests/harness/RealBackEnd.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFuture>
 #include <QGuiApplication>
 #include <QMutex>
@@ -11,11 +14,15 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSslConfiguration>
 #include <QTest>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "app/core/ExpandedNames.h"
 #include "app/core/TSLib.h"
@@ -23,6 +30,7 @@
 #include "app/main/TarvoLibData.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSDevices.h"
+#include "app/shell/TSApplication.h"
 #include "app/models/tests/WalletsMoreChains.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
@@ -288,14 +296,14 @@ public:
     ~Fixture() { stop(); }
 
     // Empty when all is in place; otherwise what is missing.
-    QString start(QQmlEngine* engine)
+    QString start(QQmlEngine* engine, TSInfo::DebugLevelE level = TSInfo::DL_None)
     {
         if (!LibraryEnvironment::start())
             return QStringLiteral("the library or the local services did not start");
         // The program's composition root, handed the runner's engine. The
         // runner's application is a QGuiApplication: nothing takes the
         // program's input filter.
-        root_ = std::make_unique<TarvoLibData>(nullptr, engine, TSInfo::DL_None);
+        root_ = std::make_unique<TarvoLibData>(nullptr, engine, level);
         if (root_->initResult != 0)
             return QStringLiteral("tl_Init answered %1").arg(root_->initResult);
         TSDevices* devices = root_->devices();
@@ -356,10 +364,47 @@ public:
             return QStringLiteral("the device model did not see the view-only copy");
 
         const QString ada = lib->AddressToType(wallets_.id, kAda, kAdaKey, TSInfo::AT_CardanoShelley, QString());
-        if (!LibraryEnvironment::script(ServicesScript(ada)))
+        servicesScript_ = ServicesScript(ada);
+        if (!LibraryEnvironment::script(servicesScript_))
             return QStringLiteral("the local services took no script");
         return {};
     }
+
+    // --- The update and support popups' scenes ---
+
+    // The scene's routes answer first; the fixture's stay behind them.
+    bool addRoutes(const std::string& routes)
+    {
+        const std::string head = R"({"routes":[)";
+        if (servicesScript_.compare(0, head.size(), head) != 0 || routes.size() < 2 || routes.front() != '['
+            || routes.back() != ']')
+            return false;
+        const std::string inner = routes.substr(1, routes.size() - 2);
+        if (inner.find_first_not_of(" \t\r\n") == std::string::npos)
+            return LibraryEnvironment::script(servicesScript_);
+        return LibraryEnvironment::script(head + inner + "," + servicesScript_.substr(head.size()));
+    }
+
+    bool takeInstallers()
+    {
+        if (!root_ || root_->application() == nullptr || LibraryEnvironment::server() == nullptr)
+            return false;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        if (!tls.addCaCertificates(QString::fromStdString(LibraryEnvironment::server()->CaFile())))
+            return false;
+        QSslConfiguration::setDefaultConfiguration(tls);
+        root_->application()->setInstallerOpener([this](const QUrl& file) {
+            QFile opened(file.toLocalFile());
+            const QByteArray bytes = opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+            installers_.append(QVariantMap{{QStringLiteral("file"), file.toString()},
+                                           {QStringLiteral("bytes"), QString::fromLatin1(bytes.toBase64())}});
+            return true;
+        });
+        return true;
+    }
+
+    QVariantList openedInstallers() const { return installers_; }
+    QString debugLog() const { return root_ ? QString::fromUtf8(root_->currentLog()) : QString(); }
 
     int walletsDevice() const { return wallets_.id; }
     int lockedDevice() const { return locked_.id; }
@@ -423,6 +468,8 @@ private:
     }
 
     std::unique_ptr<TarvoLibData> root_;
+    std::string servicesScript_;
+    QVariantList installers_;
     apptest::WalletDevice wallets_;
     apptest::WalletDevice locked_;
     int viewOnly_ = 0;
@@ -454,6 +501,31 @@ QMutex sceneLock;
 
 }  // namespace
 
+namespace {
+
+// The scene file run alone.
+QString SceneFile()
+{
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("-input"));
+    return at < 0 || at + 1 >= args.size() ? QString() : args.at(at + 1);
+}
+
+// A scene that needs the debug log names the level its run logs at in its
+// text, as "TS_SCENE_DEBUG_LEVEL=<digit>"; the others run without a log, as
+// the program does by default.
+TSInfo::DebugLevelE SceneDebugLevel()
+{
+    QFile file(SceneFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return TSInfo::DL_None;
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("TS_SCENE_DEBUG_LEVEL=([0-5])")).match(QString::fromUtf8(file.readAll()));
+    return named.hasMatch() ? static_cast<TSInfo::DebugLevelE>(named.captured(1).toInt()) : TSInfo::DL_None;
+}
+
+}  // namespace
+
 bool RunsAlone()
 {
     static const bool alone = [] {
@@ -479,7 +551,7 @@ void Install(QQmlEngine* engine)
         return;
     }
     auto fixture = std::make_unique<Fixture>();
-    const QString problem = fixture->start(engine);
+    const QString problem = fixture->start(engine, SceneDebugLevel());
     scene->setFixture(std::move(fixture));
     scene->setProblem(problem);
     if (!problem.isEmpty())
@@ -497,6 +569,65 @@ int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevi
 int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
+
+QString RealScene::serviceUrl(const QString& path) const
+{
+    wstest::TestServer* server = LibraryEnvironment::server();
+    return server ? QString::fromStdString(server->Url(path.toStdString())) : QString();
+}
+
+bool RealScene::addRoutes(const QString& routesJson)
+{
+    return fixture_ && fixture_->addRoutes(routesJson.toStdString());
+}
+
+QVariantList RealScene::serviceRequests() const
+{
+    QVariantList out;
+    for (const wstest::LoggedRequest& request : LibraryEnvironment::requests(0, 0))
+        out.append(QVariantMap{{QStringLiteral("method"), QString::fromStdString(request.method)},
+                               {QStringLiteral("path"), QString::fromStdString(request.path)},
+                               {QStringLiteral("body"), QString::fromStdString(request.body)},
+                               {QStringLiteral("status"), request.status}});
+    return out;
+}
+
+QVariantMap RealScene::installerFixture() const
+{
+    QFile file(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../../app/shell/tests/data/updates/installer_fixture.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+}
+
+bool RealScene::takeInstallers() { return fixture_ && fixture_->takeInstallers(); }
+
+QVariantList RealScene::openedInstallers() const { return fixture_ ? fixture_->openedInstallers() : QVariantList(); }
+
+QString RealScene::debugLog() const { return fixture_ ? fixture_->debugLog() : QString(); }
+
+QVariant RealScene::gunzipBase64(const QString& text) const
+{
+    const QByteArray packed = QByteArray::fromBase64(text.toLatin1());
+    z_stream stream{};
+    // 16 + 15: a gzip header (RFC 1952) around a deflate stream of any window.
+    if (packed.isEmpty() || inflateInit2(&stream, 16 + 15) != Z_OK)
+        return QVariant();
+    QByteArray out;
+    char chunk[16384];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
+    }
+    const bool whole = result == Z_STREAM_END && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return whole ? QVariant(QString::fromUtf8(out)) : QVariant();
+}
 
 QString RealScene::sceneName() const
 {

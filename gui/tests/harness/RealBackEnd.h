@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include <memory>
 
@@ -71,6 +72,26 @@ public:
     // check, as the device names them ("<type> <wallet>"), oldest first; every wallet there has
     // the password "scene wallet password". Empty for another id.
     Q_INVOKABLE QStringList walletChecks(int id) const;
+
+    // Scenes of the update and support popups. The address of a path on
+    // the local services; routes of the scene's own (a JSON array in the
+    // script format of testserver.py) put before the fixture's, which
+    // starts the request log afresh; the requests logged since, as
+    // {method, path, body, status}; the installer, its signature and one
+    // by another key as the application's update tests sign them
+    // (app/shell/tests/data/updates), Base64; takeInstallers() makes the
+    // application's downloads trust the local services and records each
+    // installer it opens ({file, bytes} in Base64) in place of handing it
+    // to the desktop; the text a Base64 gzip stream unpacks to (null when
+    // it is no whole stream); and the composition root's debug log.
+    Q_INVOKABLE QString serviceUrl(const QString& path) const;
+    Q_INVOKABLE bool addRoutes(const QString& routesJson);
+    Q_INVOKABLE QVariantList serviceRequests() const;
+    Q_INVOKABLE QVariantMap installerFixture() const;
+    Q_INVOKABLE bool takeInstallers();
+    Q_INVOKABLE QVariantList openedInstallers() const;
+    Q_INVOKABLE QVariant gunzipBase64(const QString& text) const;
+    Q_INVOKABLE QString debugLog() const;
 
     // Stand-in only: runs the scene file in a child process of this runner
     // and answers its exit code (the number of failed tests; -1 when it did
