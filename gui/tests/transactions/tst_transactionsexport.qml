@@ -232,14 +232,9 @@ Item {
             compare(TSApplication.callsOf("writeToFile").length, 1)
         }
 
-        // The dialog drawn in QML needs the folder model, which a machine
-        // may lack.
+        // The dialog drawn in QML needs the folder model, which the set-up
+        // installs: without it the button would open nothing.
         function test_exportButtonOpensTheDialog() {
-            try {
-                Qt.createQmlObject("import Qt.labs.folderlistmodel; FolderListModel {}", root).destroy()
-            } catch (e) {
-                skip("Qt.labs.folderlistmodel is not installed: the save dialog cannot be drawn")
-            }
             compare(dialog.visible, false)
             mouseClick(findChild(screen, "exportButton"))
             tryCompare(dialog, "visible", true)
