@@ -169,6 +169,8 @@ ts_maker_update_url(TS_SERVER_STATUS_URL)
 ts_maker_update_url(TS_COMPROMISED_DEVICE_URL)
 ts_maker_os_name(TS_UPDATE_OS_NAME)
 ts_maker_bitcoin_address(TS_BOUNTY_WALLET_ADDRESS)
+ts_maker_bitcoin_address(TS_BOUNTY_WALLET_P2SH_ADDRESS)
+ts_maker_bitcoin_address(TS_BOUNTY_WALLET_BECH32_ADDRESS)
 ts_maker_key(TS_UPDATE_PUBKEY 33)
 # The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key
 # of their own.

@@ -89,3 +89,7 @@ set(TS_MAKER_ICON_URL "https://www.quennic.com/tessaro/icon.png")
 # wallets: its key hash is the first 20 bytes of
 # SHA-256("Tessaro bounty wallet test").
 set(TS_BOUNTY_WALLET_ADDRESS "1G2vu8EG2oFe2WUW6VMu3PgjUzp7jxymDD")
+# Its script and bech32 forms, made the same way from
+# SHA-256("Tessaro bounty wallet test p2sh") and "... bech32".
+set(TS_BOUNTY_WALLET_P2SH_ADDRESS "37ufKEdsVcfWewpHfFjHrLFuLJiEDebMEr")
+set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qvw66u6exwawasxwan8m08l5q5zesawfetzd0mv")

@@ -4,11 +4,13 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QPrinter>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
 #include "app/shell/Gradient.h"
+#include "app/shell/QRParts.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSPassMan.h"
 #include "app/shell/TSApplication.h"
@@ -273,6 +275,18 @@ int RowModelDouble::findAddress(const QVariant& walletType, const QString& addre
             && values.value(QStringLiteral("publicAddress")).toString() == address)
             return row;
     }
+    // As the real model: any of a wallet's address forms finds it, in any
+    // letter case (a Cardano wallet's Byron and Shelley forms name the row
+    // of its key).
+    for (int row = 0; row < rows_.size(); ++row) {
+        const QVariantMap& values = rows_.at(row);
+        if (values.value(QStringLiteral("walletType")).toLongLong() != walletType.toLongLong() || address.isEmpty())
+            continue;
+        for (const QVariant& form : values.value(QStringLiteral("allAddressesRole")).toList()) {
+            if (form.toMap().value(QStringLiteral("address")).toString().compare(address, Qt::CaseInsensitive) == 0)
+                return row;
+        }
+    }
     return -1;
 }
 
@@ -390,6 +404,55 @@ QString ApplicationDouble::arrayToString(const QByteArray& array, TSInfo::TextEn
 {
     record(QStringLiteral("arrayToString"), {array, int(encoding)});
     return real()->arrayToString(array, encoding);
+}
+
+bool ApplicationDouble::makeQRCode(QString text, QColor fgColor, int idx)
+{
+    record(QStringLiteral("makeQRCode"), {text, fgColor.name(QColor::HexArgb), idx});
+    if (idx > 50)
+        return false;
+    const QImage image = qrparts::textToQrImage(text, fgColor);
+    if (image.isNull())
+        return false;
+    QMutexLocker lock(&qrImagesLock_);
+    qrImages_.insert(QString::number(idx), image);
+    return true;
+}
+
+bool ApplicationDouble::printerAvailable()
+{
+    record(QStringLiteral("printerAvailable"));
+    return printers_;
+}
+
+void ApplicationDouble::print(QVariant image)
+{
+    const QImage picture = image.value<QImage>();
+    record(QStringLiteral("print"), {picture.width(), picture.height()});
+    const QString path = printToPdf_;
+    TSApplication::setPrintDialog([path](QPrinter& printer, int, int) {
+        TSApplication::PrintChoice choice;
+        if (path.isEmpty())
+            return choice;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        choice.accepted = true;
+        return choice;
+    });
+    real()->print(image);
+    TSApplication::setPrintDialog({});
+}
+
+bool ApplicationDouble::writeToFile(QString file, QByteArray data)
+{
+    record(QStringLiteral("writeToFile"), {file, data.size()});
+    return real()->writeToFile(file, data);
+}
+
+QByteArray ApplicationDouble::imageToFileData(QVariant image, QString format)
+{
+    record(QStringLiteral("imageToFileData"), {format});
+    return real()->imageToFileData(image, format);
 }
 
 TSInfo::AddressTypeE ApplicationDouble::addressType(int device, TSInfo::WalletTypeE walletType, const QString& address)
