@@ -40,6 +40,10 @@ TSPopup {
     property var grabSheet: function (item, done) { return item.grabToImage(done) }
     // Asked once: the popup lives as long as the window.
     property bool printerFound: false
+    readonly property alias saveDialog: exportDialog
+    // How the save dialog opens: the platform's dialog, unless a test,
+    // which has none, plays the user's choice.
+    property var showSaveDialog: function (dialog) { dialog.visible = true }
 
     readonly property var bountyList: MakerConfig.bountyWalletAddresses
     readonly property string bountyFirst: bountyList.length > 0 ? bountyList[0] : ""
@@ -246,7 +250,7 @@ TSPopup {
         const count = ++root._captureCount
         let started = false
         try {
-            started = root.grabSheet(sheet.printer, function (result) {
+            started = root.grabSheet(sheet, function (result) {
                 if (count !== root._captureCount)
                     return
                 captureTimer.stop()
@@ -809,13 +813,13 @@ TSPopup {
                 id: downloadButton
                 objectName: "downloadButton"
                 z: -3
-                underlapTarget: printButton.visible ? printButton : mailButton
+                underlapTarget: root.printerFound ? printButton : mailButton
                 iconText: ""
                 btnText: qsTr("Save")
                 btnDisabled: root.bountyFirstAddress
                 disabledTooltip: qsTr("THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS!")
                 onClicked: {
-                    exportDialog.visible = true
+                    root.showSaveDialog(exportDialog)
                     exportDialog.selectedFile = ""
                 }
 
