@@ -519,13 +519,20 @@ TSPopup {
         anchors.top: verifyAddress.visible ? verifyAddress.bottom : addressFrom.bottom
         anchors.topMargin: 5
         anchors.horizontalCenter: parent.horizontalCenter
-        height: root.numDomains > 0 ? implicitHeight : 0
+        // One line of the title's font; no room without names.
+        height: root.numDomains > 0 ? titleMetrics.height : 0
         textFormat: Text.PlainText
         pixelSize: 15
         color: Colors.textlowkey
         visible: AppSettings.addressDomainLookup
         text: ""
         onVisibleChanged: root._rebuildNames(visible)
+
+        TextMetrics {
+            id: titleMetrics
+            font: domainNameTitle.font
+            text: domainNameTitle.text
+        }
 
         MakeClickable {
             objectName: "domainTitleArea"
