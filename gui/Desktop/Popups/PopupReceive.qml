@@ -564,7 +564,8 @@ TSPopup {
         objectName: "sv"
         anchors.top: domainNameTitle.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 600
+        // Its scroll bar stays on the panel.
+        width: Math.min(600, parent.width)
         height: root.extendDomainList ? Math.min(100, contentHeight) : 0
         clip: true
         visible: root.extendDomainList
@@ -718,7 +719,9 @@ TSPopup {
         anchors.top: addressFromLabel2.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width * 0.8
+        // Within the panel: a line as wide as the window would run past
+        // the panel's edges.
+        width: Math.min(root.width * 0.8, parent.width)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
