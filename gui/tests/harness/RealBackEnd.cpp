@@ -116,6 +116,41 @@ void KeepGlobalPassword(apptest::WalletDevice& plugged, const std::string& passw
     });
 }
 
+// The wallet operations the receive popup asks of the wallets device: its
+// screen showing a wallet's addresses (each request's address kept, in
+// order, for displayedAddresses) and the check of a wallet's password and
+// PIN, which only kSavingsPassword passes for the Bitcoin wallet; the other
+// wallets take any.
+constexpr char kSavingsPassword[] = "savings password";
+
+std::string JsonMember(const sim::SimRequest& request, const char* name)
+{
+    rapidjson::Document json;
+    json.Parse(request.Text().c_str());
+    if (!json.IsObject() || !json.HasMember(name) || !json[name].IsString())
+        return {};
+    return json[name].GetString();
+}
+
+void AnswerReceiveChecks(apptest::WalletDevice& plugged, const std::shared_ptr<QStringList>& displayed)
+{
+    const std::string bitcoin = kBtcKeyHash.toStdString();
+    const std::string expected = PasswordHash(kSavingsPassword);
+    plugged.device->SetHandler(0x35, [bitcoin, expected](const sim::SimRequest& request) {
+        if (JsonMember(request, "wallet") != bitcoin)
+            return sim::SimReply::Ok();
+        const std::string hashed = JsonMember(request, "passwordHash");
+        const std::string given = hashed.empty() ? PasswordHash(JsonMember(request, "password")) : hashed;
+        return given == expected ? sim::SimReply::Ok() : sim::SimReply::Status(0x6982);
+    });
+    plugged.device->SetHandler(0x32, [displayed](const sim::SimRequest& request) {
+        static QMutex lock;
+        QMutexLocker locked(&lock);
+        displayed->append(QString::fromStdString(JsonMember(request, "address")));
+        return sim::SimReply::Ok();
+    });
+}
+
 // The node service's answer around `body`.
 std::string Node(const std::string& body)
 {
@@ -294,6 +329,7 @@ public:
         if (wallets_.id == 0 || locked_.id == 0 || !locked_.device)
             return QStringLiteral("a simulated device was not announced");
         KeepGlobalPassword(locked_, kLockedPassword);
+        AnswerReceiveChecks(wallets_, displayed_);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
@@ -352,6 +388,11 @@ public:
         return -1;
     }
 
+    QStringList displayedAddresses(int id) const
+    {
+        return id != 0 && id == wallets_.id ? *displayed_ : QStringList();
+    }
+
     bool unplug(int id)
     {
         for (apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
@@ -388,6 +429,7 @@ private:
     apptest::WalletDevice wallets_;
     apptest::WalletDevice locked_;
     int viewOnly_ = 0;
+    std::shared_ptr<QStringList> displayed_ = std::make_shared<QStringList>();
 };
 
 namespace {
@@ -457,6 +499,10 @@ int RealScene::walletsDevice() const { return fixture_ ? fixture_->walletsDevice
 int RealScene::lockedDevice() const { return fixture_ ? fixture_->lockedDevice() : 0; }
 int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevice() : 0; }
 int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
+QStringList RealScene::displayedAddresses(int id) const
+{
+    return fixture_ ? fixture_->displayedAddresses(id) : QStringList();
+}
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 
 QString RealScene::sceneName() const

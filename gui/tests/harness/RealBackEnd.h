@@ -20,6 +20,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -63,6 +64,10 @@ public:
     // password's content is the device's own business); -1 for an id that
     // is no simulated device of the fixture.
     Q_INVOKABLE int pinRequests(int id) const;
+    // The addresses the wallets device was asked to show on its screen, in
+    // order; empty for any other id. The Bitcoin wallet's password on that
+    // device is "savings password".
+    Q_INVOKABLE QStringList displayedAddresses(int id) const;
     // Pulls a fixture device out; the library notices as it notices a
     // real removal. False for an id that is no simulated device.
     Q_INVOKABLE bool unplug(int id);
