@@ -16,6 +16,8 @@ Item {
     width: 200
     height: 100
 
+    readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
+
     PopupFrame {
         id: frame
         width: 1000
@@ -110,10 +112,25 @@ Item {
             tryCompare(part("qrcode"), "status", Image.Ready)
         }
 
+        // Taken once the code is drawn: the image loads on its own thread.
         function shot(name) {
+            const qr = part("qrcode")
+            const at = qr.mapToItem(frame.contentItem, 0, 0)
+            let image = null
             waitForRendering(frame.contentItem)
-            const image = grabImage(frame.contentItem)
+            let drawn = false
+            for (let tries = 0; tries < 40 && !drawn; ++tries) {
+                if (tries > 0)
+                    wait(50)
+                image = grabImage(frame.contentItem)
+                drawn = near(image, at.x + 2, at.y + 2, Colors.white)
+            }
             keep(image, name)
+            // The software back end does not always draw the popup's layer
+            // anew for a grab; the pictures to look at come from OpenGL.
+            if (!effects)
+                skip("the popup's layer is probed with OpenGL only")
+            verify(drawn, "the code is drawn")
             return image
         }
 
