@@ -22,9 +22,9 @@ TSPopup {
     property string currentAddressType: ""
     property bool comboActive: false
     property string walletName: ""
-    property bool extendDomainList: false
-    property var domainsModel: []
-    property int numDomains: 0
+    property alias extendDomainList: names.extendDomainList
+    property alias domainsModel: names.domainsModel
+    property alias numDomains: names.numDomains
     property color pureBlack: "#000000"
     // The notes under the QR code (rich text: "<br>" breaks a line).
     property string notesText: ""
@@ -86,11 +86,6 @@ TSPopup {
     function _entry(index) {
         const list = root._addresses()
         return list && index >= 0 && index < list.length ? list[index] : undefined
-    }
-
-    function _strip0x(text) {
-        const value = text === undefined || text === null ? "" : String(text)
-        return value.indexOf("0x") === 0 ? value.substring(2) : value
     }
 
     function _isBounty(address) {
@@ -173,56 +168,17 @@ TSPopup {
         currencyList.updateModel()
     }
 
-    // --- Names (the wallet model's reverse lookups) --------------------------
-
-    function _wallet() {
-        return Globals.findWallet(Globals.selectedWalletType, root._strip0x(root.queryAddressFormatted))
-    }
-
-    function _names(wallet) {
-        const names = wallet === -1 || !wallet ? undefined : wallet.domainName
-        return names && names.length !== undefined ? names : null
-    }
-
-    function _text(value) {
-        return value === undefined || value === null ? "" : String(value)
-    }
-
-    function _rebuildNames(shown) {
-        root.extendDomainList = false
-        if (!shown) {
-            root.numDomains = 0
-            if (root.domainsModel.length > 0) {
-                root.domainsModel = []
-                sv.model = root.domainsModel
-            }
-            return
-        }
-        const names = root._names(root._wallet())
-        if (!names) {
-            domainNameTitle.text = ""
-            return
-        }
-        root.numDomains = names.length
-        const model = []
-        for (let i = 0; i < names.length; ++i)
-            model.push({provider: root._text(names[i].provider), name: Globals.limitLength(root._text(names[i].name), 33)})
-        root.domainsModel = model
-        domainNameTitle.text = names.length > 0 ? "(" + root._text(names[0].name) + ")" : ""
-        sv.model = root.domainsModel
-    }
-
     // The names as lines for the sheet and the e-mail, each ending with a
     // line break; the arguments are what the lines follow.
     function nameLines(address, walletType, lookup) {
         if (lookup !== true)
             return ""
-        const names = root._names(Globals.findWallet(walletType, root._strip0x(address)))
-        if (!names)
+        const found = names.namesOf(walletType, address)
+        if (!found)
             return ""
         let lines = ""
-        for (let i = 0; i < names.length; ++i)
-            lines += root._text(names[i].provider) + ": " + Globals.limitLength(root._text(names[i].name), 33) + "\n"
+        for (let i = 0; i < found.length; ++i)
+            lines += names.textOf(found[i].provider) + ": " + Globals.limitLength(names.textOf(found[i].name), 33) + "\n"
         return lines
     }
 
@@ -513,125 +469,20 @@ TSPopup {
         }
     }
 
-    MonteText {
-        id: domainNameTitle
-        objectName: "domainNameTitle"
+    ReceiveNames {
+        id: names
+        objectName: "names"
         anchors.top: verifyAddress.visible ? verifyAddress.bottom : addressFrom.bottom
         anchors.topMargin: 5
         anchors.horizontalCenter: parent.horizontalCenter
-        // One line of the title's font; no room without names.
-        height: root.numDomains > 0 ? titleMetrics.height : 0
-        textFormat: Text.PlainText
-        pixelSize: 15
-        color: Colors.textlowkey
-        visible: AppSettings.addressDomainLookup
-        text: ""
-        onVisibleChanged: root._rebuildNames(visible)
-
-        TextMetrics {
-            id: titleMetrics
-            font: domainNameTitle.font
-            text: domainNameTitle.text
-        }
-
-        MakeClickable {
-            objectName: "domainTitleArea"
-            onClicked: root.extendDomainList = !root.extendDomainList
-        }
-
-        MonteText {
-            id: plusButton
-            objectName: "plusButton"
-            anchors.left: parent.right
-            anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            topPadding: 3
-            pixelSize: 13
-            textFormat: Text.RichText
-            color: Colors.textlowkey
-            visible: root.numDomains > 0
-            text: Globals.getFontedString(Style.faRegular.name, root.extendDomainList ? "\uF078" : "\uF054")
-
-            MakeClickable {
-                objectName: "plusButtonArea"
-                onClicked: root.extendDomainList = !root.extendDomainList
-            }
-        }
-    }
-
-    ListView {
-        id: sv
-        objectName: "sv"
-        anchors.top: domainNameTitle.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        // Its scroll bar stays on the panel.
-        width: Math.min(600, parent.width)
-        height: root.extendDomainList ? Math.min(100, contentHeight) : 0
-        clip: true
-        visible: root.extendDomainList
-        model: []
-        ScrollBar.vertical: TSScrollBar {
-            objectName: "namesScrollBar"
-        }
-
-        delegate: Item {
-            id: nameRow
-            required property int index
-            readonly property var entry: root.domainsModel.length > index ? root.domainsModel[index] : null
-
-            width: sv.width
-            height: 25
-
-            MonteText {
-                id: line1
-                objectName: "line1"
-                anchors.right: parent.horizontalCenter
-                width: parent.width / 2
-                height: 15
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideMiddle
-                textFormat: Text.PlainText
-                pixelSize: 14
-                color: Colors.textlowkey
-                text: nameRow.entry && nameRow.entry.provider ? nameRow.entry.provider + ": " : ""
-            }
-
-            MonteText {
-                id: line2
-                objectName: "line2"
-                anchors.left: parent.horizontalCenter
-                height: 15
-                textFormat: Text.PlainText
-                pixelSize: 14
-                color: Colors.textlowkey
-                text: nameRow.entry && nameRow.entry.name ? nameRow.entry.name : ""
-
-                MakeClickable {
-                    id: nameArea
-                    objectName: "nameArea"
-                    onContainsMouseChanged: nameTooltip.context = qsTr("COPY ADDRESS")
-                    onClicked: {
-                        nameTooltip.context = qsTr("COPIED!")
-                        TSApplication.clipboard = line2.text
-                    }
-                }
-
-                TSTooltip {
-                    id: nameTooltip
-                    objectName: "nameTooltip"
-                    anchorTo: line2
-                    direction: topDirection
-                    showCondition: nameArea.containsMouse
-                    context: qsTr("COPY ADDRESS")
-                }
-            }
-        }
+        width: parent.width
+        address: root.queryAddressFormatted
     }
 
     MonteText {
         id: addressTypeLabel
         objectName: "addressTypeLabel"
-        anchors.top: root.extendDomainList ? sv.bottom : domainNameTitle.bottom
+        anchors.top: names.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
         pixelSize: 15
@@ -670,7 +521,7 @@ TSPopup {
     Image {
         id: qrcode
         objectName: "qrcode"
-        anchors.top: root.comboActive ? currencyList.bottom : sv.bottom
+        anchors.top: root.comboActive ? currencyList.bottom : names.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
         width: 150

@@ -64,7 +64,7 @@ Item {
             verify(button.btnDisabled)
             compare(button.disabledTooltip, "Not available in View only mode")
             // The names title takes the link's place.
-            compare(part(receive, "domainNameTitle").y, part(receive, "addressFrom").y + part(receive, "addressFrom").height + 5)
+            compare(part(receive, "names").y, part(receive, "addressFrom").y + part(receive, "addressFrom").height + 5)
             click(button)
             wait(0)
             verify(receive.visible)
