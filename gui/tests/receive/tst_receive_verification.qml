@@ -74,7 +74,8 @@ Item {
         // Until the device answers, nothing closes the popup; any answer
         // ends the wait without a message.
         function test_addressesOnDevice_data() {
-            return [{tag: "shown", err: TSInfo.EC_NO_ERROR}, {tag: "refused", err: TSInfo.EC_USER_CANCELLED_AUTH}]
+            return [{tag: "shown, closed by Escape", err: TSInfo.EC_NO_ERROR, key: Qt.Key_Escape},
+                    {tag: "refused, closed by Return", err: TSInfo.EC_USER_CANCELLED_AUTH, key: Qt.Key_Return}]
         }
 
         function test_addressesOnDevice(data) {
@@ -103,7 +104,7 @@ Item {
             verify(receive.closable)
             verify(!alert.visible)
             receive.forceActiveFocus()
-            keyClick(Qt.Key_Escape)
+            keyClick(data.key)
             tryVerify(function () { return !receive.visible })
         }
 
