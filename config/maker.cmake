@@ -176,3 +176,10 @@ set(TS_BOUNTY_WALLET_ADDRESS "1PcfJ4gMDhzTQpgNZcwEbYaG83ijZGs5jB")
 # held for it: the transaction lists offer to write to it (a plain mailbox,
 # name@host). Empty: no mailbox known, the notice offers no message.
 set(TS_EXCHANGE_KYC_MAILBOX "")
+
+# The bounty wallet's other two address forms, a script (P2SH) and a bech32
+# address, which the receive popup warns about beside the legacy one above.
+# Empty: none. Placeholders made as above from
+# SHA-256("Tessaro bounty wallet placeholder p2sh") and "... bech32".
+set(TS_BOUNTY_WALLET_P2SH_ADDRESS "38xvWVWcKuRUc2PNfY6HVpY9cerurt9Eib")
+set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qkah2hpmta0aq59h5t05pqsm3vhwz053vf7plx4")

@@ -92,3 +92,8 @@ set(TS_BOUNTY_WALLET_ADDRESS "1G2vu8EG2oFe2WUW6VMu3PgjUzp7jxymDD")
 
 # The exchange desk of the test builds, in the domain reserved for tests.
 set(TS_EXCHANGE_KYC_MAILBOX "kyc@exchange.test")
+
+# Its script and bech32 forms, made the same way from
+# SHA-256("Tessaro bounty wallet test p2sh") and "... bech32".
+set(TS_BOUNTY_WALLET_P2SH_ADDRESS "37ufKEdsVcfWewpHfFjHrLFuLJiEDebMEr")
+set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qvw66u6exwawasxwan8m08l5q5zesawfetzd0mv")

@@ -4,11 +4,13 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QPrinter>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
 #include "app/shell/Gradient.h"
+#include "app/shell/QRParts.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSPassMan.h"
 #include "app/shell/TSApplication.h"
@@ -439,6 +441,49 @@ QByteArray ApplicationDouble::stringToArray(const QString& text, TSInfo::TextEnc
     const QByteArray bytes = real()->stringToArray(text, encoding);
     record(QStringLiteral("stringToArray"), {text, int(encoding), bytes});
     return bytes;
+}
+
+bool ApplicationDouble::makeQRCode(QString text, QColor fgColor, int idx)
+{
+    record(QStringLiteral("makeQRCode"), {text, fgColor.name(QColor::HexArgb), idx});
+    if (idx > 50)
+        return false;
+    const QImage image = qrparts::textToQrImage(text, fgColor);
+    if (image.isNull())
+        return false;
+    QMutexLocker lock(&qrImagesLock_);
+    qrImages_.insert(QString::number(idx), image);
+    return true;
+}
+
+bool ApplicationDouble::printerAvailable()
+{
+    record(QStringLiteral("printerAvailable"));
+    return printers_;
+}
+
+void ApplicationDouble::print(QVariant image)
+{
+    const QImage picture = image.value<QImage>();
+    record(QStringLiteral("print"), {picture.width(), picture.height()});
+    const QString path = printToPdf_;
+    TSApplication::setPrintDialog([path](QPrinter& printer, int, int) {
+        TSApplication::PrintChoice choice;
+        if (path.isEmpty())
+            return choice;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        choice.accepted = true;
+        return choice;
+    });
+    real()->print(image);
+    TSApplication::setPrintDialog({});
+}
+
+QByteArray ApplicationDouble::imageToFileData(QVariant image, QString format)
+{
+    record(QStringLiteral("imageToFileData"), {format});
+    return real()->imageToFileData(image, format);
 }
 
 TSInfo::AddressTypeE ApplicationDouble::addressType(int device, TSInfo::WalletTypeE walletType, const QString& address)

@@ -171,6 +171,15 @@ public:
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
 
+    // TSWallets: raises addressDisplayed for a wallet type and address (the
+    // gadget QML cannot build).
+    Q_INVOKABLE void answerAddressDisplayed(int err, int device, int walletType, const QString& publicID)
+    {
+        emit addressDisplayed(TSInfo::ErrorCodeE(err), uchar(device),
+                              TSInfo::walletTypeWithAddressS{TSInfo::WalletTypeE(walletType), QString(), QString()},
+                              publicID);
+    }
+
 signals:
     void missingTokensChanged();
     // TSWallets: the answers to the device operations above.
@@ -235,6 +244,10 @@ class ApplicationDouble : public CallRecorder {
     // What isMobile() answers, false as on the desktop; a test sets it to
     // build the mobile layouts.
     Q_PROPERTY(bool mobile MEMBER mobile_)
+    // What printerAvailable() answers; the PDF file print() writes, none
+    // (the dialog declined) while empty.
+    Q_PROPERTY(bool printers MEMBER printers_)
+    Q_PROPERTY(QString printToPdf MEMBER printToPdf_)
 
 public:
     using CallRecorder::CallRecorder;
@@ -285,6 +298,26 @@ public:
         record(QStringLiteral("submitDebugLog"), {ticketId, description, onlyCheckTicket});
     }
 
+    // QR codes, printing and files, for the receive popup and the other
+    // screens that put an address on paper or in a file. makeQRCode draws
+    // with the real encoder into the store the engine's "qr" provider
+    // serves (each call recorded with its text, ink and slot), and answers
+    // as the real one does (false for an empty text or one too long, the
+    // slot then keeping its image). printerAvailable answers `printers`
+    // (none unless the test says so). print hands the image to the real
+    // printing with the print dialog played: accepted into the PDF file
+    // `printToPdf` names, declined while that is empty, so no test ever
+    // waits on a modal dialog. imageToFileData is the real one (writeToFile
+    // above too).
+    Q_INVOKABLE bool makeQRCode(QString text, QColor fgColor, int idx);
+    Q_INVOKABLE bool makeQRCode(QString text, QColor fgColor) { return makeQRCode(text, fgColor, 0); }
+    Q_INVOKABLE bool makeQRCode(QString text) { return makeQRCode(text, QColor(Qt::black), 0); }
+    QHash<QString, QImage>* qrStore() { return &qrImages_; }
+    QRecursiveMutex* qrLock() { return &qrImagesLock_; }
+    Q_INVOKABLE bool printerAvailable();
+    Q_INVOKABLE void print(QVariant image);
+    Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format);
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -305,6 +338,10 @@ private:
     QHash<QString, int> addressTypes_;
     QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;
+    QHash<QString, QImage> qrImages_;
+    QRecursiveMutex qrImagesLock_;
+    bool printers_ = false;
+    QString printToPdf_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through

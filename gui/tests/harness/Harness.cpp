@@ -13,9 +13,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPainter>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "app/core/TSAmount.h"
@@ -157,6 +160,9 @@ void Install(QQmlEngine* engine)
     // The gradient panels read what makeGradient stored, as in the program.
     engine->addImageProvider(QStringLiteral("gradients"),
                              new BackupImageProvider(application->gradientStore(), application->gradientLock()));
+    // The QR codes makeQRCode drew, as the application object serves them.
+    engine->addImageProvider(QStringLiteral("qr"),
+                             new BackupImageProvider(application->qrStore(), application->qrLock()));
     // The interface's icons, recoloured from the program's resources as the
     // application object serves them.
     engine->addImageProvider(QStringLiteral("icons"),
@@ -257,6 +263,61 @@ void TestSupport::clearNetworkRequests()
 {
     QMutexLocker lock(&requestsLock);
     requests.clear();
+}
+
+QStringList TestSupport::decodeQr(const QVariant& image, const QColor& ground, bool negative) const
+{
+    const QImage picture = image.value<QImage>();
+    if (picture.isNull())
+        return {};
+    constexpr int kQuiet = 40;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(ground);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, picture);
+    }
+    if (negative)
+        flat.invertPixels();
+    QImage framed(picture.width() + 2 * kQuiet, picture.height() + 2 * kQuiet, QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    {
+        QPainter painter(&framed);
+        painter.drawImage(kQuiet, kQuiet, flat);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("code.png"));
+    if (!folder.isValid() || !framed.save(path))
+        return {};
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"),
+                                           QStringLiteral("-Sbinary"), path});
+    if (!zbar.waitForFinished(30000))
+        return {};
+    // One code per read; with -Sbinary the bytes come unconverted, each
+    // code followed by a line break.
+    QStringList codes;
+    const QByteArray output = zbar.readAllStandardOutput();
+    for (const QByteArray& code : output.split('\n')) {
+        if (!code.isEmpty())
+            codes.append(QString::fromLatin1(code));
+    }
+    return codes;
+}
+
+QVariantMap TestSupport::run(const QString& program, const QStringList& arguments, const QString& input) const
+{
+    QProcess process;
+    process.start(program, arguments);
+    int exitCode = -1;
+    if (process.waitForStarted(30000)) {
+        process.write(input.toUtf8());
+        process.closeWriteChannel();
+        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
+            exitCode = process.exitCode();
+    }
+    return {{QStringLiteral("exitCode"), exitCode},
+            {QStringLiteral("output"), QString::fromUtf8(process.readAllStandardOutput())}};
 }
 
 void NoteWarning(const QString& message)

@@ -10,11 +10,14 @@
 // A scene run alone on the real back end (RealBackEnd.h) gets TestSupport
 // only; the composition root offers the rest.
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 class QQmlEngine;
 
@@ -73,6 +76,17 @@ public:
     Q_INVOKABLE QString scratchFile(const QString& name) const;
     Q_INVOKABLE QString fileBytes(const QString& path) const;
     Q_INVOKABLE QVariant csvRecords(const QString& path) const;
+    // Outside readers of what the interface draws, prints and sends. The
+    // QR codes zbarimg (zbar-tools) reads in an image (a grab result's
+    // image): drawn over `ground` (a code drawn on transparent), turned to
+    // its negative when `negative` (a light code on a dark popup), and
+    // given a white quiet zone; one text per code, its bytes as Latin-1.
+    Q_INVOKABLE QStringList decodeQr(const QVariant& image, const QColor& ground, bool negative) const;
+    // Runs an outside program (python3, pdfinfo, pdftoppm, zbarimg) with
+    // `input` on its standard input: {exitCode, output}, exit code -1 when
+    // it did not start or end within 30 s.
+    Q_INVOKABLE QVariantMap run(const QString& program, const QStringList& arguments,
+                                const QString& input = QString()) const;
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }

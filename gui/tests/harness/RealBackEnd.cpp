@@ -145,6 +145,22 @@ void KeepWalletPassword(apptest::WalletDevice& plugged, const std::string& passw
     });
 }
 
+// The wallets device's screen showing a wallet's addresses: each request's
+// address is kept, in order, for displayedAddresses.
+void KeepDisplayedAddresses(apptest::WalletDevice& plugged, const std::shared_ptr<QStringList>& displayed)
+{
+    plugged.device->SetHandler(0x32, [displayed](const sim::SimRequest& request) {
+        static QMutex lock;
+        QMutexLocker locked(&lock);
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        displayed->append(json.IsObject() && json.HasMember("address") && json["address"].IsString()
+                              ? QString::fromUtf8(json["address"].GetString())
+                              : QString());
+        return sim::SimReply::Ok();
+    });
+}
+
 // The node service's answer around `body`.
 std::string Node(const std::string& body)
 {
@@ -324,6 +340,7 @@ public:
             return QStringLiteral("a simulated device was not announced");
         KeepGlobalPassword(locked_, kLockedPassword);
         KeepWalletPassword(wallets_, kWalletPassword);
+        KeepDisplayedAddresses(wallets_, displayed_);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
@@ -435,6 +452,11 @@ public:
         return wallets;
     }
 
+    QStringList displayedAddresses(int id) const
+    {
+        return id != 0 && id == wallets_.id ? *displayed_ : QStringList();
+    }
+
     bool unplug(int id)
     {
         for (apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
@@ -473,6 +495,7 @@ private:
     apptest::WalletDevice wallets_;
     apptest::WalletDevice locked_;
     int viewOnly_ = 0;
+    std::shared_ptr<QStringList> displayed_ = std::make_shared<QStringList>();
 };
 
 namespace {
@@ -567,6 +590,10 @@ int RealScene::walletsDevice() const { return fixture_ ? fixture_->walletsDevice
 int RealScene::lockedDevice() const { return fixture_ ? fixture_->lockedDevice() : 0; }
 int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevice() : 0; }
 int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
+QStringList RealScene::displayedAddresses(int id) const
+{
+    return fixture_ ? fixture_->displayedAddresses(id) : QStringList();
+}
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
 

@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -65,6 +66,9 @@ public:
     // password's content is the device's own business); -1 for an id that
     // is no simulated device of the fixture.
     Q_INVOKABLE int pinRequests(int id) const;
+    // The addresses the wallets device was asked to show on its screen, in
+    // order; empty for any other id.
+    Q_INVOKABLE QStringList displayedAddresses(int id) const;
     // Pulls a fixture device out; the library notices as it notices a
     // real removal. False for an id that is no simulated device.
     Q_INVOKABLE bool unplug(int id);

@@ -1,0 +1,182 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// A scene on the real back end: the receive popup opened for the fixture's
+// Bitcoin and Cardano wallets from the real wallet model's rows, as the
+// wallet list opens it; the QR code read back by zbarimg; the address
+// display and the wallet check answered by the simulated device, whose
+// requests the fixture keeps (tests/README.md lists the fixture).
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+        height: 900
+    }
+
+    Component {
+        id: receiveComponent
+        PopupReceive {
+            property int fullyShownCount: 0
+            onFullyShown: ++fullyShownCount
+        }
+    }
+
+    Component {
+        id: alertComponent
+        PopupAlertGeneric {
+            property int fullyShownCount: 0
+            onFullyShown: ++fullyShownCount
+        }
+    }
+
+    Component {
+        id: passwordComponent
+        PopupPasswordGeneric {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "ReceiveReal"
+        when: windowShown
+
+        property var receive: null
+        property var alert: null
+        property var password: null
+
+        function part(item, name) {
+            const found = findChild(item, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        function walletRow(type) {
+            for (let row = 0; row < TSWallets.rowCount(); ++row) {
+                if (TSWallets.dataFromRow(row, "walletType") === type)
+                    return row
+            }
+            return -1
+        }
+
+        function click(item) {
+            mouseMove(item, item.width / 2, item.height / 2)
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+
+        function initTestCase() {
+            compare(realScene.problem, "")
+            frame.activate()
+            tryVerify(function () { return frame.active })
+            Globals.selectedDevice = realScene.walletsDevice
+            tryVerify(function () {
+                return testCase.walletRow(TSInfo.WT_bitCoin) >= 0 && testCase.walletRow(TSInfo.WT_cardano) >= 0
+            }, 20000, "the wallets listed")
+            frame.reset()
+            receive = frame.host.add(receiveComponent, "receive")
+            alert = frame.host.add(alertComponent, "alert")
+            password = frame.host.add(passwordComponent, "password")
+            frame.made = [receive, alert, password]
+        }
+
+        function cleanupTestCase() {
+            frame.clear()
+            Globals.selectedDevice = -1
+        }
+
+        function cleanup() {
+            const popups = [receive, alert, password]
+            for (let i = 0; i < popups.length; ++i) {
+                if (popups[i].state === "Shown")
+                    popups[i].hide(null, true)
+            }
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+        }
+
+        // As the wallet list row opens it: the row's address forms sorted
+        // by type, its public address as the original.
+        function openFor(type) {
+            const row = walletRow(type)
+            Globals.selectWallet(type, true, true)
+            const forms = TSWallets.dataFromRow(row, "allAddressesRole").slice()
+            forms.sort(function (a, b) { return a.type - b.type })
+            const count = receive.fullyShownCount
+            Globals.popupGeneric("receive", {query: {originalAddress: TSWallets.dataFromRow(row, "publicAddress"),
+                                                     allAddresses: forms}})
+            tryCompare(receive, "fullyShownCount", count + 1)
+            return forms
+        }
+
+        function screenCodes() {
+            const qr = part(receive, "qrcode")
+            tryCompare(qr, "status", Image.Ready)
+            let image = null
+            verify(qr.grabToImage(function (result) { image = result.image }))
+            tryVerify(function () { return image !== null })
+            return TestSupport.decodeQr(image, "black", true)
+        }
+
+        function test_1_bitcoin() {
+            openFor(TSInfo.WT_bitCoin)
+            compare(receive.queryAddressFormatted, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            compare(part(receive, "addressFrom").text, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            compare(part(receive, "walletItem").text, "Wallet name: Savings")
+            compare(screenCodes(), ["1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"])
+        }
+
+        function test_2_cardanoOpensAtShelley() {
+            const forms = openFor(TSInfo.WT_cardano)
+            const shelley = forms.filter(function (f) { return f.type === TSInfo.AT_CardanoShelley })
+            compare(shelley.length, 1)
+            verify(forms.length >= 2, JSON.stringify(forms))
+            compare(receive.queryAddressFormatted, shelley[0].address)
+            compare(receive.currentAddressType, "Shelley")
+            compare(screenCodes(), [shelley[0].address])
+        }
+
+        function test_3_addressesOnDevice() {
+            openFor(TSInfo.WT_bitCoin)
+            const before = realScene.displayedAddresses(realScene.walletsDevice).length
+            click(part(receive, "verifyAddress"))
+            verify(!receive.closable)
+            tryVerify(function () {
+                return realScene.displayedAddresses(realScene.walletsDevice).length === before + 1
+            }, 20000, "the device was asked to show the addresses")
+            compare(realScene.displayedAddresses(realScene.walletsDevice)[before], "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            tryVerify(function () { return receive.closable }, 20000, "the answer made the popup closable")
+            compare(part(receive, "verifyAddress").text, "Click here to verify addresses on your Tessaro")
+            verify(!part(receive, "cancel").btnDisabled)
+        }
+
+        function test_4_verifyWallet_data() {
+            return [
+                {tag: "right password", typed: "scene wallet password", title: "SUCCESS",
+                 body: "Both the wallet PIN and wallet Password are correct."},
+                {tag: "refused password", typed: "not it", title: "ERROR",
+                 body: "The wallet password or PIN was incorrect."}
+            ]
+        }
+
+        function test_4_verifyWallet(data) {
+            openFor(TSInfo.WT_bitCoin)
+            click(part(receive, "verifyButton"))
+            tryVerify(function () { return password.visible && password.state === "Shown" && Globals.allowAnyTSButtons })
+            const field = part(part(password, "passwordField"), "inputArea")
+            field.forceFocus()
+            for (let i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            const shown = alert.fullyShownCount
+            part(password, "confirm").forceClick()
+            tryVerify(function () { return alert.fullyShownCount > shown && alert.titleText === data.title }, 20000,
+                      "the device answered")
+            compare(alert.bodyText, data.body)
+            compare(Handlers.unclosableSetDataPopup, null)
+            tryVerify(function () { return alert.state === "Shown" && Globals.allowAnyTSButtons })
+            part(alert, "confirmButton").forceClick()
+            tryVerify(function () { return receive.visible && receive.state === "Shown" })
+        }
+    }
+}
