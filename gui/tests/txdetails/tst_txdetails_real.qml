@@ -4,17 +4,18 @@ import com.quennic.tessaro 1.0
 import harness
 
 // A scene on the real back end: the fixture device's histories from the
-// local explorer services, listed as the transaction side panel lists them
-// (the selected currency, nothing tagged spam), and one row opened in the
-// transaction details with the query the side panel builds from it. The
-// Bitcoin transaction fills the popup from the real models, the ERC-20
-// transfer shows its fee in ether, and "Mark as spam" confirmed tags the
-// transaction through the real model: the list drops it, and the tag is
+// local explorer services in the transaction side panel, and one of its
+// rows opened in the transaction details as the user opens it, from the
+// expanded row's dots or a right click on it, so that the popup gets the
+// query the panel builds from the real model's row. The Bitcoin
+// transaction fills the popup from the real models, the ERC-20 transfer
+// shows its fee in ether, and "Mark as spam" confirmed tags the
+// transaction through the real model: the panel drops it, and the tag is
 // read again with the device's saved transactions.
 Item {
     id: top
-    width: 200
-    height: 100
+    width: 460
+    height: 700
 
     PopupFrame {
         id: frame
@@ -22,15 +23,9 @@ Item {
         height: 900
     }
 
-    DetailsQuery {
-        id: queries
-    }
-
-    // The side panel's list: the selected currency's transactions, spam left out.
-    TSSortMultiFilterProxyModel {
-        id: sidePanel
-        sourceModel: TSTransactions
-        multiFilter: ({"walletType": Globals.selectedWalletType, "tag": "!=spam"})
+    TransactionsList {
+        id: panel
+        height: 600
     }
 
     Component {
@@ -58,6 +53,7 @@ Item {
 
         readonly property string btcAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
         readonly property int zrxType: 587202562
+        readonly property var view: findChild(panel, "transactionView")
         property var details: null
         property var confirm: null
 
@@ -81,6 +77,13 @@ Item {
             return count
         }
 
+        function listedHashes() {
+            const out = []
+            for (let row = 0; row < view.count; ++row)
+                out.push(view.model.dataFromRow(row, "hash"))
+            return out
+        }
+
         // The whole units of a base-unit digit text with `places` decimals,
         // at most eight shown, cut and trimmed.
         function wholeUnits(digits, places) {
@@ -90,12 +93,33 @@ Item {
             return fraction === "" ? whole : whole + Globals.localizedDecimal + fraction
         }
 
-        function openFromList(row) {
-            const query = queries.fromRow(row, "sidePanel", sidePanel)
+        // The loaded row of panel row `i`, collapsed or expanded.
+        function rowAt(i) {
+            const holder = view.itemAtIndex(i)
+            return holder ? holder.children[0].item : null
+        }
+
+        // Expands panel row `i` with a click on it and opens its details the
+        // way given: the dots of the expanded row, or a right click on it.
+        // Gives the query the popup was opened with.
+        function openFromPanel(i, how) {
+            tryVerify(function () { return testCase.rowAt(i) !== null && findChild(testCase.rowAt(i), "rowArea") })
+            click(findChild(rowAt(i), "rowArea"))
+            tryVerify(function () {
+                const row = testCase.rowAt(i)
+                return row && findChild(row, "detailsArea") !== null && view.itemAtIndex(i).height === row.height
+            }, 5000, "row " + i + " expanded")
+            compare(findChild(rowAt(i), "hashLine").value, Globals.decorateAddress(view.model.dataFromRow(i, "hash")))
             const before = details.shownCount
-            Globals.popupGeneric("transactionDetails", {query: query})
+            if (how === "dots") {
+                click(findChild(rowAt(i), "detailsArea"))
+            } else {
+                const row = rowAt(i)
+                mouseClick(row, row.width / 2, row.height - 10, Qt.RightButton)
+            }
             tryCompare(details, "shownCount", before + 1)
-            return query
+            compare(view.currentIndex, i, "the row stays expanded")
+            return details.query
         }
 
         function closeDetails() {
@@ -114,6 +138,7 @@ Item {
             details = frame.host.add(detailsComponent, "transactionDetails")
             confirm = frame.host.add(confirmComponent, "confirm")
             frame.made = [details, confirm]
+            References.expandedRight = true
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
             tryVerify(function () { return Globals.indexOfWallet(TSInfo.WT_bitCoin, testCase.btcAddress) >= 0 }, 20000,
@@ -121,6 +146,11 @@ Item {
             TSTransactions.selectWallets(TSWallets)
             tryVerify(function () { return testCase.historyOf(TSInfo.WT_bitCoin) === 3 }, 20000, "the Bitcoin history")
             tryVerify(function () { return testCase.historyOf(testCase.zrxType) === 1 }, 20000, "the token history")
+        }
+
+        // Every test starts from a panel with no row expanded.
+        function init() {
+            view.currentIndex = -1
         }
 
         function cleanupTestCase() {
@@ -131,16 +161,17 @@ Item {
         function test_a_bitcoinRowFillsThePopup() {
             Globals.selectWallet(TSInfo.WT_bitCoin, true, false)
             compare(Globals.selectedWalletTicker, "BTC")
-            tryVerify(function () { return sidePanel.rowCount() === 3 }, 20000, "3 rows listed")
-            const query = openFromList(0)
-            const hash = sidePanel.dataFromRow(0, "hash")
+            tryCompare(view, "count", 3, 20000, "3 rows listed")
+            const query = openFromPanel(0, "dots")
+            const hash = view.model.dataFromRow(0, "hash")
             verify(hash.length > 0)
+            compare(query.hash, hash)
             compare(part("txIDText").text, hash)
             compare(part("amountTitle").text, "Amount (BTC)")
-            const amount = TSApplication.amountToString(sidePanel.dataFromRow(0, "amount"), 10)
+            const amount = TSApplication.amountToString(view.model.dataFromRow(0, "amount"), 10)
             verify(part("trxAmount").text.startsWith(wholeUnits(amount, 8) + "<br>("), part("trxAmount").text)
             compare(part("feeAmountTitle").text, "Transaction fee (BTC)")
-            compare(part("timeText").text, sidePanel.dataFromRow(0, "time").toLocaleString(Qt.locale(), Locale.ShortFormat))
+            compare(part("timeText").text, view.model.dataFromRow(0, "time").toLocaleString(Qt.locale(), Locale.ShortFormat))
             // The wallet's own side carries its name from the wallet model.
             compare(part("leftPerson").address, testCase.btcAddress)
             compare(part("leftPerson").userData, "Savings")
@@ -157,10 +188,11 @@ Item {
             Globals.selectWallet(testCase.zrxType, true, false)
             compare(Globals.selectedWalletTicker, "ZRX")
             verify(Globals.isToken)
-            tryVerify(function () { return sidePanel.rowCount() === 1 }, 20000, "1 rows listed")
-            const query = openFromList(0)
+            tryCompare(view, "count", 1, 20000, "1 row listed")
+            const query = openFromPanel(0, "right click")
+            compare(query.hash, view.model.dataFromRow(0, "hash"))
             compare(part("feeAmountTitle").text, "Transaction fee (ETH)")
-            const fee = TSApplication.amountToString(sidePanel.dataFromRow(0, "totalFee"), 10)
+            const fee = TSApplication.amountToString(view.model.dataFromRow(0, "totalFee"), 10)
             verify(fee !== "0")
             compare(query.totalFee, fee)
             verify(part("feeAmount").text.startsWith(wholeUnits(fee, 18) + "<br>("), part("feeAmount").text)
@@ -169,19 +201,19 @@ Item {
 
         function test_c_markAsSpamTagsTheTransaction() {
             Globals.selectWallet(TSInfo.WT_bitCoin, true, false)
-            tryVerify(function () { return sidePanel.rowCount() === 3 }, 20000, "3 rows listed")
-            const query = openFromList(1)
-            const hash = query.hash
+            tryCompare(view, "count", 3, 20000, "3 rows listed")
+            const query = openFromPanel(1, "right click")
+            const hash = view.model.dataFromRow(1, "hash")
+            compare(query.hash, hash)
             click(part("spamButton"))
             tryCompare(confirm, "shownCount", 1)
             click(findChild(findChild(confirm, "confirmButton"), "actionButton"))
-            // The real model tags the row and the list no longer holds it.
+            // The real model tags the row and the panel no longer lists it.
             tryVerify(function () {
                 return TSTransactions.dataFromRow(TSTransactions.indexOf("hash", hash), "tag") === "spam"
             }, 5000, "the row tagged")
-            tryVerify(function () { return sidePanel.rowCount() === 2 }, 20000, "2 rows listed")
-            for (let row = 0; row < sidePanel.rowCount(); ++row)
-                verify(sidePanel.dataFromRow(row, "hash") !== hash)
+            tryCompare(view, "count", 2, 20000, "2 rows listed")
+            verify(listedHashes().indexOf(hash) < 0, listedHashes())
             tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive })
             // The device goes and comes back: its saved transactions are read
             // again and the history, fetched anew, carries the tag.
@@ -190,7 +222,8 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             tryVerify(function () { return testCase.historyOf(TSInfo.WT_bitCoin) === 3 }, 20000, "the history again")
             compare(TSTransactions.dataFromRow(TSTransactions.indexOf("hash", hash), "tag"), "spam")
-            tryVerify(function () { return sidePanel.rowCount() === 2 }, 20000, "2 rows listed")
+            tryCompare(view, "count", 2, 20000, "2 rows listed")
+            verify(listedHashes().indexOf(hash) < 0, listedHashes())
         }
     }
 }
