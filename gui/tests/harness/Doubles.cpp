@@ -8,6 +8,7 @@
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
+#include "app/shell/FolderGate.h"
 #include "app/shell/Gradient.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSPassMan.h"
@@ -444,4 +445,24 @@ void TransactionsDouble::setData(int idx, const QString& role, const QVariant& v
 {
     record(QStringLiteral("setData"), {idx, role, value});
     writeRole(idx, role, value);
+}
+
+void ApplicationDouble::setWritableLocation(const QString& location)
+{
+    if (location == writableLocation_)
+        return;
+    writableLocation_ = location;
+    emit writableLocationChanged();
+}
+
+void ApplicationDouble::getNewWritableLocation()
+{
+    record(QStringLiteral("getNewWritableLocation"));
+    if (!nextWritableLocation_.isEmpty())
+        setWritableLocation(nextWritableLocation_);
+}
+
+bool ApplicationDouble::isOwnFolder(const QString& url) const
+{
+    return foldergate::isSameOrBelow(writableLocation_, url);
 }

@@ -250,11 +250,33 @@ public:
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
 
+    // The log folder and the run's log level. writableLocation is what the
+    // test sets (a file URL text, empty for none); every read is counted in
+    // writableLocationReads, since reading it empty makes the real class
+    // ask the user. getNewWritableLocation is recorded and, like the real
+    // modal dialog, has announced the test's nextWritableLocation (when not
+    // empty) by the time it returns. logLevel answers logLevelAnswer.
+    // isOwnFolder judges with the real check against writableLocation.
+    Q_PROPERTY(QString writableLocation READ writableLocation WRITE setWritableLocation NOTIFY writableLocationChanged)
+    Q_PROPERTY(int writableLocationReads MEMBER writableLocationReads_)
+    Q_PROPERTY(QString nextWritableLocation MEMBER nextWritableLocation_)
+    Q_PROPERTY(int logLevelAnswer MEMBER logLevel_)
+    QString writableLocation()
+    {
+        ++writableLocationReads_;
+        return writableLocation_;
+    }
+    void setWritableLocation(const QString& location);
+    Q_INVOKABLE void getNewWritableLocation();
+    Q_INVOKABLE int logLevel() const { return logLevel_; }
+    Q_INVOKABLE bool isOwnFolder(const QString& url) const;
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void capsEnabledChanged();
     void networkStatusChanged();
     void clipboardChanged();
+    void writableLocationChanged();
 
 private:
     TSApplication* real();
@@ -267,6 +289,11 @@ private:
     QHash<QString, int> addressTypes_;
     QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;
+    // The log folder block.
+    QString writableLocation_;
+    QString nextWritableLocation_;
+    int writableLocationReads_ = 0;
+    int logLevel_ = TSInfo::DL_Error;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
@@ -356,6 +383,14 @@ public:
         record(QStringLiteral("isGlobalPassStored"));
         return globalStored_;
     }
+    // Forgetting every kept password: recorded, answering removeAllAnswer
+    // (true unless the test sets it).
+    Q_PROPERTY(bool removeAllAnswer MEMBER removeAllAnswer_)
+    Q_INVOKABLE bool removeAllStoredPasswords()
+    {
+        record(QStringLiteral("removeAllStoredPasswords"));
+        return removeAllAnswer_;
+    }
 
 signals:
     void passAvailable(TSInfo::WalletTypeE walletType, QString walletAddress, QString password);
@@ -368,4 +403,5 @@ private:
     TSPassMan* real_ = nullptr;
     bool stored_ = false;
     bool globalStored_ = false;
+    bool removeAllAnswer_ = true;
 };

@@ -256,6 +256,17 @@ void TestSupport::clearNetworkRequests()
     requests.clear();
 }
 
+QString TestSupport::makeFolder(const QString& relative) const
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/folders/") + relative;
+    return QDir().mkpath(path) ? QDir(path).absolutePath() : QString();
+}
+
+bool TestSupport::makeLink(const QString& target, const QString& link) const
+{
+    return QFile::link(target, link);
+}
+
 void NoteWarning(const QString& message)
 {
     QMutexLocker lock(&warningsLock);

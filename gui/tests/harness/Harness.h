@@ -65,6 +65,16 @@ public:
     // arrives before the test function ends.
     Q_INVOKABLE QStringList warnings() const;
 
+    // Folders and symbolic links on the disk, for the gate through which
+    // folders leave the program: makeFolder makes `relative` (and its
+    // parents) below this run's temporary folder and answers its absolute
+    // path (empty on failure); makeLink makes `link` point at `target`;
+    // fileUrl is the program's form of a folder's address
+    // (QUrl::fromLocalFile, so "#" and "?" come encoded).
+    Q_INVOKABLE QString makeFolder(const QString& relative) const;
+    Q_INVOKABLE bool makeLink(const QString& target, const QString& link) const;
+    Q_INVOKABLE QString fileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(); }
+
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
 
