@@ -246,6 +246,19 @@ Item {
             compare(TSSettings.readSetting("programSettings.inactivityTimeoutMinutes"), "15.00")
         }
 
+        // Built before anything is stored (AppSettings not loaded yet), the
+        // number rows start at AppSettings' defaults, without a warning.
+        function test_buildOnAnEmptyStore() {
+            fixture.prepare()
+            for (const key of ["programSettings.confirmationsForConfirmed", "AppSettings.FeeWarningRatio",
+                               "programSettings.inactivityTimeoutMinutes"])
+                TSSettings.removeSetting(key)
+            fixture.build(testCase)
+            compare(part("sliderConfirmations").value, 5)
+            compare(part("sliderFeeRatio").value, 0.5)
+            compare(part("sliderInactivity").value, 0)
+        }
+
         // The page built on stored values writes nothing back for its number
         // rows, not even the steps their sliders pass while their ranges
         // are set up.

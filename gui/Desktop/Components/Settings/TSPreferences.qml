@@ -629,7 +629,8 @@ Item {
                     stepSize: 1
                     rightText: qsTr("Confirmations: ")
                     sliderType: TSSlider.SliderType.String
-                    value: TSSettings.readSetting("programSettings.confirmationsForConfirmed", TSInfo.ST_Double)
+                    // AppSettings' default where nothing is stored yet.
+                    value: TSSettings.readSetting("programSettings.confirmationsForConfirmed", TSInfo.ST_Double) ?? 5
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: confirmationsRow.width / 2
@@ -669,7 +670,7 @@ Item {
                     stepSize: 0.1
                     rightText: qsTr("Amount: ")
                     sliderType: TSSlider.SliderType.Fiat
-                    value: TSSettings.readSetting("AppSettings.FeeWarningRatio", TSInfo.ST_Double)
+                    value: TSSettings.readSetting("AppSettings.FeeWarningRatio", TSInfo.ST_Double) ?? 0.5
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: feeRow.width / 2
