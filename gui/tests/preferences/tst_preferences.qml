@@ -222,6 +222,20 @@ Item {
             compare(AppSettings.advancedMode, false)
         }
 
+        // Another screen closing the banners while the page is hidden: the
+        // page writes nothing of it back; shown, it follows and writes.
+        function test_bannersWhileHidden() {
+            build()
+            fixture.page.visible = false
+            AppSettings.showBanners = false
+            compare(part("bannersSwitch").checked, false)
+            compare(fixture.writesOf("AppSettings.ShowBanner"), [])
+            compare(TSSettings.readSetting("AppSettings.ShowBanner"), true)
+            fixture.page.visible = true
+            AppSettings.showBanners = true
+            compare(fixture.writesOf("AppSettings.ShowBanner"), [true])
+        }
+
         // The confirmations are a number of the store; the row shows them
         // with two decimals.
         function test_confirmationsShown() {
