@@ -490,7 +490,9 @@ Item {
             const value = part("slidepixelScale").value
             verify(Math.abs(value - 1.25) < 0.05, "dragged to " + value)
             tryVerify(function () { return Globals.pixelScaleFactor !== 1 }, 5000)
-            verify(Date.now() - lastMove >= 390, "rescaled after " + (Date.now() - lastMove) + " ms")
+            // 300 ms and 100 ms of coarse timers, which may fire up to 5 %
+            // early.
+            verify(Date.now() - lastMove >= 375, "rescaled after " + (Date.now() - lastMove) + " ms")
             compare(fixture.writesOf("AppSettings.textZoomRatio"), [value])
             compare(TSSettings.readSetting("AppSettings.textZoomRatio"), value)
             compare(AppSettings.textZoomRatio, value)
