@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
+#include <QStandardPaths>
 #include <functional>
 
 #include "app/core/TSAmount.h"
@@ -35,6 +36,13 @@ constexpr const char* kUri = "com.quennic.tessaro";
 // composition root offers it.
 constexpr const char* kBackEndUri = "com.quennic.tessaro.backend";
 
+
+// The user translations folder the language model reads and watches (its
+// own rule: the application data folder's "Translations").
+QString UserCataloguesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Translations");
+}
 
 QString PathOf(const QUrl& file)
 {
@@ -166,7 +174,9 @@ void Install(QQmlEngine* engine)
     offer("TSCustomNetworks", new RowModelDouble);
     offer("TSNFTs", new RowModelDouble);
     // Without an engine the language model selects and stores, but nothing
-    // translates again.
+    // translates again. The user folder exists from the start, as after a
+    // first run, so the model watches it for catalogues a test adds.
+    QDir().mkpath(UserCataloguesFolder());
     offer("TSLanguages", new TSLanguages(nullptr, settings));
     offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
@@ -254,6 +264,19 @@ void TestSupport::clearNetworkRequests()
 {
     QMutexLocker lock(&requestsLock);
     requests.clear();
+}
+
+bool TestSupport::writeUserCatalogue(const QString& name, const QString& source) const
+{
+    const QString target = UserCataloguesFolder() + QLatin1Char('/') + name;
+    QFile::remove(target);
+    return QDir().mkpath(UserCataloguesFolder()) && QFile::copy(source, target)
+           && QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool TestSupport::removeUserCatalogue(const QString& name) const
+{
+    return QFile::remove(UserCataloguesFolder() + QLatin1Char('/') + name);
 }
 
 QString TestSupport::makeFolder(const QString& relative) const

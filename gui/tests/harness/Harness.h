@@ -74,6 +74,12 @@ public:
     Q_INVOKABLE QString makeFolder(const QString& relative) const;
     Q_INVOKABLE bool makeLink(const QString& target, const QString& link) const;
     Q_INVOKABLE QString fileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(); }
+    // Copies the catalogue `source` (a resource path such as
+    // ":/Translations/i18n/Tessaro_es.qm") into the user translations folder
+    // as `name` (the language model follows the folder on its own); false
+    // when it cannot be written.
+    Q_INVOKABLE bool writeUserCatalogue(const QString& name, const QString& source) const;
+    Q_INVOKABLE bool removeUserCatalogue(const QString& name) const;
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }

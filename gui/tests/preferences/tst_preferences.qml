@@ -329,6 +329,32 @@ Item {
             TSLanguages.selectLanguage("default")
         }
 
+        // The translation in use is a user catalogue that has since been
+        // removed: the list has no entry of it, so no hint.
+        function test_languageHintForAGoneCatalogue() {
+            fixture.prepare()
+            const rowOf = function (locale) {
+                for (let row = 0; row < TSLanguages.rowCount(); ++row) {
+                    if (TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("locale")) === locale)
+                        return row
+                }
+                return -1
+            }
+            verify(TestSupport.writeUserCatalogue("Tessaro_pt.qm", ":/Translations/i18n/Tessaro_es.qm"))
+            tryVerify(function () { return rowOf("pt") >= 0 }, 5000, "the user catalogue is not read")
+            const path = TSLanguages.data(TSLanguages.index(rowOf("pt"), 0), TSLanguages.roleForName("path"))
+            TSLanguages.selectLanguage(path)
+            compare(TSLanguages.selectedLanguage(), path)
+            verify(TestSupport.removeUserCatalogue("Tessaro_pt.qm"))
+            tryVerify(function () { return rowOf("pt") < 0 }, 5000, "the removed catalogue stays listed")
+            compare(TSLanguages.selectedLanguage(), path)
+            fixture.build(testCase)
+            compare(part("languageCombo").hint, "")
+            compare(shown(part("languageCombo")), "")
+            compare(part("languageCombo").currentIndex, -1)
+            TSLanguages.selectLanguage("default")
+        }
+
         // Sorted by name; "AI Translated" beside exactly the catalogues no
         // person translated (German, English, Slovenian and Chinese are).
         function test_languageList() {
