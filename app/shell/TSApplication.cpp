@@ -17,6 +17,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/models/FoundationTypes.h"
+#include "app/shell/FolderGate.h"
 #include "app/shell/TSNativeEventFilter.h"
 #include "shared/tools/TSTools.h"
 
@@ -309,6 +310,13 @@ QString TSApplication::writableLocation()
 void TSApplication::getNewWritableLocation()
 {
     filter_->getWritableLocation(settings_, true);
+}
+
+bool TSApplication::isOwnFolder(QString url) const
+{
+    // The member, not the property's reader: an empty location stays empty
+    // here instead of bringing up the folder dialog.
+    return foldergate::isSameOrBelow(writableLocation_, url);
 }
 
 void TSApplication::onWritableLocation(const QString& location)

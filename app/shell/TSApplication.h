@@ -115,6 +115,10 @@ public:
     Q_INVOKABLE bool isMobile() const { return false; }
     Q_INVOKABLE void keepAppAlive(bool) const {}
     Q_INVOKABLE void getNewWritableLocation();
+    // Whether `url` names the log folder (writableLocation) or a folder below
+    // it on the disk, after ".." and symbolic links; the interface hands a
+    // folder to the file manager only then. Never asks for a folder.
+    Q_INVOKABLE bool isOwnFolder(QString url) const;
     Q_INVOKABLE bool capsEnabled() const { return caps_; }
     Q_INVOKABLE void refreshCaps();
     Q_INVOKABLE void fakeEvent() const {}

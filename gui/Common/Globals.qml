@@ -597,6 +597,20 @@ Item {
         return false
     }
 
+    // The one way a folder leaves the program, beside openLink: a file URL
+    // goes to the system's handler (the file manager) only when it names
+    // the log folder, TSApplication.writableLocation, or a folder below it,
+    // as the disk resolves it (".." and symbolic links followed); anything
+    // else is refused with one log line. Returns whether it was handed on.
+    function openOwnFolder(url) {
+        const text = url === undefined || url === null ? "" : String(url)
+        if (!/^file:/i.test(text) || !TSApplication.isOwnFolder(text)) {
+            TSApplication.debugLog(TSInfo.DL_Warning, "openOwnFolder: refused a folder that is not the log folder")
+            return false
+        }
+        return Qt.openUrlExternally(text)
+    }
+
     // --- Popup registry -------------------------------------------------------
 
     function popupAvailable(id, popup) {

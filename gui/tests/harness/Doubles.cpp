@@ -9,6 +9,7 @@
 #include <QQmlPropertyMap>
 
 #include "app/models/FoundationTypes.h"
+#include "app/shell/FolderGate.h"
 #include "app/shell/Gradient.h"
 #include "app/shell/QRParts.h"
 #include "app/models/TSFiatCurrencies.h"
@@ -567,4 +568,24 @@ bool ApplicationDouble::writeToFile(const QString& file, const QByteArray& data)
 {
     record(QStringLiteral("writeToFile"), {file, int(data.size())});
     return real()->writeToFile(file, data);
+}
+
+void ApplicationDouble::setWritableLocation(const QString& location)
+{
+    if (location == writableLocation_)
+        return;
+    writableLocation_ = location;
+    emit writableLocationChanged();
+}
+
+void ApplicationDouble::getNewWritableLocation()
+{
+    record(QStringLiteral("getNewWritableLocation"));
+    if (!nextWritableLocation_.isEmpty())
+        setWritableLocation(nextWritableLocation_);
+}
+
+bool ApplicationDouble::isOwnFolder(const QString& url) const
+{
+    return foldergate::isSameOrBelow(writableLocation_, url);
 }

@@ -318,6 +318,27 @@ public:
     Q_INVOKABLE void print(QVariant image);
     Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format);
 
+    // The log folder and the run's log level. writableLocation is what the
+    // test sets (a file URL text, empty for none); every read is counted in
+    // writableLocationReads, since reading it empty makes the real class
+    // ask the user. getNewWritableLocation is recorded and, like the real
+    // modal dialog, has announced the test's nextWritableLocation (when not
+    // empty) by the time it returns. logLevel answers logLevelAnswer.
+    // isOwnFolder judges with the real check against writableLocation.
+    Q_PROPERTY(QString writableLocation READ writableLocation WRITE setWritableLocation NOTIFY writableLocationChanged)
+    Q_PROPERTY(int writableLocationReads MEMBER writableLocationReads_)
+    Q_PROPERTY(QString nextWritableLocation MEMBER nextWritableLocation_)
+    Q_PROPERTY(int logLevelAnswer MEMBER logLevel_)
+    QString writableLocation()
+    {
+        ++writableLocationReads_;
+        return writableLocation_;
+    }
+    void setWritableLocation(const QString& location);
+    Q_INVOKABLE void getNewWritableLocation();
+    Q_INVOKABLE int logLevel() const { return logLevel_; }
+    Q_INVOKABLE bool isOwnFolder(const QString& url) const;
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -326,6 +347,7 @@ signals:
     void capsEnabledChanged();
     void networkStatusChanged();
     void clipboardChanged();
+    void writableLocationChanged();
 
 private:
     TSApplication* real();
@@ -342,6 +364,11 @@ private:
     QRecursiveMutex qrImagesLock_;
     bool printers_ = false;
     QString printToPdf_;
+    // The log folder block.
+    QString writableLocation_;
+    QString nextWritableLocation_;
+    int writableLocationReads_ = 0;
+    int logLevel_ = TSInfo::DL_Error;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
@@ -446,6 +473,14 @@ public:
         record(QStringLiteral("isGlobalPassStored"));
         return globalStored_;
     }
+    // Forgetting every kept password: recorded, answering removeAllAnswer
+    // (true unless the test sets it).
+    Q_PROPERTY(bool removeAllAnswer MEMBER removeAllAnswer_)
+    Q_INVOKABLE bool removeAllStoredPasswords()
+    {
+        record(QStringLiteral("removeAllStoredPasswords"));
+        return removeAllAnswer_;
+    }
 
 signals:
     void passAvailable(TSInfo::WalletTypeE walletType, QString walletAddress, QString password);
@@ -458,4 +493,5 @@ private:
     TSPassMan* real_ = nullptr;
     bool stored_ = false;
     bool globalStored_ = false;
+    bool removeAllAnswer_ = true;
 };

@@ -19,6 +19,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <functional>
 
 #include "app/core/TSAmount.h"
@@ -41,6 +42,13 @@ constexpr const char* kUri = "com.quennic.tessaro";
 // composition root offers it.
 constexpr const char* kBackEndUri = "com.quennic.tessaro.backend";
 
+
+// The user translations folder the language model reads and watches (its
+// own rule: the application data folder's "Translations").
+QString UserCataloguesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Translations");
+}
 
 QString PathOf(const QUrl& file)
 {
@@ -175,7 +183,9 @@ void Install(QQmlEngine* engine)
     offer("TSCustomNetworks", new RowModelDouble);
     offer("TSNFTs", new RowModelDouble);
     // Without an engine the language model selects and stores, but nothing
-    // translates again.
+    // translates again. The user folder exists from the start, as after a
+    // first run, so the model watches it for catalogues a test adds.
+    QDir().mkpath(UserCataloguesFolder());
     offer("TSLanguages", new TSLanguages(nullptr, settings));
     offer("TSPassMan", new PassManDouble(settings));
     offer("TSTransactionParameters", new TSTransactionParameters);
@@ -318,6 +328,30 @@ QVariantMap TestSupport::run(const QString& program, const QStringList& argument
     }
     return {{QStringLiteral("exitCode"), exitCode},
             {QStringLiteral("output"), QString::fromUtf8(process.readAllStandardOutput())}};
+}
+
+bool TestSupport::writeUserCatalogue(const QString& name, const QString& source) const
+{
+    const QString target = UserCataloguesFolder() + QLatin1Char('/') + name;
+    QFile::remove(target);
+    return QDir().mkpath(UserCataloguesFolder()) && QFile::copy(source, target)
+           && QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool TestSupport::removeUserCatalogue(const QString& name) const
+{
+    return QFile::remove(UserCataloguesFolder() + QLatin1Char('/') + name);
+}
+
+QString TestSupport::makeFolder(const QString& relative) const
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/folders/") + relative;
+    return QDir().mkpath(path) ? QDir(path).absolutePath() : QString();
+}
+
+bool TestSupport::makeLink(const QString& target, const QString& link) const
+{
+    return QFile::link(target, link);
 }
 
 void NoteWarning(const QString& message)

@@ -87,6 +87,21 @@ public:
     // it did not start or end within 30 s.
     Q_INVOKABLE QVariantMap run(const QString& program, const QStringList& arguments,
                                 const QString& input = QString()) const;
+    // Folders and symbolic links on the disk, for the gate through which
+    // folders leave the program: makeFolder makes `relative` (and its
+    // parents) below this run's temporary folder and answers its absolute
+    // path (empty on failure); makeLink makes `link` point at `target`;
+    // fileUrl is the program's form of a folder's address
+    // (QUrl::fromLocalFile, so "#" and "?" come encoded).
+    Q_INVOKABLE QString makeFolder(const QString& relative) const;
+    Q_INVOKABLE bool makeLink(const QString& target, const QString& link) const;
+    Q_INVOKABLE QString fileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(); }
+    // Copies the catalogue `source` (a resource path such as
+    // ":/Translations/i18n/Tessaro_es.qm") into the user translations folder
+    // as `name` (the language model follows the folder on its own); false
+    // when it cannot be written.
+    Q_INVOKABLE bool writeUserCatalogue(const QString& name, const QString& source) const;
+    Q_INVOKABLE bool removeUserCatalogue(const QString& name) const;
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }

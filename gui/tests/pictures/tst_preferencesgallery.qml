@@ -1,0 +1,176 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The preferences page at the settings screen's page size on the dark
+// theme, as opened normally and in advanced/debug mode (the log rows in
+// yellow at the end, the content then taller than the view with its scroll
+// bar), and the WalletConnect liability notice over it, unticked and
+// ticked. Probed for the separators, the combo boxes' ground, the yellow
+// labels, the notice's panel and its WalletConnect picture. With TS_SHOT_DIR
+// set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+        width: 1100
+        height: 1000
+    }
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            anchors.fill: parent
+            color: Colors.sideMenuBG
+            property alias page: page
+            TSPreferences {
+                id: page
+            }
+        }
+    }
+
+    Component {
+        id: noticeComponent
+        PopupWalletConnectLiability {}
+    }
+
+    GalleryCase {
+        name: "PreferencesGallery"
+
+        property var screen: null
+        property string logFolder: ""
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            frame.reset()
+            frame.activate()
+            logFolder = TestSupport.makeFolder("gallery/logs")
+            TSFiatCurrencies.setRows([
+                {type: 1, name: "US Dollar", shortName: "USD", symbol: "$", multiplier: Globals.one.number},
+                {type: 2, name: "Euro", shortName: "EUR", symbol: "€", multiplier: Globals.one.number}
+            ])
+            TSSettings.writeSetting("AppSettings.Fiat", "EUR")
+            TSSettings.writeSetting("AppSettings.theme", "dark")
+            TSSettings.writeSetting("programSettings.bitcoinDisplayAddressType", 4)
+            TSSettings.writeSetting("programSettings.inactivityTimeoutMinutes", "15.00")
+            AppSettings.loadSettings()
+            frame.host.load("confirm")
+            frame.host.load("upload")
+        }
+
+        function cleanupTestCase() {
+            parkMouse(frame.contentItem)
+            if (screen)
+                screen.destroy()
+            Globals.showHiddenSettings = false
+            TSApplication.writableLocation = ""
+            frame.clear()
+            frame.visible = false
+        }
+
+        function build() {
+            if (screen)
+                screen.destroy()
+            screen = pageComponent.createObject(frame.host.screen)
+            const fiatRow = findChild(screen.page, "fiatRow")
+            tryVerify(function () { return fiatRow.y > 0 })
+            TSPassMan.bioAvailability(TSInfo.BA_Available)
+            waitForRendering(frame.contentItem)
+            return screen.page
+        }
+
+        function part(name) {
+            const found = findChild(screen.page, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        function yOf(item) {
+            return item.mapToItem(frame.contentItem, 0, 0).y
+        }
+
+        function xOf(item) {
+            return item.mapToItem(frame.contentItem, 0, 0).x
+        }
+
+        function test_a_normal() {
+            build()
+            const image = grabImage(frame.contentItem)
+            keep(image, "preferences-normal")
+            const column = part("column")
+            // The separator after the theme row spans the column.
+            const separator = column.children[1]
+            probe(image, xOf(separator) + 5, yOf(separator), Colors.graphLine, 0.05)
+            probe(image, xOf(separator) + separator.width - 5, yOf(separator), Colors.graphLine, 0.05)
+            // The combo's ground, left of its text.
+            const combo = part("fiatCombo")
+            probe(image, xOf(combo) + 5, yOf(combo) + combo.height / 2, Colors.inputBG, 0.05)
+            // Between rows: the page's ground.
+            probe(image, xOf(column) + column.width / 2, yOf(separator) + 5, Colors.sideMenuBG, 0.05)
+            // The page ends with the inactivity row's separator: the page's
+            // ground below it.
+            const end = part("inactivityRow")
+            const below = yOf(end) + end.height + 20
+            for (const at of [0.1, 0.3, 0.5])
+                probe(image, xOf(column) + column.width * at, below, Colors.sideMenuBG, 0.05)
+        }
+
+        function test_b_advanced() {
+            Globals.showHiddenSettings = true
+            TSApplication.writableLocation = TestSupport.fileUrl(logFolder)
+            TSApplication.logLevelAnswer = TSInfo.DL_Extended
+            build()
+            keep(grabImage(frame.contentItem), "preferences-advanced-top")
+            const last = part("subLlog")
+            screen.page.scrollToY(part("column").implicitHeight - part("scrollView").height)
+            waitForRendering(frame.contentItem)
+            const image = grabImage(frame.contentItem)
+            keep(image, "preferences-advanced-end")
+            // The four log rows are drawn with yellow labels.
+            for (const name of ["debugLevelRow", "selectFolderRow", "openFolderRow", "subLlog"]) {
+                const label = part(name).children[0]
+                verify(areaHas(image, frame.contentItem, label, Colors.yellow, 0.08), "no yellow label in " + name)
+            }
+            // The scroll bar stands in the strip the content leaves.
+            compare(part("column").width, screen.page.width - 20)
+            TSApplication.logLevelAnswer = TSInfo.DL_Error
+            Globals.showHiddenSettings = false
+        }
+
+        function test_c_notice() {
+            build()
+            const notice = frame.host.add(noticeComponent, "walletConnectLiability")
+            frame.made = frame.made.concat([notice])
+            Globals.popupGeneric("walletConnectLiability", {closable: true, contextualHelpUrl: MakerConfig.walletConnectPage})
+            tryCompare(notice, "visible", true)
+            tryCompare(notice, "opacity", 1)
+            wait(300)
+            waitForRendering(frame.contentItem)
+            let image = grabImage(frame.contentItem)
+            keep(image, "preferences-notice")
+            const panel = findChild(notice, "bgWhiteRect")
+            probe(image, xOf(panel) + 10, yOf(panel) + panel.height / 2, Colors.popup, 0.05)
+            const picture = findChild(findChild(notice, "popupTitle"), "image")
+            tryCompare(picture, "status", Image.Ready)
+            verify(areaHas(image, frame.contentItem, picture, "#3b8ff6", 0.08), "no WalletConnect picture")
+            // The notice's text in its low-key grey.
+            verify(areaHas(image, frame.contentItem, findChild(notice, "disclamer"), Colors.textlowkey, 0.1),
+                   "no notice text")
+            // Ticked: the switch on.
+            findChild(notice, "ck").checked = true
+            // The switch slides over.
+            wait(300)
+            waitForRendering(frame.contentItem)
+            image = grabImage(frame.contentItem)
+            keep(image, "preferences-notice-ticked")
+            verify(!findChild(notice, "connectButton").btnDisabled)
+            notice.hide()
+            tryCompare(notice, "visible", false)
+        }
+    }
+}
