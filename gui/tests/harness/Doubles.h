@@ -17,6 +17,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 
@@ -100,6 +101,14 @@ public:
     // TSWallets: the row of a wallet type's address, or -1.
     Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
     Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
+    // TSWallets: the public address or the display name of the wallet
+    // findAddress finds, the address unchanged otherwise (display names only
+    // for the families that have them), as the real model answers.
+    Q_INVOKABLE QString convertAddressToRole(const QVariant& walletType, const QString& address,
+                                             const QString& role) const;
+    // TSFiatCurrencies: the real model's conversion, which without rates
+    // answers an unset 0.
+    Q_INVOKABLE TSAmount fiatValue(TSInfo::WalletTypeE type, TSAmount amount);
     // TSWallets: a name lookup, recorded; refused at once for the type -1
     // as the real model refuses it, otherwise answered by the test
     // (addressResolved).
@@ -250,6 +259,29 @@ public:
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
 
+    // The send form's amount arithmetic: the real class's, unrecorded.
+    Q_INVOKABLE TSAmount add256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount add256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount sub256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount sub256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount mul256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount mul256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount div256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount div256(TSAmount left, qulonglong right);
+    Q_INVOKABLE int compare256(TSAmount left, TSAmount right);
+    Q_INVOKABLE int compare256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount min256(TSAmount left, TSAmount right);
+    Q_INVOKABLE bool isNegative256(TSAmount value);
+    // The derived address the library would give (a Solana token account),
+    // recorded; the test sets the answer (empty unless set).
+    Q_INVOKABLE QString addressToType(int device, TSInfo::WalletTypeE walletType, const QString& sourcePublicID,
+                                      int newType, const QString& extraData)
+    {
+        record(QStringLiteral("addressToType"), {device, int(walletType), sourcePublicID, newType, extraData});
+        return addressToTypeAnswer_;
+    }
+    Q_INVOKABLE void setAddressToTypeAnswer(const QString& answer) { addressToTypeAnswer_ = answer; }
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void capsEnabledChanged();
@@ -267,6 +299,7 @@ private:
     QHash<QString, int> addressTypes_;
     QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;
+    QString addressToTypeAnswer_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
@@ -330,6 +363,73 @@ public:
     using RowModelDouble::RowModelDouble;
     using RowModelDouble::setData;
     Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value);
+
+    // --- The send flow's requests (each recorded) and their answers ---
+    // feeForAmount answers the map the test set (feeAnswer). The test raises
+    // the answer signals below; checkTransaction and the speed-up build
+    // answer inside the call when the test set immediateCheckStatus or
+    // immediateUnsignedError (-1: no answer in the call), as the real model
+    // does for a currency it does not know or a transaction it did not save.
+    Q_PROPERTY(QVariantMap feeAnswer MEMBER feeAnswer_)
+    Q_PROPERTY(int immediateCheckStatus MEMBER immediateCheckStatus_)
+    Q_PROPERTY(int immediateUnsignedError MEMBER immediateUnsignedError_)
+
+public:
+    Q_INVOKABLE QVariantMap feeForAmount(int device, int walletType, const QString& sourcePublicID,
+                                         TSAmount amount, int delegation);
+    Q_INVOKABLE void fillUnspentTransactions(int walletType, const QString& address, bool includeUnconfirmed)
+    {
+        record(QStringLiteral("fillUnspentTransactions"), {walletType, address, includeUnconfirmed});
+    }
+    Q_INVOKABLE void checkTransaction(int device, int walletType, const QString& sourcePublicID, TSAmount amount,
+                                      const QString& destinationPublicID, TSAmount fee, TSAmount feePrice,
+                                      const QString& changePublicID);
+    Q_INVOKABLE void addressExists(int walletType, const QString& address)
+    {
+        record(QStringLiteral("addressExists"), {walletType, address});
+    }
+    Q_INVOKABLE void getExchangeDetails(int device, const QString& exchangeID, int fromType,
+                                        const QString& fromPublicID, int toType, const QString& toPublicID,
+                                        TSAmount fromAmount, int offerType, bool getOffer,
+                                        const QString& refundPublicID);
+    Q_INVOKABLE void generateUnsignedTransaction(int device, int walletType, const QString& sourcePublicID,
+                                                 bool skipAutoParameters)
+    {
+        record(QStringLiteral("generateUnsignedTransaction"), {device, walletType, sourcePublicID, skipAutoParameters});
+    }
+    Q_INVOKABLE void generateUnsignedSpeedupTransaction(int device, int walletType, const QString& txHash,
+                                                        bool skipAutoParameters);
+    // The password is recorded as a copy, as the device would get it.
+    Q_INVOKABLE void signTransactionData(int device, int walletType, const QByteArray& data,
+                                         const QString& sourcePublicID, const QString& password,
+                                         TSAmount exchangeTransactionID);
+    Q_INVOKABLE void generateTransaction(int device, int walletType, const QString& sourcePublicID,
+                                         const QString& password, TSAmount exchangeTransactionID,
+                                         bool skipAutoParameters);
+    Q_INVOKABLE void sendTransaction(int walletType, const QByteArray& data, TSAmount exchangeTransactionID,
+                                     bool testOnly, const QString& replacingTxHash);
+
+signals:
+    void unsignedTransactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                                      QByteArray data, QString sourcePublicID);
+    void transactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
+                              QString sourcePublicID);
+    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QByteArray data, bool testOnly);
+    void unspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                                   int numTransactions, QString sourceInfo);
+    void transactionCheckStatus(TSInfo::TransactionErrorE status);
+    void addressExistsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address, bool exists);
+    void exchangeDetailsFilled(TSInfo::ErrorCodeE err, QString exchangeID, TSInfo::WalletTypeE fromType,
+                               QString fromTypeExchange, QString fromPublicID, TSInfo::WalletTypeE toType,
+                               QString toTypeExchange, QString toPublicID, QString refundPublicID,
+                               TSAmount fromAmount, bool isOffer, QString xDstAddr, QString xDstId, TSAmount toAmount,
+                               TSAmount exchangeTransactionID, QString exchangeTxIdString, QDateTime validUntil,
+                               bool kycRequired, QString kycAddress);
+
+private:
+    QVariantMap feeAnswer_;
+    int immediateCheckStatus_ = -1;
+    int immediateUnsignedError_ = -1;
 };
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
+#include <QCoreApplication>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
 #include <functional>
@@ -254,6 +255,37 @@ void TestSupport::clearNetworkRequests()
 {
     QMutexLocker lock(&requestsLock);
     requests.clear();
+}
+
+namespace {
+
+class PrefixTranslator : public QTranslator {
+public:
+    PrefixTranslator(QString context, QString prefix) : context_(std::move(context)), prefix_(std::move(prefix)) {}
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        if (context_ != QLatin1String(context))
+            return QString();
+        return prefix_ + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString context_;
+    QString prefix_;
+};
+
+}  // namespace
+
+void TestSupport::translateContext(const QString& context, const QString& prefix)
+{
+    translator_.reset();
+    if (!prefix.isEmpty()) {
+        translator_ = std::make_unique<PrefixTranslator>(context, prefix);
+        QCoreApplication::installTranslator(translator_.get());
+    }
+    if (auto* engine = qobject_cast<QQmlEngine*>(parent()))
+        engine->retranslate();
 }
 
 void NoteWarning(const QString& message)

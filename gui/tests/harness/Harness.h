@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
+#include <QTranslator>
+#include <memory>
 
 class QQmlEngine;
 
@@ -64,12 +66,17 @@ public:
     // that comes from another thread's work (a failed fetch), so that it
     // arrives before the test function ends.
     Q_INVOKABLE QStringList warnings() const;
+    // A language of the test's own: every text of the translation context
+    // `context` reads `prefix` followed by its source text, and the engine
+    // translates again; an empty prefix goes back to the source texts.
+    Q_INVOKABLE void translateContext(const QString& context, const QString& prefix);
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
 
 private:
     QStringList opened_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 }  // namespace harness
