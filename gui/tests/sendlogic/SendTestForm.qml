@@ -260,10 +260,10 @@ TSPopup {
             onCheckBoxChanged: what => {
                 if (!what)
                     return
+                Functions.refreshBadAmtInput()
                 vars.sendAmtTSValue.unBind()
                 Functions.refreshSendAllAmt()
                 vars.sendAmtTSValue.reBind()
-                Functions.refreshBadAmtInput()
             }
         }
         MobileInput {

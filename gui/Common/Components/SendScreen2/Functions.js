@@ -266,9 +266,10 @@ function setDefaultGasLimit() {
             return
         }
         if (current.hasGas) {
+            // A request's gas limit is a count: its hint shows the digits,
+            // not an amount of the coin.
             if (current.walletConnect && !vars.wcGasLimit.isZero) {
-                feeCountField.textOnActivate = vars.wcGasLimit.string
-                feeCountField.changeValueTo(String(vars.wcGasLimit.number64))
+                put(String(vars.wcGasLimit.number64))
                 return
             }
             if (current.walletConnect && current.isToken) {
