@@ -261,7 +261,14 @@ Item {
             compare(fx.digits(fx.form.vars.transactionCost.number), "5000000000")
             compare(part("feeCountField").value, "60000")
             compare(part("amtField").enabled, false)
-            fx.close(testCase)
+            // Hidden as the send steps hide it while they keep it alive: the
+            // form stays visible out of sight, so the next opening is set up
+            // once, by the registry's call.
+            fx.form.forceVisible = false
+            fx.form.hide()
+            tryCompare(fx.form, "state", "Hidden")
+            tryVerify(() => !Globals.popupActive)
+            verify(fx.form.visible)
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "WalletConnect", WC_amount: fx.amount("1000000000000000000")})
             compare(part("manualMode").checked, false)
             compare(part("feeCountField").value, "21000")
