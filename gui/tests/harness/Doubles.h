@@ -177,6 +177,9 @@ signals:
     // TSWallets: a message-signing result, raised by the tests.
     void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
                     QByteArray pubKey, QString sourcePublicID, int dataType);
+    // TSCurrencies: a fee-range answer for the wallet types listed; raised
+    // by the tests.
+    void minMaxFeesFilled(TSInfo::ErrorCodeE err, QVariantList walletTypes);
     // TSWallets: the answer to resolveAddress; raised by the tests.
     void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
                          QVariantList resolved);

@@ -164,6 +164,20 @@ TSPopup {
         }
     }
 
+    Connections {
+        target: TSCurrencies
+        function onMinMaxFeesFilled(err, walletTypes) {
+            if (err !== TSInfo.EC_NO_ERROR)
+                return
+            for (let i = 0; i < walletTypes.length; ++i) {
+                if (Number(walletTypes[i]) === root.selectedWalletType) {
+                    vars.refreshParam += 1
+                    return
+                }
+            }
+        }
+    }
+
     TSValueCrypto { id: tokenIDValue }
     TSValueCrypto { id: tokenIDValueWC }
     TSValueCrypto { id: exchangeAmount }
