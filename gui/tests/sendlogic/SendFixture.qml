@@ -147,7 +147,7 @@ Item {
 
     // Opens the form for a wallet of `type` as its openers do; `available`
     // (smallest units) defaults to the wallet's row.
-    function open(type, query, available, address) {
+    function open(type, query, available, address, config) {
         Globals.selectWallet(type, true, true)
         const wallet = address === undefined ? addressOf(type) : address
         let amountText = available
@@ -155,11 +155,13 @@ Item {
             const row = TSWallets.findAddress(type, wallet)
             amountText = row < 0 ? "0" : digits(TSWallets.dataFromRow(row, "availableAmount"))
         }
-        Globals.popupGeneric("send2", {query: query, queryAddress: wallet, queryAmount: String(amountText)})
+        const shown = Globals.objectAssignPolyfill({}, config || {},
+                                                   {query: query, queryAddress: wallet, queryAmount: String(amountText)})
+        Globals.popupGeneric("send2", shown)
     }
 
-    function openShown(testCase, type, query, available, address) {
-        open(type, query, available, address)
+    function openShown(testCase, type, query, available, address, config) {
+        open(type, query, available, address, config)
         testCase.tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 3000,
                            "the form shown and set up")
     }

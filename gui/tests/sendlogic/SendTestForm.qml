@@ -56,10 +56,10 @@ TSPopup {
         exchangeAmount: exchangeAmount, exchangeCrypto: exchangeCrypto, minExchangeValue: minExchangeValue,
         maxExchangeValue: maxExchangeValue, debounceTimer: debounceTimer,
         totalAmountContainer: totalAmountContainer, totalAmountContainerExchange: totalAmountContainerExchange,
-        formButtons: formButtons
+        formButtons: formButtons, body: body
     })
 
-    popupWidth: 760
+    popupWidth: 740
     popupHeight: 1000
 
     onInTheMidleOfTransactionChanged: {
@@ -202,7 +202,7 @@ TSPopup {
         id: body
         x: 30
         y: 30
-        width: 700
+        width: 680
         spacing: 10
 
         Item {
@@ -316,7 +316,8 @@ TSPopup {
                 }
             }
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: 20
             CustomCheckbox { id: manualMode; label: qsTr("Manual mode") }
             CustomCheckbox { id: changeAmt; label: qsTr("Change amount") }
