@@ -15,6 +15,7 @@ Item {
 
     SendFixture {
         id: fx
+        pictures: true
     }
 
     GalleryCase {

@@ -20,6 +20,8 @@ Item {
     readonly property string solAddress: "6x5SYnLroiN7WYq8NQYU9KHcH4YjpBbwpUfVu3EB7ieH"
     readonly property string dotAddress: "15oF4uVJwmo4TdGW7VfQxNLavjCXviqxT9S1MgbjMNHr6Sp5"
     property var form: null
+    // The logic tables need no picture behind the form; a gallery does.
+    property bool pictures: false
     property alias frame: frame
 
     PopupFrame {
@@ -120,6 +122,9 @@ Item {
     // The back end and the window as a fresh start has them.
     function reset() {
         frame.reset()
+        frame.host.holdGrabs = !pictures
+        // Nothing is drawn for the logic tables.
+        frame.visible = pictures
         TSCurrencies.setRows(currencyRows())
         TSWallets.setRows(walletRows())
         TSTransactions.clearCalls()

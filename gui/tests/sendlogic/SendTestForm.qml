@@ -38,7 +38,7 @@ TSPopup {
     property bool hideAsSoonAsVisible: false
     property var hideFunction: function () {}
     property var init
-    // What the set-up's diagnostic text said last (the form logs it).
+    // What the set-up's diagnostic text said last.
     property string lastInfo: ""
 
     readonly property alias vars: vars
@@ -70,8 +70,8 @@ TSPopup {
     function setUpWindow() {
         init = new TSSendPrepareTransaction.Init(selectedWalletType)
         vars.resetAll()
+        // Kept for the tests to read rather than printed at every set-up.
         lastInfo = init.displayInfo()
-        Globals.logIfDebug(lastInfo)
     }
 
     function initPopup() {
