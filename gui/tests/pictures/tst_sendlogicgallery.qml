@@ -23,6 +23,7 @@ Item {
         name: "SendLogicGallery"
 
         function initTestCase() {
+            TestSupport.clearNetworkRequests()
             fx.reset()
             Globals.selectedWalletType = -1
         }
@@ -79,7 +80,9 @@ Item {
                                 WC_gasPrice: fx.amount("3000000000"), WC_gasLimit: fx.amount("60000")})
             verify(warningHas(image, Colors.yellow))
             verify(warningHas(image, "#3b98fc"), "the site's name and address in blue")
-            compare(TestSupport.networkRequests().filter(u => u.indexOf("x") >= 0 && u.indexOf("http") !== 0), [])
+            // Drawn, the escaped markup fetches nothing and links nowhere.
+            compare(TestSupport.networkRequests(), [])
+            compare(TestSupport.openedUrls(), [])
             fx.close(testCase)
         }
     }
