@@ -12,4 +12,11 @@ Window {
     height: 720
     color: "#1b1e2b"
     title: "Tessaro"
+
+    // The send flow's one bridge to the transaction model, published once
+    // it stands.
+    TransactionGenerator {
+        id: transactionGenerator
+        Component.onCompleted: Globals.transactionGenerator = transactionGenerator
+    }
 }

@@ -382,11 +382,6 @@ QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
     return real()->amountToString(amount, base);
 }
 
-int ApplicationDouble::compare256(const TSAmount& left, const TSAmount& right)
-{
-    return real()->compare256(left, right);
-}
-
 TSApplication* ApplicationDouble::real()
 {
     if (!real_) {
@@ -588,4 +583,103 @@ void ApplicationDouble::getNewWritableLocation()
 bool ApplicationDouble::isOwnFolder(const QString& url) const
 {
     return foldergate::isSameOrBelow(writableLocation_, url);
+}
+
+QString RowModelDouble::convertAddressToRole(const QVariant& walletType, const QString& address,
+                                             const QString& role) const
+{
+    const int row = findAddress(walletType, address);
+    if (row < 0)
+        return address;
+    const QVariantMap& values = rows_.at(row);
+    if (role == QStringLiteral("publicAddress"))
+        return values.value(role).toString();
+    if (role != QStringLiteral("displayName"))
+        return address;
+    const auto base = static_cast<quint32>(TSTools::BaseType(FoundationType(
+        static_cast<TSInfo::WalletTypeE>(walletType.toLongLong()))));
+    const bool named = base == static_cast<quint32>(TSInfo::BT_bitcoin) || base == static_cast<quint32>(TSInfo::BT_eos)
+                       || base == static_cast<quint32>(TSInfo::BT_cardano)
+                       || base == static_cast<quint32>(TSInfo::BT_cryptoOrg);
+    return named ? values.value(role).toString() : address;
+}
+
+TSAmount RowModelDouble::fiatValue(TSInfo::WalletTypeE type, TSAmount amount)
+{
+    return realFiats()->fiatValue(type, amount);
+}
+
+TSAmount ApplicationDouble::add256(TSAmount left, TSAmount right) { return real()->add256(left, right); }
+TSAmount ApplicationDouble::add256(TSAmount left, qulonglong right) { return real()->add256(left, right); }
+TSAmount ApplicationDouble::sub256(TSAmount left, TSAmount right) { return real()->sub256(left, right); }
+TSAmount ApplicationDouble::sub256(TSAmount left, qulonglong right) { return real()->sub256(left, right); }
+TSAmount ApplicationDouble::mul256(TSAmount left, TSAmount right) { return real()->mul256(left, right); }
+TSAmount ApplicationDouble::mul256(TSAmount left, qulonglong right) { return real()->mul256(left, right); }
+TSAmount ApplicationDouble::div256(TSAmount left, TSAmount right) { return real()->div256(left, right); }
+TSAmount ApplicationDouble::div256(TSAmount left, qulonglong right) { return real()->div256(left, right); }
+int ApplicationDouble::compare256(TSAmount left, TSAmount right) { return real()->compare256(left, right); }
+int ApplicationDouble::compare256(TSAmount left, qulonglong right) { return real()->compare256(left, right); }
+TSAmount ApplicationDouble::min256(TSAmount left, TSAmount right) { return real()->min256(left, right); }
+bool ApplicationDouble::isNegative256(TSAmount value) { return real()->isNegative256(value); }
+
+QVariantMap TransactionsDouble::feeForAmount(int device, int walletType, const QString& sourcePublicID,
+                                             TSAmount amount, int delegation)
+{
+    record(QStringLiteral("feeForAmount"),
+           {device, walletType, sourcePublicID, QVariant::fromValue(amount), delegation});
+    return feeAnswer_;
+}
+
+void TransactionsDouble::checkTransaction(int device, int walletType, const QString& sourcePublicID,
+                                          TSAmount amount, const QString& destinationPublicID, TSAmount fee,
+                                          TSAmount feePrice, const QString& changePublicID)
+{
+    record(QStringLiteral("checkTransaction"),
+           {device, walletType, sourcePublicID, QVariant::fromValue(amount), destinationPublicID,
+            QVariant::fromValue(fee), QVariant::fromValue(feePrice), changePublicID});
+    if (immediateCheckStatus_ >= 0)
+        emit transactionCheckStatus(static_cast<TSInfo::TransactionErrorE>(immediateCheckStatus_));
+}
+
+void TransactionsDouble::getExchangeDetails(int device, const QString& exchangeID, int fromType,
+                                            const QString& fromPublicID, int toType, const QString& toPublicID,
+                                            TSAmount fromAmount, int offerType, bool getOffer,
+                                            const QString& refundPublicID)
+{
+    record(QStringLiteral("getExchangeDetails"),
+           {device, exchangeID, fromType, fromPublicID, toType, toPublicID, QVariant::fromValue(fromAmount),
+            offerType, getOffer, refundPublicID});
+}
+
+void TransactionsDouble::generateUnsignedSpeedupTransaction(int device, int walletType, const QString& txHash,
+                                                            bool skipAutoParameters)
+{
+    record(QStringLiteral("generateUnsignedSpeedupTransaction"), {device, walletType, txHash, skipAutoParameters});
+    if (immediateUnsignedError_ >= 0)
+        emit unsignedTransactionGenerated(static_cast<TSInfo::ErrorCodeE>(immediateUnsignedError_), uchar(device),
+                                          static_cast<TSInfo::WalletTypeE>(walletType), QByteArray(), QString());
+}
+
+void TransactionsDouble::signTransactionData(int device, int walletType, const QByteArray& data,
+                                             const QString& sourcePublicID, const QString& password,
+                                             TSAmount exchangeTransactionID)
+{
+    record(QStringLiteral("signTransactionData"),
+           {device, walletType, data, sourcePublicID, copyOf(password), QVariant::fromValue(exchangeTransactionID)});
+}
+
+void TransactionsDouble::generateTransaction(int device, int walletType, const QString& sourcePublicID,
+                                             const QString& password, TSAmount exchangeTransactionID,
+                                             bool skipAutoParameters)
+{
+    record(QStringLiteral("generateTransaction"),
+           {device, walletType, sourcePublicID, copyOf(password), QVariant::fromValue(exchangeTransactionID),
+            skipAutoParameters});
+}
+
+void TransactionsDouble::sendTransaction(int walletType, const QByteArray& data, TSAmount exchangeTransactionID,
+                                         bool testOnly, const QString& replacingTxHash)
+{
+    record(QStringLiteral("sendTransaction"),
+           {walletType, data, QVariant::fromValue(exchangeTransactionID), testOnly, replacingTxHash});
 }

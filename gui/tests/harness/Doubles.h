@@ -107,6 +107,14 @@ public:
     // regard to case) names it too.
     Q_INVOKABLE int findAddress(const QVariant& walletType, const QString& address) const;
     Q_INVOKABLE bool walletExists(const QVariant& walletType, const QString& address) const;
+    // TSWallets: the public address or the display name of the wallet
+    // findAddress finds, the address unchanged otherwise (display names only
+    // for the families that have them), as the real model answers.
+    Q_INVOKABLE QString convertAddressToRole(const QVariant& walletType, const QString& address,
+                                             const QString& role) const;
+    // TSFiatCurrencies: the real model's conversion, which without rates
+    // answers an unset 0.
+    Q_INVOKABLE TSAmount fiatValue(TSInfo::WalletTypeE type, TSAmount amount);
     // TSWallets: a name lookup, recorded; refused at once for the type -1
     // as the real model refuses it, otherwise answered by the test
     // (addressResolved).
@@ -195,6 +203,9 @@ signals:
     // TSWallets: a message-signing result, raised by the tests.
     void dataSigned(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray signedData,
                     QByteArray pubKey, QString sourcePublicID, int dataType);
+    // TSCurrencies: a fee-range answer for the wallet types listed; raised
+    // by the tests.
+    void minMaxFeesFilled(TSInfo::ErrorCodeE err, QVariantList walletTypes);
     // TSWallets: the answer to resolveAddress; raised by the tests.
     void addressResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
                          QVariantList resolved);
@@ -285,9 +296,8 @@ public:
     // The update server's checks, recorded; the tests raise alert.
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
-    // The real class's 256-bit amount helpers.
+    // The real class's amount text of a base (10 or 16).
     Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
-    Q_INVOKABLE int compare256(const TSAmount& left, const TSAmount& right);
     // The installer's download and the debug log's upload, recorded; the
     // tests raise what the real class reports (downloadPart, updateError,
     // debugLogSubmitted).
@@ -339,6 +349,29 @@ public:
     Q_INVOKABLE int logLevel() const { return logLevel_; }
     Q_INVOKABLE bool isOwnFolder(const QString& url) const;
 
+    // The send form's amount arithmetic: the real class's, unrecorded.
+    Q_INVOKABLE TSAmount add256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount add256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount sub256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount sub256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount mul256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount mul256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount div256(TSAmount left, TSAmount right);
+    Q_INVOKABLE TSAmount div256(TSAmount left, qulonglong right);
+    Q_INVOKABLE int compare256(TSAmount left, TSAmount right);
+    Q_INVOKABLE int compare256(TSAmount left, qulonglong right);
+    Q_INVOKABLE TSAmount min256(TSAmount left, TSAmount right);
+    Q_INVOKABLE bool isNegative256(TSAmount value);
+    // The derived address the library would give (a Solana token account),
+    // recorded; the test sets the answer (empty unless set).
+    Q_INVOKABLE QString addressToType(int device, TSInfo::WalletTypeE walletType, const QString& sourcePublicID,
+                                      int newType, const QString& extraData)
+    {
+        record(QStringLiteral("addressToType"), {device, int(walletType), sourcePublicID, newType, extraData});
+        return addressToTypeAnswer_;
+    }
+    Q_INVOKABLE void setAddressToTypeAnswer(const QString& answer) { addressToTypeAnswer_ = answer; }
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -369,6 +402,7 @@ private:
     QString nextWritableLocation_;
     int writableLocationReads_ = 0;
     int logLevel_ = TSInfo::DL_Error;
+    QString addressToTypeAnswer_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
@@ -447,6 +481,74 @@ signals:
 private:
     QList<int> rolesNamed(const QStringList& names) const;
     QVariantMap sourceInfo_;
+
+public:
+    // --- The send flow's requests (each recorded) and their answers ---
+    // feeForAmount answers the map the test set (feeAnswer). The test raises
+    // the answer signals below; checkTransaction and the speed-up build
+    // answer inside the call when the test set immediateCheckStatus or
+    // immediateUnsignedError (-1: no answer in the call), as the real model
+    // does for a currency it does not know or a transaction it did not save.
+    Q_PROPERTY(QVariantMap feeAnswer MEMBER feeAnswer_)
+    Q_PROPERTY(int immediateCheckStatus MEMBER immediateCheckStatus_)
+    Q_PROPERTY(int immediateUnsignedError MEMBER immediateUnsignedError_)
+
+public:
+    Q_INVOKABLE QVariantMap feeForAmount(int device, int walletType, const QString& sourcePublicID,
+                                         TSAmount amount, int delegation);
+    Q_INVOKABLE void fillUnspentTransactions(int walletType, const QString& address, bool includeUnconfirmed)
+    {
+        record(QStringLiteral("fillUnspentTransactions"), {walletType, address, includeUnconfirmed});
+    }
+    Q_INVOKABLE void checkTransaction(int device, int walletType, const QString& sourcePublicID, TSAmount amount,
+                                      const QString& destinationPublicID, TSAmount fee, TSAmount feePrice,
+                                      const QString& changePublicID);
+    Q_INVOKABLE void addressExists(int walletType, const QString& address)
+    {
+        record(QStringLiteral("addressExists"), {walletType, address});
+    }
+    Q_INVOKABLE void getExchangeDetails(int device, const QString& exchangeID, int fromType,
+                                        const QString& fromPublicID, int toType, const QString& toPublicID,
+                                        TSAmount fromAmount, int offerType, bool getOffer,
+                                        const QString& refundPublicID);
+    Q_INVOKABLE void generateUnsignedTransaction(int device, int walletType, const QString& sourcePublicID,
+                                                 bool skipAutoParameters)
+    {
+        record(QStringLiteral("generateUnsignedTransaction"), {device, walletType, sourcePublicID, skipAutoParameters});
+    }
+    Q_INVOKABLE void generateUnsignedSpeedupTransaction(int device, int walletType, const QString& txHash,
+                                                        bool skipAutoParameters);
+    // The password is recorded as a copy, as the device would get it.
+    Q_INVOKABLE void signTransactionData(int device, int walletType, const QByteArray& data,
+                                         const QString& sourcePublicID, const QString& password,
+                                         TSAmount exchangeTransactionID);
+    Q_INVOKABLE void generateTransaction(int device, int walletType, const QString& sourcePublicID,
+                                         const QString& password, TSAmount exchangeTransactionID,
+                                         bool skipAutoParameters);
+    Q_INVOKABLE void sendTransaction(int walletType, const QByteArray& data, TSAmount exchangeTransactionID,
+                                     bool testOnly, const QString& replacingTxHash);
+
+signals:
+    void unsignedTransactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                                      QByteArray data, QString sourcePublicID);
+    void transactionGenerated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QByteArray data,
+                              QString sourcePublicID);
+    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QByteArray data, bool testOnly);
+    void unspentTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address,
+                                   int numTransactions, QString sourceInfo);
+    void transactionCheckStatus(TSInfo::TransactionErrorE status);
+    void addressExistsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString address, bool exists);
+    void exchangeDetailsFilled(TSInfo::ErrorCodeE err, QString exchangeID, TSInfo::WalletTypeE fromType,
+                               QString fromTypeExchange, QString fromPublicID, TSInfo::WalletTypeE toType,
+                               QString toTypeExchange, QString toPublicID, QString refundPublicID,
+                               TSAmount fromAmount, bool isOffer, QString xDstAddr, QString xDstId, TSAmount toAmount,
+                               TSAmount exchangeTransactionID, QString exchangeTxIdString, QDateTime validUntil,
+                               bool kycRequired, QString kycAddress);
+
+private:
+    QVariantMap feeAnswer_;
+    int immediateCheckStatus_ = -1;
+    int immediateUnsignedError_ = -1;
 };
 
 // TSPassMan scripted: records the requests; isPassAvailable answers what the

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QCoreApplication>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
 #include <QTemporaryDir>
@@ -352,6 +353,37 @@ QString TestSupport::makeFolder(const QString& relative) const
 bool TestSupport::makeLink(const QString& target, const QString& link) const
 {
     return QFile::link(target, link);
+}
+
+namespace {
+
+class PrefixTranslator : public QTranslator {
+public:
+    PrefixTranslator(QString context, QString prefix) : context_(std::move(context)), prefix_(std::move(prefix)) {}
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        if (context_ != QLatin1String(context))
+            return QString();
+        return prefix_ + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString context_;
+    QString prefix_;
+};
+
+}  // namespace
+
+void TestSupport::translateContext(const QString& context, const QString& prefix)
+{
+    translator_.reset();
+    if (!prefix.isEmpty()) {
+        translator_ = std::make_unique<PrefixTranslator>(context, prefix);
+        QCoreApplication::installTranslator(translator_.get());
+    }
+    if (auto* engine = qobject_cast<QQmlEngine*>(parent()))
+        engine->retranslate();
 }
 
 void NoteWarning(const QString& message)

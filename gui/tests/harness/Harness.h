@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QTranslator>
+#include <memory>
 
 class QQmlEngine;
 
@@ -67,6 +69,10 @@ public:
     // that comes from another thread's work (a failed fetch), so that it
     // arrives before the test function ends.
     Q_INVOKABLE QStringList warnings() const;
+    // A language of the test's own: every text of the translation context
+    // `context` reads `prefix` followed by its source text, and the engine
+    // translates again; an empty prefix goes back to the source texts.
+    Q_INVOKABLE void translateContext(const QString& context, const QString& prefix);
 
     // Exported files: a path for `name` in this run's temporary folder (no
     // file there yet), the file's bytes as Latin-1 text (every byte one
@@ -108,6 +114,7 @@ public slots:
 
 private:
     QStringList opened_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 }  // namespace harness

@@ -266,6 +266,13 @@ std::string ServicesScript(const QString& adaAddress)
                                      t + 86400),
                          UtxoElement(std::string(64, 'c'), otherBtc, 30000000, {{btc, 10010000}, {otherBtc, 19980000}},
                                      t + 2 * 86400)}))),
+        // The Bitcoin wallet's two unspent outputs, the change of its
+        // second transaction and the receipt of its third (150000000 sat).
+        Route(node + "BTC/getUnspent",
+              Node(List({R"({"address":")" + btc + R"(","txHash":")" + std::string(64, 'b')
+                             + R"(","amount":"139990000","vOut":1,"type":16})",
+                         R"({"address":")" + btc + R"(","txHash":")" + std::string(64, 'c')
+                             + R"(","amount":"10010000","vOut":0,"type":16})"}))),
         Route(node + "ETH/getTransactions",
               // transfer(own address, 42 tokens of 18 decimals) on the 0X contract.
               Node(List({EvmElement(std::string(64, '4'), otherEth, zrx, "0", t + 5400, zrx,

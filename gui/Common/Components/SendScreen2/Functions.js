@@ -1,0 +1,531 @@
+// The send form's fee, total and amount rules. Not a library: the functions
+// run in the scope of the send form that imports them, addressing its items,
+// `vars` and `init` by id; the form's Variables calls the same instance, so
+// whoever calls them, they act on that one form.
+
+// The Init being constructed: while it sets the window up, the helpers read
+// it in place of the form's `init`, which is still the previous window's.
+var _settingUp = null
+
+function beginSetUp(object) {
+    _settingUp = object
+}
+
+function endSetUp() {
+    _settingUp = null
+}
+
+function currentInit() {
+    if (_settingUp !== null)
+        return _settingUp
+    return init ? init : ({})
+}
+
+// Present: not undefined, null, 0, false or empty text.
+function present(value) {
+    return value !== undefined && value !== null && value !== 0 && value !== false && value !== ""
+}
+
+function isAmount(value) {
+    return value !== undefined && value !== null && String(value).indexOf("TSAmount(") === 0
+}
+
+// An amount from what a query, a row or a setting holds: an amount as it
+// is, a number or a decimal integer text as that many smallest units,
+// anything absent as 0.
+function toAmount(value) {
+    if (isAmount(value))
+        return value
+    if (!present(value))
+        return Globals.zero.number
+    scratch().stringMultiplied = String(value)
+    return TSApplication.add256(Globals.zero.number, scratch().number)
+}
+
+// Writes an amount, a number or a decimal integer text into a value
+// object's number (a binding on its text stays).
+function assignAmount(target, value) {
+    target.number = toAmount(value)
+}
+
+function isZero(amount) {
+    return TSApplication.compare256(amount, 0) === 0
+}
+
+var _scratch = null
+
+function scratch() {
+    if (_scratch === null)
+        _scratch = Qt.createQmlObject("import com.quennic.tessaro 1.0; TSValue { num32: 0 }", vars, "scratch")
+    return _scratch
+}
+
+// The wallet password leaves the Send button overwritten, so that no other
+// holder of the same text keeps it either.
+function forgetPassword() {
+    TSApplication.wipe(sendButton.trx_a8_password)
+    sendButton.trx_a8_password = ""
+}
+
+function speedupWindow() {
+    return root.dialogType === TSSendPrepareTransaction.DialogType.Speedup
+}
+
+function exchangeWindow() {
+    return root.dialogType === TSSendPrepareTransaction.DialogType.Exchange
+}
+
+// --- Fees, totals and send all -------------------------------------------
+
+// The fee map for the slider; an empty map while nothing can be asked yet.
+// An empty wallet or an invalid map defers an abort to the form's showing.
+function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
+    try {
+        if (!root.visible || !addr || !feeMapCalculator.hasUnspent)
+            return ({})
+        const current = currentInit()
+        let task = TSInfo.DT_None
+        if (current.delegatingAction === "withdraw")
+            task = TSInfo.DT_Withdraw
+        else if (current.delegatingAction === "delegating")
+            task = TSInfo.DT_Delegate
+        else if (current.delegatingAction === "unregister")
+            task = TSInfo.DT_Unregister
+        else if (current.delegatingAction === "fixByron")
+            task = TSInfo.DT_FixByron
+        if (useRewards.checked)
+            task = TSInfo.DT_Withdraw
+        let amount = TSApplication.min256(amt, vars.maxAmountTSValue.number)
+        if (current.walletConnect || current.transfering === "APPROVE")
+            amount = TSApplication.min256(Globals.zero.number, vars.wcGasLimit.number)
+        const map = TSTransactions.feeForAmount(device, wallet, addr, amount, task)
+        if (wc)
+            return map
+        if (vars.maxAmountTSValue.isZero || vars.maxAmountTSValue.isNegative || !map.valid) {
+            root.hideAsSoonAsVisible = true
+            root.forceVisible = true
+            root.hideFunction = function () {
+                Globals.popupAlert({
+                    titleText: qsTr("Transaction Aborted"),
+                    bodyText: qsTr("No transaction will be possible because all funds are currently busy or not available.")
+                })
+            }
+            return undefined
+        }
+        feeMapCalculator.feeHasError = false
+        if (speedupWindow())
+            map.low = TSApplication.div256(TSApplication.mul256(vars.transactionCostMin.number, 11), 10)
+        if (Globals.selectedWallletBaseType === TSInfo.BT_polkadot)
+            return map
+        if (isAmount(map.base) && !isZero(map.base))
+            vars.cardanoTokenFee.number = map.base
+        else if (isAmount(map.baseNFTFee) && !isZero(map.baseNFTFee) && current.isNFT)
+            vars.cardanoTokenFee.number = map.baseNFTFee
+        else
+            vars.cardanoTokenFee.number = Globals.zero.number
+        return map
+    } catch (error) {
+        Globals.logIfDebug("ERROR #8: " + error)
+        abortTransaction()
+        throw new Error("ERROR: getFeeForAmount failed!")
+    }
+}
+
+function getTotalFee() {
+    try {
+        if (Globals.selectedWalletFeeType === TSInfo.FT_Fixed)
+            return feeMapCalculator.recommended.number
+        if (Globals.isTron)
+            return Globals.zero.number
+        const product = TSApplication.mul256(vars.transactionFeeCount.number, vars.transactionCost.number)
+        if (!vars.relayFee.isZero && currentInit().transfering === "TRANSFER")
+            return TSApplication.add256(product, vars.relayFee.number)
+        if (Globals.selectedWallletBaseType === TSInfo.BT_polkadot)
+            return TSApplication.add256(vars.totalbaseFee.number, vars.transactionCost.number)
+        return product
+    } catch (error) {
+        Globals.logIfDebug("ERROR #11: " + error)
+        abortTransaction()
+        throw new Error("ERROR: getTotalFee failed!")
+    }
+}
+
+// Tokens pay their fee from the parent wallet and Tron carries none in the
+// amount; everything else sends what stays after the fees (negative when
+// they exceed the balance).
+function maxSendAmt() {
+    if (currentInit().isToken || Globals.isTron)
+        return vars.maxAmountTSValue.number
+    return TSApplication.sub256(vars.maxAmountTSValue.number, vars.totalFeesWithExtras.number)
+}
+
+function _setAmount(text) {
+    amtField.changeValueTo(text)
+    vars.sendAmtTSValue.reBind()
+}
+
+function refreshSendAllAmt() {
+    try {
+        const current = currentInit()
+        const tooLow = qsTr("Total amount (including current fees) in this wallet is too low for transaction.")
+        const max = vars.maxAmountTSValue
+        if (current.isNFT) {
+            if (!Globals.isCardano) {
+                vars.sendAmtTSValue.number = tokenIDValue.number
+                return
+            }
+            if (TSApplication.compare256(max.number, vars.totalTransactionFee.number) < 0) {
+                sendButton.btnDisabled = true
+                sendButton.btnDisabledTooltip = tooLow
+                vars.sendAmtTSValue.reBind()
+            }
+            amtField.changeValueTo("0")
+            return
+        }
+        if (!amtField.checkboxValue)
+            return
+        if (current.isToken) {
+            amtField.changeValueTo(max.string)
+            return
+        }
+        if (current.transfering === "APPROVE") {
+            amtField.hideBadInput()
+            return
+        }
+        if (max.isZero) {
+            _setAmount("0")
+            return
+        }
+        if (TSApplication.compare256(max.number, vars.totalTransactionFee.number) < 0) {
+            if (Globals.isTron) {
+                vars.totalTransactionFee.number = Globals.zero.number
+                amtField.changeValueTo(max.string)
+                return
+            }
+            _setAmount("0")
+            amtField.showBadInput(tooLow)
+            sendButton.btnDisabled = true
+            sendButton.btnDisabledTooltip = tooLow
+            return
+        }
+        vars.allowableSendAmountTSValue.number = maxSendAmt()
+        if (vars.allowableSendAmountTSValue.isNegative || max.isNegative) {
+            vars.totalAmountWithFee.preCheckOver = true
+            _setAmount("0")
+            return
+        }
+        if (vars.allowableSendAmountTSValue.isZero
+                || TSApplication.compare256(max.number, vars.totalTransactionFee.number) === 0) {
+            vars.sendAmtTSValue.number = Globals.zero.number
+            vars.totalAmountWithFee.preCheckOver = true
+            _setAmount("0")
+            return
+        }
+        vars.totalAmountWithFee.preCheckOver = false
+        vars.sendAmtTSValue.number = maxSendAmt()
+        amtField.changeValueTo(vars.allowableSendAmountTSValue.string)
+        refreshBadAmtInput()
+    } catch (error) {
+        Globals.logIfDebug("ERROR #11: " + error)
+        abortTransaction()
+        throw new Error("ERROR: refreshSendAllAmt failed!")
+    }
+}
+
+function sendAllText() {
+    const current = currentInit()
+    if (TSApplication.isMobile())
+        return qsTr("ALL")
+    if (exchangeWindow())
+        return qsTr("CONVERT ALL")
+    if (current.transfering === "APPROVE")
+        return qsTr("APPROVE ALL")
+    if (current.transfering === "TRANSFER") {
+        const base = TSApplication.baseType(Globals.selectedWalletType)
+        if (current.isToken && (base === TSInfo.BT_ethereum || base === TSInfo.BT_ethereumCustom))
+            return qsTr("TRANSFER ALL (APPROVED)")
+        return qsTr("TRANSFER ALL")
+    }
+    return qsTr("SEND ALL")
+}
+
+// The gas limit a window starts with.
+function setDefaultGasLimit() {
+    try {
+        const current = currentInit()
+        const put = function (text) {
+            feeCountField.textOnActivate = text
+            feeCountField.changeValueTo(text)
+        }
+        if (current.isNFT) {
+            put(Globals.isCardano ? "1" : "200000")
+            return
+        }
+        if (current.transfering) {
+            put("150000")
+            return
+        }
+        if (current.hasGas) {
+            // A request's gas limit is a count: its hint shows the digits,
+            // not an amount of the coin.
+            if (current.walletConnect && !vars.wcGasLimit.isZero) {
+                put(String(vars.wcGasLimit.number64))
+                return
+            }
+            if (current.walletConnect && current.isToken) {
+                put("200000")
+                return
+            }
+            if (current.isSpeedup) {
+                put(vars.transactionFeeCount.stringMultiplied)
+                return
+            }
+            if (current.isToken) {
+                put("150000")
+                return
+            }
+            put("21000")
+        } else {
+            put("1")
+        }
+        refreshSendAllAmt()
+        refreshBadAmtInput()
+    } catch (error) {
+        Globals.logIfDebug("ERROR #1: " + error)
+        throw new Error("ERROR: INIT=>setDefaultGasLimit failed!")
+    }
+}
+
+function gasLimitCheck(value) {
+    if (!root.visible || !root.isWindowInitialized)
+        return
+    const refuse = function (text) {
+        feeCountField.showBadInput(text)
+        sendButton.btnDisabled = true
+        sendButton.btnDisabledTooltip = text
+    }
+    const text = value === undefined || value === null ? "" : String(value)
+    if (text === "") {
+        refuse(Titles.gasLimitEmptyTitle)
+        return
+    }
+    if (Number(text) < 21000) {
+        refuse(Titles.gasLimitTooLowTitle)
+        return
+    }
+    // A group separator, a sign, blanks or an exponent: not a plain number.
+    if (!/^[0-9]+$/.test(text)) {
+        refuse(Titles.gasLimitEmptyTitle)
+        return
+    }
+    refreshSendAllAmt()
+    refreshBadAmtInput()
+    sendButton.btnDisabled = false
+    feeCountField.hideBadInput()
+}
+
+// --- Amount checks --------------------------------------------------------
+
+function _clearMarks() {
+    amtField.hideBadInput()
+    feeCountField.hideBadInput()
+    transactionFeeSliderElement.hideBadInput()
+    transactionCostField.hideBadInput()
+}
+
+function refreshBadAmtInput() {
+    try {
+        const current = currentInit()
+        if (current.delegating) {
+            if (current.delegatingAction === "delegating"
+                    && TSApplication.compare256(vars.totalDelegationTransactionPrice.number,
+                                                vars.queryAmountConvert.number) > 0) {
+                const text = qsTr("Cannot deposit %1 %2! Your balance is too low!")
+                                 .arg(vars.selectedWalletKeyDeposit.string).arg(Globals.selectedWalletTicker)
+                sendButton.btnDisabled = true
+                depositField.showBadInput(text)
+                amtField.showBadInput(text)
+                transactionFeeSliderElement.showBadInput(text)
+                Globals.logIfDebug("Deposit balance too low: " + vars.totalDelegationTransactionPrice.string)
+                return
+            }
+            depositField.hideBadInput()
+            amtField.hideBadInput()
+            feeCountField.hideBadInput()
+            transactionFeeSliderElement.hideBadInput()
+            return
+        }
+        if (!root.isFullyShown || current.walletConnect)
+            return
+        const amount = vars.sendAmtTSValue
+        if (exchangeWindow() && amtField.value !== "") {
+            let limit = ""
+            if (TSApplication.compare256(amount.number, minExchangeValue.number) < 0)
+                limit = qsTr("The minimum amount is %1 %2").arg(minExchangeValue.string).arg(Globals.selectedWalletTicker)
+            else if (TSApplication.compare256(amount.number, maxExchangeValue.number) > 0)
+                limit = qsTr("The maximum amount is %1 %2").arg(maxExchangeValue.string).arg(Globals.selectedWalletTicker)
+            if (limit !== "") {
+                sendButton.btnDisabled = true
+                feeCountField.hideBadInput()
+                transactionFeeSliderElement.hideBadInput()
+                exchangeAmount.number = Globals.zero.number
+                debounceTimer.stop()
+                totalAmountContainerExchange.fetchingTxDetails = false
+                amtField.showBadInput(limit)
+                return
+            }
+            if (amount.tooMuchForExchange) {
+                amtField.showBadInput(qsTr("This amount is too high for this exchange pair."))
+                sendButton.btnDisabled = true
+                debounceTimer.stop()
+                return
+            }
+        }
+        const total = vars.totalAmountWithFee
+        const approving = current.transfering === "APPROVE"
+        const reserve = Globals.selectedWalletMinimumBalanceTSValue
+        const onlyHave = qsTr("You currently only have %1 %2 available to send from this wallet.")
+                             .arg(vars.maxAmountTSValue.string).arg(current.ticker)
+        const reserveText = qsTr("Insufficient funds for amount. %1 wallets need to reserve %2 %1.")
+                                .arg(current.ticker).arg(reserve.string)
+        const speedupTip = qsTr("Not enough funds for this transaction due to higher speedup fees.")
+        if ((total.tooMuch || total.notEnough) && !approving && !current.isNFT) {
+            if (total.feeOver) {
+                const text = qsTr("Insufficient fee funds in parent wallet")
+                transactionFeeSliderElement.showBadInput(text)
+                transactionCostField.showBadInput(text)
+                sendButton.btnDisabledTooltip = text
+                sendButton.btnDisabled = true
+                Globals.logIfDebug(text)
+                return
+            }
+            if (total.notEnough) {
+                if (amtField.value === "")
+                    return
+                amtField.showBadInput(qsTr("Cannot send %1 %2, the minimum amount is %3 %2.")
+                                          .arg(amount.string).arg(current.ticker)
+                                          .arg(Globals.selectedWalletMimimumSendTSValue.string))
+                sendButton.btnDisabledTooltip = Titles.notEnoughFundsTitle
+                sendButton.btnDisabled = true
+                return
+            }
+            if (reserve.isZero) {
+                amtField.showBadInput(onlyHave)
+                sendButton.btnDisabledTooltip = onlyHave
+                sendButton.btnDisabled = true
+                return
+            }
+            if (speedupWindow()) {
+                amtField.showBadInput(qsTr("Insufficient funds for amount."))
+                sendButton.btnDisabledTooltip = speedupTip + "\n\n"
+                                                + qsTr("Lower the amount or put additional funds in this wallet.")
+                sendButton.btnDisabled = true
+                return
+            }
+            if (!amtField.checkboxValue) {
+                amtField.showBadInput(reserveText)
+                sendButton.btnDisabledTooltip = Titles.notEnoughFundsTitle
+                sendButton.btnDisabled = true
+                return
+            }
+            if (exchangeWindow()) {
+                amtField.checkboxValue = false
+                return
+            }
+            amtField.showBadInput("")
+            sendButton.btnDisabledTooltip = ""
+            sendButton.btnDisabled = true
+            return
+        }
+        if (total.tooMuch && current.isNFT && !approving) {
+            let text = reserveText
+            if (reserve.stringMultiplied === "0") {
+                text = onlyHave
+            } else if (speedupWindow()) {
+                sendButton.btnDisabledTooltip = speedupTip
+                text = qsTr("Insufficient funds for amount.")
+            } else {
+                sendButton.btnDisabledTooltip = Titles.notEnoughFundsTitle
+            }
+            amtField.showBadInput(text)
+            feeCountField.showBadInput(text)
+            transactionFeeSliderElement.showBadInput(text)
+            transactionCostField.showBadInput(text)
+            sendButton.btnDisabled = true
+            return
+        }
+        _clearMarks()
+        sendButton.btnDisabled = false
+        vars.totalAmtActualFiatTSValue.update()
+    } catch (error) {
+        Globals.logIfDebug("ERROR #10: " + error)
+        abortTransaction()
+        throw new Error("ERROR: refreshBadAmtInput failed!")
+    }
+}
+
+// White space of any kind, Unicode's included.
+function containsWhitespace(text) {
+    return /\s/.test(text === undefined || text === null ? "" : String(text))
+}
+
+// The Solana account whose existence the pipeline checks: the destination's
+// token account for a token, the destination itself for SOL.
+function solanaCheck(addrType) {
+    try {
+        if (addrType !== TSInfo.AT_Solana)
+            return
+        const current = currentInit()
+        if (current.isToken) {
+            const token = current.isNFT ? root.query.tokenId
+                                        : Globals.findCurrency(Globals.selectedWalletType).currencyAddress
+            const account = TSApplication.addressToType(Globals.selectedDevice, Globals.selectedWalletParentWalletType,
+                                                        toField.value, TSInfo.AT_SolanaToken, token)
+            vars.solanaTokenAddress = account
+            root.checkAddress = account
+        } else {
+            vars.solanaTokenAddress = toField.value
+            root.checkAddress = toField.value
+        }
+    } catch (error) {
+        Globals.logIfDebug("ERROR #12: " + error)
+        abortTransaction()
+        throw new Error("ERROR: solanaCheck failed!")
+    }
+}
+
+function abortTransaction() {
+    Globals.logIfDebug("Abort transaction, clear tx.")
+    root.forceVisible = false
+    root.visible = false
+    sendButton.checkingTX = false
+    sendButton.preparingTransaction = false
+    sendButton.btnDisabled = true
+    clearTxParams()
+}
+
+// Clears the attempt's parameters; a WalletConnect request keeps the
+// parameters its layer set unless `force`.
+function clearTxParams(force) {
+    try {
+        if (currentInit().walletConnect && force !== true) {
+            Globals.logIfDebug("clear tx params - SKIPPING - WalletConnect is active.")
+            return
+        }
+        Globals.logIfDebug("clear tx params")
+        forgetPassword()
+        sendButton.trx_5_xDstId = undefined
+        sendButton.trx_5_exchangeTXID = undefined
+        sendButton.trx_5_exchangeDestinationAddr = undefined
+        sendButton.trx_5_exchangeDestinationId = undefined
+        sendButton.trx_5_exchangeKYCRequired = undefined
+        sendButton.trx_5_exchangeValidUntil = undefined
+        sendButton.trx_5_exchangeKYCAddress = undefined
+        Globals.clearEOSTransaction()
+        vars.actualFeeRate.number = Globals.zero.number
+        vars.actualFeeRate.isSet = false
+        TSTransactionParameters.resetAll()
+    } catch (error) {
+        Globals.logIfDebug("ERROR #9: " + error)
+    }
+}
