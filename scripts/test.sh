@@ -45,6 +45,11 @@ if [[ "${CI:-}" == "true" ]]; then
 fi
 TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
 
-# Last, so that the closing lines count every test.
+# Last, so that the closing lines count every test. The interface's tests
+# spend much of their time waiting on animations, timers and child
+# processes: on a machine with few cores, twice as many tests as cores keep
+# the cores busy (on two cores the QML folders took 340 s so, against 480 s
+# for fewer folders one per core).
+ctest_jobs=$(( jobs < 4 ? jobs * 2 : jobs ))
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp \
-  ctest --test-dir "$san" --output-on-failure -j "$jobs"
+  ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs"
