@@ -11,6 +11,7 @@
 #include "app/shell/Gradient.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSPassMan.h"
+#include "app/models/TSWallets.h"
 #include "app/shell/TSApplication.h"
 #include "shared/tools/TSTools.h"
 
@@ -384,6 +385,11 @@ int ApplicationDouble::compare256(const TSAmount& left, const TSAmount& right)
     return real()->compare256(left, right);
 }
 
+TSAmount ApplicationDouble::sub256(const TSAmount& left, const TSAmount& right)
+{
+    return real()->sub256(left, right);
+}
+
 TSApplication* ApplicationDouble::real()
 {
     if (!real_) {
@@ -522,4 +528,11 @@ bool ApplicationDouble::writeToFile(const QString& file, const QByteArray& data)
 {
     record(QStringLiteral("writeToFile"), {file, int(data.size())});
     return real()->writeToFile(file, data);
+}
+
+// The wallet views compare with the real model's address, so that the
+// doubles and the real back end warn about the same wallet.
+QString RowModelDouble::bountyAddress()
+{
+    return TSWallets::bountyAddress();
 }

@@ -60,6 +60,12 @@ class RowModelDouble : public TSItemModel {
     // TSCurrencies: what addMissingTokens answers when the test has set it;
     // otherwise every supported token given counts as added.
     Q_PROPERTY(QVariant addMissingTokensAnswer MEMBER addMissingTokensAnswer_)
+    // TSWallets: the real model's bounty wallet address.
+    Q_PROPERTY(QString bountyAddress READ bountyAddress CONSTANT)
+    // TSCurrencies: whether exchange details are being fetched, as the test
+    // sets it.
+    Q_PROPERTY(bool refreshingExchangeDetails MEMBER refreshingExchangeDetails_ NOTIFY
+                   refreshingExchangeDetailsChanged)
 
 public:
     explicit RowModelDouble(QObject* parent = nullptr);
@@ -168,11 +174,15 @@ public:
     }
 
     QVariantList calls() const { return calls_; }
+    // TSWallets: the real model's bounty wallet address.
+    static QString bountyAddress();
+
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
 
 signals:
     void missingTokensChanged();
+    void refreshingExchangeDetailsChanged();
     // TSWallets: the answers to the device operations above.
     void passwordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
                          QString displayName);
@@ -213,6 +223,7 @@ private:
     TSFiatCurrencies* realFiats_ = nullptr;
     QVariantList missingTokens_;
     QVariant addMissingTokensAnswer_;
+    bool refreshingExchangeDetails_ = false;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
@@ -275,6 +286,9 @@ public:
     // The real class's 256-bit amount helpers.
     Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
     Q_INVOKABLE int compare256(const TSAmount& left, const TSAmount& right);
+    // The wallet delegates' spendable amount (available less the minimum
+    // balance): the real class's subtraction.
+    Q_INVOKABLE TSAmount sub256(const TSAmount& left, const TSAmount& right);
     // The installer's download and the debug log's upload, recorded; the
     // tests raise what the real class reports (downloadPart, updateError,
     // debugLogSubmitted).
