@@ -186,7 +186,10 @@ TestCase {
         mouseMove(target, target.width / 2, target.height / 2)
         if (!tooltip)
             return ""
-        wait(0)
+        // A tooltip with text shows as the pointer comes in; one that is
+        // to stay hidden is given a moment to show all the same.
+        for (let i = 0; i < 10 && !tooltip.visible; ++i)
+            wait(20)
         return tooltip.visible ? tooltip.context : ""
     }
 
