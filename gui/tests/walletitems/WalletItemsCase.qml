@@ -116,8 +116,9 @@ TestCase {
 
     // Selects the currency of `type` (its row overridden by `currencyExtra`)
     // and makes a fresh host delegate with a tile (or a row, `asRow`) of
-    // the wallet `model`; gives the tile or row.
-    function start(type, model, asRow, currencyExtra) {
+    // the wallet `model`; gives the tile or row. `before` runs before the
+    // tile or row is made.
+    function start(type, model, asRow, currencyExtra, before) {
         resetGlobals()
         TSCurrencies.setRows(currencies(type, currencyExtra))
         Globals.resetWallet(true, true)
@@ -138,6 +139,8 @@ TestCase {
             closeMenus()
             host.destroy()
         }
+        if (before)
+            before()
         host = createTemporaryObject(hostComponent, itemsCase, {model: model, asRow: !!asRow, x: asRow ? 0 : 450, y: 300})
         item = host.item
         verify(item)
