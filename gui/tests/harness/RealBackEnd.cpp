@@ -145,6 +145,25 @@ void KeepWalletPassword(apptest::WalletDevice& plugged, const std::string& passw
     });
 }
 
+// The private-key display (0x33) of the wallets device: shown on the
+// device for the wallet's password, refused for any other.
+void AnswerKeyReveals(apptest::WalletDevice& plugged, const std::string& password)
+{
+    const std::string hashed = PasswordHash(password);
+    const std::string plain =
+        TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()), password.size(), B58_bitcoin);
+    plugged.device->SetHandler(0x33, [hashed, plain](const sim::SimRequest& request) {
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        const auto member = [&json](const char* name) {
+            return json.IsObject() && json.HasMember(name) && json[name].IsString() ? std::string(json[name].GetString())
+                                                                                    : std::string();
+        };
+        const bool fits = json.HasMember("passwordHash") ? member("passwordHash") == hashed : member("password") == plain;
+        return fits ? sim::SimReply::Ok() : sim::SimReply::Status(0x6982);
+    });
+}
+
 // The node service's answer around `body`.
 std::string Node(const std::string& body)
 {
@@ -324,6 +343,7 @@ public:
             return QStringLiteral("a simulated device was not announced");
         KeepGlobalPassword(locked_, kLockedPassword);
         KeepWalletPassword(wallets_, kWalletPassword);
+        AnswerKeyReveals(wallets_, kWalletPassword);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
@@ -425,6 +445,22 @@ public:
         if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
             return wallets;
         for (const sim::SimRequest& request : wallets_.device->RequestsFor(0x35)) {
+            rapidjson::Document json;
+            json.Parse(request.Text().c_str());
+            if (json.IsObject() && json.HasMember("wallet") && json["wallet"].IsString() && json.HasMember("type")
+                && json["type"].IsString())
+                wallets.append(QString::fromStdString(std::string(json["type"].GetString()) + ' '
+                                                      + json["wallet"].GetString()));
+        }
+        return wallets;
+    }
+
+    QStringList walletReveals(int id) const
+    {
+        QStringList wallets;
+        if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
+            return wallets;
+        for (const sim::SimRequest& request : wallets_.device->RequestsFor(0x33)) {
             rapidjson::Document json;
             json.Parse(request.Text().c_str());
             if (json.IsObject() && json.HasMember("wallet") && json["wallet"].IsString() && json.HasMember("type")
@@ -569,6 +605,7 @@ int RealScene::viewOnlyDevice() const { return fixture_ ? fixture_->viewOnlyDevi
 int RealScene::pinRequests(int id) const { return fixture_ ? fixture_->pinRequests(id) : -1; }
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
+QStringList RealScene::walletReveals(int id) const { return fixture_ ? fixture_->walletReveals(id) : QStringList(); }
 
 QString RealScene::serviceUrl(const QString& path) const
 {

@@ -22,6 +22,8 @@ TestCase {
     property var host: null
     property var item: null
     property var popups: popupHost
+    // Makes a host delegate, for scenes that bind it themselves.
+    readonly property Component hostMaker: hostComponent
 
     PopupHost {
         id: popupHost
