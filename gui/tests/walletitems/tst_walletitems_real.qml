@@ -209,4 +209,22 @@ WalletItemsCase {
         Handlers.unclosableSetDataPopup = null
         AppSettings.advancedMode = false
     }
+
+    // The wallet model offers its bounty wallet address: a tile of that
+    // address warns before copying and refuses TRADE.
+    function test_6_bountyAddress() {
+        const bounty = TSWallets.bountyAddress
+        compare(typeof bounty, "string")
+        verify(bounty.length > 0)
+        const row = selectWallet(realScene.walletsDevice, TSInfo.WT_bitCoin, btcAddress)
+        hostFor(row, false)
+        item.displayName = bounty
+        item.publicAddress = bounty
+        TSApplication.clipboard = "before"
+        click(part("addressCopyToClipboard"))
+        compare(lastShown("confirm").titleText, "WARNING")
+        compare(TSApplication.clipboard, "before")
+        verify(!findChild(part("trade"), "exchangeButtonMA").canClick)
+        userCancels("confirm")
+    }
 }
