@@ -51,6 +51,9 @@ class TSWallets : public TSItemModel, public WalletModelInterface {
     Q_PROPERTY(bool refreshingBalance READ refreshingBalance NOTIFY refreshingBalanceChanged)
     Q_PROPERTY(bool fetchingWallets READ fetchingWallets NOTIFY fetchingWalletsChanged)
     Q_PROPERTY(TSInfo::ErrorCodeE walletsStatus READ walletsStatus NOTIFY walletsStatusChanged)
+    // The bounty wallet's address, for the wallet views' copy warning and
+    // trade check.
+    Q_PROPERTY(QString bountyAddress READ bountyAddress CONSTANT)
 
 public:
     enum TSWalletsRoles {

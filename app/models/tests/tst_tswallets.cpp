@@ -489,6 +489,8 @@ private slots:
         Access::setAddress(m.model, c, TSWallets::bountyAddress());
         const auto [total, spare] = m.model.TotalAmountOfType(kBtc, 0);
         QVERIFY(total.value() == uint256_t(800) && spare.value() == uint256_t(700));
+        // The wallet views read the same address as a property.
+        QCOMPARE(m.model.property("bountyAddress").toString(), TSWallets::bountyAddress());
     }
 
     // A load that ends after the current device changed adds nothing to the

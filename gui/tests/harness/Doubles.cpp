@@ -14,6 +14,7 @@
 #include "app/shell/QRParts.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSPassMan.h"
+#include "app/models/TSWallets.h"
 #include "app/shell/TSApplication.h"
 #include "shared/tools/TSTools.h"
 
@@ -682,4 +683,11 @@ void TransactionsDouble::sendTransaction(int walletType, const QByteArray& data,
 {
     record(QStringLiteral("sendTransaction"),
            {walletType, data, QVariant::fromValue(exchangeTransactionID), testOnly, replacingTxHash});
+}
+
+// The wallet views compare with the real model's address, so that the
+// doubles and the real back end warn about the same wallet.
+QString RowModelDouble::bountyAddress()
+{
+    return TSWallets::bountyAddress();
 }

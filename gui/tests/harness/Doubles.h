@@ -60,6 +60,12 @@ class RowModelDouble : public TSItemModel {
     // TSCurrencies: what addMissingTokens answers when the test has set it;
     // otherwise every supported token given counts as added.
     Q_PROPERTY(QVariant addMissingTokensAnswer MEMBER addMissingTokensAnswer_)
+    // TSWallets: the real model's bounty wallet address.
+    Q_PROPERTY(QString bountyAddress READ bountyAddress CONSTANT)
+    // TSCurrencies: whether exchange details are being fetched, as the test
+    // sets it.
+    Q_PROPERTY(bool refreshingExchangeDetails MEMBER refreshingExchangeDetails_ NOTIFY
+                   refreshingExchangeDetailsChanged)
 
 public:
     explicit RowModelDouble(QObject* parent = nullptr);
@@ -176,6 +182,9 @@ public:
     }
 
     QVariantList calls() const { return calls_; }
+    // TSWallets: the real model's bounty wallet address.
+    static QString bountyAddress();
+
     Q_INVOKABLE void clearCalls();
     Q_INVOKABLE QVariantList callsOf(const QString& name) const;
 
@@ -190,6 +199,7 @@ public:
 
 signals:
     void missingTokensChanged();
+    void refreshingExchangeDetailsChanged();
     // TSWallets: the answers to the device operations above.
     void passwordChecked(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
                          QString displayName);
@@ -233,6 +243,7 @@ private:
     TSFiatCurrencies* realFiats_ = nullptr;
     QVariantList missingTokens_;
     QVariant addMissingTokensAnswer_;
+    bool refreshingExchangeDetails_ = false;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same

@@ -125,7 +125,8 @@ void KeepGlobalPassword(apptest::WalletDevice& plugged, const std::string& passw
 }
 
 // Every wallet of the wallets device has this password; the check of a
-// wallet's password and PIN (0x35) refuses any other, as the device does.
+// wallet's password and PIN (0x35) and the private-key display (0x33)
+// refuse any other, as the device does.
 constexpr char kWalletPassword[] = "scene wallet password";
 
 void KeepWalletPassword(apptest::WalletDevice& plugged, const std::string& password)
@@ -133,16 +134,20 @@ void KeepWalletPassword(apptest::WalletDevice& plugged, const std::string& passw
     const std::string hashed = PasswordHash(password);
     const std::string plain =
         TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()), password.size(), B58_bitcoin);
-    plugged.device->SetHandler(0x35, [hashed, plain](const sim::SimRequest& request) {
-        rapidjson::Document json;
-        json.Parse(request.Text().c_str());
-        const auto member = [&json](const char* name) {
-            return json.IsObject() && json.HasMember(name) && json[name].IsString() ? std::string(json[name].GetString())
-                                                                                    : std::string();
-        };
-        const bool fits = json.HasMember("passwordHash") ? member("passwordHash") == hashed : member("password") == plain;
-        return fits ? sim::SimReply::Ok() : sim::SimReply::Status(0x6982);
-    });
+    for (const uint8_t command : {uint8_t(0x35), uint8_t(0x33)}) {
+        plugged.device->SetHandler(command, [hashed, plain](const sim::SimRequest& request) {
+            rapidjson::Document json;
+            json.Parse(request.Text().c_str());
+            const auto member = [&json](const char* name) {
+                return json.IsObject() && json.HasMember(name) && json[name].IsString()
+                           ? std::string(json[name].GetString())
+                           : std::string();
+            };
+            const bool fits =
+                json.HasMember("passwordHash") ? member("passwordHash") == hashed : member("password") == plain;
+            return fits ? sim::SimReply::Ok() : sim::SimReply::Status(0x6982);
+        });
+    }
 }
 
 // The wallets device's screen showing a wallet's addresses: each request's
@@ -464,6 +469,22 @@ public:
         return id != 0 && id == wallets_.id ? *displayed_ : QStringList();
     }
 
+    QStringList walletReveals(int id) const
+    {
+        QStringList wallets;
+        if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
+            return wallets;
+        for (const sim::SimRequest& request : wallets_.device->RequestsFor(0x33)) {
+            rapidjson::Document json;
+            json.Parse(request.Text().c_str());
+            if (json.IsObject() && json.HasMember("wallet") && json["wallet"].IsString() && json.HasMember("type")
+                && json["type"].IsString())
+                wallets.append(QString::fromStdString(std::string(json["type"].GetString()) + ' '
+                                                      + json["wallet"].GetString()));
+        }
+        return wallets;
+    }
+
     bool unplug(int id)
     {
         for (apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
@@ -603,6 +624,7 @@ QStringList RealScene::displayedAddresses(int id) const
 }
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
+QStringList RealScene::walletReveals(int id) const { return fixture_ ? fixture_->walletReveals(id) : QStringList(); }
 
 QString RealScene::serviceUrl(const QString& path) const
 {

@@ -76,6 +76,11 @@ public:
     // check, as the device names them ("<type> <wallet>"), oldest first; every wallet there has
     // the password "scene wallet password". Empty for another id.
     Q_INVOKABLE QStringList walletChecks(int id) const;
+    // The wallets whose private key the wallets device was asked to show
+    // (0x33), named as above, oldest first; the device shows it for the
+    // password "scene wallet password" and refuses any other. Empty for
+    // another id.
+    Q_INVOKABLE QStringList walletReveals(int id) const;
 
     // Scenes of the update and support popups. The address of a path on
     // the local services; routes of the scene's own (a JSON array in the

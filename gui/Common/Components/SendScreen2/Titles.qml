@@ -1,6 +1,12 @@
 pragma Singleton
 import QtQuick
-import com.quennic.tessaro 1.0
+import com.quennic.tessaro.backend
+import "../.."
+
+// The back end comes through a module of its own: importing
+// com.quennic.tessaro here would make each of the module's singletons and
+// this one depend on each other. Sibling singletons come through their
+// folder.
 
 // Every fixed text of the send flow in one place: window titles, the warning
 // line, the marks of the inputs, the Send button's tooltips and the popups

@@ -116,6 +116,33 @@ TSMenuImage {
         currentBalance.number = available === undefined || available === null ? Globals.zero.number : available
     }
 
+    // The private-key reveal of the wallet at `address` of the selected
+    // currency: a timed confirmation, the wallet password, then the device
+    // shows the key behind an alert that whoever handles the result hides.
+    // The tile's and the row's reduced menus run it too.
+    function revealPrivateKey(address) {
+        Globals.popupConfirm({
+            titleText: qsTr("Confirm"),
+            bodyText: qsTr("Revealing the private key for this wallet will mark it as unsecure permanently. For maximum security we recommend creating a new secure wallet."),
+            timedConfirm: true,
+            confirmCallback: function () {
+                Globals.popupPassword({
+                    query: {type: Globals.selectedWalletType, address: address, hint: qsTr("Wallet password:")},
+                    bodyText: qsTr("To reveal the private key of this wallet you will need to enter its password."),
+                    titleText: qsTr("REVEAL WALLET"),
+                    sequenced: true,
+                    confirmCallback: function (password, passedQuery) {
+                        Handlers.unclosableSetDataPopup = moreButton._deviceAlert(
+                            qsTr("Please enter the Wallet PIN on your Tessaro to reveal the private key of the wallet."))
+                        TSWallets.displayPrivateKey(Globals.selectedWalletType, address, password)
+                        TSApplication.wipe(password)
+                        password = ""
+                    }
+                })
+            }
+        })
+    }
+
     function _deviceAlert(body) {
         return Globals.popupAlert({
             inverted: true,
@@ -837,27 +864,7 @@ TSMenuImage {
         onMouseOut: fgColor = moreButton.normalText
         onActivated: {
             moreButton.closeMenu()
-            const address = moreButton.parentRef.publicAddress
-            Globals.popupConfirm({
-                titleText: qsTr("Confirm"),
-                bodyText: qsTr("Revealing the private key for this wallet will mark it as unsecure permanently. For maximum security we recommend creating a new secure wallet."),
-                timedConfirm: true,
-                confirmCallback: function () {
-                    Globals.popupPassword({
-                        query: {type: Globals.selectedWalletType, address: address, hint: qsTr("Wallet password:")},
-                        bodyText: qsTr("To reveal the private key of this wallet you will need to enter its password."),
-                        titleText: qsTr("REVEAL WALLET"),
-                        sequenced: true,
-                        confirmCallback: function (password, passedQuery) {
-                            Handlers.unclosableSetDataPopup = moreButton._deviceAlert(
-                                qsTr("Please enter the Wallet PIN on your Tessaro to reveal the private key of the wallet."))
-                            TSWallets.displayPrivateKey(Globals.selectedWalletType, address, password)
-                            TSApplication.wipe(password)
-                            password = ""
-                        }
-                    })
-                }
-            })
+            moreButton.revealPrivateKey(moreButton.parentRef.publicAddress)
         }
     }
 

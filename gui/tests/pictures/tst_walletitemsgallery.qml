@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../walletitems"
+
+// A gallery of the wallet tile and the wallet row on the dark theme: the
+// tile of a secure Bitcoin wallet, of a Cardano wallet with its staking,
+// DRep and reward icons, of a token wallet and of a wallet of a removed
+// currency; then three Bitcoin rows (secure, not secure, hidden) under the
+// wallets screen's header. With TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    Window {
+        id: window
+        width: 1340
+        height: 420
+        visible: true
+        color: "#1b1e2b"
+
+        WalletItemHost {
+            id: tileHost
+            x: 30
+            y: 60
+        }
+
+        Row {
+            id: header
+            x: 20
+            y: 20
+            spacing: 10
+            visible: false
+            Repeater {
+                model: rowHosts.count > 0 ? rowA.tableHeaders : null
+                MonteText {
+                    width: model.tableSize
+                    text: model.translation
+                    pixelSize: 12
+                    color: Colors.walletNameText
+                    horizontalAlignment: model.cellAlign === "right" ? Text.AlignRight : Text.AlignLeft
+                }
+            }
+        }
+
+        Column {
+            id: rowHosts
+            readonly property int count: 3
+            x: 20
+            y: 55
+            spacing: 5
+            visible: false
+            WalletItemHost { id: rowA; asRow: true }
+            WalletItemHost { id: rowB; asRow: true }
+            WalletItemHost { id: rowC; asRow: true }
+        }
+    }
+
+    Component {
+        id: valueComponent
+        TSValue {}
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "WalletItemsGallery"
+
+        readonly property int ercToken: 0x23000001
+        readonly property string btcAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
+
+        function amount(text) {
+            return valueComponent.createObject(gallery, {stringMultiplied: text}).number
+        }
+
+        function placeOf(item) {
+            const p = item.mapToItem(window.contentItem, 0, 0)
+            return {x: p.x, y: p.y, right: p.x + item.width, bottom: p.y + item.height}
+        }
+
+        function wallet(type, address, name, available, extra) {
+            const row = {walletType: type, publicAddress: address, displayName: address, userData: name,
+                         hidden: false, secure: true, availableAmount: amount(available),
+                         fullAmount: amount(available), fullFiat: amount("0"),
+                         allAddressesRole: [{address: address, type: 0}], extraBalances: null,
+                         domainNames: []}
+            for (const key in extra || {})
+                row[key] = extra[key]
+            return row
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            Globals.mainWindow = window
+            Globals.selectedDeviceExchangeSignatureTypes = [1]
+            AppSettings.addressDomainLookup = true
+            TSCurrencies.setRows([
+                {type: TSInfo.WT_bitCoin, name: "Bitcoin", shortName: "BTC", multiplier: amount("100000000"),
+                 isEnabled: true},
+                {type: TSInfo.WT_ethereum, name: "Ethereum", shortName: "ETH",
+                 multiplier: amount("1000000000000000000"), isEnabled: true, availableCustomTypes: [0x23000000]},
+                {type: ercToken, name: "Tether", shortName: "USDT", multiplier: amount("1000000"), isEnabled: true},
+                {type: TSInfo.WT_cardano, name: "Cardano", shortName: "ADA", multiplier: amount("1000000"),
+                 isEnabled: true, extraInfo: {curEpoch: 450}},
+                {type: TSInfo.WT_ripple, name: "XRP", shortName: "XRP", multiplier: amount("1000000"),
+                 isEnabled: true, isRemoved: true}
+            ])
+        }
+
+        function cleanupTestCase() {
+            parkMouse(window.contentItem)
+            window.visible = false
+            Globals.mainWindow = null
+            Globals.selectedDeviceExchangeSignatureTypes = []
+            AppSettings.addressDomainLookup = false
+            Globals.resetWallet(true, true)
+        }
+
+        function shoot(name) {
+            parkMouse(window.contentItem)
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, name)
+            return image
+        }
+
+        function tilePart(name) {
+            const found = findChild(tileHost.item, name)
+            verify(found, name)
+            return found
+        }
+
+        function test_a_bitcoinTile() {
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            tileHost.model = wallet(TSInfo.WT_bitCoin, btcAddress, "Savings", "150000000")
+            // The fiat text as the delegate passes it.
+            tileHost.item.amountFiat = "$90,000.00"
+            const image = shoot("walletitems-bitcoin")
+            const tile = placeOf(tileHost.item)
+            // The tile's face inside its rounded corner, the green secured
+            // icon, the amount's colour.
+            probe(image, (tile.x + tile.right) / 2, tile.bottom - 6, Colors.sideMenuBG, 0.05)
+            verify(areaHas(image, window.contentItem, tilePart("sec"), Colors.green, 0.1), "green secured icon")
+            verify(areaHas(image, window.contentItem, tilePart("amountText"), Colors.amount, 0.15), "amount drawn")
+            verify(areaHas(image, window.contentItem, tilePart("send"), Colors.yellowAlert, 0.1), "SEND drawn")
+            verify(areaHas(image, window.contentItem, tilePart("fiatText"), Colors.amountFiat, 0.15), "fiat drawn")
+        }
+
+        function test_b_cardanoTile() {
+            Globals.selectWallet(TSInfo.WT_cardano, true, true)
+            tileHost.model = wallet(TSInfo.WT_cardano, "addr1qxwalletshelleyaddressforthegallery", "Stake", "12345678",
+                                    {secure: false, extraBalances: {
+                                         nextDelegatedPoolHash: "hash", curDelegatedPoolID: "pool1", nextDelegatedPoolID: "pool1",
+                                         stakeReward: amount("700000"), delegatedRepresentativeType: TSInfo.DRT_KeyHash,
+                                         delegatedRepresentativeId: "drep1", delegationBusy: false}})
+            const image = shoot("walletitems-cardano")
+            verify(areaHas(image, window.contentItem, tilePart("sec"), Colors.red, 0.1), "red secured icon")
+            verify(areaHas(image, window.contentItem, tilePart("staking"), Colors.blue, 0.1), "staking icon")
+            verify(areaHas(image, window.contentItem, tilePart("drep"), Colors.yellow, 0.1), "DRep icon")
+            verify(areaHas(image, window.contentItem, tilePart("reward"), Colors.yellowBright, 0.1), "reward icon")
+        }
+
+        function test_c_tokenTile() {
+            Globals.selectWallet(ercToken, true, true)
+            tileHost.model = wallet(ercToken, "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed", "Ether", "42000000",
+                                    {domainNames: [{name: "ether.eth"}]})
+            const image = shoot("walletitems-token")
+            verify(areaHas(image, window.contentItem, tilePart("domain"), Colors.transactionIn, 0.15), "domain drawn")
+            verify(areaHas(image, window.contentItem, tilePart("receive"), Colors.neoBlue, 0.1), "RECEIVE drawn")
+        }
+
+        function test_d_removedTile() {
+            Globals.selectWallet(TSInfo.WT_ripple, true, true)
+            // The selection's removal alert is the registry's; none here.
+            Globals.popupQueue = []
+            tileHost.model = wallet(TSInfo.WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple", "250000000")
+            const reduced = tilePart("reducedMenu")
+            verify(reduced.visible)
+            mouseClick(tileHost.item, 40, tileHost.item.height - 20, Qt.RightButton)
+            const popup = findChild(reduced, "moreMenu")
+            tryCompare(popup, "opened", true)
+            waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "walletitems-removed")
+            verify(!tilePart("send").visible && !tilePart("trade").visible && !tilePart("receive").visible)
+            const panel = placeOf(findChild(reduced, "rectangleMoreButtonBg"))
+            probe(image, panel.x + 3, panel.y + 3, Colors.pikiceMenuBG, 0.05)
+            reduced.closeMenu()
+        }
+
+        function test_e_rows() {
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            tileHost.visible = false
+            header.visible = true
+            rowHosts.visible = true
+            rowA.model = wallet(TSInfo.WT_bitCoin, btcAddress, "Savings", "150000000")
+            rowB.model = wallet(TSInfo.WT_bitCoin, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "Not secured",
+                                "1", {secure: false})
+            rowC.model = wallet(TSInfo.WT_bitCoin, "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy", "Hidden", "0",
+                                {hidden: true})
+            // The middle row under the pointer.
+            mouseMove(rowB.item, 700, 15)
+            tryCompare(findChild(rowB.item, "background"), "color", Colors.portfolioItemHovered)
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "walletitems-rows")
+            verify(areaHas(image, window.contentItem, findChild(rowA.item, "securedIcon"), Colors.green, 0.1), "green")
+            verify(areaHas(image, window.contentItem, findChild(rowB.item, "securedIcon"), Colors.red, 0.1), "red")
+            verify(areaHas(image, window.contentItem, findChild(rowC.item, "isHid"), Colors.red, 0.1), "hidden mark")
+            const a = placeOf(findChild(rowA.item, "background"))
+            probe(image, a.x + 3 + 300, (a.y + a.bottom) / 2 - 10, Colors.listViewBG, 0.05)
+            const b = placeOf(findChild(rowB.item, "background"))
+            probe(image, b.x + 3 + 300, (b.y + b.bottom) / 2 - 10, Colors.portfolioItemHovered, 0.05)
+        }
+    }
+}
