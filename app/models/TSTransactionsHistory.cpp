@@ -176,7 +176,7 @@ void TSTransactions::updateTransactions(QList<updaterItemS>& batch, bool clear)
     QList<TSInfo::WalletTypeE> types;
     QHash<TSInfo::WalletTypeE, QStringList> addressesOfType;
     for (updaterItemS& item : batch) {
-        if (item.address == TSWallets::bountyAddress())
+        if (TSWallets::bountyAddresses().contains(item.address))
             continue;
         item.address = unifiedCase(item.walletType, item.address);
         for (QString& address : item.balanceAddresses)

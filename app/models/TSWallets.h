@@ -194,9 +194,13 @@ public:
     // Marks a Cardano wallet busy while a delegation of it is under way.
     void setWalletBusyStaking(TSInfo::WalletTypeE walletType, QString address, bool busy);
 
-    // The address the wallet views mark as the bounty wallet; its row counts
-    // in no total.
+    // The address the wallet views mark as the bounty wallet (its legacy
+    // form, from the maker configuration; empty when there is none); its
+    // row counts in no total.
     static const QString& bountyAddress();
+    // All the bounty wallet's addresses the configuration names (legacy,
+    // script-hash, bech32), none empty: the histories leave them out.
+    static const QStringList& bountyAddresses();
 
     // Tests only: the clock the model reads for its time windows.
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }

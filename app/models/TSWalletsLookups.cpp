@@ -6,6 +6,7 @@
 #include "app/core/TSValue.h"
 #include "app/models/FoundationTypes.h"
 #include "app/models/TSWallets.h"
+#include "config/MakerConfig.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -28,8 +29,20 @@ void Tidy(QStringList& list)
 
 const QString& TSWallets::bountyAddress()
 {
-    static const QString address = QStringLiteral("1BountyTessaroWa11etxxxxxxxxxxxxxx");
+    // The same configured value the interface's own warnings compare with.
+    static const QString address = QStringLiteral(MAKER_BOUNTY_WALLET_ADDRESS);
     return address;
+}
+
+const QStringList& TSWallets::bountyAddresses()
+{
+    static const QStringList addresses = [] {
+        QStringList all{QStringLiteral(MAKER_BOUNTY_WALLET_ADDRESS), QStringLiteral(MAKER_BOUNTY_WALLET_P2SH_ADDRESS),
+                        QStringLiteral(MAKER_BOUNTY_WALLET_BECH32_ADDRESS)};
+        all.removeAll(QString());
+        return all;
+    }();
+    return addresses;
 }
 
 QStringList TSWallets::addressSet(const walletInfo& row) const
@@ -156,7 +169,8 @@ std::pair<TSAmount, TSAmount> TSWallets::TotalAmountOfType(TSInfo::WalletTypeE w
     bool anyNormal = false;
     const uint256_t kept(reserve);
     for (const walletInfo& row : rows_) {
-        if (row.walletType != walletType || (row.hidden && !countHidden) || row.publicAddress == bountyAddress())
+        if (row.walletType != walletType || (row.hidden && !countHidden)
+            || (!bountyAddress().isEmpty() && row.publicAddress == bountyAddress()))
             continue;
         if (row.fullAmount.state() == TSAmount::BS_Normal)
             anyNormal = true;

@@ -491,6 +491,13 @@ private slots:
         QVERIFY(total.value() == uint256_t(800) && spare.value() == uint256_t(700));
         // The wallet views read the same address as a property.
         QCOMPARE(m.model.property("bountyAddress").toString(), TSWallets::bountyAddress());
+        // It is the configured bounty wallet (the test builds' three forms,
+        // config/test-maker.cmake) that the interface's warnings compare with.
+        QCOMPARE(TSWallets::bountyAddress(), QStringLiteral("1G2vu8EG2oFe2WUW6VMu3PgjUzp7jxymDD"));
+        QCOMPARE(TSWallets::bountyAddresses(),
+                 QStringList({QStringLiteral("1G2vu8EG2oFe2WUW6VMu3PgjUzp7jxymDD"),
+                              QStringLiteral("37ufKEdsVcfWewpHfFjHrLFuLJiEDebMEr"),
+                              QStringLiteral("bc1qvw66u6exwawasxwan8m08l5q5zesawfetzd0mv")}));
     }
 
     // A load that ends after the current device changed adds nothing to the

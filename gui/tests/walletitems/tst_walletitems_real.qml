@@ -216,6 +216,8 @@ WalletItemsCase {
         const bounty = TSWallets.bountyAddress
         compare(typeof bounty, "string")
         verify(bounty.length > 0)
+        // The one the receive popup and the transaction details warn about.
+        compare(bounty, MakerConfig.bountyWalletAddress)
         const row = selectWallet(realScene.walletsDevice, TSInfo.WT_bitCoin, btcAddress)
         hostFor(row, false)
         item.displayName = bounty
