@@ -103,10 +103,14 @@ Item {
             probe(image, g.x + header.width / 2, g.y + 3, Colors.settingsTopMenuCOlor, 0.05)
             // The body's ground, below the last entry.
             probe(image, g.x + 100, g.y + group.height - 8, Colors.settingsSubMenuCOlor, 0.05)
-            // The chosen entry's filled background, right of its title.
-            const entry = part(data.entry)
-            const e = at(entry)
-            probe(image, e.x + entry.width - 30, e.y + entry.height / 2, Colors.menuMouseHover, 0.05)
+            // The chosen entry's filled background, right of its title: the
+            // body is drawn through a layer, which the software back end
+            // leaves black.
+            if (GraphicsInfo.api !== GraphicsInfo.Software) {
+                const entry = part(data.entry)
+                const e = at(entry)
+                probe(image, e.x + entry.width - 30, e.y + entry.height / 2, Colors.menuMouseHover, 0.05)
+            }
             // The page area's ground in its lower part.
             const area = part("pageArea")
             const a = at(area)

@@ -113,11 +113,15 @@ Item {
             const entry = part(name)
             // On screen once the groups stand still.
             tryVerify(function () {
-                return groups().every(function (group) {
+                const all = groups()
+                return all.every(function (group, i) {
                     const body = findChild(group, "subItems")
                     return group.height === (group.opened ? 33 + body.implicitHeight + 40 : 33)
+                           && (i === 0 || group.y === all[i - 1].y + all[i - 1].height + 25)
                 })
-            }, 1000)
+            }, 2000)
+            // The column places the groups when the scene is next polished.
+            waitForRendering(top)
             mouseClick(entry, 100, entry.height / 2)
         }
 

@@ -98,7 +98,11 @@ Item {
             compare(checked.signalArguments[0][2], "tarvo_appl_TarvoUSB")
             // Nothing cleared it before the answer: the unlocked screen does.
             compare(Globals.showUpToDateOnSoftwareUpdateCheck, true)
-            const asked = realScene.serviceRequests().filter(function (r) { return r.method === "POST" && r.path === "/" })
+            // One question about the application (the device's own checks
+            // may ask about its firmware meanwhile), for the running version.
+            const asked = realScene.serviceRequests().filter(function (r) {
+                return r.method === "POST" && r.path === "/" && JSON.parse(r.body).component === "tarvo_appl_TarvoUSB"
+            })
             compare(asked.length, 1)
         }
 
