@@ -98,8 +98,8 @@ Item {
             compare(checked.signalArguments[0][2], "tarvo_appl_TarvoUSB")
             // Nothing cleared it before the answer: the unlocked screen does.
             compare(Globals.showUpToDateOnSoftwareUpdateCheck, true)
-            // One question about the application (the device's own checks
-            // may ask about its firmware meanwhile), for the running version.
+            // One question about the application; other update questions
+            // may come in meanwhile and are not this page's.
             const asked = realScene.serviceRequests().filter(function (r) {
                 return r.method === "POST" && r.path === "/" && JSON.parse(r.body).component === "tarvo_appl_TarvoUSB"
             })
