@@ -85,6 +85,8 @@ QtObject {
         + section("Font Awesome Free 5", "Copyright (c) 2020 Fonticons, Inc.",
                   "The icon fonts are licensed under the SIL Open Font License, Version 1.1. The licence text is "
                   + "shipped with the fonts (FontAwesome-LICENSE.txt) and published at https://openfontlicense.org.")
+        + section("Tabler Icons", "Copyright (c) 2020-2026 Pawe\u0142 Kuna.",
+                  "The interface icons. " + mit)
 
     readonly property string asIs: "THE SOFTWARE IS PROVIDED \"AS IS\" AND THE AUTHOR DISCLAIMS ALL WARRANTIES "
         + "WITH REGARD TO THIS SOFTWARE INCLUDING ALL IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS."

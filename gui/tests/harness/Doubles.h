@@ -307,6 +307,11 @@ public:
     // The update server's checks, recorded; the tests raise alert.
     Q_INVOKABLE void alertsCheck(int updateCode) { record(QStringLiteral("alertsCheck"), {updateCode}); }
     Q_INVOKABLE void updateCheck(int updateCode) { record(QStringLiteral("updateCheck"), {updateCode}); }
+    // The settings pages' check that names the version to compare with.
+    Q_INVOKABLE void updateCheck(int updateCode, QVariantMap version)
+    {
+        record(QStringLiteral("updateCheck"), {updateCode, version});
+    }
     // The real class's amount text of a base (10 or 16).
     Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
     // The installer's download and the debug log's upload, recorded; the
@@ -456,6 +461,17 @@ public:
         record(QStringLiteral("enterGlobalPin"), {int(id), QString(pin.constData(), pin.size())});
     }
     Q_INVOKABLE void forgetGlobalPin(uchar id) { record(QStringLiteral("forgetGlobalPin"), {int(id)}); }
+    // The settings screen: the row whose "id" is the device id, -1 for
+    // none; the id is a byte, as the real model's.
+    Q_INVOKABLE int findById(uchar id) const
+    {
+        for (int row = 0; row < rowCount(); ++row) {
+            const QVariant rowId = dataFromRow(row, QStringLiteral("id"));
+            if (rowId.isValid() && rowId.toInt() == int(id))
+                return row;
+        }
+        return -1;
+    }
 
 signals:
     void globalPinEntered(TSInfo::ErrorCodeE err, uchar device);

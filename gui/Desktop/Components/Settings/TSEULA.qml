@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import com.quennic.tessaro 1.0
+
+// The settings page of the end-user licence agreement: the text in a scroll
+// view that takes the keyboard focus as soon as the page exists and steps
+// by the arrow and page keys. The text element is only as tall as the page
+// (its scroll range comes from the text's own height), so once scrolled the
+// mouse reaches the text only within the page's height from its top.
+Item {
+    id: root
+
+    function init() {
+        mainBody.forceActiveFocus()
+        return mainBody
+    }
+
+    anchors.fill: parent
+    anchors.margins: 10
+    KeyNavigation.down: init()
+    KeyNavigation.up: init()
+    KeyNavigation.right: init()
+
+    TSScrollView {
+        id: mainBody
+        objectName: "mainBody"
+        width: root.width
+        height: root.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        clip: true
+        contentWidth: root.width - eulaText.anchors.margins
+        contentHeight: eulaText.implicitHeight
+
+        // The view steps Up and Down by itself as well, so one press moves
+        // two steps; Page Up and Down move one.
+        Keys.onUpPressed: mainBody.ScrollBar.vertical.decrease()
+        Keys.onDownPressed: mainBody.ScrollBar.vertical.increase()
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_PageDown)
+                mainBody.ScrollBar.vertical.increase()
+            if (event.key === Qt.Key_PageUp)
+                mainBody.ScrollBar.vertical.decrease()
+        }
+
+        TSTextEdit {
+            id: eulaText
+            objectName: "eulaText"
+            width: mainBody.contentWidth
+            height: root.height
+            anchors.margins: 10
+            font.pixelSize: Math.trunc(12 * Globals.pixelScaleFactor)
+            color: Colors.white
+            wrapMode: Text.WordWrap
+            readOnly: true
+            selectByMouse: true
+            text: Globals.eula
+        }
+    }
+}

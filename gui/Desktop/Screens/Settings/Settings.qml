@@ -1,0 +1,495 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The settings screen of the unlocked window: a header with the program and
+// device versions, five collapsible menu groups on the left and, on the
+// right, the page of the one chosen `dialogType` under its title. Pages are
+// made anew whenever the type leads to another page and keep nothing
+// between visits; what outlasts them lives in the settings store and the
+// global state. Any screen asks for a page with Globals.showSettings, after
+// switching to this view (becoming visible starts on the preferences).
+Item {
+    id: root
+
+    enum DialogType {
+        None = 0,
+        Preferences = 1,
+        ShowCurrencies = 2,
+        UpdateSoftware = 3,
+        ResetAllWarnings = 4,
+        AddCustomNetworks = 5,
+        AddCustomTokens = 6,
+        RenameDevice = 7,
+        UpdateFIrmware = 8,
+        ChangeGlobalPin = 9,
+        RestoreDevice = 10,
+        FormatSDCard = 11,
+        BackupDevice = 12,
+        EULA = 13,
+        Licences = 14,
+        Help = 15,
+        Warning = 16,
+        Viewonly = 17,
+        Export = 18,
+        Import = 19,
+        RemoveBackups = 20
+    }
+
+    property int dialogType: Settings.DialogType.Preferences
+    // The device-action alert this screen holds open.
+    property var unclosablePopup: null
+    property real outerMargin: 0
+
+    // The page shown and the component it was made from.
+    property Item currentPage: null
+    property Component currentComponent: null
+
+    // Bumped by every change of the device model, so that the firmware line
+    // follows a device whose version arrives after it was selected.
+    property int _devicesRevision: 0
+
+    readonly property string firmwareText: {
+        _devicesRevision
+        const row = TSDevices.findById(Globals.selectedDevice)
+        return Globals.parseVersion(row < 0 ? null : TSDevices.dataFromRow(row, "version"))
+    }
+
+    // What each type shows: the page's component (the default view for the
+    // types whose pages are not part of the program yet) and the title line;
+    // a row without a title leaves the title line as it is.
+    readonly property var pages: [
+        {page: defaultSettingView},
+        {page: preferencesPage, title: qsTr("Preferences"), icon: "candle2"},
+        {page: defaultSettingView, title: qsTr("Show/Hide Currencies"), icon: "coin"},
+        {page: updateSoftwarePage, title: qsTr("Update Software"), icon: "arrowrotateright"},
+        {page: defaultSettingView, title: qsTr("Reset All Warinings"), icon: "warning2"},
+        {page: defaultSettingView, title: qsTr("Add/Modify Custom Networks"), icon: "kybernetwork"},
+        {page: defaultSettingView, title: qsTr("Add/Modify Custom Tokens"), icon: "celo"},
+        {page: defaultSettingView, title: qsTr("Rename Device"), icon: "brush2"},
+        {page: updateFirmwarePage, title: qsTr("Update Firmware"), icon: "arrowcircleup"},
+        {page: defaultSettingView, title: qsTr("Change Global Pass/PIN"), icon: "emercoin"},
+        {page: defaultSettingView, title: qsTr("Restore Device"), icon: "arrowrotateleft"},
+        {page: defaultSettingView, title: qsTr("Format SD Card"), icon: "simcard"},
+        {page: defaultSettingView, title: qsTr("Back up Device"), icon: "emercoin"},
+        {page: eulaPage, title: qsTr("EULA"), icon: "clipboardtick"},
+        {page: licencesPage, title: qsTr("Licences"), icon: "clipboardtext"},
+        {page: defaultSettingView},
+        {page: warningPage, title: qsTr("Stop right there"), icon: "byronfix"},
+        {page: defaultSettingView, title: qsTr("View only mode"), icon: "viewonly"},
+        {page: defaultSettingView, title: qsTr("Export settings"), icon: "export"},
+        {page: defaultSettingView, title: qsTr("Import settings"), icon: "import"},
+        {page: defaultSettingView, title: qsTr("Remove backups"), icon: "removebackup"}
+    ]
+
+    function updateWindowTitle(title, icon) {
+        titleLine.title = title
+        titleLine.icon = icon
+    }
+
+    function showPage() {
+        const known = Number.isInteger(dialogType) && dialogType >= 0 && dialogType < pages.length
+        const row = known ? pages[dialogType] : {page: defaultSettingView}
+        if (row.title !== undefined)
+            updateWindowTitle(row.title, row.icon)
+        if (row.page === currentComponent && currentPage)
+            return
+        if (currentPage)
+            currentPage.destroy()
+        currentComponent = row.page
+        currentPage = row.page.createObject(pageHolder)
+    }
+
+    // The menu: opening one group closes the other four.
+    function groupOpened(group) {
+        const groups = [setingsMenu, setingsMenu2, backupMenu, setingsMenu3, setingsMenu4]
+        for (let i = 0; i < groups.length; ++i) {
+            if (groups[i] !== group)
+                groups[i].opened = false
+        }
+    }
+
+    function choose(type) {
+        dialogType = type
+    }
+
+    function resetAllWarnings() {
+        choose(Settings.DialogType.ResetAllWarnings)
+        Globals.popupConfirm({
+            titleText: qsTr("Confirm"),
+            bodyText: qsTr("Are you sure you want to reset all \"Don't show this again\" confirmation windows?"),
+            confirmCallback: AppSettings.resetNeverShowAgain
+        })
+    }
+
+    function changeGlobalPin() {
+        choose(Settings.DialogType.ChangeGlobalPin)
+        if (Globals.versionToInt(Globals.selectedDeviceVersion) < 1002000) {
+            Globals.popupAlert({
+                titleText: qsTr("Not supported"),
+                bodyText: qsTr("Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.")
+            })
+            return
+        }
+        Globals.popupConfirm({
+            titleText: qsTr("WARNING"),
+            sequenced: true,
+            bodyText: qsTr("Changing the global PIN is a sensitive operation!") + "<br><b>"
+                      + qsTr("IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!")
+                      + "<br><br>" + qsTr(" CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!") + "</b>",
+            confirmCallback: function () {
+                Globals.popupGeneric("newGlobalPin", {
+                    query: {deviceId: Globals.selectedDevice},
+                    sequenced: true,
+                    titleText: qsTr("Change global password/PIN")
+                })
+            }
+        })
+    }
+
+    function chooseCustom(type) {
+        choose(AppSettings.advancedMode ? type : Settings.DialogType.Warning)
+    }
+
+    function openHelp() {
+        choose(Settings.DialogType.Help)
+        Globals.openLink(MakerConfig.helpPage)
+    }
+
+    onDialogTypeChanged: showPage()
+
+    // Leaving the screen puts the preferences back, and so does coming
+    // back: a caller that wants another page shows the screen first.
+    onVisibleChanged: {
+        AppSettings.loadSettings()
+        dialogType = Settings.DialogType.Preferences
+    }
+
+    Component.onCompleted: {
+        AppSettings.loadSettings()
+        showPage()
+    }
+
+    Connections {
+        target: Globals
+        function onShowSettings(what) {
+            root.dialogType = what
+            if (what === Settings.DialogType.BackupDevice) {
+                backupMenu.opened = true
+            } else if (what === Settings.DialogType.Preferences) {
+                backupMenu.opened = false
+                setingsMenu.opened = true
+            } else if (what === Settings.DialogType.Export) {
+                backupMenu.opened = false
+                setingsMenu.opened = false
+                backupMenu.opened = true
+            }
+        }
+    }
+
+    Connections {
+        target: TSDevices
+        function onDataChanged() { ++root._devicesRevision }
+        function onModelReset() { ++root._devicesRevision }
+        function onRowsInserted() { ++root._devicesRevision }
+        function onRowsRemoved() { ++root._devicesRevision }
+    }
+
+    // --- header ---
+
+    Column {
+        id: header
+        objectName: "header"
+        x: root.outerMargin
+        y: 50
+        spacing: 4
+
+        MonteText {
+            objectName: "screenTitle"
+            x: -3
+            text: qsTr("Tessaro settings")
+            pixelSize: 40
+            color: Colors.white
+        }
+
+        Column {
+            Row {
+                objectName: "applicationLine"
+                spacing: 10
+                MonteText {
+                    text: qsTr("Application version") + ":"
+                    pixelSize: 15
+                    color: Colors.white
+                }
+                MonteText {
+                    objectName: "applicationVersion"
+                    text: Globals.parseAppVersion(Globals.version)
+                    pixelSize: 15
+                    color: Colors.menuMouseHover
+                }
+            }
+
+            Row {
+                objectName: "firmwareLine"
+                spacing: 10
+                visible: !Globals.isViewOnlyMode
+                MonteText {
+                    text: qsTr("Device firmware") + ":"
+                    pixelSize: 15
+                    color: Colors.white
+                }
+                MonteText {
+                    objectName: "firmwareVersion"
+                    text: root.firmwareText
+                    pixelSize: 15
+                    color: Colors.menuMouseHover
+                }
+            }
+
+            MonteText {
+                objectName: "advancedLine"
+                text: "Advanced/debug mode: ON"
+                pixelSize: 15
+                color: Colors.yellow
+                visible: Globals.showHiddenSettings
+            }
+        }
+    }
+
+    // --- title line, above the page area ---
+
+    Item {
+        id: titleLine
+        objectName: "titleLine"
+
+        property string title: ""
+        property string icon: ""
+
+        x: body.x + pageArea.x + pageArea.width - 20 - width
+        y: body.y - 5 - height
+        width: pageArea.width - 10
+        height: 40 * Globals.pixelScaleFactor
+
+        Row {
+            anchors.right: parent.right
+            height: parent.height
+            spacing: 10
+            layoutDirection: Qt.RightToLeft
+
+            MonteText {
+                id: titleText
+                objectName: "titleText"
+                width: Math.min(implicitWidth, titleLine.width - titleIcon.width - 10)
+                height: parent.height
+                text: titleLine.title
+                pixelSize: 36
+                color: Colors.menuMouseHover
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+
+            Image {
+                id: titleIcon
+                objectName: "titleIcon"
+                width: 36 * Globals.pixelScaleFactor
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                sourceSize.width: Math.trunc(width)
+                sourceSize.height: Math.trunc(height)
+                visible: titleLine.title !== ""
+                source: titleLine.icon === "" ? "" : "image://icons/" + titleLine.icon + "#" + String(Colors.menuMouseHover)
+            }
+        }
+    }
+
+    // --- body: the menu and the page area ---
+
+    Item {
+        id: body
+        objectName: "body"
+        x: root.outerMargin
+        y: header.y + header.height + 26
+        width: root.width - 2 * root.outerMargin
+        height: root.height - y
+
+        Column {
+            id: menu
+            objectName: "menu"
+            width: 348
+            spacing: 25
+
+            TSCollapsableMenu {
+                id: setingsMenu
+                objectName: "setingsMenu"
+                width: 348
+                title: qsTr("Application settings")
+                icon: opened ? "up" : "right"
+                opened: true
+                onOpenedChanged: if (opened) root.groupOpened(setingsMenu)
+
+                SettingsEntry { objectName: "entryPreferences"; title: qsTr("Preferences"); icon: "candle2"; value: Settings.DialogType.Preferences }
+                SettingsEntry { objectName: "entryShowCurrencies"; title: qsTr("Show/Hide currencies"); icon: "coin"; value: Settings.DialogType.ShowCurrencies }
+                SettingsEntry { objectName: "entryUpdateSoftware"; title: qsTr("Update software"); icon: "arrowrotateright"; value: Settings.DialogType.UpdateSoftware }
+                SettingsEntry {
+                    objectName: "entryResetAllWarnings"; title: qsTr("Reset all warnings"); icon: "warning2"
+                    value: Settings.DialogType.ResetAllWarnings
+                    action: root.resetAllWarnings
+                }
+                SettingsEntry {
+                    objectName: "entryCustomNetworks"; title: qsTr("Add/Modify custom networks"); icon: "kybernetwork"
+                    value: Settings.DialogType.AddCustomNetworks
+                    action: root.chooseCustom
+                }
+                SettingsEntry {
+                    objectName: "entryCustomTokens"; title: qsTr("Add/Modify custom tokens"); icon: "celo"
+                    value: Settings.DialogType.AddCustomTokens
+                    action: root.chooseCustom
+                }
+            }
+
+            TSCollapsableMenu {
+                id: setingsMenu2
+                objectName: "setingsMenu2"
+                width: 348
+                title: qsTr("Device settings")
+                icon: opened ? "up" : "right"
+                opened: false
+                onOpenedChanged: if (opened) root.groupOpened(setingsMenu2)
+
+                SettingsEntry { objectName: "entryRenameDevice"; title: qsTr("Rename device"); icon: "brush2"; value: Settings.DialogType.RenameDevice }
+                SettingsEntry {
+                    objectName: "entryUpdateFirmware"; title: qsTr("Update firmware"); icon: "arrowcircleup"
+                    value: Settings.DialogType.UpdateFIrmware
+                    visible: !Globals.isViewOnlyMode
+                }
+                SettingsEntry {
+                    objectName: "entryChangeGlobalPin"; title: qsTr("Change global Pin/Pass"); icon: "passwordcheck"
+                    value: Settings.DialogType.ChangeGlobalPin
+                    visible: !Globals.isViewOnlyMode
+                    action: root.changeGlobalPin
+                }
+                SettingsEntry { objectName: "entryViewOnly"; title: qsTr("View only mode"); icon: "viewonly"; value: Settings.DialogType.Viewonly }
+            }
+
+            TSCollapsableMenu {
+                id: backupMenu
+                objectName: "backupMenu"
+                width: 348
+                title: qsTr("Back up & restore")
+                icon: opened ? "up" : "right"
+                opened: false
+                onOpenedChanged: if (opened) root.groupOpened(backupMenu)
+
+                SettingsEntry {
+                    objectName: "entryBackupDevice"; title: qsTr("Back up device"); icon: "emercoin"
+                    value: Settings.DialogType.BackupDevice
+                    visible: !Globals.isViewOnlyMode
+                }
+                SettingsEntry {
+                    objectName: "entryRestoreDevice"; title: qsTr("Restore device"); icon: "arrowrotateleft"
+                    value: Settings.DialogType.RestoreDevice
+                    visible: !Globals.isViewOnlyMode
+                }
+                SettingsEntry {
+                    objectName: "entryRemoveBackups"; title: qsTr("Erase backups"); icon: "removebackup"
+                    value: Settings.DialogType.RemoveBackups
+                    // Erasing single backups came with firmware 3.2.0.
+                    visible: !Globals.isViewOnlyMode && Globals.versionToInt(Globals.selectedDeviceVersion) >= 3002000
+                }
+                SettingsEntry {
+                    objectName: "entryFormatSDCard"; title: qsTr("Format SD card"); icon: "simcard"
+                    value: Settings.DialogType.FormatSDCard
+                    visible: !Globals.isViewOnlyMode
+                }
+                SettingsEntry { objectName: "entryExport"; title: qsTr("Export settings"); icon: "export"; value: Settings.DialogType.Export }
+                SettingsEntry { objectName: "entryImport"; title: qsTr("Import settings"); icon: "import"; value: Settings.DialogType.Import }
+            }
+
+            TSCollapsableMenu {
+                id: setingsMenu3
+                objectName: "setingsMenu3"
+                width: 348
+                title: qsTr("Licenses")
+                icon: opened ? "up" : "right"
+                opened: false
+                onOpenedChanged: if (opened) root.groupOpened(setingsMenu3)
+
+                SettingsEntry { objectName: "entryEULA"; title: qsTr("EULA"); icon: "clipboardtick"; value: Settings.DialogType.EULA }
+                SettingsEntry { objectName: "entryLicences"; title: qsTr("OSS licenses"); icon: "clipboardtext"; value: Settings.DialogType.Licences }
+            }
+
+            TSCollapsableMenu {
+                id: setingsMenu4
+                objectName: "setingsMenu4"
+                width: 348
+                title: qsTr("Help")
+                icon: opened ? "up" : "right"
+                opened: false
+                onOpenedChanged: if (opened) root.groupOpened(setingsMenu4)
+
+                SettingsEntry {
+                    objectName: "entryHelp"; title: qsTr("Online help"); icon: "help"
+                    value: Settings.DialogType.Help
+                    action: root.openHelp
+                }
+            }
+        }
+
+        TSShadedRect {
+            id: pageArea
+            objectName: "pageArea"
+            x: menu.width + 80
+            y: menu.y
+            width: body.width - x
+            height: body.height - y
+            radius: 20
+            color: Colors.settingsRightPanelBG
+
+            Item {
+                id: pageHolder
+                objectName: "pageHolder"
+                anchors.fill: parent
+            }
+        }
+    }
+
+    // An entry of the menu: highlighted while its type is shown; a click
+    // stores its type unless the entry has an action of its own.
+    component SettingsEntry: TSCollapsableMenuItem {
+        property int value: Settings.DialogType.None
+
+        width: parent ? parent.width : 0
+        height: 34
+        showText: true
+        uid: String(value)
+        isActive: root.dialogType === value
+        // An entry with an action of its own stores its type there.
+        property var action: null
+        onClicked: action ? action(value) : root.choose(value)
+    }
+
+    Component {
+        id: defaultSettingView
+        Item {
+            objectName: "defaultSettingView"
+            anchors.fill: parent
+            MonteText {
+                anchors.centerIn: parent
+                text: qsTr("Choose one of the <b>settings</b> on the left side.")
+                textFormat: Text.RichText
+                pixelSize: 20
+                color: Colors.white
+            }
+        }
+    }
+
+    Component { id: preferencesPage; TSPreferences { objectName: "preferencesPage" } }
+    Component { id: updateSoftwarePage; TSUpdateSoftware { objectName: "updateSoftwarePage" } }
+    Component {
+        id: updateFirmwarePage
+        TSUpdateFirmware { objectName: "updateFirmwarePage" }
+    }
+    Component { id: eulaPage; TSEULA { objectName: "eulaPage" } }
+    Component { id: licencesPage; TSLicences { objectName: "licencesPage" } }
+    Component { id: warningPage; TSWarningWindow { objectName: "warningPage" } }
+}

@@ -1,0 +1,492 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The settings screen on the harness's doubles: which page, title and icon
+// each dialog type shows, the groups Globals.showSettings opens, the start
+// on the preferences whenever the screen shows or hides, the entries a
+// view-only device or an older firmware hides, one group open at a time,
+// and what the entries with an action of their own do.
+Item {
+    id: top
+    width: 1500
+    height: 1000
+
+    PopupHost {
+        id: host
+    }
+
+    Item {
+        id: stage
+        anchors.fill: parent
+    }
+
+    Component {
+        id: screenComponent
+        Settings {
+            width: stage.width
+            height: stage.height
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Settings"
+        when: windowShown
+
+        property var screen: null
+        property var views: []
+
+        readonly property var fiats: [
+            {type: 1, name: "US Dollar", shortName: "USD", symbol: "$", multiplier: Globals.one.number},
+            {type: 2, name: "Euro", shortName: "EUR", symbol: "€", multiplier: Globals.one.number}
+        ]
+
+        function initTestCase() {
+            host.loadAll()
+            TSFiatCurrencies.setRows(fiats)
+        }
+
+        function init() {
+            Globals.popupQueue = []
+            Globals.currentPopup = null
+            Globals.popupActive = false
+            for (const id of ["confirm", "alert", "newGlobalPin"])
+                Globals.popups[id].calls = []
+            Globals.isViewOnlyMode = false
+            Globals.showHiddenSettings = false
+            Globals.selectedDeviceVersion = {major: 3, minor: 3, revision: 0}
+            TSSettings.writeSetting("AppSettings.AdvancedMode", false)
+            TestSupport.clearOpenedUrls()
+            views = []
+            Globals.switchView = function (view) { views = views.concat([view]) }
+            screen = createTemporaryObject(screenComponent, stage)
+            verify(screen)
+        }
+
+        function cleanup() {
+            Globals.switchView = function () {}
+            Globals.isViewOnlyMode = false
+            Globals.showHiddenSettings = false
+            Globals.selectedDevice = -1
+            Globals.selectedDeviceVersion = null
+            TSDevices.setRows([])
+            screen = null
+        }
+
+        function part(name) {
+            const found = findChild(screen, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        function page() {
+            const shown = screen.currentPage
+            verify(shown && shown.parent === part("pageHolder"), "no page shown")
+            return shown
+        }
+
+        function titleText() { return part("titleText").text }
+        function titleIcon() { return String(part("titleIcon").source) }
+
+        function groups() {
+            return ["setingsMenu", "setingsMenu2", "backupMenu", "setingsMenu3", "setingsMenu4"].map(part)
+        }
+
+        function openedGroups() {
+            return groups().filter(function (group) { return group.opened }).map(function (group) {
+                return group.objectName
+            })
+        }
+
+        // Whether the entry shows once its group is open.
+        function shown(name) {
+            const entry = part(name)
+            const group = entry.parent.parent
+            group.opened = true
+            return entry.visible
+        }
+
+        function clickEntry(name) {
+            verify(shown(name), name + " is hidden")
+            const entry = part(name)
+            // On screen once the groups stand still.
+            tryVerify(function () {
+                const all = groups()
+                return all.every(function (group, i) {
+                    const body = findChild(group, "subItems")
+                    return group.height === (group.opened ? 33 + body.implicitHeight + 40 : 33)
+                           && (i === 0 || group.y === all[i - 1].y + all[i - 1].height + 25)
+                })
+            }, 2000)
+            // The column places the groups when the scene is next polished.
+            waitForRendering(top)
+            mouseClick(entry, 100, entry.height / 2)
+        }
+
+        function lastShow(id) {
+            const shows = Globals.popups[id].callsOf("show")
+            return shows.length ? shows[shows.length - 1].args[0] : null
+        }
+
+        // --- pages ---
+
+        // type: the value stored; object: the page's objectName; title and
+        // icon: the title line's, "keep" where the type leaves it as it was.
+        function test_pages_data() {
+            const def = "defaultSettingView"
+            return [
+                {tag: "0 None", type: 0, object: def, title: "keep"},
+                {tag: "1 Preferences", type: 1, object: "preferencesPage", title: "Preferences", icon: "candle2"},
+                {tag: "2 ShowCurrencies", type: 2, object: def, title: "Show/Hide Currencies", icon: "coin"},
+                {tag: "3 UpdateSoftware", type: 3, object: "updateSoftwarePage", title: "Update Software",
+                 icon: "arrowrotateright"},
+                {tag: "4 ResetAllWarnings", type: 4, object: def, title: "Reset All Warinings", icon: "warning2"},
+                {tag: "5 AddCustomNetworks", type: 5, object: def, title: "Add/Modify Custom Networks",
+                 icon: "kybernetwork"},
+                {tag: "6 AddCustomTokens", type: 6, object: def, title: "Add/Modify Custom Tokens", icon: "celo"},
+                {tag: "7 RenameDevice", type: 7, object: def, title: "Rename Device", icon: "brush2"},
+                {tag: "8 UpdateFIrmware", type: 8, object: "updateFirmwarePage", title: "Update Firmware",
+                 icon: "arrowcircleup"},
+                {tag: "9 ChangeGlobalPin", type: 9, object: def, title: "Change Global Pass/PIN", icon: "emercoin"},
+                {tag: "10 RestoreDevice", type: 10, object: def, title: "Restore Device", icon: "arrowrotateleft"},
+                {tag: "11 FormatSDCard", type: 11, object: def, title: "Format SD Card", icon: "simcard"},
+                {tag: "12 BackupDevice", type: 12, object: def, title: "Back up Device", icon: "emercoin"},
+                {tag: "13 EULA", type: 13, object: "eulaPage", title: "EULA", icon: "clipboardtick"},
+                {tag: "14 Licences", type: 14, object: "licencesPage", title: "Licences", icon: "clipboardtext"},
+                {tag: "15 Help", type: 15, object: def, title: "keep"},
+                {tag: "16 Warning", type: 16, object: "warningPage", title: "Stop right there", icon: "byronfix"},
+                {tag: "17 Viewonly", type: 17, object: def, title: "View only mode", icon: "viewonly"},
+                {tag: "18 Export", type: 18, object: def, title: "Export settings", icon: "export"},
+                {tag: "19 Import", type: 19, object: def, title: "Import settings", icon: "import"},
+                {tag: "20 RemoveBackups", type: 20, object: def, title: "Remove backups", icon: "removebackup"},
+                {tag: "an unknown type", type: 21, object: def, title: "keep"},
+                {tag: "a negative type", type: -1, object: def, title: "keep"},
+            ]
+        }
+
+        function test_pages(data) {
+            // From a page with a title of its own.
+            screen.dialogType = Settings.DialogType.EULA
+            compare(titleText(), "EULA")
+            screen.dialogType = data.type
+            compare(page().objectName, data.object)
+            compare(page().parent, part("pageHolder"))
+            const title = data.title === "keep" ? "EULA" : data.title
+            const icon = data.title === "keep" ? "clipboardtick" : data.icon
+            compare(titleText(), title)
+            compare(titleIcon(), "image://icons/" + icon + "#" + String(Colors.menuMouseHover))
+            compare(part("titleIcon").visible, true)
+            tryCompare(part("titleIcon"), "status", Image.Ready)
+            // Highlighted: exactly the entries of the type shown.
+            const active = []
+            for (const group of groups()) {
+                for (let i = 0; i < group.contents.length; ++i) {
+                    if (group.contents[i].isActive)
+                        active.push(group.contents[i].value)
+                }
+            }
+            compare(active, data.type === 0 || data.type > 20 || data.type < 0 || data.type === 16 ? [] : [data.type])
+        }
+
+        function test_start() {
+            compare(screen.dialogType, Settings.DialogType.Preferences)
+            compare(page().objectName, "preferencesPage")
+            compare(titleText(), "Preferences")
+            compare(openedGroups(), ["setingsMenu"])
+            compare(groups().map(function (group) { return group.icon }), ["up", "right", "right", "right", "right"])
+            compare(groups().map(function (group) { return group.width }), [348, 348, 348, 348, 348])
+        }
+
+        function test_samePageKept() {
+            screen.dialogType = Settings.DialogType.ResetAllWarnings
+            const shown = page()
+            screen.dialogType = Settings.DialogType.RenameDevice
+            compare(page(), shown)
+            compare(titleText(), "Rename Device")
+            screen.dialogType = Settings.DialogType.EULA
+            verify(page() !== shown)
+            // Every visit makes the page anew.
+            const eula = page()
+            screen.dialogType = Settings.DialogType.Licences
+            screen.dialogType = Settings.DialogType.EULA
+            verify(page() !== eula)
+            tryVerify(function () { return part("pageHolder").children.length === 1 })
+        }
+
+        function test_pageFillsArea() {
+            screen.dialogType = Settings.DialogType.UpdateSoftware
+            const area = part("pageArea")
+            compare(area.x, 348 + 80)
+            compare(area.width, part("body").width - 428)
+            compare(Qt.rect(page().x, page().y, page().width, page().height),
+                    Qt.rect(40, 40, area.width - 80, area.height - 80))
+            // The title line ends 20 inside the area, 5 above the body.
+            const line = part("titleLine")
+            const areaRight = part("body").x + area.x + area.width
+            compare(line.x + line.width, areaRight - 20)
+            compare(line.y + line.height, part("body").y - 5)
+        }
+
+        // --- showSettings ---
+
+        // before: the groups opened first (by code, as a click does);
+        // what: the type asked for; opened: the groups open after it.
+        function test_showSettings_data() {
+            return [
+                {tag: "backup", what: 12, opened: ["backupMenu"], object: "defaultSettingView"},
+                {tag: "preferences from backup", before: "backupMenu", what: 1, opened: ["setingsMenu"],
+                 object: "preferencesPage"},
+                {tag: "preferences with all closed", before: "none", what: 1, opened: ["setingsMenu"],
+                 object: "preferencesPage"},
+                {tag: "export", what: 18, opened: ["backupMenu"], object: "defaultSettingView"},
+                {tag: "export with backup open", before: "backupMenu", what: 18, opened: ["backupMenu"],
+                 object: "defaultSettingView"},
+                {tag: "custom networks with advanced off", what: 5, opened: ["setingsMenu"],
+                 object: "defaultSettingView", type: 5},
+                {tag: "licences", before: "setingsMenu2", what: 14, opened: ["setingsMenu2"], object: "licencesPage"},
+            ]
+        }
+
+        function test_showSettings(data) {
+            if (data.before === "none")
+                part("setingsMenu").opened = false
+            else if (data.before)
+                part(data.before).opened = true
+            Globals.showSettings(data.what)
+            compare(screen.dialogType, data.type === undefined ? data.what : data.type)
+            compare(openedGroups(), data.opened)
+            compare(page().objectName, data.object)
+        }
+
+        function test_showSettingsBeforeVisible() {
+            screen.visible = false
+            Globals.showSettings(Settings.DialogType.BackupDevice)
+            compare(screen.dialogType, Settings.DialogType.BackupDevice)
+            screen.visible = true
+            compare(screen.dialogType, Settings.DialogType.Preferences)
+            compare(page().objectName, "preferencesPage")
+            // The groups keep their state.
+            compare(openedGroups(), ["backupMenu"])
+        }
+
+        function test_visibilityReloadsSettings() {
+            screen.dialogType = Settings.DialogType.EULA
+            TSSettings.writeSetting("AppSettings.AdvancedMode", true)
+            compare(AppSettings.advancedMode, false)
+            screen.visible = false
+            compare(AppSettings.advancedMode, true)
+            compare(screen.dialogType, Settings.DialogType.Preferences)
+            screen.visible = true
+            compare(screen.dialogType, Settings.DialogType.Preferences)
+        }
+
+        // --- the menu ---
+
+        function test_oneGroupOpen() {
+            const device = part("setingsMenu2")
+            mouseClick(findChild(device, "gumb"), 100, 16)
+            compare(openedGroups(), ["setingsMenu2"])
+            compare(part("setingsMenu").icon, "right")
+            compare(device.icon, "up")
+            mouseClick(findChild(device, "gumb"), 100, 16)
+            compare(openedGroups(), [])
+            // The groups below slide with the one above.
+            const backup = part("backupMenu")
+            tryCompare(part("setingsMenu"), "height", 33, 1000)
+            tryCompare(device, "height", 33, 1000)
+            compare(backup.y, 2 * (33 + 25))
+        }
+
+        // view-only: Globals.isViewOnlyMode; version: the selected device's
+        // firmware; shown: the entries visible of the ones that may hide.
+        function test_entryVisibility_data() {
+            const all = ["entryUpdateFirmware", "entryChangeGlobalPin", "entryBackupDevice", "entryRestoreDevice",
+                         "entryRemoveBackups", "entryFormatSDCard"]
+            return [
+                {tag: "3.2.0", version: {major: 3, minor: 2, revision: 0}, shown: all},
+                {tag: "3.1.9", version: {major: 3, minor: 1, revision: 9},
+                 shown: all.filter(function (n) { return n !== "entryRemoveBackups" })},
+                {tag: "3.1.999", version: {major: 3, minor: 1, revision: 999},
+                 shown: all.filter(function (n) { return n !== "entryRemoveBackups" })},
+                {tag: "no version", version: null, shown: all.filter(function (n) { return n !== "entryRemoveBackups" })},
+                {tag: "view-only", viewOnly: true, version: {major: 3, minor: 3, revision: 0}, shown: []},
+            ]
+        }
+
+        function test_entryVisibility(data) {
+            Globals.selectedDeviceVersion = data.version
+            Globals.isViewOnlyMode = !!data.viewOnly
+            const mayHide = ["entryUpdateFirmware", "entryChangeGlobalPin", "entryBackupDevice", "entryRestoreDevice",
+                             "entryRemoveBackups", "entryFormatSDCard"]
+            for (const name of mayHide)
+                compare(shown(name), data.shown.indexOf(name) >= 0, name)
+            // Never hidden.
+            for (const name of ["entryRenameDevice", "entryViewOnly", "entryExport", "entryImport"])
+                verify(shown(name), name)
+            compare(part("firmwareLine").visible, !data.viewOnly)
+        }
+
+        // --- entries with an action ---
+
+        function test_changeGlobalPin_data() {
+            return [
+                {tag: "1.1.9", version: {major: 1, minor: 1, revision: 9}, supported: false},
+                {tag: "no version", version: null, supported: false},
+                {tag: "1.2.0", version: {major: 1, minor: 2, revision: 0}, supported: true},
+                {tag: "3.3.0", version: {major: 3, minor: 3, revision: 0}, supported: true},
+            ]
+        }
+
+        function test_changeGlobalPin(data) {
+            Globals.selectedDeviceVersion = data.version
+            Globals.selectedDevice = 4
+            clickEntry("entryChangeGlobalPin")
+            compare(screen.dialogType, Settings.DialogType.ChangeGlobalPin)
+            if (!data.supported) {
+                const alert = lastShow("alert")
+                compare(alert.titleText, "Not supported")
+                compare(alert.bodyText, "Changing the global PIN is a sensitive operation that requires the firmware "
+                        + "and software to be compatible. Please update your firmware.")
+                compare(lastShow("confirm"), null)
+                return
+            }
+            compare(lastShow("alert"), null)
+            const question = lastShow("confirm")
+            compare(question.titleText, "WARNING")
+            compare(question.sequenced, true)
+            compare(question.bodyText, "Changing the global PIN is a sensitive operation!<br><b>IF YOU FORGET YOUR "
+                    + "GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE "
+                    + "PERMANENTLY LOST!<br><br> CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!</b>")
+            compare(lastShow("newGlobalPin"), null)
+            Globals.popups["confirm"].hide()
+            question.confirmCallback()
+            const change = lastShow("newGlobalPin")
+            compare(change.query, {deviceId: 4})
+            compare(change.sequenced, true)
+            compare(change.titleText, "Change global password/PIN")
+        }
+
+        function test_resetAllWarnings() {
+            AppSettings.settingsNeverShowAgainConfirmPopups = ["someWarning"]
+            TSSettings.writeSetting("AppSettings.HiddenConfirmPopups", "[\"someWarning\"]")
+            clickEntry("entryResetAllWarnings")
+            compare(screen.dialogType, Settings.DialogType.ResetAllWarnings)
+            compare(page().objectName, "defaultSettingView")
+            const question = lastShow("confirm")
+            compare(question.titleText, "Confirm")
+            compare(question.bodyText, "Are you sure you want to reset all \"Don't show this again\" confirmation windows?")
+            // Nothing until confirmed.
+            compare(AppSettings.settingsNeverShowAgainConfirmPopups, ["someWarning"])
+            question.confirmCallback()
+            compare(AppSettings.settingsNeverShowAgainConfirmPopups, [])
+            compare(TSSettings.readSetting("AppSettings.HiddenConfirmPopups"), "[]")
+        }
+
+        function test_customEntries_data() {
+            return [
+                {tag: "networks, advanced off", entry: "entryCustomNetworks", advanced: false, type: 16},
+                {tag: "tokens, advanced off", entry: "entryCustomTokens", advanced: false, type: 16},
+                {tag: "networks, advanced on", entry: "entryCustomNetworks", advanced: true, type: 5},
+                {tag: "tokens, advanced on", entry: "entryCustomTokens", advanced: true, type: 6},
+            ]
+        }
+
+        function test_customEntries(data) {
+            AppSettings.advancedMode = data.advanced
+            clickEntry(data.entry)
+            compare(screen.dialogType, data.type)
+            compare(part(data.entry).isActive, data.advanced)
+            if (!data.advanced) {
+                compare(page().objectName, "warningPage")
+                compare(titleText(), "Stop right there")
+                // Each time.
+                clickEntry("entryPreferences")
+                clickEntry(data.entry)
+                compare(page().objectName, "warningPage")
+            }
+            AppSettings.advancedMode = false
+        }
+
+        function test_warningLeadsToPreferences() {
+            AppSettings.advancedMode = false
+            clickEntry("entryCustomTokens")
+            // The user opens another group meanwhile.
+            part("setingsMenu3").opened = true
+            compare(openedGroups(), ["setingsMenu3"])
+            const button = findChild(page(), "preferencesButton")
+            mouseClick(button, button.width / 2, button.height / 2)
+            compare(views, ["settings"])
+            compare(screen.dialogType, Settings.DialogType.Preferences)
+            compare(page().objectName, "preferencesPage")
+            compare(openedGroups(), ["setingsMenu"])
+            verify(part("entryPreferences").isActive)
+        }
+
+        function test_onlineHelp() {
+            screen.dialogType = Settings.DialogType.Licences
+            clickEntry("entryHelp")
+            compare(screen.dialogType, Settings.DialogType.Help)
+            compare(page().objectName, "defaultSettingView")
+            compare(titleText(), "Licences")
+            compare(TestSupport.openedUrls(), [MakerConfig.helpPage])
+            verify(/^https:\/\/[^/]+\/tsapplink\/help\.html$/.test(MakerConfig.helpPage), MakerConfig.helpPage)
+        }
+
+        function test_plainEntries_data() {
+            return [
+                {tag: "update software", entry: "entryUpdateSoftware", type: 3, object: "updateSoftwarePage"},
+                {tag: "update firmware", entry: "entryUpdateFirmware", type: 8, object: "updateFirmwarePage"},
+                {tag: "rename", entry: "entryRenameDevice", type: 7, object: "defaultSettingView"},
+                {tag: "view only", entry: "entryViewOnly", type: 17, object: "defaultSettingView"},
+                {tag: "format", entry: "entryFormatSDCard", type: 11, object: "defaultSettingView"},
+                {tag: "EULA", entry: "entryEULA", type: 13, object: "eulaPage"},
+                {tag: "licences", entry: "entryLicences", type: 14, object: "licencesPage"},
+                {tag: "import", entry: "entryImport", type: 19, object: "defaultSettingView"},
+            ]
+        }
+
+        function test_plainEntries(data) {
+            clickEntry(data.entry)
+            compare(screen.dialogType, data.type)
+            compare(page().objectName, data.object)
+            verify(part(data.entry).isActive)
+            compare(lastShow("confirm"), null)
+            compare(lastShow("alert"), null)
+        }
+
+        // --- header ---
+
+        function test_header_data() {
+            return [
+                {tag: "a device", device: 4, firmware: "3.2.7"},
+                {tag: "no device", device: -1, firmware: "0.0.0"},
+                {tag: "advanced", device: 4, firmware: "3.2.7", advanced: true},
+            ]
+        }
+
+        function test_header(data) {
+            TSDevices.setRows([{id: 4, version: {major: 3, minor: 2, revision: 7}}])
+            Globals.selectedDevice = data.device
+            Globals.showHiddenSettings = !!data.advanced
+            compare(part("screenTitle").text, "Tessaro settings")
+            compare(part("screenTitle").x, -3)
+            compare(part("applicationVersion").text, "3.3.3")
+            compare(part("firmwareVersion").text, data.firmware)
+            compare(part("advancedLine").visible, !!data.advanced)
+            compare(part("header").y, 50)
+            compare(part("body").y, part("header").y + part("header").height + 26)
+        }
+
+        function test_headerFollowsDeviceModel() {
+            Globals.selectedDevice = 4
+            compare(part("firmwareVersion").text, "0.0.0")
+            // The device's row and version arrive after the selection.
+            TSDevices.setRows([{id: 4, version: {major: 3, minor: 3, revision: 1}}])
+            compare(part("firmwareVersion").text, "3.3.1")
+            TSDevices.setRow(0, {id: 4, version: {major: 3, minor: 3, revision: 2}})
+            compare(part("firmwareVersion").text, "3.3.2")
+        }
+    }
+}
