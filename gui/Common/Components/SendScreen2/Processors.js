@@ -19,7 +19,11 @@ function _reShow() {
     sendButton.btnDisabled = false
 }
 
+// The form moves out of sight keeping its inputs: set up anew on its
+// return, it would lose the destination that confirming the creation goes
+// on with.
 function _hideThen(then) {
+    root.forceVisible = false
     root.hide(then, true)
 }
 
