@@ -24,6 +24,9 @@ Item {
         property var addressExistsCallback: generator._idle()
         property var transactionCheckCallback: generator._idle()
         property var exchangeDetailsCallback: generator._idle()
+        // The wallet type whose broadcast is awaited: an answer for another
+        // type is not this broadcast's outcome and leaves the slot waiting.
+        property int sentWalletType: -1
     }
 
     function _pending(slot) {
@@ -89,6 +92,7 @@ Item {
 
     function sendTransaction(walletType, data, exchangeTransactionID, testOnly, replacingTxHash, callback) {
         _take("transactionSentCallback", callback, "SendTransaction already in progress, wait!")
+        listener.sentWalletType = Number(walletType)
         TSTransactions.sendTransaction(walletType, data, exchangeTransactionID, testOnly, replacingTxHash)
     }
 
@@ -113,6 +117,8 @@ Item {
             generator._answer("transactionGeneratedCallback", [err, device, walletType, data, sourcePublicID])
         }
         function onTransactionSent(err, walletType, data, testOnly) {
+            if (Number(walletType) !== generator.listener.sentWalletType)
+                return
             generator._answer("transactionSentCallback", [err, walletType, data, testOnly])
         }
         function onAddressExistsFilled(err, walletType, address, exists) {

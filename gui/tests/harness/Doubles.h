@@ -181,6 +181,13 @@ public:
         record(QStringLiteral("tokenSearch2"), {typeWithAddress});
     }
 
+    // TSWallets: the send pipeline's lookup of a typed name, recorded; the
+    // test answers (nameResolved, where the send form handles it).
+    Q_INVOKABLE void resolveName(TSInfo::WalletTypeE walletType, QString name)
+    {
+        record(QStringLiteral("resolveName"), {int(walletType), name});
+    }
+
     QVariantList calls() const { return calls_; }
     // TSWallets: the real model's bounty wallet address.
     static QString bountyAddress();
@@ -388,6 +395,16 @@ public:
     }
     Q_INVOKABLE void setAddressToTypeAnswer(const QString& answer) { addressToTypeAnswer_ = answer; }
 
+    // --- The send pipeline's address check ---
+    // isInputValid is recorded and answers false only for the texts the test
+    // named invalid (setInvalidInputs), true for every other.
+    Q_INVOKABLE bool isInputValid(int walletType, int inputType, const QString& text)
+    {
+        record(QStringLiteral("isInputValid"), {walletType, inputType, text});
+        return !invalidInputs_.contains(text);
+    }
+    Q_INVOKABLE void setInvalidInputs(const QStringList& texts) { invalidInputs_ = texts; }
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -419,6 +436,7 @@ private:
     int writableLocationReads_ = 0;
     int logLevel_ = TSInfo::DL_Error;
     QString addressToTypeAnswer_;
+    QStringList invalidInputs_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
@@ -472,6 +490,8 @@ public:
         }
         return -1;
     }
+    // The send pipeline ends the device's pending action (recorded).
+    Q_INVOKABLE void terminateCurrentAction(int id) { record(QStringLiteral("terminateCurrentAction"), {id}); }
 
 signals:
     void globalPinEntered(TSInfo::ErrorCodeE err, uchar device);

@@ -121,6 +121,10 @@ Item {
 
     // The back end and the window as a fresh start has them.
     function reset() {
+        resetForm()
+    }
+
+    function resetForm() {
         frame.reset()
         frame.host.holdGrabs = !pictures
         // Nothing is drawn for the logic tables.

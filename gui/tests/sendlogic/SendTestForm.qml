@@ -3,6 +3,7 @@ import com.quennic.tessaro 1.0
 import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Init.class.js" as TSSendPrepareTransaction
 import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Functions.js" as Functions
 import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/SendFunctions.js" as Send
+import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Processors.js" as Cproc
 
 // The send form as the send scripts know it: its window types, properties,
 // item ids and the handlers that set a window up, on the popup base. The
@@ -61,6 +62,15 @@ TSPopup {
 
     popupWidth: 740
     popupHeight: 1000
+    // Return and Enter press Send, as the button does.
+    onReturn: function () { root.pressSend() }
+
+    // A press of Send (button, Enter, Return): a disabled button ignores it.
+    function pressSend() {
+        if (sendButton.btnDisabled)
+            return
+        sendButton.clicked()
+    }
 
     onInTheMidleOfTransactionChanged: {
         if (!inTheMidleOfTransaction)
@@ -127,6 +137,7 @@ TSPopup {
         id: scriptAccess
         readonly property var functions: Functions
         readonly property var send: Send
+        readonly property var processors: Cproc
         readonly property var setUp: TSSendPrepareTransaction
     }
 
@@ -363,24 +374,25 @@ TSPopup {
                 popupRoot: root
                 btnText: checkingTX ? qsTr("Checking transaction...") : Titles.sendTitle
                 busy: checkingTX
+                property TSValueCrypto trx_5_exchangeToAmountTSValue: TSValueCrypto {}
                 onClicked: {
+                    // An attempt under way: this press must not start a second one.
+                    if (Send.attemptHeld())
+                        return
                     vars.sendAmountSubtract.number = Globals.zero.number
+                    root.willCreateAccount = false
                     vars.willCreateAccount = false
                     root.stop = false
                     checkingTX = true
                     preparingTransaction = true
                     Functions.clearTxParams()
-                    // The send steps that follow the input check come with
-                    // the send pipeline.
-                    if (typeof Send.trx_0_verifyInputs === "function") {
-                        try {
-                            Send.trx_0_verifyInputs()
-                        } catch (error) {
-                            Globals.logIfDebug("ERROR #30: " + error)
-                            root.stop = true
-                            Functions.abortTransaction()
-                            throw new Error("ERROR: sendButton.onClicked failed!")
-                        }
+                    try {
+                        Send.trx_0_verifyInputs()
+                    } catch (error) {
+                        Globals.logIfDebug("ERROR #30: " + error)
+                        root.stop = true
+                        Functions.abortTransaction()
+                        throw new Error("ERROR: sendButton.onClicked failed!")
                     }
                 }
                 onCancelled: {

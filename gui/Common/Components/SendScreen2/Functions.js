@@ -496,6 +496,9 @@ function solanaCheck(addrType) {
 
 function abortTransaction() {
     Globals.logIfDebug("Abort transaction, clear tx.")
+    // An aborted attempt has ended: the next press of Send starts anew.
+    if (typeof Send !== "undefined" && typeof Send.releaseAttempt === "function")
+        Send.releaseAttempt()
     root.forceVisible = false
     root.visible = false
     sendButton.checkingTX = false

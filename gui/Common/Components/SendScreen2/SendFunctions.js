@@ -30,6 +30,7 @@ function clearTxParams(force) {
 // The Send button leaves its busy state and stays disabled until the user
 // changes an input (the form enables it again then).
 function stopCheckingTX() {
+    releaseAttempt()
     sendButton.checkingTX = false
     sendButton.preparingTransaction = false
     sendButton.btnDisabled = true
@@ -45,4 +46,1126 @@ function checkParentWalletBalance(address) {
     const available = parent === -1 ? undefined : parent.availableAmount
     vars.parentWalletAmount.number = Functions.toAmount(available)
     return TSApplication.compare256(vars.parentWalletAmount.number, vars.accountCreationFee.number) > 0
+}
+
+// --- The send pipeline --------------------------------------------------
+// Every attempt passes these steps in order, each calling the next directly
+// or from a popup's or the bridge's callback.
+
+// Set by the exchange's subtract road: the deposit account was asked about
+// already in this attempt.
+var SkipExistCheck = false
+
+// One attempt at a time: the token is taken when step 0 starts and given
+// back by every ending (refusal, cancel, abort, error, success). A press of
+// Send while it is held (button, Enter, Return) does nothing, so one
+// transaction cannot be sent twice.
+var _attemptHeld = false
+
+var _attemptNumber = 0
+
+// Wraps a back-end answer's callback: an answer that arrives after its
+// attempt ended (the user cancelled the form, a newer attempt runs) does
+// not carry that attempt on.
+function forThisAttempt(callback) {
+    const mine = _attemptNumber
+    return function () {
+        if (!_attemptHeld || mine !== _attemptNumber) {
+            Globals.logIfDebug("An answer of an ended attempt is dropped.")
+            return
+        }
+        return callback.apply(null, arguments)
+    }
+}
+
+function attemptHeld() {
+    return _attemptHeld
+}
+
+function releaseAttempt() {
+    _attemptHeld = false
+}
+
+// A step's own failure ends only its attempt: logged, aborted, raised.
+function _guarded(number, name, work) {
+    let failed = false
+    try {
+        work()
+    } catch (error) {
+        Globals.logIfDebug("ERROR #" + number + ": " + error)
+        root.stop = true
+        failed = true
+    }
+    if (failed) {
+        Functions.abortTransaction()
+        throw new Error("ERROR: " + name + " failed!")
+    }
+}
+
+function _isTron() {
+    return Globals.selectedWalletType === TSInfo.WT_tron
+            || (typeof TSInfo.WT_tronTest !== "undefined" && Globals.selectedWalletType === TSInfo.WT_tronTest)
+}
+
+function _isEos() {
+    return String(Globals.selectedWalletTicker).indexOf("EOS") === 0
+}
+
+function _isExchange() {
+    return root.dialogType === TSSendPrepareTransaction.DialogType.Exchange
+}
+
+function _hex(status) {
+    return "0x" + (Number(status) >>> 0).toString(16)
+}
+
+function _expired() {
+    const until = sendButton.trx_5_exchangeValidUntil
+    if (!Functions.present(until))
+        return false
+    return Date.now() > new Date(until).getTime()
+}
+
+// Moves the form out of sight, keeping its state, and then runs `then`.
+function _outOfSight(then) {
+    root.forceVisible = false
+    root.hide(then, true)
+}
+
+// The common cancel reaction: the form comes back as it was, Send usable.
+function giveFormBack() {
+    sendButton.checkingTX = false
+    root.inTheMidleOfTransaction = false
+    releaseAttempt()
+    root.show(false, function () {
+        root.inTheMidleOfTransaction = false
+        root.forceVisible = true
+    })
+    sendButton.btnDisabled = false
+    root.forceVisible = true
+}
+
+// Closes the form and then shows an alert; the attempt has ended.
+function _closeWithAlert(title, body) {
+    stopCheckingTX()
+    root.forceVisible = true
+    root.hide(function () {
+        Globals.popupAlert({titleText: title, bodyText: body})
+    })
+}
+
+function _refuseOn(field, text) {
+    field.showBadInput(text)
+    field.forceFocus()
+    sendButton.btnDisabledTooltip = text
+    sendButton.btnDisabled = true
+    stopCheckingTX()
+}
+
+function _parentRow() {
+    return Globals.findRowIndexByMatchingArray(TSWallets, ["walletType", "publicAddress"],
+                                               [Globals.selectedWalletParentWalletType, root.queryAddress])
+}
+
+function _parentAvailable() {
+    const row = _parentRow()
+    return Functions.toAmount(row < 0 ? undefined : TSWallets.dataFromRow(row, "availableAmount"))
+}
+
+function _destinationType() {
+    if (Globals.isSolana && init.isNFT) {
+        Globals.logIfDebug("Solana TOKEN changing wallet type to " + TSInfo.WT_solanaSplCustom)
+        return TSInfo.WT_solanaSplCustom
+    }
+    return vars.destinationWalletType
+}
+
+// Checks an address field; answers true when the step goes on here.
+function _checkAddress(field, text, type, label) {
+    if (TSApplication.isInputValid(type, TSInfo.IT_address, text))
+        return true
+    if (AppSettings.addressDomainLookup) {
+        // The form's name-resolution handler ends or continues the attempt.
+        TSWallets.resolveName(type, text)
+        return false
+    }
+    const name = _isExchange() ? TSCurrencies.dataFromRow(vars.currencyIndex, "shortName") : Globals.selectedWalletName
+    let message = Titles.addressNotVaildTitle.arg(name)
+    if (init.transfering === "TRANSFER")
+        message = Titles.addressNotVaildTitle.arg(root.query.sendToNwtworkName)
+    Globals.logIfDebug(label + " That is not a valid address. " + text)
+    _refuseOn(field, message)
+    return false
+}
+
+// Step 0: the form's inputs, in order; the first refusal ends the attempt.
+function trx_0_verifyInputs() {
+    if (_attemptHeld)
+        return
+    _attemptHeld = true
+    _attemptNumber += 1
+    _guarded(13, "trx_0_verifyInputs", function () {
+        Globals.logIfDebug("trx_0 reached")
+        SkipExistCheck = false
+        if (Globals.isSolana && init.walletConnect) {
+            trx_1_addressExists()
+            return
+        }
+        if (Globals.isTron && TSTransactionParameters.tron.callFunction === TSInfo.ETHC_Unknown) {
+            trx_2_transactionCheck(root.destinationAddress, vars.sendAmtTSValue.number)
+            return
+        }
+        if (!init.delegating) {
+            if (!_fieldChecks())
+                return
+        } else if (!_delegationChecks()) {
+            return
+        }
+        Globals.logIfDebug("calling trx_1_addressExists")
+        sendButton.btnDisabled = false
+        if (!root.stop)
+            trx_1_addressExists()
+    })
+}
+
+function _fieldChecks() {
+    if (String(vars.destinationAddress) === "") {
+        _refuseOn(toField, Titles.destAddressMissingTitle)
+        return false
+    }
+    if (vars.pTypeUnsupported && Globals.selectedWalletType === TSInfo.WT_bitCoinCash) {
+        const dst = String(root.destinationAddress)
+        if (dst.indexOf("bitcoincash:p") >= 0 || dst.indexOf("p") === 0) {
+            _refuseOn(toField, Titles.addressTypeNotSupportedTitle)
+            return false
+        }
+    }
+    if (Globals.isRipple) {
+        const tag = String(destinationTagField.value)
+        if (tag !== "" && Number(tag) > 4294967295) {
+            _refuseOn(destinationTagField, Titles.destTagTooLongTitle)
+            return false
+        }
+        if (root.destinationAddress === root.queryAddress) {
+            _refuseOn(toField, Titles.rippleErrorTitle)
+            return false
+        }
+    }
+    if (!init.isNFT && root.query.reason !== "FixByron" && String(amtField.value).length === 0) {
+        _refuseOn(amtField, Titles.amountMissingTitle)
+        return false
+    }
+    if (init.hasGas) {
+        if (!root.isWindowInitialized) {
+            // Not set up yet: nothing to say, but Send is given back.
+            stopCheckingTX()
+            return false
+        }
+        const gas = String(feeCountField.value)
+        if (gas === "" || !/^[0-9]+$/.test(gas)) {
+            _refuseOn(feeCountField, Titles.gasLimitEmptyTitle)
+            return false
+        }
+        if (Number(gas) < 21000) {
+            _refuseOn(feeCountField, Titles.gasLimitTooLowTitle)
+            return false
+        }
+    }
+    Functions.refreshBadAmtInput()
+    if (amtField.isInputBad()) {
+        stopCheckingTX()
+        sendButton.btnDisabled = true
+        return false
+    }
+    const type = _destinationType()
+    if (!_checkAddress(toField, toField.value, type, "toField"))
+        return false
+    if (String(root.returnAddress) !== "" && !_checkAddress(returnField, root.returnAddress, type, "returnField"))
+        return false
+    if (Globals.selectedWalletParentWalletType !== Globals.selectedWalletType) {
+        vars.parentWalletAmount.number = _parentAvailable()
+        if (TSApplication.compare256(vars.parentWalletAmount.number, vars.totalTransactionFee.number) !== 1) {
+            const text = Titles.notEnoughForFeeTitle.arg(Globals.selectedWalletParentWalletName)
+                             .arg(vars.parentWalletAmount.string).arg(Globals.selectedWalletParentWalletTicker)
+            if (transactionFeeSliderElement.visible)
+                transactionFeeSliderElement.showBadInput(text)
+            else
+                transactionCostField.showBadInput(text)
+            sendButton.btnDisabledTooltip = text
+            sendButton.btnDisabled = true
+            stopCheckingTX()
+            return false
+        }
+    }
+    return true
+}
+
+function _delegationChecks() {
+    vars.balance.number = _parentAvailable()
+    const b = vars.balance.number
+    const f = vars.totalTransactionFee.number
+    const k = vars.cardanoTokenFee.number
+    const ticker = Globals.selectedWalletParentWalletTicker
+    let text = ""
+    if (TSApplication.compare256(b, f) !== 1
+            || TSApplication.compare256(TSApplication.add256(b, f), k) !== 1)
+        text = Titles.notEnoughForTransactionTitle.arg(ticker)
+    else if (TSApplication.compare256(b, TSApplication.add256(vars.transactionCost.number, k)) !== 1)
+        text = Titles.notEnoughCurrencyForTransaction.arg(ticker)
+    if (text === "")
+        return true
+    sendButton.btnDisabledTooltip = text
+    sendButton.btnDisabled = true
+    stopCheckingTX()
+    return false
+}
+
+// Step 1: the destination account, per chain.
+function trx_1_addressExists() {
+    _guarded(14, "trx_1_addressExists", function () {
+        Globals.logIfDebug("trx_1 reached")
+        if (!_isExchange() && !init.walletConnect) {
+            if (_isTron() || _isEos()) {
+                Cproc.processTronOrEos(trx_2_transactionCheck, trx_2_transactionCheck, vars.destinationWalletType,
+                                       root.destinationAddress)
+                return
+            }
+            if (Globals.isSolana && init.isToken) {
+                Cproc.processSolanaToken()
+                return
+            }
+            if (Globals.isSolana) {
+                Cproc.processSolana()
+                return
+            }
+        }
+        trx_2_transactionCheck(root.destinationAddress, vars.sendAmtTSValue.number)
+    })
+}
+
+// Step 2: the back end's check of the draft transaction.
+function trx_2_transactionCheck(dst, num) {
+    const destination = dst === undefined ? "null" : dst
+    const given = num !== undefined
+    _guarded(15, "trx_2_transactionCheck", function () {
+        Globals.logIfDebug("trx_2 reached")
+        if (init.walletConnect) {
+            trx_3_fiatFee()
+            return
+        }
+        if (init.isToken && Globals.isSolana && destination !== "null")
+            root.destinationAddress = destination
+        if (Globals.isSolana && given)
+            vars.sendAmtTSValue.number = num
+        if ((Globals.isSolana && init.isNFT) || _isExchange()) {
+            trx_3_fiatFee()
+            return
+        }
+        Globals.transactionGenerator.transactionCheck(
+                    Globals.selectedDevice, Globals.selectedWalletType, root.queryAddress, vars.sendAmtTSValue.number,
+                    root.destinationAddress, vars.feeCount128.number, vars.transactionCost.number, "",
+                    forThisAttempt(function (status) {
+                        if (status === TSInfo.TE_noError) {
+                            trx_3_fiatFee()
+                        } else if (status === TSInfo.TE_amountTooLow) {
+                            stopCheckingTX()
+                            amtField.showBadInput(Titles.emptyAccountSendMoreFundsTtitle.arg(init.ticker)
+                                                  .arg(Globals.selectedWalletMinimumBalanceTSValue.string))
+                        } else if (status === TSInfo.TE_errorFetchingData) {
+                            _closeWithAlert(Titles.errorTitle, Titles.webserviceErrorTitle)
+                        } else {
+                            _closeWithAlert(Titles.errorTitle, Titles.unexpectedError.arg(_hex(status)))
+                        }
+                    }))
+    })
+}
+
+// Step 3: a fee above the user's warning amount in fiat.
+function trx_3_fiatFee() {
+    _guarded(16, "trx_3_fiatFee", function () {
+        Globals.logIfDebug("trx_3 reached")
+        if (Globals.isTron) {
+            trx_4_lowhighfee()
+            return
+        }
+        root.inTheMidleOfTransaction = true
+        if (TSApplication.compare256(vars.totalFeeAmountActualFiatTSValue.number, AppSettings.feeWarningAmt.number) === 1) {
+            const body = Titles.feeProceedTitle.arg(vars.totalFeeAmountActualFiatTSValue.string)
+                             .arg(AppSettings.selectedFiatTicker)
+            _outOfSight(function () {
+                Globals.popupConfirm({
+                    titleText: Titles.highFeeTitle,
+                    bodyText: body,
+                    confirmCallback: function () {
+                        root.inTheMidleOfTransaction = true
+                        trx_4_lowhighfee()
+                    },
+                    closeCallback: giveFormBack
+                })
+            })
+            return
+        }
+        trx_4_lowhighfee()
+    })
+}
+
+// Step 4: a fee price outside the fee map's low-high range.
+function trx_4_lowhighfee() {
+    _guarded(17, "trx_4_lowhighfee", function () {
+        Globals.logIfDebug("trx_4 reached")
+        if (Globals.isTron) {
+            trx_5_exchangeCreateTransaction()
+            return
+        }
+        root.inTheMidleOfTransaction = true
+        const price = vars.transactionCost.number
+        const low = TSApplication.compare256(price, feeMapCalculator.low.number) < 0
+        const high = TSApplication.compare256(price, feeMapCalculator.high.number) > 0
+        if (low || high) {
+            _outOfSight(function () {
+                Globals.popupConfirm({
+                    popupId: low ? "lowfee" : "highfee",
+                    titleText: Titles.unUsualFeeTitle,
+                    bodyText: low ? Titles.tooLowFeeTitle : Titles.tooHighFeeTitle,
+                    confirmCallback: function () { trx_5_exchangeCreateTransaction() },
+                    closeCallback: giveFormBack
+                })
+            })
+            return
+        }
+        trx_5_exchangeCreateTransaction()
+    })
+}
+
+// Step 5: the exchange order; every other kind passes with order 0.
+function trx_5_exchangeCreateTransaction() {
+    _guarded(18, "trx_5_exchangeCreateTransaction", function () {
+        Globals.logIfDebug("trx_5 reached")
+        root.inTheMidleOfTransaction = true
+        if (!_isExchange()) {
+            sendButton.trx_5_exchangeTXID = Globals.zero.number
+            trx_a6_exchangeVerify()
+            return
+        }
+        Globals.transactionGenerator.getExchangeDetails(
+                    Globals.selectedDevice, root.query.exchangeId, Globals.selectedWalletType, root.queryAddress,
+                    vars.destinationWalletType, root.destinationAddress, vars.sendAmtSubtracted.number,
+                    root.query.exchangeOfferType, true, root.queryDisplayAddress,
+                    forThisAttempt(function (err, exchangeID, fromType, fromPublicID, toType, toPublicID, refundPublicID, fromAmount,
+                              isOffer, xDstAddr, xDstId, toAmount, exchangeTransactionID, exchangeTxIdString,
+                              validUntil, kycRequired, fromTypeExchange, toTypeExchange, kycAddress) {
+                        Globals.logIfDebug("trx_5cb reached")
+                        if (err !== TSInfo.EC_NO_ERROR) {
+                            root.hide(function () {
+                                root.inTheMidleOfTransaction = false
+                                stopCheckingTX()
+                                Globals.popupAlert({titleText: Titles.errorTitle,
+                                                    bodyText: Globals.parseError(err, "trx_exchangeCreateTransaction")})
+                                Functions.abortTransaction()
+                            }, true)
+                            return
+                        }
+                        sendButton.trx_5_exchangeTXID = exchangeTransactionID
+                        sendButton.trx_5_exchangeDestinationAddr = xDstAddr
+                        sendButton.trx_5_exchangeDestinationId = xDstId
+                        sendButton.trx_5_xDstId = xDstId
+                        sendButton.trx_5_exchangeKYCRequired = kycRequired
+                        sendButton.trx_5_exchangeKYCAddress = kycAddress
+                        sendButton.trx_5_exchangeValidUntil = validUntil
+                        sendButton.trx_5_exchangeTxIdString = exchangeTxIdString === undefined
+                                || exchangeTxIdString === null ? "" : String(exchangeTxIdString)
+                        sendButton.trx_5_exchangefromTypeExchange = fromTypeExchange
+                        sendButton.trx_5_exchangetoTypeExchange = toTypeExchange
+                        sendButton.trx_5_exchangeToAmountTSValue.number = toAmount
+                        trx_a6_exchangeVerify()
+                        exchangeAmount.number = toAmount
+                    }))
+    })
+}
+
+function trx_5_exchangeCreateTransactionSkipCheck() {
+    SkipExistCheck = true
+    trx_5_exchangeCreateTransaction()
+}
+
+// Step 6: the exchange's deposit account on Tron and EOS.
+function trx_a6_exchangeVerify() {
+    _guarded(19, "trx_a6_exchangeVerify", function () {
+        Globals.logIfDebug("trx_a6 reached")
+        root.inTheMidleOfTransaction = true
+        if (_isExchange() && !SkipExistCheck && (_isTron() || _isEos())) {
+            Cproc.processTronOrEos(trx_a7_exchangeVerify2, trx_5_exchangeCreateTransactionSkipCheck,
+                                   Globals.selectedWalletType, sendButton.trx_5_exchangeDestinationAddr)
+            return
+        }
+        trx_a7_exchangeVerify2()
+    })
+}
+
+// Step 7: the back end's check against the exchange's deposit address.
+function trx_a7_exchangeVerify2() {
+    _guarded(20, "trx_a7_exchangeVerify2", function () {
+        Globals.logIfDebug("trx_a7 reached")
+        root.inTheMidleOfTransaction = true
+        if (!_isExchange()) {
+            trx_a8_getPassword()
+            return
+        }
+        const deposit = sendButton.trx_5_exchangeDestinationAddr
+        Globals.transactionGenerator.transactionCheck(
+                    Globals.selectedDevice, Globals.selectedWalletType, root.queryAddress, vars.sendAmtTSValue.number,
+                    deposit, vars.feeCount128.number, vars.transactionCost.number, "",
+                    forThisAttempt(function (status) {
+                        if (status === TSInfo.TE_noError) {
+                            trx_a8_getPassword()
+                            return
+                        }
+                        let body
+                        if (status === TSInfo.TE_amountTooLow)
+                            body = Titles.exchangeError.arg(Globals.selectedWalletTicker).arg(deposit)
+                                       .arg(minExchangeValue.string)
+                        else if (status === TSInfo.TE_errorFetchingData)
+                            body = Titles.webserviceErrorTitle
+                        else
+                            body = Titles.unexpectedError.arg(_hex(status))
+                        stopCheckingTX()
+                        root.inTheMidleOfTransaction = false
+                        root.hide(function () {
+                            Globals.popupAlert({titleText: Titles.errorTitle, bodyText: body})
+                        })
+                    }))
+    })
+}
+
+// Step 8: the wallet password.
+function trx_a8_getPassword() {
+    _guarded(20, "trx_a8_getPassword", function () {
+        Globals.logIfDebug("trx_a8 reached")
+        root.inTheMidleOfTransaction = true
+        root.forceVisible = false
+        root.hide(function () {
+            Globals.popupGeneric("sendPassword", {
+                query: {delegatingAction: init.delegatingAction, transfering: init.transfering, isNFT: init.isNFT,
+                        publicAddress: root.queryAddress},
+                queryAddress: root.queryAddress,
+                queryDisplayAddress: root.queryDisplayAddress,
+                confirmCallback: function (password, bioPassword) {
+                    const typed = password === undefined || password === null ? "" : String(password)
+                    const stored = bioPassword === undefined || bioPassword === null ? "" : String(bioPassword)
+                    sendButton.updateBiometryStoredPass = false
+                    if (typed !== stored)
+                        sendButton.updateBiometryStoredPass = true
+                    sendButton.trx_a8_password = typed
+                    trx_b8_checkForTokens()
+                },
+                closeCallback: giveFormBack
+            })
+        }, true)
+    })
+}
+
+// Step 9: sending all of a coin whose token wallets still hold tokens.
+function trx_b8_checkForTokens() {
+    _guarded("21a", "trx_b8_checkForTokens", function () {
+        Globals.logIfDebug("trx_b8 reached")
+        root.inTheMidleOfTransaction = true
+        if (Globals.isToken) {
+            trx_b9_generateTransaction()
+            return
+        }
+        const rows = Globals.findTokenWallets(Globals.selectedWalletParentWalletType, root.queryAddress)
+        let holding = false
+        for (let i = 0; i < rows.length; ++i) {
+            if (TSWallets.dataFromRow(rows[i], "publicAddress") !== root.queryAddress)
+                continue
+            vars.tokenBalance.number = Functions.toAmount(TSWallets.dataFromRow(rows[i], "fullAmount"))
+            if (!Functions.isZero(vars.tokenBalance.number))
+                holding = true
+        }
+        if (holding && TSApplication.compare256(vars.totalAmountWithFee.number, vars.queryAmountConvert.number) === 0) {
+            _outOfSight(function () {
+                Globals.popupConfirm({
+                    titleText: Titles.warningTitle,
+                    bodyText: Titles.containsTokensWarning,
+                    confirmCallback: function () { trx_b9_generateTransaction() },
+                    closeCallback: giveFormBack
+                })
+            })
+            return
+        }
+        trx_b9_generateTransaction()
+    })
+}
+
+function _present(value) {
+    return Functions.present(value)
+}
+
+// Step 10: the chain's transaction parameters, then the unsigned build.
+function trx_b9_generateTransaction() {
+    _guarded("21b", "trx_b9_generateTransaction", function () {
+        Globals.clearEOSTransaction()
+        const p = TSTransactionParameters
+        const dst = _present(sendButton.trx_5_exchangeDestinationAddr) ? sendButton.trx_5_exchangeDestinationAddr
+                                                                      : root.destinationAddress
+        const memo = _present(sendButton.trx_5_xDstId) ? sendButton.trx_5_xDstId : destinationTagField.value
+        const amount = vars.sendAmtSubtracted.number
+        const fee = vars.transactionCost.number
+        const change = returnField.value
+        if (Globals.isBitcoin) {
+            p.bitcoin.destination = dst
+            p.bitcoin.amount = amount
+            p.bitcoin.fee = fee
+            p.bitcoin.changeAddress = change
+        } else if (Globals.isEthereumLike) {
+            p.ethereum.destination = dst
+            p.ethereum.amount = amount
+            p.ethereum.gasPrice = fee
+            p.ethereum.gasLimit = vars.feeCount128.number
+            if (init.transfering !== false)
+                p.ethereum.callFunction = init.transfering === "APPROVE" ? TSInfo.ETHC_Approve
+                                        : init.transfering === "TRANSFER" ? TSInfo.ETHC_TransferOut
+                                                                          : TSInfo.ETHC_None
+            if (init.isNFT) {
+                p.ethereum.amount = init.walletConnect ? tokenIDValueWC.number : tokenIDValue.number
+                p.ethereum.callFunction = TSInfo.ETHC_SafeTransferFrom
+                if (!init.walletConnect)
+                    p.ethereum.currencyAddress = root.query.contractAddress
+            }
+        } else if (Globals.isRipple) {
+            p.ripple.destination = dst
+            p.ripple.amount = amount
+            p.ripple.fee = fee
+            p.ripple.destinationTag = _present(sendButton.trx_5_exchangeDestinationId)
+                    ? sendButton.trx_5_exchangeDestinationId : destinationTagField.value
+        } else if (Globals.isStellar) {
+            p.stellar.destination = dst
+            p.stellar.amount = amount
+            p.stellar.fee = fee
+            p.stellar.memo = memo
+        } else if (Globals.isBNB) {
+            p.bnb.destination = dst
+            p.bnb.amount = amount
+            p.bnb.memo = memo
+            if (init.transfering !== false)
+                p.bnb.callFunction = init.transfering === "TRANSFER" ? TSInfo.BNBC_TransferOut : TSInfo.BNBC_Unknown
+        } else if (Globals.isTron) {
+            p.tron.destination = dst
+            p.tron.amount = amount
+        } else if (Globals.isEOS) {
+            p.eos.destination = dst
+            p.eos.amount = amount
+            p.eos.memo = memo
+        } else if (Globals.isPolkadot) {
+            p.polkadot.destination = dst
+            p.polkadot.amount = amount
+            p.polkadot.tip = fee
+        } else if (Globals.isSolana) {
+            p.solana.destination = dst
+            p.solana.amount = init.isNFT ? Globals.one.number : amount
+            p.solana.createAccount = vars.solanaCreateAccount
+            if (init.isNFT) {
+                p.solana.multiplier = Globals.one.number
+                p.solana.currencyAddress = root.query.tokenId
+                p.solana.currencyTicker = ""
+                sendButton.skipAutoParameters = true
+            }
+        } else if (Globals.isCryptoOrg) {
+            p.cryptoOrg.destination = dst
+            p.cryptoOrg.amount = amount
+            p.cryptoOrg.gasPrice = fee
+            p.cryptoOrg.memo = memo
+        } else if (Globals.isCardano) {
+            if (!_cardano(p, dst, amount, fee, change))
+                return
+        }
+        trx_b9a_generateTransaction()
+    })
+}
+
+// Answers whether the build goes on now.
+function _cardano(p, dst, amount, fee, change) {
+    p.cardano.destination = dst
+    p.cardano.amount = Globals.zero.number
+    p.cardano.fee = fee
+    p.cardano.ttl = init.ttl * 60
+    p.cardano.changeAddress = change
+    if (init.isNFT) {
+        p.cardano.multiplier = Globals.one.number
+        p.cardano.currencyAddress = String(root.query.contractAddress) + String(root.query.tokenId)
+        p.cardano.currencyTicker = ""
+        sendButton.skipAutoParameters = true
+    }
+    const stop = function () {
+        if (!init.walletConnect)
+            Functions.abortTransaction()
+        return false
+    }
+    if (init.delegating) {
+        p.cardano.destination = root.queryAddress
+        const row = TSWallets.findAddress(Globals.selectedWalletType, root.queryAddress)
+        const available = Functions.toAmount(row < 0 ? undefined : TSWallets.dataFromRow(row, "availableAmount"))
+        const extra = row < 0 ? ({}) : (TSWallets.dataFromRow(row, "extraBalances") || {})
+        const reps = Globals.findCurrency(Globals.selectedWalletType).delegatedRepData
+        const placeholder = function (kind) {
+            return reps && typeof reps.delegatedRepresentative === "function" ? reps.delegatedRepresentative(kind) : ""
+        }
+        const action = init.delegatingAction
+        if (action === "abstain" || action === "noConfidenceVote" || action === "dRep") {
+            p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
+            p.cardano.delegatedRep = action === "abstain" ? placeholder(TSInfo.DRT_Abstain)
+                                   : action === "noConfidenceVote" ? placeholder(TSInfo.DRT_NoConfidence)
+                                                                  : root.query.delegatedRepresentative
+        } else if (action === "delegating") {
+            p.cardano.poolHash = root.query.PoolHash
+            if (extra.registered === true) {
+                p.cardano.delegation = TSInfo.DT_Delegate
+                depositField.visible = false
+            } else {
+                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
+                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
+                    Functions.abortTransaction()
+                    return false
+                }
+                p.cardano.delegation = TSInfo.DT_Delegate | TSInfo.DT_Register
+                depositField.visible = true
+            }
+            if (extra.delegatedRepresentativeType === undefined
+                    || extra.delegatedRepresentativeType === TSInfo.DRT_None) {
+                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
+                p.cardano.delegatedRep = placeholder(TSInfo.DRT_Abstain)
+            }
+        } else if (action === "unregister") {
+            if (extra.registered !== true)
+                return stop()
+            p.cardano.delegation = TSInfo.DT_Unregister
+            amtField.changeValueTo(vars.selectedWalletKeyDeposit.string)
+        } else {
+            return stop()
+        }
+        return true
+    }
+    p.cardano.destination = dst
+    p.cardano.amount = init.isNFT ? Globals.one.number : amount
+    p.cardano.fee = fee
+    p.cardano.ttl = init.ttl * 60
+    if (init.delegatingAction === "fixByron")
+        p.cardano.delegation = TSInfo.DT_FixByron
+    if (useRewards.checked || init.delegatingAction === "withdraw") {
+        p.cardano.withdrawAmount = vars.rewardAmt.number
+        p.cardano.delegation = TSInfo.DT_Withdraw
+        return true
+    }
+    if (vars.cardanoMinCheck.stop()) {
+        Globals.popupConfirm({
+            titleText: Titles.rewardNotice,
+            bodyText: Titles.rewardNoticeText,
+            contextualHelpUrl: MakerConfig.cardanoStakingPage,
+            confirmCallback: function () { trx_b9a_generateTransaction() },
+            closeCallback: function () { Functions.abortTransaction() }
+        })
+        return false
+    }
+    return true
+}
+
+function _feeRateOf(walletType) {
+    const p = TSTransactionParameters
+    switch (TSApplication.baseType(walletType)) {
+    case TSInfo.BT_bitcoin: return p.bitcoin.fee
+    case TSInfo.BT_ethereum:
+    case TSInfo.BT_ethereumCustom: return p.ethereum.gasPrice
+    case TSInfo.BT_ripple: return p.ripple.fee
+    case TSInfo.BT_stellar: return p.stellar.fee
+    case TSInfo.BT_cardano: return p.cardano.fee
+    case TSInfo.BT_polkadot: return vars.transactionCost.number
+    case TSInfo.BT_cryptoOrg: return p.cryptoOrg.gasPrice
+    }
+    return undefined
+}
+
+// Opens a status alert in place of what is on screen: the held popup, or
+// the form itself.
+function _replaceWithAlert(config, wc) {
+    const held = formButtons.unclosablePopup
+    if (held) {
+        held.hide(function () { Globals.popupAlert(config) }, true)
+        formButtons.unclosablePopup = null
+        return
+    }
+    if (!wc) {
+        stopCheckingTX()
+        root.hide(function () { Globals.popupAlert(config) })
+        return
+    }
+    Globals.popupAlert(config)
+}
+
+function _statusConfig(body, critical, onConfirm) {
+    if (critical)
+        return {titleText: Titles.errorTitle, bodyText: body, inverted: true, noButtons: true, closable: false}
+    return {titleText: Titles.errorTitle, bodyText: body, confirmCallback: onConfirm}
+}
+
+function trx_b9a_generateTransaction() {
+    _guarded("21c", "trx_b9a_generateTransaction", function () {
+        Globals.logIfDebug("build: device " + Globals.selectedDevice + ", wallet type " + Globals.selectedWalletType
+                           + ", source " + root.queryAddress)
+        const hash = root.dialogType === TSSendPrepareTransaction.DialogType.Speedup ? root.query.txHash : ""
+        Globals.transactionGenerator.generateUnsignedTransaction(
+                    Globals.selectedDevice, Globals.selectedWalletType, root.queryAddress, hash,
+                    forThisAttempt(function (err, device, walletType, data, sourcePublicID) {
+                        if (_expired()) {
+                            stopCheckingTX()
+                            clearTxParams()
+                            root.inTheMidleOfTransaction = false
+                            Functions.abortTransaction()
+                            return
+                        }
+                        if (err === TSInfo.EC_NO_ERROR) {
+                            if (walletType !== Globals.selectedWalletType || sourcePublicID !== root.queryAddress)
+                                return
+                            const rate = _feeRateOf(walletType)
+                            if (rate !== undefined) {
+                                vars.actualFeeRate.number = rate
+                                vars.actualFeeRate.isSet = true
+                            }
+                            trx_c10_confirmExchangeDetails(data)
+                            return
+                        }
+                        const wc = init.walletConnect
+                        const critical = err === TSInfo.EC_INVALID_SIGNATURE
+                        _replaceWithAlert(_statusConfig(Globals.parseError(err, "onUnsignedTransactionGenerated"),
+                                                        critical, function () {
+                                                            root.show(false, function () { root.forceVisible = true })
+                                                        }), wc)
+                        if (!wc) {
+                            stopCheckingTX()
+                            clearTxParams()
+                            Functions.abortTransaction()
+                        }
+                    }), sendButton.skipAutoParameters)
+    })
+}
+
+// Step 11: an exchange order is confirmed before anything reaches the device.
+function trx_c10_confirmExchangeDetails(txData) {
+    _guarded(22, "trx_c10_confirmExchangeDetails", function () {
+        vars.txData = txData
+        if (!_isExchange()) {
+            trx_d11_showDetails(txData)
+            return
+        }
+        root.forceVisible = false
+        const hasFee = Globals.selectedWalletHasFee
+        Globals.popupGeneric("sendDetails", {
+            titleImage: title.imageSource ? title.imageSource : "",
+            titleText: Titles.exchangeTransactionTitle,
+            bodyText: Titles.exchangeConfirmInfoTitle,
+            noButtons: false,
+            confirmCallback: function () { trx_d11_showDetails(vars.txData) },
+            closeCallback: function () {
+                root.inTheMidleOfTransaction = false
+                if (_expired()) {
+                    releaseAttempt()
+                    root.forceVisible = true
+                    root.visible = true
+                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.transactionTimedOutTitle})
+                    return
+                }
+                releaseAttempt()
+                sendButton.checkingTX = false
+                sendButton.btnDisabled = false
+                root.show(false, function () { root.forceVisible = true })
+            },
+            query: {
+                queryDisplayAddress: root.queryDisplayAddress,
+                fromUserData: root.query.userData,
+                isExchange: init.isExchange,
+                exchangeReceiveAddress: sendButton.trx_5_exchangeDestinationAddr,
+                exchangeKYCRequired: sendButton.trx_5_exchangeKYCRequired,
+                exchangeExpirationTime: sendButton.trx_5_exchangeValidUntil,
+                exchangeHumanName: root.query.exchangeNameReadable,
+                exchangeTargetCurrencyTicker: TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
+                exchangeIsFixed: root.query.exchangeOfferType === TSInfo.EOT_Fixed,
+                exchangeToAmountStringFormatted: sendButton.trx_5_exchangeToAmountTSValue.string,
+                exchangeID: root.query.exchangeId,
+                destinationUserData: Globals.findUserData(root.destinationAddress, vars.destinationWalletType),
+                exchangeKYCAddress: sendButton.trx_5_exchangeKYCAddress,
+                exchangeFeeTotal: hasFee ? vars.totalTransactionFee.string + " "
+                                           + Globals.selectedWalletParentWalletTicker : "",
+                exchangeFeeTotalFiat: hasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : "",
+                destinationAddress: Globals.decorateAddress(root.destinationAddress, false, vars.destinationWalletType),
+                hasMemo: init.hasMemo,
+                destinationTag: destinationTagField.value,
+                hasDestinationTag: init.hasDestinationTag,
+                sendAmtSubtractedMinFormattted: vars.sendAmtSubtracted.stringMinFormatted,
+                isEthereum: TSApplication.baseType(Globals.selectedWalletType) === TSInfo.BT_ethereum
+                            || TSApplication.baseType(Globals.selectedWalletType) === TSInfo.BT_ethereumCustom,
+                isToken: init.isToken,
+                gweiCostString: vars.gweiCost.string,
+                hasGas: init.hasGas,
+                feeIsZero: !hasFee,
+                willCreateAccount: root.willCreateAccount,
+                isCustomToken: Functions.present(Globals.selectedWalletCustomType)
+                               && Globals.selectedWalletCustomType !== TSInfo.CCT_None,
+                transactionFeeCountString: vars.transactionFeeCount.stringMultiplied,
+                actionRequired: true,
+                toTypeExchange: sendButton.trx_5_exchangetoTypeExchange,
+                fromTypeExchange: sendButton.trx_5_exchangefromTypeExchange,
+                relayFee: vars.relayFee.stringMinFormatted
+            }
+        })
+    })
+}
+
+// Step 12a: the review stays on screen, without buttons, while the device
+// shows the transaction.
+function trx_d11_showDetails(txData) {
+    _guarded(23, "trx_d11_showDetails", function () {
+        if (useRewards.checked) {
+            init.delegating = "delegating"
+            init.delegatingAction = "withdraw"
+        }
+        const hasFee = Globals.selectedWalletHasFee
+        const wc = init.walletConnect
+        const review = Globals.popupGeneric("sendDetails", {
+            inverted: true,
+            closable: false,
+            noButtons: true,
+            closeCallback: function () {
+                root.inTheMidleOfTransaction = false
+                root.forceVisible = true
+                root.visible = false
+                releaseAttempt()
+                TSDevices.terminateCurrentAction(Globals.selectedDevice)
+                Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.transactionTimedOutTitle})
+            },
+            query: {
+                queryDisplayAddress: root.queryDisplayAddress,
+                fromUserData: Globals.findUserData(root.queryDisplayAddress, root.selectedWalletType),
+                isExchange: init.isExchange,
+                exchangeReceiveAddress: sendButton.trx_5_exchangeDestinationAddr,
+                exchangeKYCRequired: sendButton.trx_5_exchangeKYCRequired,
+                exchangeExpirationTime: sendButton.trx_5_exchangeValidUntil,
+                exchangeHumanName: root.query.exchangeNameReadable,
+                exchangeTargetCurrencyTicker: TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
+                exchangeIsFixed: root.query.exchangeOfferType === TSInfo.EOT_Fixed,
+                exchangeToAmountStringFormatted: sendButton.trx_5_exchangeToAmountTSValue.string,
+                exchangeID: root.query.exchangeId,
+                destinationUserData: Globals.findUserData(root.destinationAddress, vars.destinationWalletType),
+                exchangeKYCAddress: sendButton.trx_5_exchangeKYCAddress,
+                exchangeFeeTotal: hasFee ? vars.totalTransactionFee.string + " "
+                                           + Globals.selectedWalletParentWalletTicker : "",
+                exchangeFeeTotalFiat: hasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : "",
+                destinationAddress: Globals.decorateAddress(root.destinationAddress, false, vars.destinationWalletType),
+                generateTokenFor: vars.solanaCreateAccount ? root.destinationAddress : "",
+                solanaCreateAccount: vars.solanaCreateAccount,
+                hasMemo: init.hasMemo,
+                destinationTag: destinationTagField.value,
+                hasDestinationTag: init.hasDestinationTag,
+                sendAmtSubtractedMinFormattted: vars.sendAmtSubtracted.stringMinFormatted,
+                isEthereum: Globals.isEthereumLike,
+                isToken: init.isToken,
+                gweiCostString: init.hasGas ? vars.gweiCost.string : vars.transactionCost.stringMultiplied,
+                hasGas: init.hasGas,
+                feeIsZero: !hasFee,
+                willCreateAccount: vars.willCreateAccount,
+                isCustomToken: init.isCustomToken,
+                transactionFeeCountString: vars.transactionFeeCount.stringMultiplied,
+                actionRequired: _isExchange(),
+                delegating: init.delegating,
+                poolInfo: _present(root.query.poolID) ? root.query.poolID : "",
+                registerAddress: init.registerAddress,
+                delegatingAction: init.delegatingAction,
+                rewardAmt: vars.rewardAmt.string,
+                transfering: init.transfering,
+                transferingToNetworkName: root.query.sendToNwtworkName,
+                targetWalletTicker: Globals.selectedWalletParentWalletTicker,
+                walletConnect: wc,
+                hasFixedFee: Globals.selectedWalletFeeType === TSInfo.FT_Fixed,
+                totalTransactionFee: vars.totalTransactionFee.stringMinFormatted,
+                ticker: init.ticker,
+                extraWarning: vars.extraWarning,
+                relayFee: vars.relayFee.stringMinFormatted,
+                cardanoTokenFee: vars.cardanoTokenFee.stringMinFormatted,
+                toTypeExchange: sendButton.trx_5_exchangetoTypeExchange,
+                fromTypeExchange: sendButton.trx_5_exchangefromTypeExchange,
+                isNFT: init.isNFT,
+                nftTokenAddress: wc ? tokenIDValueWC.hexString : tokenIDValue.hexString,
+                nftContractAddress: TSTransactionParameters.ethereum.currencyAddress,
+                destinationAddressUnresolved: init.destinationAddressUnresolved,
+                delegatedRepresentative: _present(root.query.delegatedRepresentative)
+                                         ? root.query.delegatedRepresentative : "",
+                drepId: _present(root.query.drepId) ? root.query.drepId : ""
+            }
+        })
+        formButtons.unclosablePopup = review ? review : Globals.popups["sendDetails"]
+        trx_e12_signTransaction(txData)
+    })
+}
+
+// Step 12b: the device signs.
+function trx_e12_signTransaction(txData) {
+    _guarded(24, "trx_e12_signTransaction", function () {
+        Globals.logIfDebug("sign: device " + Globals.selectedDevice + ", wallet type " + Globals.selectedWalletType
+                           + ", source " + sendButton.queryAddress + ", exchange " + sendButton.trx_5_exchangeTxIdString)
+        Globals.transactionGenerator.signTransaction(
+                    Globals.selectedDevice, Globals.selectedWalletType, txData, sendButton.queryAddress,
+                    sendButton.trx_a8_password, Functions.present(sendButton.trx_5_exchangeTXID)
+                            ? sendButton.trx_5_exchangeTXID : Globals.zero.number,
+                    forThisAttempt(function (err, device, walletType, signedTxData, sourcePublicID) {
+                        if (_expired())
+                            return
+                        const wc = init.walletConnect
+                        if (err === TSInfo.EC_NO_ERROR) {
+                            if (walletType !== Globals.selectedWalletType || sourcePublicID !== root.queryAddress)
+                                return
+                            if (sendButton.updateBiometryStoredPass && Handlers.availabilityBio)
+                                Handlers.biometrySavePassword(Globals.selectedDevice, Globals.selectedWalletType,
+                                                              root.queryAddress, sendButton.trx_a8_password, true)
+                            if (wc) {
+                                const held = formButtons.unclosablePopup
+                                if (held)
+                                    held.hide(undefined, true)
+                                formButtons.unclosablePopup = null
+                                Globals.finnishWCTransaction(root.selectedWalletType, signedTxData)
+                                stopCheckingTX()
+                                Functions.abortTransaction()
+                                root.actionConfirm()
+                                return
+                            }
+                            trx_f13_sendTransaction(signedTxData)
+                            return
+                        }
+                        if (wc)
+                            Globals.cancelWalletConnectAction("send")
+                        const critical = err === TSInfo.EC_INVALID_SIGNATURE
+                        _replaceWithAlert(_statusConfig(Globals.parseError(err, "onTransactionGenerated"), critical,
+                                                        function () {
+                                                            if (wc) {
+                                                                Globals.showWalletConnectWindow(true)
+                                                                sendButton.btnDisabled = true
+                                                            }
+                                                        }), wc)
+                        Functions.abortTransaction()
+                    }))
+    })
+}
+
+// Step 12c: the broadcast, whose answer is taken for the pending wallet type
+// only (the bridge passes nothing else to this callback).
+function trx_f13_sendTransaction(signedTxData) {
+    _guarded(25, "trx_f13_sendTransaction", function () {
+        if (init.walletConnect) {
+            root.inTheMidleOfTransaction = false
+            return
+        }
+        const speedup = !!init.isSpeedup
+        const broadcast = function () {
+            formButtons.unclosablePopup = Globals.popupGeneric("alert", {
+                closable: false,
+                inverted: true,
+                noButtons: true,
+                titleText: Titles.sendingTitle,
+                bodyText: Titles.sendingToBlockchainTitle
+            }) || Globals.popups["alert"]
+            Globals.transactionGenerator.sendTransaction(
+                        Globals.selectedWalletType, signedTxData,
+                        Functions.present(sendButton.trx_5_exchangeTXID) ? sendButton.trx_5_exchangeTXID
+                                                                        : Globals.zero.number,
+                        false, speedup ? String(root.query.txHash) : "",
+                        forThisAttempt(function (err, walletType, data, testOnly) {
+                            const context = walletType === TSInfo.WT_eos
+                                    || (typeof TSInfo.WT_eosTest !== "undefined" && walletType === TSInfo.WT_eosTest)
+                                    ? "onTransactionSentEOS" : "onTransactionSent"
+                            let followUp
+                            if (err === TSInfo.EC_NO_ERROR) {
+                                followUp = function () { trx_g14_kyc() }
+                            } else {
+                                let title = Titles.errorTitle
+                                let body = Globals.parseError(err, context)
+                                if (speedup && err === TSInfo.EC_FILE_ALREADY_EXISTS) {
+                                    title = Titles.infoTitle
+                                    body = Titles.speedUpNotPossibleTitle
+                                } else if (speedup && err === TSInfo.EC_CANDIDATE_S2_INVALID) {
+                                    body = Titles.sppedUpFeeTooLowTitle
+                                }
+                                followUp = function () {
+                                    Globals.popupAlert({titleText: title, bodyText: body})
+                                    Functions.abortTransaction()
+                                }
+                            }
+                            const notice = formButtons.unclosablePopup
+                            if (notice) {
+                                formButtons.unclosablePopup = null
+                                notice.hide(followUp, true)
+                            } else {
+                                stopCheckingTX()
+                                root.hide(followUp, true)
+                            }
+                        }))
+        }
+        const held = formButtons.unclosablePopup
+        if (held) {
+            formButtons.unclosablePopup = null
+            held.hide(broadcast, true)
+        } else {
+            broadcast()
+        }
+    })
+}
+
+// The identity-check mail to the exchange: the id is encoded in both parts.
+function kycMailLink(address, id) {
+    const encoded = encodeURIComponent(id === undefined || id === null ? "" : String(id))
+    return "mailto:" + address + "?subject=Exchange%20ID:%20" + encoded
+            + "&body=Hello,%0A%0AI%20would%20like%20to%20verify%20my%20identity%20for%20the%20transaction:%20"
+            + encoded
+}
+
+// Step 13: the success ending, after the identity-check notice when the
+// exchange holds the order.
+function trx_g14_kyc() {
+    _guarded(26, "trx_g14_kyc", function () {
+        if (init.walletConnect) {
+            root.inTheMidleOfTransaction = false
+            releaseAttempt()
+            return
+        }
+        const success = function () {
+            Globals.popupAlert({titleText: Titles.successTitle, bodyText: Titles.sendSuccessTitle})
+            root.forceVisible = false
+            root.visible = false
+            clearTxParams(true)
+            releaseAttempt()
+            sendButton.checkingTX = false
+            sendButton.preparingTransaction = false
+            if (Globals.isWalletSelected) {
+                Globals.resetWallet(true, false)
+                Globals.switchView("wallets")
+            }
+        }
+        if (_isExchange() && sendButton.trx_5_exchangeKYCRequired === true) {
+            const id = sendButton.trx_5_exchangeTxIdString
+            const address = sendButton.trx_5_exchangeKYCAddress === undefined
+                    || sendButton.trx_5_exchangeKYCAddress === null ? "" : String(sendButton.trx_5_exchangeKYCAddress)
+            const link = kycMailLink(address, id)
+            root.hide(function () {
+                Globals.popupConfirm({
+                    titleText: Titles.kycRequiredTitle,
+                    bodyText: TSSendPrepareTransaction.fill(Titles.heldByExchangeTitle, [Globals.filterHTMLUserInput(id),
+                                                                     Globals.filterHTMLUserInput(address)]),
+                    okButtonText: Titles.emailTitle,
+                    confirmCallback: function () {
+                        Globals.openLink(link)
+                        success()
+                    },
+                    closeCallback: success
+                })
+            }, true)
+            return
+        }
+        success()
+    })
 }
