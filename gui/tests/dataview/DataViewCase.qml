@@ -113,6 +113,35 @@ TestCase {
         return found
     }
 
+    // The configurations the registry handed to popup `id`, oldest first.
+    function shownConfigs(id) {
+        const popup = Globals.popups[id]
+        return popup ? popup.callsOf("show").map(function (call) { return call.args[0] }) : []
+    }
+
+    // Every popup shown since the view was made, as [id, config].
+    function allShown() {
+        const found = []
+        for (const id of popupHost.ids) {
+            for (const config of shownConfigs(id))
+                found.push([id, config])
+        }
+        return found
+    }
+
+    // Every item below `root` named `name`, depth first.
+    function allNamed(root, name) {
+        let found = []
+        if (!root)
+            return found
+        if (root.objectName === name)
+            found.push(root)
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i)
+            found = found.concat(allNamed(children[i], name))
+        return found
+    }
+
     function signalsNamed(name) {
         return signals.filter(function (s) { return s[0] === name })
     }

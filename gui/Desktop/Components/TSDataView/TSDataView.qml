@@ -267,9 +267,9 @@ Item {
                         property var model: listDelegate.itemModel
                         property var delegateItem: listDelegate.izberiListModel(dataView.windowType, dataView.delegateType)
                         active: dataView.windowType === TSDataView.DisplayWindowType.TSListView
+                        // The delegate keeps its own size and may stand
+                        // out of the row.
                         sourceComponent: delegateItem
-                        width: parent.width
-                        height: parent.height
                     }
                 }
             }
@@ -356,7 +356,8 @@ Item {
         id: defaultDelegateListView
         Rectangle {
             objectName: "defaultDelegateListView"
-            anchors.fill: parent
+            width: tsList.width - 40
+            height: 31
             color: Colors.red
             MonteText {
                 color: Colors.white
