@@ -461,8 +461,312 @@ Item {
             onVisibleChanged: tsList.forceLayout()
         }
     }
-    Component { id: wallletDelegate; Item { objectName: "walletPending" } }
-    Component { id: walletList; Item { objectName: "walletPending" } }
+    // --- Wallet wrappers and their action dispatcher ------------------------
+
+    function _text(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    function _amountOf(value) {
+        return value === undefined || value === null || value === "" ? Globals.zero.number : value
+    }
+
+    // The wallet's first domain name, when names are looked up.
+    function _domain(row) {
+        const names = row ? row.domainNames : undefined
+        return names && names.length > 0 && AppSettings.addressDomainLookup ? _text(names[0].name) : ""
+    }
+
+    function _extraOf(row) {
+        return row && row.extraBalances !== undefined && row.extraBalances !== null ? row.extraBalances : null
+    }
+
+    function _hasDrep(extra) {
+        return !!extra && (extra.delegatedRepresentativeType === TSInfo.DRT_KeyHash
+                           || extra.delegatedRepresentativeType === TSInfo.DRT_ScriptHash)
+    }
+
+    function _voted(extra) {
+        return Globals.isCardano && !!extra && extra.delegatedRepresentativeType !== TSInfo.DRT_None
+    }
+
+    // The action of a wallet tile (`tile` true) or row `w`, whose wrapper
+    // keeps the row (`row`) and the amount objects.
+    function _proccess(what, w, tile) {
+        const row = w.row || ({})
+        const extra = dataView._extraOf(w.row)
+        const userData = _text(row.userData)
+        const displayName = _text(row.displayName)
+        const publicAddress = _text(row.publicAddress)
+        switch (what) {
+        case "send": {
+            const parentType = Globals.selectedWalletParentWalletType
+            if (parentType !== Globals.selectedWalletType) {
+                const parentRow = Globals.findRowIndexByMatchingArray(TSWallets, ["walletType", "publicAddress"],
+                                                                      [parentType, publicAddress])
+                const funds = parentRow === undefined ? undefined : TSWallets.dataFromRow(parentRow, "availableAmount")
+                // A parent wallet that is not there holds nothing either.
+                if (funds === undefined || funds === null || TSApplication.compare256(funds, Globals.zero.number) === 0) {
+                    const parentName = "<b>" + Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletName) + "</b>"
+                    const page = MakerConfig.unfundedParentPage
+                    const link = "<a href=\"" + page + "\">" + qsTr("this article") + "</a>"
+                    const parentWalletName = tile && parentRow !== undefined
+                                             ? _text(TSWallets.dataFromRow(parentRow, "userData")) : userData
+                    const parentCurrency = Globals.findCurrency(parentType)
+                    const body = (tile
+                        ? qsTr("This wallet's parent wallet type %1 does not contain enough funds to send this token. Please send some %2 to the wallet:")
+                              .arg(parentName)
+                              .arg(Globals.filterHTMLUserInput(parentCurrency ? _text(parentCurrency.shortName) : ""))
+                        : qsTr("This wallet's parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:")
+                              .arg(parentName))
+                        + "<br><br>" + (Globals.filterHTMLUserInput(parentWalletName) || "")
+                        + "<br>(" + Globals.filterHTMLUserInput(Globals.decorateAddress(displayName)) + ")"
+                        + "<br><br>"
+                        + (tile ? qsTr("For more information please consult ") + link
+                                : qsTr("For more information please consult %1").arg(link)) + "."
+                    Globals.popupAlert({titleText: qsTr("Error"), bodyText: body, contextualHelpUrl: page})
+                    return
+                }
+            }
+            const query = {reason: "Send", userData: userData, delegating: false, walletName: userData,
+                           rewardAmt: w.rewardAmountTSValue.number, sendAll: false}
+            if (!tile)
+                query.currentMultiplier = Globals.selectedWalletMultiplier
+            Globals.popupGeneric("send2", {query: query, queryAddress: publicAddress,
+                                           queryAmount: w.allowedAmount.stringMultiplied,
+                                           contextualHelpUrl: MakerConfig.sendingPage})
+            return
+        }
+        case "exchange": {
+            const query = {userData: userData}
+            if (tile)
+                query.resetAll = true
+            else
+                query.currentMultiplier = Globals.selectedWalletMultiplier
+            Globals.popupGeneric("exchangeSelect", {
+                query: query, queryAddress: publicAddress, queryDisplayAddress: displayName,
+                queryAmount: w.allowedAmount.tooLowAmount ? "0" : w.allowedAmount.stringMultiplied,
+                contextualHelpUrl: MakerConfig.exchangePage
+            })
+            return
+        }
+        case "staking": {
+            if (tile)
+                Globals.isWalletSelected = false
+            const pools = Globals.selectedCurencyStakePoolData
+            if (!pools || pools.isEmpty) {
+                Globals.popupAlert({titleText: qsTr("ERROR"),
+                                    bodyText: qsTr("No stake pools available! Please try again later.")})
+                return
+            }
+            const poolRow = Globals.findRowIndexByMatching(pools, "hash", extra ? extra.nextDelegatedPoolHash : undefined)
+            const query = {walletType: Globals.selectedWalletParentWalletType}
+            for (const key of ["nextDelegatedPoolHash", "curDelegatedPoolHash", "curDelegatedPoolID", "nextDelegatedPoolID"])
+                query[key] = extra ? extra[key] : undefined
+            query.stakeReward = extra ? extra.stakeReward : Globals.zero.number
+            for (const key of ["registered", "curDelegatedEpoch", "nextDelegatedEpoch"])
+                query[key] = extra ? extra[key] : undefined
+            for (const key of ["name", "hash", "id", "description", "ticker", "fixedCost", "margin", "pledge",
+                               "retirementAnnounced", "retirementEffective", "activeStake", "saturationLevel",
+                               "retirementAnnouncedTime", "retirementEffectiveTime"])
+                query[key] = poolRow === undefined ? undefined : pools.dataFromRow(poolRow, key)
+            query.showDelaegateButton = false
+            query.walletID = displayName
+            query.delegate = false
+            query.walletName = userData
+            if (tile)
+                query.isWalletSelected = Globals.isWalletSelected
+            Globals.popupGeneric("stakePoolDetails", {query: query, contextualHelpUrl: MakerConfig.cardanoStakingPage})
+            return
+        }
+        case "dRep": {
+            const found = TSWallets.findAddress(Globals.selectedWalletType, displayName)
+            const a = found >= 0 ? _text(TSWallets.dataFromRow(found, "publicAddress")) : publicAddress
+            const d = found >= 0 ? _text(TSWallets.dataFromRow(found, "displayName")) : displayName
+            const query = WalletTexts.dRepDetailsQuery(extra ? extra.delegatedRepresentativeId : undefined, d)
+            Globals.popupGeneric("dReps", {query: query, queryAddress: a, queryDisplayAddress: d})
+            return
+        }
+        case "fixByron": {
+            function returnShellyAddress() {
+                const all = row.allAddressesRole || []
+                for (let i = 0; i < all.length; ++i) {
+                    if (Globals.translateAddressType(all[i].type) === "Shelley")
+                        return all[i].address
+                }
+                return undefined
+            }
+            Globals.popupGeneric("fixByron", {
+                query: {balance: w.byronAmount.stringMinFormatted, userData: Globals.filterHTMLUserInput(userData),
+                        sendTo: returnShellyAddress()},
+                queryAddress: publicAddress, queryAmount: w.allowedAmount.stringMultiplied,
+                contextualHelpUrl: MakerConfig.sendingPage
+            })
+            return
+        }
+        case "userData": {
+            const index = row.index !== undefined ? row.index : w.rowIndex
+            Globals.popupGeneric("editWalletUserData", {
+                queryAddress: displayName, queryString: userData,
+                callbackConfirm: function (name) {
+                    Handlers.unclosableSetDataPopup = Globals.popupAlert({
+                        inverted: true, closable: false, titleText: qsTr("Device action required"),
+                        bodyText: qsTr("Confirm the new wallet name on your Tessaro")
+                    })
+                    dataView.inputModel.setDataInRow(index, "userData", name)
+                }
+            })
+            return
+        }
+        case "NFT": {
+            if (typeof nftList === "undefined" || !nftList)
+                return
+            nftList.avilableFunds = w.allowedAmount.number
+            nftList.initDisplay(Globals.selectedWalletParentWalletType, displayName)
+            Globals.switchView("NTFs")
+            return
+        }
+        case "receive": {
+            let all
+            if (Globals.isEOS) {
+                all = [{address: displayName, type: 0}]
+            } else {
+                const source = row.allAddressesRole || []
+                all = []
+                for (let i = 0; i < source.length; ++i)
+                    all.push({address: source[i].address, type: source[i].type})
+                all.sort(function (x, y) { return x.type - y.type })
+            }
+            Globals.popupGeneric("receive", {query: {originalAddress: tile ? displayName : publicAddress,
+                                                     allAddresses: all}})
+            return
+        }
+        default:
+            return
+        }
+    }
+
+    Component {
+        id: wallletDelegate
+        Wallet {
+            id: wallets
+            objectName: "wallets"
+            readonly property var row: model
+            readonly property var rowIndex: typeof index !== "undefined" ? index : -1
+            readonly property var _extra: dataView._extraOf(row)
+            // allowedAmountTSValue and the other amount objects below are
+            // found by name by the tile and its menu.
+            readonly property alias allowedAmount: allowedAmountTSValue
+            function proccess(what) { dataView._proccess(what, wallets, true) }
+
+            secured: !!(row && row.secure)
+            domains: dataView._domain(row)
+            addressFull: row ? dataView._text(row.displayName) : ""
+            displayName: row ? dataView._text(row.displayName) : ""
+            publicAddress: row ? dataView._text(row.publicAddress) : ""
+            walletDescription: row ? dataView._text(row.userData) : ""
+            amount: amountTSValue
+            amountFiat: fiatTSValue.stringNullFiatFormatted
+            sendEnabled: !allowedAmountTSValue.zero && amountTSValue.string !== "0"
+            voted: dataView._voted(_extra)
+            hasNFT: !!_extra && Globals.nftEnabled() && _extra.nftItemsCount > 0 && !amountTSValue.isZero
+            isStaked: Globals.stakingEnabled && !!_extra && dataView._text(_extra.nextDelegatedPoolHash) !== ""
+            hasDrep: dataView._hasDrep(_extra)
+            shouldFixByron: !byronAmountValue.isZero && !Globals.isToken
+            byronAmount: byronAmountValue
+            rewardAmountTSValue: rewardAmountValue
+            hasRewards: !Globals.isToken && !rewardAmountValue.isZero
+            extraBalances: _extra
+            availableAmountTSValue: availableAmountValue
+
+            onWalletClicked: (what) => proccess(what)
+
+            TSValueCrypto { id: amountTSValue; number: dataView._amountOf(wallets.row ? wallets.row.fullAmount : undefined) }
+            TSValueCrypto {
+                id: rewardAmountValue
+                number: Globals.isCardano && wallets._extra ? dataView._amountOf(wallets._extra.stakeReward) : Globals.zero.number
+            }
+            TSValueCrypto {
+                id: availableAmountValue
+                number: dataView._amountOf(wallets.row ? wallets.row.availableAmount : undefined)
+            }
+            TSValueCrypto {
+                id: allowedAmountTSValue
+                property bool zero: true
+                readonly property bool tooLowAmount:
+                    TSApplication.compare256(amountTSValue.number, Globals.selectedWalletMinimumBalanceTSValue.number) < 1
+                number: TSApplication.sub256(availableAmountValue.number, Globals.selectedWalletMinimumBalanceTSValue.number)
+                onNumberChanged: zero = isZero || availableAmountValue.isNegative
+            }
+            TSValueFiat { id: fiatTSValue; number: dataView._amountOf(wallets.row ? wallets.row.fullFiat : undefined) }
+            TSValueCrypto {
+                id: byronAmountValue
+                number: wallets._extra ? dataView._amountOf(wallets._extra.byronAmount) : Globals.zero.number
+            }
+        }
+    }
+
+    Component {
+        id: walletList
+        WalletsListView {
+            id: walletListView
+            objectName: "walletListView"
+            readonly property var row: model
+            readonly property var rowIndex: typeof index !== "undefined" ? index : -1
+            readonly property var _extra: dataView._extraOf(row)
+            readonly property alias allowedAmount: allowedAmountTSValue
+            function proccess(what) { dataView._proccess(what, walletListView, false) }
+
+            headersModel: dataView.tableHeaders
+            headerWidth: buca.width
+            isHidden: !!(row && row.hidden)
+            secured: !!(row && row.secure)
+            addressFull: row ? dataView._text(row.displayName) : ""
+            displayName: row ? dataView._text(row.displayName) : ""
+            publicAddress: row ? dataView._text(row.publicAddress) : ""
+            walletDescription: row ? dataView._text(row.userData) : ""
+            amount: amt
+            amountFiat: fiatTSValue.stringNullFiatFormatted
+            sendEnabled: !allowedAmountTSValue.zero && amt.string !== "0"
+            voted: dataView._voted(_extra)
+            hasNFT: !!_extra && Globals.nftEnabled() && _extra.nftItemsCount > 0
+            isStaked: Globals.stakingEnabled && !!_extra && dataView._text(_extra.nextDelegatedPoolHash) !== ""
+            hasDrep: dataView._hasDrep(_extra)
+            shouldFixByron: !byronAmountValue.isZero && !Globals.isToken
+            byronAmount: byronAmountValue
+            rewardAmountTSValue: rewardAmountValue
+            hasRewards: !Globals.isToken && !rewardAmountValue.isZero
+            extraBalances: _extra
+            availableAmountTSValue: availableAmountValue
+
+            onWalletClicked: (what) => proccess(what)
+
+            TSValueCrypto { id: amountTSValue; number: dataView._amountOf(walletListView.row ? walletListView.row.fullAmount : undefined) }
+            TSValueCrypto { id: amt; number: dataView._amountOf(walletListView.row ? walletListView.row.availableAmount : undefined) }
+            TSValueCrypto {
+                id: rewardAmountValue
+                number: Globals.isCardano && walletListView._extra
+                        ? dataView._amountOf(walletListView._extra.stakeReward) : Globals.zero.number
+            }
+            TSValueCrypto {
+                id: availableAmountValue
+                number: dataView._amountOf(walletListView.row ? walletListView.row.availableAmount : undefined)
+            }
+            TSValueCrypto {
+                id: allowedAmountTSValue
+                property bool zero: true
+                readonly property bool tooLowAmount:
+                    TSApplication.compare256(amountTSValue.number, Globals.selectedWalletMinimumBalanceTSValue.number) < 1
+                number: TSApplication.sub256(availableAmountValue.number, Globals.selectedWalletMinimumBalanceTSValue.number)
+                onNumberChanged: zero = isZero
+            }
+            TSValueFiat { id: fiatTSValue; number: dataView._amountOf(walletListView.row ? walletListView.row.fullFiat : undefined) }
+            TSValueCrypto {
+                id: byronAmountValue
+                number: walletListView._extra ? dataView._amountOf(walletListView._extra.byronAmount) : Globals.zero.number
+            }
+        }
+    }
     Component { id: nftDelegate; Item { objectName: "nftPending" } }
     Component { id: nftLV; Item { objectName: "nftPending" } }
 }
