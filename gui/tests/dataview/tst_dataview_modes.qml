@@ -76,8 +76,10 @@ DataViewCase {
         compare(tile.width, 234 * data.scale)
         compare(tile.height, 112 * data.scale)
         compare(grid.height, Math.min(3 * grid.cellHeight, sv.height))
-        // The third tile starts a new row once the columns are used up.
+        // Cells stand at their places from the start (while they fade in);
+        // the third starts a new row once the columns are used up.
         tryVerify(function () { return grid.itemAtIndex(2) !== null })
+        compare(grid.itemAtIndex(1).x, data.columns > 1 ? grid.cellWidth : 0)
         compare(grid.itemAtIndex(2).y > 0, data.columns < 3)
     }
 

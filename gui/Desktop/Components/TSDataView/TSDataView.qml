@@ -146,9 +146,7 @@ Item {
                 cellWidth: elementWidth + dataView.cellPadding
                 cellHeight: elementHeight + dataView.cellPadding
 
-                populate: Transition {
-                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 1000 }
-                }
+
 
                 delegate: Item {
                     id: cell
@@ -158,6 +156,11 @@ Item {
                     property var izberi: dataView.izberi
                     width: gridview.cellWidth
                     height: gridview.cellHeight
+
+                    // Each cell fades in at its place as it is made; the
+                    // grid's populate transition would hold every cell at
+                    // the corner until it ended.
+                    NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
 
                     Loader {
                         id: delegateLoader
@@ -767,6 +770,53 @@ Item {
             }
         }
     }
-    Component { id: nftDelegate; Item { objectName: "nftPending" } }
-    Component { id: nftLV; Item { objectName: "nftPending" } }
+    // --- NFT wrappers ----------------------------------------------------------
+
+    function _nftCat(row) {
+        const name = row ? _text(row.collectionName) : ""
+        return name !== "" ? qsTr("Collection: %1").arg(name) : ""
+    }
+
+    function _openNft(tokenId, wt) {
+        const currency = Globals.findCurrency(wt)
+        Globals.popupGeneric("nft", {
+            query: {categoryHash: tokenId, categoryShow: false,
+                    currencyName: currency ? currency.name : undefined, ticker: currency ? currency.ticker : undefined},
+            contextualHelpUrl: dataView.nftHelpUrl
+        })
+    }
+
+    Component {
+        id: nftDelegate
+        NFTItem {
+            id: nftItem
+            readonly property var row: model
+            objectName: "nftItem"
+            height: gridview.elementHeight
+            width: gridview.elementWidth
+            icon: row && dataView._text(row.itemImageUrl) !== "" ? row.itemImageUrl : "qrc:/Common/Images/Pelko2.png"
+            nftName: row ? dataView._text(row.itemName) : ""
+            nftID: row && dataView._text(row.itemTokenId) !== "" ? row.itemTokenId : "N/A"
+            wt: row && row.walletType !== undefined ? row.walletType : -1
+            onNftHovered: (id, name, picture, busy) => dataView.selectNFT(id, name, picture, dataView._nftCat(row), busy)
+            onNftClicked: (id, walletType) => dataView._openNft(row ? row.itemTokenId : id, walletType)
+        }
+    }
+
+    Component {
+        id: nftLV
+        NFTListView {
+            id: nftLVItem
+            readonly property var row: model
+            objectName: "nftLVItem"
+            headersModel: dataView.tableHeaders
+            icon: row && dataView._text(row.itemImageUrl) !== "" ? row.itemImageUrl : "qrc:/Common/Images/Pelko2.png"
+            nftName: row ? dataView._text(row.itemName) : ""
+            nftID: row && dataView._text(row.itemTokenId) !== "" ? row.itemTokenId : "N/A"
+            wt: row && row.walletType !== undefined ? row.walletType : -1
+            owner: row ? dataView._text(row.itemOwner) : ""
+            onNftHovered: (id, name, picture) => dataView.selectNFT(id, name, picture, dataView._nftCat(row), nftLVItem.busy)
+            onNftClicked: (id, walletType) => dataView._openNft(row ? row.itemTokenId : id, walletType)
+        }
+    }
 }
