@@ -23,6 +23,7 @@
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSValue.h"
 #include "app/main/StartupHelpers.h"
+#include "app/shell/BoundedNetworkAccess.h"
 #include "app/models/TSChainList.h"
 #include "app/models/TSCurrencies.h"
 #include "app/models/TSCustomNetworks.h"
@@ -230,6 +231,12 @@ void TarvoLibData::registerTypes()
 
 void TarvoLibData::buildBackEnd(QApplication* application, QQmlEngine* engine)
 {
+    // Pictures from outside: every download of the interface is bounded
+    // (BoundedNetworkAccess). An engine that brings its own access (the
+    // tests' recorder, bounded the same way) keeps it.
+    static BoundedAccessFactory boundedAccess;
+    if (engine && !engine->networkAccessManagerFactory())
+        engine->setNetworkAccessManagerFactory(&boundedAccess);
     TSLib* lib = new TSLib;
     tsLib.store(lib);
     tsSettings = new TSSettings(lib);

@@ -189,7 +189,8 @@ bool RowModelDouble::setData(const QModelIndex& index, const QVariant& value, in
 {
     const QString name = QString::fromLatin1(m_roleNames.value(role));
     if (!index.isValid() || index.row() >= rows_.size()
-        || (name != QStringLiteral("favorite") && name != QStringLiteral("hidden")))
+        || (name != QStringLiteral("favorite") && name != QStringLiteral("hidden")
+            && name != QStringLiteral("userData")))
         return false;
     record(QStringLiteral("setData"), {index.row(), value, name});
     QVariantMap& values = rows_[index.row()];

@@ -100,7 +100,9 @@ public:
 
     // TSCurrencies: the "favorite" role written as the real model writes it
     // (the row and its details object change, dataChanged follows; true on
-    // a valid index), recorded. TSWallets: the "hidden" role likewise.
+    // a valid index), recorded. TSWallets: the "hidden" role likewise, and
+    // "userData" (a wallet's new name, which the real model stores on the
+    // device).
     // Every other write is refused.
     using TSItemModel::setData;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -28,6 +28,7 @@
 #include "app/core/TSSettings.h"
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSValue.h"
+#include "app/shell/BoundedNetworkAccess.h"
 #include "app/shell/ImageProviders.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSThemes.h"
@@ -84,9 +85,11 @@ QStringList requests;
 QMutex warningsLock;
 QStringList seenWarnings;
 
-class RecordingAccess : public QNetworkAccessManager {
+// Bounded as the program's own access is, so that the tests load pictures
+// as the program does.
+class RecordingAccess : public BoundedNetworkAccess {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    using BoundedNetworkAccess::BoundedNetworkAccess;
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
@@ -95,7 +98,7 @@ protected:
             QMutexLocker lock(&requestsLock);
             requests.append(request.url().toString());
         }
-        return QNetworkAccessManager::createRequest(op, request, data);
+        return BoundedNetworkAccess::createRequest(op, request, data);
     }
 };
 

@@ -503,34 +503,7 @@ TSMenuImage {
                     const row = moreButton._walletRow()
                     const rowPublic = moreButton._text(TSWallets.dataFromRow(row, "publicAddress"))
                     const rowDisplay = moreButton._text(TSWallets.dataFromRow(row, "displayName"))
-                    const id = moreButton._extra.delegatedRepresentativeId
-                    const reps = Globals.selectedCurencydRepsData
-                    let found = -1
-                    const count = reps ? reps.rowCount() : 0
-                    for (let i = 0; i < count; ++i) {
-                        if (reps.dataFromRow(i, "id") == id) {
-                            found = i
-                            break
-                        }
-                    }
-                    const query = {
-                        reason: "Delegating",
-                        delegating: true,
-                        walletAddress: rowDisplay,
-                        destinationAddress: rowDisplay,
-                        queryAddress: rowDisplay,
-                        delegatingAction: "dRep",
-                        id: id
-                    }
-                    // A DRep the model does not hold has no details to show:
-                    // the popup is told so rather than shown another DRep's
-                    // data under this wallet's id.
-                    const roles = ["paymentAddress", "givenName", "objectives", "motivations", "qualifications",
-                                   "imageUrl", "deposit", "power", "active", "delegatedRepresentative"]
-                    for (const role of roles)
-                        query[role] = found >= 0 ? reps.dataFromRow(found, role) : undefined
-                    query.notFound = found < 0
-                    query.enableVoting = false
+                    const query = WalletTexts.dRepDetailsQuery(moreButton._extra.delegatedRepresentativeId, rowDisplay)
                     Globals.popupGeneric("dReps", {query: query, queryAddress: rowPublic,
                                                    queryDisplayAddress: rowDisplay})
                 }

@@ -128,4 +128,36 @@ QtObject {
         }
         tooltip.context = qsTr("COPIED!")
     }
+
+    // The "dReps" popup's query for a wallet's DRep, from the wallet menu's
+    // "DRep details" and the tile's and row's DRep icon alike. A DRep the
+    // model does not hold has no details to show: the popup is told so
+    // (notFound) rather than shown another DRep's data under this wallet's id.
+    function dRepDetailsQuery(id, walletDisplay) {
+        const reps = Globals.selectedCurencydRepsData
+        let found = -1
+        const count = reps ? reps.rowCount() : 0
+        for (let i = 0; i < count; ++i) {
+            if (reps.dataFromRow(i, "id") == id) {
+                found = i
+                break
+            }
+        }
+        const query = {
+            reason: "Delegating",
+            delegating: true,
+            walletAddress: walletDisplay,
+            destinationAddress: walletDisplay,
+            queryAddress: walletDisplay,
+            delegatingAction: "dRep",
+            id: id
+        }
+        const roles = ["paymentAddress", "givenName", "objectives", "motivations", "qualifications",
+                       "imageUrl", "deposit", "power", "active", "delegatedRepresentative"]
+        for (const role of roles)
+            query[role] = found >= 0 ? reps.dataFromRow(found, role) : undefined
+        query.notFound = found < 0
+        query.enableVoting = false
+        return query
+    }
 }

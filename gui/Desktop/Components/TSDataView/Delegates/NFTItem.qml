@@ -1,0 +1,109 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// One NFT as a tile: its picture in a circle, its name, token id and
+// network. It opens nothing: a click and, once the pointer rests on it,
+// the NFT's values go to its owner.
+TSShadedRect {
+    id: root
+
+    property bool active: false
+    property bool isIconView: true
+    property string icon: "qrc:/Common/Images/Pelko2.png"
+    property string nftName: ""
+    property string nftID: ""
+    property var wt: -1
+    property bool busy: img.busy
+
+    signal nftClicked(string nftID, int walletType)
+    signal nftHovered(string nftID, string nftName, string icon, bool busy)
+
+    width: 234 * Globals.pixelScaleFactor
+    height: 112 * Globals.pixelScaleFactor
+    radius: 20
+    color: ma.containsMouse || active ? Colors.portfolioItemHovered : Colors.sideMenuBG
+
+    MouseArea {
+        id: ma
+        objectName: "ma"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        z: root.z + 2
+        onContainsMouseChanged: {
+            if (containsMouse)
+                sNFT.input()
+            else
+                sNFTreset.input()
+        }
+        onClicked: root.nftClicked(root.nftID, Number(root.wt) | 0)
+
+        Debounce {
+            id: sNFT
+            interval: 200
+            onOutput: root.nftHovered(root.nftID, root.nftName, root.icon, img.busy)
+        }
+        Debounce {
+            id: sNFTreset
+            interval: 100
+            onOutput: root.nftHovered("", "", "", false)
+        }
+    }
+
+    TSImage {
+        id: img
+        objectName: "img"
+        width: 64 * Globals.pixelScaleFactor
+        height: 64 * Globals.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        imageURL: root.icon
+        errorImagePlaceholder: "qrc:/Common/Images/Pelko2.png"
+        borderRadius: Math.trunc(width / 2)
+    }
+
+    Column {
+        id: stolpec
+        anchors.left: img.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+
+        MonteText {
+            objectName: "name"
+            width: parent.width
+            text: root.nftName
+            textFormat: Text.PlainText
+            color: Colors.amount
+            pixelSize: 15
+            elide: Text.ElideRight
+            visible: root.nftName !== ""
+            height: visible ? implicitHeight : 0
+        }
+
+        MonteText {
+            id: nid
+            objectName: "nid"
+            width: parent.width
+            text: root.nftID
+            textFormat: Text.PlainText
+            color: Colors.amount
+            pixelSize: 11
+            elide: Text.ElideMiddle
+        }
+
+        MonteText {
+            id: net
+            objectName: "net"
+            width: parent.width
+            text: Globals.parentNetwork(root.wt) + " " + qsTr("network")
+            textFormat: Text.PlainText
+            color: Colors.network
+            pixelSize: 11
+            elide: Text.ElideRight
+        }
+    }
+}
