@@ -448,12 +448,14 @@ public:
         return -1;
     }
 
-    QStringList walletChecks(int id) const
+    // The wallets, as "<type> <wallet>", of the wallets device's requests of
+    // one command, in order; empty for any other id.
+    QStringList walletsAsked(int id, uint8_t command) const
     {
         QStringList wallets;
         if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
             return wallets;
-        for (const sim::SimRequest& request : wallets_.device->RequestsFor(0x35)) {
+        for (const sim::SimRequest& request : wallets_.device->RequestsFor(command)) {
             rapidjson::Document json;
             json.Parse(request.Text().c_str());
             if (json.IsObject() && json.HasMember("wallet") && json["wallet"].IsString() && json.HasMember("type")
@@ -463,27 +465,15 @@ public:
         }
         return wallets;
     }
+
+    QStringList walletChecks(int id) const { return walletsAsked(id, 0x35); }
 
     QStringList displayedAddresses(int id) const
     {
         return id != 0 && id == wallets_.id ? *displayed_ : QStringList();
     }
 
-    QStringList walletReveals(int id) const
-    {
-        QStringList wallets;
-        if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
-            return wallets;
-        for (const sim::SimRequest& request : wallets_.device->RequestsFor(0x33)) {
-            rapidjson::Document json;
-            json.Parse(request.Text().c_str());
-            if (json.IsObject() && json.HasMember("wallet") && json["wallet"].IsString() && json.HasMember("type")
-                && json["type"].IsString())
-                wallets.append(QString::fromStdString(std::string(json["type"].GetString()) + ' '
-                                                      + json["wallet"].GetString()));
-        }
-        return wallets;
-    }
+    QStringList walletReveals(int id) const { return walletsAsked(id, 0x33); }
 
     bool unplug(int id)
     {
