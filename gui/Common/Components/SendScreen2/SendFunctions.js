@@ -86,6 +86,26 @@ function releaseAttempt() {
     _attemptHeld = false
 }
 
+// The exchange's keys, which the exchange confirmation and the review read
+// alike, from the form as it stands.
+function _exchangeQueryKeys(hasFee) {
+    return {
+        exchangeReceiveAddress: sendButton.trx_5_exchangeDestinationAddr,
+        exchangeKYCRequired: sendButton.trx_5_exchangeKYCRequired,
+        exchangeExpirationTime: sendButton.trx_5_exchangeValidUntil,
+        exchangeHumanName: root.query.exchangeNameReadable,
+        exchangeTargetCurrencyTicker: TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
+        exchangeIsFixed: root.query.exchangeOfferType === TSInfo.EOT_Fixed,
+        exchangeToAmountStringFormatted: sendButton.trx_5_exchangeToAmountTSValue.string,
+        exchangeID: root.query.exchangeId,
+        destinationUserData: Globals.findUserData(root.destinationAddress, vars.destinationWalletType),
+        exchangeKYCAddress: sendButton.trx_5_exchangeKYCAddress,
+        exchangeFeeTotal: hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
+        exchangeFeeTotalFiat: hasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : "",
+        destinationAddress: Globals.decorateAddress(root.destinationAddress, false, vars.destinationWalletType)
+    }
+}
+
 // A step's own failure ends only its attempt: logged, aborted, raised.
 function _guarded(number, name, work) {
     let failed = false
@@ -878,24 +898,10 @@ function trx_c10_confirmExchangeDetails(txData) {
                 sendButton.btnDisabled = false
                 root.show(false, function () { root.forceVisible = true })
             },
-            query: {
+            query: Object.assign(_exchangeQueryKeys(hasFee), {
                 queryDisplayAddress: root.queryDisplayAddress,
                 fromUserData: root.query.userData,
                 isExchange: init.isExchange,
-                exchangeReceiveAddress: sendButton.trx_5_exchangeDestinationAddr,
-                exchangeKYCRequired: sendButton.trx_5_exchangeKYCRequired,
-                exchangeExpirationTime: sendButton.trx_5_exchangeValidUntil,
-                exchangeHumanName: root.query.exchangeNameReadable,
-                exchangeTargetCurrencyTicker: TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
-                exchangeIsFixed: root.query.exchangeOfferType === TSInfo.EOT_Fixed,
-                exchangeToAmountStringFormatted: sendButton.trx_5_exchangeToAmountTSValue.string,
-                exchangeID: root.query.exchangeId,
-                destinationUserData: Globals.findUserData(root.destinationAddress, vars.destinationWalletType),
-                exchangeKYCAddress: sendButton.trx_5_exchangeKYCAddress,
-                exchangeFeeTotal: hasFee ? vars.totalTransactionFee.string + " "
-                                           + Globals.selectedWalletParentWalletTicker : "",
-                exchangeFeeTotalFiat: hasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : "",
-                destinationAddress: Globals.decorateAddress(root.destinationAddress, false, vars.destinationWalletType),
                 hasMemo: init.hasMemo,
                 destinationTag: destinationTagField.value,
                 hasDestinationTag: init.hasDestinationTag,
@@ -914,7 +920,7 @@ function trx_c10_confirmExchangeDetails(txData) {
                 toTypeExchange: sendButton.trx_5_exchangetoTypeExchange,
                 fromTypeExchange: sendButton.trx_5_exchangefromTypeExchange,
                 relayFee: vars.relayFee.stringMinFormatted
-            }
+            })
         })
     })
 }
@@ -941,24 +947,10 @@ function trx_d11_showDetails(txData) {
                 TSDevices.terminateCurrentAction(Globals.selectedDevice)
                 Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.transactionTimedOutTitle})
             },
-            query: {
+            query: Object.assign(_exchangeQueryKeys(hasFee), {
                 queryDisplayAddress: root.queryDisplayAddress,
                 fromUserData: Globals.findUserData(root.queryDisplayAddress, root.selectedWalletType),
                 isExchange: init.isExchange,
-                exchangeReceiveAddress: sendButton.trx_5_exchangeDestinationAddr,
-                exchangeKYCRequired: sendButton.trx_5_exchangeKYCRequired,
-                exchangeExpirationTime: sendButton.trx_5_exchangeValidUntil,
-                exchangeHumanName: root.query.exchangeNameReadable,
-                exchangeTargetCurrencyTicker: TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
-                exchangeIsFixed: root.query.exchangeOfferType === TSInfo.EOT_Fixed,
-                exchangeToAmountStringFormatted: sendButton.trx_5_exchangeToAmountTSValue.string,
-                exchangeID: root.query.exchangeId,
-                destinationUserData: Globals.findUserData(root.destinationAddress, vars.destinationWalletType),
-                exchangeKYCAddress: sendButton.trx_5_exchangeKYCAddress,
-                exchangeFeeTotal: hasFee ? vars.totalTransactionFee.string + " "
-                                           + Globals.selectedWalletParentWalletTicker : "",
-                exchangeFeeTotalFiat: hasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : "",
-                destinationAddress: Globals.decorateAddress(root.destinationAddress, false, vars.destinationWalletType),
                 generateTokenFor: vars.solanaCreateAccount ? root.destinationAddress : "",
                 solanaCreateAccount: vars.solanaCreateAccount,
                 hasMemo: init.hasMemo,
@@ -998,7 +990,7 @@ function trx_d11_showDetails(txData) {
                 delegatedRepresentative: _present(root.query.delegatedRepresentative)
                                          ? root.query.delegatedRepresentative : "",
                 drepId: _present(root.query.drepId) ? root.query.drepId : ""
-            }
+            })
         })
         formButtons.unclosablePopup = review ? review : Globals.popups["sendDetails"]
         trx_e12_signTransaction(txData)
