@@ -34,9 +34,13 @@
 #include "app/models/tests/WalletsMoreChains.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
+#include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/SimSigningDevice.h"
+#include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "devicelib/device/simulator/SimDevice.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
+#include "shared/tools/tests/TestKeys.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 namespace realscene {
@@ -166,6 +170,143 @@ void KeepDisplayedAddresses(apptest::WalletDevice& plugged, const std::shared_pt
     });
 }
 
+// --- Signing on the fixture devices ---
+//
+// A device signs what it is handed once the wallet's password fits: the
+// request (0x10) names the wallet type and carries the password, the data
+// follows as attachment 0 of the continuation (0x41), whose reply carries
+// the signed transaction. The user may reject it on the device (0x9E01), or
+// keep the device waiting with the transaction on its screen until released.
+struct SigningDesk {
+    std::mutex mutex;
+    std::string typeToSign;  // the wallet type of the request whose data comes next
+    bool refused = false;
+    bool held = false;
+};
+
+// Whether a request's password is the wallet password, in the form the
+// firmware takes it (its hash, or its Base58 text).
+bool WalletPasswordFits(const sim::SimRequest& request, const std::string& password)
+{
+    rapidjson::Document json;
+    json.Parse(request.Text().c_str());
+    const auto member = [&json](const char* name) {
+        return json.IsObject() && json.HasMember(name) && json[name].IsString() ? std::string(json[name].GetString())
+                                                                                : std::string();
+    };
+    if (json.IsObject() && json.HasMember("passwordHash"))
+        return member("passwordHash") == PasswordHash(password);
+    return member("password")
+           == TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+                                    B58_bitcoin);
+}
+
+// A Bitcoin signature in the place of each input's script: the signature
+// and the public key behind it (the wallets keep key-hash coins).
+btcwallet::Bytes SignBitcoin(const btcwallet::Bytes& unsignedData)
+{
+    btcwallet::Tx tx = btcwallet::ReadBody(unsignedData);
+    for (btcwallet::TxInput& in : tx.inputs) {
+        in.script.clear();
+        btcwallet::PutScript(&in.script, btcwallet::DummySignature());
+        btcwallet::PutScript(&in.script, btcwallet::kPublicKey);
+    }
+    return tx.inputs.empty() ? btcwallet::Bytes() : btcwallet::Serialize(tx, false);
+}
+
+// An EVM transaction as the device signs it, with its own key over the
+// Keccak-256 of the unsigned list: the list's fields with v, r and s in
+// place of EIP-155's chain id, 0, 0 (a typed transaction's y parity, r and
+// s behind its fields), then the trailer records as they came, in a buffer
+// of the size it was handed (the builder leaves 72 bytes of room in it for
+// the signature).
+btcwallet::Bytes SignEvm(const btcwallet::Bytes& unsignedData)
+{
+    using namespace evmsigning;
+    constexpr size_t kSignatureRoom = 72;
+    const auto number = [](const Bytes& item) {
+        if (item.size() == 1 && item[0] < 0x80)
+            return uint64_t(item[0]);
+        uint64_t value = 0;
+        for (size_t i = 1; i < item.size(); ++i)
+            value = value << 8 | item[i];
+        return value;
+    };
+    const bool typed = !unsignedData.empty() && unsignedData[0] == 0x02;
+    size_t listEnd = 0;
+    const std::vector<Bytes> items = RlpItems(unsignedData, typed ? 1 : 0, &listEnd);
+    if (items.empty() || unsignedData.size() < listEnd + kSignatureRoom)
+        return {};
+    uint8_t digest[32];
+    TSHash::Keccak256(unsignedData.data(), listEnd, digest);
+    Bytes compact(64);
+    int recid = 0;
+    if (SignDigestWith(DeviceKey().data(), digest, compact.data(), &recid) != 1)
+        return {};
+    const Bytes r(compact.begin(), compact.begin() + 32);
+    const Bytes s(compact.begin() + 32, compact.end());
+    Bytes payload;
+    if (typed) {
+        for (const Bytes& item : items)
+            payload = Cat({payload, item});
+        payload = Cat({payload, RlpNumber(static_cast<uint64_t>(recid)), RlpString(r), RlpString(s)});
+    } else {
+        if (items.size() < 6)
+            return {};
+        const uint64_t chainId = items.size() >= 9 ? number(items[6]) : 0;
+        const uint64_t v = items.size() >= 9 ? chainId * 2 + 35 + static_cast<uint64_t>(recid) : 27u + recid;
+        for (size_t i = 0; i < 6; ++i)
+            payload = Cat({payload, items[i]});
+        payload = Cat({payload, RlpNumber(v), RlpString(r), RlpString(s)});
+    }
+    Bytes out = Cat({typed ? Bytes{0x02} : Bytes{}, RlpHeader(0xC0, payload.size()), payload});
+    out.insert(out.end(), unsignedData.begin() + static_cast<std::ptrdiff_t>(listEnd),
+               unsignedData.end() - kSignatureRoom);
+    if (out.size() > unsignedData.size())
+        return {};
+    out.resize(unsignedData.size(), 0);
+    return out;
+}
+
+void KeepSigning(apptest::WalletDevice& plugged, const std::string& password, const std::shared_ptr<SigningDesk>& desk)
+{
+    plugged.device->SetHandler(signtest::kInsSignTransaction, [desk, password](const sim::SimRequest& request) {
+        if (!WalletPasswordFits(request, password))
+            return sim::SimReply::Status(0x6982);
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        std::lock_guard<std::mutex> guard(desk->mutex);
+        if (desk->refused)
+            return sim::SimReply::Status(TSInfo::EC_USER_CANCELLED_AUTH);
+        desk->typeToSign = json.IsObject() && json.HasMember("type") && json["type"].IsString()
+                               ? json["type"].GetString()
+                               : "";
+        return sim::SimReply::Ok();
+    });
+    plugged.device->SetHandler(signtest::kInsAttachments, [desk](const sim::SimRequest& request) {
+        std::string type;
+        bool held = false;
+        {
+            std::lock_guard<std::mutex> guard(desk->mutex);
+            type.swap(desk->typeToSign);
+            held = desk->held;
+        }
+        // An upload of another command: taken, as the device takes it.
+        if (type.empty())
+            return sim::SimReply::Ok();
+        const btcwallet::Bytes data = signtest::FirstAttachment(request.data);
+        const btcwallet::Bytes result = type == "BitCoin1" ? SignBitcoin(data) : SignEvm(data);
+        if (result.empty())
+            return sim::SimReply::Status(0x6A80);
+        std::string block;
+        signtest::PutU32(&block, 1);
+        signtest::PutU32(&block, 0);
+        signtest::PutU32(&block, static_cast<uint32_t>(result.size()));
+        block.append(result.begin(), result.end());
+        return held ? sim::SimReply::Held(sim::SimReply::Ok(block)) : sim::SimReply::Ok(block);
+    });
+}
+
 // The node service's answer around `body`.
 std::string Node(const std::string& body)
 {
@@ -235,6 +376,81 @@ std::string List(const std::vector<std::string>& elements)
     return "[" + out + "]";
 }
 
+// The key hash of a key-hash address (Base58Check: version, 20 bytes, check).
+btcwallet::Bytes KeyHashOf(const std::string& address)
+{
+    std::vector<uint8_t> decoded;
+    if (!TSTools::DecodeBase58(address, &decoded, B58_bitcoin) || decoded.size() != 25)
+        return {};
+    return btcwallet::Bytes(decoded.begin() + 1, decoded.begin() + 21);
+}
+
+// The Bitcoin wallet's three transactions as serialised transactions, so
+// that each id is the double SHA-256 of what the node service hands out
+// for it: a receipt, a payment from it with the change back (output 1),
+// and a second receipt (output 0). The two unspent outputs are that change
+// and that receipt.
+struct BitcoinHistory {
+    btcwallet::Tx received, spent, receivedAgain;
+};
+
+BitcoinHistory SceneBitcoinHistory(const std::string& own, const std::string& other)
+{
+    const btcwallet::Bytes ownScript = btcwallet::P2pkh(KeyHashOf(own));
+    const btcwallet::Bytes otherScript = btcwallet::P2pkh(KeyHashOf(other));
+    btcwallet::Bytes signedScript;
+    btcwallet::PutScript(&signedScript, btcwallet::DummySignature());
+    btcwallet::PutScript(&signedScript, btcwallet::kPublicKey);
+    BitcoinHistory history;
+    history.received.inputs.push_back({btcwallet::Bytes(32, 0xA0), 1, signedScript, 0xFFFFFFFF, {}});
+    history.received.outputs = {{150000000, ownScript}, {49990000, otherScript}};
+    history.spent.inputs.push_back(
+        {TSHash::Sha256(TSHash::Sha256(btcwallet::Serialize(history.received, false))), 0, signedScript, 0xFFFFFFFF,
+         {}});
+    history.spent.outputs = {{10000000, otherScript}, {139990000, ownScript}};
+    history.receivedAgain.inputs.push_back({btcwallet::Bytes(32, 0xC0), 0, signedScript, 0xFFFFFFFF, {}});
+    history.receivedAgain.outputs = {{10010000, ownScript}, {19980000, otherScript}};
+    return history;
+}
+
+std::string TxId(const btcwallet::Tx& tx) { return btcwallet::Lower(btcwallet::DisplayId(tx)); }
+
+std::string RawElement(const btcwallet::Tx& tx)
+{
+    return R"({"txHash":")" + TxId(tx) + R"(","hexStr":")" + TSTools::MakeHex(btcwallet::Serialize(tx, false), true)
+           + R"("})";
+}
+
+// The maker's signed information about a token, as the token search hands
+// it out: a CBOR map (RFC 8949) {0: payload, 1: signature} whose payload
+// {8: contract, 9: name, 10: decimals, 12: kind} is signed over its
+// Keccak-256 with the test builds' blob key.
+std::string SignedTokenBlob(const btcwallet::Bytes& contract, const std::string& name, uint64_t decimals)
+{
+    using evmsigning::Bytes;
+    using evmsigning::Cat;
+    const auto head = [](uint8_t major, uint64_t value) {
+        const uint8_t type = static_cast<uint8_t>(major << 5);
+        if (value < 24)
+            return Bytes{static_cast<uint8_t>(type | value)};
+        Bytes out{static_cast<uint8_t>(type | 24)};
+        out.push_back(static_cast<uint8_t>(value));
+        return out;
+    };
+    const auto bytes = [&head](const Bytes& b) { return Cat({head(2, b.size()), b}); };
+    const Bytes payload = Cat({head(5, 4), head(0, 8), bytes(contract), head(0, 9), head(3, name.size()),
+                               Bytes(name.begin(), name.end()), head(0, 10), head(0, decimals), head(0, 12),
+                               head(0, 0)});
+    uint8_t digest[32];
+    TSHash::Keccak256(payload.data(), payload.size(), digest);
+    Bytes signature(64);
+    int recid = 0;
+    if (evmsigning::SignDigestWith(TestKeys::kBlobSigningPrivateKey, digest, signature.data(), &recid) != 1)
+        return {};
+    signature.push_back(static_cast<uint8_t>(27 + recid));
+    return TSTools::MakeHex(Cat({head(5, 2), head(0, 0), bytes(payload), head(0, 1), bytes(signature)}), true);
+}
+
 // What the services answer (tests/README.md lists it): the balances in the
 // chains' smallest units, the histories of the Bitcoin, Ethereum (with the
 // token), Cardano and Solana wallets, the prices in US dollars and two fee
@@ -254,6 +470,10 @@ std::string ServicesScript(const QString& adaAddress)
     const std::string otherSol = "11111111111111111111111111111111";
     const std::string zrx = "0xe41d2489571d322189246dafa5ebde1f4699f498";
     const int64_t t = 1767225600;  // 2026-01-01
+    const BitcoinHistory history = SceneBitcoinHistory(btc, otherBtc);
+    const bool changeFirst = TxId(history.spent) < TxId(history.receivedAgain);
+    const btcwallet::Tx& firstCoin = changeFirst ? history.spent : history.receivedAgain;
+    const btcwallet::Tx& secondCoin = changeFirst ? history.receivedAgain : history.spent;
     const std::vector<std::string> routes = {
         Route(node + "BTC/getBalances", Node("[" + Balance(kBtcKeyHash, "150000000") + "]")),
         // The token's requests name its contract; the chain's do not.
@@ -265,19 +485,38 @@ std::string ServicesScript(const QString& adaAddress)
         Route(node + "SOL/getBalances", Node("[" + Balance(kSolAddress, "3500000000") + "]")),
 
         Route(node + "BTC/getTransactions",
-              Node(List({UtxoElement(std::string(64, 'a'), otherBtc, 200000000, {{btc, 150000000}, {otherBtc, 49990000}},
-                                     t),
-                         UtxoElement(std::string(64, 'b'), btc, 150000000, {{otherBtc, 10000000}, {btc, 139990000}},
+              Node(List({UtxoElement(TxId(history.received), otherBtc, 200000000,
+                                     {{btc, 150000000}, {otherBtc, 49990000}}, t),
+                         UtxoElement(TxId(history.spent), btc, 150000000, {{otherBtc, 10000000}, {btc, 139990000}},
                                      t + 86400),
-                         UtxoElement(std::string(64, 'c'), otherBtc, 30000000, {{btc, 10010000}, {otherBtc, 19980000}},
-                                     t + 2 * 86400)}))),
+                         UtxoElement(TxId(history.receivedAgain), otherBtc, 30000000,
+                                     {{btc, 10010000}, {otherBtc, 19980000}}, t + 2 * 86400)}))),
         // The Bitcoin wallet's two unspent outputs, the change of its
         // second transaction and the receipt of its third (150000000 sat).
         Route(node + "BTC/getUnspent",
-              Node(List({R"({"address":")" + btc + R"(","txHash":")" + std::string(64, 'b')
+              Node(List({R"({"address":")" + btc + R"(","txHash":")" + TxId(history.spent)
                              + R"(","amount":"139990000","vOut":1,"type":16})",
-                         R"({"address":")" + btc + R"(","txHash":")" + std::string(64, 'c')
+                         R"({"address":")" + btc + R"(","txHash":")" + TxId(history.receivedAgain)
                              + R"(","amount":"10010000","vOut":0,"type":16})"}))),
+        // The previous transactions of the coins a build spends, asked for
+        // in the order of their ids and answered in it.
+        Route(node + "BTC/getRawTransaction", Node(List({RawElement(firstCoin), RawElement(secondCoin)})),
+              TxId(firstCoin) + "," + TxId(secondCoin)),
+        Route(node + "BTC/getRawTransaction", Node(List({RawElement(history.spent)})), TxId(history.spent)),
+        Route(node + "BTC/getRawTransaction", Node(List({RawElement(history.receivedAgain)})),
+              TxId(history.receivedAgain)),
+        // Broadcasts are taken; the next nonce of the Ethereum wallet
+        // follows its sent transaction's (7).
+        Route(node + "BTC/sendTransaction", Node(R"("accepted")")),
+        Route(node + "ETH/sendTransaction", Node(R"("accepted")")),
+        Route(node + "ETH/getNonce", Node(R"([{"from":")" + eth + R"(","nonce":"8"}])")),
+        // The token's record with its signed information, which a transfer
+        // hands to the device.
+        Route(node + "token/search",
+              Node(R"([{"contractAddress":")" + zrx.substr(2) + R"(","name":"0x Protocol Token","shortName":"ZRX",)"
+                   R"("decimals":18,"signedBlob":")"
+                   + SignedTokenBlob(TSTools::DecodeHex(zrx.substr(2)), "0x Protocol Token", 18) + R"("}])"),
+              zrx.substr(2)),
         Route(node + "ETH/getTransactions",
               // transfer(own address, 42 tokens of 18 decimals) on the 0X contract.
               Node(List({EvmElement(std::string(64, '4'), otherEth, zrx, "0", t + 5400, zrx,
@@ -353,6 +592,8 @@ public:
         KeepGlobalPassword(locked_, kLockedPassword);
         KeepWalletPassword(wallets_, kWalletPassword);
         KeepDisplayedAddresses(wallets_, displayed_);
+        KeepSigning(wallets_, kWalletPassword, walletsSigning_);
+        KeepSigning(locked_, kWalletPassword, lockedSigning_);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
@@ -475,6 +716,56 @@ public:
 
     QStringList walletReveals(int id) const { return walletsAsked(id, 0x33); }
 
+    // --- The send pipeline's scene: the devices' signing ---
+
+    const std::shared_ptr<SigningDesk>* deskOf(int id) const
+    {
+        if (id != 0 && id == wallets_.id && wallets_.device)
+            return &walletsSigning_;
+        if (id != 0 && id == locked_.id && locked_.device)
+            return &lockedSigning_;
+        return nullptr;
+    }
+
+    int signRequests(int id) const
+    {
+        if (deskOf(id) == nullptr)
+            return -1;
+        const apptest::WalletDevice& plugged = id == wallets_.id ? wallets_ : locked_;
+        return static_cast<int>(plugged.device->RequestsFor(signtest::kInsSignTransaction).size());
+    }
+
+    bool setSigningRefused(int id, bool refused)
+    {
+        const std::shared_ptr<SigningDesk>* desk = deskOf(id);
+        if (desk == nullptr)
+            return false;
+        std::lock_guard<std::mutex> guard((*desk)->mutex);
+        (*desk)->refused = refused;
+        return true;
+    }
+
+    bool setSigningHeld(int id, bool held)
+    {
+        const std::shared_ptr<SigningDesk>* desk = deskOf(id);
+        if (desk == nullptr)
+            return false;
+        {
+            std::lock_guard<std::mutex> guard((*desk)->mutex);
+            (*desk)->held = held;
+        }
+        if (!held)
+            (id == wallets_.id ? wallets_ : locked_).device->ReleasePending();
+        return true;
+    }
+
+    int heldSignatures(int id) const
+    {
+        if (deskOf(id) == nullptr)
+            return -1;
+        return static_cast<int>((id == wallets_.id ? wallets_ : locked_).device->PendingCount());
+    }
+
     bool unplug(int id)
     {
         for (apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
@@ -514,6 +805,8 @@ private:
     apptest::WalletDevice locked_;
     int viewOnly_ = 0;
     std::shared_ptr<QStringList> displayed_ = std::make_shared<QStringList>();
+    std::shared_ptr<SigningDesk> walletsSigning_ = std::make_shared<SigningDesk>();
+    std::shared_ptr<SigningDesk> lockedSigning_ = std::make_shared<SigningDesk>();
 };
 
 namespace {
@@ -615,6 +908,10 @@ QStringList RealScene::displayedAddresses(int id) const
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
 QStringList RealScene::walletReveals(int id) const { return fixture_ ? fixture_->walletReveals(id) : QStringList(); }
+int RealScene::signRequests(int id) const { return fixture_ ? fixture_->signRequests(id) : -1; }
+bool RealScene::setSigningRefused(int id, bool refused) { return fixture_ && fixture_->setSigningRefused(id, refused); }
+bool RealScene::setSigningHeld(int id, bool held) { return fixture_ && fixture_->setSigningHeld(id, held); }
+int RealScene::heldSignatures(int id) const { return fixture_ ? fixture_->heldSignatures(id) : -1; }
 
 QString RealScene::serviceUrl(const QString& path) const
 {

@@ -82,6 +82,19 @@ public:
     // another id.
     Q_INVOKABLE QStringList walletReveals(int id) const;
 
+    // The send pipeline's scene. The sign requests (0x10) a fixture device
+    // has read, -1 for an id that is no simulated device; every fixture
+    // device signs a Bitcoin or Ethereum transaction for the password
+    // "scene wallet password" and refuses any other. With signing refused
+    // the device answers as when its user rejects the transaction
+    // (0x9E01); with signing held it keeps the transaction on its screen
+    // (heldSignatures counts those waiting) until it is released, when they
+    // are answered. False for an id that is no simulated device.
+    Q_INVOKABLE int signRequests(int id) const;
+    Q_INVOKABLE bool setSigningRefused(int id, bool refused);
+    Q_INVOKABLE bool setSigningHeld(int id, bool held);
+    Q_INVOKABLE int heldSignatures(int id) const;
+
     // Scenes of the update and support popups. The address of a path on
     // the local services; routes of the scene's own (a JSON array in the
     // script format of testserver.py) put before the fixture's, which
