@@ -134,7 +134,9 @@ private slots:
             if (id != hardware)
                 QCOMPARE(lib->RemoveViewOnlyDevice(uchar(id)), TSInfo::EC_NO_ERROR);
         }
-        QTRY_COMPARE(devices->rowCount(), 1);
+        // The removals reach the model through the library's queued device
+        // signals: on a loaded two-core machine that took over 5 s once.
+        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 20000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         tester.reset();
         devices.reset();
