@@ -38,6 +38,7 @@ Item {
     readonly property string currencyTicker: Globals.unfilterHTMLUserInput(Globals.selectedWalletTicker)
     readonly property string networkName: Globals.parentNetwork(Globals.selectedWalletParentWalletType)
     readonly property string maxU64: "18446744073709551615"
+    readonly property bool customizedNetwork: TSCustomNetworks.isCustomizedNetwork(Globals.selectedWalletType)
 
     readonly property var periods: ({
         "2": {list: "historyWeek", button: "historyWeek"},
@@ -215,7 +216,7 @@ Item {
                 id: netTextTitle
                 objectName: "netTextTitle"
                 width: Math.max(0, Math.min(implicitWidth, nameRow.width - currencyWallet.width - moreInfoLabel.width
-                                            - 12 - (networkChanged.visible ? networkChanged.width : 0)))
+                                            - 12 - (root.customizedNetwork ? networkChanged.width : 0)))
                 anchors.baseline: currencyWallet.baseline
                 text: qsTr("%1 network").arg(root.networkName)
                 textFormat: Text.PlainText
@@ -242,7 +243,7 @@ Item {
             Item {
                 width: networkChanged.width
                 height: currencyWallet.height
-                visible: networkChanged.visible
+                visible: root.customizedNetwork
 
                 Image {
                     id: networkChanged
@@ -252,7 +253,6 @@ Item {
                     height: Math.trunc(16 * root.s)
                     sourceSize.width: Math.trunc(16 * root.s)
                     sourceSize.height: Math.trunc(16 * root.s)
-                    visible: TSCustomNetworks.isCustomizedNetwork(Globals.selectedWalletType)
                     source: "image://icons/byronfix#" + String(Colors.yellow)
 
                     MakeClickable {
