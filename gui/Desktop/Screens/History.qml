@@ -202,6 +202,7 @@ Item {
                     }
 
                     TSTooltip {
+                        objectName: "infoTooltip"
                         anchorTo: moreInfoLabel
                         direction: rightDirection
                         context: qsTr("Click here for more info about %1").arg(Globals.filterMarkdownUserInput(root.currencyTicker))
@@ -231,6 +232,7 @@ Item {
                 }
 
                 TSTooltip {
+                    objectName: "networkTooltip"
                     anchorTo: netTextTitle
                     direction: topDirection
                     context: qsTr("%1 network").arg(Globals.filterMarkdownUserInput(root.networkName))
@@ -262,6 +264,7 @@ Item {
                     }
 
                     TSTooltip {
+                        objectName: "customizedTooltip"
                         anchorTo: networkChanged
                         direction: topDirection
                         context: qsTr("Customized %1 network settings!").arg(Globals.filterMarkdownUserInput(root.networkName))
