@@ -742,6 +742,7 @@ Item {
                             leftPadding: 5 * root.s
                             rightPadding: 5 * root.s
                             pixelSize: 11
+                            horizontalAlignment: Text.AlignHCenter
                             textFormat: Text.RichText
                             color: Colors.white
                             text: ""

@@ -532,6 +532,10 @@ Item {
                     height: Math.min(chartBox.width, 400)
                     antialiasing: true
                     animationOptions: TSChartInfo.AllAnimations
+                    // The labels beside the ring need the width: one that
+                    // would stand out of the chart is not drawn.
+                    margins.left: 0
+                    margins.right: 0
 
                     TSPieSeries {
                         id: pieSeries
