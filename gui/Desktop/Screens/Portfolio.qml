@@ -20,9 +20,6 @@ Item {
     property bool sortAsc: false
     property real outerMargin: width * 0.055
     property int totalRowsinPieaChart: 0
-    // The search field's last query, so that a favourites change can tell
-    // what the filter keeps.
-    property string lastQuery: ""
 
     readonly property real scale_: Globals.pixelScaleFactor
 
@@ -496,7 +493,6 @@ Item {
                 height: 33 * portfolio.scale_
                 placeholder: qsTr("Type here to search currency...")
                 onSearchQuery: (query) => {
-                    portfolio.lastQuery = query
                     activeCurrencies.multiFilter = portfolio.filterFor(query)
                     activeCurrencies.sortRoles = g5.isSelected ? ["parentName", "name"] : [portfolio.sortRole]
                     portfolio.refreshChartAndTotal()
