@@ -370,7 +370,10 @@ TestCase {
             {tag: "German", language: "/usr/share/tessaro/translations/Tessaro_de.qm", ticker: "ETH", lang: "de"},
             {tag: "no code", language: "English.qm", ticker: "ETH", lang: "en"},
             {tag: "an underscore without a point", language: "a/b_c", ticker: "ETH", lang: "en"},
-            {tag: "a ticker with query characters", language: "x_fr.qm", ticker: "A&B=C#", lang: "fr"}
+            {tag: "a ticker with query characters", language: "x_fr.qm", ticker: "A&B=C#", lang: "fr"},
+            // The code comes from a file's path: it cannot add keys of its own.
+            {tag: "a code with query characters", language: "/t/x_de&theme=light#.qm", ticker: "ETH",
+             lang: "de&theme=light#"}
         ]
     }
 
