@@ -183,3 +183,8 @@ set(TS_EXCHANGE_KYC_MAILBOX "")
 # SHA-256("Tessaro bounty wallet placeholder p2sh") and "... bech32".
 set(TS_BOUNTY_WALLET_P2SH_ADDRESS "38xvWVWcKuRUc2PNfY6HVpY9cerurt9Eib")
 set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qkah2hpmta0aq59h5t05pqsm3vhwz053vf7plx4")
+
+# The market-data provider whose prices and market figures the price history
+# shows: its domain name, which the screen's credit line names ("Provided By"
+# and the name).
+set(TS_MARKET_DATA_PROVIDER "coingecko.com")

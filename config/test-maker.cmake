@@ -97,3 +97,6 @@ set(TS_EXCHANGE_KYC_MAILBOX "kyc@exchange.test")
 # SHA-256("Tessaro bounty wallet test p2sh") and "... bech32".
 set(TS_BOUNTY_WALLET_P2SH_ADDRESS "37ufKEdsVcfWewpHfFjHrLFuLJiEDebMEr")
 set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qvw66u6exwawasxwan8m08l5q5zesawfetzd0mv")
+
+# The market-data provider of the test builds, in the domain reserved for tests.
+set(TS_MARKET_DATA_PROVIDER "marketdata.test")

@@ -69,6 +69,7 @@ void TSCartesianChartAxis::setAreas(const QRectF& axisArea, const QRectF& gridAr
     setAxisArea(axisArea);
     if (isDegenerate()) {
         prepareGeometryChange();
+        dropTicksOfEmptyRange();
         return;
     }
     applyTickPositions(computeTickPositions());

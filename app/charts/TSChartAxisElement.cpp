@@ -314,12 +314,23 @@ void TSChartAxisElement::handleTitleVisibleChanged(bool visible)
     title_->setVisible(visible);
 }
 
+void TSChartAxisElement::dropTicksOfEmptyRange()
+{
+    if (!fuzzyEqual(axis_->min(), axis_->max()))
+        return;
+    if (!tickPositions_.isEmpty())
+        applyTickPositions({});
+    tickLabels_.clear();
+}
+
 void TSChartAxisElement::handleRangeChanged(double min, double max)
 {
     Q_UNUSED(min)
     Q_UNUSED(max)
-    if (isDegenerate())
+    if (isDegenerate()) {
+        dropTicksOfEmptyRange();
         return;
+    }
     applyTickPositions(computeTickPositions());
     if (preferredHintChanged()) {
         QGraphicsLayoutItem::updateGeometry();

@@ -113,6 +113,11 @@ protected:
     // The size hints as QGraphicsLayoutItem keeps them; a fresh one is
     // sizeHint().
     bool preferredHintChanged() const;
+    // An axis whose range has no width (a flat or one-point series) shows
+    // no ticks, labels or grid lines: those of the range before it are
+    // taken away, so that none of its labels stays on. Items of a range
+    // that still has a width are kept.
+    void dropTicksOfEmptyRange();
 
 private:
     TSAxis* axis_;

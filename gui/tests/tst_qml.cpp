@@ -5,6 +5,7 @@
 // back end, each in a process of its own (harness/RealBackEnd.h). Any
 // warning fails the run (below).
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
@@ -151,6 +152,17 @@ private:
   QTemporaryDir home_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tessaro, Setup)
+// The program's chart module draws through a graphics scene, a Widgets
+// class, so the runner starts a QApplication, as the program does;
+// quick_test_main takes the application it finds. Setup comes first, as in
+// QUICK_TEST_MAIN_WITH_SETUP: it points the run's folders at its own home
+// before anything reads them.
+int main(int argc, char** argv)
+{
+  QTEST_SET_MAIN_SOURCE_PATH
+  Setup setup;
+  QApplication app(argc, argv);
+  return quick_test_main_with_setup(argc, argv, "tessaro", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_qml.moc"

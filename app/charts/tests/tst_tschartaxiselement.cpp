@@ -55,6 +55,7 @@ private Q_SLOTS:
     void crowdedHorizontalLabels();
     void sizeHints();
     void degenerateAreasKeepTheItems();
+    void emptyRangeDrawsNoLabels();
     void title();
     void pressOnTheAxisLine();
     void looksReachTheItems();
@@ -392,9 +393,30 @@ void TestChartAxisElement::degenerateAreasKeepTheItems()
     const QList<double> before = element->tickPositions();
     element->setAreas(QRectF(20, 240, 0, 40), QRectF(80, 30, 370, 210));
     QCOMPARE(element->tickPositions(), before);
-    axis->setRange(5, 5);
-    QCOMPARE(element->tickPositions(), before);
     QCOMPARE(element->gridGroup()->childItems().size(), 5);
+}
+
+void TestChartAxisElement::emptyRangeDrawsNoLabels()
+{
+    TSValueAxis* axis = addAxis(Qt::AlignLeft);
+    axis->setLabelFormat(QStringLiteral("%.2f $"));
+    axis->setTickCount(7);
+    axis->setRange(90, 210);
+    TSChartAxisElement* element = axis->element();
+    element->setAreas(QRectF(0, 30, 60, 210), QRectF(60, 30, 370, 210));
+    QCOMPARE(visibleTexts(element->labelGroup()).size(), 7);
+    // A flat price line: the range has no width, and nothing of the last
+    // range's ticks stays, whether the range or the areas change first.
+    axis->setRange(120, 120);
+    QCOMPARE(element->tickLabels(), QStringList());
+    QVERIFY(element->labelGroup()->childItems().isEmpty());
+    QVERIFY(element->gridGroup()->childItems().isEmpty());
+    element->setAreas(QRectF(0, 30, 60, 210), QRectF(60, 30, 370, 210));
+    QVERIFY(element->labelGroup()->childItems().isEmpty());
+    // A range with a width brings them back.
+    axis->setRange(0, 60);
+    QCOMPARE(visibleTexts(element->labelGroup()),
+        QStringList({"0.00 $", "10.00 $", "20.00 $", "30.00 $", "40.00 $", "50.00 $", "60.00 $"}));
 }
 
 void TestChartAxisElement::title()

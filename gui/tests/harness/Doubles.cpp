@@ -167,6 +167,18 @@ int RowModelDouble::rowOfType(const QVariant& type) const
     return -1;
 }
 
+QList<int> RowModelDouble::numRoles() const
+{
+    // Looked up at each call: setRows numbers the roles afresh.
+    QList<int> ids;
+    for (const QString& name : numericRoles_) {
+        const int id = m_roleNames.key(name.toLatin1(), -1);
+        if (id != -1)
+            ids.append(id);
+    }
+    return ids;
+}
+
 QObject* RowModelDouble::currencyObject(int type)
 {
     if (type == -1)

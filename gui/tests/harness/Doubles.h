@@ -206,6 +206,12 @@ public:
                               publicID);
     }
 
+    // TSCurrencies: the roles, by name, that the proxies compare and filter
+    // as numbers (amounts as 256-bit integers), as the real model lists its
+    // fiat and amount roles; none until a test names them.
+    Q_INVOKABLE void setNumericRoles(const QStringList& names) { numericRoles_ = names; }
+    QList<int> numRoles() const override;
+
 signals:
     void missingTokensChanged();
     void refreshingExchangeDetailsChanged();
@@ -253,6 +259,7 @@ private:
     QVariantList missingTokens_;
     QVariant addMissingTokensAnswer_;
     bool refreshingExchangeDetails_ = false;
+    QStringList numericRoles_;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same

@@ -23,6 +23,11 @@
 #include <QStandardPaths>
 #include <functional>
 
+#include "app/charts/TSAxis.h"
+#include "app/charts/TSChart.h"
+#include "app/charts/TSChartAxisElement.h"
+#include "app/charts/TSChartPresenter.h"
+#include "app/charts/TSChartW.h"
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSSettings.h"
@@ -35,6 +40,9 @@
 #include "gui/tests/harness/BannersDouble.h"
 #include "gui/tests/harness/Doubles.h"
 #include "gui/tests/harness/RealBackEnd.h"
+
+// Generated with the chart module (app/charts).
+void qml_register_types_com_quennic_tessaro_tscharts();
 
 namespace harness {
 namespace {
@@ -129,6 +137,8 @@ void RegisterTypes()
         Offer<TestSupport>("TestSupport");
         return;
     }
+    // The chart module, as the composition root registers it.
+    qml_register_types_com_quennic_tessaro_tscharts();
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     // In the composition root's order; each engine's own object is served.
@@ -265,6 +275,17 @@ bool TestSupport::fontHasGlyphs(const QUrl& file, const QVariantList& codePoints
         if (!font.supportsCharacter(char32_t(codePoint.toUInt())))
             return false;
     return true;
+}
+
+QStringList TestSupport::chartAxisLabels(QObject* chart, QObject* axis) const
+{
+    const auto* view = qobject_cast<TSChart*>(chart);
+    if (!view || !view->chartWidget() || !view->chartWidget()->presenter())
+        return {};
+    for (const TSChartAxisElement* element : view->chartWidget()->presenter()->axisElementList())
+        if (element && element->axis() == axis)
+            return element->tickLabels();
+    return {};
 }
 
 QStringList TestSupport::networkRequests() const

@@ -109,6 +109,11 @@ public:
     Q_INVOKABLE bool writeUserCatalogue(const QString& name, const QString& source) const;
     Q_INVOKABLE bool removeUserCatalogue(const QString& name) const;
 
+    // Charts (com.quennic.tessaro.tscharts): the label texts that the chart
+    // view `chart` lays out for its axis `axis`, in tick order, as they were
+    // at its last layout; empty while it has laid out none for that axis.
+    Q_INVOKABLE QStringList chartAxisLabels(QObject* chart, QObject* axis) const;
+
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
 

@@ -1,0 +1,255 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// A gallery of the portfolio and the price history on the dark theme: the
+// portfolio grid with its ring chart and total, the list grouped by
+// network, the price history with its chart, hover read-out and market
+// panel, and its no-data panel. Probes find the slices' colours on the ring
+// and the range bar's length. With TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    readonly property int t0: 1767225600   // 2026-01-01
+
+    Window {
+        id: window
+        width: 1400
+        height: 1100
+        visible: true
+        color: Colors.bg
+
+        Portfolio {
+            id: portfolio
+            width: 1400
+            height: 800
+        }
+
+        History {
+            id: history
+            x: 40
+            width: 800
+            height: 1080
+            visible: false
+        }
+    }
+
+    Component {
+        id: valueComponent
+        TSValue {}
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "PortfolioGallery"
+
+        function amount(text) {
+            return valueComponent.createObject(gallery, {stringMultiplied: text}).number
+        }
+
+        function points(prices) {
+            return prices.map(function (p, i) { return Qt.point(top.t0 + 3600 * i, p) })
+        }
+
+        function currency(type, name, ticker, icon, fiat, change, parentType, parentName, extra) {
+            const row = {type: type, name: name, shortName: ticker, fontTicker: icon, parentType: parentType,
+                         parentName: parentName, used: true, isEnabled: true, favorite: false,
+                         multiplier: amount("100000000"), totalFullAmount: amount("150000000"),
+                         fiatFullAmount: amount(fiat), changePercent24h: change}
+            for (const key in extra || {})
+                row[key] = extra[key]
+            return row
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            Globals.mainWindow = window
+            TSFiatCurrencies.setRows([{type: 1, name: "US dollar", shortName: "USD", symbol: "$"}])
+            TSFiatCurrencies.selectFiat(1)
+            AppSettings.selectedFiatMultiplier = amount("1000000")
+            AppSettings.selectedFiatSymbol = "$"
+            AppSettings.selectedFiatTicker = "USD"
+            Globals.switchView = function (view, query) {}
+            for (const key of ["AppSettings.showListView", "AppSettings.groupNetworks", "AppSettings.sortCurrencyBy",
+                               "AppSettings.portfolioSortASC", "AppSettings.showOnlyFavoritesPortfolio",
+                               "AppSettings.showFiatValues", "AppSettings.graphDuration"])
+                TSSettings.removeSetting(key)
+            const E = TSInfo.WT_ethereum
+            TSCurrencies.setRows([
+                currency(TSInfo.WT_bitCoin, "Bitcoin", "BTC", "btc", "90000000000", 1.26, TSInfo.WT_bitCoin, "Bitcoin"),
+                currency(E, "Ethereum", "ETH", "eth", "30000000000", -0.44, E, "Ethereum", {
+                    historyDay: points([2900, 2950, 3100, 3050, 3200, 3150, 3300, 3250, 3000, 3120]),
+                    lastUpdate: new Date((top.t0 + 9 * 3600) * 1000), currentValue: amount("3120000000"),
+                    min24h: amount("2900000000"), max24h: amount("3300000000"),
+                    marketCap: amount("375000000000000000"), dilutedValuation: amount("375000000000000000"),
+                    tradingVol24h: amount("15000000000000000"), totalSupply: 120000000,
+                    circulatingSupply: 120000000, btcValue: 0.052, changePercentBtc24h: -1.7,
+                    multiplier: amount("1000000000000000000")}),
+                currency(TSInfo.WT_ethErc20Custom, "0X", "ZRX", "zrx", "2100000000", 4.2, E, "Ethereum"),
+                currency(TSInfo.WT_cardano, "Cardano", "ADA", "ada", "12000000000", 0, TSInfo.WT_cardano, "Cardano"),
+                currency(TSInfo.WT_solana, "Solana", "SOL", "sol", "9000000000", 3.1, TSInfo.WT_solana, "Solana"),
+                currency(TSInfo.WT_ripple, "Ripple", "XRP", "xrp", "1500000000", -2.5, TSInfo.WT_ripple, "Ripple"),
+                currency(TSInfo.WT_tron, "Tron", "TRX", "trx", "900000000", 0.8, TSInfo.WT_tron, "Tron")
+            ])
+            TSCurrencies.setNumericRoles(["fiatFullAmount", "totalFullAmount", "changePercent24h"])
+        }
+
+        function cleanupTestCase() {
+            parkMouse(window.contentItem)
+            window.visible = false
+            Globals.mainWindow = null
+            References.graf = undefined
+        }
+
+        function shoot(name) {
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, name)
+            return image
+        }
+
+        function dataView() {
+            return findChild(portfolio, "dw")
+        }
+
+        function listed() {
+            const icons = dataView().windowType === TSDataView.DisplayWindowType.TSIconView
+            const list = findChild(dataView(), icons ? "gridview" : "tsList")
+            const found = []
+            for (let i = 0; list && i < list.count; ++i) {
+                const cell = list.itemAtIndex(i)
+                const loader = cell ? findChild(cell, icons ? "delegateLoader" : "delegateLoaderListView") : null
+                if (loader && loader.item)
+                    found.push(loader.item)
+            }
+            return found
+        }
+
+        // A spot in the middle of the ring at `degrees` clockwise from 12
+        // o'clock, in the window's coordinates.
+        function ringSpot(degrees) {
+            const chart = findChild(portfolio, "chart")
+            const plot = chart.plotArea
+            const side = Math.min(plot.width, plot.height)
+            const radius = side * (0.7 + 0.5) / 4
+            const angle = degrees * Math.PI / 180
+            return chart.mapToItem(window.contentItem, plot.x + plot.width / 2 + radius * Math.sin(angle),
+                                   plot.y + plot.height / 2 - radius * Math.cos(angle))
+        }
+
+        function test_a_portfolioGrid() {
+            parkMouse(window.contentItem)
+            portfolio.visible = true
+            tryVerify(function () { return listed().length === 7 })
+            const grid = findChild(dataView(), "gridview")
+            tryVerify(function () { return grid.itemAtIndex(6).opacity === 1 }, 3000)
+            const series = References.graf
+            // Bitcoin takes 60 %, the first slice from 12 o'clock; Ethereum 20 %.
+            compare(series.at(0).label, "BTC: 62%")
+            const btc = ringSpot(100), eth = ringSpot(260)
+            let image
+            tryVerify(function () {
+                image = shoot("portfolio-grid")
+                return near(image, btc.x, btc.y, Globals.getCurrencyColor("btc"), 0.06)
+                       && near(image, eth.x, eth.y, Globals.getCurrencyColor("eth"), 0.06)
+            }, 5000, "the ring's slices in their colours")
+            // The hole shows the box behind it; the total sits in it.
+            const total = findChild(portfolio, "totalValueNumber")
+            compare(total.text, TSFiatCurrencies.valueWithSymbol(145500))
+            verify(areaHas(image, window.contentItem, total, Colors.white, 0.2), "the total drawn")
+            verify(areaHas(image, window.contentItem, findChild(portfolio, "portTitle"), Colors.menuMouseHover, 0.15),
+                   "the title drawn")
+        }
+
+        function test_b_portfolioListGrouped() {
+            Globals.moveSliderToPosition(1, "listViewSlider")
+            mouseClick(findChild(portfolio, "g5"))
+            parkMouse(window.contentItem)
+            tryVerify(function () { return listed().length === 7 })
+            // The pointer over Cardano's slice lights its row.
+            const series = References.graf
+            let slice = null
+            for (let i = 0; i < series.count; ++i) {
+                if (series.at(i).objectName === "Cardano")
+                    slice = series.at(i)
+            }
+            series.hovered(slice, true)
+            const rows = listed()
+            const cardano = rows.find(function (r) { return r.currencyName === "Cardano" })
+            verify(cardano.active)
+            const darkened = ringSpot(slice.startAngle + slice.angleSpan / 2)
+            let image
+            // The slice's new colour blends in.
+            tryVerify(function () {
+                image = shoot("portfolio-list-grouped")
+                return near(image, darkened.x, darkened.y, Qt.darker(Globals.getCurrencyColor("ada"), 1.8), 0.06)
+            }, 5000, "Cardano's slice darkened")
+            const lit = cardano.mapToItem(window.contentItem, 8, 4)
+            probe(image, lit.x, lit.y, Colors.portfolioItemHovered, 0.05)
+            const title = findChild(dataView(), "delegateText")
+            verify(title && title.text.indexOf("network") > 0)
+            verify(areaHas(image, window.contentItem, title, Colors.network, 0.15), "a network's section title")
+            series.hovered(slice, false)
+        }
+
+        function test_c_history() {
+            portfolio.visible = false
+            history.visible = true
+            Globals.selectWallet(TSInfo.WT_ethereum)
+            compare(history.updateTime !== "N/A", true)
+            const chart = findChild(history, "myChart")
+            const plot = chart.plotArea
+            // Once the curve has grown to its points (two grabs alike)...
+            let last = null
+            tryVerify(function () {
+                const now = shoot("history-chart")
+                const settled = last !== null && now.equals(last)
+                last = now
+                return settled && areaHas(now, window.contentItem, chart, Colors.menuMouseHover, 0.15)
+            }, 5000, "the price curve")
+            // ...the pointer over the plot: the hover line, the dot and the box.
+            mouseMove(chart, plot.x + plot.width * 0.45, plot.y + plot.height / 2)
+            mouseMove(chart, plot.x + plot.width * 0.5, plot.y + plot.height / 2)
+            const box = findChild(history, "tooltip")
+            tryVerify(function () { return box.visible }, 3000, "the read-out shown")
+            const bar = findChild(history, "progressColor")
+            tryCompare(bar, "width", bar.targetWidth, 3000)
+            const image = shoot("history-chart")
+            // The range bar: price 3120 between 2900 and 3300 runs 55 % of the way.
+            const background = findChild(history, "progressBarBackground")
+            const start = background.mapToItem(window.contentItem, 0, background.height / 2)
+            let end = start.x
+            while (end < start.x + background.width && !near(image, end, start.y, Colors.progressBarBG, 0.04))
+                ++end
+            const expected = (3120 - 2900) / (3300 - 2900) * (background.width - 0.2 * background.height)
+            verify(Math.abs(end - start.x - expected) <= 3, "the bar ends at " + (end - start.x) + ", not " + expected)
+            probe(image, start.x + 2, start.y, Colors.rangeGraphStart, 0.1)
+            verify(areaHas(image, window.contentItem, findChild(history, "innerText"), Colors.white, 0.2), "read-out text")
+            verify(areaHas(image, window.contentItem, findChild(history, "markjetCap"), Colors.amount, 0.15),
+                   "the market figures")
+            verify(areaHas(image, window.contentItem, chart, Colors.menuMouseHover, 0.15), "the price curve")
+            compare(findChild(history, "changeText").text, "-0.4%")
+            verify(areaHas(image, window.contentItem, findChild(history, "changeText"), Colors.red, 0.2), "fall in red")
+            parkMouse(window.contentItem)
+        }
+
+        function test_d_historyNoData() {
+            Globals.selectWallet(TSInfo.WT_cardano)
+            compare(history.updateTime, "N/A")
+            const panel = findChild(history, "noData")
+            const picture = findChild(history, "img")
+            tryCompare(picture, "status", Image.Ready)
+            const image = shoot("history-nodata")
+            verify(areaHas(image, window.contentItem, findChild(history, "noDataText"), Colors.white, 0.2), "the text")
+            // The portal's orange and violet in the picture.
+            verify(areaHas(image, window.contentItem, picture, "#FF9B25", 0.15), "the picture's orange")
+            verify(areaHas(image, window.contentItem, picture, "#8D63ED", 0.15), "the picture's violet")
+            verify(!findChild(history, "progressBarContainer").visible)
+        }
+    }
+}

@@ -1,0 +1,291 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The portfolio screen's options and currency list: the first start, the
+// sort menu's directions, the order of names and ties, grouping by network,
+// favourites and the search, the stored choices, changes while hidden, and
+// the button that adds a wallet.
+PortfolioCase {
+    id: portfolioTest
+    name: "Portfolio"
+
+    function item(name) {
+        return findChild(screen, name)
+    }
+
+    function entry(key) {
+        return item(key)
+    }
+
+    function stored(key) {
+        return TSSettings.readSetting(key)
+    }
+
+    // Sorting by text compares code units; the "0X" token sorts first.
+    readonly property var byName: ["0X", "Bitcoin", "Cardano", "Ethereum", "Ripple", "Solana"]
+
+    function test_firstStart() {
+        clearChoices()
+        make()
+        const V = TSDataView.DisplayWindowType, D = TSDataView.UseDelegateType
+        compare(dataView().windowType, V.TSIconView)
+        compare(dataView().delegateType, D.PortfolioIconView)
+        verify(item("g4").visible)
+        verify(!item("g5").visible)
+        compare(item("g6").showFiat, true)
+        verify(listed().every(function (tile) { return tile.showFiat }))
+        compare(listed()[1].amountFiat, TSFiatCurrencies.valueWithSymbol(90000))
+        compare(names(), byName)
+        compare(screen.sortAsc, true)
+        verify(entry("sortByCurrency").active)
+        verify(!entry("sortByNetwork").active && !entry("sortByChange").active && !entry("sortByValue").active)
+        compare(item("g5").isSelected, false)
+        compare(dataView().sectionVisible, false)
+        compare(stored("AppSettings.showFiatValues"), true)
+        compare(stored("AppSettings.sortCurrencyBy"), "sortByCurrency")
+        compare(stored("AppSettings.portfolioSortASC"), true)
+        // Every currency the device uses and the settings enable is listed.
+        compare(listed().length, 6)
+        compare(item("totalValueNumber").text, TSFiatCurrencies.valueWithSymbol(90000 + 7500 + 21 + 4.938271 + 500 + 525))
+    }
+
+    function test_sortMenu_data() {
+        return [
+            {tag: "the active entry twice", clicks: ["sortByCurrency", "sortByCurrency"],
+             asc: [false, true], order: byName},
+            {tag: "another entry keeps the direction", clicks: ["sortByNetwork"], asc: [true],
+             // Ties on the network keep the model's order: Ethereum before its token.
+             order: ["Bitcoin", "Cardano", "Ethereum", "0X", "Ripple", "Solana"]},
+            {tag: "descending, then by value", clicks: ["sortByCurrency", "sortByValue"], asc: [false, false],
+             // As amounts, not as text: 21 fiat units before 4.9.
+             order: ["Bitcoin", "Ethereum", "Solana", "Ripple", "0X", "Cardano"]},
+            {tag: "by change", clicks: ["sortByChange"], asc: [true],
+             order: ["Ethereum", "Cardano", "Bitcoin", "Ripple", "Solana", "0X"]}
+        ]
+    }
+
+    function test_sortMenu(data) {
+        make()
+        for (let i = 0; i < data.clicks.length; ++i) {
+            entry(data.clicks[i]).clicked()
+            compare(screen.sortAsc, data.asc[i], "after click " + i)
+            verify(entry(data.clicks[i]).active)
+            compare(entry(data.clicks[i]).asc, data.asc[i])
+            compare(stored("AppSettings.sortCurrencyBy"), data.clicks[i])
+            compare(stored("AppSettings.portfolioSortASC"), data.asc[i])
+        }
+        compare(names(), data.order)
+        const active = ["sortByCurrency", "sortByNetwork", "sortByChange", "sortByValue"].filter(function (k) {
+            return entry(k).active
+        })
+        compare(active, [data.clicks[data.clicks.length - 1]])
+    }
+
+    function test_characterCodeOrder() {
+        const rows = [currency(TSInfo.WT_bitCoin, "beta", "B1", "1000000"),
+                      currency(TSInfo.WT_ethereum, "Zeta", "Z", "1000000"),
+                      currency(TSInfo.WT_cardano, "Alpha", "A", "1000000"),
+                      currency(TSInfo.WT_solana, "Zeta", "Z2", "1000000"),
+                      currency(TSInfo.WT_ripple, "alpha", "a", "1000000")]
+        make(rows)
+        // Capitals before small letters; the two "Zeta" rows in the model's order.
+        compare(names(), ["Alpha", "Zeta", "Zeta", "alpha", "beta"])
+        compare(proxy().dataFromRow(1, "type"), TSInfo.WT_ethereum)
+        compare(proxy().dataFromRow(2, "type"), TSInfo.WT_solana)
+    }
+
+    function test_groupingDescending() {
+        make()
+        entry("sortByCurrency").clicked()
+        compare(screen.sortAsc, false)
+        Globals.moveSliderToPosition(1, "listViewSlider")
+        compare(dataView().windowType, TSDataView.DisplayWindowType.TSListView)
+        compare(stored("AppSettings.showListView"), 1)
+        verify(item("g5").visible)
+        verify(!item("g4").visible)
+        mouseClick(item("g5"))
+        compare(item("g5").isSelected, true)
+        compare(dataView().sectionVisible, true)
+        compare(dataView().sectionField, "parentType")
+        compare(stored("AppSettings.groupNetworks"), true)
+        // The direction carries over to the networks too.
+        compare(proxy().sortRoles, ["parentName", "name"])
+        compare(proxy().sortOrders.length, 1)
+        compare(names(), ["Solana", "Ripple", "Ethereum", "0X", "Cardano", "Bitcoin"])
+        verify(entry("sortByCurrency").active)
+        // A sort request from the header puts the networks back in ascending order.
+        dataView().sortSignal("sortByCurrency", false)
+        compare(names(), ["Bitcoin", "Cardano", "Ethereum", "0X", "Ripple", "Solana"])
+        dataView().sortSignal("sortByValue", true)
+        compare(names(), ["Bitcoin", "Cardano", "0X", "Ethereum", "Ripple", "Solana"])
+        // Grouping off: one criterion again, no sections.
+        mouseClick(item("g5"))
+        compare(dataView().sectionVisible, false)
+        compare(stored("AppSettings.groupNetworks"), false)
+        compare(proxy().sortRoles, ["fiatFullAmount"])
+    }
+
+    function keysOf(map) {
+        return Object.keys(map).sort()
+    }
+
+    function test_favouritesAfterSearch() {
+        const rows = sixRows()
+        rows[1].favorite = true
+        rows[5].favorite = true
+        make(rows)
+        const search = item("search")
+        search.changeValueTo("e")
+        tryVerify(function () { return proxy().multiFilter.name === "e" })
+        compare(keysOf(proxy().multiFilter), ["isEnabled", "name", "used"])
+        compare(names(), ["Ethereum", "Ripple"])
+        mouseClick(item("g1"))
+        compare(item("g1").fav, true)
+        compare(screen.favorite, true)
+        compare(stored("AppSettings.showOnlyFavoritesPortfolio"), true)
+        // The name condition goes; the field keeps its text.
+        compare(keysOf(proxy().multiFilter), ["favorite", "used"])
+        compare(search.value, "e")
+        compare(names(), ["Ethereum", "Solana"])
+        search.changeValueTo("sol")
+        tryVerify(function () { return proxy().multiFilter.name === "sol" })
+        compare(keysOf(proxy().multiFilter), ["favorite", "isEnabled", "name", "used"])
+        compare(names(), ["Solana"])
+        // Favourites off again: every used currency, disabled ones too.
+        mouseClick(item("g1"))
+        compare(keysOf(proxy().multiFilter), ["used"])
+        compare(names().length, 6)
+    }
+
+    function test_search_data() {
+        return [
+            {tag: "a part of a name, any case", query: "COIN", names: ["Bitcoin"]},
+            {tag: "!= lists the names without it", query: "!=bit", names: ["(Old) Wrapped", "0X", "Cardano", "Ethereum",
+                                                                              "Ripple", "Solana"]},
+            {tag: "a pattern", query: "^s", names: ["Solana"]},
+            {tag: "( is taken as written", query: "(", names: ["(Old) Wrapped"]},
+            {tag: "!= alone lists none", query: "!=", names: []},
+            {tag: "nothing lists all", query: "", names: ["(Old) Wrapped", "0X", "Bitcoin", "Cardano", "Ethereum",
+                                                         "Ripple", "Solana"]}
+        ]
+    }
+
+    function test_search(data) {
+        const rows = sixRows()
+        rows.push(currency(TSInfo.WT_tron, "(Old) Wrapped", "OLD", "3000000", {fontTicker: "trx"}))
+        make(rows)
+        const search = item("search")
+        search.changeValueTo(data.query === "" ? "x" : "")
+        search.changeValueTo(data.query)
+        tryVerify(function () { return proxy().multiFilter.name === data.query })
+        compare(names(), data.names)
+        // The chart and the total follow the list at once.
+        const sum = slices().reduce(function (s, slice) { return s + slice.value }, 0)
+        compare(screen.totalRowsinPieaChart, data.names.length)
+        if (data.names.length === 0) {
+            compare(slices().length, 0)
+            compare(item("totalValueNumber").text, "N/A")
+        } else {
+            verify(sum > 0)
+        }
+    }
+
+    function test_emptyCurrenciesHidden() {
+        AppSettings.showEmptyCurrenciesInPortfolio = false
+        const rows = sixRows()
+        rows[3].fiatFullAmount = amount("0")
+        rows[4].isEnabled = false
+        make(rows)
+        compare(names(), ["0X", "Bitcoin", "Ethereum", "Solana"])
+    }
+
+    function test_storedChoices() {
+        make()
+        Globals.moveSliderToPosition(1, "fiatSlider")
+        compare(item("g6").showFiat, false)
+        Globals.moveSliderToPosition(1, "listViewSlider")
+        mouseClick(item("g1"))
+        mouseClick(item("g5"))
+        compare(stored("AppSettings.showFiatValues"), false)
+        compare(stored("AppSettings.showListView"), 1)
+        compare(stored("AppSettings.showOnlyFavoritesPortfolio"), true)
+        compare(stored("AppSettings.groupNetworks"), true)
+        // Gone before the next one moves the switches it listens to as well.
+        const old = screen
+        old.visible = false
+        old.destroy()
+        screen = null
+        wait(0)
+        // A new screen, as at the next start: made hidden, then shown.
+        make(undefined, true)
+        compare(item("g6").showFiat, false)
+        compare(item("g1").fav, true)
+        compare(screen.favorite, true)
+        compare(item("g5").isSelected, true)
+        compare(item("g2").showListView, true)
+        compare(proxy().multiFilter.favorite, "true")
+        show()
+        compare(dataView().windowType, TSDataView.DisplayWindowType.TSListView)
+        compare(dataView().sectionVisible, true)
+        // Grouping at creation made "Currency" the criterion.
+        compare(stored("AppSettings.sortCurrencyBy"), "sortByCurrency")
+        verify(entry("sortByCurrency").active)
+        verify(listed().every(function (row) { return !row.showFiat }))
+    }
+
+    function test_changesWhileHidden() {
+        make()
+        const before = names().length
+        screen.visible = false
+        compare(proxy().updatesDisabled, true)
+        TSCurrencies.insertRow(0, currency(TSInfo.WT_tron, "Tron", "TRX", "300000000000"))
+        const btc = TSCurrencies.indexOf("type", TSInfo.WT_bitCoin)
+        const row = currency(TSInfo.WT_bitCoin, "Bitcoin", "BTC", "100000000000")
+        TSCurrencies.setRow(btc, row)
+        screen.visible = true
+        // Charted at the showing, not a second later.
+        const labels = slices().map(function (s) { return s.label })
+        verify(labels.indexOf("TRX: 73%") >= 0, JSON.stringify(labels))
+        verify(labels.indexOf("BTC: 24%") >= 0, JSON.stringify(labels))
+        compare(names().length, before + 1)
+        tryVerify(function () { return listed().some(function (t) { return t.currencyName === "Tron" }) }, 500)
+    }
+
+    function test_viewOnly() {
+        make()
+        verify(item("addNewCurrencyButton").visible)
+        Globals.isViewOnlyMode = true
+        verify(!item("addNewCurrencyButton").visible)
+    }
+
+    function test_addWallet_data() {
+        return [{tag: "EOS", type: TSInfo.WT_eos, alert: true},
+                {tag: "Solana", type: TSInfo.WT_solana, alert: false}]
+    }
+
+    function test_addWallet(data) {
+        const rows = sixRows()
+        rows.push(currency(TSInfo.WT_eos, "EOS", "EOS", "0"))
+        make(rows)
+        mouseClick(item("addNewCurrencyButton"))
+        const asked = shownConfigs("currencySelect")
+        compare(asked.length, 1)
+        compare(asked[0].query, {useParentWallet: true, from: "menuAddWallet"})
+        asked[0].confirmCallback(data.type)
+        if (data.alert) {
+            const alerts = shownConfigs("alert")
+            compare(alerts.length, 1)
+            compare(alerts[0].titleText, "Error")
+            compare(alerts[0].bodyText, "Tessaro is deprecating EOS support, and will remove it in next release!")
+            compare(shownConfigs("newWallet").length, 0)
+        } else {
+            compare(shownConfigs("alert").length, 0)
+            const shown = shownConfigs("newWallet")
+            compare(shown.length, 1)
+            compare(shown[0].query, {walletType: data.type})
+            compare(shown[0].contextualHelpUrl, MakerConfig.passwordLengthPage)
+            verify(/^https:\/\/.*\/tsapplink\/passwordlength\.html$/.test(shown[0].contextualHelpUrl))
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import com.quennic.tessaro.tscharts 1.0
+
+// The portfolio's ring chart and total: the 5 % rule and the "OTHER"
+// slice, its colour, the highlight between slices and list entries, clicks
+// on slices, the rebuild after a burst of model changes, and no rows.
+PortfolioCase {
+    id: chartTest
+    name: "PortfolioChart"
+
+    SignalSpy {
+        id: covered
+        signalName: "sliceCovered"
+    }
+
+    SignalSpy {
+        id: rebuilt
+        signalName: "sliceInfoChanged"
+    }
+
+    // `count` currencies of the values given (millionths), one per chain.
+    function valued(values) {
+        const types = [TSInfo.WT_bitCoin, TSInfo.WT_ethereum, TSInfo.WT_cardano, TSInfo.WT_ripple, TSInfo.WT_solana,
+                       TSInfo.WT_tron, TSInfo.WT_stellar, TSInfo.WT_liteCoin, TSInfo.WT_dogeCoin, TSInfo.WT_eos]
+        const rows = []
+        for (let i = 0; i < values.length; ++i) {
+            // Past the chains above, more of the same chain under other names.
+            const type = i < types.length ? types[i] : TSInfo.WT_bitCoin
+            const name = "C" + String(i).padStart(2, "0")
+            rows.push(currency(type, name, "T" + i, values[i]))
+        }
+        return rows
+    }
+
+    function repeat(value, count) {
+        const list = []
+        for (let i = 0; i < count; ++i)
+            list.push(value)
+        return list
+    }
+
+    function sliceAt(i) {
+        return pie().at(i)
+    }
+
+    function otherSlice() {
+        for (let i = 0; i < pie().count; ++i) {
+            if (sliceAt(i).objectName === "OTHER")
+                return sliceAt(i)
+        }
+        return null
+    }
+
+    function test_slices_data() {
+        return [
+            {tag: "one currency", values: ["5000000"], labels: ["T0: 100%"]},
+            {tag: "exactly 5 % goes into OTHER", values: ["95000000", "5000000"],
+             labels: ["T0: 95%", "<center>OTHER 5%</center>"]},
+            {tag: "a little more gets a slice", values: ["94999999", "5000001"], labels: ["T0: 95%", "T1: 5%"]},
+            {tag: "twenty equal currencies", values: repeat("1000000", 20), labels: ["<center>OTHER 100%</center>"]},
+            {tag: "percentages need not add up", values: ["1000000", "1000000", "1000000"],
+             labels: ["T0: 33%", "T1: 33%", "T2: 33%"]}
+        ]
+    }
+
+    function test_slices(data) {
+        make(valued(data.values))
+        compare(slices().map(function (s) { return s.label }), data.labels)
+        for (let i = 0; i < pie().count; ++i) {
+            const slice = sliceAt(i)
+            if (slice.objectName === "OTHER") {
+                compare(String(slice.color), String(Qt.color(Colors.portfolioColors[data.values.length % 29])))
+            } else {
+                compare(String(slice.color), String(Qt.color(Globals.getCurrencyColor(proxy().dataFromRow(i, "fontTicker")))))
+                compare(slice.objectName, proxy().dataFromRow(i, "name"))
+            }
+            compare(String(slice.borderColor), String(Colors.bg))
+            compare(slice.borderWidth, 1)
+            verify(slice.labelVisible)
+            compare(slice.labelPosition, TSChartInfo.LabelOutside)
+        }
+        compare(screen.totalRowsinPieaChart, data.values.length)
+    }
+
+    function test_otherColour_data() {
+        return [{tag: "30 rows: entry 1", rows: 30, entry: 1}, {tag: "29 rows: entry 0", rows: 29, entry: 0}]
+    }
+
+    function test_otherColour(data) {
+        make(valued(repeat("1000000", data.rows)))
+        compare(pie().count, 1)
+        compare(String(otherSlice().color), String(Qt.color(Colors.portfolioColors[data.entry])))
+        compare(screen.getColor(data.rows), Colors.portfolioColors[data.entry])
+    }
+
+    // The list's rows under the pointer of the chart: the active ones.
+    function activeRows() {
+        return listed().filter(function (r) { return r.active }).map(function (r) { return r.currencyName })
+    }
+
+    function test_hoverOther() {
+        make(valued(["50000000", "40000000", "1000000", "1000000"]))
+        covered.target = pie()
+        covered.clear()
+        const first = sliceAt(0)
+        pie().hovered(first, true)
+        compare(covered.signalArguments[0][0], TSInfo.WT_bitCoin)
+        compare(activeRows(), ["C00"])
+        compare(String(first.color), String(Qt.darker(Globals.getCurrencyColor("btc"), 1.8)))
+        pie().hovered(first, false)
+        compare(String(first.color), String(Qt.color(Globals.getCurrencyColor("btc"))))
+        pie().hovered(first, true)
+        // Over "OTHER": no list entry stays lit, and the slice darkens.
+        const other = otherSlice()
+        pie().hovered(other, true)
+        compare(covered.signalArguments[covered.count - 1][0], -1)
+        compare(activeRows(), [])
+        compare(String(other.color), String(Qt.darker(Globals.getCurrencyColor(""), 1.8)))
+    }
+
+    function test_listHighlight() {
+        make(valued(["50000000", "40000000", "30000000"]))
+        covered.target = pie()
+        covered.clear()
+        dataView().selectGraph(TSInfo.WT_ethereum)
+        compare(String(sliceAt(1).color), String(Qt.darker(Globals.getCurrencyColor("eth"), 1.8)))
+        compare(String(sliceAt(0).color), String(Qt.color(Globals.getCurrencyColor("btc"))))
+        dataView().deSelectGraph()
+        compare(String(sliceAt(1).color), String(Qt.color(Globals.getCurrencyColor("eth"))))
+        // Neither direction raises the other's signal.
+        compare(covered.count, 0)
+        // Hiding and showing rebuilds the slices in their first colours.
+        dataView().selectGraph(TSInfo.WT_bitCoin)
+        screen.visible = false
+        screen.visible = true
+        compare(String(sliceAt(0).color), String(Qt.color(Globals.getCurrencyColor("btc"))))
+    }
+
+    function test_click_data() {
+        return [{tag: "a currency slice", other: false}, {tag: "OTHER", other: true}]
+    }
+
+    function test_click(data) {
+        make(valued(["90000000", "1000000", "1000000"]))
+        Globals.resetWallet(true, true)
+        switches = []
+        pie().clicked(data.other ? otherSlice() : sliceAt(0))
+        if (data.other) {
+            compare(Globals.selectedWalletType, -1)
+            compare(switches, [])
+        } else {
+            compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
+            compare(switches, ["wallets"])
+        }
+    }
+
+    function test_rebuildAfterBurst() {
+        make(valued(["50000000", "50000000"]))
+        compare(slices().map(function (s) { return s.label }), ["T0: 50%", "T1: 50%"])
+        rebuilt.target = pie()
+        rebuilt.clear()
+        // A sort alone rebuilds nothing.
+        findChild(screen, "sortByValue").clicked()
+        findChild(screen, "sortByValue").clicked()
+        compare(rebuilt.count, 0)
+        const rows = valued(["50000000", "50000000"])
+        rows[1].fiatFullAmount = amount("150000000")
+        TSCurrencies.setRow(1, rows[1])
+        rows[0].fiatFullAmount = amount("100000000")
+        TSCurrencies.setRow(0, rows[0])
+        const last = Date.now()
+        rows[0].fiatFullAmount = amount("50000000")
+        TSCurrencies.setRow(0, rows[0])
+        compare(rebuilt.count, 0)
+        tryVerify(function () { return rebuilt.count > 0 }, 3000, "the chart rebuilt")
+        verify(Date.now() - last >= 990, "rebuilt " + (Date.now() - last) + " ms after the last change")
+        // One rebuild for the burst: the list emptied, then filled.
+        compare(rebuilt.count, 2)
+        const labels = slices().map(function (s) { return s.label }).sort()
+        compare(labels, ["T0: 25%", "T1: 75%"])
+        compare(findChild(screen, "totalValueNumber").text, TSFiatCurrencies.valueWithSymbol(200))
+    }
+
+    function test_noRows_data() {
+        return [{tag: "no rows", values: [], total: "N/A"},
+                {tag: "all zero", values: ["0", "0"], total: "zero"}]
+    }
+
+    function test_noRows(data) {
+        make(valued(data.values))
+        compare(pie().count, 0)
+        compare(findChild(screen, "totalValueNumber").text,
+                data.total === "N/A" ? "N/A" : TSFiatCurrencies.valueWithSymbol(0))
+    }
+}
