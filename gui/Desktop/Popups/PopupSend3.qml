@@ -76,8 +76,8 @@ TSPopup {
         debounceTimer: debounceTimer, totalAmountContainer: totalAmountContainer,
         totalAmountContainerExchange: totalAmountContainerExchange, formButtons: formButtons,
         combinedTargetInput: combinedTargetInput, toFieldDebouncer: toFieldDebouncer,
-        currencyListHolder: currencyListHolder, filteredWallets: filteredWallets,
-        targetWalletCombo: targetWalletCombo, speText: speText, advancedStuff: advancedStuff
+        currencyListHolder: targetWalletHolder.currencyListHolder, filteredWallets: targetWalletHolder.filteredWallets,
+        targetWalletCombo: targetWalletHolder.targetWalletCombo, speText: speText, advancedStuff: advancedStuff
     })
 
     popupWidth: 550
@@ -542,114 +542,13 @@ TSPopup {
             }
         }
 
-        Item {
+        SendTargetWallet {
             id: targetWalletHolder
             objectName: "targetWalletHolder"
+            form: root
+            recipient: toField
             z: 1
             width: parent.width
-            visible: root.exchanging
-            height: visible ? currencyListHolder.height : 0
-
-            Column {
-                id: currencyListHolder
-                objectName: "currencyListHolder"
-                width: parent.width
-                visible: root.exchanging
-
-                Row {
-                    spacing: 5
-
-                    MonteText {
-                        objectName: "desc"
-                        leftPadding: 10
-                        pixelSize: 14
-                        color: Colors.network
-                        text: qsTr("Target wallet")
-                    }
-
-                    MonteText {
-                        objectName: "as"
-                        pixelSize: 14
-                        color: Colors.network
-                        text: "(" + String(TSCurrencies.dataFromRow(vars.currencyIndex, "shortName") || "") + ")"
-                    }
-                }
-
-                // The target currency's wallets that can receive: not hidden,
-                // never the maker's bounty wallet.
-                TSSortMultiFilterProxyModel {
-                    id: filteredWallets
-                    objectName: "filteredWallets"
-                    sourceModel: TSWallets
-                    multiFilter: {
-                        const filter = {walletType: root.query ? root.query.toCurrency : undefined, hidden: false}
-                        if (TSWallets.bountyAddress !== "")
-                            filter.publicAddress = "!=" + TSWallets.bountyAddress
-                        return filter
-                    }
-                    updatesDisabled: !root.visible
-                    filterCaseSensitivity: Qt.CaseInsensitive
-                }
-
-                TSComboBoxNew {
-                    id: targetWalletCombo
-                    objectName: "targetWalletCombo"
-
-                    property var selectedTargetWallet: null
-
-                    setting: "wallet"
-                    width: parent.width
-                    height: 33
-                    inputModel: filteredWallets
-                    showString: "displayName"
-                    showString2: "availableAmount"
-                    showStickyElement: true
-                    stickyText: qsTr("Add new wallet")
-                    searchEnabled: false
-                    useExistingModel: true
-                    darker: false
-                    decoratedString: function (value, index) {
-                        if (index === -2)
-                            return ""
-                        const name = filteredWallets.dataFromRow(index, "userData")
-                        if (name)
-                            return String(name)
-                        return Globals.decorateAddress(value, false, root.query.toCurrency)
-                    }
-                    decoratedString2: function (value) {
-                        return amt.multipliedToString(amt.multipliedFromMultipliedString(value)) + " "
-                                + Globals.findCurrency(root.query.toCurrency).shortName
-                    }
-
-                    onSettingApplied: function (setting, value, idx) {
-                        const targetType = TSCurrencies.dataFromRow(vars.currencyIndex, "type")
-                        if (idx === -2) {
-                            root.addTargetWallet(targetType)
-                            return
-                        }
-                        selectedTargetWallet = Globals.decorateAddress(filteredWallets.dataFromRow(idx, "displayName"),
-                                                                       false, targetType)
-                        toField.changeValueTo(selectedTargetWallet)
-                    }
-                    onVisibleChanged: {
-                        if (!visible)
-                            return
-                        resetHint()
-                        selectedTargetWallet = null
-                    }
-
-                    TSValue {
-                        id: amt
-                        multiplier: {
-                            const currency = Globals.findCurrency(root.query ? root.query.toCurrency : undefined)
-                            const value = currency ? currency.multiplier : undefined
-                            return value === undefined || value === null || value === "" || Functions.isZero(value)
-                                    ? Globals.selectedWalletMultiplier : value
-                        }
-                        decimals: 4
-                    }
-                }
-            }
         }
 
         SendAddressField {
@@ -993,30 +892,6 @@ TSPopup {
             return "refused"
         }
         return "accepted"
-    }
-
-    // "Add new wallet" in the target list: the form steps aside with its
-    // entries kept, and comes back with the new wallet as the recipient, or
-    // as it was when the user gives up.
-    function addTargetWallet(targetType) {
-        const query = root.query || ({})
-        root.forceVisible = false
-        root.hide(function () {
-            Globals.popupNewWallet(false, false, {
-                query: {walletType: query.toCurrency, toCurrency: query.toCurrency, noSwitchWallet: true},
-                contextualHelpUrl: MakerConfig.passwordLengthPage,
-                confirmCallback: function (address) {
-                    targetWalletCombo.selectedTargetWallet = Globals.decorateAddress(address, false, targetType)
-                    toField.changeValueTo(targetWalletCombo.selectedTargetWallet)
-                },
-                anyCallback: function () {
-                    root.show(false, function () {
-                        root.forceVisible = true
-                        Globals.allowAnyTSButtons = true
-                    })
-                }
-            })
-        }, true)
     }
 
     function openWarningLink(link) {

@@ -13,8 +13,6 @@ Item {
 
     FormFixture {
         id: fx
-        // Typing and clicking need a window on screen.
-        pictures: true
     }
 
     TestCase {
@@ -45,6 +43,12 @@ Item {
             return findChild(field, "searchField")
         }
 
+        // Typing and clicking need the window on screen.
+        function onScreen() {
+            fx.frame.visible = true
+            fx.frame.host.holdGrabs = false
+        }
+
         function openBitcoin(query) {
             fx.openShown(testCase, TSInfo.WT_bitCoin, Object.assign({reason: "Send"}, query || {}))
         }
@@ -62,6 +66,7 @@ Item {
 
         // Any white space marks the field; the sign takes it all out.
         function test_whitespace(data) {
+            onScreen()
             openBitcoin()
             part("changeReturnAddress").checked = true
             const field = part(data.field)
@@ -85,6 +90,7 @@ Item {
         }
 
         function test_lengthLimit(data) {
+            onScreen()
             openBitcoin()
             part("changeReturnAddress").checked = true
             const field = part(data.field)
