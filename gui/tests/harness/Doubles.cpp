@@ -704,3 +704,11 @@ QString RowModelDouble::bountyAddress()
 {
     return TSWallets::bountyAddress();
 }
+
+// --- The send form's target-wallet list ---
+
+QList<int> RowModelDouble::numRoles() const
+{
+    const int role = m_roleNames.key(QByteArrayLiteral("walletType"), -1);
+    return role < 0 ? QList<int>() : QList<int>{role};
+}

@@ -238,6 +238,15 @@ signals:
     // (wallet type 0 and an empty address); raised by the tests.
     void passwordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
                          QString displayName);
+    // TSWallets: the answer to resolveName, as the real model raises it;
+    // raised by the tests.
+    void nameResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString domainName, QString address);
+
+public:
+    // --- The send form's target-wallet list ---
+    // TSWallets: "walletType" is a number, as the real model declares it,
+    // so a filter on it compares numbers rather than matching digits.
+    QList<int> numRoles() const override;
 
 protected:
     void record(const QString& name, const QVariantList& args);

@@ -59,9 +59,29 @@ Item {
     }
 
     function load(id) {
+        if (id === "send2" && host.realSendForm)
+            return loadRealSendForm()
         const popup = standIn.createObject(host, {popupId: id})
         Globals.popupAvailable(id, popup)
         return popup
+    }
+
+    // --- The real send form ---
+    // With realSendForm set, "send2" is the program's send form (made with
+    // realSendFormProperties) instead of a stand-in; sendForm holds it.
+    property bool realSendForm: false
+    property var realSendFormProperties: ({})
+    property var sendForm: null
+
+    function loadRealSendForm() {
+        sendForm = realSendFormComponent.createObject(host, host.realSendFormProperties)
+        Globals.popupAvailable("send2", sendForm)
+        return sendForm
+    }
+
+    Component {
+        id: realSendFormComponent
+        PopupSend3 {}
     }
 
     function loadAll() {

@@ -23,6 +23,9 @@ Item {
     // The logic tables need no picture behind the form; a gallery does.
     property bool pictures: false
     property alias frame: frame
+    // The form the fixture opens: this folder's test form unless a user of
+    // the fixture brings the program's own.
+    property Component formMaker: formComponent
 
     PopupFrame {
         id: frame
@@ -139,7 +142,7 @@ Item {
         Globals.selectedDeviceVersion = {major: 1, minor: 6, revision: 0}
         Globals.selectedDevice = 1
         if (form === null) {
-            form = frame.host.add(formComponent, "send2")
+            form = frame.host.add(formMaker, "send2")
             frame.made = [form]
         } else {
             Globals.popupAvailable("send2", form)

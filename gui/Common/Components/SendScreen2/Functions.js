@@ -499,7 +499,12 @@ function abortTransaction() {
     // An aborted attempt has ended: the next press of Send starts anew.
     if (typeof Send !== "undefined" && typeof Send.releaseAttempt === "function")
         Send.releaseAttempt()
-    root.forceVisible = false
+    // Closed through the popup base while the registry counts the form as
+    // shown, so that the next popup (often this abort's own alert) can come
+    // up; a form out of sight behind another popup only goes invisible.
+    root.forceVisible = true
+    if (root.state === "Shown")
+        root.hide()
     root.visible = false
     sendButton.checkingTX = false
     sendButton.preparingTransaction = false

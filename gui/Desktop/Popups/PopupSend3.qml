@@ -1,0 +1,918 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Init.class.js" as TSSendPrepareTransaction
+import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Functions.js" as Functions
+import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/SendFunctions.js" as Send
+import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Processors.js" as Cproc
+
+// The one form of every outgoing transaction ("send2"): a send, an
+// exchange, a speed-up, a delegation or vote, a deposit's return, a reward
+// withdrawal, a WalletConnect request, an NFT, a transfer or an approval.
+// The send scripts run in this scope and reach the form's items by their
+// ids and its root properties by name: those names are what they rely on.
+// A new description of the transaction (init) is built at every opening;
+// the form itself lives as long as the main window.
+TSPopup {
+    id: root
+
+    enum DialogType {
+        None = 0,
+        Send = 1,
+        Exchange = 2,
+        Speedup = 3,
+        Delegating = 4,
+        WalletConnect = 5,
+        NFT = 6,
+        Transfer = 7,
+        Approve = 8,
+        Unregister = 9,
+        Withdraw = 10
+    }
+
+    property var init: ({})
+    property bool isWindowInitialized: false
+    property int dialogType: PopupSend3.DialogType.None
+    property bool isFullyShown: false
+    property bool hideAsSoonAsVisible: false
+    property bool stop: false
+    property var hideFunction: function () {}
+    property bool anyFeeFieldTouched: false
+    property var destinationAddress: toField.value
+    property string returnAddress: returnField.value
+    property var checkAddress: destinationAddress
+    property var toCurrency: root.query ? root.query.toCurrency : undefined
+    property var minAmountStringMultiplied: root.query ? root.query.minAmountStringMultiplied : undefined
+    property var exchangeRateStringMultiplied: root.query ? root.query.exchangeRateStringMultiplied : undefined
+    property var exchangeNameReadable: root.query ? root.query.exchangeNameReadable : undefined
+    property var exchangeId: root.query ? root.query.exchangeId : undefined
+    property var exchangeOfferType: root.query ? root.query.exchangeOfferType : undefined
+    property bool willCreateAccount: false
+    property int selectedWalletType: Globals.selectedWalletType
+    // A var, so that every write is announced, an equal one too: a false
+    // written while it is false still ends the Send button's busy state.
+    property var inTheMidleOfTransaction: false
+
+    readonly property bool exchanging: dialogType === PopupSend3.DialogType.Exchange
+    // The description's ticker as plain text: it comes escaped for the
+    // rich warning line.
+    readonly property string plainTicker: !init || init.ticker === undefined || init.ticker === null
+                                          ? "" : Globals.unfilterHTMLUserInput(String(init.ticker))
+
+    readonly property alias vars: vars
+    // The scripts and the rows, for the tests.
+    readonly property alias scripts: scriptAccess
+    readonly property alias fees: feeMapCalculator
+    readonly property var parts: ({
+        toField: toField, fromField: fromField, returnField: returnField, amtField: amtField,
+        destinationTagField: destinationTagField, feeCountField: feeCountField,
+        transactionCostField: transactionCostField, depositField: depositField,
+        transactionFeeSliderElement: transactionFeeSliderElement, sendButton: sendButton, warning: warning,
+        warningArea: warningArea, delegateRoot: delegateRoot, leftText: leftText, fixedLabel: fixedLabel,
+        logo: logo, addressFrom: addressFrom, nftTokenAddress: nftTokenAddress, addressPool: addressPool,
+        title: title, titleNew: titleNew, mainGrid: mainGrid, manualMode: manualMode, changeAmt: changeAmt,
+        changeReturnAddress: changeReturnAddress, useRewards: useRewards, setTTLCheckBox: setTTLCheckBox,
+        tokenIDValue: tokenIDValue, tokenIDValueWC: tokenIDValueWC, exchangeAmount: exchangeAmount,
+        exchangeCrypto: exchangeCrypto, minExchangeValue: minExchangeValue, maxExchangeValue: maxExchangeValue,
+        debounceTimer: debounceTimer, totalAmountContainer: totalAmountContainer,
+        totalAmountContainerExchange: totalAmountContainerExchange, formButtons: formButtons,
+        combinedTargetInput: combinedTargetInput, toFieldDebouncer: toFieldDebouncer,
+        currencyListHolder: targetWalletHolder.currencyListHolder, filteredWallets: targetWalletHolder.filteredWallets,
+        targetWalletCombo: targetWalletHolder.targetWalletCombo, speText: speText, advancedStuff: advancedStuff
+    })
+
+    popupWidth: 550
+    extendedOptionsVisible: Globals.selectedWalletHasFee
+    // The request's own title replaces this at every opening (an empty one
+    // when it brings none).
+    titleText: isWindowInitialized ? qsTr("Send %1").arg(plainTicker) : qsTr("Send")
+    onReturn: function () { sendButton.forceClick() }
+
+    // A new description for the selected wallet and the request, and the
+    // state object reset for it. The NFT builds of Solana and Cardano write
+    // skipAutoParameters on the button; each description takes it back.
+    function setUpWindow() {
+        init = new TSSendPrepareTransaction.Init(selectedWalletType)
+        vars.resetAll()
+        sendButton.skipAutoParameters = Qt.binding(function () {
+            return !!(root.init && root.init.skipAutoParameters)
+        })
+        Globals.logIfDebug(init.displayInfo())
+    }
+
+    function initPopup() {
+        inTheMidleOfTransaction = false
+        // A failure holds for its own attempt: the send button refuses while
+        // `stop` is set, and a new opening is a new attempt.
+        stop = false
+        vars.initialInit = true
+        setUpWindow()
+        root.visible = true
+        toField.forceFocus()
+        speText.visible = hasAdvancedOptions()
+    }
+
+    function hasAdvancedOptions() {
+        if (Globals.isTron)
+            return false
+        const options = advancedStuff.children.length > 0 ? advancedStuff.children[0].children : []
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i].deployed === true)
+                return true
+        }
+        return false
+    }
+
+    // Hides the form without serving the queue, and runs `then` once it is
+    // gone; a WalletConnect request gets its window back after that.
+    function closeAndThen(then, walletConnect) {
+        root.hide(function () {
+            then()
+            if (walletConnect)
+                Globals.showWalletConnectWindow(true)
+        }, true)
+    }
+
+    onVisibleChanged: {
+        isWindowInitialized = false
+        if (!visible) {
+            isFullyShown = false
+            return
+        }
+        if (inTheMidleOfTransaction)
+            return
+        isFullyShown = true
+        if (Globals.isViewOnlyMode) {
+            root.hide(function () {
+                Globals.popupAlert({titleText: qsTr("ERROR"),
+                                    bodyText: qsTr("This function is not available in View only mode!")})
+            }, true)
+        }
+        try {
+            setUpWindow()
+        } catch (error) {
+            Globals.logIfDebug("STOP INIT: " + error)
+            stop = true
+            closeAndThen(function () { root.hideFunction() }, !!(init && init.walletConnect))
+        }
+    }
+
+    onFullyShown: {
+        isFullyShown = true
+        Functions.setDefaultGasLimit()
+        if (hideAsSoonAsVisible) {
+            closeAndThen(function () { root.hideFunction() }, !!(init && init.walletConnect))
+            hideAsSoonAsVisible = false
+            Functions.refreshBadAmtInput()
+            toField.forceFocus()
+        }
+    }
+
+    onInTheMidleOfTransactionChanged: {
+        if (!inTheMidleOfTransaction)
+            sendButton.checkingTX = false
+    }
+
+    QtObject {
+        id: scriptAccess
+        readonly property var functions: Functions
+        readonly property var send: Send
+        readonly property var processors: Cproc
+        readonly property var setUp: TSSendPrepareTransaction
+    }
+
+    Variables {
+        id: vars
+        query: root.query
+        jsInit: root.init
+        jsfeeMapCalculator: feeMapCalculator
+        jstotalAmountContainer: totalAmountContainer
+        jsfeeCountField: feeCountField
+        jsqueryAmount: root.queryAmount
+        jsamtField: amtField
+        jstoField: toField
+        jsisWindowInitialized: root.isWindowInitialized
+        jsFunctions: Functions
+        jsSend: Send
+    }
+
+    FeeTSValue {
+        id: feeMapCalculator
+        property bool hasUnspent: false
+
+        feeMap: Functions.getFeeForAmount(Globals.selectedDevice, root.selectedWalletType, root.queryAddress,
+                                          amtField.checkboxValue ? vars.maxAmountTSValue.number
+                                                                 : vars.sendAmtTSValue.number,
+                                          vars.refreshParam, !!(root.init && root.init.walletConnect))
+
+        Connections {
+            target: TSCurrencies
+            function onMinMaxFeesFilled(err, walletTypes) {
+                if (!root.visible || !walletTypes)
+                    return
+                const listed = Array.prototype.some.call(walletTypes, function (type) {
+                    return Number(type) === root.selectedWalletType
+                })
+                if (!listed)
+                    return
+                if (err === TSInfo.EC_NO_ERROR) {
+                    vars.refreshParam += 1
+                    feeMapCalculator.feeHasError = false
+                    return
+                }
+                feeMapCalculator.feeHasError = true
+                Globals.logIfDebug("[" + Array.prototype.join.call(walletTypes, ",") + "]feeFailure:" + Number(err))
+            }
+        }
+
+        Connections {
+            target: TSTransactions
+            function onUnspentTransactionsFilled(err, walletType, address, numTransactions, sourceInfo) {
+                if (!root.visible)
+                    return
+                if (walletType !== root.selectedWalletType || String(address).indexOf(root.queryAddress) < 0)
+                    return
+                if (err === TSInfo.EC_NO_ERROR) {
+                    feeMapCalculator.hasUnspent = true
+                    vars.refreshParam += 1
+                    return
+                }
+                root.actionCancel(function () {
+                    Globals.popupAlert({
+                        titleText: qsTr("Warning"),
+                        bodyText: qsTr("Failed to obtain unspent transactions from the server, are you connected to the internet?")
+                    })
+                }, true)
+            }
+        }
+    }
+
+
+    PopupTitle {
+        id: title
+        objectName: "title"
+        width: parent.width
+        visible: root.exchanging
+        height: visible ? implicitHeight : 0
+        inverted: root.inverted
+        titleText: root.titleText !== "" ? root.titleText : qsTr("Send %1").arg(root.plainTicker)
+    }
+
+    PopupTitleModern {
+        id: titleNew
+        objectName: "titleNew"
+        width: parent.width
+        visible: !root.exchanging
+        height: visible ? implicitHeight : 0
+        seperator: true
+        titleText: root.isWindowInitialized && !root.exchanging ? String(root.init.showTitle() || "") : ""
+        titleUpperText: root.isWindowInitialized && !root.exchanging ? root.plainTicker : ""
+        titleBottomText: root.isWindowInitialized ? String(root.init.networkName || "") : ""
+    }
+
+    Column {
+        id: mainGrid
+        objectName: "mainGrid"
+        anchors.top: title.visible ? title.bottom : titleNew.bottom
+        anchors.topMargin: title.visible ? 20 : -20
+        anchors.left: title.left
+        anchors.right: title.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 8
+
+        // A description to read before the first opening, from the selected
+        // wallet's family and the empty request.
+        Component.onCompleted: root.init = new TSSendPrepareTransaction.Init(Globals.selectedWallletBaseType)
+
+        // --- Header rows ----------------------------------------------------
+
+        // Rich text written by the description: the site and network names
+        // in it come escaped. A link leaves through the one door for links,
+        // the maker's own pages at once, any other after the user confirms.
+        MonteText {
+            id: warning
+            objectName: "warning"
+            width: parent.width
+            visible: !root.exchanging && !(root.init && root.init.delegating)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: Colors.yellow
+            pixelSize: 15
+            bold: true
+            textFormat: Text.RichText
+            linkColor: "#3b98fc"
+            text: ""
+            onLinkActivated: link => root.openWarningLink(link)
+
+            MouseArea {
+                id: warningArea
+                objectName: "warningArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                cursorShape: warning.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+
+        Rectangle {
+            id: delegateRoot
+            objectName: "delegateRoot"
+
+            property bool selected: true
+            readonly property bool exchangeFixed: !!root.query && root.query.exchangeOfferType === TSInfo.EOT_Fixed
+
+            width: parent.width
+            visible: root.exchanging
+            height: visible ? 50 : 0
+            color: Colors.bg
+            radius: 7
+            border.width: 1
+            border.color: selected ? Colors.exchangeRowBGSelected : Colors.searchBarBorder
+
+            TSValueCrypto {
+                id: exchangeCrypto
+                multiplier: {
+                    const value = TSCurrencies.dataFromRow(vars.currencyIndex, "multiplier")
+                    return value === undefined || value === null || value === "" || Functions.isZero(value)
+                            ? Globals.one.number : value
+                }
+                stringMultiplied: Functions.present(root.query && root.query.exchangeRateStringMultiplied)
+                                  ? String(root.query.exchangeRateStringMultiplied) : "0"
+            }
+
+            Image {
+                id: logo
+                objectName: "logo"
+                anchors.centerIn: parent
+                opacity: 0.15
+                height: parent.height - 4
+                fillMode: Image.PreserveAspectFit
+                source: Functions.present(root.exchangeId)
+                        ? Globals.getExchangeIconURL(root.exchangeId, true, Colors.invertedExchangeLogo) : ""
+            }
+
+            Row {
+                anchors.fill: parent
+                spacing: 10
+
+                MonteMedium {
+                    id: leftText
+                    objectName: "leftText"
+                    width: parent.width - fixedLabel.width - 10
+                    height: parent.height
+                    leftPadding: 20
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    pixelSize: 12
+                    color: Colors.white
+                    text: Functions.present(root.query && root.query.textToShow) ? String(root.query.textToShow)
+                                                                                  : exchangeCrypto.string + " "
+                                                                                    + root.plainTicker
+                }
+
+                MonteMedium {
+                    id: fixedLabel
+                    objectName: "fixedLabel"
+                    width: parent.width / 5
+                    height: parent.height
+                    rightPadding: 20
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    pixelSize: 12
+                    color: Colors.white
+                    text: delegateRoot.exchangeFixed ? qsTr("FIXED") : qsTr("FLOATING")
+                }
+            }
+        }
+
+        MonteText {
+            id: addressFrom
+            objectName: "addressFrom"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width * 0.95
+            visible: !root.exchanging
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: Colors.textlowkey
+            pixelSize: 14
+            text: root.isWindowInitialized ? String(root.init.handleAddressFromText()) : ""
+        }
+
+        MonteText {
+            id: nftTokenAddress
+            objectName: "nftTokenAddress"
+
+            // The send steps take the id from here (tokenIDValueWC for a
+            // WalletConnect request).
+            function returnID() {
+                const query = root.query || ({})
+                const id = Globals.isEthereumLike ? "0x" + tokenIDValue.hexString : String(query.tokenId)
+                if (root.init && root.init.walletConnect)
+                    return tokenIDValueWC.hexString
+                if (Functions.present(query.nftname))
+                    return qsTr("Token ID: %1 (%2)").arg(id).arg(String(query.nftname))
+                return qsTr("Token ID: %1").arg(id)
+            }
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width * 0.95
+            visible: !root.exchanging && !!(root.init && root.init.isNFT)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: Colors.textlowkey
+            pixelSize: 14
+            text: returnID()
+
+            TSValueCrypto {
+                id: tokenIDValue
+                multiplier: Globals.one.number
+                stringMultiplied: root.query && Functions.present(root.query.tokenId)
+                                  && !(root.init && root.init.walletConnect)
+                                  ? "0x" + String(root.query.tokenId) : "Token ID missing!"
+            }
+
+            TSValueCrypto {
+                id: tokenIDValueWC
+                multiplier: Globals.one.number
+                number: root.init && root.init.walletConnect ? vars.queryAmountConvert.number : Globals.zero.number
+            }
+        }
+
+        MonteText {
+            id: addressPool
+            objectName: "addressPool"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width * 0.95
+            visible: !!(root.init && root.init.delegating)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: Colors.textlowkey
+            pixelSize: 14
+            text: {
+                const query = root.query || ({})
+                if (query.poolName !== "N/A" && query.poolName !== undefined)
+                    return qsTr("To pool name: \n%1").arg(String(query.poolName))
+                return qsTr("To pool ID:\n%1").arg(String(query.poolID))
+            }
+            onVisibleChanged: {
+                if (root.isWindowInitialized)
+                    root.init.handleStakePoolDisplay()
+            }
+        }
+
+        // --- Source, recipient, target wallet and return address --------------
+
+        Item {
+            width: parent.width
+            height: 1
+        }
+
+        SendAddressField {
+            id: fromField
+            objectName: "fromField"
+            form: root
+            sendButton: sendButton
+            width: parent.width
+            visible: root.exchanging
+            readOnly: true
+            pointSize: 12
+            inputPrompt: qsTr("From (%1)").arg(root.plainTicker)
+            value: Globals.decorateAddress(root.queryAddress)
+            hint: Globals.decorateAddress(root.queryAddress)
+            next: toField
+        }
+
+        Item {
+            width: parent.width
+            visible: root.exchanging
+            height: visible ? 1 : 0
+        }
+
+        Item {
+            id: combinedTargetInput
+            objectName: "combinedTargetInput"
+            z: 1
+            width: parent.width
+            visible: !root.exchanging
+            height: visible ? toField.height : 0
+
+            Debounce {
+                id: toFieldDebouncer
+                interval: 500
+                // One library query per pause in typing.
+                onOutput: {
+                    const type = TSApplication.addressType(Globals.selectedDevice, root.selectedWalletType,
+                                                           toField.value)
+                    vars.memoDisabledByAddressType = type === TSInfo.AT_XRipple
+                    if (Globals.isSolana)
+                        Functions.solanaCheck(type)
+                }
+            }
+
+            SendAddressField {
+                id: toField
+                objectName: "toField"
+                form: root
+                sendButton: sendButton
+                z: 1
+                width: parent.width
+                visible: !(root.init && root.init.delegating)
+                readOnly: sendButton.checkingTX || root.dialogType === PopupSend3.DialogType.Speedup
+                          || !!(root.init && (root.init.delegating || root.init.walletConnect))
+                maxLength: 110
+                pointSize: 12
+                hint: root.recipientHint()
+                next: returnField.visible && !returnField.readOnly ? returnField : returnField.next
+
+                onValueChanged: {
+                    // A resolved address stands for the text that was
+                    // resolved, no longer once the text changes.
+                    root.destinationAddress = Qt.binding(function () { return toField.value ? toField.value : "" })
+                    const current = Functions.currentInit()
+                    current.destinationAddressUnresolved = ""
+                    checkWhitespace()
+                    if (!current.delegating)
+                        sendButton.btnDisabled = false
+                    toFieldDebouncer.input()
+                }
+                onVisibleChanged: hideBadInput()
+            }
+        }
+
+        SendTargetWallet {
+            id: targetWalletHolder
+            objectName: "targetWalletHolder"
+            form: root
+            recipient: toField
+            z: 1
+            width: parent.width
+        }
+
+        SendAddressField {
+            id: returnField
+            objectName: "returnField"
+            form: root
+            sendButton: sendButton
+            z: 1
+            width: parent.width
+            visible: changeReturnAddress.checked && (Globals.isCardano || Globals.isBitcoin)
+            readOnly: sendButton.checkingTX
+            hint: qsTr("eg. %1").arg(Globals.decorateAddress(root.queryDisplayAddress))
+            inputPrompt: qsTr("Return address")
+            maxLength: 110
+            pointSize: 12
+            next: destinationTagField.visible && !destinationTagField.readOnly ? destinationTagField
+                                                                                 : destinationTagField.next
+            onValueChanged: checkWhitespace()
+        }
+
+        Item {
+            width: parent.width
+            visible: root.exchanging
+            height: visible ? 1 : 0
+        }
+
+        // --- Amount, fee and option rows ----------------------------------------
+        // What the send steps read and write of them; their own checks,
+        // validators and summaries stand with the fee rows.
+
+        MobileInput {
+            id: amtField
+            objectName: "amtField"
+            width: parent.width
+            height: visible ? implicitHeight : 0
+            inputPrompt: qsTr("Amount")
+            checkboxActive: true
+            checkboxLabel: root.isWindowInitialized ? Functions.sendAllText() : ""
+            onEnterDownPressed: sendButton.forceClick()
+            onEscapeDownPressed: root.actionCancel()
+            onCheckBoxChanged: what => {
+                if (!what)
+                    return
+                Functions.refreshBadAmtInput()
+                vars.sendAmtTSValue.unBind()
+                Functions.refreshSendAllAmt()
+                vars.sendAmtTSValue.reBind()
+            }
+        }
+
+        MobileInput {
+            id: destinationTagField
+            objectName: "destinationTagField"
+            width: parent.width
+            visible: !!(root.init && (root.init.hasMemo || root.init.hasDestinationTag))
+            readOnly: sendButton.checkingTX || vars.memoDisabledByAddressType
+            inputPrompt: root.init && root.init.hasDestinationTag ? qsTr("Destination tag") : qsTr("Memo")
+            onValueChanged: sendButton.btnDisabled = false
+            onEnterDownPressed: sendButton.forceClick()
+            onEscapeDownPressed: root.actionCancel()
+        }
+
+        MobileInput {
+            id: depositField
+            objectName: "depositField"
+            width: parent.width
+            visible: false
+            readOnly: true
+            inputPrompt: qsTr("Deposit")
+            value: vars.selectedWalletKeyDeposit.string
+        }
+
+        MobileInput {
+            id: feeCountField
+            objectName: "feeCountField"
+            width: parent.width
+            visible: !!(root.init && root.init.hasGas)
+            inputPrompt: qsTr("Gas limit")
+            onValueChanged: Functions.gasLimitCheck(value)
+            onEnterDownPressed: sendButton.forceClick()
+            onEscapeDownPressed: root.actionCancel()
+        }
+
+        MobileInput {
+            id: transactionCostField
+            objectName: "transactionCostField"
+            width: parent.width
+            visible: manualMode.checked
+            inputPrompt: qsTr("Fee")
+            onEnterDownPressed: sendButton.forceClick()
+            onEscapeDownPressed: root.actionCancel()
+        }
+
+        Item {
+            id: transactionFeeSliderElement
+            objectName: "transactionFeeSliderElement"
+
+            property string badInput: ""
+            readonly property alias value: feeSlider.value
+
+            function showBadInput(text) {
+                badInput = text
+            }
+            function hideBadInput() {
+                badInput = ""
+            }
+
+            width: parent.width
+            visible: !manualMode.checked && Globals.selectedWalletHasFee
+            height: visible ? feeSlider.height + (badInput !== "" ? 22 : 0) : 0
+
+            PopupSliderNew {
+                id: feeSlider
+                instanceName: "sendScreen"
+                width: parent.width
+                from: 0
+                to: 2
+                lowest: feeMapCalculator.low
+                recommended: feeMapCalculator.recommended
+                highest: feeMapCalculator.high
+            }
+
+            Connections {
+                target: feeSlider.value
+                function onNumberChanged() {
+                    if (!manualMode.checked)
+                        vars.transactionCost.number = feeSlider.value.number
+                }
+            }
+
+            MonteText {
+                objectName: "sliderError"
+                y: feeSlider.height + 4
+                pixelSize: 13
+                color: Colors.red
+                text: transactionFeeSliderElement.badInput
+                visible: text !== ""
+            }
+        }
+
+        Item {
+            id: totalAmountContainer
+            objectName: "totalAmountContainer"
+            property string totalAmountFiat: ""
+            width: parent.width
+            height: 0
+        }
+
+        Item {
+            id: totalAmountContainerExchange
+            objectName: "totalAmountContainerExchange"
+            property bool fetchingTxDetails: false
+            width: parent.width
+            height: 0
+
+            TSValueCrypto { id: exchangeAmount }
+            TSValueCrypto { id: minExchangeValue }
+            TSValueCrypto { id: maxExchangeValue }
+            Timer {
+                id: debounceTimer
+                interval: 500
+            }
+        }
+
+        MonteText {
+            id: speText
+            objectName: "speText"
+            width: parent.width
+            visible: false
+            horizontalAlignment: Text.AlignHCenter
+            pixelSize: 14
+            color: Colors.network
+            text: qsTr("Advanced options")
+        }
+
+        Item {
+            id: advancedStuff
+            objectName: "advancedStuff"
+            width: parent.width
+            visible: false
+            height: 0
+
+            Item {
+                CustomCheckbox {
+                    id: manualMode
+                    readonly property bool deployed: Globals.selectedWalletHasFee
+                    label: qsTr("Manual mode")
+                }
+                CustomCheckbox {
+                    id: changeAmt
+                    readonly property bool deployed: false
+                    label: qsTr("Change amount")
+                }
+                CustomCheckbox {
+                    id: changeReturnAddress
+                    readonly property bool deployed: Globals.isCardano || Globals.isBitcoin
+                    label: qsTr("Use different return address")
+                }
+                CustomCheckbox {
+                    id: useRewards
+                    readonly property bool deployed: false
+                    label: qsTr("Use rewards")
+                }
+                CustomCheckbox {
+                    id: setTTLCheckBox
+                    readonly property bool deployed: Globals.isCardano
+                    label: "120"
+                }
+            }
+
+            Debounce {
+                id: useRewarsTimer
+                interval: 1
+                onOutput: useRewards.checked = true
+            }
+        }
+    }
+
+    // --- Footer -------------------------------------------------------------
+
+    Item {
+        id: formButtons
+        objectName: "formButtons"
+
+        property var unclosablePopup: null
+
+        anchors.top: mainGrid.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: sendButton.implicitWidth
+        height: sendButton.height
+
+        PopupStandardButtonWithCancel {
+            id: sendButton
+            objectName: "sendButton"
+
+            // What one step of the send hands to a later one.
+            property bool checkingTX: false
+            property bool preparingTransaction: false
+            property bool updateBiometryStoredPass: false
+            property bool skipAutoParameters: !!(root.init && root.init.skipAutoParameters)
+            property string trx_a8_password: ""
+            property var trx_5_exchangeTXID
+            property var trx_5_exchangeDestinationAddr
+            property var trx_5_exchangeDestinationId
+            property var trx_5_exchangeKYCRequired
+            property var trx_5_exchangeKYCAddress
+            property var trx_5_exchangeValidUntil
+            property var trx_5_xDstId
+            property var trx_5_exchangefromTypeExchange
+            property var trx_5_exchangetoTypeExchange
+            property string trx_5_exchangeTxIdString: ""
+            property string queryAddress: root.queryAddress
+            property TSValueCrypto trx_5_exchangeToAmountTSValue: TSValueCrypto {}
+
+            popupRoot: root
+            btnText: checkingTX ? qsTr("Checking transaction...") : Titles.sendTitle
+            busy: checkingTX
+            onClicked: {
+                // An attempt under way: this press starts no second one.
+                if (Send.attemptHeld())
+                    return
+                vars.sendAmountSubtract.number = Globals.zero.number
+                root.willCreateAccount = false
+                vars.willCreateAccount = false
+                root.stop = false
+                checkingTX = true
+                preparingTransaction = true
+                Functions.clearTxParams()
+                try {
+                    Send.trx_0_verifyInputs()
+                } catch (error) {
+                    Globals.logIfDebug("ERROR #30: " + error)
+                    root.stop = true
+                    Functions.abortTransaction()
+                    throw new Error("ERROR: sendButton.onClicked failed!")
+                }
+            }
+            onCancelled: {
+                Functions.clearTxParams()
+                Functions.abortTransaction()
+                Send.stopCheckingTX()
+                amtField.checkboxValue = false
+            }
+        }
+    }
+
+    // A name lookup's answer, taken by the field whose text it resolved,
+    // and only while this form waits for it: an answer that comes after the
+    // form closed or the check was cancelled would go on with a send nobody
+    // is looking at. One answer goes on with the send once, also when both
+    // fields hold the name.
+    Connections {
+        target: TSWallets
+        function onNameResolved(err, walletType, domainName, address) {
+            if (!root.visible || !sendButton.checkingTX)
+                return
+            const outcomes = [root.takeResolvedName(toField, true, err, domainName, address),
+                              root.takeResolvedName(returnField, false, err, domainName, address)]
+            if (outcomes.indexOf("refused") >= 0 || outcomes.indexOf("accepted") < 0)
+                return
+            Send.trx_1_addressExists()
+        }
+    }
+
+    // "ignored" (not this field's text), "refused" or "accepted".
+    function takeResolvedName(field, recipient, err, domainName, address) {
+        if (domainName !== field.value)
+            return "ignored"
+        const query = root.query || ({})
+        const currency = root.exchanging ? TSCurrencies.dataFromRow(vars.currencyIndex, "shortName")
+                                         : Globals.selectedWalletName
+        const errorText = qsTr("That is not a valid %1 address.").arg(String(currency))
+        const transfer = !!root.init && root.init.transfering === "TRANSFER"
+        const transferText = qsTr("That is not a valid %1 address.").arg(String(query.sendToNwtworkName))
+        const name = recipient ? "toField" : "returnField"
+        if (err !== TSInfo.EC_NO_ERROR) {
+            field.showBadInput(errorText)
+            Globals.logIfDebug(name + " RESOLVED ADDRESS: That is not a valid address")
+            sendButton.btnDisabledTooltip = errorText
+            sendButton.btnDisabled = true
+            if (transfer) {
+                field.showBadInput(transferText)
+                sendButton.btnDisabledTooltip = transferText
+            }
+            Send.stopCheckingTX()
+            return "refused"
+        }
+        if (recipient) {
+            root.destinationAddress = address
+            root.init.destinationAddressUnresolved = domainName
+        } else {
+            root.returnAddress = address
+        }
+        sendButton.btnDisabled = false
+        const type = Globals.isSolana && root.init.isNFT ? TSInfo.WT_solanaSplCustom : vars.destinationWalletType
+        if (!TSApplication.isInputValid(type, TSInfo.IT_address, address)) {
+            field.showBadInput(recipient && transfer ? transferText : errorText)
+            Globals.logIfDebug(name + " That is not a valid address.")
+            Send.stopCheckingTX()
+            return "refused"
+        }
+        return "accepted"
+    }
+
+    function openWarningLink(link) {
+        const text = String(link)
+        const site = MakerConfig.makerSite
+        const own = site !== "" && text.indexOf(site + "/") === 0
+        Globals.openLink(text, !own)
+    }
+
+    // The recipient's grey example text.
+    function recipientHint() {
+        const query = root.query || ({})
+        if (root.exchanging)
+            return ""
+        if (root.init && root.init.delegating)
+            return qsTr("%1 (%2)").arg(String(query.poolName)).arg(String(query.poolID))
+        if (root.init && root.init.transfering === "TRANSFER") {
+            if (vars.egWalletName === "")
+                return qsTr("Please use valid %1 address here!").arg(String(query.sendToNwtworkName))
+            return qsTr("eg. %1").arg(vars.egWalletName)
+        }
+        return qsTr("eg. %1").arg(Globals.decorateAddress(root.queryDisplayAddress))
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// An address entry of the send form: white space anywhere in it is marked
+// as an error with a warning sign, whose click takes every white-space
+// character out; Enter presses the form's Send, Escape cancels the form.
+MobileInput {
+    id: field
+
+    // The send form (its actionCancel) and its Send button (forceClick).
+    property var form: null
+    property var sendButton: null
+
+    // Whether the text holds white space; the error and the sign follow.
+    function checkWhitespace() {
+        if (field.value !== "")
+            field.hideBadInput()
+        if (/\s/.test(field.value)) {
+            field.showWarning = true
+            field.showBadInput(qsTr("Address contains whitespaces!"))
+            field.warningToolTip = qsTr("Click here to remove whitespaces!")
+        } else {
+            field.hideBadInput()
+            field.showWarning = false
+            field.warningToolTip = ""
+        }
+    }
+
+    onWarningSignShown: {
+        field.changeValueTo(field.value.replace(/\s/g, ""))
+        field.showWarning = false
+    }
+    onEnterDownPressed: {
+        if (field.sendButton)
+            field.sendButton.forceClick()
+    }
+    onEscapeDownPressed: {
+        if (field.form)
+            field.form.actionCancel()
+    }
+}

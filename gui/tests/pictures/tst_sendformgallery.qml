@@ -1,0 +1,101 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../sendform"
+
+// The send form as its kinds open it: a Bitcoin send with the wallet's
+// name, an exchange with its offer and target-wallet list, a Cardano
+// delegation with its pool, and an NFT with its token id; a recipient with
+// a blank in it shows its warning sign. With TS_SHOT_DIR set the pictures
+// are kept.
+Item {
+    id: top
+    width: 800
+    height: 1000
+
+    FormFixture {
+        id: fx
+        pictures: true
+    }
+
+    GalleryCase {
+        id: testCase
+        name: "SendFormGallery"
+
+        function initTestCase() {
+            TestSupport.clearNetworkRequests()
+            fx.reset()
+            TSTransactionParameters.ethereum.currencyTicker = "ETH"
+            TSWallets.setRows(fx.walletRows().map(row => Object.assign({hidden: false}, row)))
+        }
+
+        function cleanupTestCase() {
+            parkMouse(fx.frame.contentItem)
+            fx.clear()
+            fx.frame.visible = false
+        }
+
+        function shot(name, wallet, query, config, before) {
+            fx.openShown(testCase, wallet, query, undefined, undefined, config)
+            if (before)
+                before()
+            tryCompare(fx.form, "opacity", 1)
+            wait(300)
+            waitForRendering(fx.frame.contentItem)
+            const image = grabImage(fx.frame.contentItem)
+            keep(image, "sendform_" + name)
+            return image
+        }
+
+        function has(image, item, colour, tolerance) {
+            return item.visible && areaHas(image, fx.frame.contentItem, item, colour, tolerance === undefined ? 0.12
+                                                                                                           : tolerance)
+        }
+
+        function test_a_send() {
+            const image = shot("send", TSInfo.WT_bitCoin, {reason: "Send", walletName: "Savings"}, {}, function () {
+                fx.part("toField").changeValueTo("1A1zP1eP5QGe fi2DMPTfTL5SLmv7DivfNa")
+            })
+            verify(has(image, fx.part("warning"), Colors.yellow), "the warning line in yellow")
+            verify(has(image, fx.part("titleNew"), Colors.menuMouseHover), "the title word")
+            verify(has(image, fx.part("addressFrom"), Colors.textlowkey, 0.2), "the source line")
+            verify(has(image, findChild(fx.part("toField"), "warningItem"), Colors.yellow), "the white-space sign")
+            verify(has(image, findChild(fx.part("toField"), "errorField"), Colors.red), "the white-space error")
+            fx.close(testCase)
+        }
+
+        function test_b_exchange() {
+            const image = shot("exchange", TSInfo.WT_bitCoin,
+                               {reason: "exchange", titleText: "Exchange", toCurrency: TSInfo.WT_ethereum,
+                                currencyIndex: 1, exchangeOfferType: TSInfo.EOT_Fixed,
+                                exchangeRateStringMultiplied: "25000000000000000000"},
+                               {titleText: "Exchange"})
+            const offer = fx.part("delegateRoot")
+            verify(offer.visible)
+            verify(has(image, offer, Colors.exchangeRowBGSelected, 0.1), "the offer's border")
+            verify(has(image, fx.part("fixedLabel"), Colors.white, 0.2), "FIXED")
+            verify(fx.part("targetWalletCombo").visible)
+            verify(!fx.part("toField").visible)
+            compare(fx.part("fixedLabel").text, "FIXED")
+            fx.close(testCase)
+        }
+
+        function test_c_delegating() {
+            const image = shot("delegating", TSInfo.WT_cardano,
+                               {reason: "Delegating", poolName: "Tessaro Pool", poolID: "pool1xyz"})
+            verify(!fx.part("warning").visible)
+            verify(has(image, fx.part("addressPool"), Colors.textlowkey, 0.2), "the pool line")
+            compare(fx.part("addressPool").text, "To pool name:\nTessaro Pool")
+            fx.close(testCase)
+        }
+
+        function test_d_nft() {
+            const image = shot("nft", TSInfo.WT_ethereum, {reason: "NFT", tokenId: "1f", nftname: "Ape #31"})
+            verify(has(image, fx.part("nftTokenAddress"), Colors.textlowkey, 0.2), "the token line")
+            compare(fx.part("nftTokenAddress").text, "Token ID: 0x1f (Ape #31)")
+            compare(TestSupport.networkRequests(), [])
+            fx.close(testCase)
+        }
+    }
+}

@@ -1,0 +1,361 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The address fields: white space marked and taken out, the 110-character
+// limit, the address kind settled after a pause, who may edit which field,
+// the exchange's target-wallet list with "Add new wallet", and the answers of
+// a name lookup.
+Item {
+    id: top
+    width: 800
+    height: 1000
+
+    FormFixture {
+        id: fx
+    }
+
+    TestCase {
+        id: testCase
+        name: "SendFormAddresses"
+        when: windowShown
+
+        readonly property string bounty: TSWallets.bountyAddress
+
+        function init() {
+            fx.reset()
+            TestSupport.clearNetworkRequests()
+            TSApplication.clipboard = ""
+            TSApplication.setInvalidInputs([])
+            TSApplication.clearCalls()
+            TSTransactionParameters.ethereum.currencyTicker = "ETH"
+        }
+
+        function cleanup() {
+            fx.clear()
+        }
+
+        function part(name) {
+            return fx.part(name)
+        }
+
+        function innerInput(field) {
+            return findChild(field, "searchField")
+        }
+
+        // Typing and clicking need the window on screen.
+        function onScreen() {
+            fx.frame.visible = true
+            fx.frame.host.holdGrabs = false
+        }
+
+        function openBitcoin(query) {
+            fx.openShown(testCase, TSInfo.WT_bitCoin, Object.assign({reason: "Send"}, query || {}))
+        }
+
+        function test_whitespace_data() {
+            return [
+                {tag: "blank", text: "1Bg GZ9", field: "toField"},
+                {tag: "tab", text: "1Bg\tGZ9", field: "toField"},
+                {tag: "line break", text: "1Bg\nGZ9", field: "toField"},
+                {tag: "no-break space", text: "1Bg\u00a0GZ9", field: "toField"},
+                {tag: "several kinds", text: " 1Bg\u2003GZ\r9 ", field: "toField"},
+                {tag: "return address", text: "1Bg GZ\t9", field: "returnField"}
+            ]
+        }
+
+        // Any white space marks the field; the sign takes it all out.
+        function test_whitespace(data) {
+            onScreen()
+            openBitcoin()
+            part("changeReturnAddress").checked = true
+            const field = part(data.field)
+            verify(field.visible)
+            field.changeValueTo(data.text)
+            compare(field.showWarning, true)
+            compare(field.warningToolTip, "Click here to remove whitespaces!")
+            compare(fx.errorOf(field), "Error: Address contains whitespaces!")
+            compare(field.value, data.text)
+            const sign = findChild(field, "warningMouse")
+            verify(sign.visible)
+            mouseClick(sign)
+            compare(field.value, "1BgGZ9")
+            compare(field.showWarning, false)
+            compare(fx.errorOf(field), "")
+        }
+
+        // Typed or pasted, the fields take 110 characters.
+        function test_lengthLimit_data() {
+            return [{tag: "recipient", field: "toField"}, {tag: "return address", field: "returnField"}]
+        }
+
+        function test_lengthLimit(data) {
+            onScreen()
+            openBitcoin()
+            part("changeReturnAddress").checked = true
+            const field = part(data.field)
+            fx.frame.activate()
+            field.forceFocus()
+            for (let i = 0; i < 111; ++i)
+                keyClick(Qt.Key_A)
+            compare(field.value.length, 110)
+            field.changeValueTo("")
+            TSApplication.clipboard = "b".repeat(200)
+            mouseClick(findChild(field, "pasteMouse"))
+            compare(field.value, "b".repeat(110))
+        }
+
+        // The address kind settles 500 ms after the last change: an X-address
+        // takes no tag, a classic one does again.
+        function test_xAddress() {
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            TSApplication.setAddressType("XV5sbjUmgPpvXv4ixFWZ5ptAYZ6PD2q1qM6owqNbug8W5ht", TSInfo.AT_XRipple)
+            TSApplication.setAddressType("rPEPPER7kfTD9w2To4CQk6UCfuHM9c6GDY", TSInfo.AT_Ripple)
+            part("toField").changeValueTo("XV5sbjUmgPpvXv4ixFWZ5ptAYZ6PD2q1qM6owqNbug8W5ht")
+            compare(fx.form.vars.memoDisabledByAddressType, false)
+            tryCompare(fx.form.vars, "memoDisabledByAddressType", true, 20000)
+            compare(part("destinationTagField").readOnly, true)
+            part("toField").changeValueTo("rPEPPER7kfTD9w2To4CQk6UCfuHM9c6GDY")
+            compare(fx.form.vars.memoDisabledByAddressType, true)
+            tryCompare(fx.form.vars, "memoDisabledByAddressType", false, 20000)
+            compare(part("destinationTagField").readOnly, false)
+        }
+
+        // A Solana recipient settles into the account the send checks.
+        function test_solanaSettles() {
+            fx.openShown(testCase, TSInfo.WT_solana, {reason: "Send"})
+            TSApplication.setAddressType("9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin", TSInfo.AT_Solana)
+            part("toField").changeValueTo("9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin")
+            compare(fx.form.vars.solanaTokenAddress, "")
+            tryCompare(fx.form.vars, "solanaTokenAddress", "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin", 20000)
+            compare(fx.form.checkAddress, "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin")
+        }
+
+        function test_readOnly_data() {
+            return [
+                {tag: "send", wallet: TSInfo.WT_bitCoin, query: {reason: "Send"}, to: false},
+                {tag: "checking", wallet: TSInfo.WT_bitCoin, query: {reason: "Send"}, checking: true, to: true,
+                 back: true},
+                {tag: "speed-up", wallet: TSInfo.WT_bitCoin, query: {reason: "speedup", txHash: "ab"}, to: true},
+                {tag: "delegation", wallet: TSInfo.WT_cardano, query: {reason: "Delegating"}, to: true},
+                {tag: "WalletConnect", wallet: TSInfo.WT_ethereum, query: {reason: "WalletConnect"}, to: true},
+                {tag: "exchange", wallet: TSInfo.WT_bitCoin,
+                 query: {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1}, to: false, from: true}
+            ]
+        }
+
+        function test_readOnly(data) {
+            fx.openShown(testCase, data.wallet, data.query)
+            part("sendButton").checkingTX = !!data.checking
+            compare(part("toField").readOnly, data.to)
+            compare(part("returnField").readOnly, !!data.back)
+            compare(part("fromField").readOnly, true)
+            if (data.from) {
+                verify(part("fromField").visible)
+                compare(part("fromField").hint, fx.btcAddress)
+                compare(part("fromField").inputPrompt, "From (BTC)")
+                verify(!part("toField").visible)
+                compare(part("combinedTargetInput").height, 0)
+            }
+        }
+
+        function test_recipientHint_data() {
+            return [
+                {tag: "send", query: {reason: "Send"}, hint: "eg. " + fx.btcAddress},
+                {tag: "transfer", wallet: fx.ercToken, query: {reason: "Transfer", sendToNwtworkName: "BNB Smart Chain"},
+                 hint: "Please use valid BNB Smart Chain address here!"},
+                {tag: "exchange", query: {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1}, hint: ""}
+            ]
+        }
+
+        function test_recipientHint(data) {
+            fx.openShown(testCase, data.wallet === undefined ? TSInfo.WT_bitCoin : data.wallet, data.query)
+            compare(part("toField").hint, data.wallet === fx.ercToken ? data.hint : data.hint)
+        }
+
+        // The exchange's target list: the target currency's wallets that
+        // are not hidden, never the bounty wallet, each by name or address
+        // with its amount.
+        function walletsWithTargets() {
+            return fx.walletRows().map(function (row) {
+                return Object.assign({hidden: false}, row)
+            }).concat([
+                {walletType: TSInfo.WT_ethereum, publicAddress: "ab12000000000000000000000000000000000002",
+                 displayName: "0xab12000000000000000000000000000000000002", userData: "",
+                 availableAmount: fx.amount("1234500000000000000"), extraBalances: {}, hidden: false},
+                {walletType: TSInfo.WT_ethereum, publicAddress: "cd34000000000000000000000000000000000003",
+                 displayName: "0xcd34000000000000000000000000000000000003", userData: "Hidden one",
+                 availableAmount: fx.amount("1"), extraBalances: {}, hidden: true},
+                {walletType: TSInfo.WT_ethereum, publicAddress: testCase.bounty, displayName: testCase.bounty,
+                 userData: "Bounty", availableAmount: fx.amount("1"), extraBalances: {}, hidden: false}
+            ])
+        }
+
+        function openExchange() {
+            TSWallets.setRows(walletsWithTargets())
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1})
+        }
+
+        function test_targetList() {
+            verify(testCase.bounty !== "")
+            openExchange()
+            const list = part("filteredWallets")
+            let names = []
+            for (let row = 0; row < list.rowCount(); ++row)
+                names.push(list.dataFromRow(row, "publicAddress"))
+            compare(names, [fx.ethAddress, "ab12000000000000000000000000000000000002"])
+            const combo = part("targetWalletCombo")
+            tryCompare(combo, "count", 3)
+            compare(combo.decoratedString("x", -2), "")
+            compare(combo.decoratedString("0x" + fx.ethAddress, 0), "Ether")
+            compare(combo.decoratedString("ab12000000000000000000000000000000000002", 1),
+                    "0xab12000000000000000000000000000000000002")
+            compare(combo.decoratedString2("1234500000000000000"), "1.2345 ETH")
+            compare(combo.selectedTargetWallet, null)
+        }
+
+        // A chosen wallet becomes the hidden recipient, "0x" in front for
+        // an EVM target; the next opening starts without a choice.
+        function test_targetChosen() {
+            openExchange()
+            const combo = part("targetWalletCombo")
+            tryCompare(combo, "count", 3)
+            combo.activated(2)
+            compare(combo.selectedTargetWallet, "0xab12000000000000000000000000000000000002")
+            compare(part("toField").value, "0xab12000000000000000000000000000000000002")
+            compare(fx.form.destinationAddress, "0xab12000000000000000000000000000000000002")
+            fx.close(testCase)
+            openExchange()
+            compare(combo.selectedTargetWallet, null)
+            compare(combo.currentIndex, -1)
+        }
+
+        function test_addNewWallet_data() {
+            return [{tag: "confirmed", confirmed: true}, {tag: "cancelled", confirmed: false}]
+        }
+
+        // "Add new wallet": the form steps aside with its entries, the new
+        // wallet popup opens for the target, and the form comes back with
+        // the new address, or as it was.
+        function test_addNewWallet(data) {
+            openExchange()
+            part("amtField").changeValueTo("0.5")
+            const combo = part("targetWalletCombo")
+            tryCompare(combo, "count", 3)
+            const kept = fx.form.init
+            combo.activated(0)
+            tryVerify(() => fx.shows("newWallet").length === 1)
+            const asked = fx.lastShow("newWallet")
+            compare(asked.query.walletType, TSInfo.WT_ethereum)
+            compare(asked.query.toCurrency, TSInfo.WT_ethereum)
+            compare(asked.query.noSwitchWallet, true)
+            compare(asked.query.privateKeyImport, undefined)
+            compare(asked.contextualHelpUrl, MakerConfig.makerSite + "/tsapplink/passwordlength.html")
+            compare(fx.form.forceVisible, false)
+            compare(fx.form.state, "Hidden")
+            fx.popup("newWallet").hide()
+            if (data.confirmed)
+                asked.confirmCallback("ef56000000000000000000000000000000000004")
+            asked.anyCallback()
+            tryCompare(fx.form, "forceVisible", true)
+            compare(fx.form.state, "Shown")
+            compare(fx.form.init, kept)
+            compare(part("amtField").value, "0.5")
+            compare(part("toField").value, data.confirmed ? "0xef56000000000000000000000000000000000004" : "")
+            compare(combo.selectedTargetWallet, data.confirmed ? "0xef56000000000000000000000000000000000004" : null)
+        }
+
+        // The send steps asked for a name: the form waits, checking.
+        function waitForName(field, name) {
+            openBitcoin()
+            part("changeReturnAddress").checked = true
+            part(field).changeValueTo(name)
+            part("sendButton").checkingTX = true
+        }
+
+        // A resolved name: the send goes to its address and keeps the name
+        // for the review until the recipient changes.
+        function test_nameResolved() {
+            waitForName("toField", "alice.crypto")
+            TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "alice.crypto", "1ResolvedAddr")
+            compare(fx.form.destinationAddress, "1ResolvedAddr")
+            compare(fx.form.init.destinationAddressUnresolved, "alice.crypto")
+            compare(TSApplication.callsOf("isInputValid").pop(), [TSInfo.WT_bitCoin, TSInfo.IT_address, "1ResolvedAddr"])
+            compare(TSTransactions.callsOf("checkTransaction").length, 1)
+            part("toField").changeValueTo("1Typed")
+            compare(fx.form.destinationAddress, "1Typed")
+            compare(fx.form.init.destinationAddressUnresolved, "")
+        }
+
+        function test_nameRefused_data() {
+            return [
+                {tag: "failed lookup", err: TSInfo.EC_COMMAND_NOT_ALLOWED, address: "",
+                 text: "That is not a valid Bitcoin address."},
+                {tag: "resolved to an invalid address", err: TSInfo.EC_NO_ERROR, address: "bad", invalid: true,
+                 text: "That is not a valid Bitcoin address."},
+                {tag: "failed lookup in a transfer", err: TSInfo.EC_COMMAND_NOT_ALLOWED, address: "", transfer: true,
+                 text: "That is not a valid Tron address."},
+                {tag: "return address", err: TSInfo.EC_COMMAND_NOT_ALLOWED, address: "", field: "returnField",
+                 text: "That is not a valid Bitcoin address."}
+            ]
+        }
+
+        function test_nameRefused(data) {
+            const field = data.field || "toField"
+            if (data.transfer) {
+                fx.openShown(testCase, fx.ercToken, {reason: "Transfer", sendToNwtworkName: "Tron"})
+                part(field).changeValueTo("alice.crypto")
+                part("sendButton").checkingTX = true
+            } else {
+                waitForName(field, "alice.crypto")
+            }
+            if (data.invalid)
+                TSApplication.setInvalidInputs([data.address])
+            TSWallets.nameResolved(data.err, TSInfo.WT_bitCoin, "alice.crypto", data.address)
+            compare(fx.errorOf(part(field)), "Error: " + data.text)
+            compare(part("sendButton").btnDisabled, true)
+            compare(part("sendButton").checkingTX, false)
+            if (!data.invalid)
+                compare(part("sendButton").btnDisabledTooltip, data.text)
+            compare(TSTransactions.callsOf("checkTransaction").length, 0)
+            compare(part(field).readOnly, false)
+        }
+
+        function test_staleAnswer_data() {
+            return [
+                {tag: "a name no longer in the field", name: "bob.crypto", checking: true, visible: true},
+                {tag: "not checking", name: "alice.crypto", checking: false, visible: true},
+                {tag: "form closed", name: "alice.crypto", checking: true, visible: false}
+            ]
+        }
+
+        // An answer the form is not waiting for changes nothing.
+        function test_staleAnswer(data) {
+            waitForName("toField", "alice.crypto")
+            part("sendButton").checkingTX = data.checking
+            const checking = data.checking || !data.visible
+            if (!data.visible) {
+                fx.close(testCase)
+                part("sendButton").checkingTX = true
+            }
+            TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, data.name, "1ResolvedAddr")
+            TSWallets.nameResolved(TSInfo.EC_COMMAND_NOT_ALLOWED, TSInfo.WT_bitCoin, data.name, "")
+            compare(fx.form.destinationAddress, "alice.crypto")
+            compare(fx.form.init.destinationAddressUnresolved, "")
+            compare(fx.errorOf(part("toField")), "")
+            compare(part("sendButton").checkingTX, checking)
+            compare(TSTransactions.callsOf("checkTransaction").length, 0)
+        }
+
+        // One answer for a name in both fields goes on with the send once.
+        function test_nameInBothFields() {
+            waitForName("toField", "alice.crypto")
+            part("returnField").changeValueTo("alice.crypto")
+            part("sendButton").checkingTX = true
+            TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "alice.crypto", "1ResolvedAddr")
+            compare(fx.form.destinationAddress, "1ResolvedAddr")
+            compare(fx.form.returnAddress, "1ResolvedAddr")
+            compare(TSTransactions.callsOf("checkTransaction").length, 1)
+        }
+    }
+}
