@@ -75,13 +75,6 @@ Item {
         function init() {
             fixture.select(statusPools)
             screen.visible = true
-            // A text left in the field is reported once more when emptied.
-            const field = findChild(screen, "search")
-            if (field.value !== "") {
-                queries.clear()
-                field.changeValueTo("")
-                tryCompare(queries, "count", 1)
-            }
             setBoxes({})
             proxy.multiFilter = ({})
             Globals.isWalletSelected = false
@@ -95,6 +88,13 @@ Item {
         }
 
         function cleanup() {
+            // A text left in the field is reported once more when emptied.
+            const field = findChild(screen, "search")
+            if (field.value !== "") {
+                queries.clear()
+                field.changeValueTo("")
+                tryCompare(queries, "count", 1)
+            }
             screen.visible = false
             screen.sortBy = "null"
             screen.sortAsc = false
