@@ -549,6 +549,17 @@ QList<int> TransactionsDouble::rolesNamed(const QStringList& names) const
     return roles;
 }
 
+QList<int> RowModelDouble::numRoles() const
+{
+    QList<int> roles;
+    for (const QString& name : numericRoles_) {
+        const int role = roleForName(name);
+        if (role >= 0)
+            roles.append(role);
+    }
+    return roles;
+}
+
 QList<int> TransactionsDouble::numRoles() const
 {
     return rolesNamed({QStringLiteral("walletType"), QStringLiteral("transactionDirection"), QStringLiteral("fee"),

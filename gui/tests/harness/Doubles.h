@@ -66,6 +66,9 @@ class RowModelDouble : public TSItemModel {
     // sets it.
     Q_PROPERTY(bool refreshingExchangeDetails MEMBER refreshingExchangeDetails_ NOTIFY
                    refreshingExchangeDetailsChanged)
+    // TSNFTs and other models whose proxies compare roles as numbers: the
+    // names of the roles declared numeric (numRoles), as the test sets them.
+    Q_PROPERTY(QStringList numericRoles MEMBER numericRoles_)
 
 public:
     explicit RowModelDouble(QObject* parent = nullptr);
@@ -74,6 +77,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     Q_INVOKABLE void setRows(const QVariantList& rows);
+    QList<int> numRoles() const override;
     // Finer changes than setRows' reset, announced as rowsInserted and
     // dataChanged; a key no row had before becomes a new role.
     Q_INVOKABLE void insertRow(int row, const QVariantMap& values);
@@ -253,6 +257,7 @@ private:
     QVariantList missingTokens_;
     QVariant addMissingTokensAnswer_;
     bool refreshingExchangeDetails_ = false;
+    QStringList numericRoles_;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same
