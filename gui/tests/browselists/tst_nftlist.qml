@@ -149,6 +149,19 @@ Item {
             compare(items.countText.text, String(data.rows.length))
         }
 
+        // Shown for every network, then, after the screen was put back as
+        // every test leaves it, for one: the tiles are made anew, each
+        // laying its texts out once.
+        function test_tilesShownAgain_data() {
+            return [{tag: "every network", network: -1, count: 4}, {tag: "one network", network: eth, count: 3}]
+        }
+
+        function test_tilesShownAgain(data) {
+            screen.visible = true
+            screen.initDisplay(data.network, "")
+            compare(screen.itemsFound, data.count)
+        }
+
         // Typed: the phrase after both pauses, with the screen's limits of
         // that moment; emptied, the limits alone again.
         function test_searchTyped() {
