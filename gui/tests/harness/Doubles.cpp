@@ -167,18 +167,6 @@ int RowModelDouble::rowOfType(const QVariant& type) const
     return -1;
 }
 
-QList<int> RowModelDouble::numRoles() const
-{
-    // Looked up at each call: setRows numbers the roles afresh.
-    QList<int> ids;
-    for (const QString& name : numericRoles_) {
-        const int id = m_roleNames.key(name.toLatin1(), -1);
-        if (id != -1)
-            ids.append(id);
-    }
-    return ids;
-}
-
 QObject* RowModelDouble::currencyObject(int type)
 {
     if (type == -1)
@@ -561,6 +549,18 @@ QList<int> TransactionsDouble::rolesNamed(const QStringList& names) const
     return roles;
 }
 
+QList<int> RowModelDouble::numRoles() const
+{
+    // Looked up at each call: setRows numbers the roles afresh.
+    QList<int> roles;
+    for (const QString& name : numericRoles_ + QStringList{QStringLiteral("walletType")}) {
+        const int role = roleForName(name);
+        if (role >= 0 && !roles.contains(role))
+            roles.append(role);
+    }
+    return roles;
+}
+
 QList<int> TransactionsDouble::numRoles() const
 {
     return rolesNamed({QStringLiteral("walletType"), QStringLiteral("transactionDirection"), QStringLiteral("fee"),
@@ -705,10 +705,3 @@ QString RowModelDouble::bountyAddress()
     return TSWallets::bountyAddress();
 }
 
-// --- The send form's target-wallet list ---
-
-QList<int> RowModelDouble::numRoles() const
-{
-    const int role = m_roleNames.key(QByteArrayLiteral("walletType"), -1);
-    return role < 0 ? QList<int>() : QList<int>{role};
-}

@@ -66,6 +66,12 @@ class RowModelDouble : public TSItemModel {
     // sets it.
     Q_PROPERTY(bool refreshingExchangeDetails MEMBER refreshingExchangeDetails_ NOTIFY
                    refreshingExchangeDetailsChanged)
+    // The roles, by name, that the proxies compare and filter as numbers
+    // (amounts as 256-bit integers), as the real models list theirs (the
+    // currencies' fiat and amount roles, the NFTs' wallet type): none until
+    // a test names them, besides "walletType", numeric in the real wallet
+    // model.
+    Q_PROPERTY(QStringList numericRoles MEMBER numericRoles_)
 
 public:
     explicit RowModelDouble(QObject* parent = nullptr);
@@ -74,6 +80,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     Q_INVOKABLE void setRows(const QVariantList& rows);
+    QList<int> numRoles() const override;
     // Finer changes than setRows' reset, announced as rowsInserted and
     // dataChanged; a key no row had before becomes a new role.
     Q_INVOKABLE void insertRow(int row, const QVariantMap& values);
@@ -206,11 +213,6 @@ public:
                               publicID);
     }
 
-    // TSCurrencies: the roles, by name, that the proxies compare and filter
-    // as numbers (amounts as 256-bit integers), as the real model lists its
-    // fiat and amount roles; none until a test names them.
-    Q_INVOKABLE void setNumericRoles(const QStringList& names) { numericRoles_ = names; }
-    QList<int> numRoles() const override;
 
 signals:
     void missingTokensChanged();

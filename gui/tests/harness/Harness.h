@@ -114,6 +114,22 @@ public:
     // at its last layout; empty while it has laid out none for that axis.
     Q_INVOKABLE QStringList chartAxisLabels(QObject* chart, QObject* axis) const;
 
+    // The staking models of a Cardano currency, the real classes, filled as
+    // the currency model fills them from the node service: rows given as
+    // maps of their record's fields (a pool's "retirementAnnounced" and
+    // "retirementEffective" epochs; a DRep's "delegatedRepresentative" as
+    // hexadecimal text). A later batch updates the known ids in place and
+    // appends the others. The models belong to `parent`
+    // (StakingSupport.cpp).
+    Q_INVOKABLE QObject* stakePools(int walletType, const QVariantList& pools, QObject* parent) const;
+    Q_INVOKABLE void addStakePools(QObject* model, const QVariantList& pools) const;
+    Q_INVOKABLE QObject* delegatedReps(int walletType, const QVariantList& reps, QObject* parent) const;
+    Q_INVOKABLE void addDelegatedReps(QObject* model, const QVariantList& reps) const;
+    // Qt's model tester on `model` for as long as the model lives: a broken
+    // promise of the model (row counts, change and reset notices, indexes)
+    // is a warning, which fails the test it is raised in.
+    Q_INVOKABLE QObject* testModel(QObject* model) const;
+
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
 

@@ -96,7 +96,7 @@ Item {
                 currency(TSInfo.WT_ripple, "Ripple", "XRP", "xrp", "1500000000", -2.5, TSInfo.WT_ripple, "Ripple"),
                 currency(TSInfo.WT_tron, "Tron", "TRX", "trx", "900000000", 0.8, TSInfo.WT_tron, "Tron")
             ])
-            TSCurrencies.setNumericRoles(["fiatFullAmount", "totalFullAmount", "changePercent24h"])
+            TSCurrencies.numericRoles = ["fiatFullAmount", "totalFullAmount", "changePercent24h"]
         }
 
         function cleanupTestCase() {

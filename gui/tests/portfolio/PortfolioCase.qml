@@ -85,7 +85,7 @@ TestCase {
 
     function setCurrencies(rows) {
         TSCurrencies.setRows(rows)
-        TSCurrencies.setNumericRoles(["fiatFullAmount", "totalFullAmount", "changePercent24h"])
+        TSCurrencies.numericRoles = ["fiatFullAmount", "totalFullAmount", "changePercent24h"]
     }
 
     function clearChoices() {

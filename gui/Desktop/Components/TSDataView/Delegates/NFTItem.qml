@@ -81,7 +81,9 @@ TSShadedRect {
             pixelSize: 15
             elide: Text.ElideRight
             visible: root.nftName !== ""
-            height: visible ? implicitHeight : 0
+            // By the name, not by visible: a tile shown again with its view
+            // would otherwise lay its column out twice in a loop.
+            height: root.nftName !== "" ? implicitHeight : 0
         }
 
         MonteText {

@@ -1,0 +1,167 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// A row of the stake pool list: ID over hash, name over description, fixed
+// cost, margin and saturation, in the screen's column widths. Names, hashes
+// and descriptions come from the chain and the services: plain text, cut at
+// the right. A click opens the pool's details.
+Rectangle {
+    id: trxDelegateRoot
+
+    property Item screen
+
+    // The pool ID comes as model.id: "id" names no property in QML.
+    required property var model
+    required property string name
+    required property string hash
+    required property string description
+    required property string ticker
+    required property var fixedCost
+    required property var margin
+    required property var pledge
+    required property var retirementAnnounced
+    required property var retirementEffective
+    required property var activeStake
+    required property var saturationLevel
+    required property var retirementAnnouncedTime
+    required property var retirementEffectiveTime
+
+    readonly property string poolId: model.id !== undefined && model.id !== null ? model.id : ""
+
+    function cellWidth(index) {
+        return screen.sizes[index].size * screen.width
+    }
+
+    function roleValues() {
+        return {name: name, hash: hash, id: poolId, description: description, ticker: ticker, fixedCost: fixedCost,
+                margin: margin, pledge: pledge, retirementAnnounced: retirementAnnounced,
+                retirementEffective: retirementEffective, activeStake: activeStake, saturationLevel: saturationLevel,
+                retirementAnnouncedTime: retirementAnnouncedTime, retirementEffectiveTime: retirementEffectiveTime}
+    }
+
+    width: screen.width - 15
+    height: 45
+    radius: 5
+    color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
+
+    TSValueCrypto {
+        id: fixedCostTSValue
+        number64: trxDelegateRoot.fixedCost !== undefined && trxDelegateRoot.fixedCost !== null
+                  ? trxDelegateRoot.fixedCost : 0
+        multiplier: Globals.selectedWalletMultiplier
+    }
+
+    MakeClickable {
+        id: ma
+        objectName: "rowArea"
+        z: 1
+        onClicked: trxDelegateRoot.screen.showDetails(trxDelegateRoot.roleValues())
+    }
+
+    Row {
+        id: eArea
+        anchors.fill: parent
+        anchors.leftMargin: 25
+        anchors.rightMargin: 25
+        spacing: 10
+
+        Item {
+            width: trxDelegateRoot.cellWidth(0)
+            height: parent.height
+
+            MonteText {
+                id: t1
+                objectName: "idText"
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 12
+                color: Colors.menuMouseHover
+                verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
+                text: trxDelegateRoot.poolId
+            }
+
+            MonteText {
+                objectName: "hashText"
+                anchors.top: t1.bottom
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                color: Colors.transactionAmount
+                verticalAlignment: Text.AlignTop
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: trxDelegateRoot.hash
+            }
+        }
+
+        Item {
+            width: trxDelegateRoot.cellWidth(1)
+            height: parent.height
+
+            MonteText {
+                id: dateTimeText
+                objectName: "nameText"
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                color: Colors.menuMouseHover
+                verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: trxDelegateRoot.name
+            }
+
+            MonteText {
+                id: timeText
+                objectName: "descriptionText"
+                anchors.top: dateTimeText.bottom
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                color: Colors.transactionAmount
+                verticalAlignment: Text.AlignTop
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: trxDelegateRoot.description
+            }
+        }
+
+        MonteText {
+            objectName: "fixedCostText"
+            width: trxDelegateRoot.cellWidth(2)
+            height: parent.height
+            pixelSize: 12
+            color: Colors.transactionDarkText
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            // The ticker is kept escaped for rich text; shown here as written.
+            text: fixedCostTSValue.string + " " + Globals.unfilterHTMLUserInput(Globals.selectedWalletTicker)
+        }
+
+        MonteText {
+            objectName: "marginText"
+            width: trxDelegateRoot.cellWidth(3)
+            height: parent.height
+            pixelSize: 12
+            color: Colors.transactionDarkText
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            text: trxDelegateRoot.screen.percentText(trxDelegateRoot.margin)
+        }
+
+        MonteText {
+            objectName: "saturationText"
+            width: trxDelegateRoot.cellWidth(4)
+            height: parent.height
+            pixelSize: 12
+            color: trxDelegateRoot.screen.returnColor(trxDelegateRoot.saturationLevel)
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            text: trxDelegateRoot.screen.percentText(trxDelegateRoot.saturationLevel)
+        }
+    }
+}

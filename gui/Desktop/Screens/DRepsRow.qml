@@ -1,0 +1,118 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// A row of the DRep list: ID over name, voting power and the active mark.
+// The name comes from the DRep's own metadata: plain text, cut at the
+// right. A click opens the DRep's details.
+Rectangle {
+    id: trxDelegateRoot
+
+    property Item screen
+    // The width of the ID and power cells, under the header's cells.
+    property real cellWidth: 0
+
+    // The DRep ID comes as model.id: "id" names no property in QML.
+    required property var model
+    required property string paymentAddress
+    required property string givenName
+    required property string objectives
+    required property var motivations
+    required property string qualifications
+    required property string imageUrl
+    required property var deposit
+    required property var power
+    required property bool active
+    required property string delegatedRepresentative
+
+    readonly property string repId: model.id !== undefined && model.id !== null ? model.id : ""
+
+    function roleValues() {
+        return {id: repId, paymentAddress: paymentAddress, givenName: givenName, objectives: objectives,
+                motivations: motivations, qualifications: qualifications, imageUrl: imageUrl, deposit: deposit,
+                power: power, active: active, delegatedRepresentative: delegatedRepresentative}
+    }
+
+    width: screen.width - 15
+    height: 45
+    radius: 5
+    color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
+
+    TSValueCrypto {
+        id: amtPower
+        number64: trxDelegateRoot.power !== undefined && trxDelegateRoot.power !== null ? trxDelegateRoot.power : 0
+    }
+
+    MakeClickable {
+        id: ma
+        objectName: "rowArea"
+        z: 1
+        onClicked: trxDelegateRoot.screen.showDetails(trxDelegateRoot.roleValues())
+    }
+
+    Row {
+        id: eArea
+        anchors.fill: parent
+        anchors.leftMargin: 25
+        anchors.rightMargin: 25
+        spacing: 10
+
+        Item {
+            width: trxDelegateRoot.cellWidth
+            height: parent.height
+
+            MonteText {
+                id: t1
+                objectName: "idText"
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 12
+                color: Colors.menuMouseHover
+                verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
+                text: trxDelegateRoot.repId
+            }
+
+            MonteText {
+                objectName: "nameText"
+                anchors.top: t1.bottom
+                width: parent.width
+                height: parent.height / 2
+                pixelSize: 10
+                color: Colors.transactionAmount
+                verticalAlignment: Text.AlignTop
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: trxDelegateRoot.givenName
+            }
+        }
+
+        MonteText {
+            objectName: "powerText"
+            width: trxDelegateRoot.cellWidth
+            height: parent.height
+            pixelSize: 12
+            color: Colors.transactionDarkText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            // The "less than" of a tiny amount comes as an entity; the
+            // network's ticker is escaped to match.
+            textFormat: Text.StyledText
+            text: amtPower.stringMinFormatted + " "
+                  + Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
+        }
+
+        Image {
+            id: itm1
+            objectName: "activeMark"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 22
+            sourceSize.width: 22
+            sourceSize.height: 22
+            opacity: 0.8
+            source: trxDelegateRoot.active ? "image://icons/yes#" + String(Colors.green)
+                                           : "image://icons/no#" + String(Colors.red)
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../browselists"
+
+// A gallery of the three browse lists on the dark theme: the stake pools
+// with a normal, a yellow and a red saturation, the DReps with the active
+// and the inactive mark, and the NFTs as tiles with a preview and as a
+// list grouped by collection. With TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    StakingRows { id: fixture }
+
+    Window {
+        id: window
+        width: 1600
+        height: 900
+        visible: true
+        color: Colors.portfolioBG
+
+        Item {
+            id: page
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: poolsComponent
+        BigStakePoolList { x: 20; width: 1560; height: 860; visible: false }
+    }
+
+    Component {
+        id: repsComponent
+        DReps { x: 20; width: 1560; height: 860; visible: false }
+    }
+
+    Component {
+        id: nftComponent
+        BigNFTlist { x: 20; width: 1560; height: 860; visible: false }
+    }
+
+    GalleryCase {
+        name: "BrowseListsGallery"
+
+        property var pools
+        property var reps
+        property var nfts
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            Globals.mainWindow = window
+            fixture.select([
+                {id: "pool1qqqqq8c7yxw4zmr5d3xkjg6dq8gncd7q7ceywz0ksyzzt3h2vjkc", name: "Sunrise Stake",
+                 hash: "0f292fcaa02b8b2f9b3c8f9fd8e0bb21abedb692a6d5058df3ef2735",
+                 description: "Low fees, long history", fixedCost: 340000000, margin: 1500, saturationLevel: 42310},
+                {id: "pool1zzzzz9ttf5lmr5d3xkjg6dq8gncd7q7ceywz0ksyzzt3h2vjkd", name: "Harbour Pool",
+                 hash: "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c",
+                 description: "Almost full", fixedCost: 345500000, margin: 2999, saturationLevel: 96500},
+                {id: "pool1xxxxx4hz7lmr5d3xkjg6dq8gncd7q7ceywz0ksyzzt3h2vjke", name: "Crowded Pool",
+                 hash: "ffeeddccbbaa99887766554433221100ffeeddccbbaa998877665544",
+                 description: "Past saturation", fixedCost: 340000000, margin: 0, saturationLevel: 104200}
+            ], [
+                {id: "drep1ytmxx5trvzeqn8xd7g6d9zh6qjwdy0sypfhq5hvacrrwwjckfqp3", givenName: "Community Voice",
+                 power: 1234567890000, active: true},
+                {id: "drep1kq5swwxc9r6z6rf3k0k03sjy79lzk6vd4zqh0wj6ghjfhpvhqxj", givenName: "Retired Delegate",
+                 power: 2500000, active: false}
+            ])
+            // The NFTs' networks, named on their tiles and rows.
+            TSCurrencies.insertRow(1, {type: TSInfo.WT_ethereum, name: "Ethereum", shortName: "ETH",
+                                       multiplier: fixture.amount("1000000000000000000"), feeType: TSInfo.FT_Normal})
+            TSCurrencies.insertRow(2, {type: TSInfo.WT_solana, name: "Solana", shortName: "SOL",
+                                       multiplier: fixture.amount("1000000000"), feeType: TSInfo.FT_Normal})
+            TSNFTs.numericRoles = ["walletType"]
+            TSNFTs.setRows([
+                {walletType: TSInfo.WT_ethereum, collectionHash: "2953399124f0cbb46d2cbacd8a89cf0599974963",
+                 collectionName: "Harbour Cats", itemOwner: "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed",
+                 itemTokenId: "07", itemName: "Cat 7", itemImageUrl: "qrc:/Common/Images/WalletConnect.png"},
+                {walletType: TSInfo.WT_ethereum, collectionHash: "2953399124f0cbb46d2cbacd8a89cf0599974963",
+                 collectionName: "Harbour Cats", itemOwner: "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed",
+                 itemTokenId: "09", itemName: "Cat 9", itemImageUrl: ""},
+                {walletType: TSInfo.WT_ethereum, collectionHash: "57f1887a8bf19b14fc0df6fd9b2acc9af147ea85",
+                 collectionName: "Harbour Dogs", itemOwner: "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed",
+                 itemTokenId: "2a", itemName: "Dog 42", itemImageUrl: "qrc:/Common/Images/Pelko2.png"},
+                {walletType: TSInfo.WT_solana, collectionHash: "", collectionName: "Suns",
+                 itemOwner: "6x5SYnLroiN7WYq8NQYU9KHcH4YjpBbwpUfVu3EB7ieH",
+                 itemTokenId: "So1NftMint1111111111111111111111111111111111", itemName: "Sun 1",
+                 itemImageUrl: "qrc:/Common/Images/logoVazi.png"}
+            ])
+        }
+
+        function over(colour, ground, opacity) {
+            const c = Qt.color(colour), g = Qt.color(ground)
+            return Qt.rgba(c.r * opacity + g.r * (1 - opacity), c.g * opacity + g.g * (1 - opacity),
+                           c.b * opacity + g.b * (1 - opacity), 1)
+        }
+
+        // One screen at a time.
+        function init() {
+            for (const screen of [pools, reps, nfts])
+                if (screen)
+                    screen.visible = false
+        }
+
+        function cleanupTestCase() {
+            parkMouse(window.contentItem)
+            window.visible = false
+            Globals.mainWindow = null
+        }
+
+        function test_a_pools() {
+            pools = poolsComponent.createObject(page)
+            pools.visible = true
+            // Rebuilt once, so the list follows the boxes.
+            findChild(pools, "emptyPoolsCheckbox").checked = false
+            findChild(pools, "emptyPoolsCheckbox").checked = true
+            const view = findChild(pools, "stakePoolsView")
+            tryCompare(view, "count", 3)
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "browselists-pools")
+            // Highest saturation first: red, then yellow, then normal.
+            verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(0), "saturationText"), Colors.red, 0.1),
+                   "the saturated pool in red")
+            verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(1), "saturationText"), Colors.yellow,
+                           0.1), "the nearly full pool in yellow")
+            const row = view.itemAtIndex(2)
+            const r = row.mapToItem(window.contentItem, 0, 0)
+            probe(image, r.x + 8, r.y + row.height / 2, Colors.listViewBG)
+            verify(areaHas(image, window.contentItem, findChild(pools, "titleIcon"), Colors.blue, 0.1),
+                   "the staking icon in blue")
+            pools.visible = false
+        }
+
+        function test_b_dReps() {
+            reps = repsComponent.createObject(page)
+            reps.visible = true
+            findChild(reps, "activeCheckbox").checked = false
+            const view = findChild(reps, "dRepsView")
+            tryCompare(view, "count", 2)
+            tryVerify(function () { return view.itemAtIndex(1) !== null })
+            tryCompare(findChild(view.itemAtIndex(1), "activeMark"), "status", Image.Ready)
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "browselists-dreps")
+            // By name, descending: "Retired Delegate" before "Community
+            // Voice". The marks are drawn at 0.8 over the row.
+            verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(0), "activeMark"),
+                           over(Colors.red, Colors.listViewBG, 0.8), 0.1), "the inactive mark in red")
+            verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(1), "activeMark"),
+                           over(Colors.green, Colors.listViewBG, 0.8), 0.1), "the active mark in green")
+            verify(areaHas(image, window.contentItem, findChild(reps, "titleIcon"), Colors.yellow, 0.1),
+                   "the DRep icon in yellow")
+            reps.visible = false
+        }
+
+        function test_c_nftTiles() {
+            nfts = nftComponent.createObject(page)
+            nfts.initDisplay(-1, "")
+            nfts.visible = true
+            const dw = findChild(nfts, "dataView")
+            compare(nfts.itemsFound, 4)
+            dw.selectNFT("07", "Cat 7", "qrc:/Common/Images/WalletConnect.png", "Collection: Harbour Cats", false)
+            const preview = findChild(nfts, "previewImage")
+            tryCompare(findChild(preview, "inner"), "status", Image.Ready)
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "browselists-nft-tiles")
+            verify(areaHas(image, window.contentItem, findChild(nfts, "titleIcon"), Colors.violet, 0.1),
+                   "the gallery icon in violet")
+            verify(!findChild(nfts, "previewHint").visible)
+        }
+
+        function test_d_nftGroupedList() {
+            nfts.visible = true
+            findChild(nfts, "viewSwitch").setView(1)
+            mouseClick(findChild(nfts, "groupButton"))
+            const dw = findChild(nfts, "dataView")
+            compare(dw.sectionVisible, true)
+            dw.selectNFT("", "", "", "", false)
+            const list = findChild(dw, "tsList")
+            tryVerify(function () { return list.count === 4 })
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            keep(image, "browselists-nft-list")
+            const heading = findChild(dw, "delegateText")
+            verify(heading && heading.text.length > 0, "a collection heading")
+            verify(areaHas(image, window.contentItem, heading, Colors.network, 0.15), "the heading drawn")
+            verify(findChild(nfts, "previewHint").visible)
+        }
+    }
+}
