@@ -183,3 +183,10 @@ set(TS_EXCHANGE_KYC_MAILBOX "")
 # SHA-256("Tessaro bounty wallet placeholder p2sh") and "... bech32".
 set(TS_BOUNTY_WALLET_P2SH_ADDRESS "38xvWVWcKuRUc2PNfY6HVpY9cerurt9Eib")
 set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qkah2hpmta0aq59h5t05pqsm3vhwz053vf7plx4")
+
+# The support addresses printed in the footer of every QR page (paper
+# backups, settings exports): a web address on the left (a host name, shown
+# as written) and a mailbox on the right (name@host). Placeholders for the
+# maker to replace.
+set(TS_SUPPORT_WEB_ADDRESS "support.tessaro.invalid")
+set(TS_SUPPORT_MAILBOX "support@tessaro.invalid")
