@@ -411,7 +411,9 @@ Item {
             })
             Globals.logIfDebug("Firmware file: " + file)
             TSApplication.updateFirmware(Globals.selectedDevice, file)
-            fileDialogForUpdateBinary.selectedFile = ""
+            // The file is not cleared from the dialog: Qt 6.4's open-file
+            // dialog refuses an empty selection with a warning and keeps
+            // the file, which the next opening only shows as its start.
         }
     }
 
