@@ -447,6 +447,21 @@ Item {
                     ["TessaroBackup_0-3.png", "TessaroBackup_1-3.png", "TessaroBackup_2-3.png"])
         }
 
+        // The page files carry the name as typed, also with characters an
+        // address reads otherwise.
+        function test_savedName() {
+            const folder = TestSupport.makeFolder("saved-name")
+            TSApplication.setBackupPages(5)
+            clickTile("paperTile")
+            Globals.popups.saveQR.hide()
+            lastShow("saveQR").confirmCallback(true, "Ada's #1 at 50%?")
+            page.folderDialog.currentFolder = TestSupport.fileUrl(folder)
+            page.folderDialog.accepted()
+            TSApplication.backupDataFinished(TSInfo.EC_NO_ERROR, device, TSInfo.BT_host, 5)
+            waitTitle("Backup Successful")
+            compare(TestSupport.run("ls", [folder]).output.trim().split("\n"), ["Ada's #1 at 50%?_0-1.png"])
+        }
+
         // With a view-only copy the offer comes before "Backup Successful".
         function test_hostOfferFirst() {
             Globals.viewOnlyDeviceID = 4

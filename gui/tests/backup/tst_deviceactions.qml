@@ -372,6 +372,25 @@ Item {
             compare(screen.printScreen.page, 1)
         }
 
+        // A grab refused (a screen in no window) ends the capture with the
+        // reason, once.
+        function test_captureRefused() {
+            const loose = createTemporaryObject(screenComponent, null)
+            verify(loose)
+            loose.printScreen.printRatio = 20
+            TSApplication.setBackupPages(3)
+            loose.modelSrc.clear()
+            for (let i = 0; i < 3; ++i)
+                loose.modelSrc.append({imgPath: "image://backup/" + i})
+            ignoreWarning(new RegExp("grabToImage: item is not attached to a window"))
+            const outcomes = []
+            loose.capturePage(0, 1, true, false, "", "", function (outcome) { outcomes.push(outcome) })
+            tryCompare(outcomes, "length", 1, 10000)
+            wait(100)
+            compare(outcomes.length, 1)
+            compare(outcomes[0].error, "A backup page could not be captured. Please start the backup again.")
+        }
+
         // An image that fails ends the capture once, with the reason; so
         // does a model without pages.
         function test_captureFails_data() {
