@@ -182,6 +182,8 @@ ts_maker_bitcoin_address(TS_BOUNTY_WALLET_ADDRESS)
 ts_maker_mailbox(TS_EXCHANGE_KYC_MAILBOX)
 ts_maker_bitcoin_address(TS_BOUNTY_WALLET_P2SH_ADDRESS)
 ts_maker_bitcoin_address(TS_BOUNTY_WALLET_BECH32_ADDRESS)
+ts_maker_domain(TS_SUPPORT_WEB_ADDRESS)
+ts_maker_mailbox(TS_SUPPORT_MAILBOX)
 ts_maker_key(TS_UPDATE_PUBKEY 33)
 # The Etherscan rows of Ethereum, Polygon and BNB Smart Chain each have a key
 # of their own.

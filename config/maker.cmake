@@ -188,3 +188,9 @@ set(TS_BOUNTY_WALLET_BECH32_ADDRESS "bc1qkah2hpmta0aq59h5t05pqsm3vhwz053vf7plx4"
 # shows: its domain name, which the screen's credit line names ("Provided By"
 # and the name).
 set(TS_MARKET_DATA_PROVIDER "coingecko.com")
+# The support addresses printed in the footer of every QR page (paper
+# backups, settings exports): a web address on the left (a host name, shown
+# as written) and a mailbox on the right (name@host). Placeholders for the
+# maker to replace.
+set(TS_SUPPORT_WEB_ADDRESS "support.tessaro.invalid")
+set(TS_SUPPORT_MAILBOX "support@tessaro.invalid")

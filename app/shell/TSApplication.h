@@ -227,11 +227,18 @@ public:
     Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName) const;
     // Printing: one image per page, each scaled to the page's width at its
     // top, with margins of at least 10 mm; the user chooses the pages.
+    // printImageArray answers whether pages went to the printer: false when
+    // the list is empty, the dialog was cancelled, no page was chosen or the
+    // printer could not be opened, so a backup is never reported printed
+    // when it was not.
     Q_INVOKABLE bool printerAvailable() const;
     Q_INVOKABLE void print(QVariant image) const;
     Q_INVOKABLE void clearImageArray();
     Q_INVOKABLE void appendToImageArray(QVariant image);
-    Q_INVOKABLE void printImageArray() const;
+    Q_INVOKABLE bool printImageArray() const;
+    // Where saved backup pages start: the first of the platform's picture
+    // folders as a file URL text, empty when the platform names none.
+    Q_INVOKABLE QString picturesFolder() const;
     // Files named by URL text ("file:", and for reading "qrc:"); a plain
     // path names no file.
     Q_INVOKABLE bool writeToFile(QString file, QByteArray data) const;
@@ -342,7 +349,7 @@ private:
     // The backup-list and erase-result handlers, on the interface thread.
     void onAvailableBackups(TSInfo::ErrorCodeE err, uchar device, const QStringList& fileNames);
     void onBackupsErased(TSInfo::ErrorCodeE err, uchar device, const QVariantMap& results);
-    void printImages(const QVariantList& images) const;
+    bool printImages(const QVariantList& images) const;
     // The backups on the card as the gateway last listed them, by file name
     // (everything shown of a backup is read from its file name). Interface
     // thread only.

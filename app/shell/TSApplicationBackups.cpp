@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -203,22 +204,29 @@ void TSApplication::appendToImageArray(QVariant image)
     printImages_.append(image);
 }
 
-void TSApplication::printImageArray() const
+QString TSApplication::picturesFolder() const
 {
-    printImages(printImages_);
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    return folders.isEmpty() || folders.first().isEmpty() ? QString()
+                                                           : QUrl::fromLocalFile(folders.first()).toString();
 }
 
-void TSApplication::printImages(const QVariantList& images) const
+bool TSApplication::printImageArray() const
+{
+    return printImages(printImages_);
+}
+
+bool TSApplication::printImages(const QVariantList& images) const
 {
     const auto count = static_cast<int>(std::min<qsizetype>(images.size(), INT_MAX));
     if (count == 0)
-        return;
+        return false;
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setFromTo(1, count);
     const PrintChoice choice = printDialog() ? printDialog()(printer, 1, count)
                                              : platformPrintDialog(printer, 1, count);
     if (!choice.accepted)
-        return;
+        return false;
 
     QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
     margins.setLeft(std::max(margins.left(), kLeastMarginMm));
@@ -239,12 +247,12 @@ void TSApplication::printImages(const QVariantList& images) const
     }
     // No page chosen: no job, rather than a blank sheet.
     if (from > to)
-        return;
+        return false;
 
     printer.setResolution(printer.physicalDpiX());
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     const QSize target = printer.pageRect(QPrinter::DevicePixel).size().toSize();
     bool first = true;
     for (int number = from; number <= to; ++number) {
@@ -257,7 +265,7 @@ void TSApplication::printImages(const QVariantList& images) const
                                  .scaled(target, Qt::KeepAspectRatio, Qt::FastTransformation);
         painter.drawImage((target.width() - image.width()) / 2, 0, image);
     }
-    painter.end();
+    return painter.end();
 }
 
 bool TSApplication::writeToFile(QString file, QByteArray data) const

@@ -21,6 +21,7 @@
 #include <QQuickImageProvider>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
@@ -297,7 +298,7 @@ private slots:
         PdfDialog dialog;
         dialog.file = folder.filePath(QStringLiteral("backup.pdf"));
         TSApplication::setPrintDialog(dialog.dialog());
-        app->printImageArray();
+        QVERIFY(app->printImageArray());
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(PdfPages(dialog.file), parts);
 
@@ -381,7 +382,8 @@ private slots:
         dialog.file = folder.filePath(QStringLiteral("pages.pdf"));
         dialog.choice = Choice{true, QPrinter::PrintRange(range), from, to};
         TSApplication::setPrintDialog(dialog.dialog());
-        app->printImageArray();
+        // Printed only when some page went to the printer.
+        QCOMPARE(app->printImageArray(), !printed.isEmpty());
         QCOMPARE(dialog.shown, 1);
         QCOMPARE(dialog.firstPage, 1);
         QCOMPARE(dialog.lastPage, 5);
@@ -396,6 +398,16 @@ private slots:
         for (const QString& page : RenderPdf(dialog.file, folder.path()))
             read << QString::fromLatin1(ZbarFile(page));
         QCOMPARE(read, printed);
+    }
+
+    // The folder saved pages start in: the platform's first picture folder,
+    // as a file URL.
+    void picturesFolder()
+    {
+        const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+        QVERIFY(!folders.isEmpty());
+        QCOMPARE(app->picturesFolder(), QUrl::fromLocalFile(folders.first()).toString());
+        QVERIFY(app->picturesFolder().startsWith(QStringLiteral("file:///")));
     }
 
     // One image prints alone; the print list stays after printing; nothing
@@ -420,20 +432,21 @@ private slots:
         app->appendToImageArray(qrparts::textToQrImage(QStringLiteral("first"), QColor(Qt::black)));
         app->appendToImageArray(qrparts::textToQrImage(QStringLiteral("second"), QColor(Qt::black)));
         dialog.file = folder.filePath(QStringLiteral("twice-1.pdf"));
-        app->printImageArray();
+        QVERIFY(app->printImageArray());
         dialog.file = folder.filePath(QStringLiteral("twice-2.pdf"));
-        app->printImageArray();
+        QVERIFY(app->printImageArray());
         QCOMPARE(PdfPages(folder.filePath(QStringLiteral("twice-1.pdf"))), 2);
         QCOMPARE(PdfPages(folder.filePath(QStringLiteral("twice-2.pdf"))), 2);
 
         dialog.file = folder.filePath(QStringLiteral("left.pdf"));
         dialog.choice.accepted = false;
-        app->printImageArray();
+        // A cancelled dialog is no printed backup.
+        QVERIFY(!app->printImageArray());
         QVERIFY(!QFile::exists(dialog.file));
 
         const int shown = dialog.shown;
         app->clearImageArray();
-        app->printImageArray();
+        QVERIFY(!app->printImageArray());
         QCOMPARE(dialog.shown, shown);
     }
 

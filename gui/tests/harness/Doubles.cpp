@@ -478,6 +478,58 @@ void ApplicationDouble::print(QVariant image)
     TSApplication::setPrintDialog({});
 }
 
+void ApplicationDouble::setBackupPages(int count)
+{
+    record(QStringLiteral("setBackupPages"), {count});
+    QHash<QString, QImage> pages;
+    for (int i = 0; i < count; ++i)
+        pages.insert(QString::number(i), qrparts::textToQrImage(QStringLiteral("backup part %1").arg(i), Qt::black));
+    QMutexLocker lock(&backupImagesLock_);
+    backupImages_ = pages;
+}
+
+void ApplicationDouble::dropBackupPage(int index)
+{
+    QMutexLocker lock(&backupImagesLock_);
+    backupImages_.remove(QString::number(index));
+}
+
+void ApplicationDouble::clearImageArray()
+{
+    record(QStringLiteral("clearImageArray"));
+    real()->clearImageArray();
+}
+
+void ApplicationDouble::appendToImageArray(QVariant image)
+{
+    const QImage picture = image.value<QImage>();
+    record(QStringLiteral("appendToImageArray"), {picture.width(), picture.height()});
+    real()->appendToImageArray(image);
+}
+
+QString ApplicationDouble::picturesFolder()
+{
+    return real()->picturesFolder();
+}
+
+bool ApplicationDouble::printImageArray()
+{
+    record(QStringLiteral("printImageArray"));
+    const QString path = printToPdf_;
+    TSApplication::setPrintDialog([path](QPrinter& printer, int, int) {
+        TSApplication::PrintChoice choice;
+        if (path.isEmpty())
+            return choice;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        choice.accepted = true;
+        return choice;
+    });
+    const bool printed = real()->printImageArray();
+    TSApplication::setPrintDialog({});
+    return printed;
+}
+
 QByteArray ApplicationDouble::imageToFileData(QVariant image, QString format)
 {
     record(QStringLiteral("imageToFileData"), {format});

@@ -244,12 +244,6 @@ signals:
     // raised by the tests.
     void nameResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString domainName, QString address);
 
-public:
-    // --- The send form's target-wallet list ---
-    // TSWallets: "walletType" is a number, as the real model declares it,
-    // so a filter on it compares numbers rather than matching digits.
-    QList<int> numRoles() const override;
-
 protected:
     void record(const QString& name, const QVariantList& args);
     // Writes one role of a row in place (a new role name joins the roles)
@@ -425,6 +419,49 @@ public:
     }
     Q_INVOKABLE void setInvalidInputs(const QStringList& texts) { invalidInputs_ = texts; }
 
+    // --- Backups, the SD card, firmware files and the print list ---
+    // backup (with or without a name), formatSDCard, rescanBackups,
+    // updateFirmware and suspendInactiveTimeout are recorded; the tests
+    // raise what the device answers (backupDataFinished,
+    // formatSDCardFinished, availableBackupsDone, firmwareUpdated).
+    // availableBackups answers the entries setAvailableBackups gave.
+    // setBackupPages(n) draws n QR codes with the real encoder, "backup part
+    // <i>", into the store the engine's "backup" provider serves, in place
+    // of what was there; dropBackupPage(i) takes one out, so that its image
+    // fails. The print list is the real one: clearImageArray and
+    // appendToImageArray are recorded (with the image's size), and
+    // printImageArray prints it with the print dialog played as print()
+    // plays it, into `printToPdf`, declined while that is empty; it answers
+    // as the real one.
+    Q_PROPERTY(QVariant availableBackups READ availableBackups NOTIFY availableBackupsChanged)
+    QVariant availableBackups() const { return availableBackups_; }
+    Q_INVOKABLE void setAvailableBackups(const QVariantList& entries)
+    {
+        availableBackups_ = entries;
+        emit availableBackupsChanged();
+    }
+    Q_INVOKABLE void backup(int device, int type, QString name)
+    {
+        record(QStringLiteral("backup"), {device, type, name});
+    }
+    Q_INVOKABLE void backup(int device, int type) { record(QStringLiteral("backup"), {device, type}); }
+    Q_INVOKABLE void formatSDCard(int device) { record(QStringLiteral("formatSDCard"), {device}); }
+    Q_INVOKABLE void rescanBackups(int device) { record(QStringLiteral("rescanBackups"), {device}); }
+    Q_INVOKABLE void updateFirmware(int device, QString path) { record(QStringLiteral("updateFirmware"), {device, path}); }
+    Q_INVOKABLE void suspendInactiveTimeout(bool suspend)
+    {
+        record(QStringLiteral("suspendInactiveTimeout"), {suspend});
+    }
+    Q_INVOKABLE void setBackupPages(int count);
+    Q_INVOKABLE void dropBackupPage(int index);
+    QHash<QString, QImage>* backupStore() { return &backupImages_; }
+    QRecursiveMutex* backupLock() { return &backupImagesLock_; }
+    Q_INVOKABLE void clearImageArray();
+    Q_INVOKABLE void appendToImageArray(QVariant image);
+    Q_INVOKABLE bool printImageArray();
+    // The real class's folder.
+    Q_INVOKABLE QString picturesFolder();
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -434,6 +471,12 @@ signals:
     void networkStatusChanged();
     void clipboardChanged();
     void writableLocationChanged();
+    // The backup block.
+    void availableBackupsChanged();
+    void backupDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type, int numImages);
+    void formatSDCardFinished(TSInfo::ErrorCodeE err, uchar device);
+    void availableBackupsDone(TSInfo::ErrorCodeE err, uchar device);
+    void firmwareUpdated(TSInfo::ErrorCodeE err, uchar device);
 
 private:
     TSApplication* real();
@@ -457,6 +500,10 @@ private:
     int logLevel_ = TSInfo::DL_Error;
     QString addressToTypeAnswer_;
     QStringList invalidInputs_;
+    // The backup block.
+    QVariantList availableBackups_;
+    QHash<QString, QImage> backupImages_;
+    QRecursiveMutex backupImagesLock_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
@@ -512,12 +559,23 @@ public:
     }
     // The send pipeline ends the device's pending action (recorded).
     Q_INVOKABLE void terminateCurrentAction(int id) { record(QStringLiteral("terminateCurrentAction"), {id}); }
+    // The backup page's view-only refresh, recorded with a copy of the
+    // password; the test answers with viewOnlyDeviceCreated. The settings
+    // screen's rename is the model's setData ("userData", recorded); the
+    // test answers with deviceUserDataSet, as the real model does for
+    // device and wallet names alike.
+    Q_INVOKABLE void createViewOnly(QString fileName, QString newPassword)
+    {
+        record(QStringLiteral("createViewOnly"), {fileName, QString(newPassword.constData(), newPassword.size())});
+    }
 
 signals:
     void globalPinEntered(TSInfo::ErrorCodeE err, uchar device);
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
     void currentRemoved();
     void deviceConnectionChange(TSInfo::DeviceConnectionChangeE change, uchar device);
+    void deviceUserDataSet(TSInfo::ErrorCodeE err, uchar device, int walletType, QString sourcePublicID,
+                           QByteArray userData);
 
 private:
     QHash<int, int> identities_;

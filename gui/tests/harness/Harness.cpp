@@ -185,6 +185,10 @@ void Install(QQmlEngine* engine)
     // The QR codes makeQRCode drew, as the application object serves them.
     engine->addImageProvider(QStringLiteral("qr"),
                              new BackupImageProvider(application->qrStore(), application->qrLock()));
+    // The paper backup's QR parts that setBackupPages drew, as the
+    // application object serves a host backup's.
+    engine->addImageProvider(QStringLiteral("backup"),
+                             new BackupImageProvider(application->backupStore(), application->backupLock()));
     // The interface's icons, recoloured from the program's resources as the
     // application object serves them.
     engine->addImageProvider(QStringLiteral("icons"),

@@ -1,6 +1,12 @@
 #include "gui/tests/harness/RealBackEnd.h"
 
 #include <QCoreApplication>
+#include <QMap>
+#include <QtEndian>
+#include <QPrinter>
+#include <QPainter>
+#include <QImage>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -777,6 +783,61 @@ public:
         return false;
     }
 
+    // --- The backup scene ---
+
+    // The wallets device answers a card backup with 0x9000 and a host backup
+    // with the blob a device hands out: a little-endian length, 3200 bytes
+    // of data, then the first four bytes of SHA-256(SHA-256(data)). Answers
+    // the blob in hexadecimal, empty without the device.
+    QString scriptBackups()
+    {
+        if (!wallets_.device)
+            return {};
+        QByteArray data(3200, '\0');
+        for (qsizetype i = 0; i < data.size(); ++i)
+            data[i] = char((i * 131 + 7) & 0xff);
+        QByteArray blob(4, '\0');
+        qToLittleEndian(static_cast<quint32>(data.size()), blob.data());
+        const QByteArray check = QCryptographicHash::hash(QCryptographicHash::hash(data, QCryptographicHash::Sha256),
+                                                          QCryptographicHash::Sha256);
+        blob += data + check.left(4);
+        const std::string bytes = blob.toStdString();
+        wallets_.device->SetHandler(0x21, [bytes](const sim::SimRequest& request) {
+            return request.Text().find("\"host\"") != std::string::npos ? sim::SimReply::Ok(bytes)
+                                                                       : sim::SimReply::Ok();
+        });
+        return QString::fromLatin1(blob.toHex());
+    }
+
+    // The wallets device's requests of one command as texts, in order.
+    QStringList requestTexts(int id, uint8_t command) const
+    {
+        QStringList texts;
+        if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
+            return texts;
+        for (const sim::SimRequest& request : wallets_.device->RequestsFor(command))
+            texts.append(QString::fromStdString(request.Text()));
+        return texts;
+    }
+
+    // The firmware the wallets device received: the data of its update
+    // requests after the opening one, joined, in hexadecimal (the session's
+    // padding included), and the number of those requests.
+    QVariantMap firmwareReceived(int id) const
+    {
+        QByteArray sent;
+        int chunks = 0;
+        if (wallets_.id != 0 && wallets_.id == id && wallets_.device) {
+            const auto requests = wallets_.device->RequestsFor(0x20);
+            for (size_t i = 1; i < requests.size(); ++i) {
+                sent.append(reinterpret_cast<const char*>(requests[i].data.data()),
+                            static_cast<qsizetype>(requests[i].data.size()));
+                ++chunks;
+            }
+        }
+        return {{QStringLiteral("chunks"), chunks}, {QStringLiteral("hex"), QString::fromLatin1(sent.toHex())}};
+    }
+
 private:
     // No device current and every worker ended before the back end goes; the
     // devices go before the gateway, which stops the library; then the
@@ -912,6 +973,151 @@ int RealScene::signRequests(int id) const { return fixture_ ? fixture_->signRequ
 bool RealScene::setSigningRefused(int id, bool refused) { return fixture_ && fixture_->setSigningRefused(id, refused); }
 bool RealScene::setSigningHeld(int id, bool held) { return fixture_ && fixture_->setSigningHeld(id, held); }
 int RealScene::heldSignatures(int id) const { return fixture_ ? fixture_->heldSignatures(id) : -1; }
+
+// The backup scene.
+QString RealScene::scriptBackups() { return fixture_ ? fixture_->scriptBackups() : QString(); }
+QStringList RealScene::backupRequests(int id) const
+{
+    return fixture_ ? fixture_->requestTexts(id, 0x21) : QStringList();
+}
+QVariantMap RealScene::firmwareReceived(int id) const
+{
+    return fixture_ ? fixture_->firmwareReceived(id) : QVariantMap();
+}
+
+QString RealScene::writeFirmwareImage(const QString& path, int payloadSize) const
+{
+    // Records of a little-endian tag and size: the image's length first,
+    // the payload, then the first four bytes of SHA-256(SHA-256) of all
+    // before the checksum record.
+    const auto word = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    QByteArray payload(payloadSize, '\0');
+    for (int i = 0; i < payloadSize; ++i)
+        payload[i] = char((i * 29 + 3) & 0xff);
+    const quint32 length = quint32(12 + 8 + payload.size() + 12);
+    QByteArray image = word(0) + word(4) + word(length) + word(1) + word(quint32(payload.size())) + payload;
+    const QByteArray check = QCryptographicHash::hash(QCryptographicHash::hash(image, QCryptographicHash::Sha256),
+                                                      QCryptographicHash::Sha256);
+    image += word(0xF001) + word(4) + check.left(4);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
+        return {};
+    return QString::fromLatin1(image.toHex());
+}
+
+void RealScene::printToPdf(const QString& path)
+{
+    if (path.isEmpty()) {
+        TSApplication::setPrintDialog([](QPrinter&, int, int) { return TSApplication::PrintChoice(); });
+        return;
+    }
+    TSApplication::setPrintDialog([path](QPrinter& printer, int, int) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        TSApplication::PrintChoice choice;
+        choice.accepted = true;
+        return choice;
+    });
+}
+
+namespace {
+
+// The bytes zbarimg reads in one picture holding one QR code; empty when it
+// reads none.
+QByteArray ZbarBytes(const QImage& image, const QString& folder, int n)
+{
+    const QString file = folder + QStringLiteral("/cell-%1.png").arg(n);
+    if (!image.save(file))
+        return {};
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), file});
+    if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+        return {};
+    return zbar.readAllStandardOutput();
+}
+
+}  // namespace
+
+QVariantMap RealScene::readBackupPages(const QStringList& pictures, const QString& workFolder) const
+{
+    // Found on the page by its upper rule, the first row with a dark run
+    // longer than half the picture: the page is 21 cm wide, its rule 1 cm
+    // below its top; the codes stand 5.8 cm square on a grid 0.3 cm from the
+    // page's left and 1.6 cm from its top, 1.5 cm apart across and 1 cm
+    // down. Each cell, cut out with white around it, goes to zbarimg alone,
+    // so that binary codes are read whole.
+    QMap<quint32, QByteArray> payloads;
+    quint32 count = 0;
+    int cells = 0;
+    int unreadable = 0;
+    for (const QString& picture : pictures) {
+        const QImage page = QImage(picture).convertToFormat(QImage::Format_Grayscale8);
+        if (page.isNull())
+            return {{QStringLiteral("error"), QStringLiteral("no picture ") + picture}};
+        int ruleTop = -1, left = 0, right = 0;
+        for (int y = 0; y < page.height() && ruleTop < 0; ++y) {
+            const uchar* line = page.constScanLine(y);
+            int run = 0, start = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                if (line[x] < 128) {
+                    if (run == 0)
+                        start = x;
+                    if (++run > page.width() / 2) {
+                        ruleTop = y;
+                        left = start;
+                        right = x;
+                        while (right + 1 < page.width() && line[right + 1] < 128)
+                            ++right;
+                        break;
+                    }
+                } else {
+                    run = 0;
+                }
+            }
+        }
+        if (ruleTop < 0)
+            return {{QStringLiteral("error"), QStringLiteral("no rule on ") + picture}};
+        const double cm = (right - left + 1) / 21.0;
+        const double top = ruleTop - 1.0 * cm;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const double x = left + (0.3 + column * 7.3) * cm;
+                const double y = top + (1.6 + row * 6.8) * cm;
+                const QRect cell(qRound(x - 0.3 * cm), qRound(y - 0.3 * cm), qRound(6.4 * cm), qRound(6.2 * cm));
+                QImage cut(cell.size(), QImage::Format_Grayscale8);
+                cut.fill(255);
+                QPainter painter(&cut);
+                painter.drawImage(QPoint(0, 0), page.copy(cell));
+                painter.end();
+                const QByteArray part = ZbarBytes(cut, workFolder, cells++);
+                if (part.isEmpty()) {
+                    ++unreadable;
+                    continue;
+                }
+                if (part.size() < 28 || !part.startsWith(QByteArray("TESSARO\0", 8)))
+                    return {{QStringLiteral("error"), QStringLiteral("no backup part on ") + picture}};
+                const quint32 number = qFromLittleEndian<quint32>(part.constData() + 12);
+                count = qFromLittleEndian<quint32>(part.constData() + 16);
+                payloads.insert(number, part.mid(28));
+            }
+        }
+    }
+    QByteArray joined;
+    QVariantList numbers;
+    for (auto it = payloads.cbegin(); it != payloads.cend(); ++it) {
+        joined += it.value();
+        numbers.append(it.key());
+    }
+    return {{QStringLiteral("error"), QString()},
+            {QStringLiteral("count"), count},
+            {QStringLiteral("numbers"), numbers},
+            {QStringLiteral("empty"), unreadable},
+            {QStringLiteral("hex"), QString::fromLatin1(joined.toHex())}};
+}
 
 QString RealScene::serviceUrl(const QString& path) const
 {

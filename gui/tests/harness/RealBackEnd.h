@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -94,6 +95,26 @@ public:
     Q_INVOKABLE bool setSigningRefused(int id, bool refused);
     Q_INVOKABLE bool setSigningHeld(int id, bool held);
     Q_INVOKABLE int heldSignatures(int id) const;
+    // Scenes of the backup page. scriptBackups makes the wallets device
+    // answer a card backup with 0x9000 and a host backup with a blob of its
+    // own, which it answers in hexadecimal; backupRequests are the texts of
+    // the device's backup requests; firmwareReceived is {chunks, hex}: the
+    // firmware requests after the opening one and their data joined
+    // (padding included). printToPdf makes the application's print dialog
+    // accept into that PDF file (decline when empty). readBackupPages reads
+    // printed or saved backup pages (PNG pictures of whole A4 pages) with
+    // zbarimg, each code alone, working in `workFolder`: {error, count (of
+    // the parts' headers), numbers (the part numbers read, in order),
+    // empty (cells without a code), hex (the payloads joined in order)}.
+    Q_INVOKABLE QString scriptBackups();
+    Q_INVOKABLE QStringList backupRequests(int id) const;
+    Q_INVOKABLE QVariantMap firmwareReceived(int id) const;
+    Q_INVOKABLE void printToPdf(const QString& path);
+    // Writes a firmware image the library accepts (its length record, a
+    // payload of `payloadSize` bytes, its checksum record) to `path` and
+    // answers its bytes in hexadecimal, empty when it cannot be written.
+    Q_INVOKABLE QString writeFirmwareImage(const QString& path, int payloadSize) const;
+    Q_INVOKABLE QVariantMap readBackupPages(const QStringList& pictures, const QString& workFolder) const;
 
     // Scenes of the update and support popups. The address of a path on
     // the local services; routes of the scene's own (a JSON array in the

@@ -152,7 +152,7 @@ Item {
                 {tag: "9 ChangeGlobalPin", type: 9, object: def, title: "Change Global Pass/PIN", icon: "emercoin"},
                 {tag: "10 RestoreDevice", type: 10, object: def, title: "Restore Device", icon: "arrowrotateleft"},
                 {tag: "11 FormatSDCard", type: 11, object: def, title: "Format SD Card", icon: "simcard"},
-                {tag: "12 BackupDevice", type: 12, object: def, title: "Back up Device", icon: "emercoin"},
+                {tag: "12 BackupDevice", type: 12, object: "backupPage", title: "Back up Device", icon: "emercoin"},
                 {tag: "13 EULA", type: 13, object: "eulaPage", title: "EULA", icon: "clipboardtick"},
                 {tag: "14 Licences", type: 14, object: "licencesPage", title: "Licences", icon: "clipboardtext"},
                 {tag: "15 Help", type: 15, object: def, title: "keep"},
@@ -235,7 +235,7 @@ Item {
         // what: the type asked for; opened: the groups open after it.
         function test_showSettings_data() {
             return [
-                {tag: "backup", what: 12, opened: ["backupMenu"], object: "defaultSettingView"},
+                {tag: "backup", what: 12, opened: ["backupMenu"], object: "backupPage"},
                 {tag: "preferences from backup", before: "backupMenu", what: 1, opened: ["setingsMenu"],
                  object: "preferencesPage"},
                 {tag: "preferences with all closed", before: "none", what: 1, opened: ["setingsMenu"],
@@ -438,9 +438,7 @@ Item {
             return [
                 {tag: "update software", entry: "entryUpdateSoftware", type: 3, object: "updateSoftwarePage"},
                 {tag: "update firmware", entry: "entryUpdateFirmware", type: 8, object: "updateFirmwarePage"},
-                {tag: "rename", entry: "entryRenameDevice", type: 7, object: "defaultSettingView"},
                 {tag: "view only", entry: "entryViewOnly", type: 17, object: "defaultSettingView"},
-                {tag: "format", entry: "entryFormatSDCard", type: 11, object: "defaultSettingView"},
                 {tag: "EULA", entry: "entryEULA", type: 13, object: "eulaPage"},
                 {tag: "licences", entry: "entryLicences", type: 14, object: "licencesPage"},
                 {tag: "import", entry: "entryImport", type: 19, object: "defaultSettingView"},

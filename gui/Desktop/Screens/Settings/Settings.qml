@@ -70,7 +70,7 @@ Item {
         {page: defaultSettingView, title: qsTr("Change Global Pass/PIN"), icon: "emercoin"},
         {page: defaultSettingView, title: qsTr("Restore Device"), icon: "arrowrotateleft"},
         {page: defaultSettingView, title: qsTr("Format SD Card"), icon: "simcard"},
-        {page: defaultSettingView, title: qsTr("Back up Device"), icon: "emercoin"},
+        {page: backupPage, title: qsTr("Back up Device"), icon: "emercoin"},
         {page: eulaPage, title: qsTr("EULA"), icon: "clipboardtick"},
         {page: licencesPage, title: qsTr("Licences"), icon: "clipboardtext"},
         {page: defaultSettingView},
@@ -192,6 +192,264 @@ Item {
         function onModelReset() { ++root._devicesRevision }
         function onRowsInserted() { ++root._devicesRevision }
         function onRowsRemoved() { ++root._devicesRevision }
+    }
+
+    // --- device actions, shortcuts and the printable page ---
+
+    // True from this screen's own request for the card's backups until its
+    // answer is handled, so that listings asked for by other pages pass.
+    property bool availableBackupsListening: false
+    // True from the device rename this screen asked for until its result:
+    // the model reports wallet names the same way.
+    property bool _renamePending: false
+    // The shortcuts for developers; a property so that a test can play a
+    // build that is not a debug build.
+    property bool debugShortcuts: Globals.isDebugBuild
+
+    readonly property alias printScreen: printScreen
+    readonly property alias modelSrc: modelSrc
+    readonly property alias fileDialogForUpdateBinary: fileDialogForUpdateBinary
+    // Opens the firmware file dialog; a test answers in its place.
+    property var showFileDialog: function (dialog) { dialog.open() }
+
+    // Hides the alert the screen holds and goes on once it is hidden (at
+    // once when none is held); the queue waits for what follows.
+    function _closeHeldAlert(next) {
+        const held = root.unclosablePopup
+        if (held)
+            held.hide(next, true)
+        else
+            next()
+    }
+
+    function renameDevice(type) {
+        choose(type)
+        const row = Globals.findRowIndexByMatching(TSDevices, "id", Globals.selectedDevice)
+        const current = row < 0 ? "" : TSDevices.dataFromRow(row, "userData")
+        Globals.popupInput({
+            titleText: qsTr("Change device name"),
+            queryString: qsTr("Device name"),
+            // The name is kept escaped for rich text; the field shows it as
+            // the user wrote it.
+            query: Globals.unfilterHTMLUserInput(current),
+            confirmCallback: function (newName) {
+                root.unclosablePopup = Globals.popupAlert({
+                    inverted: true,
+                    closable: false,
+                    titleText: qsTr("Device action required"),
+                    bodyText: qsTr("Confirm the new device name on your Tessaro")
+                })
+                root._renamePending = true
+                const at = Globals.findRowIndexByMatching(TSDevices, "id", Globals.selectedDevice)
+                TSDevices.setData(TSDevices.index(at, 0), Globals.filterHTMLUserInput(String(newName)),
+                                  TSDevices.roleForName("userData"))
+            }
+        })
+    }
+
+    function formatSDCard(type) {
+        choose(type)
+        root.availableBackupsListening = true
+        root.unclosablePopup = Globals.popupAlert({
+            inverted: true,
+            closable: false,
+            titleText: qsTr("Device working"),
+            bodyText: qsTr("Reading SD card...")
+        })
+        TSApplication.rescanBackups(Globals.selectedDevice)
+    }
+
+    function _askFormat(err) {
+        const backups = TSApplication.availableBackups
+        const count = err !== TSInfo.EC_FILE_INVALID && backups ? backups.length : 0
+        Globals.popupConfirm({
+            titleText: qsTr("Confirm"),
+            timedConfirm: true,
+            bodyText: count > 0
+                      ? qsTr("WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?").arg(count)
+                      : qsTr("Are you sure you want to format (erase) this SD card?"),
+            confirmCallback: function () {
+                root.unclosablePopup = Globals.popupAlert({
+                    inverted: true,
+                    closable: false,
+                    titleText: qsTr("Device action required"),
+                    bodyText: qsTr("Please confirm the formatting on your Tessaro.")
+                })
+                TSApplication.formatSDCard(Globals.selectedDevice)
+            }
+        })
+    }
+
+    // Renders page `pageNum` of the printable page and, with `toEnd`, every
+    // later one, each into its PNG file or onto the print list, one after
+    // another; doneCallback({error, failedFiles}) runs once: after the last
+    // page, or as soon as the chain cannot go on (an image that fails to
+    // load, a grab refused, nothing to capture), with `error` saying so.
+    // `failedFiles` names the page files that could not be written.
+    function capturePage(pageNum, pageCount, toEnd, saveToImage, imageFileName, saveToFolder, doneCallback, _outcome) {
+        const outcome = _outcome ? _outcome : {error: "", failedFiles: []}
+        const disarm = function () {
+            printScreen.allImagesLoaded = function () {}
+            printScreen.imageLoadFailed = function (source) {}
+        }
+        const giveUp = function (error) {
+            disarm()
+            outcome.error = error
+            doneCallback(outcome)
+        }
+        if (!(pageNum >= 0 && pageNum < printScreen.pageCount)) {
+            giveUp(qsTr("There are no backup pages to make."))
+            return
+        }
+        printScreen.imageLoadFailed = function (source) {
+            Globals.logIfDebug("Page image failed: " + source)
+            giveUp(qsTr("A backup page could not be drawn. Please start the backup again."))
+        }
+        printScreen.allImagesLoaded = function () {
+            disarm()
+            const started = printScreen.grabToImage(function (result) {
+                if (saveToImage) {
+                    // The name is the user's own text: encoded, it names
+                    // exactly that file inside the folder.
+                    const file = saveToFolder + "/" + encodeURIComponent(imageFileName) + "_" + pageNum + "-"
+                                 + printScreen.pageCount + ".png"
+                    const data = TSApplication.imageToFileData(result.image, "png")
+                    if (!(data.byteLength > 0 && TSApplication.writeToFile(file, data)))
+                        outcome.failedFiles.push(file)
+                } else {
+                    TSApplication.appendToImageArray(result.image)
+                }
+                if (pageNum + 1 === printScreen.pageCount) {
+                    doneCallback(outcome)
+                    return
+                }
+                if (toEnd)
+                    root.capturePage(pageNum + 1, pageCount, toEnd, saveToImage, imageFileName, saveToFolder,
+                                     doneCallback, outcome)
+            })
+            if (!started)
+                giveUp(qsTr("A backup page could not be captured. Please start the backup again."))
+        }
+        Globals.logIfDebug("Grabbing page " + pageNum + "/" + (pageCount - 1))
+        printScreen.setPage(pageNum)
+        printScreen.printTime = root._now()
+    }
+
+    function _now() {
+        return new Date().toLocaleString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    Connections {
+        target: TSDevices
+        function onDeviceUserDataSet(err, device, walletType, sourcePublicID, userData) {
+            // Only the answer to this screen's own device rename: a wallet's
+            // name comes with its address.
+            if (!root._renamePending || device !== Globals.selectedDevice || root.unclosablePopup === null
+                    || (sourcePublicID !== undefined && sourcePublicID !== null && String(sourcePublicID) !== ""))
+                return
+            root._renamePending = false
+            const failed = err !== TSInfo.EC_NO_ERROR
+            const title = failed ? qsTr("ERROR") : qsTr("SUCCESS")
+            const text = failed ? Globals.parseError(err, "onWalletUserDataSet") : qsTr("Device name successfully changed.")
+            root._closeHeldAlert(function () {
+                Globals.popupAlert({titleText: title, bodyText: text})
+            })
+            root.unclosablePopup = null
+        }
+    }
+
+    Connections {
+        target: TSApplication
+        function onAvailableBackupsDone(err, device) {
+            if (!root.availableBackupsListening)
+                return
+            root.availableBackupsListening = false
+            root._closeHeldAlert(function () {
+                if (err === TSInfo.EC_CONDITIONS_NOT_SATISFIED) {
+                    Globals.popupAlert({titleText: qsTr("Error"), bodyText: qsTr("An SD card was not detected")})
+                } else if (err === TSInfo.EC_NO_ERROR || err === TSInfo.EC_FILE_INVALID) {
+                    root._askFormat(err)
+                } else {
+                    Globals.popupAlert({
+                        titleText: qsTr("Error"),
+                        bodyText: qsTr("An unspecified error occured when fetching backups, please contact support and give them this information: 0x%1").arg(Globals._hexCode(err))
+                    })
+                }
+            })
+            // The listing's alert is done with: a later rename result must
+            // not take it for its own.
+            root.unclosablePopup = null
+        }
+        function onFormatSDCardFinished(err, device) {
+            root._closeHeldAlert(function () {
+                if (err === TSInfo.EC_NO_ERROR) {
+                    Globals.popupAlert({
+                        titleText: qsTr("Success"),
+                        bodyText: qsTr("The SD card was formatted successfully, you may now use it for backups.")
+                    })
+                } else {
+                    Globals.popupAlert({titleText: qsTr("Error"), bodyText: Globals.parseError(err, "onFormatSDCardFinished")})
+                }
+            })
+            root.unclosablePopup = null
+        }
+    }
+
+    TSQuickFileDialog {
+        id: fileDialogForUpdateBinary
+        objectName: "fileDialogForUpdateBinary"
+        title: qsTr("Please choose a file")
+        fileMode: TSQuickFileDialog.OpenFile
+        nameFilters: [qsTr("Tessaro firmware (*.bin)")]
+        onAccepted: {
+            const file = String(fileDialogForUpdateBinary.selectedFile)
+            Handlers.unclosablePopup = Globals.popupAlert({
+                inverted: true,
+                closable: false,
+                titleText: qsTr("Update in progress"),
+                bodyText: qsTr("Check your device for further instructions.")
+            })
+            Globals.logIfDebug("Firmware file: " + file)
+            TSApplication.updateFirmware(Globals.selectedDevice, file)
+            // The file is not cleared from the dialog: Qt 6.4's open-file
+            // dialog refuses an empty selection with a warning and keeps
+            // the file, which the next opening only shows as its start.
+        }
+    }
+
+    Shortcut {
+        objectName: "firmwareFileShortcut"
+        sequence: "Alt+F3"
+        enabled: root.debugShortcuts
+        onActivated: root.showFileDialog(fileDialogForUpdateBinary)
+    }
+    Shortcut {
+        objectName: "themeShortcut"
+        sequence: "Alt+F1"
+        enabled: root.debugShortcuts
+        onActivated: Colors.switchTheme()
+    }
+    Shortcut {
+        objectName: "mobileExportShortcut"
+        sequence: "Alt+F8"
+        enabled: !Globals.isLocaked
+        onActivated: Globals.popupGeneric("exportWalletsMobile", {query: ""})
+    }
+
+    ListModel {
+        id: modelSrc
+        ListElement { imgPath: "" }
+    }
+
+    // Never shown: only rendered into page images.
+    QRPrintableScreenManager {
+        id: printScreen
+        objectName: "printScreen"
+        visible: false
+        anchors.centerIn: parent
+        z: 500
+        model: modelSrc
+        Component.onCompleted: printTime = root._now()
     }
 
     // --- header ---
@@ -356,7 +614,11 @@ Item {
                 opened: false
                 onOpenedChanged: if (opened) root.groupOpened(setingsMenu2)
 
-                SettingsEntry { objectName: "entryRenameDevice"; title: qsTr("Rename device"); icon: "brush2"; value: Settings.DialogType.RenameDevice }
+                SettingsEntry {
+                    objectName: "entryRenameDevice"; title: qsTr("Rename device"); icon: "brush2"
+                    value: Settings.DialogType.RenameDevice
+                    action: root.renameDevice
+                }
                 SettingsEntry {
                     objectName: "entryUpdateFirmware"; title: qsTr("Update firmware"); icon: "arrowcircleup"
                     value: Settings.DialogType.UpdateFIrmware
@@ -400,6 +662,7 @@ Item {
                     objectName: "entryFormatSDCard"; title: qsTr("Format SD card"); icon: "simcard"
                     value: Settings.DialogType.FormatSDCard
                     visible: !Globals.isViewOnlyMode
+                    action: root.formatSDCard
                 }
                 SettingsEntry { objectName: "entryExport"; title: qsTr("Export settings"); icon: "export"; value: Settings.DialogType.Export }
                 SettingsEntry { objectName: "entryImport"; title: qsTr("Import settings"); icon: "import"; value: Settings.DialogType.Import }
@@ -487,7 +750,17 @@ Item {
     Component { id: updateSoftwarePage; TSUpdateSoftware { objectName: "updateSoftwarePage" } }
     Component {
         id: updateFirmwarePage
-        TSUpdateFirmware { objectName: "updateFirmwarePage" }
+        TSUpdateFirmware {
+            objectName: "updateFirmwarePage"
+            onOpenFileDialog: root.showFileDialog(fileDialogForUpdateBinary)
+        }
+    }
+    Component {
+        id: backupPage
+        TSBackup {
+            objectName: "backupPage"
+            screen: root
+        }
     }
     Component { id: eulaPage; TSEULA { objectName: "eulaPage" } }
     Component { id: licencesPage; TSLicences { objectName: "licencesPage" } }
