@@ -139,8 +139,12 @@ main_visible '^Tessaro$' || fail "the window's title changed"
 
 "$program" >>"$root/program.log" 2>"$root/refused.err" &
 second=$!
-until_true 300 visible '^Error!$' || fail "no message for a second start"
-python3 "$here/close-window.py" "$(xdotool search --onlyvisible --name '^Error!$' | head -1)"
+# The id is taken in the same search that finds the message: a second
+# search can miss a window that is being mapped again, and the message
+# then never closes.
+error_window() { message=$(xdotool search --onlyvisible --name '^Error!$' 2>/dev/null | head -1); [[ -n "$message" ]]; }
+until_true 300 error_window || fail "no message for a second start"
+python3 "$here/close-window.py" "$message"
 wait $second
 code=$?
 [[ $code == 1 ]] || fail "second start without a link ended with $code"
