@@ -236,6 +236,9 @@ public:
     // path names no file.
     Q_INVOKABLE bool writeToFile(QString file, QByteArray data) const;
     Q_INVOKABLE QByteArray readFromFile(QString file) const;
+    // The user's pictures folder as a file URL text, where the QR import
+    // dialog opens; the home folder when the system names none.
+    Q_INVOKABLE QString picturesFolder() const;
     Q_INVOKABLE void selectAndWriteToFiles(QVariantMap files) const;
     Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format) const;
     Q_INVOKABLE QByteArray stringToArray(QString text, TSInfo::TextEncodingTypeE encoding) const;

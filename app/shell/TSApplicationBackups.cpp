@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -181,6 +182,15 @@ void TSApplication::onBackupsErased(TSInfo::ErrorCodeE err, uchar device, const 
     emit backupsErased(err, device, results);
     if (lib_)
         lib_->AvailableBackups(device);
+}
+
+QString TSApplication::picturesFolder() const
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    folders.removeAll(QString());
+    const QString folder = folders.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                                             : folders.first();
+    return QUrl::fromLocalFile(folder).toString();
 }
 
 bool TSApplication::printerAvailable() const

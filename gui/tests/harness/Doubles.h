@@ -407,6 +407,47 @@ public:
     }
     Q_INVOKABLE void setInvalidInputs(const QStringList& texts) { invalidInputs_ = texts; }
 
+    // --- Restore, the card's backup list and erasing backups ---
+    // The calls are recorded (restore with its bytes as text, hex-encoded,
+    // in a third argument); the tests raise what the real class reports.
+    // availableBackups is what the test writes (the real class's maps:
+    // name, time, fileName), and writing it announces availableBackupsChanged
+    // as a changed listing does. backupNameToInfo answers the written entry
+    // of that file name, or one with only the file name (no name, no time).
+    Q_PROPERTY(QVariantList availableBackups MEMBER availableBackups_ NOTIFY availableBackupsChanged)
+    Q_INVOKABLE void requestCameraPermision() { record(QStringLiteral("requestCameraPermision")); }
+    Q_INVOKABLE void suspendInactiveTimeout(bool suspend)
+    {
+        record(QStringLiteral("suspendInactiveTimeout"), {suspend});
+    }
+    Q_INVOKABLE void restore(uchar device, TSInfo::BackupTypeE type, QByteArray backupData)
+    {
+        record(QStringLiteral("restore"), {int(device), int(type), QString::fromLatin1(backupData.toHex())});
+    }
+    Q_INVOKABLE void restoreFromSD(uchar device, QString fileName)
+    {
+        record(QStringLiteral("restoreFromSD"), {int(device), fileName});
+    }
+    Q_INVOKABLE void rescanBackups(uchar device) { record(QStringLiteral("rescanBackups"), {int(device)}); }
+    Q_INVOKABLE void eraseBackups(uchar device, QVariantList fileNames)
+    {
+        record(QStringLiteral("eraseBackups"), {int(device), fileNames});
+    }
+    Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName) const;
+    // The real class's folder for the QR import dialog.
+    Q_INVOKABLE QString picturesFolder();
+    // Paper backup pages for the restore tests: the bytes `hex` names cut
+    // into backup parts by the real QR part writer, each code drawn black
+    // on white (6 pixels a module, a quiet zone of 4 modules), `perImage`
+    // codes side by side in one PNG file in `folder`; the files' paths in
+    // part order, empty when the writer made nothing.
+    Q_INVOKABLE QStringList writeBackupPages(const QString& hex, const QString& folder, int perImage);
+signals:
+    void availableBackupsChanged();
+    void availableBackupsDone(TSInfo::ErrorCodeE err, uchar device);
+    void restoreDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
+    void backupsErased(TSInfo::ErrorCodeE err, uchar device, QVariantMap results);
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -439,6 +480,8 @@ private:
     int logLevel_ = TSInfo::DL_Error;
     QString addressToTypeAnswer_;
     QStringList invalidInputs_;
+    // The backup list block.
+    QVariantList availableBackups_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through

@@ -486,6 +486,42 @@ public:
         return false;
     }
 
+    // --- The backup and restore scenes ---
+
+    sim::SimDevice* simDevice(int id) const
+    {
+        for (const apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
+            if (plugged->id != 0 && plugged->id == id && plugged->device)
+                return plugged->device.get();
+        }
+        return nullptr;
+    }
+
+    bool scriptReply(int id, int command, int status, const QByteArray& data)
+    {
+        sim::SimDevice* device = simDevice(id);
+        if (device == nullptr || command < 0 || command > 0xFF || status < 0 || status > 0xFFFF)
+            return false;
+        device->SetReply(static_cast<uint8_t>(command),
+                         sim::SimReply::Status(static_cast<uint16_t>(status), data.toStdString()));
+        return true;
+    }
+
+    QVariantList requestsOf(int id, int command) const
+    {
+        QVariantList requests;
+        sim::SimDevice* device = simDevice(id);
+        if (device == nullptr || command < 0 || command > 0xFF)
+            return requests;
+        for (const sim::SimRequest& request : device->RequestsFor(static_cast<uint8_t>(command))) {
+            const QByteArray data(reinterpret_cast<const char*>(request.data.data()),
+                                  static_cast<qsizetype>(request.data.size()));
+            requests.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(request.Text())},
+                                        {QStringLiteral("hex"), QString::fromLatin1(data.toHex())}});
+        }
+        return requests;
+    }
+
 private:
     // No device current and every worker ended before the back end goes; the
     // devices go before the gateway, which stops the library; then the
@@ -615,6 +651,21 @@ QStringList RealScene::displayedAddresses(int id) const
 bool RealScene::unplug(int id) { return fixture_ && fixture_->unplug(id); }
 QStringList RealScene::walletChecks(int id) const { return fixture_ ? fixture_->walletChecks(id) : QStringList(); }
 QStringList RealScene::walletReveals(int id) const { return fixture_ ? fixture_->walletReveals(id) : QStringList(); }
+
+bool RealScene::scriptDeviceReply(int id, int command, int status, const QString& data)
+{
+    return fixture_ && fixture_->scriptReply(id, command, status, data.toUtf8());
+}
+
+bool RealScene::scriptDeviceReplyHex(int id, int command, int status, const QString& hex)
+{
+    return fixture_ && fixture_->scriptReply(id, command, status, QByteArray::fromHex(hex.toLatin1()));
+}
+
+QVariantList RealScene::deviceRequests(int id, int command) const
+{
+    return fixture_ ? fixture_->requestsOf(id, command) : QVariantList();
+}
 
 QString RealScene::serviceUrl(const QString& path) const
 {
