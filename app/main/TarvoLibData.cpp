@@ -37,6 +37,7 @@
 #include "app/shell/TSBanners.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/TSQRProcessors.h"
 #include "app/shell/TSThemes.h"
 #include "app/shell/quick/TSQuickTypes.h"
 #include "app/walletconnect/TSWalletConnect.h"
@@ -223,7 +224,7 @@ void TarvoLibData::registerTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter, TSQRBackupProcessor>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();

@@ -236,13 +236,14 @@ public:
     Q_INVOKABLE void clearImageArray();
     Q_INVOKABLE void appendToImageArray(QVariant image);
     Q_INVOKABLE bool printImageArray() const;
-    // Where saved backup pages start: the first of the platform's picture
-    // folders as a file URL text, empty when the platform names none.
-    Q_INVOKABLE QString picturesFolder() const;
     // Files named by URL text ("file:", and for reading "qrc:"); a plain
     // path names no file.
     Q_INVOKABLE bool writeToFile(QString file, QByteArray data) const;
     Q_INVOKABLE QByteArray readFromFile(QString file) const;
+    // The user's pictures folder as a file URL text, where the QR import
+    // dialog opens and saved backup pages start; the home folder when the
+    // system names none.
+    Q_INVOKABLE QString picturesFolder() const;
     Q_INVOKABLE void selectAndWriteToFiles(QVariantMap files) const;
     Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format) const;
     Q_INVOKABLE QByteArray stringToArray(QString text, TSInfo::TextEncodingTypeE encoding) const;

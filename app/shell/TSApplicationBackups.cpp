@@ -184,6 +184,15 @@ void TSApplication::onBackupsErased(TSInfo::ErrorCodeE err, uchar device, const 
         lib_->AvailableBackups(device);
 }
 
+QString TSApplication::picturesFolder() const
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    folders.removeAll(QString());
+    const QString folder = folders.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                                             : folders.first();
+    return QUrl::fromLocalFile(folder).toString();
+}
+
 bool TSApplication::printerAvailable() const
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
@@ -202,13 +211,6 @@ void TSApplication::clearImageArray()
 void TSApplication::appendToImageArray(QVariant image)
 {
     printImages_.append(image);
-}
-
-QString TSApplication::picturesFolder() const
-{
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-    return folders.isEmpty() || folders.first().isEmpty() ? QString()
-                                                           : QUrl::fromLocalFile(folders.first()).toString();
 }
 
 bool TSApplication::printImageArray() const

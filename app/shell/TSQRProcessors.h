@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
@@ -43,6 +44,8 @@ public slots:
 
 class TSQRBackupProcessor : public QRProcessor {
     Q_OBJECT
+    // The restore popup's collector of paper backup parts.
+    QML_ELEMENT
     Q_PROPERTY(int size READ size NOTIFY sizeChanged FINAL)
     Q_PROPERTY(QList<quint32> available READ available NOTIFY availableChanged FINAL)
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged FINAL)

@@ -130,6 +130,11 @@ QtObject {
     property color popupInvertedMobile: "#222222"
     // Set by no theme.
     readonly property color neoBlue: "#4454FC"
+    // The paper backup's parts strip, set by no theme either: its border
+    // once every part is in, and the border and number of a part still
+    // missing; each reads on the dark and the light popups.
+    readonly property color coolgreen: "#2EC4A0"
+    readonly property color missingSegmentBorder: "#E8A33D"
     // Chart and badge colour of a lower-case ticker; "default" for any other
     // ticker, "tokens" the palette token colours are picked from.
     readonly property var currencyColor: ({

@@ -238,6 +238,24 @@ private slots:
         apptest::StopSession(lib, settings, devices);
     }
 
+    // The QR import dialog opens in the pictures folder the desktop's
+    // folder list names, as a file URL.
+    void picturesFolder()
+    {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder und Fotos\"\n");
+        dirs.close();
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString folder = app->picturesFolder();
+        qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(folder, QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/Bilder und Fotos")).toString());
+        QVERIFY(folder.startsWith(QLatin1String("file:///")));
+    }
+
     // A paper backup end to end: the device's host backup becomes one page
     // per part, the pages print to a PDF of as many pages, each rendered
     // page reads back as its part, the scanner and the processor join them
@@ -398,16 +416,6 @@ private slots:
         for (const QString& page : RenderPdf(dialog.file, folder.path()))
             read << QString::fromLatin1(ZbarFile(page));
         QCOMPARE(read, printed);
-    }
-
-    // The folder saved pages start in: the platform's first picture folder,
-    // as a file URL.
-    void picturesFolder()
-    {
-        const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-        QVERIFY(!folders.isEmpty());
-        QCOMPARE(app->picturesFolder(), QUrl::fromLocalFile(folders.first()).toString());
-        QVERIFY(app->picturesFolder().startsWith(QStringLiteral("file:///")));
     }
 
     // One image prints alone; the print list stays after printing; nothing

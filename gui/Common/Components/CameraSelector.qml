@@ -68,13 +68,19 @@ Row {
     }
 
     // A camera's id is bytes (an ArrayBuffer in QML); a stand-in may give
-    // text.
+    // text. The platform's empty default camera has an empty buffer, whose
+    // byteLength this Qt answers with a TypeError.
     function __hasId(camera) {
         const id = camera.id
         if (id === undefined || id === null)
             return false
-        if (id instanceof ArrayBuffer)
-            return id.byteLength > 0
+        if (id instanceof ArrayBuffer) {
+            try {
+                return id.byteLength > 0
+            } catch (error) {
+                return false
+            }
+        }
         return String(id).length > 0
     }
 

@@ -53,7 +53,7 @@ Item {
             Globals.selectedDevice = device
             Globals.isLocaked = false
             TSApplication.clearCalls()
-            TSApplication.setAvailableBackups([])
+            TSApplication.availableBackups = []
             TSDevices.clearCalls()
             TSDevices.setRows([{id: device, userData: "Old&lt;name&gt;", version: {major: 3, minor: 3, revision: 0}},
                                {id: 4, userData: "Other"}])
@@ -196,7 +196,7 @@ Item {
         }
 
         function test_formatQuestion(data) {
-            TSApplication.setAvailableBackups(data.backups)
+            TSApplication.availableBackups = data.backups
             part("entryFormatSDCard").clicked()
             compare(screen.dialogType, Settings.DialogType.FormatSDCard)
             compare(lastShow("alert").titleText, "Device working")

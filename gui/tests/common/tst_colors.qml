@@ -124,7 +124,8 @@ TestCase {
     ]
     readonly property var themes: ["dark", "light", "classic"]
     // The members of Colors that no theme sets.
-    readonly property var unthemed: ["neoBlue", "currencyColor", "portfolioColors", "selectedTheme"]
+    readonly property var unthemed: ["neoBlue", "coolgreen", "missingSegmentBorder", "currencyColor", "portfolioColors",
+        "selectedTheme"]
 
     function same(type, actual, wanted) {
         return type === "color" ? Qt.colorEqual(actual, wanted) : actual === wanted
@@ -153,7 +154,7 @@ TestCase {
             compare(declared[table[i].key], types[table[i].type], table[i].key)
         const names = Object.keys(declared).sort()
         const wanted = table.map(function (row) { return row.key }).concat(unthemed).sort()
-        compare(names.length, 112)
+        compare(names.length, 114)
         compare(names, wanted)
     }
 
@@ -265,6 +266,8 @@ TestCase {
     function test_unthemedColoursStay() {
         const before = {
             neoBlue: Colors.neoBlue.toString(),
+            coolgreen: Colors.coolgreen.toString(),
+            missingSegmentBorder: Colors.missingSegmentBorder.toString(),
             currencyColor: JSON.stringify(Colors.currencyColor),
             portfolioColors: JSON.stringify(Colors.portfolioColors)
         }
@@ -280,6 +283,8 @@ TestCase {
         for (let t = 0; t < themes.length; ++t) {
             verify(TSThemes.selectKey(themes[t]))
             compare(Colors.neoBlue.toString(), before.neoBlue)
+            compare(Colors.coolgreen.toString(), before.coolgreen)
+            compare(Colors.missingSegmentBorder.toString(), before.missingSegmentBorder)
             compare(JSON.stringify(Colors.currencyColor), before.currencyColor)
             compare(JSON.stringify(Colors.portfolioColors), before.portfolioColors)
         }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QPrinter>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -384,6 +385,59 @@ QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
     return real()->amountToString(amount, base);
 }
 
+QVariantMap ApplicationDouble::backupNameToInfo(QString bkpName) const
+{
+    for (const QVariant& entry : availableBackups_) {
+        const QVariantMap map = entry.toMap();
+        if (map.value(QStringLiteral("fileName")).toString() == bkpName)
+            return map;
+    }
+    return {{QStringLiteral("name"), QString()},
+            {QStringLiteral("time"), QDateTime()},
+            {QStringLiteral("fileName"), bkpName}};
+}
+
+QString ApplicationDouble::picturesFolder()
+{
+    return real()->picturesFolder();
+}
+
+QStringList ApplicationDouble::writeBackupPages(const QString& hex, const QString& folder, int perImage)
+{
+    QHash<QString, QImage> codes;
+    const int parts = real()->generateBackupParts(QByteArray::fromHex(hex.toLatin1()), codes, 1);
+    QStringList files;
+    if (parts <= 0 || perImage < 1)
+        return files;
+    constexpr int kModule = 6;
+    constexpr int kQuiet = 4 * kModule;
+    for (int first = 0; first < parts; first += perImage) {
+        const int count = std::min(perImage, parts - first);
+        int width = kQuiet;
+        int height = 0;
+        for (int i = first; i < first + count; ++i) {
+            const QImage code = codes.value(QString::number(i));
+            width += code.width() * kModule + kQuiet;
+            height = std::max(height, code.height() * kModule + 2 * kQuiet);
+        }
+        QImage page(width, height, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        int x = kQuiet;
+        for (int i = first; i < first + count; ++i) {
+            const QImage code = codes.value(QString::number(i));
+            painter.drawImage(QRect(x, kQuiet, code.width() * kModule, code.height() * kModule), code);
+            x += code.width() * kModule + kQuiet;
+        }
+        painter.end();
+        const QString file = folder + QStringLiteral("/page-%1.png").arg(first + 1);
+        if (!page.save(file, "PNG"))
+            return {};
+        files.append(file);
+    }
+    return files;
+}
+
 TSApplication* ApplicationDouble::real()
 {
     if (!real_) {
@@ -507,10 +561,6 @@ void ApplicationDouble::appendToImageArray(QVariant image)
     real()->appendToImageArray(image);
 }
 
-QString ApplicationDouble::picturesFolder()
-{
-    return real()->picturesFolder();
-}
 
 bool ApplicationDouble::printImageArray()
 {

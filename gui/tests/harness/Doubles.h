@@ -424,7 +424,9 @@ public:
     // updateFirmware and suspendInactiveTimeout are recorded; the tests
     // raise what the device answers (backupDataFinished,
     // formatSDCardFinished, availableBackupsDone, firmwareUpdated).
-    // availableBackups answers the entries setAvailableBackups gave.
+    // availableBackups is what the test writes (the real class's maps:
+    // name, time, fileName); writing it announces availableBackupsChanged
+    // as a changed listing does.
     // setBackupPages(n) draws n QR codes with the real encoder, "backup part
     // <i>", into the store the engine's "backup" provider serves, in place
     // of what was there; dropBackupPage(i) takes one out, so that its image
@@ -433,13 +435,7 @@ public:
     // printImageArray prints it with the print dialog played as print()
     // plays it, into `printToPdf`, declined while that is empty; it answers
     // as the real one.
-    Q_PROPERTY(QVariant availableBackups READ availableBackups NOTIFY availableBackupsChanged)
-    QVariant availableBackups() const { return availableBackups_; }
-    Q_INVOKABLE void setAvailableBackups(const QVariantList& entries)
-    {
-        availableBackups_ = entries;
-        emit availableBackupsChanged();
-    }
+    Q_PROPERTY(QVariantList availableBackups MEMBER availableBackups_ NOTIFY availableBackupsChanged)
     Q_INVOKABLE void backup(int device, int type, QString name)
     {
         record(QStringLiteral("backup"), {device, type, name});
@@ -448,6 +444,12 @@ public:
     Q_INVOKABLE void formatSDCard(int device) { record(QStringLiteral("formatSDCard"), {device}); }
     Q_INVOKABLE void rescanBackups(int device) { record(QStringLiteral("rescanBackups"), {device}); }
     Q_INVOKABLE void updateFirmware(int device, QString path) { record(QStringLiteral("updateFirmware"), {device, path}); }
+    // --- Restore and erasing backups ---
+    // The calls are recorded (restore with its bytes as text, hex-encoded,
+    // in a third argument); the tests raise what the real class reports.
+    // backupNameToInfo answers the written entry of that file name, or one
+    // with only the file name (no name, no time).
+    Q_INVOKABLE void requestCameraPermision() { record(QStringLiteral("requestCameraPermision")); }
     Q_INVOKABLE void suspendInactiveTimeout(bool suspend)
     {
         record(QStringLiteral("suspendInactiveTimeout"), {suspend});
@@ -461,6 +463,28 @@ public:
     Q_INVOKABLE bool printImageArray();
     // The real class's folder.
     Q_INVOKABLE QString picturesFolder();
+    Q_INVOKABLE void restore(uchar device, TSInfo::BackupTypeE type, QByteArray backupData)
+    {
+        record(QStringLiteral("restore"), {int(device), int(type), QString::fromLatin1(backupData.toHex())});
+    }
+    Q_INVOKABLE void restoreFromSD(uchar device, QString fileName)
+    {
+        record(QStringLiteral("restoreFromSD"), {int(device), fileName});
+    }
+    Q_INVOKABLE void eraseBackups(uchar device, QVariantList fileNames)
+    {
+        record(QStringLiteral("eraseBackups"), {int(device), fileNames});
+    }
+    Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName) const;
+    // Paper backup pages for the restore tests: the bytes `hex` names cut
+    // into backup parts by the real QR part writer, each code drawn black
+    // on white (6 pixels a module, a quiet zone of 4 modules), `perImage`
+    // codes side by side in one PNG file in `folder`; the files' paths in
+    // part order, empty when the writer made nothing.
+    Q_INVOKABLE QStringList writeBackupPages(const QString& hex, const QString& folder, int perImage);
+signals:
+    void restoreDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
+    void backupsErased(TSInfo::ErrorCodeE err, uchar device, QVariantMap results);
 
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);

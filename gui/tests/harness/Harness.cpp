@@ -36,6 +36,8 @@
 #include "app/shell/BoundedNetworkAccess.h"
 #include "app/shell/ImageProviders.h"
 #include "app/shell/TSLanguages.h"
+#include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/TSQRProcessors.h"
 #include "app/shell/TSThemes.h"
 #include "gui/tests/harness/BannersDouble.h"
 #include "gui/tests/harness/Doubles.h"
@@ -141,6 +143,10 @@ void RegisterTypes()
     qml_register_types_com_quennic_tessaro_tscharts();
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
+    // The QR scanner's filter and the paper backup's part collector, the
+    // real ones, as the composition root registers them: tests feed them
+    // image files and codes.
+    qmlRegisterTypesAndRevisions<TSQRCodeFilter, TSQRBackupProcessor>(kUri, 1);
     // In the composition root's order; each engine's own object is served.
     Offer<TSSettings>("TSSettings");
     Offer<DevicesDouble>("TSDevices");

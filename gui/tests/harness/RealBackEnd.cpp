@@ -783,7 +783,41 @@ public:
         return false;
     }
 
-    // --- The backup scene ---
+    // --- The backup and restore scenes ---
+
+    sim::SimDevice* simDevice(int id) const
+    {
+        for (const apptest::WalletDevice* plugged : {&wallets_, &locked_}) {
+            if (plugged->id != 0 && plugged->id == id && plugged->device)
+                return plugged->device.get();
+        }
+        return nullptr;
+    }
+
+    bool scriptReply(int id, int command, int status, const QByteArray& data)
+    {
+        sim::SimDevice* device = simDevice(id);
+        if (device == nullptr || command < 0 || command > 0xFF || status < 0 || status > 0xFFFF)
+            return false;
+        device->SetReply(static_cast<uint8_t>(command),
+                         sim::SimReply::Status(static_cast<uint16_t>(status), data.toStdString()));
+        return true;
+    }
+
+    QVariantList requestsOf(int id, int command) const
+    {
+        QVariantList requests;
+        sim::SimDevice* device = simDevice(id);
+        if (device == nullptr || command < 0 || command > 0xFF)
+            return requests;
+        for (const sim::SimRequest& request : device->RequestsFor(static_cast<uint8_t>(command))) {
+            const QByteArray data(reinterpret_cast<const char*>(request.data.data()),
+                                  static_cast<qsizetype>(request.data.size()));
+            requests.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(request.Text())},
+                                        {QStringLiteral("hex"), QString::fromLatin1(data.toHex())}});
+        }
+        return requests;
+    }
 
     // The wallets device answers a card backup with 0x9000 and a host backup
     // with the blob a device hands out: a little-endian length, 3200 bytes
@@ -809,14 +843,12 @@ public:
         return QString::fromLatin1(blob.toHex());
     }
 
-    // The wallets device's requests of one command as texts, in order.
+    // A fixture device's requests of one command as texts, in order.
     QStringList requestTexts(int id, uint8_t command) const
     {
         QStringList texts;
-        if (wallets_.id == 0 || wallets_.id != id || !wallets_.device)
-            return texts;
-        for (const sim::SimRequest& request : wallets_.device->RequestsFor(command))
-            texts.append(QString::fromStdString(request.Text()));
+        for (const QVariant& request : requestsOf(id, command))
+            texts.append(request.toMap().value(QStringLiteral("text")).toString());
         return texts;
     }
 
@@ -827,8 +859,8 @@ public:
     {
         QByteArray sent;
         int chunks = 0;
-        if (wallets_.id != 0 && wallets_.id == id && wallets_.device) {
-            const auto requests = wallets_.device->RequestsFor(0x20);
+        if (sim::SimDevice* device = simDevice(id)) {
+            const auto requests = device->RequestsFor(0x20);
             for (size_t i = 1; i < requests.size(); ++i) {
                 sent.append(reinterpret_cast<const char*>(requests[i].data.data()),
                             static_cast<qsizetype>(requests[i].data.size()));
@@ -1117,6 +1149,21 @@ QVariantMap RealScene::readBackupPages(const QStringList& pictures, const QStrin
             {QStringLiteral("numbers"), numbers},
             {QStringLiteral("empty"), unreadable},
             {QStringLiteral("hex"), QString::fromLatin1(joined.toHex())}};
+}
+
+bool RealScene::scriptDeviceReply(int id, int command, int status, const QString& data)
+{
+    return fixture_ && fixture_->scriptReply(id, command, status, data.toUtf8());
+}
+
+bool RealScene::scriptDeviceReplyHex(int id, int command, int status, const QString& hex)
+{
+    return fixture_ && fixture_->scriptReply(id, command, status, QByteArray::fromHex(hex.toLatin1()));
+}
+
+QVariantList RealScene::deviceRequests(int id, int command) const
+{
+    return fixture_ ? fixture_->requestsOf(id, command) : QVariantList();
 }
 
 QString RealScene::serviceUrl(const QString& path) const

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
@@ -115,6 +116,15 @@ public:
     // answers its bytes in hexadecimal, empty when it cannot be written.
     Q_INVOKABLE QString writeFirmwareImage(const QString& path, int payloadSize) const;
     Q_INVOKABLE QVariantMap readBackupPages(const QStringList& pictures, const QString& workFolder) const;
+    // Scenes of the backup and restore screens: the answer a fixture device
+    // gives to every request of one command from now on (its status word
+    // and data, as text or as hex bytes; false for an id that is no
+    // simulated device), and the requests of a command it has read, oldest
+    // first, as {text (the data as text), hex (the data's bytes)}. The
+    // card's commands: 0x21 backup, 0x22 restore, 0x23 listing, 0x25 erase.
+    Q_INVOKABLE bool scriptDeviceReply(int id, int command, int status, const QString& data);
+    Q_INVOKABLE bool scriptDeviceReplyHex(int id, int command, int status, const QString& hex);
+    Q_INVOKABLE QVariantList deviceRequests(int id, int command) const;
 
     // Scenes of the update and support popups. The address of a path on
     // the local services; routes of the scene's own (a JSON array in the

@@ -20,10 +20,11 @@ Item {
     property string theme: ""
 
     // The themed colours, in the order Colors declares them.
+    readonly property var unthemed: ["neoBlue", "coolgreen", "missingSegmentBorder"]
     readonly property var keys: {
         const declared = TestSupport.declaredProperties(Colors)
         return Object.keys(declared).filter(function (k) {
-            return declared[k] === "QColor" && k !== "neoBlue"
+            return declared[k] === "QColor" && unthemed.indexOf(k) < 0
         })
     }
 

@@ -150,7 +150,7 @@ Item {
                 {tag: "8 UpdateFIrmware", type: 8, object: "updateFirmwarePage", title: "Update Firmware",
                  icon: "arrowcircleup"},
                 {tag: "9 ChangeGlobalPin", type: 9, object: def, title: "Change Global Pass/PIN", icon: "emercoin"},
-                {tag: "10 RestoreDevice", type: 10, object: def, title: "Restore Device", icon: "arrowrotateleft"},
+                {tag: "10 RestoreDevice", type: 10, object: "restorePage", title: "Restore Device", icon: "arrowrotateleft"},
                 {tag: "11 FormatSDCard", type: 11, object: def, title: "Format SD Card", icon: "simcard"},
                 {tag: "12 BackupDevice", type: 12, object: "backupPage", title: "Back up Device", icon: "emercoin"},
                 {tag: "13 EULA", type: 13, object: "eulaPage", title: "EULA", icon: "clipboardtick"},
@@ -160,7 +160,7 @@ Item {
                 {tag: "17 Viewonly", type: 17, object: def, title: "View only mode", icon: "viewonly"},
                 {tag: "18 Export", type: 18, object: def, title: "Export settings", icon: "export"},
                 {tag: "19 Import", type: 19, object: def, title: "Import settings", icon: "import"},
-                {tag: "20 RemoveBackups", type: 20, object: def, title: "Remove backups", icon: "removebackup"},
+                {tag: "20 RemoveBackups", type: 20, object: "removeBackupsPage", title: "Remove backups", icon: "removebackup"},
                 {tag: "an unknown type", type: 21, object: def, title: "keep"},
                 {tag: "a negative type", type: -1, object: def, title: "keep"},
             ]

@@ -68,7 +68,7 @@ Item {
         {page: defaultSettingView, title: qsTr("Rename Device"), icon: "brush2"},
         {page: updateFirmwarePage, title: qsTr("Update Firmware"), icon: "arrowcircleup"},
         {page: defaultSettingView, title: qsTr("Change Global Pass/PIN"), icon: "emercoin"},
-        {page: defaultSettingView, title: qsTr("Restore Device"), icon: "arrowrotateleft"},
+        {page: restorePage, title: qsTr("Restore Device"), icon: "arrowrotateleft"},
         {page: defaultSettingView, title: qsTr("Format SD Card"), icon: "simcard"},
         {page: backupPage, title: qsTr("Back up Device"), icon: "emercoin"},
         {page: eulaPage, title: qsTr("EULA"), icon: "clipboardtick"},
@@ -78,7 +78,7 @@ Item {
         {page: defaultSettingView, title: qsTr("View only mode"), icon: "viewonly"},
         {page: defaultSettingView, title: qsTr("Export settings"), icon: "export"},
         {page: defaultSettingView, title: qsTr("Import settings"), icon: "import"},
-        {page: defaultSettingView, title: qsTr("Remove backups"), icon: "removebackup"}
+        {page: removeBackupsPage, title: qsTr("Remove backups"), icon: "removebackup"}
     ]
 
     function updateWindowTitle(title, icon) {
@@ -765,4 +765,7 @@ Item {
     Component { id: eulaPage; TSEULA { objectName: "eulaPage" } }
     Component { id: licencesPage; TSLicences { objectName: "licencesPage" } }
     Component { id: warningPage; TSWarningWindow { objectName: "warningPage" } }
+    // The restore page and the erase backups page.
+    Component { id: restorePage; TSRestore { objectName: "restorePage" } }
+    Component { id: removeBackupsPage; TSRemoveBackup { objectName: "removeBackupsPage" } }
 }

@@ -1,0 +1,51 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The paper backup popup on the platform's camera objects, on a machine
+// without a camera: the camera part starts with the platform's empty
+// default camera, which counts as no camera (nothing is restarted, no
+// script error), the note about connecting a webcam shows, and the part
+// goes with the hide.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+    }
+
+    Component {
+        id: qrComponent
+        PopupRestoreQR {}
+    }
+
+    TestCase {
+        name: "RestoreCamera"
+        when: windowShown
+
+        function test_noCameraOnThePlatform() {
+            frame.reset()
+            // The runner's sound client finds no server (tst_qml.cpp); the
+            // multimedia back end says so once a process.
+            const pulse = /^PulseAudioService: pa_context_connect\(\) failed$/
+            if (!TestSupport.warnings().some(function (w) { return pulse.test(w) }))
+                ignoreWarning(pulse)
+            const qr = frame.host.add(qrComponent, "restoreQR", {transitionDelayMs: 40})
+            frame.made = [qr]
+            Globals.popupGeneric("restoreQR", {confirmCallback: function () {}})
+            tryVerify(function () { return qr.camLoader.item !== null })
+            const part = qr.camLoader.item
+            verify(!qr.cameraExists)
+            verify(findChild(part, "noCameraText").visible)
+            verify(!part.cameraChosen)
+            verify(part.capture.camera !== null)
+            qr.hide()
+            tryVerify(function () { return !qr.visible })
+            compare(qr.camLoader.item, null)
+            frame.clear()
+        }
+    }
+}
