@@ -99,15 +99,45 @@ TestCase {
     }
 
     // A page on `networks` and `chains` (the defaults above unless given),
-    // past its first reset.
-    function build(networks, chains) {
+    // past its first reset. One page serves the tests of a file, brought
+    // back to its start as a user leaving and coming back finds it, which
+    // spares a second of building under the sanitizers per test; `fresh`
+    // builds a new one, for what a page does when it is made.
+    function build(networks, chains, fresh) {
+        // Closed before the lists change under them: a list that is still
+        // making its rows warns when its model is replaced.
+        if (page) {
+            part("popupEVM").closeMenu()
+            part("popupRPC").closeMenu()
+        }
         TSCustomNetworks.setRows(networks === undefined ? networkRows() : networks)
         TSChainList.setRows(chains === undefined ? chainRows() : chains)
         TSChainList.refreshing = false
         TSCustomNetworks.answers = {}
         TSCustomNetworks.clearCalls()
         TSChainList.clearCalls()
-        page = createTemporaryObject(pageComponent, holder)
+        if (page && !fresh) {
+            part("testNetCheckBox").checked = false
+            part("srch").value = ""
+            part("sortedEVMs").multiFilter = ({})
+            part("rpcList").clear()
+            page.visible = true
+            page.resetAll()
+            part("sv").ScrollBar.vertical.position = 0
+            TSChainList.clearCalls()
+            return page
+        }
+        if (page) {
+            // The old page goes at the next turn of the event loop; its
+            // hand-over must not take a network meant for the new one first.
+            const timers = part("startEditing").data
+            for (let i = 0; i < timers.length; ++i) {
+                if (typeof timers[i].stop === "function")
+                    timers[i].stop()
+            }
+            page.destroy()
+        }
+        page = pageComponent.createObject(holder)
         verify(page, "no page")
         return page
     }
@@ -127,8 +157,14 @@ TestCase {
     }
 
     function cleanup() {
-        page = null
         Globals.editNetwork = -1
+        holder.height = 900
+    }
+
+    function cleanupTestCase() {
+        if (page)
+            page.destroy()
+        page = null
     }
 
     function part(name, within) {

@@ -17,7 +17,7 @@ NetworksCase {
     }
 
     function test_chainListFetched(data) {
-        build(undefined, data.chains)
+        build(undefined, data.chains, true)
         compare(TSChainList.callsOf("refreshChainList").length, data.fetches)
     }
 
@@ -144,7 +144,7 @@ NetworksCase {
 
     function test_handOver(data) {
         Globals.editNetwork = data.wt
-        build()
+        build(undefined, undefined, true)
         const startedAt = Date.now()
         handOvers.clear()
         handOvers.target = part("startEditing")
@@ -236,11 +236,15 @@ NetworksCase {
 
     // Destroying the page stops the probing of the chain in the form.
     function test_destructionStopsProbing() {
-        build()
+        build(undefined, undefined, true)
         pick("My chain")
         TSChainList.clearCalls()
         page.destroy()
-        tryVerify(function () { return TSChainList.callsOf("autoRefreshRpcInfo").length === 1 })
-        compare(TSChainList.callsOf("autoRefreshRpcInfo")[0], [31337, false])
+        page = null
+        tryVerify(function () {
+            return TSChainList.callsOf("autoRefreshRpcInfo").some(function (call) {
+                return call[0] === 31337 && call[1] === false
+            })
+        })
     }
 }

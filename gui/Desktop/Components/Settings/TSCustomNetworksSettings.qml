@@ -39,6 +39,10 @@ Item {
     // Chain IDs travel as JavaScript numbers: above this one they would
     // reach the model changed.
     readonly property real largestChainId: Number.MAX_SAFE_INTEGER
+    // The drop-down lists have rows only while their panel shows, so that
+    // a panel opens on the chains and endpoints as they are then.
+    property bool searchOpen: false
+    property bool pickerOpen: false
 
     anchors.fill: parent
     anchors.margins: 40
@@ -634,9 +638,11 @@ Item {
                         borderColor: Colors.searchBarBorder
                         showBorder: true
                         onMenuOpened: {
+                            root.searchOpen = true
                             if (root.editing)
                                 sortedEVMs.refreshRPCs()
                         }
+                        onMenuClosed: root.searchOpen = false
 
                         Item { width: 1; height: 1 }
 
@@ -695,7 +701,7 @@ Item {
                             height: Math.min(300, contentHeight)
                             spacing: 1
                             clip: true
-                            model: sortedEVMs
+                            model: root.searchOpen ? sortedEVMs : null
                             boundsBehavior: Flickable.StopAtBounds
                             T.ScrollBar.vertical: TSScrollBar {
                                 objectName: "evmScrollBar"
@@ -779,6 +785,8 @@ Item {
                         borderColor: Colors.searchBarBorder
                         showBorder: true
                         spacing: 5
+                        onMenuOpened: root.pickerOpen = true
+                        onMenuClosed: root.pickerOpen = false
 
                         Item { width: 1; height: 1 }
 
@@ -811,7 +819,7 @@ Item {
                             height: Math.min(300, contentHeight)
                             spacing: 1
                             clip: true
-                            model: rpcList
+                            model: root.pickerOpen ? rpcList : null
                             boundsBehavior: Flickable.StopAtBounds
                             T.ScrollBar.vertical: TSScrollBar {
                                 objectName: "rpcScrollBar"
