@@ -200,7 +200,7 @@ NetworksCase {
             compare(part("rpcList").get(0).urlForRPC, "https://polygon0.example")
         }
         // The adding filter does not follow the chain ID.
-        compare(listed(list).length, ids.length)
+        compare(part("sortedEVMs").rowCount(), ids.length)
     }
 
     // A click on the test marker chooses the chain too.

@@ -373,6 +373,13 @@ Item {
         popupEVM.closeMenu()
     }
 
+    // The panel's rows go as it closes: the pick runs here, not in the
+    // row that asked for it.
+    function pickEndpoint(url) {
+        popupRPC.closeMenu()
+        rpcUrlField.value = url
+    }
+
     // The field holds one URL: the first explorer reached over https, none
     // when the chain has no such explorer.
     function firstHttpsExplorer(explorers) {
@@ -828,10 +835,7 @@ Item {
                             }
                             delegate: CustomNetworkRpcRow {
                                 objectName: "delRPC"
-                                onChosen: function (url) {
-                                    popupRPC.closeMenu()
-                                    rpcUrlField.value = url
-                                }
+                                onChosen: function (url) { root.pickEndpoint(url) }
                             }
                         }
 
