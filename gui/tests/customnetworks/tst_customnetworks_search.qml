@@ -261,6 +261,18 @@ NetworksCase {
         compare(part("rpcList").count, data.endpoints)
     }
 
+    // A network whose chain the list does not hold opens with no endpoints,
+    // not with those of the chain opened before.
+    function test_noEndpointsOfAnotherChain() {
+        build()
+        pick("Polygon")
+        compare(part("rpcList").count, 3)
+        part("cancelButton").clicked()
+        pick("Zero chain")
+        compare(part("rpcList").count, 0)
+        verify(!part("popupRPC").enabled)
+    }
+
     // While the chain list is fetched the button is grey and opens nothing.
     function test_buttonWhileFetching() {
         build()
