@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import com.quennic.tessaro 1.0
 
@@ -39,10 +38,6 @@ Item {
     // Chain IDs travel as JavaScript numbers: above this one they would
     // reach the model changed.
     readonly property real largestChainId: Number.MAX_SAFE_INTEGER
-    // The drop-down lists have rows only while their panel shows, so that
-    // a panel opens on the chains and endpoints as they are then.
-    property bool searchOpen: false
-    property bool pickerOpen: false
 
     anchors.fill: parent
     anchors.margins: 40
@@ -583,9 +578,10 @@ Item {
 
                 function updateFilter() {
                     const typeFilter = []
-                    let searchFilter = [{"name": srch.value}, {"chainIdString": srch.value}]
+                    const text = popupEVM.searchText()
+                    let searchFilter = [{"name": text}, {"chainIdString": text}]
                     if (!root.editing) {
-                        typeFilter.push({"testnet": testNetCheckBox.checked ? undefined : false})
+                        typeFilter.push({"testnet": popupEVM.includeTestnets ? undefined : false})
                     } else {
                         typeFilter.push({"testnet": undefined})
                         searchFilter = [{"chainId": chainID.value}]
@@ -624,104 +620,30 @@ Item {
                         }
                     }
 
-                    TSSortMenu {
+                    CustomNetworkSearchMenu {
                         id: popupEVM
                         objectName: "popupEVM"
-                        btnText: ""
-                        icon: "search"
-                        iconSize: 12 * Globals.pixelScaleFactor
-                        buttonBgColor: enabled ? Colors.menuMouseHover : Colors.disabled
+                        chains: sortedEVMs
+                        editing: root.editing
+                        editingText: chainID.value
                         enabled: !TSChainList.refreshing && !root.checking
-                        opensLeft: true
-                        spacing: 5
-                        z: 500
-                        width: 25
-                        height: 25
                         anchors.left: chainID.right
                         anchors.leftMargin: 10
                         anchors.top: chainID.top
                         anchors.verticalCenter: parent.verticalCenter
-                        backColor: Colors.searchBarBorder
-                        borderColor: Colors.searchBarBorder
-                        showBorder: true
                         onMenuOpened: {
-                            root.searchOpen = true
                             if (root.editing)
                                 sortedEVMs.refreshRPCs()
                         }
-                        onMenuClosed: root.searchOpen = false
-
-                        Item { width: 1; height: 1 }
-
-                        MonteText {
-                            objectName: "evmTitle"
-                            text: qsTr("Search EVM networks")
-                            pixelSize: 14
-                            color: Colors.white
-                            width: 400 * Globals.pixelScaleFactor
-                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                            leftPadding: 15
+                        onSearched: {
+                            col1.updateFilter()
+                            if (!root.editing)
+                                rpcList.clear()
+                            else
+                                sortedEVMs.refreshRPCs()
                         }
-
-                        Item { width: 1; height: 1 }
-
-                        TSSearch {
-                            id: srch
-                            objectName: "srch"
-                            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                            width: 400 * Globals.pixelScaleFactor
-                            height: 40
-                            placeholder: qsTr("Enter Network name/Chain ID")
-                            value: root.editing ? chainID.value : ""
-                            enabled: !root.editing
-                            onSearchQuery: function (query) {
-                                col1.updateFilter()
-                                if (!root.editing)
-                                    rpcList.clear()
-                                else
-                                    sortedEVMs.refreshRPCs()
-                            }
-                        }
-
-                        CustomCheckbox {
-                            id: testNetCheckBox
-                            objectName: "testNetCheckBox"
-                            x: 13
-                            z: 1
-                            label: qsTr("Include Testnets")
-                            labelSize: 12
-                            padding: 0
-                            r_implicitWidth: 24
-                            r_implicitHeight: 14
-                            checked: false
-                            visible: !root.editing
-                            onCheckedChanged: col1.updateFilter()
-                        }
-
-                        Item { width: 1; height: 4; visible: !root.editing }
-
-                        ListView {
-                            id: evmList
-                            objectName: "evmList"
-                            x: 10
-                            width: 400 * Globals.pixelScaleFactor - 20
-                            height: Math.min(300, contentHeight)
-                            spacing: 1
-                            clip: true
-                            model: root.searchOpen ? sortedEVMs : null
-                            boundsBehavior: Flickable.StopAtBounds
-                            T.ScrollBar.vertical: TSScrollBar {
-                                objectName: "evmScrollBar"
-                                policy: evmList.contentHeight > evmList.height ? T.ScrollBar.AlwaysOn
-                                                                                : T.ScrollBar.AlwaysOff
-                            }
-                            delegate: CustomNetworkChainRow {
-                                objectName: "del"
-                                onChosen: function (index) { root.chooseChain(index) }
-                            }
-                        }
-
-                        Item { width: 1; height: 2; visible: !root.editing }
+                        onTestnetsSwitched: col1.updateFilter()
+                        onChainChosen: function (row) { root.chooseChain(row) }
                     }
                 }
 
@@ -773,9 +695,10 @@ Item {
                         onOutput: sortedEVMs.refreshRPCs()
                     }
 
-                    TSSortMenu {
+                    CustomNetworkRpcMenu {
                         id: popupRPC
                         objectName: "popupRPC"
+                        endpoints: rpcList
                         visible: !root.isOtherFamily
                         width: visible ? 25 : 0
                         height: 25
@@ -783,63 +706,7 @@ Item {
                         anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         enabled: !TSChainList.refreshing && rpcList.count > 0 && !root.checking
-                        buttonBgColor: enabled ? Colors.menuMouseHover : Colors.disabled
-                        btnText: ""
-                        icon: "search"
-                        iconSize: 14 * Globals.pixelScaleFactor
-                        opensLeft: true
-                        backColor: Colors.searchBarBorder
-                        borderColor: Colors.searchBarBorder
-                        showBorder: true
-                        spacing: 5
-                        onMenuOpened: root.pickerOpen = true
-                        onMenuClosed: root.pickerOpen = false
-
-                        Item { width: 1; height: 1 }
-
-                        RowLayout {
-                            width: 650
-
-                            MonteText {
-                                text: qsTr("Select RPC URL")
-                                pixelSize: 14
-                                color: Colors.white
-                                elide: Text.ElideMiddle
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 34
-                            }
-
-                            MonteText {
-                                text: qsTr("Response time")
-                                pixelSize: 14
-                                color: Colors.white
-                                elide: Text.ElideMiddle
-                                Layout.rightMargin: 24
-                            }
-                        }
-
-                        ListView {
-                            id: evmRPCList
-                            objectName: "evmRPCList"
-                            x: 10
-                            width: 630
-                            height: Math.min(300, contentHeight)
-                            spacing: 1
-                            clip: true
-                            model: root.pickerOpen ? rpcList : null
-                            boundsBehavior: Flickable.StopAtBounds
-                            T.ScrollBar.vertical: TSScrollBar {
-                                objectName: "rpcScrollBar"
-                                policy: evmRPCList.contentHeight > evmRPCList.height ? T.ScrollBar.AlwaysOn
-                                                                                      : T.ScrollBar.AlwaysOff
-                            }
-                            delegate: CustomNetworkRpcRow {
-                                objectName: "delRPC"
-                                onChosen: function (url) { root.pickEndpoint(url) }
-                            }
-                        }
-
-                        Item { width: 1; height: 1 }
+                        onEndpointChosen: function (url) { root.pickEndpoint(url) }
                     }
                 }
 
