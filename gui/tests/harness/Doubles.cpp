@@ -651,16 +651,28 @@ QList<int> TransactionsDouble::rolesNamed(const QStringList& names) const
     return roles;
 }
 
-QList<int> RowModelDouble::numRoles() const
+namespace {
+
+// Looked up at each call: setRows numbers the roles afresh.
+QList<int> RolesNamed(const TSItemModel& model, const QStringList& names)
 {
-    // Looked up at each call: setRows numbers the roles afresh.
     QList<int> roles;
-    for (const QString& name : numericRoles_ + QStringList{QStringLiteral("walletType")}) {
-        const int role = roleForName(name);
-        if (role >= 0 && !roles.contains(role))
+    for (const QString& name : names) {
+        const int role = model.roleForName(name);
+        if (role >= 0)
             roles.append(role);
     }
     return roles;
+}
+
+}  // namespace
+
+QList<int> RowModelDouble::numRoles() const
+{
+    QStringList names = numericRoles_;
+    if (!names.contains(QStringLiteral("walletType")))
+        names.append(QStringLiteral("walletType"));
+    return RolesNamed(*this, names);
 }
 
 QList<int> TransactionsDouble::numRoles() const
@@ -807,3 +819,85 @@ QString RowModelDouble::bountyAddress()
     return TSWallets::bountyAddress();
 }
 
+// --- The custom networks page ---
+
+QList<int> ChainListDouble::numRoles() const
+{
+    return RolesNamed(*this, {QStringLiteral("chainId"), QStringLiteral("decimals")});
+}
+
+QList<int> ChainListDouble::boolRoles() const
+{
+    return RolesNamed(*this, {QStringLiteral("testnet")});
+}
+
+QList<int> CustomNetworksDouble::numRoles() const
+{
+    return RolesNamed(*this, {QStringLiteral("chainId")});
+}
+
+void CustomNetworksDouble::checkNetworkInfo(TSInfo::BaseTypeE baseType, qlonglong chainId, QString rpcUrl,
+                                            QString explorerUrl, QString apiKey)
+{
+    record(QStringLiteral("checkNetworkInfo"), {int(baseType), chainId, rpcUrl, explorerUrl, apiKey});
+    switch (baseType) {
+    case TSInfo::BT_ethereum:
+    case TSInfo::BT_ethereumCustom:
+    case TSInfo::BT_ripple:
+    case TSInfo::BT_solana:
+        return;
+    default:
+        emit networkInfoChecked(TSInfo::EC_NO_ERROR, rpcUrl, explorerUrl, apiKey, chainId);
+    }
+}
+
+TSInfo::ErrorCodeE CustomNetworksDouble::answerOf(const QString& call) const
+{
+    const QVariant answer = answers_.value(call);
+    return answer.isValid() ? TSInfo::ErrorCodeE(answer.toInt()) : TSInfo::EC_NO_ERROR;
+}
+
+TSInfo::ErrorCodeE CustomNetworksDouble::addNetwork(TSInfo::WalletTypeE parentType, QString name, QString rpcUrl,
+                                                    QString ticker, qlonglong chainId, QString explorerUrl,
+                                                    QString explorerApiKey, int decimalPlaces)
+{
+    record(QStringLiteral("addNetwork"),
+           {int(parentType), name, rpcUrl, ticker, chainId, explorerUrl, explorerApiKey, decimalPlaces});
+    return answerOf(QStringLiteral("addNetwork"));
+}
+
+TSInfo::ErrorCodeE CustomNetworksDouble::changeNetwork(TSInfo::WalletTypeE type, TSInfo::WalletTypeE parentType,
+                                                       QString name, QString rpcUrl, QString ticker,
+                                                       qlonglong chainId, QString explorerUrl,
+                                                       QString explorerApiKey, int decimalPlaces)
+{
+    record(QStringLiteral("changeNetwork"), {int(type), int(parentType), name, rpcUrl, ticker, chainId, explorerUrl,
+                                             explorerApiKey, decimalPlaces});
+    return answerOf(QStringLiteral("changeNetwork"));
+}
+
+TSInfo::ErrorCodeE CustomNetworksDouble::removeNetwork(TSInfo::WalletTypeE type)
+{
+    record(QStringLiteral("removeNetwork"), {int(type)});
+    const TSInfo::ErrorCodeE answer = answerOf(QStringLiteral("removeNetwork"));
+    const int row = indexOf(QStringLiteral("type"), int(type));
+    if (answer != TSInfo::EC_NO_ERROR || row < 0)
+        return answer;
+    if (dataFromRow(row, QStringLiteral("isInternal")).toBool()) {
+        for (const char* role : {"rpcUrl", "explorerUrl", "explorerApiKey"})
+            writeRole(row, QString::fromLatin1(role), QString());
+        writeRole(row, QStringLiteral("isCustomized"), false);
+        return answer;
+    }
+    QVariantList rows;
+    for (int other = 0; other < rowCount(); ++other) {
+        if (other == row)
+            continue;
+        QVariantMap values;
+        for (const QByteArray& name : m_roleNames)
+            values.insert(QString::fromLatin1(name), dataFromRow(other, QString::fromLatin1(name)));
+        rows.append(values);
+    }
+    setRows(rows);
+    return answer;
+}

@@ -746,3 +746,66 @@ private:
     bool globalStored_ = false;
     bool removeAllAnswer_ = true;
 };
+
+// --- The custom networks page ---
+
+// TSChainList: the chains a test gives (setRows, setRow), with the real
+// model's numeric roles "chainId" and "decimals" and its bool role
+// "testnet" named by their role names, so that the proxies sort and test
+// them as on the real model; `refreshing` as the test sets it; the fetch
+// and the choice of the probed chain recorded.
+class ChainListDouble : public RowModelDouble {
+    Q_OBJECT
+    Q_PROPERTY(bool refreshing MEMBER refreshing_ NOTIFY refreshingChanged)
+
+public:
+    using RowModelDouble::RowModelDouble;
+    QList<int> numRoles() const override;
+    QList<int> boolRoles() const override;
+    Q_INVOKABLE void refreshChainList() { record(QStringLiteral("refreshChainList"), {}); }
+    Q_INVOKABLE void autoRefreshRpcInfo(qlonglong chainId, bool enable)
+    {
+        record(QStringLiteral("autoRefreshRpcInfo"), {chainId, enable});
+    }
+
+signals:
+    void refreshingChanged();
+
+private:
+    bool refreshing_ = false;
+};
+
+// TSCustomNetworks: the rows a test gives, with the real model's numeric
+// role "chainId"; the check, adding, changing and removing recorded. A
+// check of a family the real model does not probe (any but the EVM ones,
+// XRP and Solana) is answered inside the call with the texts it was given,
+// as the real model answers it; the test answers the others by raising
+// networkInfoChecked. Adding, changing and removing answer what the test
+// set under the call's name in `answers` (0x9000 otherwise); a removal that
+// succeeds drops a user network's row and clears a predefined one's
+// endpoints, which stays, as the real model does.
+class CustomNetworksDouble : public RowModelDouble {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap answers MEMBER answers_)
+
+public:
+    using RowModelDouble::RowModelDouble;
+    QList<int> numRoles() const override;
+    Q_INVOKABLE void checkNetworkInfo(TSInfo::BaseTypeE baseType, qlonglong chainId, QString rpcUrl,
+                                      QString explorerUrl, QString apiKey);
+    Q_INVOKABLE TSInfo::ErrorCodeE addNetwork(TSInfo::WalletTypeE parentType, QString name, QString rpcUrl,
+                                              QString ticker, qlonglong chainId, QString explorerUrl,
+                                              QString explorerApiKey, int decimalPlaces);
+    Q_INVOKABLE TSInfo::ErrorCodeE changeNetwork(TSInfo::WalletTypeE type, TSInfo::WalletTypeE parentType,
+                                                 QString name, QString rpcUrl, QString ticker, qlonglong chainId,
+                                                 QString explorerUrl, QString explorerApiKey, int decimalPlaces);
+    Q_INVOKABLE TSInfo::ErrorCodeE removeNetwork(TSInfo::WalletTypeE type);
+
+signals:
+    void networkInfoChecked(TSInfo::ErrorCodeE err, QString rpcAddr, QString explorerAddr, QString apiKey,
+                            qlonglong chainId);
+
+private:
+    TSInfo::ErrorCodeE answerOf(const QString& call) const;
+    QVariantMap answers_;
+};

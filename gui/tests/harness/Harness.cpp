@@ -155,13 +155,14 @@ void RegisterTypes()
     Offer<RowModelDouble>("TSWallets");
     Offer<ApplicationDouble>("TSApplication");
     Offer<TSThemes>("TSThemes");
-    Offer<RowModelDouble>("TSCustomNetworks");
+    Offer<CustomNetworksDouble>("TSCustomNetworks");
     Offer<RowModelDouble>("TSNFTs");
     Offer<TSLanguages>("TSLanguages");
     Offer<PassManDouble>("TSPassMan");
     Offer<TSTransactionParameters>("TSTransactionParameters");
     Offer<TransactionsDouble>("TSTransactions");
     Offer<BannersDouble>("TSBanners");
+    Offer<ChainListDouble>("TSChainList");
     Offer<TestSupport>("TestSupport");
 }
 
@@ -204,7 +205,7 @@ void Install(QQmlEngine* engine)
     engine->addImageProvider(QStringLiteral("cryptoIcons"),
                              new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
     offer("TSThemes", new TSThemes(nullptr, nullptr));
-    offer("TSCustomNetworks", new RowModelDouble);
+    offer("TSCustomNetworks", new CustomNetworksDouble);
     offer("TSNFTs", new RowModelDouble);
     // Without an engine the language model selects and stores, but nothing
     // translates again. The user folder exists from the start, as after a
@@ -217,6 +218,7 @@ void Install(QQmlEngine* engine)
     // Registers the "banners" image provider on this engine, as the real
     // model does on the program's.
     offer("TSBanners", new BannersDouble(engine));
+    offer("TSChainList", new ChainListDouble);
 }
 
 const char* const kLinkSchemes[] = {"https", "http", "mailto", "file", "javascript", "ftp", "data", "tessaro"};

@@ -143,7 +143,7 @@ Item {
                 {tag: "3 UpdateSoftware", type: 3, object: "updateSoftwarePage", title: "Update Software",
                  icon: "arrowrotateright"},
                 {tag: "4 ResetAllWarnings", type: 4, object: def, title: "Reset All Warinings", icon: "warning2"},
-                {tag: "5 AddCustomNetworks", type: 5, object: def, title: "Add/Modify Custom Networks",
+                {tag: "5 AddCustomNetworks", type: 5, object: "customNetworksPage", title: "Add/Modify Custom Networks",
                  icon: "kybernetwork"},
                 {tag: "6 AddCustomTokens", type: 6, object: def, title: "Add/Modify Custom Tokens", icon: "celo"},
                 {tag: "7 RenameDevice", type: 7, object: def, title: "Rename Device", icon: "brush2"},
@@ -244,7 +244,7 @@ Item {
                 {tag: "export with backup open", before: "backupMenu", what: 18, opened: ["backupMenu"],
                  object: "defaultSettingView"},
                 {tag: "custom networks with advanced off", what: 5, opened: ["setingsMenu"],
-                 object: "defaultSettingView", type: 5},
+                 object: "customNetworksPage", type: 5},
                 {tag: "licences", before: "setingsMenu2", what: 14, opened: ["setingsMenu2"], object: "licencesPage"},
             ]
         }

@@ -63,7 +63,7 @@ Item {
         {page: defaultSettingView, title: qsTr("Show/Hide Currencies"), icon: "coin"},
         {page: updateSoftwarePage, title: qsTr("Update Software"), icon: "arrowrotateright"},
         {page: defaultSettingView, title: qsTr("Reset All Warinings"), icon: "warning2"},
-        {page: defaultSettingView, title: qsTr("Add/Modify Custom Networks"), icon: "kybernetwork"},
+        {page: customNetworksPage, title: qsTr("Add/Modify Custom Networks"), icon: "kybernetwork"},
         {page: defaultSettingView, title: qsTr("Add/Modify Custom Tokens"), icon: "celo"},
         {page: defaultSettingView, title: qsTr("Rename Device"), icon: "brush2"},
         {page: updateFirmwarePage, title: qsTr("Update Firmware"), icon: "arrowcircleup"},
@@ -768,4 +768,5 @@ Item {
     // The restore page and the erase backups page.
     Component { id: restorePage; TSRestore { objectName: "restorePage" } }
     Component { id: removeBackupsPage; TSRemoveBackup { objectName: "removeBackupsPage" } }
+    Component { id: customNetworksPage; TSCustomNetworksSettings { objectName: "customNetworksPage" } }
 }
