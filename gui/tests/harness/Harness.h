@@ -11,6 +11,7 @@
 // only; the composition root offers the rest.
 
 #include <QColor>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -109,12 +110,45 @@ public:
     Q_INVOKABLE bool writeUserCatalogue(const QString& name, const QString& source) const;
     Q_INVOKABLE bool removeUserCatalogue(const QString& name) const;
 
+    // --- Model watches (the wallet screens' proxies) ---
+    // A watch on `model` (a QAbstractItemModel; null for anything else),
+    // owned by the model: Qt's QAbstractItemModelTester checks every
+    // change it announces (a broken rule is a warning, which fails the
+    // test), and the watch counts the resets and the other changes.
+    Q_INVOKABLE QObject* watchModel(QObject* model) const;
+
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
 
 private:
     QStringList opened_;
     std::unique_ptr<QTranslator> translator_;
+};
+
+// What watchModel gives: the model's announcements since the watch began
+// or was last cleared, counted by kind.
+class ModelWatch : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int resets READ resets NOTIFY counted)
+    Q_PROPERTY(int changes READ changes NOTIFY counted)
+
+public:
+    explicit ModelWatch(QAbstractItemModel* model);
+    int resets() const { return resets_; }
+    // Rows inserted, removed or moved, data or layout changed.
+    int changes() const { return changes_; }
+    Q_INVOKABLE void clear()
+    {
+        resets_ = changes_ = 0;
+        emit counted();
+    }
+
+signals:
+    void counted();
+
+private:
+    int resets_ = 0;
+    int changes_ = 0;
 };
 
 }  // namespace harness
