@@ -212,6 +212,19 @@ public:
         emit walletUserDataSet(TSInfo::ErrorCodeE(err), uchar(device), TSInfo::WalletTypeE(walletType), address,
                                name.toUtf8(), QVariantMap());
     }
+    // TSWallets: the roles that compare as numbers in the proxies, named
+    // as the real model has them; none until a test names them (the
+    // wallet screens' sorts by amount).
+    Q_INVOKABLE void setNumericRoles(const QStringList& names) { numericRoleNames_ = names; }
+    QList<int> numRoles() const override
+    {
+        QList<int> ids;
+        for (auto it = m_roleNames.constBegin(); it != m_roleNames.constEnd(); ++it) {
+            if (numericRoleNames_.contains(QString::fromLatin1(it.value())))
+                ids.append(it.key());
+        }
+        return ids;
+    }
     // TSNFTs: a refresh of the NFT holdings of some wallets, recorded.
     Q_INVOKABLE void fetchTokens(TSInfo::WalletTypeE walletType, QStringList toUpdateNft, bool shouldChange)
     {
@@ -287,6 +300,7 @@ private:
     QVariantList missingTokens_;
     QVariant addMissingTokensAnswer_;
     bool refreshingExchangeDetails_ = false;
+    QStringList numericRoleNames_;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same

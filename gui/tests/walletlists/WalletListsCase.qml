@@ -30,6 +30,7 @@ TestCase {
     Component {
         id: hostComponent
         Item {
+            property bool panelShown: true
             property alias panel: addressList
             property alias fullList: bigAddressList
             width: 1350
@@ -38,6 +39,7 @@ TestCase {
             AddressList {
                 id: addressList
                 height: 700
+                visible: panelShown
             }
 
             BigAddressList {
@@ -115,7 +117,7 @@ TestCase {
 
     // Selects `type` with these wallets and makes both views; the panel
     // shows.
-    function make(type, wallets, currencyExtra) {
+    function make(type, wallets, currencyExtra, listFirst) {
         resetPopups()
         Globals.isViewOnlyMode = false
         Globals.pixelScaleFactor = 1
@@ -125,9 +127,11 @@ TestCase {
         TSCurrencies.setRows(currencies(currencyExtra))
         Globals.resetWallet(true, true)
         Globals.selectWallet(type, true, true)
+        // As the real wallet model compares them.
+        TSWallets.setNumericRoles(["walletType", "fullAmount", "availableAmount", "fullFiat", "availableFiat"])
         TSWallets.setRows(wallets)
         TSTransactions.clearCalls()
-        host = createTemporaryObject(hostComponent, listsCase)
+        host = createTemporaryObject(hostComponent, listsCase, {panelShown: !listFirst})
         verify(host)
         TSWallets.clearCalls()
         TSCurrencies.clearCalls()
