@@ -298,4 +298,25 @@ NewWalletCase {
         }
         TSPassMan.useReal(false)
     }
+
+    // Names from outside: a network named by the user in the title (plain
+    // text), the device's name of the wallet in the prompt (rich text,
+    // escaped).
+    function test_hostileNames() {
+        const hostile = "<img src=\"https://example.com/p.png\"><a href=\"https://example.com\">n</a>"
+        const rows = currencies()
+        rows[1].name = hostile
+        TSCurrencies.setRows(rows)
+        create(ercToken, "Mine", "pw")
+        compare(part("title").titleText, "Create new " + hostile + " wallet")
+        compare(part("title", part("title")).textFormat, Text.PlainText)
+        answerCreated(TSInfo.EC_NO_ERROR, TSInfo.WT_ethereum, ethAddress, hostile)
+        waitShown(confirm, 1)
+        confirm.actionConfirm()
+        waitShown(password, 1)
+        verify(password.bodyText.indexOf("Wallet name: " + Globals.filterHTMLUserInput(hostile)) >= 0)
+        verify(password.bodyText.indexOf("<img") < 0)
+        wait(50)
+        compare(TestSupport.networkRequests(), [])
+    }
 }
