@@ -26,28 +26,38 @@ TestCase {
         id: popupHost
     }
 
-    // The unlocked window's two views; only one shows at a time.
+    // The unlocked window's two views; only one shows at a time. A table
+    // that needs one view alone leaves the other unmade (each wallet row
+    // builds a whole wallet menu).
     Component {
         id: hostComponent
         Item {
             property bool panelShown: true
-            property alias panel: addressList
-            property alias fullList: bigAddressList
+            property bool withPanel: true
+            property bool withList: true
+            readonly property var panel: addressList
+            readonly property var fullList: listLoader.item
             width: 1350
             height: 850
 
             AddressList {
                 id: addressList
                 height: 700
-                visible: panelShown
+                visible: panelShown && withPanel
             }
 
-            BigAddressList {
-                id: bigAddressList
+            Loader {
+                id: listLoader
+                active: withList
                 width: 1340
                 height: 700
-                visible: false
-                parentList: addressList
+                sourceComponent: BigAddressList {
+                    id: bigAddressList
+                    width: 1340
+                    height: 700
+                    visible: false
+                    parentList: addressList
+                }
             }
         }
     }
@@ -117,7 +127,11 @@ TestCase {
 
     // Selects `type` with these wallets and makes both views; the panel
     // shows.
-    function make(type, wallets, currencyExtra, listFirst) {
+    // `views`: "panel" or "list" makes that view alone; both otherwise.
+    // `silently`: the wallets arrive once the views are made and hidden, so
+    // that the silent proxies take them and no view makes their delegates
+    // (for the tables that read the proxies alone).
+    function make(type, wallets, currencyExtra, listFirst, views, silently) {
         resetPopups()
         Globals.isViewOnlyMode = false
         Globals.pixelScaleFactor = 1
@@ -129,10 +143,13 @@ TestCase {
         Globals.selectWallet(type, true, true)
         // As the real wallet model compares them.
         TSWallets.setNumericRoles(["walletType", "fullAmount", "availableAmount", "fullFiat", "availableFiat"])
-        TSWallets.setRows(wallets)
+        TSWallets.setRows(silently ? [] : wallets)
         TSTransactions.clearCalls()
-        host = createTemporaryObject(hostComponent, listsCase, {panelShown: !listFirst})
+        host = createTemporaryObject(hostComponent, listsCase, {panelShown: !listFirst, withPanel: views !== "list",
+                                                                withList: views !== "panel"})
         verify(host)
+        if (silently)
+            TSWallets.setRows(wallets)
         TSWallets.clearCalls()
         TSCurrencies.clearCalls()
         TSNFTs.clearCalls()

@@ -153,6 +153,23 @@ NewWalletCase {
         }
     }
 
+    // A wallet type no currency row has (no opener passes one): nothing is
+    // selected and no biometric check starts; the opener still hears.
+    function test_typeNotListed() {
+        TSSettings.writeSetting("AppSettings.storePasswordsMode", 1)
+        create(TSInfo.WT_ripple, "Ripple", "pw")
+        compare(part("title").titleText, "Create new wallet")
+        answerCreated(TSInfo.EC_NO_ERROR, TSInfo.WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple")
+        waitShown(confirm, 1)
+        confirm.actionCancel()
+        tryVerify(function () { return createCase.events.length === 2 })
+        compare(events, [["confirm", "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh"], ["any"]])
+        compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
+        compare(switched, [])
+        compare(TSPassMan.callsOf("biometricsAvailability"), [])
+        compare(TSCurrencies.callsOf("selectCurrency"), [])
+    }
+
     // A failure closes the device-action alert and tells why; closed any
     // way, the form is back with its currency and empty fields, and Create
     // works again.

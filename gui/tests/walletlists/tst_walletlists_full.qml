@@ -39,7 +39,7 @@ WalletListsCase {
     // The list as the user opens it; `proxyOnly`: left hidden, for the
     // tables that read the proxy alone (it keeps its rows while silent).
     function openList(proxyOnly) {
-        make(TSInfo.WT_bitCoin, wallets(), undefined, true)
+        make(TSInfo.WT_bitCoin, wallets(), undefined, true, "list", !!proxyOnly)
         if (!proxyOnly)
             fullList.visible = true
         return fullList.filteredWallets

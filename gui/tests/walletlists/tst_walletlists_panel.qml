@@ -46,7 +46,7 @@ WalletListsCase {
     }
 
     function test_renameResult(data) {
-        make(TSInfo.WT_bitCoin, bitcoinWallets())
+        make(TSInfo.WT_bitCoin, bitcoinWallets(), undefined, false, "panel")
         const spareTile = tiles(2).find(function (t) { return t.walletDescription === "Spare" })
         spareTile.walletClicked("userData")
         const edit = lastShown("editWalletUserData")
@@ -113,7 +113,7 @@ WalletListsCase {
     }
 
     function test_eraseAndReveal(data) {
-        make(TSInfo.WT_bitCoin, bitcoinWallets(data.hidden))
+        make(TSInfo.WT_bitCoin, bitcoinWallets(data.hidden), undefined, false, "panel")
         const alert = Globals.popupAlert(deviceAlert("Follow the instructions on your Tessaro"))
         verify(alert)
         Handlers.unclosableSetDataPopup = data.unrecorded ? null : alert
@@ -144,7 +144,7 @@ WalletListsCase {
     // --- shortcuts ---
 
     function test_favourite() {
-        make(TSInfo.WT_bitCoin, bitcoinWallets())
+        make(TSInfo.WT_bitCoin, bitcoinWallets(), undefined, false, "panel")
         const star = findChild(panel, "favButton")
         compare(star.iconColor, Colors.white)
         compare(star.tooltipText, "Add to favorites")
@@ -178,7 +178,7 @@ WalletListsCase {
     }
 
     function test_nftButton(data) {
-        make(TSInfo.WT_ethereum, data.wallets ? bitcoinWallets() : [])
+        make(TSInfo.WT_ethereum, data.wallets ? bitcoinWallets() : [], undefined, false, "panel")
         References.nftScreen = nftScreen
         nftScreen.shown = []
         const button = findChild(panel, "nftButton")
@@ -226,7 +226,7 @@ WalletListsCase {
                                         delegatedRepData: poolsComponent.createObject(panelCase)}
         if (data.removed)
             extra[TSInfo.WT_bitCoin] = {isRemoved: true}
-        make(data.type, bitcoinWallets(), extra)
+        make(data.type, bitcoinWallets(), extra, false, "panel")
         Globals.isViewOnlyMode = !!data.viewOnly
         compare(findChild(panel, "nftButton").visible, data.nft)
         compare(findChild(panel, "stakeButton").visible, data.stake)
@@ -263,7 +263,7 @@ WalletListsCase {
     }
 
     function test_addNewWallet(data) {
-        make(data.type, bitcoinWallets())
+        make(data.type, bitcoinWallets(), undefined, false, "panel")
         mouseClick(findChild(panel, "addButton"))
         const expected = {query: {walletType: data.type}, contextualHelpUrl: MakerConfig.passwordLengthPage}
         const newWallet = Globals.popups.newWallet
