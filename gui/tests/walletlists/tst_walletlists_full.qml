@@ -172,6 +172,8 @@ WalletListsCase {
         compare(edit.queryString, "daily")
         Globals.popups.editWalletUserData.hide(undefined, true)
         edit.callbackConfirm("Groceries")
+        // The panel took it, through this list's own proxy.
+        verify(panel._renamePending)
         compare(lastShown("alert").titleText, "Device action required")
         const written = TSWallets.callsOf("setData")
         compare(written.length, 1)

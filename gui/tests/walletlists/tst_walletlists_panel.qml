@@ -58,6 +58,7 @@ WalletListsCase {
             delete Globals.popups["alert"]
         }
         edit.callbackConfirm("Cold")
+        verify(panel._renamePending, "the panel writes the name")
         compare(lastShown("alert"), deviceAlert("Confirm the new wallet name on your Tessaro"))
         compare(Handlers.unclosableSetDataPopup === undefined || Handlers.unclosableSetDataPopup === null,
                 !!data.unloaded)
