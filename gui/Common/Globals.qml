@@ -661,6 +661,17 @@ Item {
         return popupGeneric("newWallet", objectAssignPolyfill({}, defaults, otherPopupConfig))
     }
 
+    // The device-action alert a screen recorded for a device operation; when
+    // the alert popup was still loading as it was asked for (popupAlert gave
+    // nothing), the registry's alert while it is unclosable, which is the
+    // one that came up. Null when neither.
+    function heldDeviceAlert(recorded) {
+        if (recorded)
+            return recorded
+        const alert = Object.prototype.hasOwnProperty.call(popups, "alert") ? popups["alert"] : null
+        return alert && alert.closable === false ? alert : null
+    }
+
     // The standard object-assign: own enumerable members of each source onto
     // the target, later sources winning.
     function objectAssignPolyfill(target) {

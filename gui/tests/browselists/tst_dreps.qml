@@ -53,8 +53,8 @@ Item {
             view = findChild(screen, "dRepsView")
             field = findChild(screen, "search")
             queries.target = field
-            verify(TestSupport.testModel(proxy))
-            verify(TestSupport.testModel(fixture.reps))
+            verify(TestSupport.watchModel(proxy))
+            verify(TestSupport.watchModel(fixture.reps))
         }
 
         function init() {

@@ -71,7 +71,7 @@ Item {
                 items[name] = findChild(screen, name)
             queries.target = field
             refreshes.target = findChild(screen, "searchDebouncer")
-            verify(TestSupport.testModel(proxy))
+            verify(TestSupport.watchModel(proxy))
             compare(References.nftScreen, screen)
             Globals.switchView = function () {}
         }

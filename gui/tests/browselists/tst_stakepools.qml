@@ -68,8 +68,8 @@ Item {
             fixture.select(statusPools)
             proxy = findChild(screen, "filteredStakePools")
             view = findChild(screen, "stakePoolsView")
-            verify(TestSupport.testModel(proxy))
-            verify(TestSupport.testModel(fixture.pools))
+            verify(TestSupport.watchModel(proxy))
+            verify(TestSupport.watchModel(fixture.pools))
         }
 
         function init() {

@@ -197,6 +197,34 @@ public:
         record(QStringLiteral("resolveName"), {int(walletType), name});
     }
 
+    // --- The wallet screens: creation, renames and NFT refreshes ---
+    // TSWallets: a wallet's creation or import, recorded with copies of the
+    // password and the key as the device would get them; the test answers
+    // (walletCreated, or answerUserDataSet for a rename).
+    Q_INVOKABLE void createWallet(QVariant walletType, QString password, QString userData, QVariantMap extraFields,
+                                  QString uiId, QString privateKey)
+    {
+        record(QStringLiteral("createWallet"),
+               {walletType, copyOf(password), userData, extraFields, uiId, copyOf(privateKey)});
+    }
+    Q_INVOKABLE void createWallet(QVariant walletType, QString password, QString userData, QVariantMap extraFields,
+                                  QString uiId)
+    {
+        record(QStringLiteral("createWallet"), {walletType, copyOf(password), userData, extraFields, uiId});
+    }
+    // TSWallets: raises walletUserDataSet (its name argument is bytes).
+    Q_INVOKABLE void answerUserDataSet(int err, int device, int walletType, const QString& address,
+                                       const QString& name)
+    {
+        emit walletUserDataSet(TSInfo::ErrorCodeE(err), uchar(device), TSInfo::WalletTypeE(walletType), address,
+                               name.toUtf8(), QVariantMap());
+    }
+    // TSNFTs: a refresh of the NFT holdings of some wallets, recorded.
+    Q_INVOKABLE void fetchTokens(TSInfo::WalletTypeE walletType, QStringList toUpdateNft, bool shouldChange)
+    {
+        record(QStringLiteral("fetchTokens"), {int(walletType), toUpdateNft, shouldChange});
+    }
+
     QVariantList calls() const { return calls_; }
     // TSWallets: the real model's bounty wallet address.
     static QString bountyAddress();
@@ -243,6 +271,12 @@ signals:
     // TSWallets: the answer to resolveName, as the real model raises it;
     // raised by the tests.
     void nameResolved(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString domainName, QString address);
+    // TSWallets: the answers of the wallet screens' operations; raised by
+    // the tests.
+    void walletCreated(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address,
+                       QString displayName, QString userData, QString uiId);
+    void walletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                           QString sourcePublicID, QByteArray userDataa, QVariantMap extraFields);
 
 protected:
     void record(const QString& name, const QVariantList& args);
@@ -615,6 +649,12 @@ public:
     using RowModelDouble::RowModelDouble;
     using RowModelDouble::setData;
     Q_INVOKABLE void setData(int idx, const QString& role, const QVariant& value);
+    // The wallet list panel hands its proxy over (recorded by the proxy's
+    // object name: a record must not outlive the proxy it names).
+    Q_INVOKABLE void selectWallets(QObject* model, bool forceUpdate)
+    {
+        record(QStringLiteral("selectWallets"), {model ? model->objectName() : QString(), forceUpdate});
+    }
 
     // The transaction lists: the real model's numeric and date-time roles,
     // by name (the rows decide the role numbers), so the proxies compare as

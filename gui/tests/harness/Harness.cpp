@@ -20,6 +20,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <QAbstractItemModelTester>
 #include <QStandardPaths>
 #include <functional>
 
@@ -460,6 +461,38 @@ QVariant TestSupport::csvRecords(const QString& path) const
     if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return QString::fromUtf8(python.readAllStandardError());
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array().toVariantList();
+}
+
+// --- Model watches ---
+
+ModelWatch::ModelWatch(QAbstractItemModel* model) : QObject(model)
+{
+    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Warning, this);
+    const auto reset = [this] {
+        ++resets_;
+        emit counted();
+    };
+    const auto change = [this] {
+        ++changes_;
+        emit counted();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, reset);
+    connect(model, &QAbstractItemModel::rowsInserted, this, change);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, change);
+    connect(model, &QAbstractItemModel::rowsMoved, this, change);
+    connect(model, &QAbstractItemModel::dataChanged, this, change);
+    connect(model, &QAbstractItemModel::layoutChanged, this, change);
+}
+
+QObject* TestSupport::watchModel(QObject* model) const
+{
+    auto* itemModel = qobject_cast<QAbstractItemModel*>(model);
+    if (itemModel == nullptr)
+        return nullptr;
+    auto* watch = new ModelWatch(itemModel);
+    // The model owns it: the engine must not collect it.
+    QQmlEngine::setObjectOwnership(watch, QQmlEngine::CppOwnership);
+    return watch;
 }
 
 }  // namespace harness

@@ -11,6 +11,7 @@
 // only; the composition root offers the rest.
 
 #include <QColor>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -125,10 +126,13 @@ public:
     Q_INVOKABLE void addStakePools(QObject* model, const QVariantList& pools) const;
     Q_INVOKABLE QObject* delegatedReps(int walletType, const QVariantList& reps, QObject* parent) const;
     Q_INVOKABLE void addDelegatedReps(QObject* model, const QVariantList& reps) const;
-    // Qt's model tester on `model` for as long as the model lives: a broken
-    // promise of the model (row counts, change and reset notices, indexes)
-    // is a warning, which fails the test it is raised in.
-    Q_INVOKABLE QObject* testModel(QObject* model) const;
+
+    // --- Model watches (the wallet screens' proxies) ---
+    // A watch on `model` (a QAbstractItemModel; null for anything else),
+    // owned by the model: Qt's QAbstractItemModelTester checks every
+    // change it announces (a broken rule is a warning, which fails the
+    // test), and the watch counts the resets and the other changes.
+    Q_INVOKABLE QObject* watchModel(QObject* model) const;
 
 public slots:
     void openUrl(const QUrl& url) { opened_.append(url.toString()); }
@@ -136,6 +140,32 @@ public slots:
 private:
     QStringList opened_;
     std::unique_ptr<QTranslator> translator_;
+};
+
+// What watchModel gives: the model's announcements since the watch began
+// or was last cleared, counted by kind.
+class ModelWatch : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int resets READ resets NOTIFY counted)
+    Q_PROPERTY(int changes READ changes NOTIFY counted)
+
+public:
+    explicit ModelWatch(QAbstractItemModel* model);
+    int resets() const { return resets_; }
+    // Rows inserted, removed or moved, data or layout changed.
+    int changes() const { return changes_; }
+    Q_INVOKABLE void clear()
+    {
+        resets_ = changes_ = 0;
+        emit counted();
+    }
+
+signals:
+    void counted();
+
+private:
+    int resets_ = 0;
+    int changes_ = 0;
 };
 
 }  // namespace harness

@@ -313,6 +313,36 @@ void KeepSigning(apptest::WalletDevice& plugged, const std::string& password, co
     });
 }
 
+// The wallets device makes and imports wallets as a device does, each at
+// an address of its own: a new Bitcoin wallet at the first address below,
+// an imported one at the second. The device refuses a second import of a
+// key it holds already, as it refuses a second wallet of one key
+// (EC_DF_NAME_ALREADY_EXISTS).
+constexpr char kGeneratedAddress[] = "1JwSSubhmg6iPtRjtyqhUYYH7bZg3Lfy1T";
+constexpr char kImportedAddress[] = "1GAehh7TsJAHuUAeKZcXf5CnwuGuGgyX2S";
+constexpr uint16_t kKeyHeldAlready = 0x6A8A;
+
+void KeepCreatedWallets(apptest::WalletDevice& plugged)
+{
+    const auto book = plugged.book;
+    const auto create = [book](const std::string& address, const sim::SimRequest& request) {
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        const std::string type = apptest::WalletBook::Member(json, "type");
+        std::vector<uint8_t> name;
+        TSTools::DecodeBase58(apptest::WalletBook::Member(json, "userData"), &name, B58_bitcoin);
+        std::lock_guard<std::mutex> lock(book->mutex);
+        for (const apptest::StoredWallet& w : book->wallets) {
+            if (w.type == type && w.address == address)
+                return sim::SimReply::Status(kKeyHeldAlready);
+        }
+        book->wallets.push_back({type, address, 0, 1, 0, std::string(name.begin(), name.end()), ""});
+        return sim::SimReply::Ok(R"({"wallet":")" + address + R"("})");
+    };
+    plugged.device->SetHandler(0x08, [create](const sim::SimRequest& r) { return create(kGeneratedAddress, r); });
+    plugged.device->SetHandler(0x30, [create](const sim::SimRequest& r) { return create(kImportedAddress, r); });
+}
+
 // The node service's answer around `body`.
 std::string Node(const std::string& body)
 {
@@ -600,6 +630,7 @@ public:
         KeepDisplayedAddresses(wallets_, displayed_);
         KeepSigning(wallets_, kWalletPassword, walletsSigning_);
         KeepSigning(locked_, kWalletPassword, lockedSigning_);
+        KeepCreatedWallets(wallets_);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount

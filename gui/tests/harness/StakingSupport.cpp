@@ -1,6 +1,5 @@
 // TestSupport's staking models and model tester (Harness.h).
 
-#include <QAbstractItemModelTester>
 #include <QQmlEngine>
 
 #include "app/core/TSInfo.h"
@@ -84,17 +83,6 @@ void TestSupport::addDelegatedReps(QObject* model, const QVariantList& reps) con
 {
     if (auto* delegatedReps = qobject_cast<TSDelegatedReps*>(model))
         delegatedReps->AddDetails(RepRecords(reps));
-}
-
-QObject* TestSupport::testModel(QObject* model) const
-{
-    auto* itemModel = qobject_cast<QAbstractItemModel*>(model);
-    if (!itemModel)
-        return nullptr;
-    auto* tester = new QAbstractItemModelTester(itemModel, QAbstractItemModelTester::FailureReportingMode::Warning,
-                                                itemModel);
-    QQmlEngine::setObjectOwnership(tester, QQmlEngine::CppOwnership);
-    return tester;
 }
 
 }  // namespace harness

@@ -612,6 +612,14 @@ Item {
             Globals.popupGeneric("editWalletUserData", {
                 queryAddress: displayName, queryString: userData,
                 callbackConfirm: function (name) {
+                    // In the unlocked window the wallet list panel writes
+                    // the name and takes the device's answer; a tile's row
+                    // is in the panel's proxy, a row's in the full list's.
+                    if (typeof addressList !== "undefined" && addressList
+                            && typeof addressList.setUserData === "function") {
+                        addressList.setUserData(index, name, !tile)
+                        return
+                    }
                     Handlers.unclosableSetDataPopup = Globals.popupAlert({
                         inverted: true, closable: false, titleText: qsTr("Device action required"),
                         bodyText: qsTr("Confirm the new wallet name on your Tessaro")

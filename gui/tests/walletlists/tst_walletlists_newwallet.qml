@@ -1,0 +1,213 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The new-wallet popup's openings: the refusals, the title, the fields and
+// their limits, the private key's check after a pause in typing, "Advanced
+// options" without advanced mode, and fields that never keep what a
+// cancelled opening held.
+NewWalletCase {
+    id: formCase
+    name: "WalletListsNewWallet"
+
+    readonly property string eosBody: "Tessaro is deprecating EOS support, and will remove it in next release. Please migrate your private keys to another wallet. <br><br>More details available <a href=\"" + MakerConfig.eosDeprecationArticle + "\">here</a>"
+
+    // The popup goes at once and the alert says why; nothing queued shows
+    // in between.
+    function test_refusals_data() {
+        return [
+            {tag: "view-only", type: TSInfo.WT_bitCoin, viewOnly: true, title: "ERROR",
+             body: "This function is not available in View only mode!"},
+            {tag: "EOS selected in the window", type: TSInfo.WT_bitCoin, selected: TSInfo.WT_eos, title: "Error",
+             body: eosBody},
+            {tag: "EOS asked for", type: TSInfo.WT_eos, title: "Error", body: eosBody}
+        ]
+    }
+
+    function test_refusals(data) {
+        if (data.selected !== undefined)
+            Globals.selectWallet(data.selected, true, true)
+        Globals.isViewOnlyMode = !!data.viewOnly
+        // A popup waiting in the queue stays there.
+        const waiting = popupFrame.make("waiting")
+        Globals.popupQueue.unshift({thisObj: waiting, paramObject: {titleText: "queued"}})
+        Globals.popupNewWallet(false, false, openerConfig(data.type))
+        waitShown(alert, 1)
+        compare(alert.titleText, data.title)
+        compare(alert.bodyText, data.body)
+        verify(!popup.visible)
+        compare(Globals.popupQueue.length, 1)
+        compare(TSWallets.callsOf("createWallet"), [])
+        Globals.popupQueue = []
+    }
+
+    // The title follows the wallet type: its network's name, "Create new
+    // wallet" without a known type, and the import's own.
+    function test_titles_data() {
+        return [
+            {tag: "coin", type: TSInfo.WT_bitCoin, title: "Create new Bitcoin wallet"},
+            {tag: "token", type: ercToken, title: "Create new Ethereum wallet"},
+            {tag: "type not listed", type: TSInfo.WT_ripple, title: "Create new wallet"},
+            {tag: "no type", type: undefined, title: "Create new wallet", form: false},
+            {tag: "import", type: TSInfo.WT_bitCoin, importing: true, title: "Import Bitcoin private key"}
+        ]
+    }
+
+    function test_titles(data) {
+        open(data.type)
+        if (data.importing)
+            importMode()
+        compare(part("title").titleText, data.title)
+        const formShown = data.form !== false
+        compare(part("grid").visible, formShown)
+        compare(part("advancedRow").visible, formShown)
+        compare(part("advancedStuff").visible, formShown)
+        verify(part("notice").visible)
+        const create = part("addNewQuorle")
+        compare(create.btnDisabled, !formShown)
+        if (!formShown)
+            compare(create.btnDisabledTooltip, "Select currency first.")
+    }
+
+    // A key of up to 300 characters for the Cardano family, 80 otherwise;
+    // a description of 32; typing and pasting stop there.
+    function test_fieldLimits_data() {
+        return [
+            {tag: "cardano key", type: TSInfo.WT_cardano, field: "privateKeyField", limit: 300},
+            {tag: "bitcoin key", type: TSInfo.WT_bitCoin, field: "privateKeyField", limit: 80},
+            {tag: "description", type: TSInfo.WT_bitCoin, field: "descriptionField", limit: 32}
+        ]
+    }
+
+    function test_fieldLimits(data) {
+        open(data.type)
+        importMode()
+        const field = part(data.field)
+        compare(field.maximumLength, data.limit)
+        field.changeValueTo("k".repeat(data.limit + 5))
+        compare(field.value.length, data.limit)
+        // Typed at the limit: no more is taken.
+        mouseClick(part("searchField", field))
+        keyClick(Qt.Key_End)
+        keyClick("z")
+        compare(field.value.length, data.limit)
+    }
+
+    // The key is looked at once typing has paused (the field's 200 ms and
+    // the popup's 500 ms): an invalid one marks the field and disables
+    // Create with the same words; a valid one clears both; turning the
+    // switch off clears them too.
+    function test_keyCheck() {
+        open(TSInfo.WT_bitCoin)
+        importMode()
+        const create = part("addNewQuorle")
+        verify(!create.btnDisabled, "enabled until the key changes")
+        TSApplication.setInvalidInputs(["5Hbad"])
+        const field = part("privateKeyField")
+        const started = Date.now()
+        field.changeValueTo("5Hbad")
+        tryCompare(create, "btnDisabled", true)
+        verify(Date.now() - started >= 650, "checked after the pause, not before")
+        compare(caption("label1"), "Please enter a valid private key")
+        compare(create.btnDisabledTooltip, "Please enter a valid private key")
+        compare(create.invalidInput, true)
+        const checks = TSApplication.callsOf("isInputValid")
+        compare(checks, [[TSInfo.WT_bitCoin, TSInfo.IT_privateKey, "5Hbad"]])
+
+        field.changeValueTo("5Hgood")
+        tryCompare(create, "btnDisabled", false)
+        compare(caption("label1"), "")
+        compare(create.btnDisabledTooltip, "")
+
+        field.changeValueTo("5Hbad")
+        tryCompare(create, "btnDisabled", true)
+        part("manualMode").checked = false
+        compare(create.btnDisabled, false)
+        compare(create.btnDisabledTooltip, "")
+        compare(create.invalidInput, false)
+        compare(popup.privateKeyImport, false)
+        compare(part("title").titleText, "Create new Bitcoin wallet")
+    }
+
+    // "Advanced options" toggles the drawer in advanced mode; without it the
+    // popup makes way for the notice, whose Cancel brings it back empty and
+    // whose "Open settings" opens the preferences.
+    function test_advancedOptions_data() {
+        return [
+            {tag: "advanced mode", advanced: true},
+            {tag: "not advanced, cancel", advanced: false, answer: "cancel"},
+            {tag: "not advanced, open settings", advanced: false, answer: "open"}
+        ]
+    }
+
+    function test_advancedOptions(data) {
+        AppSettings.advancedMode = data.advanced
+        open(TSInfo.WT_bitCoin)
+        const drawer = part("advancedStuff")
+        const arrow = part("advancedArrow")
+        verify(String(arrow.source).indexOf("image://icons/right#") === 0)
+        verify(!part("manualMode").enabled)
+        if (data.advanced) {
+            click(part("advancedText"))
+            verify(drawer.deployed)
+            verify(String(arrow.source).indexOf("image://icons/up#") === 0)
+            verify(part("manualMode").enabled)
+            click(part("advancedText"))
+            verify(!drawer.deployed)
+            return
+        }
+        fill("Kept?", "secret")
+        click(part("advancedText"))
+        waitShown(confirm, 1)
+        verify(!popup.visible)
+        compare(confirm.titleText, "Info")
+        compare(confirm.bodyText, "You must enable Advanced mode in \"Settings/Application Settings/Preferences\" first!")
+        compare(confirm.okButtonText, "Open settings")
+        compare(confirm.timedConfirm, false)
+        let settingsShown = []
+        const onShow = function (what) { settingsShown.push(what) }
+        Globals.showSettings.connect(onShow)
+        if (data.answer === "cancel") {
+            confirm.actionCancel()
+            waitShown(popup, 2)
+            verify(popup.visible)
+            compare(part("descriptionField").value, "")
+            compare(part("passwordField").value, "")
+            verify(!drawer.deployed)
+            compare(switched, [])
+        } else {
+            confirm.actionConfirm()
+            tryCompare(confirm, "state", "Hidden")
+            tryVerify(function () { return formCase.switched.length === 1 })
+            compare(switched, ["settings"])
+            compare(settingsShown, [Settings.DialogType.Preferences])
+            verify(!popup.visible)
+        }
+        Globals.showSettings.disconnect(onShow)
+    }
+
+    // What a cancelled opening held is gone at the next; the opener's close
+    // and any callbacks run once each.
+    function test_cancelEmpties() {
+        open(TSInfo.WT_bitCoin)
+        fill("Travel", "pass one")
+        click(part("cancelButton", part("addNewQuorle")))
+        tryVerify(function () { return !formCase.popup.visible })
+        compare(events, [["close"], ["any"]])
+        open(TSInfo.WT_bitCoin)
+        compare(part("descriptionField").value, "")
+        compare(part("passwordField").value, "")
+        compare(part("passwordConfirmField").value, "")
+        compare(TSWallets.callsOf("createWallet"), [])
+    }
+
+    // Return presses Create while no field holds the focus; Escape cancels.
+    function test_keys() {
+        open(TSInfo.WT_bitCoin)
+        fill("", "", "")
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return formCase.createdCalls().length === 1 })
+        waitShown(alert, 1)
+        compare(alert.titleText, "Device action required")
+    }
+}

@@ -1,0 +1,310 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The wallet list panel: the results of renames, erasures and reveals
+// (the device-action alert closed, then the result), the switch to the
+// portfolio after the last shown wallet is erased, the shortcut buttons, and
+// a proxy that keeps silent while the panel is hidden.
+WalletListsCase {
+    id: panelCase
+    name: "WalletListsPanel"
+
+    readonly property string savings: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
+    readonly property string spare: "1JwSSubhmg6iPtRjtyqhUYYH7bZg3Lfy1T"
+    readonly property string ethAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+
+    function bitcoinWallets(spareHidden) {
+        return [walletRow(TSInfo.WT_bitCoin, savings, "Savings", "150000000"),
+                walletRow(TSInfo.WT_bitCoin, spare, "Spare", "1000", {hidden: !!spareHidden}),
+                walletRow(TSInfo.WT_ethereum, ethAddress, "Ether", "2500")]
+    }
+
+    function deviceAlert(body) {
+        return {okButtonText: "OK", inverted: true, closable: false, titleText: "Device action required",
+                bodyText: body}
+    }
+
+    // --- results ---
+
+    // A rename from a tile: its own row is written, the answer closes the
+    // alert and tells the outcome; answers for another device or wallet type
+    // are not this rename's.
+    function test_renameResult_data() {
+        return [
+            {tag: "success", err: TSInfo.EC_NO_ERROR, device: device, type: TSInfo.WT_bitCoin, title: "SUCCESS",
+             body: "Wallet info successfully changed."},
+            {tag: "refused", err: TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, device: device, type: TSInfo.WT_bitCoin,
+             title: "ERROR", context: "onWalletUserDataSet"},
+            {tag: "cancelled", err: TSInfo.EC_USER_CANCELLED_AUTH, device: device, type: TSInfo.WT_bitCoin,
+             title: "ERROR", context: "onWalletUserDataSet"},
+            {tag: "another device", err: TSInfo.EC_NO_ERROR, device: device + 1, type: TSInfo.WT_bitCoin, title: ""},
+            {tag: "another type", err: TSInfo.EC_NO_ERROR, device: device, type: TSInfo.WT_ethereum, title: ""},
+            {tag: "alert not loaded yet", err: TSInfo.EC_NO_ERROR, device: device, type: TSInfo.WT_bitCoin,
+             title: "SUCCESS", body: "Wallet info successfully changed.", unloaded: true}
+        ]
+    }
+
+    function test_renameResult(data) {
+        make(TSInfo.WT_bitCoin, bitcoinWallets(), undefined, false, "panel")
+        const spareTile = tiles(2).find(function (t) { return t.walletDescription === "Spare" })
+        spareTile.walletClicked("userData")
+        const edit = lastShown("editWalletUserData")
+        compare(edit.queryString, "Spare")
+        // The name popup has gone by the time it confirms.
+        Globals.popups.editWalletUserData.hide(undefined, true)
+        if (data.unloaded) {
+            // popupAlert gives nothing while the alert popup loads.
+            delete Globals.popups["alert"]
+        }
+        edit.callbackConfirm("Cold")
+        verify(panel._renamePending, "the panel writes the name")
+        compare(lastShown("alert"), deviceAlert("Confirm the new wallet name on your Tessaro"))
+        compare(Handlers.unclosableSetDataPopup === undefined || Handlers.unclosableSetDataPopup === null,
+                !!data.unloaded)
+        // The clicked tile's wallet, in the model's numbering.
+        const written = TSWallets.callsOf("setData")
+        compare(written.length, 1)
+        compare(TSWallets.dataFromRow(written[0][0], "publicAddress"), spare)
+        compare(written[0].slice(1), ["Cold", "userData"])
+
+        const before = shownConfigs("alert").length
+        TSWallets.answerUserDataSet(data.err, data.device, data.type, spare, "Cold")
+        if (data.title === "") {
+            compare(shownConfigs("alert").length, before)
+            verify(Globals.popups.alert.shown, "the device-action alert stays")
+            return
+        }
+        const result = lastShown("alert")
+        compare(result.titleText, data.title)
+        compare(result.bodyText, data.body !== undefined ? data.body : Globals.parseError(data.err, data.context))
+        verify(Handlers.unclosableSetDataPopup === null)
+        // A later answer is no rename of ours.
+        TSWallets.answerUserDataSet(TSInfo.EC_NO_ERROR, device, TSInfo.WT_bitCoin, spare, "Cold")
+        compare(shownConfigs("alert").length, before + 1)
+    }
+
+    // Erasures and reveals end here whoever started them: the menus record
+    // the alert; a result whose alert never got recorded is shown too.
+    function test_eraseAndReveal_data() {
+        const E = TSInfo
+        return [
+            {tag: "erased, one left", signal: "walletRemoved", err: E.EC_NO_ERROR, left: [spare],
+             title: "Wallet erased", body: "The wallet was successfully erased", portfolio: false},
+            {tag: "erased, only a hidden one left", signal: "walletRemoved", err: E.EC_NO_ERROR, left: [spare],
+             hidden: true, title: "Wallet erased", body: "The wallet was successfully erased", portfolio: true},
+            {tag: "erased the last", signal: "walletRemoved", err: E.EC_NO_ERROR, left: [], title: "Wallet erased",
+             body: "The wallet was successfully erased", portfolio: true},
+            {tag: "erase refused", signal: "walletRemoved", err: E.EC_SECURITY_CONDITION_NOT_SATISFIED,
+             title: "Erase failed", context: "onWalletRemoved", portfolio: false},
+            {tag: "erase, alert not recorded", signal: "walletRemoved", err: E.EC_NO_ERROR, left: [spare],
+             unrecorded: true, title: "Wallet erased", body: "The wallet was successfully erased", portfolio: false},
+            {tag: "revealed", signal: "privateKeyDisplayed", err: E.EC_NO_ERROR, title: "Reveal success",
+             body: "The wallet private key was revealed successfully. The wallet is now marked as unsecure."},
+            {tag: "reveal not supported", signal: "privateKeyDisplayed", err: E.EC_INS_NOT_SUPPORTED,
+             title: "Reveal failed",
+             body: "Cannot reveal private key, please read the support article <a href=\"" + MakerConfig.privateKeyPage
+                   + "\">here</a> for more information."},
+            {tag: "reveal refused", signal: "privateKeyDisplayed", err: E.EC_SECURITY_CONDITION_NOT_SATISFIED,
+             title: "Reveal failed", context: "onPrivateKeyDisplayed"},
+            {tag: "reveal, alert not recorded", signal: "privateKeyDisplayed", err: E.EC_NO_ERROR, unrecorded: true,
+             title: "Reveal success",
+             body: "The wallet private key was revealed successfully. The wallet is now marked as unsecure."}
+        ]
+    }
+
+    function test_eraseAndReveal(data) {
+        make(TSInfo.WT_bitCoin, bitcoinWallets(data.hidden), undefined, false, "panel")
+        const alert = Globals.popupAlert(deviceAlert("Follow the instructions on your Tessaro"))
+        verify(alert)
+        Handlers.unclosableSetDataPopup = data.unrecorded ? null : alert
+        if (data.signal === "walletRemoved") {
+            if (data.left !== undefined) {
+                // The model drops the erased wallet's rows before it tells.
+                TSWallets.setRows(bitcoinWallets(data.hidden).filter(function (w) {
+                    return w.walletType !== TSInfo.WT_bitCoin || data.left.indexOf(w.publicAddress) >= 0
+                }))
+            }
+            TSWallets.walletRemoved(data.err, device, TSInfo.WT_bitCoin, savings)
+        } else {
+            TSWallets.privateKeyDisplayed(data.err, device, TSInfo.WT_bitCoin, spare)
+        }
+        // The device-action alert went first, then the result came.
+        const steps = alert.calls.map(function (c) { return c.name }).filter(function (n) {
+            return n === "hide" || n === "show"
+        })
+        compare(steps.slice(steps.length - 2), ["hide", "show"])
+        const result = lastShown("alert")
+        compare(result.titleText, data.title)
+        compare(result.bodyText, data.body !== undefined ? data.body : Globals.parseError(data.err, data.context))
+        verify(Handlers.unclosableSetDataPopup === null)
+        if (data.portfolio !== undefined)
+            compare(switched, data.portfolio ? ["portfolio"] : [])
+    }
+
+    // --- shortcuts ---
+
+    function test_favourite() {
+        make(TSInfo.WT_bitCoin, bitcoinWallets(), undefined, false, "panel")
+        const star = findChild(panel, "favButton")
+        compare(star.iconColor, Colors.white)
+        compare(star.tooltipText, "Add to favorites")
+        mouseClick(star)
+        compare(star.iconColor, Colors.yellowBright)
+        compare(star.tooltipText, "Remove from favorites")
+        compare(Globals.favorite, true)
+        compare(TSCurrencies.callsOf("setData"), [[0, true, "favorite"]])
+        // Another currency shows its own flag, and coming back the stored one.
+        Globals.selectWallet(TSInfo.WT_ethereum)
+        compare(star.fav, false)
+        Globals.selectWallet(TSInfo.WT_bitCoin)
+        compare(star.fav, true)
+        compare(star.iconColor, Colors.yellowBright)
+    }
+
+    QtObject {
+        id: nftScreen
+        property var shown: []
+        function initDisplay(type, address) { shown = shown.concat([[type, address]]) }
+    }
+
+    // Alt-click refreshes the parent network's NFTs and stays; a plain
+    // click opens the NFT screen on all of them.
+    function test_nftButton_data() {
+        return [
+            {tag: "alt-click", alt: true, wallets: true},
+            {tag: "alt-click without wallets", alt: true, wallets: false},
+            {tag: "click", alt: false, wallets: true}
+        ]
+    }
+
+    function test_nftButton(data) {
+        make(TSInfo.WT_ethereum, data.wallets ? bitcoinWallets() : [], undefined, false, "panel")
+        References.nftScreen = nftScreen
+        nftScreen.shown = []
+        const button = findChild(panel, "nftButton")
+        verify(button.visible)
+        compare(button.tooltipText, "Manage all ETHEREUM NFTs")
+        mouseClick(button, button.width / 2, button.height / 2, Qt.LeftButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
+        if (data.alt) {
+            compare(TSNFTs.callsOf("fetchTokens"), data.wallets ? [[TSInfo.WT_ethereum, [ethAddress], false]] : [])
+            compare(switched, [])
+            compare(nftScreen.shown, [])
+        } else {
+            compare(TSNFTs.callsOf("fetchTokens"), [])
+            compare(nftScreen.shown, [[TSInfo.WT_ethereum, ""]])
+            compare(switched, ["NTFs"])
+        }
+    }
+
+    Component {
+        id: poolsComponent
+        ListModel {
+            property bool isEmpty: count === 0
+        }
+    }
+
+    // Which shortcuts show: NFTs on NFT networks, stake pools and DReps
+    // where their models are, "Add new wallet" unless view-only or the
+    // currency is withdrawn.
+    function test_shortcuts_data() {
+        return [
+            {tag: "bitcoin", type: TSInfo.WT_bitCoin, nft: false, stake: false, dreps: false, add: true},
+            {tag: "ethereum", type: TSInfo.WT_ethereum, nft: true, stake: false, dreps: false, add: true},
+            {tag: "token", type: ercToken, nft: false, stake: false, dreps: false, add: true},
+            {tag: "cardano", type: TSInfo.WT_cardano, pools: true, nft: true, stake: true, dreps: true, add: true},
+            {tag: "view-only", type: TSInfo.WT_bitCoin, viewOnly: true, nft: false, stake: false, dreps: false,
+             add: false},
+            {tag: "removed", type: TSInfo.WT_bitCoin, removed: true, nft: false, stake: false, dreps: false,
+             add: false}
+        ]
+    }
+
+    function test_shortcuts(data) {
+        const extra = {}
+        if (data.pools)
+            extra[TSInfo.WT_cardano] = {stakePoolData: poolsComponent.createObject(panelCase),
+                                        delegatedRepData: poolsComponent.createObject(panelCase)}
+        if (data.removed)
+            extra[TSInfo.WT_bitCoin] = {isRemoved: true}
+        make(data.type, bitcoinWallets(), extra, false, "panel")
+        Globals.isViewOnlyMode = !!data.viewOnly
+        compare(findChild(panel, "nftButton").visible, data.nft)
+        compare(findChild(panel, "stakeButton").visible, data.stake)
+        compare(findChild(panel, "drepButton").visible, data.dreps)
+        compare(findChild(panel, "addButton").visible, data.add)
+        verify(findChild(panel, "manageButton").visible)
+        if (data.stake) {
+            // No pools yet: the alert, and the view stays.
+            mouseClick(findChild(panel, "stakeButton"))
+            compare(lastShown("alert").bodyText, "No stake pools available! Please try again later.")
+            compare(switched, [])
+            Globals.selectedCurencyStakePoolData.append({name: "Pool"})
+            Globals.isWalletSelected = true
+            mouseClick(findChild(panel, "stakeButton"))
+            compare(switched, ["stakingPools"])
+            compare(Globals.isWalletSelected, false)
+            mouseClick(findChild(panel, "drepButton"))
+            compare(switched, ["stakingPools", "stakedRepsList"])
+        }
+        let manage = 0
+        const counter = function () { ++manage }
+        panel.viewAddressesClicked.connect(counter)
+        mouseClick(findChild(panel, "manageButton"))
+        compare(manage, 1)
+        panel.viewAddressesClicked.disconnect(counter)
+    }
+
+    // A coin's new wallet opens at once; a token's after its network notice.
+    function test_addNewWallet_data() {
+        return [
+            {tag: "coin", type: TSInfo.WT_bitCoin, token: false},
+            {tag: "token", type: ercToken, token: true}
+        ]
+    }
+
+    function test_addNewWallet(data) {
+        make(data.type, bitcoinWallets(), undefined, false, "panel")
+        mouseClick(findChild(panel, "addButton"))
+        const expected = {query: {walletType: data.type}, contextualHelpUrl: MakerConfig.passwordLengthPage}
+        const newWallet = Globals.popups.newWallet
+        if (!data.token) {
+            compare(shownConfigs("alert"), [])
+            compare(lastShown("newWallet"), expected)
+            verify(newWallet.shown)
+            return
+        }
+        const info = lastShown("alert")
+        compare(info.titleText, "INFO")
+        compare(info.bodyText, "Tether is a token on Ethereum network. You will create a wallet on the Ethereum network, which is usable for ETH and all Ethereum tokens.<br>")
+        compare(info.contextualHelpUrl, MakerConfig.tokenNetworksArticle)
+        verify(!newWallet.shown, "the new wallet waits for the notice")
+        Globals.popups.alert.hide()
+        verify(newWallet.shown)
+        compare(lastShown("newWallet"), expected)
+    }
+
+    // While hidden the proxy tells the grid and the histories nothing; shown
+    // again it resets once and the grid holds the wallets as they are.
+    function test_silentWhileHidden() {
+        make(TSInfo.WT_bitCoin, bitcoinWallets())
+        compare(TSTransactions.callsOf("selectWallets"), [["filteredWallets", true]])
+        const watch = TestSupport.watchModel(panel.filteredWallets)
+        verify(watch)
+        tiles(2)
+        showList()
+        TSWallets.setRow(0, walletRow(TSInfo.WT_bitCoin, savings, "Renamed", "150000000"))
+        TSWallets.insertRow(1, walletRow(TSInfo.WT_bitCoin, "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", "Boat", "5"))
+        // The count follows all the same.
+        compare(panel.filteredWallets.rowCount(), 3)
+        compare(watch.changes, 0)
+        compare(watch.resets, 0)
+        showPanel()
+        compare(watch.resets, 1)
+        const shown = tiles(3).map(function (t) { return t.walletDescription }).sort()
+        compare(shown, ["Boat", "Renamed", "Spare"])
+        // Shown, it follows every change.
+        TSWallets.setRow(0, walletRow(TSInfo.WT_bitCoin, savings, "Again", "150000000"))
+        verify(watch.changes > 0)
+    }
+}
