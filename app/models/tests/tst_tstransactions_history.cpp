@@ -889,7 +889,11 @@ void TestTSTransactionsHistory::deviceChanges()
     QCOMPARE(HistoryReceivers(*lib), before + 1);
     QVERIFY(apptest::NoWorkerLeft(*lib));
     QVERIFY(loadWallets());
-    QCOMPARE(wallets->rowCount(), 1);
+    // The wallet model reloads by itself on the device change, on its own
+    // queued handling: on a loaded machine that reload can start after the
+    // test's own and empty the rows until it ends.
+    QTRY_COMPARE_WITH_TIMEOUT(wallets->rowCount(), 1, kWait);
+    QVERIFY(QTest::qWaitFor([&] { return !wallets->refreshingBalance(); }, kWait));
     m.model.selectWallets(wallets.get(), true);
     QVERIFY(m.settled());
     // Device B's wallet sent the Bitcoin history's transaction.

@@ -296,7 +296,9 @@ Item {
             const backup = part("backupMenu")
             tryCompare(part("setingsMenu"), "height", 33, 1000)
             tryCompare(device, "height", 33, 1000)
-            compare(backup.y, 2 * (33 + 25))
+            // The column places the group at its next polish, after the
+            // heights have settled.
+            tryVerify(() => Math.abs(backup.y - 2 * (33 + 25)) < 0.01, 1000)
         }
 
         // view-only: Globals.isViewOnlyMode; version: the selected device's

@@ -1,10 +1,7 @@
-// Draws the pictures of the backup page and of the printed QR pages:
-//   text-logo.png   the name "TESSARO" beside the mosaic mark, dark on a
-//                   transparent ground, 7.8228 times as wide as high, for
-//                   the header of every printed QR page;
-//   micro-sd.png    a microSD card and qrcode.png a QR symbol, white on a
-//                   transparent ground: the backup page uses them only as
-//                   alpha masks and paints them in the theme's colour.
+// Draws text-logo.png, the header of every printed QR page: the name
+// "TESSARO" beside the mosaic mark, dark on a transparent ground, 7.8228
+// times as wide as high. (The backup and restore pages' card and QR
+// pictures come from make-restore-icons.py.)
 // Tessaro's own drawing; the name is set in DejaVu Sans Bold (Debian
 // fonts-dejavu-core, free licence), rendered into the picture.
 //
@@ -53,76 +50,11 @@ bool drawLogo(const QString& file)
     return image.save(file);
 }
 
-bool drawCard(const QString& file)
-{
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The card's outline: a notch on the right edge, the top corner cut.
-    QPainterPath card;
-    card.moveTo(52, 10);
-    card.lineTo(138, 10);
-    card.lineTo(158, 30);
-    card.lineTo(158, 88);
-    card.lineTo(148, 98);
-    card.lineTo(148, 112);
-    card.lineTo(158, 122);
-    card.lineTo(158, 180);
-    card.quadTo(158, 190, 148, 190);
-    card.lineTo(52, 190);
-    card.quadTo(42, 190, 42, 180);
-    card.lineTo(42, 20);
-    card.quadTo(42, 10, 52, 10);
-    card.closeSubpath();
-    // The contacts, cut out of the card.
-    QPainterPath contacts;
-    for (int i = 0; i < 5; ++i)
-        contacts.addRoundedRect(QRectF(56 + i * 17, 22, 10, 34), 3, 3);
-    p.fillPath(card.subtracted(contacts), Qt::white);
-    p.end();
-    return image.save(file);
-}
-
-bool drawQr(const QString& file)
-{
-    // A symbol of 17 x 17 modules: three finder patterns and a fixed
-    // scatter of modules between them.
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    const qreal m = 200.0 / 17;
-    const auto module = [&p, m](int x, int y) { p.fillRect(QRectF(x * m, y * m, m, m), Qt::white); };
-    const auto inFinder = [](int x, int y) {
-        const auto near = [](int v, int at) { return v >= at && v < at + 8; };
-        return (near(x, 0) && near(y, 0)) || (near(x, 9) && near(y, 0)) || (near(x, 0) && near(y, 9));
-    };
-    for (const QPoint at : {QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}) {
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 7; ++x)
-                if (x == 0 || y == 0 || x == 6 || y == 6 || (x >= 2 && x <= 4 && y >= 2 && y <= 4))
-                    module(at.x() + x, at.y() + y);
-    }
-    quint32 seed = 0x7e55a70u;
-    for (int y = 0; y < 17; ++y) {
-        for (int x = 0; x < 17; ++x) {
-            seed = seed * 1103515245u + 12345u;
-            if (!inFinder(x, y) && ((seed >> 27) & 1))
-                module(x, y);
-        }
-    }
-    p.end();
-    return image.save(file);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const bool ok = drawLogo(folder.filePath(QStringLiteral("text-logo.png")))
-                    && drawCard(folder.filePath(QStringLiteral("micro-sd.png")))
-                    && drawQr(folder.filePath(QStringLiteral("qrcode.png")));
-    return ok ? 0 : 1;
+    return drawLogo(folder.filePath(QStringLiteral("text-logo.png"))) ? 0 : 1;
 }
