@@ -514,10 +514,10 @@ bool ApplicationDouble::printerAvailable()
     return printers_;
 }
 
-void ApplicationDouble::print(QVariant image)
+// The print dialog as the user plays it here: accepted into the PDF file
+// `printToPdf` names, declined while that is empty.
+void ApplicationDouble::playPrintDialog()
 {
-    const QImage picture = image.value<QImage>();
-    record(QStringLiteral("print"), {picture.width(), picture.height()});
     const QString path = printToPdf_;
     TSApplication::setPrintDialog([path](QPrinter& printer, int, int) {
         TSApplication::PrintChoice choice;
@@ -528,6 +528,13 @@ void ApplicationDouble::print(QVariant image)
         choice.accepted = true;
         return choice;
     });
+}
+
+void ApplicationDouble::print(QVariant image)
+{
+    const QImage picture = image.value<QImage>();
+    record(QStringLiteral("print"), {picture.width(), picture.height()});
+    playPrintDialog();
     real()->print(image);
     TSApplication::setPrintDialog({});
 }
@@ -561,20 +568,10 @@ void ApplicationDouble::appendToImageArray(QVariant image)
     real()->appendToImageArray(image);
 }
 
-
 bool ApplicationDouble::printImageArray()
 {
     record(QStringLiteral("printImageArray"));
-    const QString path = printToPdf_;
-    TSApplication::setPrintDialog([path](QPrinter& printer, int, int) {
-        TSApplication::PrintChoice choice;
-        if (path.isEmpty())
-            return choice;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        choice.accepted = true;
-        return choice;
-    });
+    playPrintDialog();
     const bool printed = real()->printImageArray();
     TSApplication::setPrintDialog({});
     return printed;

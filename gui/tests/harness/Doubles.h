@@ -538,6 +538,7 @@ signals:
 
 private:
     TSApplication* real();
+    void playPrintDialog();
 
     bool capsEnabled_ = false;
     bool mobile_ = false;
