@@ -14,6 +14,13 @@ Item {
         id: fx
     }
 
+    // Rich text as the reader sees it.
+    TextEdit {
+        id: reader
+        visible: false
+        textFormat: TextEdit.RichText
+    }
+
     TestCase {
         id: testCase
         name: "SendFeesForm"
@@ -357,6 +364,83 @@ Item {
             fx.close(testCase)
             tryCompare(part("debounceTimer"), "running", false, 2000)
             compare(calls("getExchangeDetails").length, 0)
+        }
+
+        function shownAs(richText) {
+            reader.text = richText
+            return reader.getText(0, reader.length)
+        }
+
+        // A custom token's ticker, its chain's ticker and name, and a
+        // transfer's network name with markup in them: the summaries and
+        // the slider show them as written, and nothing is fetched.
+        function test_hostileNames() {
+            const hostile = "<img src=x><a href=https://evil.example/>x</a>"
+            const rows = fx.currencyRows()
+            rows[1].shortName = "E" + hostile
+            rows[1].name = "N" + hostile
+            rows[2].shortName = "T" + hostile
+            TSCurrencies.setRows(rows)
+            fx.openShown(testCase, fx.ercToken, {reason: "Transfer", transfering: "TRANSFER",
+                                                  sendToNwtworkName: "[y](http://evil.example/)" + hostile})
+            setFees("1000000000", "2000000000", "3000000000")
+            const summary = child("totalAmountContainer")
+            compare(summary.visible, true)
+            verify(shownAs(findChild(summary, "amt").text).endsWith("T" + hostile), findChild(summary, "amt").text)
+            verify(shownAs(findChild(summary, "feeAmount").text).endsWith("E" + hostile))
+            compare(shownAs(findChild(summary, "relayFeeTicker").text), "E" + hostile)
+            verify(shownAs(findChild(summary, "feeTooltip").context).indexOf("N" + hostile) >= 0)
+            compare(child("higher").text.indexOf("<img"), -1)
+            // The exchange's target as the summary names it.
+            fx.close(testCase)
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "exchange", toCurrency: fx.ercToken, currencyIndex: 2,
+                                                        maxAmountStringMultiplied: "100000000"})
+            compare(shownAs(child("totalAmountContainerExchange").exchangeAmountCrypto), "0 T" + hostile)
+            wait(0)
+            compare(TestSupport.networkRequests(), [])
+            compare(TestSupport.openedUrls(), [])
+        }
+
+        // A fixed fee: frozen on the recommended fee wherever the handle
+        // is, labelled "Fixed fee" with its tooltip; the summary's fee row
+        // names it "Fee".
+        function test_fixedFee() {
+            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Send"})
+            setFees("100000", "170000", "300000")
+            const slider = part("transactionFeeSliderElement")
+            tryCompare(slider, "isAvailable", true)
+            compare(child("trxCostSlider").frozen, true)
+            compare(child("trxCostSliderDisabledMouseArea").enabled, true)
+            compare(child("trxCostSliderDisabledMouseArea").z, 15)
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000")
+            Globals.moveSliderToPosition(2, "sendScreen")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000")
+            setFees("100000", "180000", "300000")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "180000")
+            compare(findChild(slider, "fixedFeeTooltip").context,
+                    "This currency has a fixed fee 0.18 ADA per transaction.")
+            compare(child("totalAmountContainer").feeString, "Fee")
+        }
+
+        // Polkadot: a tip, an approximate fee, and the fiat line of the tip.
+        function test_polkadotTip() {
+            fx.openShown(testCase, TSInfo.WT_polkadot, {reason: "Send"})
+            setFees("10000000", "20000000", "30000000")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            compare(child("totalAmountContainer").feeString, "Approximate fee")
+            compare(findChild(part("transactionFeeSliderElement"), "descItem").text, "Transaction tip")
+            compare(part("transactionCostField").inputPrompt, "Transaction tip")
+            verify(child("lower").text.startsWith("("))
+        }
+
+        // A token pays its fee in its chain's currency.
+        function test_tokenFeeInTheParent() {
+            fx.openShown(testCase, fx.ercToken, {reason: "Send"})
+            setFees("1000000000", "2000000000", "3000000000")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            verify(child("totalAmountContainer").feeAmountCrypto.endsWith(" ETH"))
+            verify(findChild(child("totalAmountContainer"), "amt").text.endsWith(" USDT"))
+            compare(child("higher").text, "2 Gwei")
         }
     }
 }
