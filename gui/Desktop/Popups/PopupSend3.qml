@@ -879,6 +879,22 @@ TSPopup {
                     manualMode.checked = true
                     sendButton.btnDisabled = false
                 }
+
+                MonteText {
+                    id: feeSliderLabel
+                    objectName: "feeSliderLabel"
+                    width: parent.width
+                    anchors.top: parent.top
+                    anchors.topMargin: -28
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
+                    pixelSize: 14
+                    color: Colors.network
+                    textFormat: Text.PlainText
+                    text: root.init && root.init.hasGas ? qsTr("Gas price")
+                          : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Transaction tip")
+                                                                                   : qsTr("Transaction fee")
+                }
             }
         }
 
