@@ -442,5 +442,31 @@ Item {
             verify(findChild(child("totalAmountContainer"), "amt").text.endsWith(" USDT"))
             compare(child("higher").text, "2 Gwei")
         }
+
+        // Send-all on a balance of 1000 or more: the field keeps the group
+        // separators the amount is written with, and the amount read back
+        // from it is the one written.
+        function test_sendAllThousands() {
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"}, "150000000000")
+            fx.unspentArrived()
+            setFees("1000", "2000", "5000")
+            const amt = part("amtField")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            amt.checkboxValue = true
+            tryVerify(function () { return amt.value !== "" })
+            verify(amt.value.indexOf(Globals.localizedGroupSeperator) > 0, amt.value)
+            compare(fx.form.vars.sendAmtTSValue.string, amt.value)
+            verify(fx.form.vars.sendAmtTSValue.numberDouble > 1000)
+        }
+
+        // An old firmware cannot carry a tag: the field is read-only and
+        // takes the text the scripts put there.
+        function test_tagUnsupported() {
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            fx.form.vars.destinationTagUnsupported = true
+            const field = part("destinationTagField")
+            compare(field.readOnly, true)
+            compare(field.maxLength, 1000)
+        }
     }
 }
