@@ -53,6 +53,45 @@ TSPopup {
     property var inTheMidleOfTransaction: false
 
     readonly property bool exchanging: dialogType === PopupSend3.DialogType.Exchange
+
+    // The summaries' shared texts. A transfer to BNB Smart Chain carries no
+    // relay fee of its own.
+    readonly property bool relayFeeShown: !(query && (query.sendToNwtworkName === "BNB Smart Chain"
+                                                      || query.sendToNwtworkName === "BNB Smart Chain Test"))
+    readonly property bool customCurrency: Globals.selectedWalletCustomType !== undefined
+                                           && Globals.selectedWalletCustomType !== null
+                                           && Globals.selectedWalletCustomType !== TSInfo.CCT_None
+    readonly property string feeText: Globals.selectedWalletHasFee
+                                      ? vars.totalTransactionFee.string + " "
+                                        + Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
+                                      : ""
+
+    // The live quote's answer; the form may have moved on since it asked.
+    function exchangeQuoteArrived(err, exchangeID, fromType, fromPublicID, toType, toPublicID, refundPublicID,
+                                  fromAmount, isOffer, xDstAddr, xDstId, toAmount) {
+        if (Globals.selectedDevice === -1)
+            return
+        totalAmountContainerExchange.fetchingTxDetails = false
+        exchangeAmount.number = Globals.zero.number
+        if (err === TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW) {
+            vars.sendAmtTSValue.tooMuchForExchange = true
+            amtField.showBadInput(qsTr("This amount is too high for this exchange pair."))
+            return
+        }
+        if (err !== TSInfo.EC_NO_ERROR && root.visible) {
+            root.actionCancel(function () {
+                Globals.popupAlert({titleText: qsTr("Error"),
+                                    bodyText: qsTr("An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1").arg(Number(err))})
+            }, true)
+            return
+        }
+        vars.sendAmtTSValue.tooMuchForExchange = false
+        exchangeAmount.number = toAmount
+        exchangeCrypto.stringMultiplied = "1"
+        exchangeCrypto.number = toAmount
+        exchangeCrypto.number = exchangeCrypto.mul(Globals.selectedWalletMultiplier)
+        exchangeCrypto.number = exchangeCrypto.div(fromAmount)
+    }
     // The description's ticker as plain text: it comes escaped for the
     // rich warning line.
     readonly property string plainTicker: !init || init.ticker === undefined || init.ticker === null
@@ -575,142 +614,415 @@ TSPopup {
             height: visible ? 1 : 0
         }
 
-        // --- Amount, fee and option rows ----------------------------------------
-        // What the send steps read and write of them; their own checks,
-        // validators and summaries stand with the fee rows.
+        // --- Amount, memo, deposit, gas-limit and manual-fee fields ----------
 
         MobileInput {
             id: amtField
             objectName: "amtField"
+
+            // The amount as the send amount's places and the locale allow it.
+            function amountPattern(places) {
+                return places > 0 ? new RegExp("^[0-9]*([\\" + Globals.localizedDecimal + "]?[0-9]{0," + places
+                                               + "}|$)$")
+                                  : new RegExp("^[0-9]*($)")
+            }
+
+            // Send-all: the balance less the fees, held off the field's text
+            // while the text is rewritten.
+            function updateValue() {
+                if (!checkboxValue) {
+                    if (!badInput)
+                        hideBadInput()
+                    vars.sendAmtTSValue.reBind()
+                    return
+                }
+                vars.sendAmtTSValue.unBind()
+                if (root.init && root.init.walletConnect && root.init.transfering === "APPROVE") {
+                    changeValueTo(vars.maxAmountTSValue.stringMinFormatted)
+                    vars.sendAmtTSValue.reBind()
+                    return
+                }
+                if (vars.maxAmountTSValue.isNegative) {
+                    Globals.logIfDebug("NEGATIVE maxAmountTSValue !!")
+                    changeValueTo("0")
+                    vars.sendAmtTSValue.reBind()
+                    return
+                }
+                if (!Globals.isTron)
+                    changeValueTo(vars.queryAmountConvert.stringMinFormatted)
+                Functions.refreshSendAllAmt()
+                Functions.refreshBadAmtInput()
+                vars.sendAmtTSValue.reBind()
+            }
+
             width: parent.width
             height: visible ? implicitHeight : 0
             inputPrompt: qsTr("Amount")
-            checkboxActive: true
+            auxillaryString: root.plainTicker
+            hint: root.exchanging ? qsTr("Minimum amount: %1 %2").arg(minExchangeValue.string).arg(root.plainTicker)
+                                  : ""
+            defaultCheckboxValue: false
             checkboxLabel: root.isWindowInitialized ? Functions.sendAllText() : ""
+            checkboxActive: root.dialogType === PopupSend3.DialogType.Speedup ? !readOnly || changeAmt.checked : true
+            readOnly: checkboxValue || sendButton.checkingTX
+                      || (root.dialogType === PopupSend3.DialogType.Speedup && !changeAmt.checked)
+                      || !!(root.init && root.init.delegating)
+                      || (!!(root.init && root.init.walletConnect) && !changeAmt.checked)
+            showPasteIcon: false
+            maxLength: 30
+            validator: RegularExpressionValidator {
+                regularExpression: amtField.amountPattern(vars.sendAmtTSValue.multPlaces)
+            }
+            visible: !(root.init && (root.init.delegating || root.init.isNFT))
+            next: root.init && root.init.hasGas ? feeCountField
+                                                : transactionCostField.visible ? transactionCostField : null
+            onValueChanged: Functions.refreshBadAmtInput()
+            onCheckBoxChanged: updateValue()
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
-            onCheckBoxChanged: what => {
-                if (!what)
-                    return
-                Functions.refreshBadAmtInput()
-                vars.sendAmtTSValue.unBind()
-                Functions.refreshSendAllAmt()
-                vars.sendAmtTSValue.reBind()
-            }
+        }
+
+        Item {
+            width: parent.width
+            visible: amtField.visible
+            height: visible ? 1 : 0
         }
 
         MobileInput {
             id: destinationTagField
             objectName: "destinationTagField"
+
+            readonly property bool isMemo: !!(root.init && root.init.hasMemo)
+
             width: parent.width
-            visible: !!(root.init && (root.init.hasMemo || root.init.hasDestinationTag))
-            readOnly: sendButton.checkingTX || vars.memoDisabledByAddressType
-            inputPrompt: root.init && root.init.hasDestinationTag ? qsTr("Destination tag") : qsTr("Memo")
-            onValueChanged: sendButton.btnDisabled = false
+            height: visible ? implicitHeight : 0
+            visible: !!(root.init && (root.init.hasMemo || root.init.hasDestinationTag)) && !root.exchanging
+            readOnly: vars.destinationTagUnsupported || vars.memoDisabledByAddressType || sendButton.checkingTX
+            inputPrompt: isMemo ? qsTr("Memo") : qsTr("Destination tag")
+            // What the recipient's address rules out shows as the hint, never
+            // as a value the send steps would read.
+            hint: vars.memoDisabledByAddressType ? qsTr("The destination address does not support this feature.")
+                                                 : isMemo ? qsTr("eg. 'My Transaction #512'") : qsTr("eg. 3170")
+            maxLength: vars.destinationTagUnsupported ? 1000 : isMemo ? 28 : 10
+            validator: isMemo ? null : Globals.globalRegexIntegerValidator
+            next: root.init && root.init.delegating ? "" : amtField
+            onValueChanged: {
+                if (value !== "")
+                    hideBadInput()
+                sendButton.btnDisabled = false
+                sendButton.btnDisabledTooltip = ""
+            }
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
+        }
+
+        Item {
+            width: parent.width
+            visible: destinationTagField.visible
+            height: visible ? 1 : 0
         }
 
         MobileInput {
             id: depositField
             objectName: "depositField"
             width: parent.width
-            visible: false
+            height: visible ? implicitHeight : 0
+            visible: !!(root.init && root.init.delegating)
             readOnly: true
             inputPrompt: qsTr("Deposit")
-            value: vars.selectedWalletKeyDeposit.string
+            value: vars.selectedWalletKeyDeposit.string !== "" ? vars.selectedWalletKeyDeposit.string
+                                                               : Globals.zero.string
+            textOnActivate: vars.selectedWalletKeyDeposit.string
+            auxillaryString: root.plainTicker
+            checkboxActive: false
+            defaultCheckboxValue: false
+            maxLength: 30
+            validator: RegularExpressionValidator {
+                regularExpression: amtField.amountPattern(root.init && root.init.isToken
+                                                          ? Globals.findCurrency(Globals.selectedWalletParentWalletType).decimalPlaces
+                                                          : vars.sendAmtTSValue.multPlaces)
+            }
+        }
+
+        Item {
+            width: parent.width
+            visible: depositField.visible
+            height: visible ? 1 : 0
         }
 
         MobileInput {
             id: feeCountField
             objectName: "feeCountField"
             width: parent.width
+            height: visible ? implicitHeight : 0
             visible: !!(root.init && root.init.hasGas)
             inputPrompt: qsTr("Gas limit")
-            onValueChanged: Functions.gasLimitCheck(value)
+            value: root.init && root.init.isToken ? (root.init.hasGas ? "150000" : "1")
+                                                  : (root.init && root.init.hasGas ? "21000" : "1")
+            readOnly: sendButton.checkingTX
+            maxLength: 40
+            validator: RegularExpressionValidator {
+                regularExpression: new RegExp("[0-9" + Globals.localizedGroupSeperator + "]*")
+            }
+            next: transactionCostField.visible ? transactionCostField : null
+            onValueChanged: Functions.gasLimitCheck(feeCountField.value)
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
+        }
+
+        Item {
+            width: parent.width
+            visible: feeCountField.visible
+            height: visible ? 1 : 0
+        }
+
+        MonteText {
+            id: warningNoFees
+            objectName: "warningNoFees"
+            width: parent.width
+            visible: feeMapCalculator.feeHasError && Globals.selectedWalletHasFee && feeMapCalculator.hasUnspent
+            height: visible ? implicitHeight : 0
+            pixelSize: 12
+            color: Colors.red
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            text: qsTr("WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.")
         }
 
         MobileInput {
             id: transactionCostField
             objectName: "transactionCostField"
             width: parent.width
-            visible: manualMode.checked
-            inputPrompt: qsTr("Fee")
+            height: visible ? implicitHeight : 0
+            visible: (feeMapCalculator.feeHasError || manualMode.checked) && Globals.selectedWalletHasFee
+            inputPrompt: root.init && root.init.hasGas ? qsTr("Gas price")
+                         : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Transaction tip")
+                                                                                   : qsTr("Transaction fee")
+            auxillaryString: readOnly ? ""
+                             : root.init && root.init.hasGwei ? "Gwei"
+                             : root.init && root.init.isToken ? Globals.selectedWalletParentWalletTicker
+                                                              : root.plainTicker
+            readOnly: Globals.selectedWalletFeeType === TSInfo.FT_Fixed || sendButton.checkingTX
+            // A fixed fee shows where the value would stand, never as the value.
+            hint: readOnly && Globals.selectedWalletFeeType === TSInfo.FT_Fixed
+                  ? "%1 %2".arg(vars.totalTransactionFee.string).arg(Globals.selectedWalletParentWalletTicker) : ""
+            maxLength: 40
+            validator: RegularExpressionValidator {
+                regularExpression: new RegExp("^[0-9]+([\\" + Globals.localizedDecimal + "]?[0-9]{0,18}|$)$")
+            }
+            onVisibleChanged: {
+                if (!visible || readOnly)
+                    return
+                changeValueTo(root.init && root.init.hasGas
+                              ? transactionFeeSliderElement.transactionCostGwei.string
+                              : transactionFeeSliderElement.trxSliderValue.stringMinFormatted)
+            }
+            onValueChanged: {
+                if (!visible || value === "")
+                    return
+                if (root.init && root.init.hasGwei) {
+                    transactionFeeSliderElement.transactionCostGwei.string = value
+                    vars.transactionCost.number = transactionFeeSliderElement.transactionCostGwei.number
+                } else {
+                    transactionFeeSliderElement.trxSliderValue.string = value
+                    vars.transactionCost.number = transactionFeeSliderElement.trxSliderValue.number
+                    Functions.refreshSendAllAmt()
+                    Functions.refreshBadAmtInput()
+                }
+                if (amtField.checkboxValue)
+                    amtField.updateValue()
+            }
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
         }
 
+        // --- Fee slider frame, totals and the live exchange quote ------------
+
         Item {
-            id: transactionFeeSliderElement
-            objectName: "transactionFeeSliderElement"
-
-            property string badInput: ""
-            readonly property alias value: feeSlider.value
-
-            function showBadInput(text) {
-                badInput = text
-            }
-            function hideBadInput() {
-                badInput = ""
-            }
-
             width: parent.width
-            visible: !manualMode.checked && Globals.selectedWalletHasFee
-            height: visible ? feeSlider.height + (badInput !== "" ? 22 : 0) : 0
+            visible: transactionFeeSliderElement.isAvailable
+            height: visible ? 1 : 0
+        }
 
-            PopupSliderNew {
-                id: feeSlider
-                instanceName: "sendScreen"
-                width: parent.width
-                from: 0
-                to: 2
-                lowest: feeMapCalculator.low
-                recommended: feeMapCalculator.recommended
-                highest: feeMapCalculator.high
-            }
+        Rectangle {
+            id: feeSliderFrame
+            objectName: "feeSliderFrame"
+            width: parent.width
+            visible: transactionFeeSliderElement.isAvailable
+            height: visible ? 55 : 0
+            radius: 10
+            border.width: 1
+            border.color: Colors.searchBarBorder
+            color: Colors.transactionBG
 
-            Connections {
-                target: feeSlider.value
-                function onNumberChanged() {
-                    if (!manualMode.checked)
-                        vars.transactionCost.number = feeSlider.value.number
+            TransactionFeeSlider {
+                id: transactionFeeSliderElement
+                objectName: "transactionFeeSliderElement"
+                sendScreen3: true
+                readOnly: sendButton.checkingTX
+                feeMap: feeMapCalculator
+                hasGas: !!(root.init && root.init.hasGas)
+                width: feeSliderFrame.width
+                height: isAvailable ? 33 * Globals.pixelScaleFactor : 0
+                anchors.verticalCenter: parent.verticalCenter
+
+                onValueChanged: {
+                    vars.transactionCost.stringMultiplied = trxSliderValue.stringMultiplied
+                    sendButton.btnDisabled = false
+                    transactionCostGwei.number = vars.transactionCost.number
+                    if (amtField.checkboxValue)
+                        amtField.updateValue()
+                }
+                onManualModeDeploy: {
+                    manualMode.checked = true
+                    sendButton.btnDisabled = false
+                }
+
+                MonteText {
+                    id: feeSliderLabel
+                    objectName: "feeSliderLabel"
+                    width: parent.width
+                    anchors.top: parent.top
+                    anchors.topMargin: -28
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
+                    pixelSize: 14
+                    color: Colors.network
+                    textFormat: Text.PlainText
+                    text: root.init && root.init.hasGas ? qsTr("Gas price")
+                          : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Transaction tip")
+                                                                                   : qsTr("Transaction fee")
                 }
             }
-
-            MonteText {
-                objectName: "sliderError"
-                y: feeSlider.height + 4
-                pixelSize: 13
-                color: Colors.red
-                text: transactionFeeSliderElement.badInput
-                visible: text !== ""
-            }
         }
 
         Item {
+            width: 1
+            height: 1
+        }
+
+        TotalAmountContainer {
             id: totalAmountContainer
             objectName: "totalAmountContainer"
-            property string totalAmountFiat: ""
+
+            readonly property bool approval: !!(root.init && root.init.transfering === "APPROVE"
+                                                && root.init.walletConnect)
+
             width: parent.width
-            height: 0
+            visible: !root.exchanging && !(root.init && root.init.delegating)
+                     && !(Globals.isTron && TSTransactionParameters.tron.callFunction === TSInfo.ETHC_Unknown)
+            isTransfering: !!(root.init && root.init.transfering)
+            hideTotalString: approval || TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions
+            hideRelayFee: root.relayFeeShown
+            relayFeeAmount: vars.relayFee.stringMinFormatted
+            totalAmountCrypto: approval ? "" : vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")
+            totalAmountFiat: root.customCurrency ? "" : vars.totalAmtActualFiatTSValue.stringNullFiatFormatted
+            feeAmountCrypto: root.feeText
+            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
+            cardanoAdditional: vars.cardanoTokenFee.stringMinFormatted
         }
 
-        Item {
+        TotalAmountContainer {
+            id: totalDelegatingAmountContainer
+            objectName: "totalDelegatingAmountContainer"
+            width: parent.width
+            visible: !!(root.init && root.init.delegating)
+            totalString: root.dialogType === PopupSend3.DialogType.Unregister ? qsTr("Return") : qsTr("Total")
+            hideRelayFee: root.relayFeeShown
+            totalAmountCrypto: (root.dialogType === PopupSend3.DialogType.Unregister
+                                ? vars.totalDeregisterTransactionPrice.string
+                                : vars.totalDelegationTransactionPrice.string) + " " + parentTicker
+            totalAmountFiat: root.customCurrency ? "" : vars.totalAmtDelegatingActualFiatTSValue.stringNullFiatFormatted
+            feeAmountCrypto: root.feeText
+            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
+            cardanoAdditional: vars.cardanoTokenFee.stringMinFormatted
+        }
+
+        TotalAmountContainer {
             id: totalAmountContainerExchange
             objectName: "totalAmountContainerExchange"
             property bool fetchingTxDetails: false
-            width: parent.width
-            height: 0
 
-            TSValueCrypto { id: exchangeAmount }
-            TSValueCrypto { id: minExchangeValue }
-            TSValueCrypto { id: maxExchangeValue }
+            width: parent.width
+            visible: root.exchanging
+            isExchange: true
+            totalString: qsTr("From")
+            exchangeString: qsTr("To")
+            hideRelayFee: root.relayFeeShown
+            totalAmountCrypto: vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")
+            totalAmountFiat: root.customCurrency ? ""
+                             : "%1 %2".arg(vars.totalAmtActualFiatTSValue.stringMinFormatted)
+                               .arg(AppSettings.selectedFiatTicker)
+            exchangeAmountCrypto: fetchingTxDetails
+                                  ? qsTr("Loading live rate...")
+                                  : exchangeAmount.stringMinFormatted + " "
+                                    + Globals.filterHTMLUserInput(TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"))
+            exchangeAmountFiat: ""
+            feeAmountCrypto: root.feeText
+            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
+
+            TSValue {
+                id: exchangeAmountMultiplier
+                Component.onCompleted: number64 = 10
+            }
+            TSValueCrypto {
+                id: exchangeAmount
+                multiplier: root.query && Functions.present(root.query.multiplier) ? root.query.multiplier
+                                                                                  : exchangeAmountMultiplier.number
+            }
+            TSValueCrypto {
+                id: minExchangeValue
+                stringMultiplied: root.query && Functions.present(root.query.minAmountStringMultiplied)
+                                  ? root.query.minAmountStringMultiplied : "0"
+            }
+            TSValueCrypto {
+                id: maxExchangeValue
+                stringMultiplied: root.query && Functions.present(root.query.maxAmountStringMultiplied)
+                                  ? root.query.maxAmountStringMultiplied : "0"
+            }
+
+            Connections {
+                target: vars.sendAmtTSValue
+                function onNumberChanged() {
+                    if (!root.exchanging)
+                        return
+                    totalAmountContainerExchange.fetchingTxDetails = true
+                    if (minExchangeValue.compare(vars.sendAmtTSValue.number) > 0
+                            || maxExchangeValue.compare(vars.sendAmtTSValue.number) < 0) {
+                        totalAmountContainerExchange.fetchingTxDetails = false
+                        return
+                    }
+                    debounceTimer.restart()
+                }
+            }
+
             Timer {
                 id: debounceTimer
                 interval: 500
+                // A request that failed to go out marks this quote only; the
+                // form's own `stop` would abort the sends that follow.
+                property bool quoteFailed: false
+                onTriggered: {
+                    if (!root.visible)
+                        return
+                    try {
+                        Globals.transactionGenerator.getExchangeDetails(
+                                    Globals.selectedDevice, root.query.exchangeId, root.selectedWalletType,
+                                    root.queryAddress, root.query.toCurrency, null, vars.sendAmtTSValue.number,
+                                    root.query.exchangeOfferType, false, null, root.exchangeQuoteArrived)
+                    } catch (e) {
+                        Globals.logIfDebug("ERROR #29: " + e)
+                        quoteFailed = true
+                    }
+                }
             }
+        }
+
+        Item {
+            width: parent.width
+            height: 1
         }
 
         MonteText {

@@ -1,0 +1,302 @@
+import QtQuick
+import QtQuick.Layouts
+import com.quennic.tessaro 1.0
+
+// What the transaction costs, in centred rows: the total (or, for an
+// exchange, what is given and what comes back), Cardano's additional funds,
+// a transfer's relay fee and the network fee. Amounts arrive as finished
+// texts; the summary only picks labels, sizes and rows. `init` is the
+// embedding form's.
+Column {
+    id: totalAmountContainer
+
+    property string totalAmountCrypto: ""
+    property string totalAmountFiat: ""
+    property string exchangeAmountCrypto: ""
+    property string exchangeAmountFiat: ""
+    property string exchangeString: ""
+    property string feeAmountCrypto: ""
+    property string feeAmountFiat: ""
+    property string relayFeeAmount: ""
+    property string cardanoAdditional: ""
+    property string cardanoAdditionalFiat: ""
+    property bool isExchange: false
+    property bool isTransfering: false
+    property bool hideRelayFee: true
+    property bool hideTotalString: false
+    property string totalString: qsTr("Total")
+    property string feeString: Globals.isEthereumLike ? qsTr("Max fee")
+                               : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Approximate fee")
+                                                                                         : qsTr("Fee")
+    property real fontSizeCalculated: row1.charNum > 22 ? Math.floor(480 / row1.charNum) : 19
+    property real fontSizeCalculatedSmall: row1.charNum > 22 ? Math.floor(420 / row1.charNum) : 14
+    property string toolTip: ""
+
+    // Tickers of custom tokens and network names come from outside: the
+    // rich rows get them escaped.
+    readonly property string parentTicker: Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
+    readonly property bool hasFeeText: feeAmountCrypto !== "" || feeAmountFiat !== ""
+
+    spacing: 10
+    height: childrenRect.height
+
+    RowLayout {
+        id: row1
+        objectName: "row1"
+        property real charNum: amt.text.length + text1.text.length
+        width: parent.width
+        spacing: 10
+        visible: !totalAmountContainer.hideTotalString
+        height: visible ? text1.contentHeight : 0
+
+        Item { Layout.fillWidth: true; height: 1 }
+        MonteText {
+            id: text1
+            objectName: "text1"
+            textFormat: Text.PlainText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            color: Colors.white
+            text: qsTr("%1:").arg(totalAmountContainer.totalString)
+        }
+        MonteText {
+            id: amt
+            objectName: "amt"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            bold: true
+            color: Colors.white
+            text: totalAmountContainer.totalAmountCrypto
+        }
+        MonteText {
+            objectName: "totalFiat"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            color: Colors.accent
+            visible: totalAmountContainer.totalAmountFiat !== ""
+            text: "(" + totalAmountContainer.totalAmountFiat + ")"
+        }
+        Item { Layout.fillWidth: true; height: 1 }
+    }
+
+    RowLayout {
+        id: cardanoRow
+        objectName: "cardanoRow"
+        width: parent.width
+        spacing: 10
+        visible: Globals.isCardano && totalAmountContainer.cardanoAdditional !== "0"
+        height: visible ? adaText.contentHeight : 0
+
+        readonly property bool onCardano: Globals.selectedWallletBaseType === TSInfo.BT_cardano
+
+        Item { Layout.fillWidth: true; height: 1 }
+        MonteText {
+            id: adaText
+            objectName: "adaText"
+            textFormat: Text.PlainText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            color: Colors.white
+            text: qsTr("Additional funds needed:")
+            MakeClickable { id: adaTextMouseArea; enabled: cardanoRow.onCardano }
+        }
+        MonteText {
+            id: amtADA
+            objectName: "amtADA"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            bold: true
+            color: Colors.white
+            text: totalAmountContainer.cardanoAdditional + " " + totalAmountContainer.parentTicker
+            MakeClickable { id: adaTextMouseArea2; enabled: cardanoRow.onCardano }
+        }
+        MonteText {
+            objectName: "cardanoFiat"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            color: Colors.accent
+            visible: totalAmountContainer.cardanoAdditionalFiat !== ""
+            text: "(" + totalAmountContainer.cardanoAdditionalFiat + ")"
+            MakeClickable { id: adaTextMouseArea3; enabled: cardanoRow.onCardano }
+        }
+        Item { Layout.fillWidth: true; height: 1 }
+
+        TSTooltip {
+            objectName: "cardanoTooltip"
+            anchorTo: cardanoRow
+            direction: topDirection
+            showCondition: adaTextMouseArea.containsMouse || adaTextMouseArea2.containsMouse
+                           || adaTextMouseArea3.containsMouse
+            context: qsTr("Sending Cardano (tokens) currently requires %1 to be included in the transaction. This is required by Cardano protocol.")
+                     .arg(totalAmountContainer.cardanoAdditional)
+        }
+    }
+
+    RowLayout {
+        id: row2relayFee
+        objectName: "row2relayFee"
+        width: parent.width
+        spacing: 5
+        visible: totalAmountContainer.isTransfering && totalAmountContainer.hideRelayFee
+                 && !(init && init.walletConnect)
+        height: visible ? text56.contentHeight : 0
+
+        TSValueFiat {
+            id: relayFeeFiat
+            number: TSFiatCurrencies.fiatValue(Globals.isToken ? Globals.selectedWalletParentWalletType
+                                                               : Globals.selectedWalletType,
+                                               Globals.transferRelayFee)
+        }
+
+        Item { Layout.fillWidth: true; height: 1 }
+        MonteText {
+            id: text56
+            objectName: "text56"
+            textFormat: Text.PlainText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            text: qsTr("Relay fee: ")
+        }
+        MonteText {
+            objectName: "relayFeeAmount"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            text: totalAmountContainer.relayFeeAmount
+        }
+        MonteText {
+            objectName: "relayFeeTicker"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            text: totalAmountContainer.parentTicker
+        }
+        MonteText {
+            objectName: "relayFeeFiat"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            text: " (" + relayFeeFiat.stringMinFormatted + " " + AppSettings.selectedFiatSymbol + ")"
+        }
+        Item { Layout.fillWidth: true; height: 1 }
+    }
+
+    RowLayout {
+        id: row4
+        objectName: "row4"
+        width: parent.width
+        spacing: 5
+        visible: !totalAmountContainer.isExchange && totalAmountContainer.hasFeeText
+        height: visible ? text2.contentHeight : 0
+
+        readonly property bool onPolkadot: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
+
+        Item { Layout.fillWidth: true; height: 1 }
+        MonteText {
+            id: text2
+            objectName: "text2"
+            textFormat: Text.PlainText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            text: qsTr("%1:").arg(totalAmountContainer.feeString)
+            MakeClickable { id: secureSymbolmouseArea; enabled: row4.onPolkadot }
+        }
+        MonteText {
+            objectName: "feeAmount"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            text: totalAmountContainer.feeAmountCrypto
+            MakeClickable { id: secureSymbolmouseArea2; enabled: row4.onPolkadot }
+        }
+        MonteText {
+            objectName: "feeFiat"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.textlowkey
+            visible: totalAmountContainer.feeAmountFiat !== ""
+            text: "(" + totalAmountContainer.feeAmountFiat + ")"
+            MakeClickable { id: secureSymbolmouseArea3; enabled: row4.onPolkadot }
+        }
+        Item { Layout.fillWidth: true; height: 1 }
+
+        TSTooltip {
+            objectName: "feeTooltip"
+            anchorTo: row4
+            direction: topDirection
+            showCondition: secureSymbolmouseArea.containsMouse || secureSymbolmouseArea2.containsMouse
+                           || secureSymbolmouseArea3.containsMouse
+            context: qsTr("Due to the nature of %1 blockchain, transaction fees can change with each block.")
+                     .arg(Globals.filterHTMLUserInput(Globals.parentNetwork(Globals.selectedWalletParentWalletType)))
+        }
+    }
+
+    RowLayout {
+        id: row5
+        objectName: "row5"
+        width: parent.width
+        spacing: 5
+        visible: totalAmountContainer.isExchange
+        height: visible ? text3.contentHeight : 0
+
+        Item { Layout.fillWidth: true; height: 1 }
+        MonteText {
+            id: text3
+            objectName: "text3"
+            textFormat: Text.PlainText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            color: Colors.white
+            text: qsTr("%1:").arg(totalAmountContainer.exchangeString)
+        }
+        MonteText {
+            objectName: "exchangeAmount"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            bold: true
+            color: Colors.white
+            text: totalAmountContainer.exchangeAmountCrypto
+        }
+        MonteText {
+            objectName: "exchangeFiat"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculated
+            color: Colors.accent
+            visible: totalAmountContainer.exchangeAmountFiat !== ""
+            text: "(" + totalAmountContainer.exchangeAmountFiat + ")"
+        }
+        Item { Layout.fillWidth: true; height: 1 }
+    }
+
+    RowLayout {
+        objectName: "exchangeFeeRow"
+        width: parent.width
+        spacing: 5
+        visible: totalAmountContainer.isExchange && totalAmountContainer.hasFeeText
+        height: visible ? text4.contentHeight : 0
+
+        Item { Layout.fillWidth: true; height: 1 }
+        MonteText {
+            id: text4
+            objectName: "text4"
+            textFormat: Text.PlainText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.white
+            text: qsTr("%1:").arg(totalAmountContainer.feeString)
+        }
+        MonteText {
+            objectName: "exchangeFeeAmount"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            bold: true
+            color: Colors.white
+            text: totalAmountContainer.feeAmountCrypto
+        }
+        MonteText {
+            objectName: "exchangeFeeFiat"
+            textFormat: Text.RichText
+            pixelSize: totalAmountContainer.fontSizeCalculatedSmall
+            color: Colors.accent
+            visible: totalAmountContainer.feeAmountFiat !== ""
+            text: "(" + totalAmountContainer.feeAmountFiat + ")"
+        }
+        Item { Layout.fillWidth: true; height: 1 }
+    }
+}

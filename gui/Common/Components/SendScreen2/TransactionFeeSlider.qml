@@ -1,0 +1,300 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The send form's fee chooser: three positions carrying the estimate's low,
+// recommended and high fees, the chosen fee beside it in the chain's units
+// (Gwei on EVM chains) with its fiat value, and the way to manual fees.
+// `manualMode`, `init` and `vars` are the embedding form's own objects.
+Item {
+    id: root
+
+    property var feeMap: null
+    readonly property bool isAvailable: !!feeMap && !feeMap.feeHasError && !manualMode.checked
+                                        && Globals.selectedWalletHasFee
+    readonly property alias transactionCostGwei: transactionCostGwei
+    readonly property alias trxSliderValue: trxSliderValue
+    property alias feeTooHigh: trxCostSlider.feeTooHigh
+    property alias feeTooLow: trxCostSlider.feeTooLow
+    property bool readOnly: false
+    property int sliderPosition: 1
+    property bool hasGas: false
+    property bool isToken: !!init && !!init.isToken
+    property string badInputString: ""
+    property bool touched: false
+    property bool badInput: false
+    property bool sendScreen3: false
+
+    readonly property bool fixedFee: Globals.selectedWalletFeeType === TSInfo.FT_Fixed
+    // Tickers of custom tokens come from outside: they reach the rich texts escaped.
+    readonly property string parentTicker: Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
+
+    signal valueChanged()
+    signal manualModeDeploy()
+    signal badInputShown()
+    signal badInputHidden()
+
+    function isInputBad() {
+        return badInput
+    }
+
+    function showBadInput(badInputDescription) {
+        badInputString = badInputDescription
+        badInput = true
+        badInputShown()
+    }
+
+    function showTooltip(description) {
+        badInputString = description
+    }
+
+    function hideTooltip() {
+        badInputString = ""
+    }
+
+    function hideBadInput() {
+        badInput = false
+        badInputString = ""
+        badInputHidden()
+    }
+
+    width: parent ? parent.width : 0
+    visible: isAvailable
+
+    TSTooltip {
+        objectName: "fixedFeeTooltip"
+        anchorTo: root
+        direction: topDirection
+        context: root.fixedFee && root.feeMap
+                 ? qsTr("This currency has a fixed fee %1 %2 per transaction.")
+                   .arg(root.feeMap.recommended.stringMinFormatted).arg(root.parentTicker)
+                 : ""
+        showCondition: trxCostSliderDisabledMouseArea.containsMouse && trxCostSlider.visible && !root.readOnly
+                       && root.visible
+    }
+
+    MouseArea {
+        id: trxCostSliderDisabledMouseArea
+        objectName: "trxCostSliderDisabledMouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: trxCostSlider.frozen
+        z: trxCostSlider.frozen ? 15 : -15
+    }
+
+    MonteText {
+        id: descItem
+        objectName: "descItem"
+        pixelSize: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 30
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !root.sendScreen3
+        color: Colors.network
+        text: root.hasGas ? qsTr("Gas price")
+                          : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Transaction tip")
+                                                                                   : qsTr("Transaction fee")
+
+        TSTooltip {
+            id: badInputTooltip
+            anchorTo: descItem
+            direction: topDirection
+            context: root.badInputString
+            showCondition: root.badInputString !== "" && descItem.visible
+        }
+    }
+
+    PopupSliderNew {
+        id: trxCostSlider
+        objectName: "trxCostSlider"
+
+        property bool feeTooHigh: thresholdTriggered > 0
+        property bool feeTooLow: thresholdTriggered < 0
+
+        width: 200
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: descItem.visible ? descItem.right : parent.left
+        anchors.leftMargin: descItem.visible ? 20 : 10
+        from: 0
+        to: 2
+        leftTextColor: Colors.favoritesButton
+        rightTextColor: Colors.red
+        centerTextColor: Colors.green
+        handleColor: Colors.graphLine
+        lowest: root.feeMap ? root.feeMap.low : null
+        recommended: root.feeMap ? root.feeMap.recommended : null
+        highest: root.feeMap ? root.feeMap.high : null
+        frozen: root.fixedFee || root.readOnly
+        instanceName: "sendScreen"
+        sliderPos: root.sliderPosition
+        value: trxSliderValue
+
+        TSValueFiat {
+            id: sliderFiatValue
+            number: TSFiatCurrencies.fiatValue(root.isToken ? Globals.selectedWalletParentWalletType
+                                                            : Globals.selectedWalletType,
+                                               vars.totalTransactionFee.number)
+        }
+
+        TSValueCrypto {
+            id: transactionCostGwei
+            decimals: 9
+            multiplier: Globals.isEthereumLike ? Globals.gweiMultiplier.number
+                                               : root.isToken ? Globals.selectedWalletParentMultiplier
+                                                              : Globals.selectedWalletMultiplier
+        }
+
+        Connections {
+            target: root.feeMap ? root.feeMap.recommended : null
+            function onStringChanged() {
+                if (root.fixedFee)
+                    trxSliderValue.number = root.feeMap.recommended.number
+            }
+        }
+
+        TSValueCrypto {
+            id: trxSliderValue
+            multiplier: Globals.isEthereumLike ? Globals.ethereumMultiplier.number
+                                               : root.isToken ? Globals.selectedWalletParentMultiplier
+                                                              : Globals.selectedWalletMultiplier
+            onStringChanged: {
+                if (!Globals.selectedWalletHasFee || manualMode.checked)
+                    return
+                if (root.fixedFee && root.feeMap)
+                    trxSliderValue.number = root.feeMap.recommended.number
+                root.valueChanged()
+            }
+        }
+
+        onVisibleChanged: {
+            if (!visible)
+                return
+            rebindValue()
+            root.valueChanged()
+        }
+    }
+
+    Item {
+        id: rightLabel
+        objectName: "rightLabel"
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        height: root.parent ? root.height : 0
+        width: Math.max(manualModeOverlay.width, valueTitle.width) + 15
+
+        TSTooltip {
+            objectName: "advancedModeTooltip"
+            anchorTo: rightLabel
+            direction: topDirection
+            context: qsTr("Turn on advanced mode to use this feature.")
+            showCondition: manualModeMouse.containsMouse && !AppSettings.advancedMode
+        }
+
+        MouseArea {
+            id: manualModeMouse
+            objectName: "manualModeMouse"
+            anchors.fill: parent
+            z: 10
+            hoverEnabled: true
+            cursorShape: AppSettings.advancedMode ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: {
+                if (AppSettings.advancedMode)
+                    root.manualModeDeploy()
+            }
+        }
+
+        Item {
+            id: manualModeOverlay
+            objectName: "manualModeOverlay"
+            height: rightLabel.height
+            width: manualTextTitile.width
+            anchors.right: parent.right
+            opacity: manualModeMouse.containsMouse ? 1 : 0
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Math.trunc(200 * AppSettings.animationSpeedMultiplier)
+                    easing.type: Easing.Linear
+                }
+            }
+
+            MonteText {
+                id: manualTextTitile
+                objectName: "manualTextTitile"
+                anchors.centerIn: parent
+                color: Colors.network
+                pixelSize: 10
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                text: qsTr("Switch to manual fees")
+            }
+        }
+
+        Item {
+            id: valueTitle
+            objectName: "valueTitle"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: manualModeMouse.containsMouse ? 0 : 1
+            width: Math.max(lower.width, higher.width)
+            height: Globals.isEthereumLike ? higher.contentHeight : higher.contentHeight + lower.contentHeight
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Math.trunc(200 * AppSettings.animationSpeedMultiplier)
+                    easing.type: Easing.Linear
+                }
+            }
+
+            TSValueFiat {
+                id: totalPolkadotTipValueFiat
+                number: TSFiatCurrencies.fiatValue(Globals.selectedWalletType, trxSliderValue.number)
+            }
+
+            MonteText {
+                id: higher
+                objectName: "higher"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                horizontalAlignment: Text.AlignRight
+                color: Colors.network
+                textFormat: Text.RichText
+                pixelSize: lower.text !== "" ? 12 : 11.5
+                text: Globals.isEthereumLike
+                      ? "%1 %2".arg(transactionCostGwei.string.split(Globals.localizedGroupSeperator).join(""))
+                        .arg("Gwei")
+                      : "%1 %2".arg(transactionCostGwei.string)
+                        .arg(root.isToken ? root.parentTicker : Globals.selectedWalletTicker)
+            }
+
+            MonteText {
+                id: lower
+                objectName: "lower"
+                anchors.top: higher.bottom
+                anchors.right: parent.right
+                horizontalAlignment: Text.AlignRight
+                color: Colors.network
+                textFormat: Text.RichText
+                pixelSize: 12
+                text: Globals.isEthereumLike
+                      ? ""
+                      : Globals.selectedWallletBaseType === TSInfo.BT_polkadot
+                        ? "(%1 %2)".arg(totalPolkadotTipValueFiat.stringMinFormatted)
+                          .arg(AppSettings.selectedFiatTicker)
+                        : "(%1 %2)".arg(sliderFiatValue.stringMinFormatted).arg(AppSettings.selectedFiatTicker)
+            }
+        }
+    }
+
+    MonteText {
+        id: errorField
+        objectName: "errorField"
+        visible: root.badInput
+        width: root.width
+        anchors.left: parent.left
+        anchors.top: trxCostSlider.bottom
+        anchors.topMargin: 10
+        color: Colors.red
+        pixelSize: 14
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        text: qsTr("Error: %1").arg(root.badInputString)
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../sendform"
+
+// The send form's fee slider and summary as each family shows them: an
+// Ethereum send in Gwei, a Polkadot tip, Cardano's fixed fee with the
+// additional funds a token needs, and an exchange with its quote. With
+// TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 800
+    height: 1000
+
+    FormFixture {
+        id: fx
+        pictures: true
+    }
+
+    GalleryCase {
+        id: testCase
+        name: "SendFeesGallery"
+
+        function initTestCase() {
+            TestSupport.clearNetworkRequests()
+            fx.reset()
+            TSTransactionParameters.ethereum.currencyTicker = "ETH"
+            TSWallets.setRows(fx.walletRows().map(row => Object.assign({hidden: false}, row)))
+        }
+
+        function cleanupTestCase() {
+            parkMouse(fx.frame.contentItem)
+            fx.clear()
+            fx.frame.visible = false
+        }
+
+        function setFees(low, recommended, high) {
+            fx.form.fees.feeMap = {low: fx.amount(low), recommended: fx.amount(recommended), high: fx.amount(high),
+                                   base: fx.amount("0"), valid: 1}
+        }
+
+        function shot(name, wallet, query, before) {
+            fx.openShown(testCase, wallet, query)
+            if (before)
+                before()
+            tryCompare(fx.form, "opacity", 1)
+            wait(300)
+            waitForRendering(fx.frame.contentItem)
+            const image = grabImage(fx.frame.contentItem)
+            keep(image, "sendfees_" + name)
+            return image
+        }
+
+        function child(name) {
+            return findChild(fx.form, name)
+        }
+
+        function has(image, item, colour, tolerance) {
+            return item.visible && areaHas(image, fx.frame.contentItem, item, colour, tolerance === undefined ? 0.12
+                                                                                                           : tolerance)
+        }
+
+        function test_a_evm() {
+            const image = shot("evm", TSInfo.WT_ethereum, {reason: "Send"}, function () {
+                setFees("1000000000", "2000000000", "5000000000")
+                fx.part("amtField").changeValueTo("0" + Globals.localizedDecimal + "5")
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+            })
+            verify(has(image, child("feeSliderFrame"), Colors.searchBarBorder, 0.1), "the slider's frame")
+            verify(has(image, child("higher"), Colors.network, 0.2), "the price in Gwei")
+            verify(has(image, findChild(child("totalAmountContainer"), "amt"), Colors.white, 0.2), "the total")
+            compare(child("higher").text, "2 Gwei")
+            compare(child("feeSliderLabel").text, "Gas price")
+            verify(has(image, child("feeSliderLabel"), Colors.network, 0.2), "the slider's label")
+            fx.close(testCase)
+        }
+
+        function test_b_polkadot() {
+            const image = shot("polkadot", TSInfo.WT_polkadot, {reason: "Send"}, function () {
+                setFees("10000000", "20000000", "30000000")
+                fx.part("amtField").changeValueTo("1")
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+            })
+            verify(has(image, child("higher"), Colors.network, 0.2), "the tip")
+            compare(child("feeSliderLabel").text, "Transaction tip")
+            verify(has(image, findChild(child("totalAmountContainer"), "text2"), Colors.textlowkey, 0.2),
+                   "Approximate fee")
+            fx.close(testCase)
+        }
+
+        function test_c_cardanoFixed() {
+            const image = shot("cardano", TSInfo.WT_cardano, {reason: "Send"}, function () {
+                setFees("170000", "170000", "170000")
+                fx.part("amtField").changeValueTo("2")
+                fx.part("totalAmountContainer").cardanoAdditional = "1" + Globals.localizedDecimal + "2"
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+            })
+            compare(child("trxCostSlider").frozen, true)
+            verify(has(image, findChild(child("totalAmountContainer"), "adaText"), Colors.white, 0.2),
+                   "Additional funds needed")
+            verify(has(image, child("trxCostSlider"), Colors.green, 0.2), "Fixed fee")
+            fx.close(testCase)
+        }
+
+        function test_d_exchange() {
+            const image = shot("exchange", TSInfo.WT_bitCoin,
+                               {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1,
+                                minAmountStringMultiplied: "1000000", maxAmountStringMultiplied: "500000000",
+                                exchangeOfferType: TSInfo.EOT_Fixed, exchangeRateStringMultiplied: "25000000000000000000"},
+                               function () {
+                setFees("1000", "2000", "5000")
+                fx.part("amtField").changeValueTo("1")
+            })
+            const summary = child("totalAmountContainerExchange")
+            compare(summary.exchangeAmountCrypto, "Loading live rate...")
+            verify(has(image, findChild(summary, "text3"), Colors.white, 0.2), "To")
+            verify(has(image, findChild(summary, "exchangeFeeAmount"), Colors.white, 0.2), "the fee")
+            fx.close(testCase)
+        }
+    }
+}

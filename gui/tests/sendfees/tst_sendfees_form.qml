@@ -1,0 +1,472 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import "../sendform"
+
+// The send form's amount, tag, gas-limit and manual-fee fields, its fee
+// slider and summaries for each kind of form, and the live exchange quote.
+Item {
+    id: top
+    width: 800
+    height: 1000
+
+    FormFixture {
+        id: fx
+    }
+
+    // Rich text as the reader sees it.
+    TextEdit {
+        id: reader
+        visible: false
+        textFormat: TextEdit.RichText
+    }
+
+    TestCase {
+        id: testCase
+        name: "SendFeesForm"
+        when: windowShown
+
+        function init() {
+            fx.reset()
+            TSTransactionParameters.ethereum.currencyTicker = "ETH"
+            AppSettings.advancedMode = false
+            TestSupport.clearNetworkRequests()
+        }
+
+        function cleanup() {
+            Globals.selectedDevice = 0
+            fx.clear()
+        }
+
+        function part(name) {
+            return fx.part(name)
+        }
+
+        function child(name) {
+            return findChild(fx.form, name)
+        }
+
+        function calls(name) {
+            return TSTransactions.callsOf(name)
+        }
+
+        function setFees(low, recommended, high) {
+            fx.form.fees.feeMap = {low: fx.amount(low), recommended: fx.amount(recommended), high: fx.amount(high),
+                                   base: fx.amount("0"), valid: 1}
+        }
+
+        // What a field's validator lets through, as typing would.
+        function accepts(field, text) {
+            const validator = field.validator
+            if (!validator)
+                return text.length <= field.maxLength
+            if (text.length > field.maxLength)
+                return false
+            return validator.regularExpression.exec(text) !== null
+                    && validator.regularExpression.exec(text)[0] === text
+        }
+
+        function test_amountPattern_data() {
+            return [
+                {tag: "8 places", places: 8, sep: ".", text: "0.12345678", ok: true},
+                {tag: "separator last", places: 8, sep: ".", text: "12.", ok: true},
+                {tag: "separator first", places: 8, sep: ".", text: ".5", ok: true},
+                {tag: "a ninth decimal", places: 8, sep: ".", text: "0.123456789", ok: false},
+                {tag: "two separators", places: 8, sep: ".", text: "1.2.3", ok: false},
+                {tag: "0 places, whole", places: 0, sep: ".", text: "15", ok: true},
+                {tag: "0 places, a fraction", places: 0, sep: ".", text: "1.5", ok: false},
+                {tag: "comma locale, comma", places: 8, sep: ",", text: "0,5", ok: true},
+                {tag: "comma locale, full stop", places: 8, sep: ",", text: "0.5", ok: false}
+            ]
+        }
+
+        // The amount's pattern for the places and separator given.
+        function test_amountPattern(data) {
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            const pattern = part("amtField").amountPattern(data.places)
+            const sepPattern = String(pattern.source).split(Globals.localizedDecimal).join(data.sep)
+            const re = new RegExp(sepPattern)
+            compare(re.test(data.text), data.ok)
+        }
+
+        // On the form: 8 places, at most 30 characters.
+        function test_amountField() {
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            const amt = part("amtField")
+            const s = Globals.localizedDecimal
+            verify(accepts(amt, "0" + s + "12345678"))
+            verify(!accepts(amt, "0" + s + "123456789"))
+            verify(accepts(amt, "1".repeat(30)))
+            verify(!accepts(amt, "1".repeat(31)), "a 31st character")
+            compare(amt.maxLength, 30)
+        }
+
+        function test_tagAndMemo_data() {
+            return [
+                {tag: "tag 0", wallet: TSInfo.WT_ripple, text: "0", ok: true},
+                {tag: "tag 4294967295", wallet: TSInfo.WT_ripple, text: "4294967295", ok: true},
+                {tag: "tag 01", wallet: TSInfo.WT_ripple, text: "01", ok: false},
+                {tag: "tag of 11 digits", wallet: TSInfo.WT_ripple, text: "12345678901", ok: false},
+                {tag: "memo of 28", wallet: TSInfo.WT_ripple, memo: true, text: "<b>x</b> & ".padEnd(28, "m"), ok: true},
+                {tag: "memo of 29", wallet: TSInfo.WT_ripple, memo: true, text: "m".repeat(29), ok: false}
+            ]
+        }
+
+        function test_tagAndMemo(data) {
+            fx.openShown(testCase, data.wallet, {reason: "Send"})
+            const field = part("destinationTagField")
+            if (data.memo) {
+                // A chain with a memo in place of a tag.
+                const description = fx.form.init
+                fx.form.init = Object.assign(Object.create(Object.getPrototypeOf(description)), description,
+                                             {hasMemo: true, hasDestinationTag: false})
+                compare(field.inputPrompt, "Memo")
+            }
+            compare(field.visible, true)
+            compare(accepts(field, data.text), data.ok)
+        }
+
+        // The XRP form offers a destination tag; an X-address rules it out
+        // and says so only as a hint, never as a value.
+        function test_tagRuledOut() {
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            const field = part("destinationTagField")
+            compare(field.visible, true)
+            compare(field.inputPrompt, "Destination tag")
+            fx.form.vars.memoDisabledByAddressType = true
+            compare(field.readOnly, true)
+            compare(field.hint, "The destination address does not support this feature.")
+            compare(field.value, "")
+        }
+
+        function test_gasLimitAndManualFee() {
+            fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
+            const gas = part("feeCountField")
+            compare(gas.visible, true)
+            const g = Globals.localizedGroupSeperator
+            verify(accepts(gas, "21" + g + "000"), "group separators")
+            verify(!accepts(gas, "21x000"))
+            const fee = part("transactionCostField")
+            const s = Globals.localizedDecimal
+            verify(accepts(fee, "1" + s + "1".repeat(18)), "18 decimals")
+            verify(!accepts(fee, "1" + s + "1".repeat(19)), "19 decimals")
+            verify(!accepts(fee, s + "5"), "separator first")
+        }
+
+        // 2.5 Gwei typed by hand is 2.5 × 10^9 wei; switching to manual
+        // starts from the slider's price.
+        function test_manualFeeInGwei() {
+            fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
+            setFees("1000000000", "2000000000", "3000000000")
+            const slider = part("transactionFeeSliderElement")
+            tryCompare(slider, "isAvailable", true)
+            tryVerify(function () { return slider.transactionCostGwei.string !== "" })
+            const before = slider.transactionCostGwei.string
+            AppSettings.advancedMode = true
+            mouseClick(child("manualModeMouse"))
+            compare(part("manualMode").checked, true)
+            compare(slider.visible, false)
+            const fee = part("transactionCostField")
+            compare(fee.visible, true)
+            compare(fee.value, before)
+            compare(fee.auxillaryString, "Gwei")
+            fee.changeValueTo("2" + Globals.localizedDecimal + "5")
+            compare(fx.digits(fx.form.vars.transactionCost.number), "2500000000")
+            // Cleared, the fee stays as it was.
+            fee.changeValueTo("")
+            compare(fx.digits(fx.form.vars.transactionCost.number), "2500000000")
+        }
+
+        // The slider's price becomes the transaction's, in Gwei beside it;
+        // moving it changes both.
+        function test_sliderOnEvm() {
+            fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
+            setFees("1000000000", "2000000000", "3000000000")
+            const slider = part("transactionFeeSliderElement")
+            tryCompare(slider, "isAvailable", true)
+            Globals.moveSliderToPosition(2, "sendScreen")
+            tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "3000000000")
+            compare(child("higher").text, "3 Gwei")
+            compare(child("lower").text, "")
+            compare(child("totalAmountContainer").feeString, "Max fee")
+            Globals.moveSliderToPosition(0, "sendScreen")
+            tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "1000000000")
+            compare(child("higher").text, "1 Gwei")
+        }
+
+        // Send-all follows the fee: a higher fee leaves less to send.
+        function test_sendAllFollowsTheFee() {
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            fx.unspentArrived()
+            setFees("1000", "2000", "50000")
+            const amt = part("amtField")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            amt.checkboxValue = true
+            compare(amt.readOnly, true)
+            tryVerify(function () { return amt.value !== "" })
+            const first = amt.value
+            Globals.moveSliderToPosition(2, "sendScreen")
+            tryVerify(function () { return amt.value !== first }, 2000, "the amount follows the fee")
+        }
+
+        function test_summaries_data() {
+            return [
+                {tag: "send", wallet: TSInfo.WT_bitCoin, query: {reason: "Send"}, shown: "totalAmountContainer",
+                 total: true},
+                {tag: "delegation", wallet: TSInfo.WT_cardano, query: {reason: "Delegating", poolID: "pool1"},
+                 shown: "totalDelegatingAmountContainer", total: true, label: "Total:"},
+                {tag: "unregister", wallet: TSInfo.WT_cardano, query: {reason: "Unregister", poolID: "pool9"},
+                 shown: "totalDelegatingAmountContainer", total: true, label: "Return:"},
+                {tag: "exchange", wallet: TSInfo.WT_bitCoin,
+                 query: {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1},
+                 shown: "totalAmountContainerExchange", total: true, label: "From:"},
+                {tag: "WalletConnect approval", wallet: TSInfo.WT_ethereum,
+                 query: {reason: "WalletConnect", walletConnect: true, transfering: "APPROVE", wc_name: "Dapp"},
+                 shown: "totalAmountContainer", total: false}
+            ]
+        }
+
+        function test_summaries(data) {
+            fx.openShown(testCase, data.wallet, data.query)
+            const names = ["totalAmountContainer", "totalDelegatingAmountContainer", "totalAmountContainerExchange"]
+            for (const name of names)
+                compare(child(name).visible, name === data.shown, name)
+            const shown = child(data.shown)
+            compare(findChild(shown, "row1").visible, data.total)
+            if (data.label)
+                compare(findChild(shown, "text1").text, data.label)
+        }
+
+        function test_relayFee_data() {
+            return [
+                {tag: "BNB Smart Chain", name: "BNB Smart Chain", hide: false},
+                {tag: "BNB Smart Chain Test", name: "BNB Smart Chain Test", hide: false},
+                {tag: "another network", name: "Polygon", hide: true},
+                {tag: "no network", name: undefined, hide: true}
+            ]
+        }
+
+        function test_relayFee(data) {
+            fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send", sendToNwtworkName: data.name})
+            for (const name of ["totalAmountContainer", "totalDelegatingAmountContainer", "totalAmountContainerExchange"])
+                compare(child(name).hideRelayFee, data.hide, name)
+        }
+
+        function openExchange(extra) {
+            const query = Object.assign({reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1,
+                                         minAmountStringMultiplied: "100000000", maxAmountStringMultiplied: "500000000",
+                                         exchangeOfferType: TSInfo.EOT_Fixed,
+                                         exchangeRateStringMultiplied: "25000000000000000000"}, extra || {})
+            fx.openShown(testCase, TSInfo.WT_bitCoin, query)
+            TSTransactions.clearCalls()
+        }
+
+        function reply(err, fromDigits, toDigits) {
+            TSTransactions.exchangeDetailsFilled(err, "", Globals.selectedWalletType, "btc", fx.form.queryAddress,
+                                                 TSInfo.WT_ethereum, "eth", "", "", fx.amount(fromDigits), false, "",
+                                                 "", fx.amount(toDigits), fx.amount("0"), "", new Date(), false, "")
+        }
+
+        // Typing 1, 1.2 and 1.25 asks once, for 1.25.
+        function test_quoteDebounced() {
+            openExchange()
+            const amt = part("amtField")
+            const s = Globals.localizedDecimal
+            amt.changeValueTo("1")
+            amt.changeValueTo("1" + s + "2")
+            amt.changeValueTo("1" + s + "25")
+            compare(child("totalAmountContainerExchange").fetchingTxDetails, true)
+            compare(child("totalAmountContainerExchange").exchangeAmountCrypto, "Loading live rate...")
+            tryVerify(function () { return calls("getExchangeDetails").length > 0 }, 2000)
+            const asked = calls("getExchangeDetails")
+            compare(asked.length, 1)
+            compare(fx.digits(asked[0][6]), "125000000")
+            compare(asked[0][8], false)
+            // 50 target units for 2 give a rate of 25.
+            reply(TSInfo.EC_NO_ERROR, "200000000", "50000000000000000000")
+            compare(child("totalAmountContainerExchange").fetchingTxDetails, false)
+            compare(fx.digits(part("exchangeAmount").number), "50000000000000000000")
+            compare(fx.digits(part("exchangeCrypto").number), "25000000000000000000")
+        }
+
+        function test_quoteLimits_data() {
+            return [
+                {tag: "below the minimum", amount: "0.5", asked: false},
+                {tag: "the minimum", amount: "1", asked: true},
+                {tag: "the maximum", amount: "5", asked: true},
+                {tag: "above the maximum", amount: "5.5", asked: false},
+                {tag: "no maximum", amount: "2", asked: false, extra: {maxAmountStringMultiplied: undefined}}
+            ]
+        }
+
+        function test_quoteLimits(data) {
+            openExchange(data.extra)
+            part("amtField").changeValueTo(data.amount.replace(".", Globals.localizedDecimal))
+            if (data.asked) {
+                tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            } else {
+                compare(child("totalAmountContainerExchange").fetchingTxDetails, false)
+                wait(0)
+                verify(!part("debounceTimer").running)
+                compare(calls("getExchangeDetails").length, 0)
+            }
+        }
+
+        function test_quoteTooHigh() {
+            openExchange()
+            part("amtField").changeValueTo("2")
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            reply(TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW, "200000000", "0")
+            compare(fx.form.vars.sendAmtTSValue.tooMuchForExchange, true)
+            compare(fx.errorOf(part("amtField")), "Error: This amount is too high for this exchange pair.")
+            compare(child("totalAmountContainerExchange").exchangeAmountCrypto, "0 ETH")
+            compare(fx.digits(part("exchangeAmount").number), "0")
+        }
+
+        // Another error closes the form and names the code in decimal.
+        function test_quoteError() {
+            openExchange()
+            part("amtField").changeValueTo("2")
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            reply(TSInfo.EC_COMMAND_TIMEOUT, "200000000", "0")
+            tryCompare(fx.form, "visible", false)
+            tryVerify(function () { return fx.lastShow("alert") !== null })
+            const alert = fx.lastShow("alert")
+            compare(alert.titleText, "Error")
+            verify(alert.bodyText.endsWith(": " + Number(TSInfo.EC_COMMAND_TIMEOUT)), alert.bodyText)
+        }
+
+        // The device gone before the reply: the summary keeps waiting.
+        function test_deviceGone() {
+            openExchange()
+            part("amtField").changeValueTo("2")
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            Globals.selectedDevice = -1
+            reply(TSInfo.EC_NO_ERROR, "200000000", "50000000000000000000")
+            compare(child("totalAmountContainerExchange").exchangeAmountCrypto, "Loading live rate...")
+            compare(fx.digits(part("exchangeAmount").number), "0")
+        }
+
+        // A zero source amount leaves the rate unset.
+        function test_zeroFromAmount() {
+            openExchange()
+            part("amtField").changeValueTo("2")
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            reply(TSInfo.EC_NO_ERROR, "0", "50000000000000000000")
+            compare(part("exchangeCrypto").isValid, false)
+        }
+
+        // Closed before the pause is over: nothing is asked.
+        function test_closedBeforeTheTimer() {
+            openExchange()
+            part("amtField").changeValueTo("2")
+            verify(part("debounceTimer").running)
+            fx.close(testCase)
+            tryCompare(part("debounceTimer"), "running", false, 2000)
+            compare(calls("getExchangeDetails").length, 0)
+        }
+
+        function shownAs(richText) {
+            reader.text = richText
+            return reader.getText(0, reader.length)
+        }
+
+        // A custom token's ticker, its chain's ticker and name, and a
+        // transfer's network name with markup in them: the summaries and
+        // the slider show them as written, and nothing is fetched.
+        function test_hostileNames() {
+            const hostile = "<img src=x><a href=https://evil.example/>x</a>"
+            const rows = fx.currencyRows()
+            rows[1].shortName = "E" + hostile
+            rows[1].name = "N" + hostile
+            rows[2].shortName = "T" + hostile
+            TSCurrencies.setRows(rows)
+            fx.openShown(testCase, fx.ercToken, {reason: "Transfer", transfering: "TRANSFER",
+                                                  sendToNwtworkName: "[y](http://evil.example/)" + hostile})
+            setFees("1000000000", "2000000000", "3000000000")
+            const summary = child("totalAmountContainer")
+            compare(summary.visible, true)
+            verify(shownAs(findChild(summary, "amt").text).endsWith("T" + hostile), findChild(summary, "amt").text)
+            verify(shownAs(findChild(summary, "feeAmount").text).endsWith("E" + hostile))
+            compare(shownAs(findChild(summary, "relayFeeTicker").text), "E" + hostile)
+            verify(shownAs(findChild(summary, "feeTooltip").context).indexOf("N" + hostile) >= 0)
+            compare(child("higher").text.indexOf("<img"), -1)
+            // The exchange's target as the summary names it.
+            fx.close(testCase)
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "exchange", toCurrency: fx.ercToken, currencyIndex: 2,
+                                                        maxAmountStringMultiplied: "100000000"})
+            compare(shownAs(child("totalAmountContainerExchange").exchangeAmountCrypto), "0 T" + hostile)
+            wait(0)
+            compare(TestSupport.networkRequests(), [])
+            compare(TestSupport.openedUrls(), [])
+        }
+
+        // A fixed fee: frozen on the recommended fee wherever the handle
+        // is, labelled "Fixed fee" with its tooltip; the summary's fee row
+        // names it "Fee".
+        function test_fixedFee() {
+            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Send"})
+            setFees("100000", "170000", "300000")
+            const slider = part("transactionFeeSliderElement")
+            tryCompare(slider, "isAvailable", true)
+            compare(child("trxCostSlider").frozen, true)
+            compare(child("trxCostSliderDisabledMouseArea").enabled, true)
+            compare(child("trxCostSliderDisabledMouseArea").z, 15)
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000")
+            Globals.moveSliderToPosition(2, "sendScreen")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000")
+            setFees("100000", "180000", "300000")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "180000")
+            compare(findChild(slider, "fixedFeeTooltip").context,
+                    "This currency has a fixed fee 0.18 ADA per transaction.")
+            compare(child("totalAmountContainer").feeString, "Fee")
+        }
+
+        // Polkadot: a tip, an approximate fee, and the fiat line of the tip.
+        function test_polkadotTip() {
+            fx.openShown(testCase, TSInfo.WT_polkadot, {reason: "Send"})
+            setFees("10000000", "20000000", "30000000")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            compare(child("totalAmountContainer").feeString, "Approximate fee")
+            compare(findChild(part("transactionFeeSliderElement"), "descItem").text, "Transaction tip")
+            compare(part("transactionCostField").inputPrompt, "Transaction tip")
+            verify(child("lower").text.startsWith("("))
+        }
+
+        // A token pays its fee in its chain's currency.
+        function test_tokenFeeInTheParent() {
+            fx.openShown(testCase, fx.ercToken, {reason: "Send"})
+            setFees("1000000000", "2000000000", "3000000000")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            verify(child("totalAmountContainer").feeAmountCrypto.endsWith(" ETH"))
+            verify(findChild(child("totalAmountContainer"), "amt").text.endsWith(" USDT"))
+            compare(child("higher").text, "2 Gwei")
+        }
+
+        // Send-all on a balance of 1000 or more: the field keeps the group
+        // separators the amount is written with, and the amount read back
+        // from it is the one written.
+        function test_sendAllThousands() {
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"}, "150000000000")
+            fx.unspentArrived()
+            setFees("1000", "2000", "5000")
+            const amt = part("amtField")
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            amt.checkboxValue = true
+            tryVerify(function () { return amt.value !== "" })
+            verify(amt.value.indexOf(Globals.localizedGroupSeperator) > 0, amt.value)
+            compare(fx.form.vars.sendAmtTSValue.string, amt.value)
+            verify(fx.form.vars.sendAmtTSValue.numberDouble > 1000)
+        }
+
+        // An old firmware cannot carry a tag: the field is read-only and
+        // takes the text the scripts put there.
+        function test_tagUnsupported() {
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            fx.form.vars.destinationTagUnsupported = true
+            const field = part("destinationTagField")
+            compare(field.readOnly, true)
+            compare(field.maxLength, 1000)
+        }
+    }
+}

@@ -1,0 +1,212 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import "../sendform"
+
+// The fee slider and the summary on their own, in a scope that offers
+// what the send form offers them: `init`, `vars` and the manual-fee box.
+Item {
+    id: top
+    width: 800
+    height: 600
+
+    property var init: ({walletConnect: false, isToken: false})
+
+    FormFixture {
+        id: fx
+    }
+
+    Item {
+        id: manualMode
+        property bool checked: false
+    }
+
+    Item {
+        id: vars
+        property TSValue totalTransactionFee: TSValue {}
+    }
+
+    QtObject {
+        id: feeMap
+        property bool feeHasError: false
+        property TSValue low: TSValueCrypto { stringMultiplied: "1000" }
+        property TSValue recommended: TSValueCrypto { stringMultiplied: "2000" }
+        property TSValue high: TSValueCrypto { stringMultiplied: "5000" }
+    }
+
+    TransactionFeeSlider {
+        id: slider
+        y: 40
+        width: 550
+        height: 33
+        feeMap: feeMap
+    }
+
+    TotalAmountContainer {
+        id: summary
+        y: 200
+        width: 550
+    }
+
+    SignalSpy { id: valueSpy; target: slider; signalName: "valueChanged" }
+    SignalSpy { id: deploySpy; target: slider; signalName: "manualModeDeploy" }
+    SignalSpy { id: shownSpy; target: slider; signalName: "badInputShown" }
+    SignalSpy { id: hiddenSpy; target: slider; signalName: "badInputHidden" }
+
+    TestCase {
+        id: testCase
+        name: "SendFeesParts"
+        when: windowShown
+
+        function init() {
+            fx.reset()
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            AppSettings.advancedMode = false
+            manualMode.checked = false
+            slider.readOnly = false
+            top.init = {walletConnect: false, isToken: false}
+            for (const spy of [valueSpy, deploySpy, shownSpy, hiddenSpy])
+                spy.clear()
+            summary.totalAmountCrypto = ""
+            summary.totalAmountFiat = ""
+            summary.feeAmountCrypto = ""
+            summary.feeAmountFiat = ""
+            summary.isExchange = false
+            summary.cardanoAdditional = ""
+            summary.cardanoAdditionalFiat = ""
+            summary.isTransfering = false
+            summary.hideTotalString = false
+        }
+
+        function cleanup() {
+            mouseMove(top, 790, 590)
+            fx.clear()
+        }
+
+        function part(name) {
+            return findChild(slider, name)
+        }
+
+        // Every call announces itself, shown already or not.
+        function test_badInputSignals() {
+            slider.hideBadInput()
+            slider.hideBadInput()
+            compare(hiddenSpy.count, 2)
+            slider.showBadInput("too low")
+            slider.showBadInput("too low")
+            compare(shownSpy.count, 2)
+            compare(part("errorField").visible, true)
+            compare(part("errorField").text, "Error: too low")
+            slider.hideTooltip()
+            compare(part("errorField").text, "Error: ")
+            slider.hideBadInput()
+            compare(part("errorField").visible, false)
+            compare(slider.isInputBad(), false)
+        }
+
+        function test_manualLink_data() {
+            return [
+                {tag: "advanced mode off", advanced: false, readOnly: false, deploys: 0, tip: true},
+                {tag: "advanced mode on", advanced: true, readOnly: false, deploys: 1, tip: false},
+                {tag: "read-only", advanced: true, readOnly: true, deploys: 0, tip: false}
+            ]
+        }
+
+        function test_manualLink(data) {
+            AppSettings.advancedMode = data.advanced
+            slider.readOnly = data.readOnly
+            const label = part("rightLabel")
+            mouseMove(label, label.width / 2, label.height / 2)
+            tryCompare(part("manualModeOverlay"), "opacity", data.readOnly ? 0 : 1)
+            mouseClick(label, label.width / 2, label.height / 2)
+            compare(deploySpy.count, data.deploys)
+            compare(findChild(slider, "advancedModeTooltip").showCondition, data.tip)
+            compare(part("trxCostSlider").frozen, data.readOnly)
+            compare(findChild(slider, "fixedFeeTooltip").showCondition, false)
+        }
+
+        // Manual mode hides the slider; its moves announce nothing then.
+        function test_manualModeStopsValueChanged() {
+            compare(slider.isAvailable, true)
+            valueSpy.clear()
+            Globals.moveSliderToPosition(2, "sendScreen")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "5000")
+            verify(valueSpy.count > 0)
+            manualMode.checked = true
+            compare(slider.visible, false)
+            valueSpy.clear()
+            slider.trxSliderValue.stringMultiplied = "1234"
+            compare(valueSpy.count, 0)
+            manualMode.checked = false
+            compare(slider.visible, true)
+            verify(valueSpy.count > 0, "shown again, the price counts again")
+        }
+
+        function test_captions() {
+            compare(part("descItem").text, "Transaction fee")
+            slider.hasGas = true
+            compare(part("descItem").text, "Gas price")
+            slider.hasGas = false
+            slider.transactionCostGwei.stringMultiplied = "2000"
+            compare(part("higher").text, "0.00002 BTC")
+            verify(part("lower").text.startsWith("("))
+        }
+
+        function test_fontSizes_data() {
+            return [
+                {tag: "22 characters", amount: "1".repeat(16), big: 19, small: 14},
+                {tag: "23 characters", amount: "1".repeat(17), big: 20, small: 18},
+                {tag: "48 characters", amount: "1".repeat(42), big: 10, small: 8},
+                {tag: "an entity counts as written", amount: "&lt;" + "1".repeat(13), big: 20, small: 18}
+            ]
+        }
+
+        function test_fontSizes(data) {
+            summary.totalAmountCrypto = data.amount
+            compare(findChild(summary, "text1").text, "Total:")
+            compare(summary.fontSizeCalculated, data.big)
+            compare(summary.fontSizeCalculatedSmall, data.small)
+            summary.hideTotalString = true
+            compare(summary.fontSizeCalculated, data.big, "counted while hidden")
+            compare(findChild(summary, "row1").height, 0)
+        }
+
+        function test_rows() {
+            // Nothing set: the total alone, no "()" and no fee row.
+            compare(findChild(summary, "row1").visible, true)
+            compare(findChild(summary, "totalFiat").visible, false)
+            compare(findChild(summary, "row4").visible, false)
+            summary.feeAmountCrypto = "0.0001 BTC"
+            compare(findChild(summary, "row4").visible, true)
+            compare(findChild(summary, "feeFiat").visible, false)
+            compare(findChild(summary, "text2").text, "Fee:")
+            summary.isExchange = true
+            compare(findChild(summary, "row4").visible, false)
+            compare(findChild(summary, "row5").visible, true)
+            compare(findChild(summary, "exchangeFeeRow").visible, true)
+            compare(findChild(summary, "exchangeFeeAmount").bold, true)
+            // The relay fee shows for a transfer outside WalletConnect.
+            summary.isTransfering = true
+            compare(findChild(summary, "row2relayFee").visible, true)
+            top.init = {walletConnect: true}
+            compare(findChild(summary, "row2relayFee").visible, false)
+            summary.hideRelayFee = false
+            top.init = {walletConnect: false}
+            compare(findChild(summary, "row2relayFee").visible, false)
+            summary.hideRelayFee = true
+        }
+
+        function test_cardanoAdditional() {
+            Globals.selectWallet(TSInfo.WT_cardano, true, true)
+            summary.cardanoAdditional = "0"
+            compare(findChild(summary, "cardanoRow").visible, false)
+            summary.cardanoAdditional = "1.2"
+            compare(findChild(summary, "cardanoRow").visible, true)
+            compare(findChild(summary, "amtADA").text, "1.2 ADA")
+            compare(findChild(summary, "cardanoTooltip").context,
+                    "Sending Cardano (tokens) currently requires 1.2 to be included in the transaction. This is required by Cardano protocol.")
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            compare(findChild(summary, "cardanoRow").visible, false)
+        }
+    }
+}
