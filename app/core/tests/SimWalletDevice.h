@@ -207,10 +207,12 @@ private:
     std::string Listing(const sim::SimRequest& request)
     {
         const std::string types = "," + Member(RequestJson(request), "type") + ",";
+        // A device lists every wallet it holds for "AllTypes".
+        const bool all = types.find(",AllTypes,") != std::string::npos;
         std::lock_guard<std::mutex> guard(mutex);
         std::string out = "[";
         for (const auto& [address, w] : wallets) {
-            if (types.find("," + w.type + ",") == std::string::npos)
+            if (!all && types.find("," + w.type + ",") == std::string::npos)
                 continue;
             if (out.size() > 1)
                 out += ",";
