@@ -1119,6 +1119,42 @@ QVariantMap RealScene::readBackupPages(const QStringList& pictures, const QStrin
             {QStringLiteral("hex"), QString::fromLatin1(joined.toHex())}};
 }
 
+QVariantMap RealScene::readQrPictures(const QStringList& pictures) const
+{
+    QMap<quint32, QByteArray> payloads;
+    QVariantList types;
+    quint32 count = 0;
+    for (const QString& picture : pictures) {
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"),
+                                               picture});
+        if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+            return {{QStringLiteral("error"), QStringLiteral("no code read in ") + picture}};
+        // One code, followed by zbarimg's line break.
+        QByteArray part = zbar.readAllStandardOutput();
+        if (part.endsWith('\n'))
+            part.chop(1);
+        if (part.size() < 28 || !part.startsWith(QByteArray("TESSARO\0", 8)))
+            return {{QStringLiteral("error"), QStringLiteral("no part in ") + picture}};
+        types.append(qFromLittleEndian<quint32>(part.constData() + 8));
+        const quint32 number = qFromLittleEndian<quint32>(part.constData() + 12);
+        count = qFromLittleEndian<quint32>(part.constData() + 16);
+        payloads.insert(number, part.mid(28));
+    }
+    QByteArray joined;
+    QVariantList numbers;
+    for (auto it = payloads.cbegin(); it != payloads.cend(); ++it) {
+        joined += it.value();
+        numbers.append(it.key());
+    }
+    return {{QStringLiteral("error"), QString()},
+            {QStringLiteral("count"), count},
+            {QStringLiteral("numbers"), numbers},
+            {QStringLiteral("types"), types},
+            {QStringLiteral("hex"), QString::fromLatin1(joined.toHex())},
+            {QStringLiteral("text"), QString::fromUtf8(joined)}};
+}
+
 QString RealScene::serviceUrl(const QString& path) const
 {
     wstest::TestServer* server = LibraryEnvironment::server();
