@@ -95,10 +95,11 @@ Item {
             tryCompare(popup, "shownCount", 1)
             TSApplication.setMobileQrPages(count)
             TSApplication.mobileQrFinished(TSInfo.EC_NO_ERROR, count)
-            for (let i = 0; i < Math.min(count, 6); ++i)
+            // Loaded and past the fade-in.
+            for (let i = 0; i < Math.min(count, 6); ++i) {
                 tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready)
-            // Past the fade-in.
-            tryCompare(popup.grid.itemAtIndex(0), "opacity", 1, 3000)
+                tryCompare(popup.grid.itemAtIndex(i), "opacity", 1, 3000)
+            }
             waitForRendering(frame.content)
             return popup
         }
