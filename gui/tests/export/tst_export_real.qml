@@ -173,6 +173,7 @@ Item {
             tryCompare(qrDone, "count", 1, 20000)
             compare(qrDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             partCount = popup.numItems
+            console.log("The settings export makes " + partCount + " QR parts")
             verify(partCount > 1, partCount)
             compare(popup.grid.count, partCount)
             const read = readParts(partCount, "settings-part")
