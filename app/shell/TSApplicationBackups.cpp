@@ -9,10 +9,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -275,13 +277,27 @@ bool TSApplication::writeToFile(QString file, QByteArray data) const
     const QString path = pathOfUrl(file, false);
     if (path.isEmpty())
         return false;
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written whole beside the chosen file and renamed into place, so that a
+    // failed write leaves the earlier file as it was, never a cut one; and
+    // readable by the user only, as the settings store is, since a settings
+    // export can hold explorer keys.
+    // Only a file is replaced: a device or a pipe under that name is no
+    // place for an export, and renaming over it would remove it.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
         return false;
-    // A file cut short (a full disk) is no saved file.
-    const bool written = out.write(data) == data.size() && out.flush();
-    out.close();
-    return written && out.error() == QFileDevice::NoError;
+    QSaveFile out(path);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        out.cancelWriting();
+        out.commit();
+        return false;
+    }
+    if (out.write(data) != data.size())
+        out.cancelWriting();
+    return out.commit();
 }
 
 QByteArray TSApplication::readFromFile(QString file) const

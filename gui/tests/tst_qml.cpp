@@ -58,6 +58,8 @@ QString TestFileOf(const QQmlEngine* engine)
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+  if (type == QtDebugMsg)
+    harness::NoteLogLine(message);
   if (type != QtWarningMsg && type != QtCriticalMsg) {
     qtHandler(type, context, message);
     return;

@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <memory>
 #include <optional>
@@ -750,6 +752,48 @@ private slots:
         QVERIFY(app->readFromFile(QUrl::fromLocalFile(folder.filePath("missing.txt")).toString()).isEmpty());
         QVERIFY(!app->writeToFile(QUrl::fromLocalFile(folder.filePath("no/such/folder.txt")).toString(), data));
         QVERIFY(!app->writeToFile(QStringLiteral("file:///dev/full"), data));
+        // A device under the name is left in place, never renamed over.
+        QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists());
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+
+    // A file is replaced whole or not at all: a write that fails half way
+    // (here the process's file size limit) leaves the earlier file as it
+    // was and no stray file beside it; a written file is the user's only.
+    void filesWholeOrNothing()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("export.tsrSettings"));
+        const QString url = QUrl::fromLocalFile(path).toString();
+        {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier export");
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        struct rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = app->writeToFile(url, QByteArray(64 * 1024, 'x'));
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, oldHandler);
+        QVERIFY(!written);
+        QCOMPARE(app->readFromFile(url), QByteArray("earlier export"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.tsrSettings"});
+
+        QVERIFY(app->writeToFile(url, "new export"));
+        QCOMPARE(app->readFromFile(url), QByteArray("new export"));
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        const QString fresh = folder.filePath(QStringLiteral("fresh.tsrSettings"));
+        QVERIFY(app->writeToFile(QUrl::fromLocalFile(fresh).toString(), "fresh"));
+        QCOMPARE(QFile::permissions(fresh) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
     }
 
     // Several files go to the platform, which saves nothing on the desktop.

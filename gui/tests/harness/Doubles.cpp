@@ -555,6 +555,21 @@ void ApplicationDouble::dropBackupPage(int index)
     backupImages_.remove(QString::number(index));
 }
 
+TSInfo::MobileDeviceDataTypeE ApplicationDouble::deviceDataType(QByteArray data)
+{
+    return real()->deviceDataType(data);
+}
+
+void ApplicationDouble::setMobileQrPages(int count)
+{
+    record(QStringLiteral("setMobileQrPages"), {count});
+    QHash<QString, QImage> pages;
+    for (int i = 0; i < count; ++i)
+        pages.insert(QString::number(i), qrparts::textToQrImage(QStringLiteral("mobile part %1").arg(i), Qt::black));
+    QMutexLocker lock(&mobileQrImagesLock_);
+    mobileQrImages_ = pages;
+}
+
 void ApplicationDouble::clearImageArray()
 {
     record(QStringLiteral("clearImageArray"));

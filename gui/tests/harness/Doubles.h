@@ -520,6 +520,26 @@ signals:
     void restoreDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
     void backupsErased(TSInfo::ErrorCodeE err, uchar device, QVariantMap results);
 
+    // --- Settings and wallet exports ---
+    // generateDeviceData and generateMobileQR are recorded (with the kinds
+    // as a number); the tests raise what the worker answers
+    // (deviceDataFinished, mobileQrFinished). setMobileQrPages(n) draws n QR
+    // codes with the real encoder, "mobile part <i>", into the store the
+    // engine's "mobileQr" provider serves, in place of what was there.
+    // deviceDataType is the real one.
+    Q_INVOKABLE void generateDeviceData(TSInfo::MobileDeviceDataTypeE dataType)
+    {
+        record(QStringLiteral("generateDeviceData"), {int(dataType)});
+    }
+    Q_INVOKABLE void generateMobileQR(TSInfo::MobileDeviceDataTypeE dataType)
+    {
+        record(QStringLiteral("generateMobileQR"), {int(dataType)});
+    }
+    Q_INVOKABLE TSInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data);
+    Q_INVOKABLE void setMobileQrPages(int count);
+    QHash<QString, QImage>* mobileQrStore() { return &mobileQrImages_; }
+    QRecursiveMutex* mobileQrLock() { return &mobileQrImagesLock_; }
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -535,6 +555,9 @@ signals:
     void formatSDCardFinished(TSInfo::ErrorCodeE err, uchar device);
     void availableBackupsDone(TSInfo::ErrorCodeE err, uchar device);
     void firmwareUpdated(TSInfo::ErrorCodeE err, uchar device);
+    // The exports block.
+    void mobileQrFinished(TSInfo::ErrorCodeE err, int numImages);
+    void deviceDataFinished(TSInfo::ErrorCodeE err, QByteArray data);
 
 private:
     TSApplication* real();
@@ -563,6 +586,9 @@ private:
     QVariantList availableBackups_;
     QHash<QString, QImage> backupImages_;
     QRecursiveMutex backupImagesLock_;
+    // The exports block.
+    QHash<QString, QImage> mobileQrImages_;
+    QRecursiveMutex mobileQrImagesLock_;
 };
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through

@@ -197,6 +197,9 @@ void Install(QQmlEngine* engine)
     // application object serves a host backup's.
     engine->addImageProvider(QStringLiteral("backup"),
                              new BackupImageProvider(application->backupStore(), application->backupLock()));
+    // The export QR parts that setMobileQrPages drew.
+    engine->addImageProvider(QStringLiteral("mobileQr"),
+                             new BackupImageProvider(application->mobileQrStore(), application->mobileQrLock()));
     // The interface's icons, recoloured from the program's resources as the
     // application object serves them.
     engine->addImageProvider(QStringLiteral("icons"),
@@ -433,6 +436,30 @@ QStringList TestSupport::warnings() const
 {
     QMutexLocker lock(&warningsLock);
     return seenWarnings;
+}
+
+// The debug lines, as the warnings are kept.
+namespace {
+QMutex logLinesLock;
+QStringList seenLogLines;
+}  // namespace
+
+void NoteLogLine(const QString& message)
+{
+    QMutexLocker lock(&logLinesLock);
+    seenLogLines.append(message);
+}
+
+QStringList TestSupport::logLines() const
+{
+    QMutexLocker lock(&logLinesLock);
+    return seenLogLines;
+}
+
+void TestSupport::clearLogLines()
+{
+    QMutexLocker lock(&logLinesLock);
+    seenLogLines.clear();
 }
 
 QString TestSupport::scratchFile(const QString& name) const

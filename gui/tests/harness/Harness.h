@@ -36,6 +36,9 @@ void Install(QQmlEngine* engine);
 // Records a warning the runner's message handler saw (any thread), named by
 // the test or not, for TestSupport.warnings().
 void NoteWarning(const QString& message);
+// Records a debug line (console.log, the program's debug log), for
+// TestSupport.logLines().
+void NoteLogLine(const QString& message);
 
 class TestSupport : public QObject {
     Q_OBJECT
@@ -70,6 +73,9 @@ public:
     // that comes from another thread's work (a failed fetch), so that it
     // arrives before the test function ends.
     Q_INVOKABLE QStringList warnings() const;
+    // The debug lines logged since the last clearLogLines, in order.
+    Q_INVOKABLE QStringList logLines() const;
+    Q_INVOKABLE void clearLogLines();
     // A language of the test's own: every text of the translation context
     // `context` reads `prefix` followed by its source text, and the engine
     // translates again; an empty prefix goes back to the source texts.

@@ -1089,19 +1089,60 @@ void RealScene::printToPdf(const QString& path)
 
 namespace {
 
-// The bytes zbarimg reads in one picture holding one QR code; empty when it
-// reads none.
-QByteArray ZbarBytes(const QImage& image, const QString& folder, int n)
+// The bytes zbarimg reads in a picture file holding one QR code, without
+// the line break it ends them with; empty when it reads none.
+QByteArray ZbarFile(const QString& file)
 {
-    const QString file = folder + QStringLiteral("/cell-%1.png").arg(n);
-    if (!image.save(file))
-        return {};
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), file});
     if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
         return {};
-    return zbar.readAllStandardOutput();
+    QByteArray bytes = zbar.readAllStandardOutput();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    return bytes;
 }
+
+QByteArray ZbarBytes(const QImage& image, const QString& folder, int n)
+{
+    const QString file = folder + QStringLiteral("/cell-%1.png").arg(n);
+    return image.save(file) ? ZbarFile(file) : QByteArray();
+}
+
+// Backup and export parts as read back: "TESSARO\0", the part's type, number
+// and count (32-bit little-endian at bytes 8, 12 and 16), and from byte 28
+// its payload; joined in part-number order.
+struct ReadParts {
+    QMap<quint32, QByteArray> payloads;
+    QVariantList types;
+    quint32 count = 0;
+
+    bool add(const QByteArray& part)
+    {
+        if (part.size() < 28 || !part.startsWith(QByteArray("TESSARO\0", 8)))
+            return false;
+        types.append(qFromLittleEndian<quint32>(part.constData() + 8));
+        count = qFromLittleEndian<quint32>(part.constData() + 16);
+        payloads.insert(qFromLittleEndian<quint32>(part.constData() + 12), part.mid(28));
+        return true;
+    }
+
+    QVariantMap result() const
+    {
+        QByteArray joined;
+        QVariantList numbers;
+        for (auto it = payloads.cbegin(); it != payloads.cend(); ++it) {
+            joined += it.value();
+            numbers.append(it.key());
+        }
+        return {{QStringLiteral("error"), QString()},
+                {QStringLiteral("count"), count},
+                {QStringLiteral("numbers"), numbers},
+                {QStringLiteral("types"), types},
+                {QStringLiteral("hex"), QString::fromLatin1(joined.toHex())},
+                {QStringLiteral("text"), QString::fromUtf8(joined)}};
+    }
+};
 
 }  // namespace
 
@@ -1113,8 +1154,7 @@ QVariantMap RealScene::readBackupPages(const QStringList& pictures, const QStrin
     // page's left and 1.6 cm from its top, 1.5 cm apart across and 1 cm
     // down. Each cell, cut out with white around it, goes to zbarimg alone,
     // so that binary codes are read whole.
-    QMap<quint32, QByteArray> payloads;
-    quint32 count = 0;
+    ReadParts parts;
     int cells = 0;
     int unreadable = 0;
     for (const QString& picture : pictures) {
@@ -1161,25 +1201,14 @@ QVariantMap RealScene::readBackupPages(const QStringList& pictures, const QStrin
                     ++unreadable;
                     continue;
                 }
-                if (part.size() < 28 || !part.startsWith(QByteArray("TESSARO\0", 8)))
+                if (!parts.add(part))
                     return {{QStringLiteral("error"), QStringLiteral("no backup part on ") + picture}};
-                const quint32 number = qFromLittleEndian<quint32>(part.constData() + 12);
-                count = qFromLittleEndian<quint32>(part.constData() + 16);
-                payloads.insert(number, part.mid(28));
             }
         }
     }
-    QByteArray joined;
-    QVariantList numbers;
-    for (auto it = payloads.cbegin(); it != payloads.cend(); ++it) {
-        joined += it.value();
-        numbers.append(it.key());
-    }
-    return {{QStringLiteral("error"), QString()},
-            {QStringLiteral("count"), count},
-            {QStringLiteral("numbers"), numbers},
-            {QStringLiteral("empty"), unreadable},
-            {QStringLiteral("hex"), QString::fromLatin1(joined.toHex())}};
+    QVariantMap read = parts.result();
+    read.insert(QStringLiteral("empty"), unreadable);
+    return read;
 }
 
 bool RealScene::scriptDeviceReply(int id, int command, int status, const QString& data)
@@ -1195,6 +1224,19 @@ bool RealScene::scriptDeviceReplyHex(int id, int command, int status, const QStr
 QVariantList RealScene::deviceRequests(int id, int command) const
 {
     return fixture_ ? fixture_->requestsOf(id, command) : QVariantList();
+}
+
+QVariantMap RealScene::readQrPictures(const QStringList& pictures) const
+{
+    ReadParts parts;
+    for (const QString& picture : pictures) {
+        const QByteArray part = ZbarFile(picture);
+        if (part.isEmpty())
+            return {{QStringLiteral("error"), QStringLiteral("no code read in ") + picture}};
+        if (!parts.add(part))
+            return {{QStringLiteral("error"), QStringLiteral("no part in ") + picture}};
+    }
+    return parts.result();
 }
 
 QString RealScene::serviceUrl(const QString& path) const

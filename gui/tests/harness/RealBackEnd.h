@@ -126,6 +126,13 @@ public:
     Q_INVOKABLE bool scriptDeviceReplyHex(int id, int command, int status, const QString& hex);
     Q_INVOKABLE QVariantList deviceRequests(int id, int command) const;
 
+    // Scenes of the exports. readQrPictures reads PNG pictures holding one
+    // QR code each with zbarimg (binary): {error, count (of the parts'
+    // headers), numbers (the part numbers read, in order), types (the part
+    // types), hex (the payloads joined in part order, in hexadecimal), text
+    // (the same as UTF-8)}.
+    Q_INVOKABLE QVariantMap readQrPictures(const QStringList& pictures) const;
+
     // Scenes of the update and support popups. The address of a path on
     // the local services; routes of the scene's own (a JSON array in the
     // script format of testserver.py) put before the fixture's, which

@@ -76,7 +76,7 @@ Item {
         {page: defaultSettingView},
         {page: warningPage, title: qsTr("Stop right there"), icon: "byronfix"},
         {page: defaultSettingView, title: qsTr("View only mode"), icon: "viewonly"},
-        {page: defaultSettingView, title: qsTr("Export settings"), icon: "export"},
+        {page: exportPage, title: qsTr("Export settings"), icon: "export"},
         {page: defaultSettingView, title: qsTr("Import settings"), icon: "import"},
         {page: removeBackupsPage, title: qsTr("Remove backups"), icon: "removebackup"}
     ]
@@ -762,6 +762,7 @@ Item {
             screen: root
         }
     }
+    Component { id: exportPage; TSExportSettings { objectName: "exportPage" } }
     Component { id: eulaPage; TSEULA { objectName: "eulaPage" } }
     Component { id: licencesPage; TSLicences { objectName: "licencesPage" } }
     Component { id: warningPage; TSWarningWindow { objectName: "warningPage" } }

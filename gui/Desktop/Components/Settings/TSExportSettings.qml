@@ -1,0 +1,128 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The settings page that exports the program's own data: the five switches
+// choose the kinds; "Save to file" has the application build the export on
+// a worker and writes it to a ".tsrSettings" file chosen in a save dialog;
+// "Generate QRs" hands the same choice to the QR export popup, which builds
+// its codes itself. Every export result that arrives while the page exists
+// opens its save dialog, whoever asked for it.
+Item {
+    id: root
+
+    // The export of the last successful result, written when the dialog is
+    // accepted.
+    property var _byteData: undefined
+    // Opens the save dialog; a test answers in its place.
+    property var showSaveDialog: function (dialog) { dialog.open() }
+
+    readonly property alias buttonBar: buttonBar
+    readonly property alias fileDialogSaveToFile: fileDialogSaveToFile
+
+    anchors.fill: parent
+    anchors.margins: 40
+
+    Column {
+        spacing: 15
+
+        MonteText {
+            objectName: "question"
+            text: qsTr("Please choose which settings do you wish to export:")
+        }
+        CustomCheckbox { id: pref; objectName: "pref"; label: qsTr("Preferences"); checked: true }
+        CustomCheckbox { id: tokens; objectName: "tokens"; label: qsTr("Custom tokens"); checked: true }
+        CustomCheckbox { id: nets; objectName: "nets"; label: qsTr("Custom networks"); checked: true }
+        CustomCheckbox { id: shCurs; objectName: "shCurs"; label: qsTr("Shown/Hidden currencies"); checked: true }
+        CustomCheckbox { id: wallets; objectName: "wallets"; label: qsTr("View only device"); checked: true }
+    }
+
+    Item {
+        id: buttonBar
+        objectName: "buttonBar"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+
+        readonly property bool noneChosen: !(pref.checked || tokens.checked || nets.checked || shCurs.checked
+                                             || wallets.checked)
+
+        function returnDataType() {
+            let mask = 0
+            if (pref.checked)
+                mask |= TSInfo.MDDT_PreferencesData
+            if (tokens.checked)
+                mask |= TSInfo.MDDT_CustomTokensData
+            if (nets.checked)
+                mask |= TSInfo.MDDT_CustomNetworksData
+            if (shCurs.checked)
+                mask |= TSInfo.MDDT_EnabledCurrenciesData
+            if (wallets.checked)
+                mask |= TSInfo.MDDT_WalletData
+            return mask
+        }
+
+        PopupStandardButton {
+            id: toFile
+            objectName: "toFile"
+            z: 4
+            btnText: qsTr("Save to file")
+            iconText: ""
+            disabledTooltip: qsTr("Select at leat one setting type to export")
+            btnDisabled: buttonBar.noneChosen
+            busy: false
+            onClicked: {
+                TSApplication.generateDeviceData(buttonBar.returnDataType())
+                toFile.busy = true
+            }
+        }
+
+        PopupStandardButton {
+            id: saveQR
+            objectName: "saveQR"
+            z: 3
+            underlapTarget: toFile
+            btnText: qsTr("Generate QRs")
+            iconText: ""
+            disabledTooltip: qsTr("Select at leat one setting type to export")
+            btnDisabled: buttonBar.noneChosen
+            onClicked: Globals.popupGeneric("exportSettingsQR", {query: {dataType: buttonBar.returnDataType()}})
+        }
+
+        Connections {
+            target: TSApplication
+            function onDeviceDataFinished(err, data) {
+                toFile.busy = false
+                if (err === TSInfo.EC_NO_ERROR) {
+                    root._byteData = data
+                    fileDialogSaveToFile.selectedFile = ""
+                    root.showSaveDialog(fileDialogSaveToFile)
+                } else {
+                    Globals.popupAlert({
+                        inverted: false,
+                        closable: true,
+                        titleText: qsTr("ERROR"),
+                        bodyText: qsTr("Error creating export data. (DD %1)").arg(Globals.toHex(err))
+                    })
+                }
+            }
+        }
+
+        TSQuickFileDialog {
+            id: fileDialogSaveToFile
+            objectName: "fileDialogSaveToFile"
+            title: qsTr("Please choose a file")
+            fileMode: TSQuickFileDialog.SaveFile
+            defaultSuffix: "tsrSettings"
+            nameFilters: ["Tessaro Settings (*.tsrSettings)"]
+            visible: false
+            onAccepted: {
+                const saved = TSApplication.writeToFile(String(fileDialogSaveToFile.selectedFile), root._byteData)
+                Globals.popupAlert({
+                    inverted: false,
+                    closable: true,
+                    titleText: saved ? qsTr("SUCCESS") : qsTr("ERROR"),
+                    bodyText: saved ? qsTr("Settings file has been saved.") : qsTr("Saving settings file has failed.")
+                })
+            }
+        }
+    }
+}

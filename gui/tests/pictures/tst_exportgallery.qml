@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The export pictures on the dark theme: the settings export page with its
+// five switches and the joined button pair, the settings QR popup with
+// seven codes and Print, and the mobile export with four parts. The probes
+// look at the switches, the buttons, the tiles and their codes, and zbarimg
+// reads a code off each popup. With TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    Window {
+        id: pageWindow
+        width: 1100
+        height: 700
+        visible: true
+        color: Colors.settingsRightPanelBG
+
+        Item {
+            id: pageHolder
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: pageComponent
+        TSExportSettings {}
+    }
+
+    PopupFrame {
+        id: frame
+        width: 1300
+        height: 1000
+    }
+
+    Component {
+        id: qrComponent
+        PopupExportSettings {
+            property int shownCount: 0
+            onFullyShown: ++shownCount
+        }
+    }
+
+    Component {
+        id: mobileComponent
+        PopupExportWalletsMobile {
+            property int shownCount: 0
+            onFullyShown: ++shownCount
+        }
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "ExportGallery"
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+        }
+
+        function grab(item) {
+            waitForRendering(item)
+            return grabImage(item)
+        }
+
+        function test_1_page() {
+            const page = createTemporaryObject(pageComponent, pageHolder)
+            findChild(page, "nets").checked = false
+            waitForRendering(page)
+            const picture = grab(pageHolder)
+            keep(picture, "export-page")
+            const toFile = findChild(page, "toFile")
+            const saveQR = findChild(page, "saveQR")
+            const a = toFile.mapToItem(pageHolder, 15, toFile.height / 2)
+            probe(picture, a.x, a.y, Colors.menuMouseHover, 0.05)
+            const b = saveQR.mapToItem(pageHolder, saveQR.width - 15, saveQR.height / 2)
+            probe(picture, b.x, b.y, Colors.menuMouseHover, 0.05)
+            // The pair reads as one: "Generate QRs" starts under "Save to file".
+            verify(saveQR.x < toFile.x + toFile.width, "the buttons do not join")
+            verify(areaHas(picture, pageHolder, findChild(page, "question"), Colors.white, 0.2), "no question")
+        }
+
+        function openPopup(component, id, config, count) {
+            frame.reset()
+            frame.activate()
+            TSApplication.printers = true
+            const popup = frame.host.add(component, id)
+            frame.made = [popup]
+            Globals.popupGeneric(id, config)
+            tryCompare(popup, "shownCount", 1)
+            TSApplication.setMobileQrPages(count)
+            TSApplication.mobileQrFinished(TSInfo.EC_NO_ERROR, count)
+            // Loaded and past the fade-in.
+            for (let i = 0; i < Math.min(count, 6); ++i) {
+                tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready)
+                tryCompare(popup.grid.itemAtIndex(i), "opacity", 1, 3000)
+            }
+            waitForRendering(frame.content)
+            return popup
+        }
+
+        function closePopup(popup) {
+            popup.hide(null, true)
+            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons })
+            frame.clear()
+            TSApplication.printers = false
+        }
+
+        // A tile's code, grabbed alone, read by zbarimg.
+        function tileCodes(tile) {
+            let grabbed = null
+            verify(tile.grabToImage(function (result) { grabbed = result.image }))
+            tryVerify(function () { return grabbed !== null }, 5000)
+            return TestSupport.decodeQr(grabbed, "#ffffff", false)
+        }
+
+        function test_2_qrPopup() {
+            const popup = openPopup(qrComponent, "exportSettingsQR", {query: {dataType: 31}}, 7)
+            const picture = grab(frame.content)
+            keep(picture, "export-qr")
+            verify(findChild(popup, "printButton").visible)
+            const tile = findChild(popup.grid.itemAtIndex(0), "tile")
+            const edge = tile.mapToItem(frame.content, 4, 4)
+            probe(picture, edge.x, edge.y, Colors.black, 0.05)
+            compare(tileCodes(tile), ["mobile part 0"])
+            closePopup(popup)
+        }
+
+        function test_3_mobilePopup() {
+            const popup = openPopup(mobileComponent, "exportWalletsMobile", {query: ""}, 4)
+            const picture = grab(frame.content)
+            keep(picture, "export-mobile")
+            const tile = findChild(popup.grid.itemAtIndex(3), "tile")
+            const edge = tile.mapToItem(frame.content, 4, 4)
+            probe(picture, edge.x, edge.y, "white", 0.05)
+            compare(tileCodes(tile), ["mobile part 3"])
+            compare(findChild(popup.grid.itemAtIndex(3), "caption").text, "Part 4/4")
+            closePopup(popup)
+        }
+    }
+}
