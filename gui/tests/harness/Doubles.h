@@ -516,10 +516,12 @@ public:
     // codes side by side in one PNG file in `folder`; the files' paths in
     // part order, empty when the writer made nothing.
     Q_INVOKABLE QStringList writeBackupPages(const QString& hex, const QString& folder, int perImage);
+
 signals:
     void restoreDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
     void backupsErased(TSInfo::ErrorCodeE err, uchar device, QVariantMap results);
 
+public:
     // --- Settings and wallet exports ---
     // generateDeviceData and generateMobileQR are recorded (with the kinds
     // as a number); the tests raise what the worker answers
