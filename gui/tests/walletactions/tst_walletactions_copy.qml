@@ -153,4 +153,21 @@ ActionsCase {
         tryVerify(function () { return TSWallets.callsOf("copyWalletToType").length === 1 })
         compare(TSWallets.callsOf("copyWalletToType")[0][2], "pass word")
     }
+
+    // Outside names as wallet names, addresses and network names: shown as
+    // written, nothing fetched.
+    function test_hostileNames() {
+        const hostile = "<img src=x><a href=\"http://evil.example/\">x</a>[x](http://evil.example/)"
+        const rows = currencies()
+        rows[1].name = hostile
+        TSCurrencies.setRows(rows)
+        open(TSInfo.WT_bitCoin, hostile, hostile)
+        compare(part("source", copyPopup).textFormat, Text.PlainText)
+        compare(part("source", copyPopup).text, hostile)
+        choose(hostile)
+        compare(part("note", copyPopup).textFormat, Text.PlainText)
+        compare(part("note", copyPopup).text,
+                "New " + hostile + " wallet will be created with the same password, pin and private key.")
+        compare(TestSupport.networkRequests(), [])
+    }
 }
