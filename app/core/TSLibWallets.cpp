@@ -110,7 +110,7 @@ void TSLib::GenerateWallet(uchar device, TSInfo::WalletTypeE walletType, QString
     wallet.uiId = uiId;
     wallet.privateKey = SecretBytes::fromLatin1(privateKey);
     launch(QStringLiteral("GenerateWallet"), [this, life = life_](NewWallet& wallet, ObjThread*) {
-        const QByteArray userData = wallet.userData.left(kUserDataRoom);
+        const QByteArray userData = walletrecords::cutUserData(wallet.userData, kUserDataRoom);
         const walletTypeE type = StorageForm(wallet.type);
         std::vector<char> publicId(kPublicIdRoom, 0);
         uint16_t length = kPublicIdRoom;
@@ -157,7 +157,7 @@ void TSLib::SetWalletUserData(uchar device, TSInfo::WalletTypeE walletType, QStr
                if (Access access{life})
                    emit walletUserDataset(Status(status), id, type, address, data, fields);
            },
-           device, walletType, sourcePublicID, userData.left(kUserDataRoom), extraFields);
+           device, walletType, sourcePublicID, walletrecords::cutUserData(userData, kUserDataRoom), extraFields);
 }
 
 void TSLib::RemoveWallet(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID, QString password)

@@ -95,4 +95,18 @@ QString textFromDevice(QByteArrayView bytes)
     return text;
 }
 
+QByteArray cutUserData(const QByteArray& utf8, qsizetype room)
+{
+    if (room < 0)
+        room = 0;
+    if (utf8.size() <= room)
+        return utf8;
+    // The first byte left out: while it continues a character, that
+    // character began inside the room and goes too.
+    qsizetype end = room;
+    while (end > 0 && (static_cast<uchar>(utf8.at(end)) & 0xC0) == 0x80)
+        --end;
+    return utf8.left(end);
+}
+
 }  // namespace walletrecords

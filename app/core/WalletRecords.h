@@ -34,4 +34,8 @@ QVariantMap fromJson(const QString& json);
 // otherwise Latin-1 (what earlier versions of the program stored).
 QString textFromDevice(QByteArrayView bytes);
 
+// A wallet name's UTF-8 bytes cut to the device's room: never inside a
+// character, so a character that would not fit whole is left out whole.
+QByteArray cutUserData(const QByteArray& utf8, qsizetype room);
+
 }  // namespace walletrecords

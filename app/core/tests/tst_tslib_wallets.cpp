@@ -198,6 +198,56 @@ private slots:
         QCOMPARE(device->RequestsFor(0x08).size(), creations + 1);
     }
 
+    // A name longer than the device's 32 bytes is cut where a character
+    // ends: a character that does not fit whole is left out whole, both
+    // when a wallet is made and when it is renamed. The expected bytes are
+    // written out by hand from the UTF-8 definition.
+    void userDataCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("40 ASCII") << QString(40, QLatin1Char('a')) << QByteArray(32, 'a');
+        // U+00E9, C3 A9: 16 whole characters make 32 bytes.
+        QTest::newRow("20 two-byte") << QString(20, QChar(0x00E9)) << QByteArray("\xC3\xA9").repeated(16);
+        // 30 ASCII bytes, then U+20AC (E2 82 AC) at bytes 31 to 33.
+        QTest::newRow("three-byte at 31-33") << QString(30, QLatin1Char('b')) + QChar(0x20AC) + QStringLiteral("cc")
+                                             << QByteArray(30, 'b');
+        // 29 ASCII bytes, then U+1F4B0 (F0 9F 92 B0) at bytes 30 to 33.
+        QTest::newRow("four-byte emoji") << QString(29, QLatin1Char('c')) + QStringLiteral(u"\U0001F4B0")
+                                         << QByteArray(29, 'c');
+        QTest::newRow("exactly 32 with a two-byte end") << QString(30, QLatin1Char('d')) + QChar(0x00E9)
+                                                        << QByteArray(30, 'd') + "\xC3\xA9";
+    }
+
+    void userDataCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, stored);
+
+        SimWalletBook::Wallet wallet;
+        wallet.type = "LiteCoi1";
+        book->Put("LCutName", wallet);
+        const QVariantList set = Await(lib.get(), &TSLib::walletUserDataset, [&] {
+            lib->SetWalletUserData(id, TSInfo::WT_liteCoin, "LCutName", name.toUtf8(), {});
+        });
+        QCOMPARE(StatusOf(set), TSInfo::EC_NO_ERROR);
+        QCOMPARE(set.at(4).toByteArray(), stored);
+        QByteArray readBack;
+        QCOMPARE(lib->WalletUserData(id, TSInfo::WT_liteCoin, "LCutName", &readBack, nullptr, nullptr),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(readBack, stored);
+
+        book->created = "1CreatedWithACutName";
+        const QVariantList created = Await(lib.get(), &TSLib::walletCreated, [&] {
+            lib->GenerateWallet(id, TSInfo::WT_bitCoin, kPassword, name.toUtf8(), {}, "ui-cut");
+        });
+        QCOMPARE(StatusOf(created), TSInfo::EC_NO_ERROR);
+        QCOMPARE(created.at(4).toByteArray(), stored);
+        QCOMPARE(lib->WalletUserData(id, TSInfo::WT_bitCoin, "1CreatedWithACutName", &readBack, nullptr, nullptr),
+                 TSInfo::EC_NO_ERROR);
+        QCOMPARE(readBack, stored);
+    }
+
     void userData()
     {
         SimWalletBook::Wallet wallet;

@@ -44,18 +44,21 @@ Item {
     // Writes a wallet's new name: a tile's row of this panel's proxy, or a
     // row of the full wallet list's own proxy. The alert is recorded before
     // the write, which answers inside the call for an unchanged name.
-    function setUserData(index, value, isFormListWallet) {
+    function setUserData(index, value, isFormListWallet, expectedAddress) {
         addressList._renamePending = true
         Handlers.unclosableSetDataPopup = Globals.popupAlert({
             inverted: true, closable: false, titleText: qsTr("Device action required"),
             bodyText: qsTr("Confirm the new wallet name on your Tessaro")
         })
         if (!isFormListWallet) {
+            if (!addressList._sameWallet(filteredWallets, index, expectedAddress))
+                return addressList._renameGone()
             filteredWallets.setDataInRow(index, "userData", value)
             return
         }
         if (addressList.fullList && typeof addressList.fullList.setUserData === "function") {
-            addressList.fullList.setUserData(index, value)
+            if (addressList.fullList.setUserData(index, value, expectedAddress) === false)
+                addressList._renameGone()
             return
         }
         // Without the list the row cannot be resolved: nothing is written,
@@ -66,6 +69,27 @@ Item {
         Handlers.unclosableSetDataPopup = null
         if (alert)
             alert.hide(undefined, true)
+    }
+
+    // Whether the proxy's row still holds the wallet the rename was asked
+    // for (the list may have changed while the name popup was open). A
+    // caller that names no address is taken at its word.
+    function _sameWallet(model, index, expectedAddress) {
+        if (expectedAddress === undefined || expectedAddress === null)
+            return true
+        if (index < 0 || index >= model.rowCount())
+            return false
+        return String(model.dataFromRow(index, "publicAddress")) === String(expectedAddress)
+    }
+
+    // The renamed wallet's tile or row went away: no wallet is renamed and
+    // the device-action alert gives way to an error.
+    function _renameGone() {
+        addressList._renamePending = false
+        addressList._closeAlertThen(function () {
+            Globals.popupAlert({titleText: qsTr("ERROR"),
+                                bodyText: qsTr("The wallet is no longer in the list: its name was not changed.")})
+        })
     }
 
     // Hides the device-action alert, then shows the result; a result whose

@@ -39,8 +39,15 @@ Item {
 
     // Writes a wallet's new name at a row of this table; the panel has shown
     // and recorded the device-action alert, and its handler takes the answer.
-    function setUserData(index, value) {
+    // False, writing nothing, when the row no longer holds the wallet of
+    // `expectedAddress` (when one is named).
+    function setUserData(index, value, expectedAddress) {
+        if (expectedAddress !== undefined && expectedAddress !== null
+                && (index < 0 || index >= filteredWallets.rowCount()
+                    || String(filteredWallets.dataFromRow(index, "publicAddress")) !== String(expectedAddress)))
+            return false
         filteredWallets.setDataInRow(index, "userData", value)
+        return true
     }
 
     function sortDataBy(what) {

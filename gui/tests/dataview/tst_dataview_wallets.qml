@@ -343,7 +343,7 @@ DataViewCase {
         const config = lastShown("editWalletUserData")
         compare(config.queryAddress, "r2")
         compare(config.queryString, "Beta")
-        config.callbackConfirm("Gamma")
+        config.confirmCallback("Gamma")
         const alert = lastShown("alert")
         compare(alert.titleText, "Device action required")
         compare(alert.closable, false)

@@ -225,6 +225,36 @@ public:
         record(QStringLiteral("fetchTokens"), {int(walletType), toUpdateNft, shouldChange});
     }
 
+    // --- The wallet actions: copies to another network, message signing ---
+    // TSWallets: a copy to another network, recorded with a copy of the
+    // password as the device would get it; the test answers
+    // (answerWalletCopied).
+    Q_INVOKABLE void copyWalletToType(TSInfo::WalletTypeE walletType, QString publicAddress, QString password,
+                                      TSInfo::WalletTypeE newType)
+    {
+        record(QStringLiteral("copyWalletToType"), {int(walletType), publicAddress, copyOf(password), int(newType)});
+    }
+    Q_INVOKABLE void answerWalletCopied(int err, int device, int walletType, int newWalletType,
+                                        const QString& address)
+    {
+        emit walletCopied(TSInfo::ErrorCodeE(err), uchar(device), TSInfo::WalletTypeE(walletType),
+                          TSInfo::WalletTypeE(newWalletType), address, QString());
+    }
+    // TSWallets: an address in another form, recorded: the form the test
+    // set for that address type (setAddressForm), the address unchanged
+    // otherwise.
+    Q_INVOKABLE QString addressToType(TSInfo::WalletTypeE walletType, QString sourcePublicID,
+                                      TSInfo::AddressTypeE toType)
+    {
+        record(QStringLiteral("addressToType"), {int(walletType), sourcePublicID, int(toType)});
+        const QString key = QString::number(int(toType));
+        return addressForms_.contains(key) ? addressForms_.value(key).toString() : sourcePublicID;
+    }
+    Q_INVOKABLE void setAddressForm(int toType, const QString& address)
+    {
+        addressForms_.insert(QString::number(toType), address);
+    }
+
     QVariantList calls() const { return calls_; }
     // TSWallets: the real model's bounty wallet address.
     static QString bountyAddress();
@@ -277,6 +307,9 @@ signals:
                        QString displayName, QString userData, QString uiId);
     void walletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
                            QString sourcePublicID, QByteArray userDataa, QVariantMap extraFields);
+    // TSWallets: the answer of a copy to another network.
+    void walletCopied(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
+                      TSInfo::WalletTypeE newWalletType, QString sourcePublicID, QString userData);
 
 protected:
     void record(const QString& name, const QVariantList& args);
@@ -298,6 +331,8 @@ private:
     QVariantList missingTokens_;
     QVariant addMissingTokensAnswer_;
     bool refreshingExchangeDetails_ = false;
+    // The wallet actions' address forms, by address type.
+    QVariantMap addressForms_;
     QStringList numericRoles_;
 };
 

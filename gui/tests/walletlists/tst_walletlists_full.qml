@@ -171,7 +171,7 @@ WalletListsCase {
         const edit = lastShown("editWalletUserData")
         compare(edit.queryString, "daily")
         Globals.popups.editWalletUserData.hide(undefined, true)
-        edit.callbackConfirm("Groceries")
+        edit.confirmCallback("Groceries")
         // The panel took it, through this list's own proxy.
         verify(panel._renamePending)
         compare(lastShown("alert").titleText, "Device action required")

@@ -57,7 +57,7 @@ WalletListsCase {
             // popupAlert gives nothing while the alert popup loads.
             delete Globals.popups["alert"]
         }
-        edit.callbackConfirm("Cold")
+        edit.confirmCallback("Cold")
         verify(panel._renamePending, "the panel writes the name")
         compare(lastShown("alert"), deviceAlert("Confirm the new wallet name on your Tessaro"))
         compare(Handlers.unclosableSetDataPopup === undefined || Handlers.unclosableSetDataPopup === null,
@@ -82,6 +82,28 @@ WalletListsCase {
         // A later answer is no rename of ours.
         TSWallets.answerUserDataSet(TSInfo.EC_NO_ERROR, device, TSInfo.WT_bitCoin, spare, "Cold")
         compare(shownConfigs("alert").length, before + 1)
+    }
+
+    // The wallet of the tile went away while the name popup was open and
+    // another one took its place: nobody is renamed, and the device-action
+    // alert gives way to an error.
+    function test_renameOfAVanishedTile() {
+        make(TSInfo.WT_bitCoin, bitcoinWallets(), undefined, false, "panel")
+        const spareTile = tiles(2).find(function (t) { return t.walletDescription === "Spare" })
+        spareTile.walletClicked("userData")
+        const edit = lastShown("editWalletUserData")
+        Globals.popups.editWalletUserData.hide(undefined, true)
+        TSWallets.setRows([walletRow(TSInfo.WT_bitCoin, savings, "Savings", "150000000"),
+                           walletRow(TSInfo.WT_ethereum, ethAddress, "Ether", "2500")])
+        tiles(1)
+        const before = shownConfigs("alert").length
+        edit.confirmCallback("Cold")
+        compare(TSWallets.callsOf("setData"), [])
+        verify(!panel._renamePending, "no rename waits for the device")
+        tryCompare(shownConfigs("alert"), "length", before + 2)
+        compare(lastShown("alert").titleText, "ERROR")
+        compare(lastShown("alert").bodyText, "The wallet is no longer in the list: its name was not changed.")
+        verify(Handlers.unclosableSetDataPopup === null)
     }
 
     // Erasures and reveals end here whoever started them: the menus record

@@ -611,13 +611,15 @@ Item {
             const index = row.index !== undefined ? row.index : w.rowIndex
             Globals.popupGeneric("editWalletUserData", {
                 queryAddress: displayName, queryString: userData,
-                callbackConfirm: function (name) {
+                confirmCallback: function (name) {
                     // In the unlocked window the wallet list panel writes
                     // the name and takes the device's answer; a tile's row
                     // is in the panel's proxy, a row's in the full list's.
+                    // The address lets the panel refuse a row that holds
+                    // another wallet by now.
                     if (typeof addressList !== "undefined" && addressList
                             && typeof addressList.setUserData === "function") {
-                        addressList.setUserData(index, name, !tile)
+                        addressList.setUserData(index, name, !tile, publicAddress)
                         return
                     }
                     Handlers.unclosableSetDataPopup = Globals.popupAlert({

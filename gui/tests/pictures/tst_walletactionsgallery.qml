@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The wallet actions' popups as the user sees them: a copy refused for a
+// network that holds the address, the name popup, the import question, and
+// signing with a Bitcoin and a Cardano wallet with the Cardano result.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+        width: 1000
+        height: 760
+    }
+
+    Component {
+        id: copyComponent
+        PopupCopyToType { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: editComponent
+        PopupEditWalletUserData { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: choiceComponent
+        PopupImportChoice { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: signComponent
+        PopupSignMessage { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: resultComponent
+        PopupSignMessageResult { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: valueComponent
+        TSValue {}
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "WalletActionsGallery"
+
+        function amount(text) {
+            return valueComponent.createObject(gallery, {stringMultiplied: text}).number
+        }
+
+        function currency(type, name, ticker) {
+            return {type: type, parentType: type, name: name, shortName: ticker, fontTicker: ticker.toLowerCase(),
+                    multiplier: amount("100000000"), baseType: TSApplication.baseType(type), hasParent: false,
+                    isEnabled: true, favorite: false, availableCustomTypes: []}
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            TSCurrencies.setRows([currency(TSInfo.WT_bitCoin, "Bitcoin", "BTC"),
+                                  currency(TSInfo.WT_ethereum, "Ethereum", "ETH"),
+                                  currency(TSInfo.WT_polygon, "Polygon", "POL"),
+                                  currency(TSInfo.WT_cardano, "Cardano", "ADA")])
+            TSWallets.setRows([{walletType: TSInfo.WT_polygon, publicAddress: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed",
+                                allAddressesRole: [{address: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed", type: 0}]}])
+            TSWallets.setAddressForm(TSInfo.AT_PKH, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            TSWallets.setAddressForm(TSInfo.AT_PSH, "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy")
+            TSWallets.setAddressForm(TSInfo.AT_P2WPKH, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq")
+            TSWallets.setAddressForm(TSInfo.AT_CardanoShelley,
+                                     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x")
+            TSWallets.setAddressForm(TSInfo.AT_CardanoShelleyJustStake,
+                                     "stake1uyehkck0lajq8gr28t9uxnuvgcqrc6070x3k9r8048z8y5gh6ffgw")
+            Globals.selectedDevice = 4
+            frame.reset()
+            frame.activate()
+            frame.made = [frame.host.add(copyComponent, "copyToType"), frame.host.add(editComponent, "editWalletUserData"),
+                          frame.host.add(choiceComponent, "importChoice"), frame.host.add(signComponent, "signMessage"),
+                          frame.host.add(resultComponent, "signMessageResult")]
+        }
+
+        function cleanupTestCase() {
+            parkMouse(frame.contentItem)
+            frame.clear()
+        }
+
+        function shoot(name) {
+            parkMouse(frame.contentItem)
+            waitForRendering(frame.contentItem)
+            const image = grabImage(frame.contentItem)
+            keep(image, name)
+            return image
+        }
+
+        function open(index, id, config) {
+            const popup = frame.made[index]
+            const before = popup.shownCount
+            Globals.popupGeneric(id, config)
+            tryCompare(popup, "shownCount", before + 1)
+            tryVerify(function () { return Globals.allowAnyTSButtons })
+            return popup
+        }
+
+        function close(popup) {
+            popup.hide(null, true)
+            tryCompare(popup, "state", "Hidden")
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+        }
+
+        function test_a_copyRefused() {
+            Globals.selectWallet(TSInfo.WT_ethereum, true, true)
+            const popup = open(0, "copyToType", {query: {publicAddress: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed",
+                                                         walletName: "Ether"}})
+            const combo = findChild(popup, "walletsList")
+            tryVerify(function () { return combo.numberOfItems() === 1 })
+            combo.activated(0)
+            const image = shoot("walletactions-copy-refused")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "note"), Colors.yellow, 0.15), "the yellow refusal")
+            close(popup)
+        }
+
+        function test_b_rename() {
+            const popup = open(1, "editWalletUserData", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                         queryString: "Savings"})
+            const image = shoot("walletactions-rename")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "addressLine"), Colors.textlowkey, 0.15),
+                   "the address line")
+            close(popup)
+        }
+
+        function test_c_importChoice() {
+            const popup = open(2, "importChoice", {})
+            const image = shoot("walletactions-import-choice")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "rawIndicator"), Colors.red, 0.15), "the red badge")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "transferIndicator"), Colors.green, 0.15),
+                   "the green badge")
+            close(popup)
+        }
+
+        function test_d_signBitcoin() {
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            const popup = open(3, "signMessage", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"})
+            findChild(popup, "messageField").text = "I own this wallet."
+            const image = shoot("walletactions-sign-bitcoin")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "messageBox"), Colors.darkInputBG, 0.05),
+                   "the message box")
+            close(popup)
+        }
+
+        function test_e_signCardano() {
+            Globals.selectWallet(TSInfo.WT_cardano, true, true)
+            const popup = open(3, "signMessage", {queryAddress: "addr1"})
+            const combo = findChild(popup, "typeSelector")
+            tryCompare(combo, "displayText", "Cardano Shelly")
+            combo.popup.open()
+            const image = shoot("walletactions-sign-cardano")
+            combo.popup.close()
+            close(popup)
+            const result = open(4, "signMessageResult", {query: {
+                signature: "84a4012703e1f12bd3c0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f607182",
+                pubKey: "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a"}})
+            const shot = shoot("walletactions-sign-result")
+            verify(areaHas(shot, frame.contentItem, findChild(result, "signatureText"), Colors.disabled, 0.15),
+                   "the signature text")
+            close(result)
+        }
+    }
+}
