@@ -134,9 +134,11 @@ struct WalletBook {
     std::string Listing(const std::string& typeList)
     {
         const std::string types = "," + typeList + ",";
+        // A device lists every wallet it holds for "AllTypes".
+        const bool all = types.find(",AllTypes,") != std::string::npos;
         std::string out = "[";
         for (const StoredWallet& w : wallets) {
-            if (types.find("," + w.type + ",") == std::string::npos)
+            if (!all && types.find("," + w.type + ",") == std::string::npos)
                 continue;
             if (out.size() > 1)
                 out += ",";
