@@ -154,10 +154,12 @@ DataViewCase {
     }
 
     function test_nftHover(data) {
+        // Away first: a delegate made under the pointer starts its rest at
+        // once, and on a loaded machine that rest can end during the move.
+        away()
         const items = nfts([nftRow()], data.asRow)
         const full = ["selectNFT", "77", "Ape 77", "qrc:/Common/Images/Pelko2.png", "Collection: Apes", false]
         const empty = ["selectNFT", "", "", "", "Collection: Apes", false]
-        away()
         signals = []
         const entered = Date.now()
         mouseMove(items[0], 40, 20)
