@@ -232,7 +232,8 @@ TestCase {
     // An address set in the field and its lookup started.
     function lookUp(address) {
         part("contractAddressField").value = address
-        tryCompare(TSCurrencies.callsOf("tokenSearch"), "length", lookups().length + 1, 2000)
+        const before = lookups().length
+        tryVerify(function () { return lookups().length === before + 1 }, 2000)
     }
 
     function record(name, shortName, decimals, extra) {
