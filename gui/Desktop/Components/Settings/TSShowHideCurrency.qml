@@ -173,6 +173,11 @@ Item {
                             disabledTooltip: qsTr("You must disable %1 tokens first!").arg(del.parentName)
                             onCheckedChanged: {
                                 const originalIdx = TSCurrencies.indexOf("type", del.type)
+                                // A state that came from the model is the
+                                // model's already; writing it back would
+                                // only come round again.
+                                if (originalIdx >= 0 && TSCurrencies.dataFromRow(originalIdx, "newEnabled") === checked)
+                                    return
                                 TSCurrencies.setData(TSCurrencies.index(originalIdx, 0), checked,
                                                      TSCurrencies.roleForName("newEnabled"))
                                 TSCurrencies.applyNewEnabled()
