@@ -6,8 +6,9 @@ import harness
 // The custom tokens and show/hide pages on the real back end, with the
 // local HTTPS services as the node service: a contract looked up on the
 // fixture device's Ethereum network fills the form from the scripted
-// token reply, the saved token reads back in TSCurrencies and in the
-// settings store and is removed again, an automatic detection opens
+// token reply, the saved token reads back in TSCurrencies, in the
+// settings store and in a currency model built afresh on that store, and
+// is removed again, an automatic detection opens
 // "addMissingTokens" with the scripted definitions, and the show/hide page
 // lists the device's currencies with the token under Ethereum.
 Item {
@@ -140,6 +141,9 @@ Item {
             verify(stored.indexOf("Dai Stablecoin") >= 0 || storedKeys.join(" ").indexOf("Dai") >= 0,
                    storedKeys.join(" ") + " " + stored)
 
+            // A currency model built afresh on the same store finds it.
+            compare(realScene.customTokensAfterRestart().filter(function (n) { return n === "Dai Stablecoin" }).length, 1)
+
             // Listed for changing, and removed.
             pickEthereum()
             const proxy = part("filteredCurrencies")
@@ -156,6 +160,7 @@ Item {
             compare(lastShow("alert").bodyText, "Token successfully removed.")
             compare(TSCurrencies.indexOf("shortName", "DAI"), -1)
             compare(TSSettings.enumerateKeys("programSettings.customCurrencies.ETH~ERC20").length, storedKeys.length - 1)
+            compare(realScene.customTokensAfterRestart().indexOf("Dai Stablecoin"), -1)
         }
 
         function test_2_autoDetect() {
