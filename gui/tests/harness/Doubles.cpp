@@ -913,3 +913,89 @@ TSInfo::ErrorCodeE CustomNetworksDouble::removeNetwork(TSInfo::WalletTypeE type)
     setRows(rows);
     return answer;
 }
+
+// --- CurrenciesDouble ---
+
+bool CurrenciesDouble::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QString name = QString::fromLatin1(m_roleNames.value(role));
+    if (name != QStringLiteral("newEnabled"))
+        return RowModelDouble::setData(index, value, role);
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    record(QStringLiteral("setData"), {index.row(), value, name});
+    writeRole(index.row(), name, value.toBool());
+    updateChildrenNewEnabled();
+    return true;
+}
+
+void CurrenciesDouble::updateChildrenNewEnabled()
+{
+    const QString typeRole = QStringLiteral("type");
+    const QString parentRole = QStringLiteral("parentType");
+    for (int row = 0; row < rowCount(); ++row) {
+        const QVariant type = dataFromRow(row, typeRole);
+        bool any = false;
+        for (int child = 0; child < rowCount(); ++child) {
+            if (child != row && dataFromRow(child, parentRole) == type
+                && dataFromRow(child, typeRole) != type && dataFromRow(child, QStringLiteral("newEnabled")).toBool())
+                any = true;
+        }
+        if (dataFromRow(row, QStringLiteral("childrenNewEnabled")).toBool() != any
+            || !dataFromRow(row, QStringLiteral("childrenNewEnabled")).isValid())
+            writeRole(row, QStringLiteral("childrenNewEnabled"), any);
+    }
+}
+
+void CurrenciesDouble::applyNewEnabled()
+{
+    record(QStringLiteral("applyNewEnabled"), {});
+    const QString typeRole = QStringLiteral("type");
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!dataFromRow(row, QStringLiteral("newEnabled")).toBool())
+            continue;
+        const QVariant parent = dataFromRow(row, QStringLiteral("parentType"));
+        const int parentRow = indexOf(typeRole, parent);
+        if (parentRow >= 0 && parentRow != row)
+            writeRole(parentRow, QStringLiteral("newEnabled"), true);
+    }
+    for (int row = 0; row < rowCount(); ++row)
+        writeRole(row, QStringLiteral("isEnabled"), dataFromRow(row, QStringLiteral("newEnabled")).toBool());
+    updateChildrenNewEnabled();
+}
+
+void CurrenciesDouble::resetNewEnabled()
+{
+    record(QStringLiteral("resetNewEnabled"), {});
+    for (int row = 0; row < rowCount(); ++row)
+        writeRole(row, QStringLiteral("newEnabled"), dataFromRow(row, QStringLiteral("isEnabled")).toBool());
+    updateChildrenNewEnabled();
+}
+
+TSInfo::ErrorCodeE CurrenciesDouble::answerOf(const QString& call) const
+{
+    const QVariant answer = answers_.value(call);
+    return answer.isValid() ? TSInfo::ErrorCodeE(answer.toInt()) : TSInfo::EC_NO_ERROR;
+}
+
+TSInfo::ErrorCodeE CurrenciesDouble::addCustomCurrency(TSInfo::WalletTypeE parentType,
+                                                       TSInfo::CustomizableCurrencyTypeE customType, QString name,
+                                                       QString shortName, QString address, int decimalPlaces)
+{
+    record(QStringLiteral("addCustomCurrency"),
+           {int(parentType), int(customType), name, shortName, address, decimalPlaces});
+    return answerOf(QStringLiteral("addCustomCurrency"));
+}
+
+TSInfo::ErrorCodeE CurrenciesDouble::changeCustomCurrency(TSInfo::WalletTypeE walletType, QString name,
+                                                          QString shortName, QString address, int decimalPlaces)
+{
+    record(QStringLiteral("changeCustomCurrency"), {int(walletType), name, shortName, address, decimalPlaces});
+    return answerOf(QStringLiteral("changeCustomCurrency"));
+}
+
+TSInfo::ErrorCodeE CurrenciesDouble::removeCustomCurrency(TSInfo::WalletTypeE walletType)
+{
+    record(QStringLiteral("removeCustomCurrency"), {int(walletType)});
+    return answerOf(QStringLiteral("removeCustomCurrency"));
+}

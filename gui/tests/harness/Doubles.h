@@ -913,3 +913,49 @@ private:
     TSInfo::ErrorCodeE answerOf(const QString& call) const;
     QVariantMap answers_;
 };
+
+// TSCurrencies for the custom token and show/hide pages: the rows a test
+// gives (numeric roles as the test names them, as on RowModelDouble). The
+// token lookup is recorded; the
+// test answers with answerTokenSearch (tokenSearchFilled). Adding, changing
+// and removing a custom token are recorded and answer what the test set
+// under the call's name in `answers` (0x9000 otherwise). "newEnabled" is
+// written as the real model writes it (the parent's "childrenNewEnabled"
+// worked out again); applying makes every pending state effective, a token
+// switched on switching its network on; resetting drops them.
+class CurrenciesDouble : public RowModelDouble {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap answers MEMBER answers_)
+
+public:
+    using RowModelDouble::RowModelDouble;
+    using RowModelDouble::setData;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Q_INVOKABLE void applyNewEnabled();
+    Q_INVOKABLE void resetNewEnabled();
+    Q_INVOKABLE void tokenSearch(TSInfo::WalletTypeE parentType, TSInfo::CustomizableCurrencyTypeE customType,
+                                 QString contractAddress)
+    {
+        record(QStringLiteral("tokenSearch"), {int(parentType), int(customType), contractAddress});
+    }
+    Q_INVOKABLE void answerTokenSearch(int err, int parentType, int customType, const QVariantList& tokenData)
+    {
+        emit tokenSearchFilled(TSInfo::ErrorCodeE(err), TSInfo::WalletTypeE(parentType),
+                               TSInfo::CustomizableCurrencyTypeE(customType), tokenData);
+    }
+    Q_INVOKABLE TSInfo::ErrorCodeE addCustomCurrency(TSInfo::WalletTypeE parentType,
+                                                     TSInfo::CustomizableCurrencyTypeE customType, QString name,
+                                                     QString shortName, QString address, int decimalPlaces);
+    Q_INVOKABLE TSInfo::ErrorCodeE changeCustomCurrency(TSInfo::WalletTypeE walletType, QString name,
+                                                        QString shortName, QString address, int decimalPlaces);
+    Q_INVOKABLE TSInfo::ErrorCodeE removeCustomCurrency(TSInfo::WalletTypeE walletType);
+
+signals:
+    void tokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE parentType,
+                           TSInfo::CustomizableCurrencyTypeE customType, QVariantList tokenData);
+
+private:
+    TSInfo::ErrorCodeE answerOf(const QString& call) const;
+    void updateChildrenNewEnabled();
+    QVariantMap answers_;
+};

@@ -151,7 +151,7 @@ void RegisterTypes()
     // In the composition root's order; each engine's own object is served.
     Offer<TSSettings>("TSSettings");
     Offer<DevicesDouble>("TSDevices");
-    Offer<RowModelDouble>("TSCurrencies");
+    Offer<CurrenciesDouble>("TSCurrencies");
     Offer<RowModelDouble>("TSFiatCurrencies");
     Offer<RowModelDouble>("TSWallets");
     Offer<ApplicationDouble>("TSApplication");
@@ -182,7 +182,7 @@ void Install(QQmlEngine* engine)
     auto* settings = new TSSettings(nullptr);
     offer("TSSettings", settings);
     offer("TSDevices", new DevicesDouble);
-    offer("TSCurrencies", new RowModelDouble);
+    offer("TSCurrencies", new CurrenciesDouble);
     offer("TSFiatCurrencies", new RowModelDouble);
     offer("TSWallets", new RowModelDouble);
     auto* application = new ApplicationDouble;

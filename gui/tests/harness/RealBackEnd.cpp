@@ -713,6 +713,23 @@ public:
     QVariantList openedInstallers() const { return installers_; }
     QString debugLog() const { return root_ ? QString::fromUtf8(root_->currentLog()) : QString(); }
 
+    QStringList customTokensAfterRestart() const
+    {
+        QStringList names;
+        if (!root_)
+            return names;
+        auto* settings = qobject_cast<TSSettings*>(root_->backEnd().value(1));
+        TSCurrencies fresh(root_->lib(), settings, root_->devices());
+        fresh.readCustomCurrencies();
+        for (int row = 0; row < fresh.rowCount(); ++row) {
+            const QVariant customType = fresh.dataFromRow(row, QStringLiteral("customType"));
+            if (customType.toLongLong() != 0
+                && fresh.dataFromRow(row, QStringLiteral("group")).toInt() != int(TSInfo::WG_Token))
+                names.append(fresh.dataFromRow(row, QStringLiteral("name")).toString());
+        }
+        return names;
+    }
+
     int walletsDevice() const { return wallets_.id; }
     int lockedDevice() const { return locked_.id; }
     int viewOnlyDevice() const { return viewOnly_; }
@@ -1274,6 +1291,11 @@ bool RealScene::takeInstallers() { return fixture_ && fixture_->takeInstallers()
 QVariantList RealScene::openedInstallers() const { return fixture_ ? fixture_->openedInstallers() : QVariantList(); }
 
 QString RealScene::debugLog() const { return fixture_ ? fixture_->debugLog() : QString(); }
+
+QStringList RealScene::customTokensAfterRestart() const
+{
+    return fixture_ ? fixture_->customTokensAfterRestart() : QStringList();
+}
 
 QVariant RealScene::gunzipBase64(const QString& text) const
 {

@@ -153,6 +153,11 @@ public:
     Q_INVOKABLE QVariant gunzipBase64(const QString& text) const;
     Q_INVOKABLE QString debugLog() const;
 
+    // The custom token scene: the names of the custom tokens a currency
+    // model built afresh on the root's settings store reads back, as a
+    // restart of the program finds them.
+    Q_INVOKABLE QStringList customTokensAfterRestart() const;
+
     // Stand-in only: runs the scene file in a child process of this runner
     // and answers its exit code (the number of failed tests; -1 when it did
     // not end by itself).

@@ -60,11 +60,11 @@ Item {
     readonly property var pages: [
         {page: defaultSettingView},
         {page: preferencesPage, title: qsTr("Preferences"), icon: "candle2"},
-        {page: defaultSettingView, title: qsTr("Show/Hide Currencies"), icon: "coin"},
+        {page: showHidePage, title: qsTr("Show/Hide Currencies"), icon: "coin"},
         {page: updateSoftwarePage, title: qsTr("Update Software"), icon: "arrowrotateright"},
         {page: defaultSettingView, title: qsTr("Reset All Warinings"), icon: "warning2"},
         {page: customNetworksPage, title: qsTr("Add/Modify Custom Networks"), icon: "kybernetwork"},
-        {page: defaultSettingView, title: qsTr("Add/Modify Custom Tokens"), icon: "celo"},
+        {page: customTokensPage, title: qsTr("Add/Modify Custom Tokens"), icon: "celo"},
         {page: defaultSettingView, title: qsTr("Rename Device"), icon: "brush2"},
         {page: updateFirmwarePage, title: qsTr("Update Firmware"), icon: "arrowcircleup"},
         {page: defaultSettingView, title: qsTr("Change Global Pass/PIN"), icon: "emercoin"},
@@ -770,4 +770,6 @@ Item {
     Component { id: restorePage; TSRestore { objectName: "restorePage" } }
     Component { id: removeBackupsPage; TSRemoveBackup { objectName: "removeBackupsPage" } }
     Component { id: customNetworksPage; TSCustomNetworksSettings { objectName: "customNetworksPage" } }
+    Component { id: customTokensPage; TSCustomTokens { objectName: "customTokensPage" } }
+    Component { id: showHidePage; TSShowHideCurrency { objectName: "showHidePage" } }
 }
