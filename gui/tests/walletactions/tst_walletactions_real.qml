@@ -155,6 +155,8 @@ TestCase {
     }
 
     function cleanupTestCase() {
+        if (menuHost)
+            menuHost.destroy()
         frame.clear()
     }
 
