@@ -72,6 +72,11 @@ bool EndsAsScene(const QString& fileName)
 // token 0X (a built-in ERC-20 token) is enabled beside them.
 const char* const kSceneWalletTypes = R"(["BitCoin1","Ethereum","Cardano1","Ripple01","Solana_1"])";
 constexpr int kSceneWalletTypeCount = 5;
+// A scene whose text names TS_SCENE_KNOWS_POLYGON gets devices that know
+// Polygon too, switched off and without a wallet: the network a wallet is
+// copied to.
+const char* const kSceneWalletTypesWithPolygon =
+    R"(["BitCoin1","Ethereum","Cardano1","Ripple01","Solana_1","Polygon1"])";
 constexpr auto kToken = kZrx;
 
 std::vector<apptest::StoredWallet> SceneWallets()
@@ -86,7 +91,8 @@ std::vector<apptest::StoredWallet> SceneWallets()
     };
 }
 
-apptest::WalletDevice PlugSceneDevice(const std::string& uniqueId, const std::string& name, bool locked)
+apptest::WalletDevice PlugSceneDevice(const std::string& uniqueId, const std::string& name, bool locked,
+                                      const char* walletTypes = kSceneWalletTypes)
 {
     apptest::WalletDevice plugged;
     plugged.facts->uniqueId.assign(uniqueId.begin(), uniqueId.end());
@@ -97,7 +103,7 @@ apptest::WalletDevice PlugSceneDevice(const std::string& uniqueId, const std::st
     plugged.id = LibraryEnvironment::plugDevice(
         [&](sim::SimDevice& d) {
             apptest::ScriptWalletDevice(d, plugged.facts, plugged.book);
-            d.SetReply(0x05, sim::SimReply::Ok(std::string(R"({"walletTypes":)") + kSceneWalletTypes + "}"));
+            d.SetReply(0x05, sim::SimReply::Ok(std::string(R"({"walletTypes":)") + walletTypes + "}"));
         },
         &plugged.device);
     return plugged;
@@ -341,6 +347,38 @@ void KeepCreatedWallets(apptest::WalletDevice& plugged)
     };
     plugged.device->SetHandler(0x08, [create](const sim::SimRequest& r) { return create(kGeneratedAddress, r); });
     plugged.device->SetHandler(0x30, [create](const sim::SimRequest& r) { return create(kImportedAddress, r); });
+}
+
+// The wallets device copies a wallet to another network of its family
+// (0x31) as a device does: the same key, so the same address, under the
+// new type, with the source's name; once the wallet's password fits. It
+// refuses a source it does not hold (0x6A88) and a copy it holds already.
+void KeepWalletCopies(apptest::WalletDevice& plugged, const std::string& password)
+{
+    const auto book = plugged.book;
+    plugged.device->SetHandler(0x31, [book, password](const sim::SimRequest& request) {
+        if (!WalletPasswordFits(request, password))
+            return sim::SimReply::Status(0x6982);
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        const std::string type = apptest::WalletBook::Member(json, "type");
+        const std::string newType = apptest::WalletBook::Member(json, "newType");
+        const std::string address = apptest::WalletBook::Member(json, "wallet");
+        std::lock_guard<std::mutex> lock(book->mutex);
+        const apptest::StoredWallet* source = nullptr;
+        for (const apptest::StoredWallet& w : book->wallets) {
+            if (w.type == newType && w.address == address)
+                return sim::SimReply::Status(kKeyHeldAlready);
+            if (w.type == type && w.address == address)
+                source = &w;
+        }
+        if (newType.empty() || source == nullptr)
+            return sim::SimReply::Status(0x6A88);
+        apptest::StoredWallet copy = *source;
+        copy.type = newType;
+        book->wallets.push_back(copy);
+        return sim::SimReply::Ok(R"({"wallet":")" + address + R"("})");
+    });
 }
 
 // The node service's answer around `body`.
@@ -590,6 +628,16 @@ std::string ServicesScript(const QString& adaAddress)
     return R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})";
 }
 
+QString SceneFile();
+
+// Whether the scene's text names `mark` (a scene asks for a variant of the
+// fixture so).
+bool SceneNames(const char* mark)
+{
+    QFile file(SceneFile());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(mark);
+}
+
 }  // namespace
 
 // The back end of one scene and the world around it, in the order they
@@ -621,8 +669,10 @@ public:
             settings->writeSetting(QStringLiteral("programSettings.availableCurrencies.") + name, true);
         }
 
-        wallets_ = PlugSceneDevice("TS-scene-wallets", "Scene wallets", false);
-        locked_ = PlugSceneDevice("TS-scene-locked", "Scene locked", true);
+        const bool polygon = SceneNames("TS_SCENE_KNOWS_POLYGON");
+        const char* const types = polygon ? kSceneWalletTypesWithPolygon : kSceneWalletTypes;
+        wallets_ = PlugSceneDevice("TS-scene-wallets", "Scene wallets", false, types);
+        locked_ = PlugSceneDevice("TS-scene-locked", "Scene locked", true, types);
         if (wallets_.id == 0 || locked_.id == 0 || !locked_.device)
             return QStringLiteral("a simulated device was not announced");
         KeepGlobalPassword(locked_, kLockedPassword);
@@ -631,9 +681,10 @@ public:
         KeepSigning(wallets_, kWalletPassword, walletsSigning_);
         KeepSigning(locked_, kWalletPassword, lockedSigning_);
         KeepCreatedWallets(wallets_);
+        KeepWalletCopies(wallets_, kWalletPassword);
         const bool known = QTest::qWaitFor(
             [&] {
-                return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount
+                return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount + (polygon ? 1 : 0)
                        && devices->findById(locked_.id) >= 0;
             },
             kWaitMs);
