@@ -154,7 +154,8 @@ Item {
             verify(fixture.installer && fixture.signature, "no installer fixture")
             const path = "/app/tessaro-scene_3.4.0_amd64.deb"
             verify(realScene.addRoutes(JSON.stringify([
-                route("GET", path, {bodyBase64: fixture.installer, chunkBytes: 128}),
+                // Paced, so that a loaded machine still reads it in parts.
+                route("GET", path, {bodyBase64: fixture.installer, chunkBytes: 128, chunkDelayMs: 50}),
                 route("GET", path + ".sig", {bodyBase64: fixture.signature})])))
             updateErrors.clear()
             downloadParts.clear()

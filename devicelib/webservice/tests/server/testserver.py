@@ -36,7 +36,9 @@ per method and path, whichever route answers). A reply holds:
   retryAfterDateSeconds (adds Retry-After as an HTTP date that many seconds
   from the moment of the answer, RFC 9110 section 10.2.3); chunkBytes (send
   the body with chunked transfer coding in chunks of that many bytes, RFC 9112
-  section 7.1, so the client learns its length only at the end).
+  section 7.1, so the client learns its length only at the end);
+  chunkDelayMs (with chunkBytes: a pause after each chunk, so that a slow
+  client still reads the body in several parts).
 
 Control endpoints (plain HTTP on controlPort):
   GET  /info                       the ready line again
@@ -427,9 +429,13 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if method != "HEAD":
             if chunk:
+                pause = reply.get("chunkDelayMs", 0) / 1000.0
                 for at in range(0, len(data), chunk):
                     part = data[at:at + chunk]
                     self.wfile.write(b"%x\r\n" % len(part) + part + b"\r\n")
+                    if pause:
+                        self.wfile.flush()
+                        time.sleep(pause)
                 self.wfile.write(b"0\r\n\r\n")
             else:
                 self.wfile.write(data)
