@@ -156,11 +156,8 @@ TestCase {
         return values
     }
 
-    // The device's answer to a new or imported wallet comes after the
-    // library has derived the key and hashed the password, which takes
-    // long on a machine that runs many tests at once.
     function waitShown(which, count) {
-        tryCompare(which, "shownCount", count, 60000)
+        tryCompare(which, "shownCount", count, 20000)
         tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
     }
 
@@ -283,7 +280,7 @@ TestCase {
         openNewWallet()
         const shown = popup.shownCount
         const next = fillAndCreate("Twice", importKey)
-        tryVerify(function () { return sceneCase.alert.titles.length > next }, 60000, "the error")
+        tryVerify(function () { return sceneCase.alert.titles.length > next }, 20000, "the error")
         tryVerify(function () { return Globals.allowAnyTSButtons && sceneCase.alert.state === "Shown" })
         compare(alert.titleText, "ERROR")
         compare(alert.bodyText, "A wallet with that private key already exists!")
