@@ -100,6 +100,16 @@ Item {
                 tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready)
                 tryCompare(popup.grid.itemAtIndex(i), "opacity", 1, 3000)
             }
+            // And every item above the tiles past its own fade (the popup's
+            // opening among them), which a loaded machine draws later.
+            const last = popup.grid.itemAtIndex(Math.min(count, 6) - 1)
+            tryVerify(function () {
+                for (let item = last; item && item !== frame.content; item = item.parent) {
+                    if (item.opacity < 1)
+                        return false
+                }
+                return true
+            }, 20000, "faded in")
             waitForRendering(frame.content)
             return popup
         }
