@@ -35,23 +35,8 @@ function _queryFailed(err) {
     })
 }
 
-function _guardedQuery(number, name, work) {
-    let failed = false
-    try {
-        work()
-    } catch (error) {
-        Globals.logIfDebug("ERROR #" + number + ": " + error)
-        root.stop = true
-        failed = true
-    }
-    if (failed) {
-        Functions.abortTransaction()
-        throw new Error("ERROR: " + name + " failed!")
-    }
-}
-
 function processSolana() {
-    _guardedQuery(27, "processSolana", function () {
+    Send._guarded(27, "processSolana", function () {
         Globals.transactionGenerator.addressExists(vars.destinationWalletType, root.destinationAddress,
                                                    Send.forThisAttempt(function (err, walletType, address, exists) {
             if (err !== TSInfo.EC_NO_ERROR) {
@@ -80,7 +65,7 @@ function processSolana() {
 }
 
 function processSolanaToken() {
-    _guardedQuery(28, "processSolanaToken", function () {
+    Send._guarded(28, "processSolanaToken", function () {
         const type = init.isNFT ? Globals.selectedWalletType : vars.destinationWalletType
         Globals.transactionGenerator.addressExists(type, root.checkAddress,
                                                    Send.forThisAttempt(function (err, walletType, address, exists) {
@@ -139,7 +124,7 @@ function processSolanaToken() {
 }
 
 function processTronOrEos(nextStep, nextStepChanged, destType, destAddr) {
-    _guardedQuery(97, "processTronOrEos", function () {
+    Send._guarded(97, "processTronOrEos", function () {
         Globals.transactionGenerator.addressExists(destType, destAddr,
                                                    Send.forThisAttempt(function (err, walletType, address, exists) {
             if (err !== TSInfo.EC_NO_ERROR) {
