@@ -319,8 +319,7 @@ Item {
             compare(part(page, "page3Text").text, "Your settings were imported successfully!")
             compare(buttonsShown(), [])
             verify(AppSettings.markERC20)
-            wait(delayMs * 3)
-            verify(!alert.visible)
+            verify(!alert.visible && !Globals.popupActive)
         }
 
         // Cancel on either view leads to the choice; it stands right of the
