@@ -104,6 +104,8 @@ Item {
             tryVerify(() => frame.active, 5000, "the window active: keys reach it")
             frame.host.realSendForm = true
             frame.host.realSendFormProperties = {transitionDelayMs: 20}
+            frame.host.realPasswordPrompt = true
+            frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
             review = frame.host.add(reviewComponent, "sendDetails")
             frame.made = [review]
         }
@@ -112,6 +114,8 @@ Item {
             realScene.setSigningHeld(realScene.walletsDevice, false)
             if (form)
                 form.destroy()
+            if (frame.host.passwordPrompt)
+                frame.host.passwordPrompt.destroy()
             frame.clear()
         }
 
@@ -163,13 +167,20 @@ Item {
             verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
         }
 
-        // The user gives the wallet's password in the prompt.
-        function givePassword(count) {
-            tryVerify(() => shows("sendPassword").length === count, 20000, "the password asked for; alerts: "
-                      + JSON.stringify(alerts()) + ", log: " + TestSupport.logLines().slice(-15).join(" | "))
-            const config = shows("sendPassword")[count - 1]
-            Globals.popups["sendPassword"].hide()
-            config.confirmCallback(walletPassword, "")
+        // The user types the wallet's password into the prompt and presses
+        // Return.
+        function givePassword() {
+            tryVerify(() => frame.host.passwordPrompt && frame.host.passwordPrompt.visible
+                      && frame.host.passwordPrompt.state === "Shown" && Globals.allowAnyTSButtons, 20000,
+                      "the password asked for; alerts: " + JSON.stringify(alerts()))
+            const prompt = frame.host.passwordPrompt
+            const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
+            verify(input)
+            mouseClick(input)
+            for (let i = 0; i < walletPassword.length; ++i)
+                keyClick(walletPassword[i])
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !prompt.visible, 5000, "the prompt gone")
         }
 
         // The review up while the device holds the transaction.
@@ -200,7 +211,7 @@ Item {
             const fee = form.vars.totalTransactionFee.stringMinFormatted
             verify(realScene.setSigningHeld(realScene.walletsDevice, true))
             pressSend()
-            givePassword(1)
+            givePassword()
             reviewWhileHeld()
             // What the user typed, and the fee the form showed.
             compare(row(4).value, btcAddress)
@@ -234,7 +245,7 @@ Item {
             fill(token, ethAddress, otherEth, "1.5")
             verify(realScene.setSigningHeld(realScene.walletsDevice, true))
             pressSend()
-            givePassword(2)
+            givePassword()
             reviewWhileHeld()
             compare(row(11).value.toLowerCase(), otherEth.toLowerCase())
             compare(row(20).value, "1.5 ZRX")
@@ -267,13 +278,74 @@ Item {
             fill(TSInfo.WT_bitCoin, btcAddress, otherBtc, "0.2")
             verify(realScene.setSigningRefused(realScene.walletsDevice, true))
             pressSend()
-            givePassword(3)
+            givePassword()
             const ending = waitForEnding(alertsBefore + 1)
             compare(ending.titleText, "Error")
             compare(ending.bodyText, "You cancelled the action on your device.")
             tryVerify(() => !review.visible, 5000, "the review closed")
             compare(broadcasts("BTC").length, sentBefore)
             verify(!form.scripts.send.attemptHeld())
+            // The user closes the alert: the form is back as it was left and
+            // takes the next press.
+            const alert = Globals.popups["alert"]
+            alert.hide()
+            ending.confirmCallback()
+            tryVerify(() => form.visible && form.state === "Shown" && Globals.allowAnyTSButtons, 5000, "the form back")
+            compare(form.parts.toField.value, otherBtc)
+            compare(form.parts.amtField.value, "0.2")
+            compare(form.parts.sendButton.btnDisabled, false)
+            verify(realScene.setSigningRefused(realScene.walletsDevice, false))
+            pressSend()
+            tryVerify(() => frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown", 20000,
+                      "the password asked for again")
+            frame.host.passwordPrompt.actionCancel()
+            tryVerify(() => !frame.host.passwordPrompt.visible && !form.scripts.send.attemptHeld(), 5000,
+                      "the attempt given up")
+            if (form.visible) {
+                form.forceVisible = true
+                form.hide()
+            }
+            tryVerify(() => !form.visible && !Globals.popupActive, 5000, "the form closed")
+        }
+
+        // An exchange's offer runs out while the device shows the
+        // transaction: the review closes, the user is told, the library lets
+        // go of the operation the device still holds, and nothing is sent.
+        // The fixture's services make no exchange offers, so the send is
+        // marked as an exchange with an offer while its password is asked
+        // for, and the offer's end comes on the review's clock.
+        function test_d_offerRunsOutOnTheDevice() {
+            const alertsBefore = shows("alert").length
+            const sentBefore = broadcasts("BTC").length
+            const signs = realScene.signRequests(realScene.walletsDevice)
+            fill(TSInfo.WT_bitCoin, btcAddress, otherBtc, "0.05")
+            verify(realScene.setSigningHeld(realScene.walletsDevice, true))
+            pressSend()
+            form.init.isExchange = true
+            form.parts.sendButton.trx_5_exchangeValidUntil = new Date(Date.now() + 600000)
+            givePassword()
+            reviewWhileHeld()
+            verify(row(34).visible, "the countdown")
+            verify(/^(9|10):[0-5][0-9]$/.test(row(34).value), row(34).value)
+            compare(row(0).value, "Unknown exchange")
+            signed.clear()
+            // Ten minutes later, for the review and the send steps alike.
+            form.parts.sendButton.trx_5_exchangeValidUntil = new Date(Date.now() - 1000)
+            review.clock = function () { return Date.now() + 601000 }
+            tryVerify(() => !review.visible, 5000, "the review closed")
+            tryVerify(() => shows("alert").length > alertsBefore && lastAlert().bodyText === "Transaction timed out.",
+                      10000, "the user told; alerts: " + JSON.stringify(alerts()))
+            compare(lastAlert().titleText, "Error")
+            // The library gave up the operation the device still holds.
+            tryCompare(signed, "count", 1, 20000)
+            verify(signed.signalArguments[0][0] !== TSInfo.EC_NO_ERROR, "status " + signed.signalArguments[0][0])
+            compare(realScene.heldSignatures(realScene.walletsDevice), 1)
+            compare(realScene.signRequests(realScene.walletsDevice), signs + 1)
+            compare(broadcasts("BTC").length, sentBefore)
+            // The late answer changed nothing: the timed-out alert is the last.
+            compare(lastAlert().bodyText, "Transaction timed out.")
+            verify(!form.scripts.send.attemptHeld())
+            review.clock = function () { return Date.now() }
         }
     }
 }
