@@ -130,8 +130,11 @@ TSPopup {
             useExistingModel: true
             showString: "name"
             showString2: "parentName"
+            // Tokens name their network; a chain has no parent name, and a
+            // lone "NETWORK" would say nothing.
             decoratedString2: function (value) {
-                return String(value).toUpperCase() + " " + qsTr("NETWORK")
+                const network = value === undefined || value === null ? "" : String(value)
+                return network === "" ? "" : network.toUpperCase() + " " + qsTr("NETWORK")
             }
             darker: true
             searchEnabled: true

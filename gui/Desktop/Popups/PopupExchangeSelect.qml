@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import com.quennic.tessaro 1.0
 
 // What outside exchange services offer for the selected currency: buying
@@ -413,141 +412,164 @@ TSPopup {
             }
         }
 
-        ListView {
-            id: repeater
-            objectName: "repeater"
-
-            readonly property var currencyIndex: {
-                const type = popup.isBuyWithFiat ? Globals.selectedWalletType : currencyList.selectedCurrency
-                const row = Globals.findRowIndexByMatching(TSCurrencies, "type", type)
-                return row === undefined || row === null || row < 0 ? undefined : row
-            }
-            readonly property var multiplier: {
-                if (popup.isBuyWithFiat)
-                    return Globals.selectedWalletMultiplier
-                if (currencyList.selectedCurrency === null)
-                    return Globals.one.number
-                return TSCurrencies.dataFromRow(repeater.currencyIndex === undefined ? -1 : repeater.currencyIndex,
-                                                "multiplier")
-            }
-            readonly property string targetTicker:
-                popup._text(TSCurrencies.dataFromRow(repeater.currencyIndex === undefined ? -1 : repeater.currencyIndex,
-                                                     "shortName"))
-
+        // The offers, and beside them a scroll bar that follows the list
+        // (a bar attached to the list would fight the layout over its
+        // geometry while the list's height animates).
+        Item {
+            id: listHolder
+            objectName: "listHolder"
             Layout.fillWidth: true
-            Layout.preferredHeight: repeater.height
-            height: Math.min(250, repeater.count * (50 + 10))
+            Layout.preferredHeight: repeater.wantedHeight
             visible: currencyList.selectedCurrency !== null || popup.isBuyWithFiat
-            model: offers
-            spacing: 10
-            clip: true
-            interactive: false
-            snapMode: ListView.SnapToItem
-            highlightFollowsCurrentItem: false
-            currentIndex: -1
-            T.ScrollBar.vertical: TSScrollBar {}
 
-            Behavior on height {
+            Behavior on Layout.preferredHeight {
                 NumberAnimation {
                     duration: Math.trunc(200 * AppSettings.animationSpeedMultiplier)
                     easing.type: Easing.Linear
                 }
             }
 
-            onVisibleChanged: {
-                if (repeater.visible)
-                    repeater.currentIndex = -1
+            TSScrollBar {
+                id: listScroll
+                objectName: "listScroll"
+                z: 2
+                orientation: Qt.Vertical
+                visible: repeater.contentHeight > repeater.height
+                size: repeater.visibleArea.heightRatio
+                position: repeater.visibleArea.yPosition
+                onPositionChanged: {
+                    if (listScroll.pressed)
+                        repeater.contentY = listScroll.position * repeater.contentHeight
+                }
             }
 
-            // The speed of a wheel step grows with the pointer's distance
-            // from the list's top.
-            WheelHandler {
-                target: repeater
-                onWheel: function (event) { repeater.flick(0, event.angleDelta.y * point.position.y) }
-            }
+            ListView {
+                id: repeater
+                objectName: "repeater"
 
-            delegate: Rectangle {
-                id: row
-
-                required property int index
-                required property var model
-
-                readonly property string exchange: popup._text(row.model.exchangeId)
-                readonly property string exchangeNameReadable: popup._text(row.model.exchangeName) !== ""
-                                                               ? popup._text(row.model.exchangeName) : "unknown"
-                readonly property int exchangeToType: Number(row.model.toType)
-                readonly property int exchangeOfferType: Number(row.model.offerType)
-                readonly property bool exchangeFixed: row.exchangeOfferType === TSInfo.EOT_Fixed
-                readonly property bool isApprox: popup.isBuyWithFiat
-                                                 && popup._text(row.model.toName) !== AppSettings.selectedFiatTicker
-                readonly property bool selected: repeater.currentIndex === row.index
-                readonly property string leftComparator:
-                    qsTr("1 %1 %2 ").arg(popup.isBuyWithFiat ? AppSettings.selectedFiatSymbol : popup._ticker())
-                                    .arg(row.exchangeFixed ? "=" : "≈")
-                readonly property string textToShow: row.leftComparator + " " + rate.string + " "
-                                                     + repeater.targetTicker + "\n"
-                readonly property string additionalInfo:
-                    row.isApprox ? qsTr("(%1 not available, showing calculated value)").arg(AppSettings.selectedFiatTicker)
-                                 : ""
-                readonly property string minAmtTSValueString: minAmt.stringMultiplied
-                readonly property string maxAmtTSValueString: maxAmt.stringMultiplied
-
-                width: repeater.width - (repeater.contentHeight > repeater.height ? 10 : 0)
-                height: 50
-                radius: 7
-                color: Colors.bg
-                border.width: 1
-                border.color: row.selected ? Colors.exchangeRowBGSelected : Colors.searchBarBorder
-
-                TSValueCrypto {
-                    id: rate
-                    multiplier: repeater.multiplier
-                    number: row.model.value
+                readonly property var currencyIndex: {
+                    const type = popup.isBuyWithFiat ? Globals.selectedWalletType : currencyList.selectedCurrency
+                    const row = Globals.findRowIndexByMatching(TSCurrencies, "type", type)
+                    return row === undefined || row === null || row < 0 ? undefined : row
                 }
-                TSValueCrypto { id: minAmt; number: row.model.minAmount }
-                TSValueCrypto { id: maxAmt; number: row.model.maxAmount }
+                readonly property var multiplier: {
+                    if (popup.isBuyWithFiat)
+                        return Globals.selectedWalletMultiplier
+                    if (currencyList.selectedCurrency === null)
+                        return Globals.one.number
+                    return TSCurrencies.dataFromRow(repeater.currencyIndex === undefined ? -1 : repeater.currencyIndex,
+                                                    "multiplier")
+                }
+                readonly property string targetTicker:
+                    popup._text(TSCurrencies.dataFromRow(repeater.currencyIndex === undefined ? -1 : repeater.currencyIndex,
+                                                         "shortName"))
+                // 60 px a row up to 250 px.
+                readonly property real wantedHeight: Math.min(250, repeater.count * (50 + 10))
 
-                Row {
-                    anchors.fill: parent
+                anchors.fill: parent
+                model: offers
+                spacing: 10
+                clip: true
+                interactive: false
+                snapMode: ListView.SnapToItem
+                highlightFollowsCurrentItem: false
+                currentIndex: -1
 
-                    Image {
-                        objectName: "logo"
-                        width: 163
-                        height: row.height
-                        fillMode: Image.PreserveAspectFit
-                        source: row.exchange !== ""
-                                ? Globals.getExchangeIconURL(row.exchange, true, Colors.invertedExchangeLogo) : ""
-                    }
-
-                    MonteMedium {
-                        objectName: "rateText"
-                        width: row.width - 163 - offerTypeLabel.width
-                        height: row.height
-                        pixelSize: 12
-                        color: Colors.white
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        textFormat: Text.PlainText
-                        text: row.textToShow + row.additionalInfo
-                    }
-
-                    MonteMedium {
-                        id: offerTypeLabel
-                        objectName: "offerTypeLabel"
-                        width: row.width / 5
-                        height: row.height
-                        pixelSize: 12
-                        color: Colors.white
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        text: row.exchangeFixed ? qsTr("FIXED") : qsTr("FLOATING")
-                    }
+                onVisibleChanged: {
+                    if (repeater.visible)
+                        repeater.currentIndex = -1
                 }
 
-                MakeClickable {
-                    objectName: "rowClick"
-                    anchors.fill: parent
-                    onClicked: repeater.currentIndex = row.index
+                // The speed of a wheel step grows with the pointer's distance
+                // from the list's top.
+                WheelHandler {
+                    target: repeater
+                    onWheel: function (event) { repeater.flick(0, event.angleDelta.y * point.position.y) }
+                }
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property int index
+                    required property var model
+
+                    readonly property string exchange: popup._text(row.model.exchangeId)
+                    readonly property string exchangeNameReadable: popup._text(row.model.exchangeName) !== ""
+                                                                   ? popup._text(row.model.exchangeName) : "unknown"
+                    readonly property int exchangeToType: Number(row.model.toType)
+                    readonly property int exchangeOfferType: Number(row.model.offerType)
+                    readonly property bool exchangeFixed: row.exchangeOfferType === TSInfo.EOT_Fixed
+                    readonly property bool isApprox: popup.isBuyWithFiat
+                                                     && popup._text(row.model.toName) !== AppSettings.selectedFiatTicker
+                    readonly property bool selected: repeater.currentIndex === row.index
+                    readonly property string leftComparator:
+                        qsTr("1 %1 %2 ").arg(popup.isBuyWithFiat ? AppSettings.selectedFiatSymbol : popup._ticker())
+                                        .arg(row.exchangeFixed ? "=" : "≈")
+                    readonly property string textToShow: row.leftComparator + " " + rate.string + " "
+                                                         + repeater.targetTicker + "\n"
+                    readonly property string additionalInfo:
+                        row.isApprox ? qsTr("(%1 not available, showing calculated value)").arg(AppSettings.selectedFiatTicker)
+                                     : ""
+                    readonly property string minAmtTSValueString: minAmt.stringMultiplied
+                    readonly property string maxAmtTSValueString: maxAmt.stringMultiplied
+
+                    width: repeater.width - (repeater.contentHeight > repeater.height ? 10 : 0)
+                    height: 50
+                    radius: 7
+                    color: Colors.bg
+                    border.width: 1
+                    border.color: row.selected ? Colors.exchangeRowBGSelected : Colors.searchBarBorder
+
+                    TSValueCrypto {
+                        id: rate
+                        multiplier: repeater.multiplier
+                        number: row.model.value
+                    }
+                    TSValueCrypto { id: minAmt; number: row.model.minAmount }
+                    TSValueCrypto { id: maxAmt; number: row.model.maxAmount }
+
+                    Row {
+                        anchors.fill: parent
+
+                        Image {
+                            objectName: "logo"
+                            width: 163
+                            height: row.height
+                            fillMode: Image.PreserveAspectFit
+                            source: row.exchange !== ""
+                                    ? Globals.getExchangeIconURL(row.exchange, true, Colors.invertedExchangeLogo) : ""
+                        }
+
+                        MonteMedium {
+                            objectName: "rateText"
+                            width: row.width - 163 - offerTypeLabel.width
+                            height: row.height
+                            pixelSize: 12
+                            color: Colors.white
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText
+                            text: row.textToShow + row.additionalInfo
+                        }
+
+                        MonteMedium {
+                            id: offerTypeLabel
+                            objectName: "offerTypeLabel"
+                            width: row.width / 5
+                            height: row.height
+                            pixelSize: 12
+                            color: Colors.white
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: row.exchangeFixed ? qsTr("FIXED") : qsTr("FLOATING")
+                        }
+                    }
+
+                    MakeClickable {
+                        objectName: "rowClick"
+                        anchors.fill: parent
+                        onClicked: repeater.currentIndex = row.index
+                    }
                 }
             }
         }
@@ -568,6 +590,8 @@ TSPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 10
         visible: repeater.currentIndex > -1 && !noDataTrading.visible
+        // Takes no room while hidden, so the footer follows the list.
+        height: visible ? implicitHeight : 0
 
         CustomCheckbox {
             id: agreed

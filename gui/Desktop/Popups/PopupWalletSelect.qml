@@ -321,7 +321,9 @@ TSPopup {
 
         Item {
             objectName: "buttonBar"
-            width: continueButton.width + cancelButton.width
+            // As wide as the pair shows (Cancel tucked under Continue's
+            // end), so that the footer centres what the user sees.
+            width: cancelButton.x + cancelButton.width
             height: cancelButton.height
 
             Debounce {

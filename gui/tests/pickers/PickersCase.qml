@@ -74,7 +74,8 @@ TestCase {
     // withdrawn); XRP holds back a minimum balance of 10 XRP.
     function currencies(extra) {
         const row = function (type, parent, name, parentName, ticker, multiplier, values) {
-            const r = {type: type, parentType: parent, name: name, parentName: parentName, shortName: ticker,
+            const r = {type: type, parentType: parent, name: name, parentName: type === parent ? "" : parentName,
+                       shortName: ticker,
                        fontTicker: ticker.toLowerCase(), multiplier: pickersCase.amount(multiplier),
                        isEnabled: true, isRemoved: false, used: false, totalAvailableAmount: pickersCase.amount("0"),
                        minAccountBalance: pickersCase.amount("0"), availableCustomTypes: [], exchangeData: null}

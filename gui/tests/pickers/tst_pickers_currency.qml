@@ -62,6 +62,9 @@ PickersCase {
         // The network beside each entry.
         const tether = entries(combo).indexOf("Tether")
         compare(combo.decoratedString2(combo.__elementAt(tether)[combo.secondTextRole]), "ETHEREUM NETWORK")
+        // A chain names no network of its own.
+        const bitcoin = entries(combo).indexOf("Bitcoin")
+        compare(combo.decoratedString2(combo.__elementAt(bitcoin)[combo.secondTextRole]), "")
     }
 
     function test_choice_data() {
