@@ -63,6 +63,10 @@ TestCase {
         }
     }
 
+    TransactionGenerator {
+        id: generator
+    }
+
     function part(item, name) {
         const found = findChild(item, name)
         verify(found, "no " + name)
@@ -156,7 +160,9 @@ TestCase {
             const row = sceneCase.walletRow(TSInfo.WT_bitCoin)
             return TSApplication.compare256(TSWallets.dataFromRow(row, "availableAmount"), 0) > 0
         }, 20000, "the Bitcoin balance")
+        Globals.transactionGenerator = generator
         frame.reset()
+        frame.host.realSendFormProperties = {transitionDelayMs: 20}
         currencyPopup = frame.host.add(currencyComponent, "currencySelect")
         walletPopup = frame.host.add(walletComponent, "walletSelect")
         offersPopup = frame.host.add(offersComponent, "exchangeSelect")
@@ -166,7 +172,10 @@ TestCase {
     }
 
     function cleanupTestCase() {
+        if (frame.host.sendForm)
+            frame.host.sendForm.destroy()
         frame.clear()
+        Globals.transactionGenerator = null
         Globals.activeView = ""
         Globals.selectedDevice = -1
     }
@@ -177,8 +186,12 @@ TestCase {
                 p.hide(null, true)
         }
         const send = Globals.popups["send2"]
-        if (send && send.shown)
+        if (send && send.calls !== undefined && send.shown)
             send.hide(null, true)
+        if (send && send.calls === undefined && send.state === "Shown") {
+            send.forceVisible = true
+            send.hide(null, true)
+        }
         tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
     }
 
@@ -246,5 +259,59 @@ TestCase {
         verify(row.textToShow.indexOf("1 BTC ≈  ") === 0 && row.textToShow.endsWith(" ETH\n"), row.textToShow)
         const logo = findChild(row, "logo")
         tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 20000)
+    }
+
+    // The chosen offer goes on into the program's send form as an
+    // exchange, and a cancelled form brings the offers back with nothing
+    // chosen.
+    function test_4_offerIntoTheSendForm() {
+        // The provider's logo, in the offer list (made again when the
+        // offers come back) and in the form's offer row, comes from the
+        // node service's host, which the scene does not serve.
+        for (let i = 0; i < 3; ++i)
+            ignoreWarning(/: QML (Image|QQuickImage): .+$/)
+        const form = frame.host.loadRealSendForm()
+        compare(Globals.popups["send2"], form)
+        const before = offersPopup.shownCount
+        menuAction("menuExchange")
+        chooseCurrency("Bitcoin")
+        chooseWallet(savings)
+        tryCompare(offersPopup, "shownCount", before + 1, 10000)
+        const targets = part(offersPopup, "currencyList")
+        tryVerify(function () { return sceneCase.entryIndex(targets, "Ethereum") >= 0 }, 20000)
+        targets.activated(entryIndex(targets, "Ethereum"))
+        const list = part(offersPopup, "repeater")
+        tryVerify(function () { return list.count === 1 && list.itemAtIndex(0) !== null }, 10000)
+        const listLogo = findChild(list.itemAtIndex(0), "logo")
+        tryVerify(function () { return listLogo.status === Image.Error || listLogo.status === Image.Ready }, 20000)
+        list.currentIndex = 0
+        const agreed = part(offersPopup, "agreed")
+        tryCompare(agreed, "visible", true)
+        agreed.checked = true
+        const rate = list.itemAtIndex(0).textToShow
+        const next = part(part(offersPopup, "nextButton"), "actionButton")
+        tryCompare(next, "btnDisabled", false)
+        next.clicked()
+        tryCompare(offersPopup, "state", "Hidden")
+        tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 20000, "the form shown")
+        verify(form.exchanging)
+        compare(form.queryAddress, savings)
+        compare(form.query.exchangeId, "CHANGE01")
+        compare(form.query.toCurrency, TSInfo.WT_ethereum)
+        compare(part(form, "title").titleText, "Exchange BTC to ETH")
+        compare(part(form, "leftText").text, rate)
+        const logo = part(form, "logo")
+        tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 20000)
+
+        form.actionCancel()
+        tryCompare(offersPopup, "shownCount", before + 2, 10000)
+        compare(list.currentIndex, -1)
+        compare(targets.selectedCurrency, TSInfo.WT_ethereum)
+        compare(part(offersPopup, "agreeRow").visible, false)
+        tryVerify(function () {
+            const item = list.itemAtIndex(0)
+            const again = item ? findChild(item, "logo") : null
+            return again && (again.status === Image.Error || again.status === Image.Ready)
+        }, 20000)
     }
 }
