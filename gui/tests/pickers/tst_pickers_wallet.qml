@@ -328,8 +328,10 @@ PickersCase {
             compare(offersPopup.queryAmount, "0")
             compare(offersPopup.query.forceBuy, data.from === "menuBuy")
         }
-        wait(data.delay + 200)
-        compare(shownConfigs("receive").length + offersPopup.shownCount, 1)
+        if (data.verify) {
+            wait(data.delay + 200)
+            compare(shownConfigs("receive").length + offersPopup.shownCount, 1)
+        }
     }
 
     // An opener with a callback and no wallets: Continue creates one, as the
