@@ -267,6 +267,31 @@ PickersCase {
         compare(list().itemAtIndex(0).width, list().width - d.narrower)
     }
 
+    // A wheel step scrolls the faster the lower the pointer stands: hardly
+    // at the top edge, far near the bottom; towards the later rows for a
+    // step down.
+    function test_wheelSpeed() {
+        const rows = []
+        for (let i = 0; i < 12; ++i)
+            rows.push(buy({exchangeName: "W" + i, value: String(2000 + i)}))
+        useOffers(rows)
+        openOffers({query: {forceBuy: true}})
+        const l = list()
+        tryCompare(l, "count", 12)
+        tryCompare(l, "height", 250)
+        mouseWheel(l, l.width / 2, 1, 0, -120)
+        tryVerify(function () { return !l.moving })
+        const nearTop = l.contentY - l.originY
+        l.positionViewAtBeginning()
+        tryVerify(function () { return !l.moving && l.contentY - l.originY === 0 })
+        mouseWheel(l, l.width / 2, l.height - 5, 0, -120)
+        tryVerify(function () { return !l.moving && l.contentY - l.originY > nearTop + 60 }, 5000,
+                  "near the bottom " + (l.contentY - l.originY) + " against " + nearTop + " at the top")
+        const down = l.contentY
+        mouseWheel(l, l.width / 2, l.height - 5, 0, 120)
+        tryVerify(function () { return !l.moving && l.contentY < down })
+    }
+
     // A tab switch clears the offer and the agreement; another target only
     // the agreement.
     function test_selectionClears() {
