@@ -262,8 +262,8 @@ TestCase {
     }
 
     // The chosen offer goes on into the program's send form as an
-    // exchange, and a cancelled form brings the offers back with nothing
-    // chosen.
+    // exchange, an amount there gets the live quote from the node service,
+    // and a cancelled form brings the offers back with nothing chosen.
     function test_4_offerIntoTheSendForm() {
         // The provider's logo, in the offer list (made again when the
         // offers come back) and in the form's offer row, comes from the
@@ -302,6 +302,21 @@ TestCase {
         compare(part(form, "leftText").text, rate)
         const logo = part(form, "logo")
         tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 20000)
+
+        // An amount asks the node service for the live quote of this
+        // provider, and the form shows what it would give.
+        const asked = function () {
+            return realScene.serviceRequests().filter(function (r) {
+                return r.path === sceneCase.detailsPath && r.body.indexOf("CHANGE01") >= 0
+            }).length
+        }
+        const quotesBefore = asked()
+        part(form, "amtField").changeValueTo("0" + Globals.localizedDecimal + "01")
+        tryVerify(function () { return asked() > quotesBefore }, 20000, "the live quote asked for")
+        const totals = part(form, "totalAmountContainerExchange")
+        tryVerify(function () { return !totals.fetchingTxDetails }, 20000, "the live quote arrived")
+        // The service's "toAmount" of the route, 25 ether.
+        compare(totals.exchangeAmountCrypto, "25 ETH")
 
         form.actionCancel()
         tryCompare(offersPopup, "shownCount", before + 2, 10000)
