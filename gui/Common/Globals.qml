@@ -580,8 +580,7 @@ Item {
     // invisible, reorders the text or reads as markup in the question. No
     // popup id: "Never show again" cannot answer for the user.
     function _askBeforeOutsideLink(text) {
-        const wellFormed = /^https:\/\/[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?(?::[0-9]{1,5})?(?:[/?#][A-Za-z0-9\-._~:/?#\[\]@!$&'()*+,;=%]*)?$/i
-        if (!wellFormed.test(text)) {
+        if (!isOutsideLinkAcceptable(text)) {
             TSApplication.debugLog(TSInfo.DL_Warning, "openLink: refused a link from outside")
             return false
         }
@@ -595,6 +594,13 @@ Item {
             confirmCallback: function () { Qt.openUrlExternally(text) }
         })
         return false
+    }
+
+    // Whether openLink would offer this outside address to the user, so
+    // that a screen can tell a refused one apart and say so.
+    function isOutsideLinkAcceptable(url) {
+        const wellFormed = /^https:\/\/[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?(?::[0-9]{1,5})?(?:[/?#][A-Za-z0-9\-._~:/?#\[\]@!$&'()*+,;=%]*)?$/i
+        return wellFormed.test(url === undefined || url === null ? "" : String(url))
     }
 
     // The one way a folder leaves the program, beside openLink: a file URL

@@ -981,6 +981,12 @@ public:
                                                         QString shortName, QString address, int decimalPlaces);
     Q_INVOKABLE TSInfo::ErrorCodeE removeCustomCurrency(TSInfo::WalletTypeE walletType);
 
+    // --- The offers popup's fetch after a failure (recorded) ---
+    Q_INVOKABLE void refreshExchangeInfo(int walletType)
+    {
+        record(QStringLiteral("refreshExchangeInfo"), {walletType});
+    }
+
 signals:
     void tokenSearchFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE parentType,
                            TSInfo::CustomizableCurrencyTypeE customType, QVariantList tokenData);

@@ -133,6 +133,20 @@ public:
     Q_INVOKABLE QObject* delegatedReps(int walletType, const QVariantList& reps, QObject* parent) const;
     Q_INVOKABLE void addDelegatedReps(QObject* model, const QVariantList& reps) const;
 
+    // --- Exchange offers (the offers popup) ---
+    // The currency model's offer list, the real class (TSExchangeData),
+    // filled as the exchange flow fills it: offers as maps of their record's
+    // fields ("toType", "toAddress", "toName", "value", "minAmount",
+    // "maxAmount" as decimal digits or amounts, "exchangeId",
+    // "exchangeName", "offerType", "direction", "exchangeSigType",
+    // "valueFiatType"). A later batch updates the known offers in place and
+    // appends the others. The model belongs to `parent`
+    // (ExchangeSupport.cpp).
+    Q_INVOKABLE QObject* exchangeData(const QVariantList& offers, QObject* parent) const;
+    Q_INVOKABLE void addExchangeOffers(QObject* model, const QVariantList& offers) const;
+    Q_INVOKABLE void setExchangeRefreshing(QObject* model, bool refreshing) const;
+    Q_INVOKABLE void setExchangeError(QObject* model, bool error) const;
+
     // --- Model watches (the wallet screens' proxies) ---
     // A watch on `model` (a QAbstractItemModel; null for anything else),
     // owned by the model: Qt's QAbstractItemModelTester checks every

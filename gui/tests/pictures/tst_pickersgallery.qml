@@ -1,0 +1,201 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The pickers as the user sees them: the currency picker open on its list,
+// the wallet picker with a refused empty wallet, and the offers on the
+// Exchange tab (a target, an offer chosen, the agreement) and on Buy.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+        width: 1000
+        height: 800
+    }
+
+    Component {
+        id: currencyComponent
+        PopupCurrencySelect { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: walletComponent
+        PopupWalletSelect { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: offersComponent
+        PopupExchangeSelect { property int shownCount: 0; transitionDelayMs: 40; onFullyShown: ++shownCount }
+    }
+    Component {
+        id: valueComponent
+        TSValue {}
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "PickersGallery"
+
+        property var offers: null
+
+        function amount(text) {
+            return valueComponent.createObject(gallery, {stringMultiplied: text}).number
+        }
+
+        function currency(type, parent, name, parentName, ticker, multiplier, total) {
+            return {type: type, parentType: parent, name: name, parentName: type === parent ? "" : parentName,
+                    shortName: ticker,
+                    fontTicker: ticker.toLowerCase(), multiplier: amount(multiplier), isEnabled: true,
+                    isRemoved: false, used: true, totalAvailableAmount: amount(total),
+                    minAccountBalance: amount("0"), availableCustomTypes: [], exchangeData: gallery.offers}
+        }
+
+        function offer(i, values) {
+            const r = {toAddress: "t" + i, toType: TSInfo.WT_ethereum, toName: "Ethereum", value: "1000000000000000000",
+                       minAmount: "100000", maxAmount: "100000000", exchangeId: "", exchangeName: "Provider",
+                       offerType: TSInfo.EOT_Floating, direction: TSInfo.ED_Sell, exchangeSigType: 0}
+            for (const key in values)
+                r[key] = values[key]
+            return r
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            AppSettings.animationSpeedMultiplier = 0
+            offers = TestSupport.exchangeData([
+                offer(1, {exchangeName: "Swift Swap", value: "25100000000000000000", offerType: TSInfo.EOT_Fixed}),
+                offer(2, {exchangeName: "Coin Bridge", value: "24870000000000000000"}),
+                offer(3, {exchangeName: "Rate House", value: "24500000000000000000"}),
+                offer(4, {toType: TSInfo.WT_cardano, toName: "Cardano", value: "160000000000"}),
+                offer(5, {direction: TSInfo.ED_Buy, toType: 0x1FE0000, toName: "EUR", value: "1650",
+                          exchangeName: "Card Shop", offerType: TSInfo.EOT_Fixed, valueFiatType: TSInfo.FT_Euro}),
+                offer(6, {direction: TSInfo.ED_Buy, toType: 0x1FE0001, toName: "USD", value: "1600",
+                          exchangeName: "Dollar Desk", valueFiatType: TSInfo.FT_Euro})
+            ], gallery)
+            TSCurrencies.numericRoles = ["totalAvailableAmount", "type", "parentType"]
+            TSCurrencies.setRows([
+                currency(TSInfo.WT_bitCoin, TSInfo.WT_bitCoin, "Bitcoin", "Bitcoin", "BTC", "100000000", "150000000"),
+                currency(TSInfo.WT_ethereum, TSInfo.WT_ethereum, "Ethereum", "Ethereum", "ETH", "1000000000000000000", "2"),
+                currency(0x23000001, TSInfo.WT_ethereum, "Tether", "Ethereum", "USDT", "1000000", "42000000"),
+                currency(TSInfo.WT_cardano, TSInfo.WT_cardano, "Cardano", "Cardano", "ADA", "1000000", "0"),
+                currency(TSInfo.WT_solana, TSInfo.WT_solana, "Solana", "Solana", "SOL", "1000000000", "3500000000")
+            ])
+            TSWallets.setRows([
+                {walletType: TSInfo.WT_bitCoin, publicAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                 displayName: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", userData: "Savings",
+                 availableAmount: amount("150000000"), fullAmount: amount("150000000"), hidden: false,
+                 allAddressesRole: []},
+                {walletType: TSInfo.WT_bitCoin, publicAddress: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq",
+                 displayName: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", userData: "",
+                 availableAmount: amount("0"), fullAmount: amount("0"), hidden: false, allAddressesRole: []}
+            ])
+            Globals.selectedDevice = 4
+            Globals.activeView = "portfolio"
+            frame.reset()
+            frame.activate()
+            frame.made = [frame.host.add(currencyComponent, "currencySelect"),
+                          frame.host.add(walletComponent, "walletSelect"),
+                          frame.host.add(offersComponent, "exchangeSelect")]
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+        }
+
+        function cleanupTestCase() {
+            parkMouse(frame.contentItem)
+            frame.clear()
+            Globals.activeView = ""
+        }
+
+        function shoot(name) {
+            parkMouse(frame.contentItem)
+            waitForRendering(frame.contentItem)
+            const image = grabImage(frame.contentItem)
+            keep(image, name)
+            return image
+        }
+
+        function open(index, id, config) {
+            const popup = frame.made[index]
+            const before = popup.shownCount
+            Globals.popupGeneric(id, config)
+            tryCompare(popup, "shownCount", before + 1)
+            tryVerify(function () { return Globals.allowAnyTSButtons })
+            return popup
+        }
+
+        function close(popup) {
+            popup.hide(null, true)
+            tryCompare(popup, "state", "Hidden")
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+        }
+
+        function entryIndex(combo, text) {
+            for (let i = 0; i < combo.numberOfItems(); ++i) {
+                if (combo.__elementAt(i)[combo.textRole] === text)
+                    return i
+            }
+            return -1
+        }
+
+        function test_a_currencies() {
+            const popup = open(0, "currencySelect", {query: {from: "menuSend"}})
+            const combo = findChild(popup, "currencyList")
+            tryVerify(function () { return combo.numberOfItems() === 4 })
+            const closed = shoot("pickers-currency")
+            verify(areaHas(closed, frame.contentItem, findChild(popup, "popupTitle"), Colors.menuMouseHover, 0.05),
+                   "the title")
+            verify(areaHas(closed, frame.contentItem, combo, Colors.darkInputBG, 0.3), "the dark field")
+            combo.popup.open()
+            tryVerify(function () { return combo.popup.opened })
+            const opened = shoot("pickers-currency-open")
+            combo.popup.close()
+            tryVerify(function () { return !combo.popup.visible })
+            close(popup)
+        }
+
+        function test_c_walletRefused() {
+            const popup = open(1, "walletSelect", {query: {from: "menuSend"}})
+            const combo = findChild(popup, "walletsList")
+            tryVerify(function () { return combo.numberOfItems() === 2 })
+            combo.activated(entryIndex(combo, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"))
+            const image = shoot("pickers-wallet-refused")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "warn"), Colors.red, 0.1), "the red warning")
+            close(popup)
+        }
+
+        function test_d_offersExchange() {
+            const popup = open(2, "exchangeSelect", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                     queryAmount: "150000000", query: {userData: "Savings"}})
+            const combo = findChild(popup, "currencyList")
+            tryVerify(function () { return combo.numberOfItems() === 2 })
+            combo.activated(entryIndex(combo, "Ethereum"))
+            const list = findChild(popup, "repeater")
+            tryVerify(function () { return list.count === 3 && list.itemAtIndex(0) !== null })
+            list.currentIndex = 0
+            findChild(popup, "agreed").checked = true
+            const image = shoot("pickers-offers-exchange")
+            verify(areaHas(image, frame.contentItem, list.itemAtIndex(0), Colors.exchangeRowBGSelected, 0.01),
+                   "the chosen offer's border")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "exchangeTabButton"), Colors.menuMouseHover, 0.1),
+                   "the selected tab")
+            close(popup)
+        }
+
+        function test_e_offersBuy() {
+            const popup = open(2, "exchangeSelect", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                     queryAmount: "150000000",
+                                                     query: {userData: "Savings", forceBuy: true}})
+            const list = findChild(popup, "repeater")
+            tryVerify(function () { return list.count === 2 && list.itemAtIndex(1) !== null })
+            const image = shoot("pickers-offers-buy")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "buyTab"), Colors.menuMouseHover, 0.1),
+                   "the Buy tab")
+            verify(areaHas(image, frame.contentItem, list.itemAtIndex(0), Colors.searchBarBorder, 0.01),
+                   "an offer's border")
+            close(popup)
+        }
+    }
+}
