@@ -43,13 +43,13 @@ Item {
                                            delegatedRepresentativeType: TSInfo.DRT_KeyHash}
                 return shown
             }))
-            prompt = fx.frame.host.add(promptComponent, "sendPassword")
         }
 
         function cleanupTestCase() {
             parkMouse(fx.frame.contentItem)
             AppSettings.advancedMode = false
-            prompt.destroy()
+            if (prompt)
+                prompt.destroy()
             fx.clear()
             fx.frame.visible = false
         }
@@ -115,7 +115,13 @@ Item {
             fx.close(testCase)
         }
 
+        // A prompt of its own for each picture: offscreen, the software
+        // renderer kept the layer of a popup shown a second time as it was
+        // drawn the first time.
         function openPrompt(query, display) {
+            if (prompt)
+                prompt.destroy()
+            prompt = fx.frame.host.add(promptComponent, "sendPassword")
             Globals.popupGeneric("sendPassword", {query: query, queryAddress: display, queryDisplayAddress: display})
             tryVerify(function () { return prompt.visible && prompt.state === "Shown" && Globals.allowAnyTSButtons })
             tryCompare(prompt, "opacity", 1)
