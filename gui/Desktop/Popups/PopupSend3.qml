@@ -1332,6 +1332,9 @@ TSPopup {
     component AdvancedModeHint: Item {
         id: hint
         anchors.fill: parent
+        // Above the switch's own areas, which would keep the pointer from
+        // it; it takes no click, so the switch keeps them.
+        z: 600
 
         HoverHandler {
             id: hintHover

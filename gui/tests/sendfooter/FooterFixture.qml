@@ -29,7 +29,8 @@ PipelineFixture {
 
     function start() {
         reset()
-        frame.host.holdGrabs = false
+        // Drawn for the pointer and the keys; no picture behind the popups.
+        frame.host.holdGrabs = true
         prompt = null
         if (realPrompt) {
             prompt = frame.host.add(promptComponent, "sendPassword")

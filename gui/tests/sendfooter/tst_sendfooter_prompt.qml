@@ -65,6 +65,7 @@ Item {
             Globals.selectedDevice = -1
             Globals.selectedWalletType = -1
             TSSettings.writeSetting(modeKey, 0)
+            TSPassMan.useReal(false)
             Handlers.sourceWindow = ""
         }
 
@@ -356,6 +357,22 @@ Item {
             compare(prompt.bioPassword, "kept1")
             keyClick(Qt.Key_Return)
             tryCompare(testCase, "events", ["confirm " + JSON.stringify(["", "kept1"])])
+        }
+
+        // No biometric sensor on this platform: the real password store
+        // answers that none is there, nothing is asked for, the user types.
+        function test_linuxBiometryUnavailable() {
+            TSPassMan.useReal(true)
+            TSSettings.writeSetting(modeKey, 1)
+            openUp(config())
+            compare(TSPassMan.callsOf("biometricsAvailability").length, 1)
+            wait(150)
+            compare(Handlers.availabilityBio, false)
+            compare(TSPassMan.callsOf("requestPassword"), [])
+            compare(input().text, "")
+            type("pw1")
+            keyClick(Qt.Key_Return)
+            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["pw1", ""])])
         }
 
         // Answers for another window are another screen's.
