@@ -184,7 +184,6 @@ TSPopup {
                                               ? String(root.query.publicAddress) : ""
             width: col1.width
             visible: address !== ""
-            height: visible ? implicitHeight : 0
             pixelSize: 14
             color: Colors.textlowkey
             verticalAlignment: Text.AlignVCenter
@@ -286,7 +285,6 @@ TSPopup {
         anchors.topMargin: visible ? 20 : 0
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
-        height: visible ? implicitHeight : 0
         pixelSize: 15
         color: Colors.red
         horizontalAlignment: Text.AlignHCenter
