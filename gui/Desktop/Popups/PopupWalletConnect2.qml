@@ -42,6 +42,9 @@ TSPopup {
     property bool sendAfter: false
     property var selectedCurrencyWC1: -1
     property var selectedWalletsWC1: []
+    // Counts the resets of the permitted wallets (every showing, every
+    // proposal): the list's switches, which outlive them, untick then.
+    property int permitGeneration: 0
     property bool cameraExists: false
     property string siteStatus: ""
     property color siteStatusColor: Colors.textlowkey
@@ -133,6 +136,7 @@ TSPopup {
         root.permitedWallets = []
         root.selectedCurrencyWC1 = -1
         root.selectedWalletsWC1 = []
+        ++root.permitGeneration
         if (root.query && root.query.error)
             root.globalError = String(root.query.error)
         if (root.connectionStatus === "Connected")

@@ -489,6 +489,7 @@ Item {
                 }
             }
             root.requiredCurrencies = []
+            ++root.permitGeneration
             collect(requiredNS, true)
             collect(optionalNS, false)
             root.requiredCurrencies = required

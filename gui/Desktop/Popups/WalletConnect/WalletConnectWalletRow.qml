@@ -34,6 +34,15 @@ RowLayout {
         onCheckedChanged: del.popupRoot.stages.walletToggled(cb.checked, del.walletType, del.publicAddress)
     }
 
+    // A new proposal or showing permits no wallet: a switch the user
+    // ticked before goes off with it.
+    Connections {
+        target: del.popupRoot
+        function onPermitGenerationChanged() {
+            cb.checked = false
+        }
+    }
+
     MonteText {
         id: address
         objectName: "address"
