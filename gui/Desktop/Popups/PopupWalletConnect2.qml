@@ -245,11 +245,16 @@ TSPopup {
             id: walletList
             objectName: "walletList"
             width: parent.width
-            height: permitWalletSelectArea.visible ? Math.min(contentHeight, 250) : 0
+            // Sized by the phase, not by being seen: a list squeezed to
+            // nothing while the popup is away would scroll its rows off.
+            height: root.connectionStatus === "Approving" ? Math.min(contentHeight, 250) : 0
+            currentIndex: -1
             clip: true
             interactive: true
             boundsBehavior: Flickable.StopAtBounds
-            model: signalHandlerContainer.filteredWallets
+            // Rows only while a proposal waits: none are made or kept for a
+            // list nobody sees.
+            model: root.connectionStatus === "Approving" ? signalHandlerContainer.filteredWallets : null
             section.property: "walletType"
             section.criteria: ViewSection.FullString
             section.delegate: Item {

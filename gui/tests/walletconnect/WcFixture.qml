@@ -75,23 +75,29 @@ Item {
         TSWalletConnect.version = 2
         TSApplication.clearCalls()
         TSWallets.clearCalls()
+        trays = []
         TestSupport.clearNetworkRequests()
         Globals.isViewOnlyMode = false
         Globals.wcURL = "not set yet"
         Globals.wcConnected = false
         Globals.selectedDevice = 3
+        const currency = function (type, name, ticker, multiplier) {
+            return {type: type, parentType: type, name: name, shortName: ticker, multiplier: amount(multiplier),
+                    feeType: TSInfo.FT_Normal, isEnabled: true, minSendAmount: amount("0"),
+                    minAccountBalance: amount("0"), hasGasLimit: false, customType: TSInfo.CCT_None, extraInfo: {}}
+        }
         TSCurrencies.setRows([
-            {type: eth, parentType: eth, name: "Ethereum", shortName: "ETH", isEnabled: true},
-            {type: polygon, parentType: polygon, name: "Polygon", shortName: "POL", isEnabled: true},
-            {type: tron, parentType: tron, name: "Tron", shortName: "TRX", isEnabled: true},
-            {type: solana, parentType: solana, name: "Solana", shortName: "SOL", isEnabled: true}
+            currency(eth, "Ethereum", "ETH", "1000000000000000000"),
+            currency(polygon, "Polygon", "POL", "1000000000000000000"),
+            currency(tron, "Tron", "TRX", "1000000"),
+            currency(solana, "Solana", "SOL", "1000000000")
         ])
         TSWallets.setRows([
-            {walletType: eth, publicAddress: ethA, userData: "Main ether", availableAmount: "2500000000000000000", name: "Main ether"},
-            {walletType: eth, publicAddress: ethB, userData: "Second", availableAmount: "1", name: "Second"},
-            {walletType: polygon, publicAddress: polyA, userData: "Poly", availableAmount: "7", name: "Poly"},
-            {walletType: tron, publicAddress: "TXYZtron", userData: "Tronny", availableAmount: "5", name: "Tronny"},
-            {walletType: solana, publicAddress: "So1ana", userData: "Sunny", availableAmount: "9", name: "Sunny"}
+            {walletType: eth, publicAddress: ethA, userData: "Main ether", availableAmount: amount("2500000000000000000")},
+            {walletType: eth, publicAddress: ethB, userData: "Second", availableAmount: amount("1")},
+            {walletType: polygon, publicAddress: polyA, userData: "Poly", availableAmount: amount("7")},
+            {walletType: tron, publicAddress: "TXYZtron", userData: "Tronny", availableAmount: amount("5")},
+            {walletType: solana, publicAddress: "So1ana", userData: "Sunny", availableAmount: amount("9")}
         ])
         TSTransactionParameters.resetAll()
         if (!popup)
@@ -124,6 +130,38 @@ Item {
     // Opens the popup as the menu opens it, and waits for it.
     function open(config) {
         Globals.popupGeneric("walletConnect", config || {closable: true})
+    }
+
+    Component {
+        id: valueComponent
+        TSValue {}
+    }
+
+    function amount(digits) {
+        return valueComponent.createObject(fx, {stringMultiplied: String(digits)}).number
+    }
+
+    function digits(value) {
+        return valueComponent.createObject(fx, {number: value}).stringMultiplied
+    }
+
+    // The tray messages raised since the last setUp, as [title, message].
+    property var trays: []
+
+    Connections {
+        target: Globals
+        function onShowTrayMessage(title, message) {
+            fx.trays = fx.trays.concat([[title, message]])
+        }
+    }
+
+    // Brings the popup to a live session, shown as it is after approving.
+    function connectShown(tc) {
+        open({closable: true})
+        tc.tryVerify(function () { return popup.state === "Shown" && popup.visible && Globals.allowAnyTSButtons })
+        propose(ns([eth]), {})
+        TSWalletConnect.connectionStateChanged(TSInfo.WC_Connected)
+        trays = []
     }
 
     function standIn(id) {

@@ -153,8 +153,10 @@ Item {
         }
     }
 
-    // The request is answered: the next waiting one is taken when the popup
-    // is back on screen.
+    // The request is answered and its outcome shown: the next waiting one
+    // is taken when the popup is back on screen. A transaction's answer
+    // ends with its result alert (signed, or broadcast), which the next
+    // request must not run into.
     function finishRequest(request) {
         if (popupRoot.activeRequest === request)
             popupRoot.activeRequest = null
@@ -357,12 +359,17 @@ Item {
         objectName: "showSuccWindow"
         interval: 200
         onOutput: {
+            const request = handlers.popupRoot.activeRequest
             handlers.popupRoot.hide(function () {
                 Globals.popupAlert({
                     sequenced: true,
                     titleText: qsTr("SUCCESS"),
                     bodyText: qsTr("Transaction successfully signed!"),
-                    anyCallback: function () { Globals.showWalletConnectWindow(true) }
+                    anyCallback: function () {
+                        if (request)
+                            handlers.finishRequest(request)
+                        Globals.showWalletConnectWindow(true)
+                    }
                 })
             }, true)
         }
@@ -517,8 +524,14 @@ Item {
         function onTransactionSent(err, walletType, txData) {
             const root = handlers.popupRoot
             root.globalError = ""
+            // The broadcast a transaction request asked for ends with this
+            // result; a raw transaction the site sent has none open.
+            const request = root.activeRequest
+            const answered = request && request.kind === "tx" && request.replied && request.sendAfter ? request : null
             root.hide(function () {
                 const reopen = function () {
+                    if (answered)
+                        handlers.finishRequest(answered)
                     root.hide(function () { root.reopen("") }, true)
                 }
                 if (err !== TSInfo.EC_NO_ERROR) {
@@ -547,8 +560,10 @@ Item {
             const request = root.activeRequest
             if (!request || request.kind !== "tx")
                 return
+            if (request.replied)
+                return
+            request.replied = true
             TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, cur, data, request.sendAfter)
-            handlers.finishRequest(request)
             if (!request.sendAfter)
                 showSuccWindow.input()
         }
@@ -556,8 +571,9 @@ Item {
         function onCancelWalletConnectAction(tip) {
             const root = handlers.popupRoot
             const request = root.activeRequest
-            if (!request || request.kind !== "tx")
+            if (!request || request.kind !== "tx" || request.replied)
                 return
+            request.replied = true
             TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, Globals.selectedWalletType,
                                                      "", true)
             handlers.finishRequest(request)
