@@ -7,13 +7,14 @@
 // and no chain keeps parameters of this attempt. A WalletConnect request's
 // parameters belong to the WalletConnect layer until `force`.
 function clearTxParams(force) {
+    // The password goes in every case, a WalletConnect request's too.
+    Functions.forgetPassword()
     if (Functions.currentInit().walletConnect && force !== true) {
         Globals.logIfDebug("clear tx params - SKIPPING - WalletConnect is active.")
         return
     }
     root.forceVisible = false
     root.visible = false
-    Functions.forgetPassword()
     sendButton.trx_5_exchangeTXID = undefined
     sendButton.trx_5_exchangeDestinationAddr = undefined
     sendButton.trx_5_exchangeDestinationId = undefined
