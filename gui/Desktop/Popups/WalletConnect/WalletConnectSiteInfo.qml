@@ -5,8 +5,8 @@ import com.quennic.tessaro 1.0
 // The WalletConnect popup's site panel: the site's icon, name and URL, the
 // connection status and the verdict of the site check. While disconnected
 // only the status shows, at the left. The site's name, URL and icon come
-// from the site: they show as plain text, and the icon loads only as a
-// picture TSImage accepts.
+// from the site: they show as plain text, and the icon loads only from a
+// web address, as a picture TSImage accepts.
 Row {
     id: panel
 
@@ -14,9 +14,12 @@ Row {
 
     readonly property bool connected: panel.popupRoot.connectionStatus !== "Disconnected"
     readonly property string siteName: panel.popupRoot.wc_name ? String(panel.popupRoot.wc_name) : ""
+    // Only a web address: a relative one would resolve into the program's
+    // own resources.
     readonly property string iconSource: {
         const icons = panel.popupRoot.wc_icons
-        return icons && icons.length > 0 && icons[0] !== undefined && icons[0] !== null ? String(icons[0]) : ""
+        const first = icons && icons.length > 0 && icons[0] !== undefined && icons[0] !== null ? String(icons[0]) : ""
+        return /^https?:\/\/[^\s]+$/i.test(first) ? first : ""
     }
 
     spacing: 10
@@ -62,7 +65,10 @@ Row {
             verticalAlignment: Text.AlignVCenter
             clip: true
             elide: Text.ElideRight
+            // The room the other cells leave, whatever the name's length.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
 
             MakeClickable {
                 id: siteNameArea
