@@ -201,6 +201,8 @@ TSPopup {
             id: camLoader
             objectName: "camLoader"
             width: col1.width
+            // Nothing once the area is gone: a loader keeps its last size.
+            height: item ? item.height : 0
             active: false
             sourceComponent: WalletConnectCamera {
                 popupRoot: root
