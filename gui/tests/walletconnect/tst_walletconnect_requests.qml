@@ -401,5 +401,33 @@ WcFixture {
             tryVerify(function () { return fx.popup.state === "Hidden" })
             verify(!fx.standIn("send2").shown)
         }
+
+        // The program's password prompt: it shows the site's message and the
+        // warning, and the password typed there reaches the device.
+        function test_realPrompt() {
+            fx.frame.host.realPasswordPrompt = true
+            fx.frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_WarnSignIn,
+                                            "Sign in to the site")
+            tryVerify(function () {
+                const prompt = fx.frame.host.passwordPrompt
+                return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
+            })
+            const prompt = fx.frame.host.passwordPrompt
+            compare(findChild(prompt, "message").text, "Sign in to the site")
+            compare(findChild(prompt, "warning").text, "Non standard login!")
+            findChild(prompt, "passwordField").value = "wallet pass"
+            mouseClick(findChild(findChild(prompt, "continueButton"), "button"))
+            tryVerify(function () { return TSWallets.callsOf("signData").length === 1 })
+            compare(TSWallets.callsOf("signData")[0], [fx.eth, "to sign", fx.ethA, "wallet pass", 1])
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "signature", "", fx.ethA, 1)
+            compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, "signature"]])
+            tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "SUCCESS" })
+            fx.standIn("alert").hide(null, false)
+            backOnScreen()
+            fx.frame.host.realPasswordPrompt = false
+            prompt.destroy()
+            fx.frame.host.passwordPrompt = null
+        }
     }
 }
