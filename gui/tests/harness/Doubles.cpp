@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QRegularExpression>
 
 #include "app/models/FoundationTypes.h"
 #include "app/shell/FolderGate.h"
@@ -1003,4 +1004,28 @@ TSInfo::ErrorCodeE CurrenciesDouble::removeCustomCurrency(TSInfo::WalletTypeE wa
 {
     record(QStringLiteral("removeCustomCurrency"), {int(walletType)});
     return answerOf(QStringLiteral("removeCustomCurrency"));
+}
+
+// --- The WalletConnect popup ---
+
+namespace {
+int linkVersion(const QString& address)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^wc:[^@?]+@([12])\\?[^=&]+=[^&]*(&[^=&]+=[^&]*)*$"));
+    const QRegularExpressionMatch match = form.match(address);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+} // namespace
+
+bool WalletConnectDouble::addressValid(const QString& address) const
+{
+    return linkVersion(address) > 0;
+}
+
+bool WalletConnectDouble::connectTo(const QString& address)
+{
+    record(QStringLiteral("connectTo"), {address});
+    version_ = linkVersion(address);
+    return connectAnswer_ && version_ > 0;
 }

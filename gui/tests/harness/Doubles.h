@@ -617,6 +617,9 @@ signals:
     void deviceDataFinished(TSInfo::ErrorCodeE err, QByteArray data);
     // The import block.
     void deviceDataImported(TSInfo::ErrorCodeE err);
+    // The WalletConnect block: the camera permission's answer, raised by
+    // the tests (requestCameraPermision only records).
+    void cameraPermitted(bool permitted);
 
 private:
     TSApplication* real();
@@ -995,4 +998,57 @@ private:
     TSInfo::ErrorCodeE answerOf(const QString& call) const;
     void updateChildrenNewEnabled();
     QVariantMap answers_;
+};
+
+// --- The WalletConnect popup ---
+
+// TSWalletConnect: every call of the popup recorded. addressValid takes a
+// text of the pairing link's form ("wc:" topic "@" version "?" key=value
+// pairs joined by "&", version 1 or 2); connectTo answers `connectAnswer`
+// and, for such a text, sets `version` from it, which protocolVersion
+// reads. The tests raise the real class's signals; the data arguments are
+// variants, so that a test hands texts where the real class hands bytes.
+class WalletConnectDouble : public CallRecorder {
+    Q_OBJECT
+    Q_PROPERTY(bool connectAnswer MEMBER connectAnswer_)
+    Q_PROPERTY(int version MEMBER version_)
+
+public:
+    using CallRecorder::CallRecorder;
+    Q_INVOKABLE bool addressValid(const QString& address) const;
+    Q_INVOKABLE bool connectTo(const QString& address);
+    Q_INVOKABLE void endSession() { record(QStringLiteral("endSession")); }
+    Q_INVOKABLE int protocolVersion() const { return version_; }
+    Q_INVOKABLE void sessionProposeReply(const QVariant& sessionId, const QString& topic, bool confirmed,
+                                         const QVariantMap& requiredNS, const QVariantMap& optionalNS)
+    {
+        record(QStringLiteral("sessionProposeReply"), {sessionId, topic, confirmed, requiredNS, optionalNS});
+    }
+    Q_INVOKABLE void signDataReply(const QVariant& sessionId, const QString& topic, int currency,
+                                   const QVariant& signature)
+    {
+        record(QStringLiteral("signDataReply"), {sessionId, topic, currency, signature});
+    }
+    Q_INVOKABLE void generateTransactionReply(const QVariant& sessionId, const QString& topic, int currency,
+                                              const QVariant& txData, bool sendAfter)
+    {
+        record(QStringLiteral("generateTransactionReply"), {sessionId, topic, currency, txData, sendAfter});
+    }
+
+signals:
+    void sessionError(const QString& reason);
+    void connectionStateChanged(int state);
+    void sessionProposeRequest(const QVariant& sessionId, const QString& topic, const QString& name,
+                               const QString& url, const QStringList& icons, const QVariantMap& requiredNS,
+                               const QVariantMap& optionalNS);
+    void signDataRequest(const QVariant& sessionId, const QString& topic, int currency, const QString& walletId,
+                         const QVariant& toSign, int dataType, int messageStatus, const QString& message);
+    void generateTransactionRequest(const QVariant& sessionId, const QString& topic, int currency,
+                                    const QString& walletId, bool sendAfter);
+    void transactionSent(int err, int walletType, const QVariant& txData);
+    void siteCheckState(int state, const QString& url);
+
+private:
+    bool connectAnswer_ = true;
+    int version_ = -1;
 };

@@ -1,0 +1,673 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// The WalletConnect popup's handlers of the back end (the connection phase,
+// the site check, proposals and requests and their answers), the device's
+// wallets of a proposal, and the permitted-wallet checks the stages call.
+// It draws nothing.
+//
+// One request is answered at a time. The form or prompt opened for a
+// request carries that request in its callbacks, so that its reply goes to
+// the request it answers; the device signatures that come back through
+// signals go to `activeRequest`. A request that comes while another is
+// open waits in `waitingRequests` and is taken once the popup is fully
+// shown again.
+Item {
+    id: handlers
+
+    property Item popupRoot
+    property Item input
+    property Item connectButton
+    property Item permitWalletSelectArea
+    property Loader camLoader
+
+    readonly property alias filteredWallets: filteredWallets
+    readonly property alias openExistingURL: openExistingURL
+    readonly property alias showSuccWindow: showSuccWindow
+    readonly property alias queryAmount: queryAmount
+
+    visible: false
+    width: 0
+    height: 0
+
+    // --- Permitted wallets ---
+
+    function removeWalletFromAllowList(walletAddress, currency, url) {
+        const list = popupRoot.permitedWallets
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].currency !== currency)
+                continue
+            const at = list[i].wallets.indexOf(walletAddress)
+            if (at >= 0)
+                list[i].wallets.splice(at, 1)
+        }
+    }
+
+    function checkIfWalletIsOnAllowList(publicAddress, walletType, url) {
+        return false
+    }
+
+    function checkIfCurrencyIsonAllowList(currency) {
+        const list = popupRoot.permitedWallets
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].currency == currency)
+                return true
+        }
+        return false
+    }
+
+    // Loose: a list section's name (text) matches the wallet type (number).
+    function contains(a, obj) {
+        if (a === undefined || a === null || a.length === 0)
+            return false
+        for (let i = 0; i < a.length; ++i) {
+            if (a[i] == obj)
+                return true
+        }
+        return false
+    }
+
+    function checkRequiredWallets(permitedWallets) {
+        if (!permitedWallets || permitedWallets.length === 0) {
+            popupRoot.globalError = qsTr("You must select at least one wallet for each required currency!")
+            return false
+        }
+        const required = popupRoot.requiredCurrencies
+        for (let r = 0; r < required.length; ++r) {
+            for (let i = 0; i < permitedWallets.length; ++i) {
+                if (permitedWallets[i].currency == required[r] && permitedWallets[i].wallets.length === 0) {
+                    popupRoot.globalError = qsTr("You must select at least one wallet for %1!")
+                                            .arg(Globals.findCurrency(required[r]).name)
+                    return false
+                }
+            }
+        }
+        popupRoot.globalError = ""
+        return true
+    }
+
+    // Each namespace entry takes the addresses ticked for its currency.
+    function prepareAndSendReply() {
+        const fill = function (namespaces) {
+            if (!namespaces)
+                return
+            for (const key in namespaces) {
+                const entries = namespaces[key].wallets || []
+                for (let e = 0; e < entries.length; ++e) {
+                    const list = popupRoot.permitedWallets
+                    for (let i = 0; i < list.length; ++i) {
+                        if (list[i].currency == entries[e].currency)
+                            entries[e].wallets = list[i].wallets.slice()
+                    }
+                }
+            }
+        }
+        const requiredNS = popupRoot.requiredNS
+        const optionalNS = popupRoot.optionalNS
+        fill(requiredNS)
+        fill(optionalNS)
+        popupRoot.requiredNS = requiredNS
+        popupRoot.optionalNS = optionalNS
+        TSWalletConnect.sessionProposeReply(popupRoot.sessionId, popupRoot.topic, true, requiredNS || {},
+                                            optionalNS || {})
+    }
+
+    function getWalletsForCurrency(currency) {
+        const found = []
+        const role = function (row, name) { return filteredWallets.itemObject(row, [name])[name] }
+        for (let row = 0; row < filteredWallets.rowCount(); ++row) {
+            const address = role(row, "publicAddress")
+            if (role(row, "walletType") === currency && address !== null && address !== undefined)
+                found.push(address)
+        }
+        return found
+    }
+
+    // --- Requests, one at a time ---
+
+    // A request arriving while the popup is on screen and free is taken at
+    // once; while another is open, it waits.
+    function takeRequest(request) {
+        if (handlers.activeRequestOpen()) {
+            popupRoot.waitingRequests = popupRoot.waitingRequests.concat([request])
+            return
+        }
+        if (!popupRoot.visible)
+            return
+        handlers.startRequest(request)
+    }
+
+    function activeRequestOpen() {
+        return popupRoot.activeRequest !== null
+    }
+
+    function startRequest(request) {
+        popupRoot.sessionId = request.sessionId
+        popupRoot.topic = request.topic
+        popupRoot.globalError = ""
+        if (request.kind === "tx") {
+            popupRoot.sendAfter = request.sendAfter
+            handlers.openSendForm(request)
+        } else {
+            handlers.openPasswordPrompt(request)
+        }
+    }
+
+    // The request is answered and its outcome shown: the next waiting one
+    // is taken when the popup is back on screen. A transaction's answer
+    // ends with its result alert (signed, or broadcast), which the next
+    // request must not run into.
+    function finishRequest(request) {
+        if (popupRoot.activeRequest === request)
+            popupRoot.activeRequest = null
+    }
+
+    function afterShown() {
+        const notice = popupRoot.broadcastDuringSigning
+        if (notice && !popupRoot.unclosablePopup) {
+            popupRoot.broadcastDuringSigning = null
+            popupRoot.globalError = notice.err === TSInfo.EC_NO_ERROR
+                                    ? "" : qsTr("Error generating transaction! Please try again!")
+        }
+        if (popupRoot.activeRequest !== null || popupRoot.waitingRequests.length === 0)
+            return
+        // Taken from the event loop: the show that brought the popup back
+        // has completed by then.
+        Qt.callLater(handlers.serveWaiting)
+    }
+
+    function serveWaiting() {
+        if (popupRoot.activeRequest !== null || popupRoot.waitingRequests.length === 0 || !popupRoot.visible
+                || popupRoot.state !== "Shown")
+            return
+        const next = popupRoot.waitingRequests[0]
+        popupRoot.waitingRequests = popupRoot.waitingRequests.slice(1)
+        handlers.startRequest(next)
+    }
+
+    function openSendForm(request) {
+        const currency = request.currency
+        if (currency === 0 || !request.walletId) {
+            console.log("WC error: currency and wallet must be set before this step!")
+            return
+        }
+        Globals.selectWallet(currency, true)
+        queryAmount.multiplier = Globals.selectedWalletMultiplier
+        const base = TSApplication.baseType(currency)
+        const parameters = TSTransactionParameters
+        let destination
+        let amount
+        let gasPrice
+        let gasLimit
+        let approval = false
+        let multiplier
+        if (base === TSInfo.BT_ethereum || base === TSInfo.BT_ethereumCustom) {
+            destination = "0x" + parameters.ethereum.destination
+            amount = parameters.ethereum.amount
+            gasPrice = parameters.ethereum.gasPrice
+            gasLimit = parameters.ethereum.gasLimit
+            approval = parameters.ethereum.callFunction === TSInfo.ETHC_Approve
+            multiplier = parameters.ethereum.multiplier
+        } else if (base === TSInfo.BT_tron) {
+            destination = parameters.tron.destination
+            amount = parameters.tron.amount
+            approval = parameters.tron.callFunction === TSInfo.ETHC_Approve
+            multiplier = parameters.tron.multiplier
+        } else if (base === TSInfo.BT_solana) {
+            destination = parameters.solana.destination
+            amount = parameters.solana.amount
+            multiplier = parameters.solana.multiplier
+        } else {
+            console.log(["Destination address for currency", Globals.findCurrency(currency).name,
+                         "is empty, exiting."].join(" "))
+            return
+        }
+        Globals.showTrayMessage(approval ? qsTr("WalletConnect approval request received.")
+                                         : qsTr("WalletConnect transaction request received."),
+                                qsTr("Please continue in the application."))
+        if (TSApplication.compare256(multiplier, Globals.zero.number) === 0)
+            multiplier = Globals.one.number
+        if (!popupRoot.visible)
+            return
+        const reason = base !== TSInfo.BT_tron && base !== TSInfo.BT_solana
+                       && parameters.ethereum.currencyType === TSInfo.CCT_Erc721 ? "NFT" : "WalletConnect"
+        const evm = base === TSInfo.BT_ethereum || base === TSInfo.BT_ethereumCustom
+        popupRoot.activeRequest = request
+        popupRoot.forceVisible = false
+        popupRoot.hide(function () {
+            const wallet = Globals.findWallet(currency, request.walletId)
+            if (wallet && wallet.availableAmount !== undefined && wallet.availableAmount !== null) {
+                queryAmount.number = wallet.availableAmount
+            } else {
+                queryAmount.number = Globals.zero.number
+                console.log("WC error: can not calculate amount, invalid wallletId!")
+            }
+            const walletName = wallet && wallet.name !== undefined ? wallet.name : ""
+            const query = {
+                reason: reason,
+                sendToAddress: destination,
+                toCurrency: true,
+                userData: walletName,
+                walletName: walletName,
+                walletConnect: true,
+                WC_amount: amount,
+                wc_name: popupRoot.wc_name,
+                wc_url: popupRoot.url,
+                transfering: approval ? "APPROVE" : false,
+                sendToNwtworkName: destination,
+                currentMultiplier: multiplier,
+                currencyIndex: TSCurrencies.indexOf("parentType", currency)
+            }
+            if (evm) {
+                query.WC_gasPrice = gasPrice
+                query.WC_gasLimit = gasLimit
+            }
+            let cancelled = false
+            Globals.popupGeneric("send2", {
+                sequenced: true,
+                queryAddress: request.walletId,
+                queryAmount: queryAmount.stringMultiplied,
+                query: query,
+                confirmCallback: function () {
+                    popupRoot.showAgain()
+                    TSTransactionParameters.resetAll()
+                },
+                closeCallback: function () {
+                    TSWalletConnect.signDataReply(request.sessionId, request.topic, currency, "")
+                    TSTransactionParameters.resetAll()
+                    cancelled = true
+                    handlers.finishRequest(request)
+                },
+                hiddenCallback: function () {
+                    if (cancelled) {
+                        cancelled = false
+                        popupRoot.showAgain()
+                    }
+                }
+            })
+        }, true)
+    }
+
+    readonly property var signWarnings: [
+        "",
+        "BINARY",
+        qsTr("Non standard login!"),
+        qsTr("This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!")
+    ]
+
+    function warningFor(messageStatus) {
+        const index = Number(messageStatus)
+        return index >= 0 && index < signWarnings.length && index === Math.floor(index) ? signWarnings[index] : ""
+    }
+
+    function openPasswordPrompt(request) {
+        popupRoot.activeRequest = request
+        popupRoot.hide(function () {
+            Globals.popupGeneric("sendPassword", {
+                query: {
+                    delegatingAction: "sign",
+                    msg: request.message,
+                    warning: handlers.warningFor(request.messageStatus),
+                    warningType: request.messageStatus
+                },
+                queryDisplayAddress: request.walletId,
+                queryAddress: Globals.decorateAddress(request.walletId),
+                sequenced: true,
+                confirmCallback: function (password) {
+                    popupRoot.signData(request.currency, request.toSign, password, request.dataType,
+                                       request.walletId)
+                    popupRoot.showAgain()
+                },
+                closeCallback: function () {
+                    popupRoot.showAgain()
+                    TSWalletConnect.signDataReply(request.sessionId, request.topic, request.currency, "")
+                    handlers.finishRequest(request)
+                }
+            })
+        }, true)
+    }
+
+    TSSortMultiFilterProxyModel {
+        id: filteredWallets
+        objectName: "filteredWallets"
+        sourceModel: TSWallets
+        updatesDisabled: !handlers.popupRoot || !handlers.popupRoot.visible
+        filterCaseSensitivity: Qt.CaseInsensitive
+        sortAscending: false
+        dynamicSortFilter: true
+        sortRole: TSWallets.roleForName("walletType")
+        orFilter: true
+        onMultiFilterChanged: filteredWallets.invalidate()
+    }
+
+    Debounce {
+        id: openExistingURL
+        objectName: "openExistingURL"
+        interval: 1000
+        onOutput: {
+            const query = handlers.popupRoot.query
+            if (!query || !query.url)
+                return
+            const link = String(query.url)
+            query.url = undefined
+            handlers.input.value = link
+        }
+    }
+
+    Debounce {
+        id: showSuccWindow
+        objectName: "showSuccWindow"
+        interval: 200
+        onOutput: {
+            const request = handlers.popupRoot.activeRequest
+            handlers.popupRoot.hide(function () {
+                Globals.popupAlert({
+                    sequenced: true,
+                    titleText: qsTr("SUCCESS"),
+                    bodyText: qsTr("Transaction successfully signed!"),
+                    anyCallback: function () {
+                        if (request)
+                            handlers.finishRequest(request)
+                        Globals.showWalletConnectWindow(true)
+                    }
+                })
+            }, true)
+        }
+    }
+
+    TSValue {
+        id: queryAmount
+        objectName: "queryAmount"
+    }
+
+    // --- The back end's signals ---
+
+    Connections {
+        target: TSWalletConnect
+
+        function onConnectionStateChanged(state) {
+            const root = handlers.popupRoot
+            handlers.input.value = ""
+            switch (Number(state)) {
+            case TSInfo.WC_Disconnected:
+                root.connectionStatus = "Disconnected"
+                root.connectionStatusTranslated = qsTr("Disconnected")
+                root.closable = true
+                handlers.connectButton.faze = "A"
+                Globals.wcConnected = false
+                handlers.permitWalletSelectArea.visible = false
+                root.siteStatus = ""
+                root.siteStatusEnum = -1
+                handlers.camLoader.active = true
+                break
+            case TSInfo.WC_StartConnecting:
+            case TSInfo.WC_ConnectionHadshake:
+                root.connectionStatus = "Connecting"
+                root.connectionStatusTranslated = qsTr("Connecting")
+                root.closable = false
+                handlers.camLoader.active = false
+                break
+            case TSInfo.WC_ApproveConnecting:
+                root.connectionStatus = "Approving"
+                root.connectionStatusTranslated = qsTr("Approving")
+                root.closable = false
+                handlers.camLoader.active = false
+                Globals.showTrayMessage(qsTr("ATTENTION"), qsTr("Please approve access to your wallets in Tessaro!"))
+                handlers.permitWalletSelectArea.visible = true
+                break
+            case TSInfo.WC_Connected:
+                root.connectionStatus = "Connected"
+                root.connectionStatusTranslated = qsTr("Connected")
+                root.closable = false
+                handlers.camLoader.active = false
+                Globals.wcConnected = true
+                handlers.permitWalletSelectArea.visible = false
+                break
+            default:
+                root.connectionStatus = "Unknown"
+                root.connectionStatusTranslated = qsTr("Unknown")
+                break
+            }
+        }
+
+        function onSiteCheckState(state, url) {
+            const root = handlers.popupRoot
+            root.siteStatusEnum = state
+            switch (Number(state)) {
+            case TSInfo.WCSS_Checking:
+                root.siteStatus = qsTr("Checking")
+                root.siteStatusColor = Colors.textlowkey
+                break
+            case TSInfo.WCSS_DomainMatched:
+                root.siteStatus = qsTr("Verified - Domain matched")
+                root.siteStatusColor = Colors.green
+                break
+            case TSInfo.WCSS_Unverified:
+                root.siteStatus = qsTr("Unverified")
+                root.siteStatusColor = Colors.yellow
+                break
+            case TSInfo.WCSS_DomainMismatched:
+                root.siteStatus = qsTr("WARNING - Domain mismatch!!!")
+                root.siteStatusColor = Colors.red
+                break
+            case TSInfo.WCSS_KnownMalicious:
+                root.siteStatus = qsTr("WARNING - Known malicious!!!")
+                root.siteStatusColor = Colors.red
+                break
+            case TSInfo.WCSS_NetworkError:
+                root.siteStatus = qsTr("Network error")
+                root.siteStatusColor = Colors.textlowkey
+                break
+            default:
+                break
+            }
+        }
+
+        function onSessionError(reason) {
+            handlers.popupRoot.globalError = reason
+        }
+
+        function onSessionProposeRequest(sessionId, topic, name, url, icons, requiredNS, optionalNS) {
+            const root = handlers.popupRoot
+            root.globalError = ""
+            root.sessionId = sessionId
+            root.wc_name = name
+            root.url = url
+            root.wc_icons = icons
+            root.providerURL = url
+            handlers.connectButton.faze = "C"
+            root.closable = false
+            const filters = []
+            const required = []
+            const permitted = root.permitedWallets
+            const collect = function (namespaces, isRequired) {
+                if (!namespaces)
+                    return
+                for (const key in namespaces) {
+                    const entries = namespaces[key].wallets || []
+                    for (let e = 0; e < entries.length; ++e) {
+                        const currency = entries[e].currency
+                        if (isRequired)
+                            required.push(currency)
+                        filters.push({walletType: currency})
+                        entries[e].wallets = handlers.getWalletsForCurrency(currency)
+                        permitted.push({currency: currency, wallets: []})
+                    }
+                }
+            }
+            root.requiredCurrencies = []
+            ++root.permitGeneration
+            collect(requiredNS, true)
+            collect(optionalNS, false)
+            root.requiredCurrencies = required
+            root.permitedWallets = permitted
+            filteredWallets.multiFilterList = filters
+            root.sessionId = sessionId
+            root.topic = topic
+            root.requiredNS = requiredNS
+            root.optionalNS = optionalNS
+        }
+
+        function onGenerateTransactionRequest(sessionId, topic, currency, walletId, sendAfter) {
+            handlers.takeRequest({kind: "tx", sessionId: sessionId, topic: topic, currency: currency,
+                                  walletId: walletId, sendAfter: sendAfter})
+        }
+
+        function onSignDataRequest(sessionId, topic, currency, walletId, toSign, dataType, messageStatus, message) {
+            Globals.showTrayMessage(qsTr("WalletConnect signature request received."),
+                                    qsTr("Please continue in the application."))
+            handlers.takeRequest({kind: "sign", sessionId: sessionId, topic: topic, currency: currency,
+                                  walletId: walletId, toSign: toSign, dataType: dataType,
+                                  messageStatus: messageStatus, message: message})
+        }
+
+        function onTransactionSent(err, walletType, txData) {
+            const root = handlers.popupRoot
+            root.globalError = ""
+            // The broadcast a transaction request asked for ends with this
+            // result; a raw transaction the site sent has none open.
+            const request = root.activeRequest
+            const answered = request && request.kind === "tx" && request.replied && request.sendAfter ? request : null
+            root.hide(function () {
+                const reopen = function () {
+                    if (answered)
+                        handlers.finishRequest(answered)
+                    root.hide(function () { root.reopen("") }, true)
+                }
+                if (err !== TSInfo.EC_NO_ERROR) {
+                    Globals.popupAlert({
+                        titleText: Titles.errorTitle,
+                        bodyText: Globals.parseError(err, "onTransactionSent"),
+                        anyCallback: reopen
+                    })
+                } else {
+                    Globals.popupAlert({
+                        sequenced: false,
+                        titleText: qsTr("SUCCESS"),
+                        bodyText: qsTr("Transaction generated successfully!"),
+                        anyCallback: reopen
+                    })
+                }
+            }, true)
+        }
+    }
+
+    Connections {
+        target: Globals
+
+        function onFinnishWCTransaction(cur, data) {
+            const root = handlers.popupRoot
+            const request = root.activeRequest
+            if (!request || request.kind !== "tx")
+                return
+            if (request.replied)
+                return
+            request.replied = true
+            TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, cur, data, request.sendAfter)
+            if (!request.sendAfter)
+                showSuccWindow.input()
+        }
+
+        function onCancelWalletConnectAction(tip) {
+            const root = handlers.popupRoot
+            const request = root.activeRequest
+            if (!request || request.kind !== "tx" || request.replied)
+                return
+            request.replied = true
+            TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, Globals.selectedWalletType,
+                                                     "", true)
+            handlers.finishRequest(request)
+        }
+
+        function onShowWalletConnectWindow(show) {
+            const root = handlers.popupRoot
+            if (!Globals.wcConnected)
+                return
+            root.forceVisible = true
+            root.visible = true
+            root.globalError = ""
+            Globals.popupGeneric("walletConnect", {
+                closable: false,
+                query: {error: qsTr("Action was cancelled.")},
+                contextualHelpUrl: root.helpPage
+            })
+        }
+    }
+
+    Connections {
+        target: TSWallets
+
+        function onDataSigned(err, device, walletType, signedData, pubKey, sourcePublicID, dataType) {
+            if (Handlers.handleDataSignHere)
+                return
+            const root = handlers.popupRoot
+            root.globalError = ""
+            if (device !== Globals.selectedDevice || root.unclosablePopup === null)
+                return
+            const request = root.activeRequest
+            const sessionId = request ? request.sessionId : root.sessionId
+            const topic = request ? request.topic : root.topic
+            let title
+            let body
+            if (err === TSInfo.EC_NO_ERROR) {
+                TSWalletConnect.signDataReply(sessionId, topic, walletType, signedData)
+                title = qsTr("SUCCESS")
+                body = qsTr("Data successfully signed.")
+            } else {
+                TSWalletConnect.signDataReply(sessionId, topic, walletType, "")
+                title = qsTr("ERROR")
+                body = Globals.parseError(err, "onDataSign")
+            }
+            if (request)
+                handlers.finishRequest(request)
+            const alert = root.unclosablePopup
+            root.unclosablePopup = null
+            alert.hide(function () {
+                Globals.popupAlert({titleText: title, bodyText: body})
+            }, true)
+        }
+    }
+
+    Connections {
+        target: TSTransactions
+
+        // A broadcast of the application's own (not WalletConnect's) that
+        // ends while the device signs data: the signing keeps its alert and
+        // its answer, and the result shows when the popup is back.
+        function onTransactionSent(err, walletType, data, testOnly) {
+            const root = handlers.popupRoot
+            if (walletType !== Globals.selectedWalletType || root.unclosablePopup === null)
+                return
+            root.broadcastDuringSigning = {err: err}
+        }
+    }
+
+    Connections {
+        target: TSDevices
+
+        function onCurrentRemoved() {
+            const root = handlers.popupRoot
+            root.globalError = ""
+            TSWalletConnect.endSession()
+            root.closable = true
+            // The requests of the device that went are answered by nobody.
+            root.activeRequest = null
+            root.waitingRequests = []
+            root.hide()
+        }
+    }
+
+    Connections {
+        target: TSApplication
+
+        function onClipboardChanged() {
+            const root = handlers.popupRoot
+            const text = TSApplication.clipboard
+            if (!root.visible || !root.checkURL(text))
+                return
+            handlers.input.value = ""
+            handlers.input.value = text
+            Globals.wcURL = text
+        }
+    }
+}

@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Layouts
+import com.quennic.tessaro 1.0
+
+// The WalletConnect popup's site panel: the site's icon, name and URL, the
+// connection status and the verdict of the site check. While disconnected
+// only the status shows, at the left. The site's name, URL and icon come
+// from the site: they show as plain text, and the icon loads only from a
+// web address, as a picture TSImage accepts.
+Row {
+    id: panel
+
+    property Item popupRoot
+
+    readonly property bool connected: panel.popupRoot.connectionStatus !== "Disconnected"
+    readonly property string siteName: panel.popupRoot.wc_name ? String(panel.popupRoot.wc_name) : ""
+    // Only a web address: a relative one would resolve into the program's
+    // own resources.
+    readonly property string iconSource: {
+        const icons = panel.popupRoot.wc_icons
+        const first = icons && icons.length > 0 && icons[0] !== undefined && icons[0] !== null ? String(icons[0]) : ""
+        return /^https?:\/\/[^\s]+$/i.test(first) ? first : ""
+    }
+
+    spacing: 10
+
+    TSImage {
+        id: wcImage
+        objectName: "wcImage"
+        visible: panel.connected
+        width: visible ? siteData.height : 0
+        height: siteData.height
+        borderRadius: 7
+        source: panel.iconSource
+    }
+
+    GridLayout {
+        id: siteData
+        objectName: "siteData"
+        width: panel.width - 10 - wcImage.width
+        columns: 3
+        rowSpacing: 5
+        columnSpacing: 5
+
+        MonteText {
+            objectName: "siteLabel"
+            visible: panel.connected
+            pixelSize: 14
+            color: Colors.textlowkey
+            textFormat: Text.RichText
+            text: qsTr("Site:")
+            Layout.alignment: Qt.AlignRight
+        }
+
+        MonteText {
+            id: siteName
+            objectName: "siteName"
+            visible: panel.connected
+            pixelSize: 14
+            bold: true
+            color: Colors.textlowkey
+            textFormat: Text.PlainText
+            text: panel.siteName
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            clip: true
+            elide: Text.ElideRight
+            // The room the other cells leave, whatever the name's length.
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+
+            MakeClickable {
+                id: siteNameArea
+                objectName: "siteNameArea"
+            }
+
+            TSTooltip {
+                id: siteNameTooltip
+                objectName: "siteNameTooltip"
+                anchorTo: siteName
+                direction: topDirection
+                context: panel.siteName
+                showCondition: siteNameArea.containsMouse && panel.siteName !== ""
+            }
+        }
+
+        MonteText {
+            id: connStatus
+            objectName: "connStatus"
+            pixelSize: 14
+            color: Colors.textlowkey
+            textFormat: Text.RichText
+            horizontalAlignment: Text.AlignRight
+            text: qsTr("Connection status") + ": <b><font color=\"#3b98fc\">"
+                  + Globals.filterHTMLUserInput(panel.popupRoot.connectionStatusTranslated) + "</font></b>"
+            Layout.columnSpan: panel.connected ? 1 : 3
+        }
+
+        MonteText {
+            objectName: "urlLabel"
+            visible: panel.connected
+            pixelSize: 14
+            color: Colors.textlowkey
+            textFormat: Text.PlainText
+            text: qsTr("URL:")
+            Layout.alignment: Qt.AlignRight
+        }
+
+        MonteText {
+            id: siteUrl
+            objectName: "siteUrl"
+            visible: panel.connected
+            pixelSize: 14
+            bold: true
+            color: Colors.textlowkey
+            textFormat: Text.PlainText
+            text: panel.popupRoot.providerURL ? panel.popupRoot.providerURL : ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideNone
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+        }
+
+        MonteText {
+            objectName: "statusLabel"
+            visible: panel.connected
+            pixelSize: 14
+            color: Colors.textlowkey
+            textFormat: Text.PlainText
+            text: qsTr("Status:")
+            Layout.alignment: Qt.AlignRight
+        }
+
+        MonteText {
+            id: siteStatusLine
+            objectName: "siteStatusLine"
+            visible: panel.connected && panel.popupRoot.siteStatus !== ""
+            pixelSize: 14
+            color: Colors.textlowkey
+            textFormat: Text.RichText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: "<b><font color=\"" + panel.hexColour(panel.popupRoot.siteStatusColor) + "\">"
+                  + Globals.filterHTMLUserInput(panel.popupRoot.siteStatus) + "</font></b>"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+        }
+    }
+
+    // "#rrggbb" for an opaque colour.
+    function hexColour(colour) {
+        const c = Qt.color(colour)
+        const part = function (v) { return ("0" + Math.round(v * 255).toString(16)).slice(-2) }
+        return "#" + part(c.r) + part(c.g) + part(c.b)
+    }
+}

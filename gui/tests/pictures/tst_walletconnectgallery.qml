@@ -1,0 +1,164 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// A gallery of the WalletConnect popup on the dark theme: disconnected
+// without a camera (the framed message and the URL field), approving a
+// proposal with the device's wallets in their sections, and connected to
+// a site whose check found a domain mismatch. With TS_SHOT_DIR set the
+// pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+        width: 1000
+        height: 900
+    }
+
+    QtObject {
+        id: noCameras
+        property var videoInputs: []
+        property var defaultVideoInput: ({id: "", description: "", videoFormats: []})
+    }
+
+    Component {
+        id: captureStandIn
+        Item {
+            property QtObject camera: QtObject {
+                property var cameraDevice: null
+                property var cameraFormat: null
+                function start() {}
+                function stop() {}
+            }
+            property QtObject session: QtObject {
+                property var camera: null
+            }
+            property Item output: Item {
+                property var videoSink: null
+            }
+        }
+    }
+
+    Component {
+        id: popupComponent
+        PopupWalletConnect2 {
+            mediaDevices: noCameras
+            captureComponent: captureStandIn
+        }
+    }
+
+    Component {
+        id: valueComponent
+        TSValue {}
+    }
+
+    GalleryCase {
+        name: "WalletConnectGallery"
+
+        property var popup: null
+        readonly property int eth: TSInfo.WT_ethereum
+        readonly property int polygon: TSInfo.WT_polygon
+
+        function amount(digits) {
+            return valueComponent.createObject(top, {stringMultiplied: String(digits)}).number
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            AppSettings.animationSpeedMultiplier = 0
+            frame.reset()
+            frame.activate()
+            TSCurrencies.setRows([
+                {type: eth, parentType: eth, name: "Ethereum", shortName: "ETH", isEnabled: true},
+                {type: polygon, parentType: polygon, name: "Polygon", shortName: "POL", isEnabled: true}
+            ])
+            TSWallets.setRows([
+                {walletType: eth, publicAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", userData: "Ether",
+                 availableAmount: amount("1")},
+                {walletType: eth, publicAddress: "fB6916095ca1df60bB79Ce92cE3Ea74c37c5d359", userData: "Savings",
+                 availableAmount: amount("1")},
+                {walletType: polygon, publicAddress: "dbF03B407c01E7cD3CBea99509d93f8DDDC8C6FB", userData: "Polygon play",
+                 availableAmount: amount("1")}
+            ])
+            popup = frame.host.add(popupComponent, "walletConnect")
+            frame.made = [popup]
+        }
+
+        function cleanupTestCase() {
+            parkMouse(frame.contentItem)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
+            AppSettings.animationSpeedMultiplier = 1
+            frame.clear()
+            frame.visible = false
+        }
+
+        function shown() {
+            tryCompare(popup, "visible", true)
+            tryCompare(popup, "opacity", 1)
+            tryVerify(function () { return Globals.allowAnyTSButtons })
+        }
+
+        function grabbed(name) {
+            waitForRendering(frame.contentItem)
+            const image = grabImage(frame.contentItem)
+            keep(image, name)
+            return image
+        }
+
+        function test_a_disconnectedWithoutCamera() {
+            Globals.popupGeneric("walletConnect", {closable: true})
+            shown()
+            tryVerify(function () { return popup.camLoader.item !== null })
+            const image = grabbed("walletconnect-disconnected")
+            const message = findChild(popup, "noCameraText")
+            verify(message.visible)
+            verify(areaHas(image, frame.contentItem, message, Colors.amountFiat, 0.1), "no camera message")
+            const field = findChild(popup, "walletconnectInput")
+            verify(field.visible)
+            const status = findChild(popup, "connStatus")
+            verify(areaHas(image, frame.contentItem, status, "#3b98fc", 0.1), "no status in its blue")
+        }
+
+        function test_b_approvingWithWallets() {
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_StartConnecting)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_ApproveConnecting)
+            const ns = function (types) {
+                return {eip155: {wallets: types.map(function (t) { return {currency: t, wallets: []} }),
+                                 methods: ["personal_sign"], events: []}}
+            }
+            TSWalletConnect.sessionProposeRequest(5, "topic", "Uniswap Interface", "https://app.uniswap.org", [],
+                                                  ns([eth]), ns([polygon]))
+            TSWalletConnect.siteCheckState(TSInfo.WCSS_DomainMatched, "https://app.uniswap.org")
+            const list = findChild(popup, "walletList")
+            tryCompare(list, "count", 3)
+            const first = list.itemAtIndex(1)
+            first.cb.checked = true
+            const image = grabbed("walletconnect-approving")
+            verify(areaHas(image, frame.contentItem, findChild(popup, "siteStatusLine"), Colors.green, 0.1),
+                   "no verdict in green")
+            verify(areaHas(image, frame.contentItem, list, Colors.white, 0.1), "no section header")
+            compare(findChild(popup, "connectButton").btnText, "Continue")
+        }
+
+        function test_c_connectedWithWarning() {
+            TSWalletConnect.siteCheckState(TSInfo.WCSS_DomainMismatched, "https://app.uniswap.org")
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Connected)
+            popup.connectButton.faze = "D"
+            const image = grabbed("walletconnect-connected-warning")
+            const verdict = findChild(popup, "siteStatusLine")
+            verify(verdict.visible)
+            verify(areaHas(image, frame.contentItem, verdict, Colors.red, 0.1), "no verdict in red")
+            verify(!findChild(popup, "cancelButton").visible)
+            // No room is left where the camera area was.
+            const footer = findChild(popup, "footerContainer")
+            const column = findChild(popup, "col1")
+            verify(footer.y - (column.y + column.height) <= 11, "gap " + (footer.y - column.y - column.height))
+            compare(findChild(popup, "connectButton").btnText, "Disconnect")
+        }
+    }
+}

@@ -1,0 +1,433 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The requests of a live session: a transaction goes to the send form, a
+// message to the password prompt and the device, and each answer reaches
+// the request it answers, also when a second request comes while the
+// first is open; a broadcast ending during a data signing waits; the
+// device's removal ends the session.
+WcFixture {
+    id: fx
+
+    TestCase {
+        id: testCase
+        name: "WalletConnectRequests"
+        when: windowShown
+
+        function init() {
+            fx.setUp()
+            Globals.selectedWalletType = -1
+            fx.connectShown(testCase)
+        }
+
+        function cleanup() {
+            fx.tearDown()
+        }
+
+        function backOnScreen() {
+            tryVerify(function () {
+                return fx.popup.state === "Shown" && fx.popup.visible && fx.popup.forceVisible
+                       && Globals.allowAnyTSButtons
+            })
+        }
+
+        function ethRequest(fields) {
+            TSTransactionParameters.resetAll()
+            const e = TSTransactionParameters.ethereum
+            e.destination = "dead00000000000000000000000000000000beef"
+            e.amount = fx.amount("1000")
+            e.gasPrice = fx.amount("2000000000")
+            e.gasLimit = fx.amount("21000")
+            e.multiplier = fx.amount(fields.multiplier === undefined ? "0" : fields.multiplier)
+            if (fields.erc721)
+                e.currencyType = TSInfo.CCT_Erc721
+            if (fields.approve)
+                e.callFunction = TSInfo.ETHC_Approve
+        }
+
+        // Each kind of transaction request and what the send form gets.
+        function test_transactionRouting_data() {
+            return [
+                {tag: "EVM, multiplier 0", kind: "eth", fields: {}, reason: "WalletConnect", transfering: false,
+                 multiplier: "1", tray: "WalletConnect transaction request received."},
+                {tag: "EVM, own multiplier", kind: "eth", fields: {multiplier: "1000"}, reason: "WalletConnect",
+                 transfering: false, multiplier: "1000", tray: "WalletConnect transaction request received."},
+                {tag: "ERC-721", kind: "eth", fields: {erc721: true}, reason: "NFT", transfering: false,
+                 multiplier: "1", tray: "WalletConnect transaction request received."},
+                {tag: "approval", kind: "eth", fields: {approve: true}, reason: "WalletConnect",
+                 transfering: "APPROVE", multiplier: "1", tray: "WalletConnect approval request received."},
+                {tag: "Tron", kind: "tron", fields: {}, reason: "WalletConnect", transfering: false,
+                 multiplier: "1", tray: "WalletConnect transaction request received."},
+            ]
+        }
+
+        function test_transactionRouting(data) {
+            let currency = fx.eth
+            let wallet = fx.ethA
+            if (data.kind === "eth") {
+                ethRequest(data.fields)
+            } else {
+                TSTransactionParameters.resetAll()
+                TSTransactionParameters.tron.destination = "TDestination"
+                TSTransactionParameters.tron.amount = fx.amount("5")
+                currency = fx.tron
+                wallet = "TXYZtron"
+            }
+            TSWalletConnect.generateTransactionRequest(21, "topic-tx", currency, wallet, true)
+            tryVerify(function () { return fx.shows("send2").length === 1 })
+            compare(fx.trays, [[data.tray, "Please continue in the application."]])
+            const form = fx.lastShow("send2")
+            verify(form.sequenced)
+            compare(form.queryAddress, wallet)
+            const q = form.query
+            compare(q.reason, data.reason)
+            compare(q.transfering, data.transfering)
+            compare(q.walletConnect, true)
+            compare(q.toCurrency, true)
+            compare(q.wc_name, "Example dapp")
+            compare(q.wc_url, "https://dapp.example")
+            compare(fx.digits(q.currentMultiplier), data.multiplier)
+            if (data.kind === "eth") {
+                compare(q.sendToAddress, "0xdead00000000000000000000000000000000beef")
+                compare(q.walletName, "Main ether")
+                compare(fx.digits(q.WC_gasLimit), "21000")
+                compare(fx.digits(q.WC_amount), "1000")
+                compare(form.queryAmount, "2500000000000000000")
+            } else {
+                compare(q.sendToAddress, "TDestination")
+                verify(q.WC_gasPrice === undefined && q.WC_gasLimit === undefined)
+                compare(q.walletName, "Tronny")
+            }
+            // The popup waits off screen, still visible, while the form is open.
+            verify(fx.popup.visible)
+            verify(!fx.popup.forceVisible)
+        }
+
+        // Requests that the popup cannot route: a log line, no form, no answer.
+        function test_unroutable_data() {
+            return [
+                {tag: "no wallet", currency: fx.eth, wallet: "", line: "WC error: currency and wallet must be set before this step!"},
+                {tag: "currency 0", currency: 0, wallet: fx.ethA, line: "WC error: currency and wallet must be set before this step!"},
+                {tag: "other family", currency: TSInfo.WT_dogeCoin, wallet: "DDoge",
+                 line: "Destination address for currency"},
+            ]
+        }
+
+        function test_unroutable(data) {
+            TestSupport.clearLogLines()
+            TSWalletConnect.generateTransactionRequest(21, "topic-tx", data.currency, data.wallet, true)
+            verify(TestSupport.logLines().some(function (l) { return l.indexOf(data.line) >= 0 }),
+                   TestSupport.logLines().join("|"))
+            compare(fx.shows("send2").length, 0)
+            compare(fx.calls("signDataReply").length + fx.calls("generateTransactionReply").length, 0)
+            verify(fx.popup.forceVisible)
+        }
+
+        // A request while the popup is hidden (no request open) is left.
+        function test_hiddenPopupIgnores() {
+            fx.popup.hide(null, true)
+            tryCompare(fx.popup, "visible", false)
+            ethRequest({})
+            TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "hello", 0, TSInfo.WCMS_Normal, "hello")
+            compare(fx.trays.length, 1)
+            compare(fx.shows("send2").length + fx.shows("sendPassword").length, 0)
+            compare(fx.popup.waitingRequests.length, 0)
+        }
+
+        // The device signed: the reply goes to the request, with its own
+        // sendAfter; signed only, the success alert follows.
+        function test_transactionSigned_data() {
+            return [{tag: "sign and send", sendAfter: true}, {tag: "sign only", sendAfter: false}]
+        }
+
+        function test_transactionSigned(data) {
+            ethRequest({})
+            TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, data.sendAfter)
+            tryVerify(function () { return fx.shows("send2").length === 1 })
+            Globals.finnishWCTransaction(fx.eth, "signed transaction")
+            compare(fx.calls("generateTransactionReply"),
+                    [[21, "topic-tx", fx.eth, "signed transaction", data.sendAfter]])
+            const form = fx.lastShow("send2")
+            fx.standIn("send2").hide(null, true)
+            form.confirmCallback()
+            if (data.sendAfter) {
+                backOnScreen()
+                TSWalletConnect.transactionSent(TSInfo.EC_NO_ERROR, fx.eth, "signed transaction")
+                tryVerify(function () { return fx.shows("alert").length === 1 })
+                compare(fx.lastShow("alert").bodyText, "Transaction generated successfully!")
+            } else {
+                tryVerify(function () { return fx.shows("alert").length === 1 })
+                compare(fx.lastShow("alert").bodyText, "Transaction successfully signed!")
+            }
+            const alert = fx.lastShow("alert")
+            fx.standIn("alert").hide(null, true)
+            alert.anyCallback()
+            backOnScreen()
+            verify(!fx.popup.closable)
+            compare(fx.popup.activeRequest, null)
+        }
+
+        // The form cancelled: a refusal under the request's ids; the popup
+        // comes back once the form has gone. The device failing to sign
+        // refuses the same way.
+        function test_transactionRefused_data() {
+            return [{tag: "form cancelled"}, {tag: "device failed"}]
+        }
+
+        function test_transactionRefused(data) {
+            ethRequest({})
+            TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
+            tryVerify(function () { return fx.shows("send2").length === 1 })
+            const form = fx.lastShow("send2")
+            if (data.tag === "form cancelled") {
+                fx.standIn("send2").hide(null, true)
+                form.closeCallback()
+                form.hiddenCallback()
+                compare(fx.calls("signDataReply"), [[21, "topic-tx", fx.eth, ""]])
+            } else {
+                Globals.cancelWalletConnectAction("send")
+                compare(fx.calls("generateTransactionReply"), [[21, "topic-tx", Globals.selectedWalletType, "", true]])
+                fx.standIn("send2").hide(null, true)
+                Globals.showWalletConnectWindow(true)
+            }
+            backOnScreen()
+            compare(fx.popup.activeRequest, null)
+        }
+
+        // The prompt's warning for each message state.
+        function test_signingRouting_data() {
+            return [
+                {tag: "normal", status: TSInfo.WCMS_Normal, warning: ""},
+                {tag: "binary", status: TSInfo.WCMS_NonText, warning: "BINARY"},
+                {tag: "sign-in", status: TSInfo.WCMS_WarnSignIn, warning: "Non standard login!"},
+                {tag: "other domain", status: TSInfo.WCMS_MismatchedDomain,
+                 warning: "This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!"},
+                {tag: "unknown", status: 9, warning: ""},
+            ]
+        }
+
+        function test_signingRouting(data) {
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, data.status, "Hello site")
+            compare(fx.trays, [["WalletConnect signature request received.", "Please continue in the application."]])
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            const prompt = fx.lastShow("sendPassword")
+            compare(prompt.query.delegatingAction, "sign")
+            compare(prompt.query.msg, "Hello site")
+            compare(prompt.query.warning, data.warning)
+            compare(prompt.query.warningType, data.status)
+            compare(prompt.queryDisplayAddress, fx.ethA)
+            verify(prompt.sequenced)
+            verify(!fx.popup.visible)
+        }
+
+        // Password given: the device-action alert, the device's signature to
+        // the site, the result alert, then the popup back.
+        function test_signed_data() {
+            return [
+                {tag: "signed", err: TSInfo.EC_NO_ERROR, signature: "signature", title: "SUCCESS",
+                 body: "Data successfully signed."},
+                {tag: "refused on the device", err: TSInfo.EC_USER_CANCELLED_AUTH, signature: "", title: "ERROR"},
+            ]
+        }
+
+        function test_signed(data) {
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            const prompt = fx.lastShow("sendPassword")
+            fx.standIn("sendPassword").hide(null, true)
+            prompt.confirmCallback("pass word")
+            tryVerify(function () { return fx.shows("alert").length === 1 })
+            compare(fx.lastShow("alert").titleText, "DEVICE ACTION REQUIRED")
+            compare(fx.lastShow("alert").closable, false)
+            compare(TSWallets.callsOf("signData"), [[fx.eth, "to sign", fx.ethA, "pass word", 1]])
+            TSWallets.dataSigned(data.err, 3, fx.eth, data.signature, "", fx.ethA, 1)
+            compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, data.signature]])
+            tryVerify(function () { return fx.shows("alert").length === 2 })
+            compare(fx.lastShow("alert").titleText, data.title)
+            if (data.body)
+                compare(fx.lastShow("alert").bodyText, data.body)
+            fx.standIn("alert").hide(null, false)
+            backOnScreen()
+            compare(fx.popup.activeRequest, null)
+        }
+
+        // A signature from another device, or none asked for, is not sent.
+        function test_foreignSignature() {
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig", "", fx.ethA, 1)
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            const prompt = fx.lastShow("sendPassword")
+            fx.standIn("sendPassword").hide(null, true)
+            prompt.confirmCallback("pw")
+            tryVerify(function () { return fx.shows("alert").length === 1 })
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 4, fx.eth, "sig", "", fx.ethA, 1)
+            compare(fx.calls("signDataReply").length, 0)
+            Handlers.handleDataSignHere = true
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig", "", fx.ethA, 1)
+            Handlers.handleDataSignHere = false
+            compare(fx.calls("signDataReply").length, 0)
+        }
+
+        // The prompt cancelled: a refusal under the request's ids.
+        function test_promptCancelled() {
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            const prompt = fx.lastShow("sendPassword")
+            fx.standIn("sendPassword").hide(null, true)
+            prompt.closeCallback()
+            compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, ""]])
+            backOnScreen()
+        }
+
+        // A second request while the first is open waits, and each answer
+        // carries its own request's ids: the first answered while the
+        // second waits, then the second.
+        function test_twoRequests_data() {
+            return [
+                {tag: "transaction, then message", first: "tx", second: "sign"},
+                {tag: "message, then transaction", first: "sign", second: "tx"},
+                {tag: "two messages", first: "sign", second: "sign"},
+            ]
+        }
+
+        function request(kind, id) {
+            if (kind === "tx") {
+                ethRequest({})
+                TSWalletConnect.generateTransactionRequest(id, "topic-" + id, fx.eth, fx.ethA, false)
+            } else {
+                TSWalletConnect.signDataRequest(id, "topic-" + id, fx.eth, fx.ethA, "data " + id, 1,
+                                                TSInfo.WCMS_Normal, "message " + id)
+            }
+        }
+
+        function formOf(kind, count) {
+            const id = kind === "tx" ? "send2" : "sendPassword"
+            tryVerify(function () { return fx.shows(id).length === count }, 5000, id + " " + count)
+            return fx.lastShow(id)
+        }
+
+        // Answers an open request as the user and the device would.
+        function answer(kind, id, form) {
+            if (kind === "tx") {
+                Globals.finnishWCTransaction(fx.eth, "signed " + id)
+                fx.standIn("send2").hide(null, true)
+                form.confirmCallback()
+                tryVerify(function () { return fx.shows("alert").some(function (a) { return a.bodyText === "Transaction successfully signed!" }) })
+                const alert = fx.lastShow("alert")
+                fx.standIn("alert").hide(null, true)
+                alert.anyCallback()
+            } else {
+                fx.standIn("sendPassword").hide(null, true)
+                form.confirmCallback("pw")
+                tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED" })
+                TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig " + id, "", fx.ethA, 1)
+                tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" })
+                fx.standIn("alert").hide(null, false)
+            }
+        }
+
+        function replies() {
+            const sent = []
+            for (const r of fx.calls("generateTransactionReply"))
+                sent.push([r[0], r[1], r[3]])
+            for (const r of fx.calls("signDataReply"))
+                sent.push([r[0], r[1], r[3]])
+            return sent.sort(function (a, b) { return a[0] - b[0] })
+        }
+
+        function test_twoRequests(data) {
+            const first = data.first
+            const second = data.second
+            request(first, 31)
+            const firstForm = formOf(first, 1)
+            request(second, 32)
+            compare(fx.popup.waitingRequests.length, 1)
+            // Nothing of the second is shown yet.
+            compare(fx.shows(second === "tx" ? "send2" : "sendPassword").length, first === second ? 1 : 0)
+            answer(first, 31, firstForm)
+            const secondForm = formOf(second, first === second ? 2 : 1)
+            compare(replies().length, 1)
+            answer(second, 32, secondForm)
+            backOnScreen()
+            const sigOf = function (kind, id) { return kind === "tx" ? "signed " + id : "sig " + id }
+            compare(replies(), [[31, "topic-31", sigOf(first, 31)], [32, "topic-32", sigOf(second, 32)]])
+            compare(fx.popup.waitingRequests.length, 0)
+        }
+
+        // A broadcast that ends during a data signing leaves the signing's
+        // alert up and its answer to the site; its outcome shows once the
+        // popup is back.
+        function test_broadcastDuringSigning_data() {
+            return [
+                {tag: "succeeded", err: TSInfo.EC_NO_ERROR, error: ""},
+                {tag: "failed", err: 0x6A80, error: "Error generating transaction! Please try again!"},
+            ]
+        }
+
+        function test_broadcastDuringSigning(data) {
+            Globals.selectedWalletType = fx.eth
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
+            const prompt = formOf("sign", 1)
+            fx.standIn("sendPassword").hide(null, true)
+            prompt.confirmCallback("pw")
+            tryVerify(function () { return fx.shows("alert").length === 1 })
+            TSTransactions.transactionSent(data.err, fx.eth, "raw", false)
+            verify(fx.standIn("alert").shown)
+            verify(fx.popup.unclosablePopup !== null)
+            compare(fx.shows("walletConnect").length, 0)
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig", "", fx.ethA, 1)
+            compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, "sig"]])
+            tryVerify(function () { return fx.shows("alert").length === 2 })
+            compare(fx.lastShow("alert").titleText, "SUCCESS")
+            fx.standIn("alert").hide(null, false)
+            backOnScreen()
+            compare(fx.popup.globalError, data.error)
+            compare(findChild(fx.popup, "warning").visible, data.error !== "")
+        }
+
+        // Pulling the device out ends the session and closes the popup; the
+        // open request's form goes with it.
+        function test_deviceRemoved() {
+            ethRequest({})
+            TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
+            tryVerify(function () { return fx.shows("send2").length === 1 })
+            TSDevices.currentRemoved()
+            compare(fx.calls("endSession").length, 1)
+            verify(fx.popup.closable)
+            compare(fx.popup.activeRequest, null)
+            tryVerify(function () { return fx.popup.state === "Hidden" })
+            verify(!fx.standIn("send2").shown)
+        }
+
+        // The program's password prompt: it shows the site's message and the
+        // warning, and the password typed there reaches the device.
+        function test_realPrompt() {
+            fx.frame.host.realPasswordPrompt = true
+            fx.frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_WarnSignIn,
+                                            "Sign in to the site")
+            tryVerify(function () {
+                const prompt = fx.frame.host.passwordPrompt
+                return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
+            })
+            const prompt = fx.frame.host.passwordPrompt
+            compare(findChild(prompt, "message").text, "Sign in to the site")
+            compare(findChild(prompt, "warning").text, "Non standard login!")
+            findChild(prompt, "passwordField").value = "wallet pass"
+            mouseClick(findChild(findChild(prompt, "continueButton"), "button"))
+            tryVerify(function () { return TSWallets.callsOf("signData").length === 1 })
+            compare(TSWallets.callsOf("signData")[0], [fx.eth, "to sign", fx.ethA, "wallet pass", 1])
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "signature", "", fx.ethA, 1)
+            compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, "signature"]])
+            tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "SUCCESS" })
+            fx.standIn("alert").hide(null, false)
+            backOnScreen()
+            fx.frame.host.realPasswordPrompt = false
+            prompt.destroy()
+            fx.frame.host.passwordPrompt = null
+        }
+    }
+}

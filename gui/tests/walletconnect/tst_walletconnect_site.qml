@@ -1,0 +1,219 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// The WalletConnect popup's site panel and camera area: the site's icon,
+// name and URL, the wallet line, the camera area while disconnected and a
+// pairing link read from a picture; outside text shown as written.
+WcFixture {
+    id: fx
+
+    TestCase {
+        id: testCase
+        name: "WalletConnectSite"
+        when: windowShown
+
+        function init() {
+            fx.setUp()
+        }
+
+        function cleanup() {
+            fx.tearDown()
+        }
+
+        function openShown(config) {
+            fx.open(config || {closable: true})
+            tryVerify(function () {
+                return fx.popup.state === "Shown" && fx.popup.visible && Globals.allowAnyTSButtons
+                       && fx.popup.camLoader.item !== null
+            })
+        }
+
+        function part(name) {
+            const found = findChild(fx.popup, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        function rows() {
+            const view = part("walletList")
+            const found = {}
+            for (let i = 0; i < view.count; ++i) {
+                const item = view.itemAtIndex(i)
+                if (item)
+                    found[item.publicAddress] = item
+            }
+            return found
+        }
+
+        // Disconnected: the status alone; a site's proposal brings the rest.
+        function test_panel() {
+            openShown()
+            verify(part("connStatus").visible)
+            for (const name of ["wcImage", "siteLabel", "siteName", "urlLabel", "siteUrl", "statusLabel", "siteStatusLine"])
+                verify(!part(name).visible, name)
+            verify(!part("addressFrom").visible)
+            fx.propose(fx.ns([fx.eth]), {}, "Dapp", "https://dapp.example/a/very/long/path/that/is/shown/whole", [])
+            compare(String(part("wcImage").source), "")
+            compare(part("siteName").text, "Dapp")
+            compare(part("siteUrl").text, "https://dapp.example/a/very/long/path/that/is/shown/whole")
+            compare(part("siteUrl").elide, Text.ElideNone)
+            verify(part("statusLabel").visible)
+            verify(!part("siteStatusLine").visible)
+            TSWalletConnect.siteCheckState(TSInfo.WCSS_DomainMatched, "https://dapp.example")
+            verify(part("siteStatusLine").visible)
+            verify(part("siteStatusLine").text.indexOf("Verified - Domain matched") >= 0)
+            verify(part("siteStatusLine").text.indexOf(String(Colors.green).substring(0, 7)) >= 0)
+        }
+
+        // A long name is cut at the right and shown whole above it while
+        // the pointer is over it; an empty one shows no hint.
+        function test_longName_data() {
+            return [
+                {tag: "long", name: "A decentralised exchange whose name goes on and on and on and on and on and on", tip: true},
+                {tag: "empty", name: "", tip: false},
+            ]
+        }
+
+        function test_longName(data) {
+            openShown()
+            fx.propose(fx.ns([fx.eth]), {}, data.name)
+            const name = part("siteName")
+            compare(name.elide, Text.ElideRight)
+            const tip = part("siteNameTooltip")
+            if (!data.tip) {
+                verify(!tip.visible)
+                return
+            }
+            tryVerify(function () { return name.truncated })
+            tryVerify(function () { return name.x + name.width <= part("connStatus").x + 1 },
+                      1000, name.x + " " + name.width + " " + part("connStatus").x)
+            mouseMove(fx.frame.contentItem, 1, 1)
+            mouseMove(name, name.width / 2, name.height / 2)
+            tryCompare(tip, "visible", true)
+            compare(tip.context, data.name)
+        }
+
+        // The wallet line only when the opener names a wallet.
+        function test_walletLine_data() {
+            return [
+                {tag: "named", address: fx.ethA, shown: true},
+                {tag: "none", address: undefined, shown: false},
+                {tag: "empty", address: "", shown: false},
+            ]
+        }
+
+        function test_walletLine(data) {
+            Globals.selectedWalletType = fx.eth
+            openShown({closable: true, query: {publicAddress: data.address}})
+            const line = part("addressFrom")
+            compare(line.visible, data.shown)
+            if (data.shown)
+                compare(line.text, "Wallet: 0x" + fx.ethA)
+            Globals.selectedWalletType = -1
+        }
+
+        // The camera area exists while disconnected and goes as a pairing
+        // starts; it comes back when the pairing ends.
+        function test_cameraArea() {
+            openShown()
+            verify(part("noCameraText").visible)
+            verify(fx.popup.camLoader.active)
+            compare(TSApplication.callsOf("requestCameraPermision").length, 1)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_StartConnecting)
+            verify(!fx.popup.camLoader.active)
+            compare(fx.popup.camLoader.item, null)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
+            tryVerify(function () { return fx.popup.camLoader.item !== null })
+            compare(TSApplication.callsOf("requestCameraPermision").length, 1)
+        }
+
+        // A picture of a code: a pairing link fills the field and pairs;
+        // any other code does nothing.
+        function test_qrPicture_data() {
+            return [
+                {tag: "pairing link", text: fx.link, connects: 1},
+                {tag: "bitcoin address", text: "bitcoin:1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", connects: 0},
+                {tag: "partial link", text: "wc:abc@2", connects: 0},
+            ]
+        }
+
+        function test_qrPicture(data) {
+            openShown()
+            const picture = TestSupport.scratchFile("wc-" + data.connects + "-" + data.text.length + ".png")
+            compare(TestSupport.run("qrencode", ["-s", "6", "-o", picture, data.text]).exitCode, 0)
+            const filter = fx.popup.camLoader.item.cameraFilter
+            let done = 0
+            const count = function () { ++done }
+            filter.imagesAdded.connect(count)
+            filter.addImagesFromPath([picture])
+            tryVerify(function () { return done === 1 }, 10000)
+            filter.imagesAdded.disconnect(count)
+            wait(0)
+            compare(fx.calls("connectTo").length, data.connects)
+            if (data.connects)
+                compare(fx.calls("connectTo")[0][0], data.text)
+            else
+                compare(fx.popup.walletconnectInput.value, "")
+        }
+
+        // What a site or a wallet names itself shows as written and loads
+        // nothing.
+        function test_hostileText_data() {
+            return [
+                {tag: "picture tag", text: "<img src=x>"},
+                {tag: "link tag", text: "<a href=https://evil.example/>win</a>"},
+                {tag: "markdown link", text: "[x](http://evil.example/)"},
+                {tag: "file address", text: "file:///etc/passwd"},
+            ]
+        }
+
+        function test_hostileText(data) {
+            TestSupport.clearNetworkRequests()
+            TSWallets.setRows([{walletType: fx.eth, publicAddress: fx.ethA, userData: data.text,
+                                availableAmount: fx.amount("1")}])
+            openShown({closable: true, query: {publicAddress: data.text}})
+            fx.propose(fx.ns([fx.eth]), {}, data.text, data.text, [data.text])
+            TSWalletConnect.sessionError(data.text)
+            compare(part("siteName").text, data.text)
+            compare(part("siteName").textFormat, Text.PlainText)
+            compare(part("siteUrl").text, data.text)
+            compare(part("siteUrl").textFormat, Text.PlainText)
+            compare(part("warning").text, data.text)
+            compare(part("warning").textFormat, Text.PlainText)
+            verify(part("addressFrom").text.indexOf("<") < 0)
+            tryVerify(function () { return part("walletList").count === 1 })
+            const ud = findChild(rows()[fx.ethA], "ud")
+            compare(ud.text, data.text)
+            compare(ud.textFormat, Text.PlainText)
+            mouseMove(part("siteName"), 5, 5)
+            wait(100)
+            const requests = TestSupport.networkRequests().filter(function (r) { return r.indexOf("evil") >= 0 || r.indexOf("passwd") >= 0 || r.indexOf("/x") >= 0 })
+            compare(requests, [])
+            compare(TestSupport.openedUrls(), [])
+        }
+
+        // Every showing starts with no wallet permitted, and no switch on.
+        function test_showingForgetsWallets() {
+            openShown()
+            fx.propose(fx.ns([fx.eth]), {})
+            tryVerify(function () { return findChild(fx.popup, "walletList").count === 2 })
+            rows()[fx.ethA].cb.checked = true
+            compare(fx.popup.permitedWallets[0].wallets, [fx.ethA])
+            fx.popup.hide(null, true)
+            tryCompare(fx.popup, "visible", false)
+            fx.popup.show(false)
+            tryCompare(fx.popup, "visible", true)
+            compare(fx.popup.permitedWallets, [])
+            verify(!rows()[fx.ethA].cb.checked)
+            // Nor does a new proposal find one on.
+            rows()[fx.ethB].cb.checked = true
+            fx.propose(fx.ns([fx.eth]), {})
+            verify(!rows()[fx.ethB].cb.checked)
+            compare(fx.popup.permitedWallets[fx.popup.permitedWallets.length - 1].wallets, [])
+            fx.popup.hide(null, true)
+            tryCompare(fx.popup, "visible", false)
+        }
+    }
+}
