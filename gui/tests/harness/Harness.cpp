@@ -164,6 +164,8 @@ void RegisterTypes()
     Offer<TransactionsDouble>("TSTransactions");
     Offer<BannersDouble>("TSBanners");
     Offer<ChainListDouble>("TSChainList");
+    // The unlocked shell's link check.
+    Offer<WalletConnectDouble>("TSWalletConnect");
     Offer<TestSupport>("TestSupport");
 }
 
@@ -223,6 +225,7 @@ void Install(QQmlEngine* engine)
     // model does on the program's.
     offer("TSBanners", new BannersDouble(engine));
     offer("TSChainList", new ChainListDouble);
+    offer("TSWalletConnect", new WalletConnectDouble);
 }
 
 const char* const kLinkSchemes[] = {"https", "http", "mailto", "file", "javascript", "ftp", "data", "tessaro"};
