@@ -77,6 +77,16 @@ Window {
         }
     }
 
+    // The selected device was unplugged: locked at once.
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() {
+            Globals.selectedDevice = -1
+            Globals.isLocaked = true
+            locked.lock()
+        }
+    }
+
     // --- The popup registry's forced loads ---
 
     Connections {
@@ -214,9 +224,9 @@ Window {
 
     Component.onDestruction: saveGeometry()
     onClosing: saveGeometry()
-    onVisibilityChanged: {
-        if (visibility !== Window.Hidden)
-            wasMaximized = visibility === Window.Maximized
+    onVisibilityChanged: function (state) {
+        if (state !== Window.Hidden)
+            wasMaximized = state === Window.Maximized
     }
     onWidthChanged: _updateScale()
     onHeightChanged: _updateScale()
@@ -229,6 +239,7 @@ Window {
 
     Shortcut {
         id: resetToMaximized
+        objectName: "resetToMaximized"
         sequence: "F11"
         context: Qt.WindowShortcut
         onActivated: mainWindow.showMaximized()
