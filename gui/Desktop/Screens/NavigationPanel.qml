@@ -9,8 +9,9 @@ import com.quennic.tessaro 1.0
 Item {
     id: leftSideWindow
 
-    property bool extendLeftMenu: true
-    property bool expanded: true
+    // Read once, at creation.
+    property bool extendLeftMenu: AppSettings.loadSettingOrDefault("AppSettings.extendLeftMenu", true)
+    property bool expanded: extendLeftMenu
     readonly property real size: 240
     readonly property real sizeMinimized: 90
     // The screen's view switch and its NFT view.
@@ -26,11 +27,7 @@ Item {
         NumberAnimation { duration: 50; easing.type: Easing.OutCubic }
     }
 
-    Component.onCompleted: {
-        extendLeftMenu = AppSettings.loadSettingOrDefault("AppSettings.extendLeftMenu", true)
-        expanded = extendLeftMenu
-        _created = true
-    }
+    Component.onCompleted: _created = true
     onExpandedChanged: {
         if (_created)
             TSSettings.writeSetting("AppSettings.extendLeftMenu", expanded)

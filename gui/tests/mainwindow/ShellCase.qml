@@ -36,6 +36,22 @@ TestCase {
 
     function popup(id) { return Globals.popups[id] }
 
+    TSValue {
+        id: units
+        multiplier: Globals.one.number
+    }
+
+    // Base units as decimal text into an amount.
+    function amount(text) {
+        units.stringMultiplied = String(text)
+        return units.add64(0)
+    }
+
+    function currencyRow(type, name, shortName) {
+        return {type: type, name: name, shortName: shortName, multiplier: amount("100000000"),
+                feeType: TSInfo.FT_Normal}
+    }
+
     function shownPopup() {
         return Globals.currentPopup ? Globals.currentPopup.thisObj : null
     }
