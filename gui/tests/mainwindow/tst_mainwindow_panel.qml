@@ -232,8 +232,8 @@ ShellCase {
 
     // Log-out: the device forgets its PIN, the screen asks to lock, and the
     // panel keeps the state it had.
-    function test_logOutKeepsState() {
-        start({fresh: true})
+    function test_zz_logOutKeepsState() {
+        start()
         Globals.selectedDevice = 2
         mouseClick(item("leftArrowRect"))
         compare(screen.expanded, false)

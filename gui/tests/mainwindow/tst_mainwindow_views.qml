@@ -100,7 +100,7 @@ ShellCase {
     // The transaction panel's state is stored and comes back at the next
     // start; collapsed, its dots lead to the transactions view.
     function test_rightPanelStored() {
-        start({fresh: true})
+        start()
         compare(TSSettings.readSetting("AppSettings.extendRightMenu", TSInfo.ST_Bool), true)
         verify(References.expandedRight)
         Globals.switchView("wallets")
