@@ -4,6 +4,14 @@
 #   bash scripts/run.sh -debugLevel=3
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The program is a window: without a display there is nothing to show it on,
+# so stop before installing or building anything.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "Start Tessaro on a virtual display instead:" >&2
+  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' bash scripts/run.sh" >&2
+  exit 1
+fi
 bash scripts/install-deps.sh
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTS_BUILD_TESTS=OFF >/dev/null
 cmake --build build-run --target tessaro -j "$(( $(nproc) > 3 ? 3 : $(nproc) ))"

@@ -96,6 +96,20 @@ Item {
         return value
     }
 
+    // The saved window geometry into screenDimensions. The main window asks
+    // for it before it places itself, which is earlier than the settings
+    // screen loads the rest.
+    function loadScreenDimensions() {
+        try {
+            screenDimensions = JSON.parse(loadSettingOrDefault("AppSettings.ScreenDimensions",
+                                                               JSON.stringify(screenDimensions)))
+        } catch (e) {
+            // A damaged geometry keeps the one in use; the main window
+            // writes a whole one when it closes.
+            TSApplication.debugLog(TSInfo.DL_Warning, "loadSettings: the stored screen dimensions are no JSON")
+        }
+    }
+
     function loadSettings() {
         TSSettings.writeSetting("AppSettings.lastVersion", Globals.version)
         _loadFiat()
@@ -108,14 +122,7 @@ Item {
         if (animations === 0 || animations === false)
             animationSpeedMultiplier = 0
 
-        try {
-            screenDimensions = JSON.parse(loadSettingOrDefault("AppSettings.ScreenDimensions",
-                                                               JSON.stringify(screenDimensions)))
-        } catch (e) {
-            // A damaged geometry keeps the one in use; the main window
-            // writes a whole one when it closes.
-            TSApplication.debugLog(TSInfo.DL_Warning, "loadSettings: the stored screen dimensions are no JSON")
-        }
+        loadScreenDimensions()
 
         advancedMode = loadSettingOrDefault("AppSettings.AdvancedMode", false)
         biometry = loadSettingOrDefault("AppSettings.Biometry", 0)

@@ -1,22 +1,611 @@
 import QtQuick
+import QtQuick.Window
 import com.quennic.tessaro
 
-// Stands in for the main window until the unlocked shell exists: created
-// hidden, as the real one is, and shown by the program once it is built. Its
-// title never shows a link: any X client can read a window title, and a
-// WalletConnect link carries the session's key.
+// The program's one window. It holds the unlocked screen under the lock
+// screen in a root scaled as a whole to the window, one instance of every
+// popup, the tray icon, the saved geometry and the licence question at
+// start. Its title never shows a link: any X client can read a window
+// title, and a WalletConnect link carries the session's key.
 Window {
-    id: root
-    visible: false
-    width: 1024
-    height: 720
-    color: "#1b1e2b"
-    title: "Tessaro"
+    id: mainWindow
 
-    // The send flow's one bridge to the transaction model, published once
-    // it stands.
-    TransactionGenerator {
-        id: transactionGenerator
-        Component.onCompleted: Globals.transactionGenerator = transactionGenerator
+    readonly property real defaultWidth: 1920
+    readonly property real defaultHeight: 900
+    // Turns true once, in the start-up step: every popup loader starts then.
+    property bool loadPopups: false
+    // Whether the window was maximised the last time it was shown: closing
+    // hides the window before it is destroyed, and the geometry written on
+    // destruction must keep what the user left.
+    property bool wasMaximized: false
+    // The tray icon, where the platform module for it is installed; null
+    // otherwise (and then tray messages only raise the window).
+    property var trayIcon: null
+    // The popup id to its loader, for the registry's forced loads.
+    property var popupLoaders: ({})
+
+    title: qsTr("Tessaro")
+    visible: false
+    color: "transparent"
+    width: defaultWidth
+    height: defaultHeight
+    minimumWidth: 683
+    minimumHeight: 384
+
+    // --- Wallet and theme status ---
+
+    Connections {
+        target: TSWallets
+        function onWalletsStatusChanged() {
+            const status = TSWallets.walletsStatus
+            if (status === TSInfo.EC_NO_ERROR)
+                return
+            const text = status === TSInfo.EC_MEMORY_FAILURE
+                    ? qsTr("The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.")
+                    : qsTr("There was an issue reading the wallets, please contact support with this message: %1").arg(Number(status).toString(10))
+            Globals.logIfDebug("Error:" + text)
+            Globals.popupAlert({inverted: true, timedConfirm: true, titleText: qsTr("ERROR"), bodyText: text})
+        }
+    }
+
+    Connections {
+        target: TSThemes
+        function onCurrentThemeModified() {
+            const key = AppSettings.selectedTheme
+            const idx = TSThemes.indexOfKey(key)
+            Globals.logIfDebug("CurrentThemeModified: " + key + " _ " + idx)
+            if (idx < 0) {
+                Globals.popupAlert({
+                    titleText: qsTr("THEME ERROR"),
+                    bodyText: qsTr("The selected theme: '%1' was not found. Reverting to default theme.").arg(key)
+                })
+                AppSettings.setThemeToDefault()
+                return
+            }
+            const error = TSThemes.dataFromRow(idx, "error")
+            const info = TSThemes.dataFromRow(idx, "errorInfo")
+            if (error > 0) {
+                Globals.popupAlert({
+                    titleText: qsTr("THEME ERROR"),
+                    bodyText: qsTr("Theme '%1' contains an error of type %2 on property %3. Reverting to default theme")
+                              .arg(key).arg(AppSettings.parseThemeError(error)).arg(info)
+                })
+                AppSettings.setThemeToDefault()
+                return
+            }
+            TSThemes.selectKey(key)
+        }
+    }
+
+    // The selected device was unplugged: locked at once.
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() {
+            Globals.selectedDevice = -1
+            Globals.isLocaked = true
+            locked.lock()
+        }
+    }
+
+    // --- The popup registry's forced loads ---
+
+    Connections {
+        target: Globals
+        function onForceLoad(id) {
+            const loader = Object.prototype.hasOwnProperty.call(mainWindow.popupLoaders, id)
+                    ? mainWindow.popupLoaders[id] : null
+            if (!loader) {
+                if (!Globals.isRelease)
+                    Globals.logIfDebug("Unknown popup: " + id)
+                return
+            }
+            // A loader at work completes at once; one not active yet loads
+            // synchronously when it becomes active.
+            loader.asynchronous = false
+        }
+        function onShowTrayMessage(title, message) {
+            mainWindow.tsrMessage(title, message)
+        }
+    }
+
+    // --- Tray ---
+
+    function raiseWindow() {
+        mainWindow.raise()
+        mainWindow.requestActivate()
+    }
+
+    // The icon shows from the first message on and stays.
+    function tsrMessage(title, message) {
+        mainWindow.requestActivate()
+        if (!trayIcon)
+            return
+        trayIcon.visible = true
+        trayIcon.showPlainMessage(title, message)
+    }
+
+    // The tray is Qt.labs.platform's; on a system without that module the
+    // window goes without one rather than failing to load.
+    function _makeTrayIcon() {
+        try {
+            const icon = Qt.createQmlObject('import Qt.labs.platform as P
+                P.SystemTrayIcon {
+                    visible: false
+                    icon.source: "qrc:/Desktop/Images/Tessaro.svg"
+                    function showPlainMessage(title, message) { showMessage(title, message, P.SystemTrayIcon.NoIcon, 5000) }
+                }', mainWindow, "TrayIcon")
+            icon.messageClicked.connect(mainWindow.raiseWindow)
+            icon.activated.connect(mainWindow.raiseWindow)
+            return icon
+        } catch (error) {
+            return null
+        }
+    }
+
+    // --- Start-up, shut-down, licence ---
+
+    // True when the window's edges come within 10 pixels of the screen's
+    // area at each side; a record that lacks a member fails.
+    function windowInScreen(window, screen) {
+        if (!window || !screen)
+            return false
+        const members = ["x", "y", "width", "height"]
+        for (let i = 0; i < members.length; ++i)
+            if (typeof window[members[i]] !== "number" || !isFinite(window[members[i]]))
+                return false
+        return window.x + window.width >= screen.virtualX + 10
+                && window.x + 10 <= screen.virtualX + screen.width
+                && window.y + window.height >= screen.virtualY + 10
+                && window.y + 10 <= screen.virtualY + screen.height
+    }
+
+    function _placeWindow(record, screens) {
+        const r = record && typeof record === "object" ? record : {}
+        let onScreen = false
+        for (let i = 0; i < screens.length && !onScreen; ++i)
+            onScreen = windowInScreen(r, screens[i])
+        if (!(r.width > 0) || !(r.height > 0) || !onScreen) {
+            mainWindow.showMaximized()
+            return
+        }
+        mainWindow.width = r.width
+        mainWindow.height = r.height
+        mainWindow.x = r.x
+        mainWindow.y = r.y
+        if (r.maximized === true)
+            mainWindow.showMaximized()
+    }
+
+    function saveGeometry() {
+        const maximized = mainWindow.visible ? mainWindow.visibility === Window.Maximized : mainWindow.wasMaximized
+        TSSettings.writeSetting("AppSettings.ScreenDimensions", JSON.stringify({
+            x: mainWindow.x, y: mainWindow.y, width: mainWindow.width, height: mainWindow.height,
+            maximized: maximized
+        }))
+    }
+
+    function showEula() {
+        if (AppSettings.loadSettingOrDefault("AppSettings.IsEULAAccepted", false) === true) {
+            afterEULA()
+            return
+        }
+        Globals.popupGeneric("showLicenses", {
+            closable: false,
+            query: {acceptRequired: true},
+            titleText: qsTr("EULA"),
+            bodyText: Globals.eula,
+            confirmCallback: function () {
+                TSSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+                mainWindow.afterEULA()
+            },
+            closeCallback: function () { Globals.mainWindow.close() }
+        })
+    }
+
+    function afterEULA() {
+        if (TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
+            TSApplication.updateCheck(TSInfo.UC_app)
+    }
+
+    Component.onCompleted: {
+        Globals.mainWindowScaler = fakeRootScaler
+        Globals.mainWindowRoot = fakeRoot
+        Globals.mainWindow = mainWindow
+        mainWindow.popupLoaders = mainWindow._loaderTable()
+        mainWindow.trayIcon = mainWindow._makeTrayIcon()
+        loadPopups = true
+        TSApplication.alertsCheck(TSInfo.UC_app)
+        // The saved geometry is read here: the rest of the preferences load
+        // later, with the settings screen.
+        AppSettings.loadScreenDimensions()
+        mainWindow._placeWindow(AppSettings.screenDimensions, Qt.application.screens)
+        TSApplication.refreshCaps()
+    }
+
+    Component.onDestruction: saveGeometry()
+    onClosing: saveGeometry()
+    onVisibilityChanged: function (state) {
+        if (state !== Window.Hidden)
+            wasMaximized = state === Window.Maximized
+    }
+    onWidthChanged: _updateScale()
+    onHeightChanged: _updateScale()
+    onVisibleChanged: if (visible) showLicences.input()
+
+    function _updateScale() {
+        Globals.scaleRatio = Math.min(1, mainWindow.height / mainWindow.defaultHeight,
+                                      mainWindow.width / mainWindow.defaultWidth)
+    }
+
+    Shortcut {
+        id: resetToMaximized
+        objectName: "resetToMaximized"
+        sequence: "F11"
+        context: Qt.WindowShortcut
+        onActivated: mainWindow.showMaximized()
+    }
+
+    Debounce {
+        id: showLicences
+        interval: 200
+        onOutput: mainWindow.showEula()
+    }
+
+    // --- The scaled root ---
+
+    Item {
+        id: fakeRoot
+        objectName: "fakeRoot"
+        width: mainWindow.width
+        height: mainWindow.height
+        focus: true
+
+        Item {
+            id: fakeRootScaler
+            objectName: "fakeRootScaler"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            width: Math.max(fakeRoot.width / Globals.scaleRatio, Math.max(mainWindow.defaultWidth, fakeRoot.width))
+            height: Math.max(fakeRoot.height / Globals.scaleRatio, Math.max(mainWindow.defaultHeight, fakeRoot.height))
+            scale: Globals.scaleRatio
+            transformOrigin: Item.Top
+            layer.enabled: true
+            layer.smooth: Globals.scaleRatio < 1
+
+            UnlockedScreen {
+                id: unlocked
+                objectName: "unlockedScreen"
+                z: 1
+                width: parent.width
+                height: parent.height
+                onLock: {
+                    Globals.isLocaked = true
+                    locked.lock()
+                }
+            }
+
+            LockedScreenClassic {
+                id: locked
+                objectName: "lockScreen"
+                z: 5
+                width: parent.width
+                height: parent.height
+                onUnlock: {
+                    mouseAreaCapture.enabled = false
+                    unlocked.visible = true
+                }
+                onTotallyHidden: {
+                    mouseAreaCapture.enabled = false
+                    unlocked.unlocked()
+                }
+                onTotallyOpaque: unlocked.visible = false
+            }
+
+            Item {
+                id: zero
+                width: 0
+                height: 0
+            }
+
+            // Keeps the pointer from the unlocked screen until the first
+            // unlock, while the lock screen lets presses through.
+            MouseArea {
+                id: mouseAreaCapture
+                objectName: "mouseAreaCapture"
+                z: 3
+                anchors.fill: enabled ? parent : zero
+                hoverEnabled: true
+                cursorShape: Qt.ArrowCursor
+            }
+
+            // Shows a clipped text in full; OverflowHandler places it.
+            Item {
+                id: globalOverlay
+                objectName: "globalOverlay"
+
+                property color fgColor: Colors.scrollBar
+                property color bgColor: Colors.transactionBGExtended
+                property real pixelSize: 12
+                property alias textOffset: offsetter.text
+                property string text: ""
+                property bool shown: false
+                property real paddingY: 2
+                property real paddingX: 5
+
+                z: 1000
+                width: overlayBox.width
+                height: overlayBox.height
+                opacity: shown ? 1 : 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Math.trunc(200 * AppSettings.animationSpeedMultiplier)
+                        easing.type: Easing.Linear
+                    }
+                }
+
+                Component.onCompleted: Globals.globalOverlay = globalOverlay
+
+                Rectangle {
+                    id: overlayBox
+                    color: globalOverlay.bgColor
+                    border.width: 1
+                    border.color: Qt.darker(globalOverlay.fgColor)
+                    radius: 5 * Colors.radiusMultiplier
+                    width: offsetter.width + textArea.width + 2 * globalOverlay.paddingX
+                    height: textArea.height + 2 * globalOverlay.paddingY
+
+                    MonteText {
+                        id: offsetter
+                        x: globalOverlay.paddingX
+                        y: globalOverlay.paddingY
+                        font.family: Style.monteLight.font.family
+                        font.weight: Style.monteLight.font.weight
+                        font.styleName: Style.monteLight.font.styleName
+                        pixelSize: globalOverlay.pixelSize
+                        color: globalOverlay.bgColor
+                        textFormat: Text.PlainText
+                    }
+
+                    MonteText {
+                        id: textArea
+                        anchors.left: offsetter.right
+                        y: 2
+                        font.family: Style.monteLight.font.family
+                        font.weight: Style.monteLight.font.weight
+                        font.styleName: Style.monteLight.font.styleName
+                        pixelSize: globalOverlay.pixelSize
+                        color: globalOverlay.fgColor
+                        textFormat: Text.PlainText
+                        text: globalOverlay.text
+                    }
+                }
+            }
+
+            TransactionGenerator {
+                id: trxGen
+                Component.onCompleted: Globals.transactionGenerator = trxGen
+            }
+        }
+    }
+
+    // --- The popups: one instance each, registered under its id ---
+
+    function _loaderTable() {
+        const table = {
+            "saveQR": popupSaveQRLoader, "signMessage": popupSignMessageLoader,
+            "signMessageResult": popupSignMessageResultLoader, "upload": popupUploadLoader, "send2": popupS2Loader,
+            "exportSettingsQR": exportSettingsLoader, "receive": popupRLoader, "showLicenses": popupSLLoader,
+            "editWalletUserData": popupUDLoader, "newWallet": popupANWLoader, "alert": popupAGLoader,
+            "confirm": popupCGLoader, "password": popupPGLoader, "newPassword": popupNPLoader,
+            "importChoice": popupICLoader, "newGlobalPin": popupNGPLoader, "restoreQR": popupQRLoader,
+            "restoreSD": popupRSLoader, "updateStatus": popupUSLoader, "inputGeneric": popupIGLoader,
+            "transactionDetails": popupTDLoader, "updateAvailable": popupUALoader,
+            "copyToType": popupCopyToTypeLoader, "walletConnectLiability": popupWalletConnectLiabilityLoader,
+            "exportWalletsMobile": popupExportWalletsMobileLoader, "addMissingTokens": popupMissingTokensLoader
+        }
+        for (let i = 0; i < popupsToComeLoaders.count; ++i) {
+            const loader = popupsToComeLoaders.itemAt(i)
+            if (loader && loader.present)
+                table[loader.popupId] = loader
+        }
+        return table
+    }
+
+    Loader {
+        id: popupSaveQRLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupSaveQR { id: p; Component.onCompleted: Globals.popupAvailable("saveQR", p) } }
+    }
+    Loader {
+        id: popupSignMessageLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupSignMessage { id: p; Component.onCompleted: Globals.popupAvailable("signMessage", p) } }
+    }
+    Loader {
+        id: popupSignMessageResultLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupSignMessageResult { id: p; Component.onCompleted: Globals.popupAvailable("signMessageResult", p) } }
+    }
+    Loader {
+        id: popupUploadLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupSendFileToSupport { id: p; Component.onCompleted: Globals.popupAvailable("upload", p) } }
+    }
+    Loader {
+        id: popupS2Loader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupSend3 { id: p; Component.onCompleted: Globals.popupAvailable("send2", p) } }
+    }
+    Loader {
+        id: exportSettingsLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupExportSettings { id: p; Component.onCompleted: Globals.popupAvailable("exportSettingsQR", p) } }
+    }
+    Loader {
+        id: popupRLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupReceive { id: p; Component.onCompleted: Globals.popupAvailable("receive", p) } }
+    }
+    Loader {
+        id: popupSLLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupShowLicenses { id: p; Component.onCompleted: Globals.popupAvailable("showLicenses", p) } }
+    }
+    Loader {
+        id: popupUDLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupEditWalletUserData { id: p; Component.onCompleted: Globals.popupAvailable("editWalletUserData", p) } }
+    }
+    Loader {
+        id: popupANWLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupNewWallet { id: p; Component.onCompleted: Globals.popupAvailable("newWallet", p) } }
+    }
+    Loader {
+        id: popupAGLoader
+        active: mainWindow.loadPopups
+        asynchronous: false
+        sourceComponent: Component { PopupAlertGeneric { id: p; Component.onCompleted: Globals.popupAvailable("alert", p) } }
+    }
+    Loader {
+        id: popupCGLoader
+        active: mainWindow.loadPopups
+        asynchronous: false
+        sourceComponent: Component { PopupConfirmGeneric { id: p; Component.onCompleted: Globals.popupAvailable("confirm", p) } }
+    }
+    Loader {
+        id: popupPGLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupPasswordGeneric { id: p; Component.onCompleted: Globals.popupAvailable("password", p) } }
+    }
+    Loader {
+        id: popupNPLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupNewPassword { id: p; Component.onCompleted: Globals.popupAvailable("newPassword", p) } }
+    }
+    Loader {
+        id: popupICLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupImportChoice { id: p; Component.onCompleted: Globals.popupAvailable("importChoice", p) } }
+    }
+    Loader {
+        id: popupNGPLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupNewGlobalPin { id: p; Component.onCompleted: Globals.popupAvailable("newGlobalPin", p) } }
+    }
+    Loader {
+        id: popupQRLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupRestoreQR { id: p; Component.onCompleted: Globals.popupAvailable("restoreQR", p) } }
+    }
+    Loader {
+        id: popupRSLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupRestoreSD { id: p; Component.onCompleted: Globals.popupAvailable("restoreSD", p) } }
+    }
+    Loader {
+        id: popupUSLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupUpdateStatus { id: p; Component.onCompleted: Globals.popupAvailable("updateStatus", p) } }
+    }
+    Loader {
+        id: popupIGLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupInputGeneric { id: p; Component.onCompleted: Globals.popupAvailable("inputGeneric", p) } }
+    }
+    Loader {
+        id: popupTDLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("transactionDetails", p) } }
+    }
+    Loader {
+        id: popupUALoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupUpdateAvailable { id: p; Component.onCompleted: Globals.popupAvailable("updateAvailable", p) } }
+    }
+    Loader {
+        id: popupCopyToTypeLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupCopyToType { id: p; Component.onCompleted: Globals.popupAvailable("copyToType", p) } }
+    }
+    Loader {
+        id: popupWalletConnectLiabilityLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupWalletConnectLiability { id: p; Component.onCompleted: Globals.popupAvailable("walletConnectLiability", p) } }
+    }
+    Loader {
+        id: popupExportWalletsMobileLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupExportWalletsMobile { id: p; Component.onCompleted: Globals.popupAvailable("exportWalletsMobile", p) } }
+    }
+    Loader {
+        id: popupMissingTokensLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupAddMissingTokens { id: p; Component.onCompleted: Globals.popupAvailable("addMissingTokens", p) } }
+    }
+
+    // ===== POPUPS STILL TO LAND =====
+    // The popups whose files are being written. Each is made from its file
+    // when the file is part of the module, and registers as the loaders
+    // above do; a file that is not there yet is left out without a word.
+    // When one lands, move it out of this list into a loader of its own as
+    // above (its id, its component, at once or in the background).
+    readonly property var popupsToCome: [
+        {id: "sendPassword", file: "Popups/PopupSendPasswordPrompt.qml", asynchronous: true},
+        {id: "exchangeSelect", file: "Popups/PopupExchangeSelect.qml", asynchronous: true},
+        {id: "sendDetails", file: "Popups/PopupSendTransactionDetails.qml", asynchronous: false},
+        {id: "stakePoolDetails", file: "Popups/PopupStakePoolDetails.qml", asynchronous: true},
+        {id: "fixByron", file: "Popups/PopupFixByron.qml", asynchronous: true},
+        {id: "walletConnect", file: "Popups/PopupWalletConnect2.qml", asynchronous: true},
+        {id: "walletSelect", file: "Popups/PopupWalletSelect.qml", asynchronous: true},
+        {id: "currencySelect", file: "Popups/PopupCurrencySelect.qml", asynchronous: true},
+        {id: "nft", file: "Popups/PopupNFT.qml", asynchronous: true},
+        {id: "dReps", file: "Popups/PopupDReps.qml", asynchronous: true}
+    ]
+
+    // The file's component, or null when the module has no such file.
+    function _componentIfPresent(file) {
+        const component = Qt.createComponent(Qt.resolvedUrl(file))
+        return component.status === Component.Ready ? component : null
+    }
+
+    Repeater {
+        id: popupsToComeLoaders
+        model: mainWindow.popupsToCome
+        delegate: Loader {
+            id: toCome
+            required property var modelData
+            readonly property string popupId: modelData.id
+            readonly property var fileComponent: mainWindow._componentIfPresent(modelData.file)
+            readonly property bool present: fileComponent !== null
+            active: mainWindow.loadPopups && present
+            asynchronous: modelData.asynchronous
+            sourceComponent: fileComponent
+            onLoaded: Globals.popupAvailable(popupId, item)
+        }
     }
 }

@@ -1018,8 +1018,9 @@ int linkVersion(const QString& address)
 }
 } // namespace
 
-bool WalletConnectDouble::addressValid(const QString& address) const
+bool WalletConnectDouble::addressValid(const QString& address)
 {
+    record(QStringLiteral("addressValid"), {address});
     return linkVersion(address) > 0;
 }
 

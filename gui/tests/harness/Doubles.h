@@ -311,6 +311,34 @@ signals:
     void walletCopied(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
                       TSInfo::WalletTypeE newWalletType, QString sourcePublicID, QString userData);
 
+public:
+    // --- The unlocked shell: wallet status, busy flags and refreshes ---
+    // TSWallets: walletsStatus, refreshingBalance and fetchingWallets as the
+    // test sets them; TSTransactions: refreshingTransactions; TSFiatCurrencies:
+    // refreshingFiats. updateAllBalances and updateTransactionList are
+    // recorded.
+    Q_PROPERTY(TSInfo::ErrorCodeE walletsStatus MEMBER walletsStatus_ NOTIFY walletsStatusChanged)
+    Q_PROPERTY(bool refreshingBalance MEMBER refreshingBalance_ NOTIFY refreshingBalanceChanged)
+    Q_PROPERTY(bool fetchingWallets MEMBER fetchingWallets_ NOTIFY fetchingWalletsChanged)
+    Q_PROPERTY(bool refreshingTransactions MEMBER refreshingTransactions_ NOTIFY refreshingTransactionsChanged)
+    Q_PROPERTY(bool refreshingFiats MEMBER refreshingFiats_ NOTIFY refreshingFiatsChanged)
+    Q_INVOKABLE void updateAllBalances() { record(QStringLiteral("updateAllBalances"), {}); }
+    Q_INVOKABLE void updateTransactionList() { record(QStringLiteral("updateTransactionList"), {}); }
+
+signals:
+    void walletsStatusChanged();
+    void refreshingBalanceChanged();
+    void fetchingWalletsChanged();
+    void refreshingTransactionsChanged();
+    void refreshingFiatsChanged();
+
+private:
+    TSInfo::ErrorCodeE walletsStatus_ = TSInfo::EC_NO_ERROR;
+    bool refreshingBalance_ = false;
+    bool fetchingWallets_ = false;
+    bool refreshingTransactions_ = false;
+    bool refreshingFiats_ = false;
+
 protected:
     void record(const QString& name, const QVariantList& args);
     // Writes one role of a row in place (a new role name joins the roles)
@@ -620,6 +648,28 @@ signals:
     // The WalletConnect block: the camera permission's answer, raised by
     // the tests (requestCameraPermision only records).
     void cameraPermitted(bool permitted);
+
+public:
+    // --- The unlocked shell: links from outside, inactivity, update results ---
+    // openedLinkUrl as the program keeps a link handed to it (the test
+    // writes it, as the screen does); failedCurrencies as the test sets it;
+    // refreshCaps and the firmware update without a file recorded. The
+    // tests raise appInactiveTimeout and updateChecked.
+    Q_PROPERTY(QString openedLinkUrl MEMBER openedLinkUrl_ NOTIFY openedLinkUrlChanged)
+    Q_PROPERTY(QVariantList failedCurrencies MEMBER failedCurrencies_ NOTIFY failedCurrenciesChanged)
+    Q_INVOKABLE void refreshCaps() { record(QStringLiteral("refreshCaps")); }
+    Q_INVOKABLE void updateFirmware(int device) { record(QStringLiteral("updateFirmware"), {device}); }
+
+signals:
+    void openedLinkUrlChanged();
+    void failedCurrenciesChanged();
+    void appInactiveTimeout();
+    void updateChecked(TSInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+                       QStringList releaseNotes);
+
+private:
+    QString openedLinkUrl_;
+    QVariantList failedCurrencies_;
 
 private:
     TSApplication* real();
@@ -1015,7 +1065,8 @@ class WalletConnectDouble : public CallRecorder {
 
 public:
     using CallRecorder::CallRecorder;
-    Q_INVOKABLE bool addressValid(const QString& address) const;
+    // Recorded: the shell checks links from outside through it.
+    Q_INVOKABLE bool addressValid(const QString& address);
     Q_INVOKABLE bool connectTo(const QString& address);
     Q_INVOKABLE void endSession() { record(QStringLiteral("endSession")); }
     Q_INVOKABLE int protocolVersion() const { return version_; }

@@ -164,7 +164,7 @@ void RegisterTypes()
     Offer<TransactionsDouble>("TSTransactions");
     Offer<BannersDouble>("TSBanners");
     Offer<ChainListDouble>("TSChainList");
-    // The WalletConnect popup's back end, recorded.
+    // The WalletConnect popup's back end and the shell's link check, recorded.
     Offer<WalletConnectDouble>("TSWalletConnect");
     Offer<TestSupport>("TestSupport");
 }

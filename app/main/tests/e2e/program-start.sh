@@ -51,12 +51,16 @@ until_true() {
   return 1
 }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-# The visible window of the program of that size (width x height) whose
-# name matches, if any.
+# The visible window of the program of that size (width x height, or any
+# size but the splash's when empty) whose name matches, if any.
 window_sized() {
   local w
   for w in $(xdotool search --onlyvisible --class tessaro 2>/dev/null); do
-    xdotool getwindowgeometry "$w" | grep -q "Geometry: $2\$" || continue
+    if [[ -n "$2" ]]; then
+      xdotool getwindowgeometry "$w" | grep -q "Geometry: $2\$" || continue
+    else
+      xdotool getwindowgeometry "$w" | grep -q "Geometry: 460x180\$" && continue
+    fi
     [[ -z "$1" ]] || xdotool getwindowname "$w" | grep -Eq "$1" || continue
     echo "$w"
     return 0
@@ -65,7 +69,9 @@ window_sized() {
 }
 # The splash: half the 920 x 360 picture; it may show before its name.
 splash_visible() { window_sized "" 460x180 >/dev/null; }
-main_visible() { window_sized "$1" 1024x720 >/dev/null; }
+# The main window opens maximised at the first start (no saved geometry),
+# at whatever size the display gives it.
+main_visible() { window_sized "$1" "" >/dev/null; }
 # start <name> <arguments>: stdout goes to program.log, stderr to <name>.err.
 start() {
   local name=$1; shift
@@ -161,7 +167,7 @@ until_true 600 main_visible '^Tessaro$' || fail "no window after kill -9"
 [[ ! -e "$killed" ]] || fail "the temporary folder of the killed run stays: $killed"
 live=$(temp_folders)
 [[ $(wc -l <<<"$live") == 1 && -n "$live" ]] || fail "one temporary folder expected, found: $live"
-python3 "$here/close-window.py" "$(window_sized '^Tessaro$' 1024x720)"
+python3 "$here/close-window.py" "$(window_sized '^Tessaro$' "")"
 wait "$first"
 code=$?
 [[ $code == 0 ]] || fail "closing the window ended with $code"

@@ -1,0 +1,614 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// What the user works in once a device is unlocked: the header, the
+// navigation panel at the left, the transaction panel at the right (wallets
+// view only) and one of eight views between them, switched by name for the
+// whole interface through switchView (published as Globals.switchView).
+// The screen lives from start to exit under the lock screen, so its
+// handlers of inactivity, update results and links from outside work while
+// locked too.
+Rectangle {
+    id: unlockedScreen
+
+    signal lock()
+
+    property alias expanded: leftSideWindow.expanded
+    property alias expandedRight: rightSideWindow.expandedRight
+    readonly property real allowedWidth: ((parent ? parent.width : width) - leftSideWindow.width
+                                          - rightSideWindow.width - rightArrowRect.width - leftSideWindow.arrowTab.width
+                                          - leftSideWindow.spacerWidth) * 0.9
+    // Halves round upwards: 0.5 gives 1, -0.5 gives 0.
+    readonly property real horizontalPositionOffset: Math.floor((leftSideWindow.width - rightSideWindow.width) / 2 + 0.5)
+    property var updateStatus: null
+    property var unclosablePopup: null
+    property string linkToOpen: ""
+    property var prevPopup: null
+    // A link put off while an unclosable popup (a device at work) is shown;
+    // it is tried again when that popup has gone.
+    property bool _linkWaitsForPopup: false
+
+    readonly property string firmwareComponent: "tarvo_fmwr_TarvoUSB"
+    readonly property string applicationComponent: "tarvo_appl_TarvoUSB"
+
+    color: Colors.bg
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    visible: false
+    width: Globals.renderWidth
+    height: 980
+
+    // --- Views ---
+
+    function switchView(view, query) {
+        if (Globals.activeView === view)
+            return
+        bigtrxList.visible = false
+        bigadrList.visible = false
+        mainView.visible = false
+        portfolio.visible = false
+        settingsView.visible = false
+        stakeList.visible = false
+        nftList.visible = false
+        stakedRepsList.visible = false
+        Globals.activeView = view
+        switch (view) {
+        case "wallets":
+            mainView.visible = true
+            return
+        case "locked":
+            unlockedScreen.lock()
+            Globals.isLocaked = true
+            return
+        case "transactions":
+            bigtrxList.visible = true
+            return
+        case "addresses":
+            bigadrList.visible = true
+            return
+        case "portfolio":
+            Globals.resetWallet(true, true)
+            portfolio.visible = true
+            return
+        case "settings":
+            Globals.resetWallet(true, true)
+            settingsView.visible = true
+            return
+        case "stakingPools":
+            stakeList.visible = true
+            return
+        case "stakedRepsList":
+            stakedRepsList.visible = true
+            return
+        case "NTFs":
+            nftList.visible = true
+            return
+        default:
+            return
+        }
+    }
+
+    Component.onCompleted: {
+        Globals.switchView = unlockedScreen.switchView
+        // The lock screen counts as the view at start, so the first real
+        // switch always runs.
+        switchView("none")
+        Globals.activeView = "locked"
+    }
+
+    // --- Inactivity, update results, links from outside ---
+
+    Connections {
+        target: TSApplication
+
+        function onAppInactiveTimeout() {
+            Globals.killPopups()
+            unlockedScreen.lock()
+        }
+
+        function onUpdateChecked(err, updatePath, component, version, releaseNotes) {
+            if (component === unlockedScreen.firmwareComponent)
+                unlockedScreen._firmwareChecked(err, releaseNotes)
+            else if (component === unlockedScreen.applicationComponent)
+                unlockedScreen._applicationChecked(err, updatePath, releaseNotes)
+        }
+
+        function onFirmwareUpdated(err, device) {
+            Globals.logIfDebug("FWUPDATE RETURNED: " + err)
+            const done = function () { unlockedScreen.firmwareUpdateDone(err) }
+            if (unlockedScreen.unclosablePopup) {
+                const held = unlockedScreen.unclosablePopup
+                unlockedScreen.unclosablePopup = null
+                held.hide(done, true)
+            } else if (Handlers.unclosableSetDataPopup) {
+                const held = Handlers.unclosableSetDataPopup
+                Handlers.unclosableSetDataPopup = null
+                held.hide(done, true)
+            } else if (unlockedScreen.updateStatus) {
+                const held = unlockedScreen.updateStatus
+                unlockedScreen.updateStatus = null
+                held.hide(done, true)
+            } else {
+                // Nothing on screen waits for this result: the outcome alone.
+                done()
+            }
+        }
+
+        function onUpdateError(err) {
+            Globals.logIfDebug("UPDATE_ERROR: " + err)
+            if (err === TSInfo.EC_NO_ERROR)
+                return
+            const show = function () {
+                Globals.popupAlert({titleText: qsTr("Update failed"), bodyText: Globals.parseError(err, "onUpdateError")})
+            }
+            if (unlockedScreen.updateStatus)
+                unlockedScreen.updateStatus.hide(show, true)
+            else
+                show()
+        }
+
+        function onOpenedLinkUrlChanged() {
+            if (!Globals.isLocaked)
+                unlockedScreen.openExternalLink(TSApplication.openedLinkUrl)
+        }
+    }
+
+    // A link put off for an unclosable popup goes on once no popup holds
+    // the screen any more.
+    Connections {
+        target: Globals
+        enabled: unlockedScreen._linkWaitsForPopup
+        function onPopupActiveChanged() { unlockedScreen._retryWaitingLink() }
+        function onCurrentPopupChanged() { unlockedScreen._retryWaitingLink() }
+    }
+
+    function _retryWaitingLink() {
+        if (!_linkWaitsForPopup || Globals.isLocaked)
+            return
+        if (_popupHoldsScreen())
+            return
+        _linkWaitsForPopup = false
+        openExternalLink(TSApplication.openedLinkUrl)
+    }
+
+    // True while a popup the user cannot close is shown, or while one is on
+    // its way out and none is current yet.
+    function _popupHoldsScreen() {
+        if (!Globals.popupActive)
+            return false
+        const current = Globals.currentPopup
+        if (!current || !current.thisObj)
+            return true
+        return current.thisObj.closable === false
+    }
+
+    function _askBackup(onConfirmed) {
+        Globals.popupConfirm({
+            sequenced: true,
+            titleText: qsTr("Backed up?"),
+            bodyText: qsTr("Before proceeding you should confirm that your backup is recent."),
+            confirmCallback: onConfirmed
+        })
+    }
+
+    function _firmwareChecked(err, releaseNotes) {
+        Globals.logIfDebug("Update check returned: " + err)
+        if (err === TSInfo.EC_NO_ERROR) {
+            if (Globals.showUpToDateOnFirmwareUpdateCheck)
+                Globals.popupAlert({titleText: qsTr("Up to date"), bodyText: qsTr("Your firmware is up to date.")})
+            Globals.showUpToDateOnFirmwareUpdateCheck = false
+            return
+        }
+        Globals.showUpToDateOnFirmwareUpdateCheck = false
+        if (err === TSInfo.EC_DATA_MUST_BE_UPDATED) {
+            Globals.popupGeneric("updateAvailable", {
+                query: {notes: releaseNotes},
+                sequenced: true,
+                confirmCallback: function () {
+                    unlockedScreen._askBackup(function () {
+                        TSApplication.updateFirmware(Globals.selectedDevice)
+                        unlockedScreen.unclosablePopup = Globals.popupAlert({
+                            inverted: true,
+                            closable: false,
+                            titleText: qsTr("Update in progress"),
+                            bodyText: qsTr("Check your device for further instructions.")
+                        })
+                    })
+                },
+                closeCallback: function () { Globals.unsupportedCheck() }
+            })
+            return
+        }
+        Globals.popupAlert({
+            titleText: qsTr("Update check failed"),
+            bodyText: qsTr("Update status: %1").arg(Globals.parseError(err, "onUpdateChecked"))
+        })
+        Globals.unsupportedCheck()
+    }
+
+    function _applicationChecked(err, updatePath, releaseNotes) {
+        Globals.logIfDebug("Update check returned: " + err)
+        if (err === TSInfo.EC_NO_ERROR) {
+            if (Globals.showUpToDateOnSoftwareUpdateCheck)
+                Globals.popupAlert({titleText: qsTr("Up to date"), bodyText: qsTr("Your software is up to date.")})
+            Globals.showUpToDateOnSoftwareUpdateCheck = false
+            return
+        }
+        Globals.showUpToDateOnSoftwareUpdateCheck = false
+        if (err === TSInfo.EC_DATA_MUST_BE_UPDATED) {
+            Globals.popupGeneric("updateAvailable", {
+                query: {notes: releaseNotes},
+                sequenced: true,
+                confirmCallback: function () {
+                    unlockedScreen._askBackup(function () {
+                        TSApplication.downloadUpdate(updatePath)
+                        unlockedScreen.updateStatus = Globals.popupGeneric("updateStatus", {
+                            closable: false,
+                            noButtons: false,
+                            confirmCallback: function () {
+                                Globals.logIfDebug("Mainwindow closing...")
+                                if (Globals.mainWindow)
+                                    Globals.mainWindow.close()
+                            }
+                        })
+                    })
+                }
+            })
+            return
+        }
+        Globals.popupAlert({
+            titleText: qsTr("Update Check Failed"),
+            bodyText: qsTr("Update Status: %1").arg(Globals.parseError(err, "onUpdateChecked"))
+        })
+    }
+
+    function firmwareUpdateDone(err) {
+        if (err === TSInfo.EC_NO_ERROR) {
+            Globals.popupAlert({
+                titleText: qsTr("Firmware updated"),
+                bodyText: qsTr("Your device is now updated."),
+                inverted: true,
+                closable: true
+            })
+            return
+        }
+        Globals.popupAlert({
+            titleText: qsTr("Update failed"),
+            bodyText: qsTr("Update status: %1").arg(Globals.parseError(err, "onFirmwareUpdated"))
+        })
+    }
+
+    function unlocked() {
+        if (TSApplication.openedLinkUrl !== "")
+            openExternalLink(TSApplication.openedLinkUrl)
+    }
+
+    function _openWalletConnect() {
+        Globals.popupGeneric("walletConnect", {
+            closable: true,
+            query: {url: unlockedScreen.linkToOpen},
+            contextualHelpUrl: MakerConfig.walletConnectPage
+        })
+    }
+
+    function openExternalLink(link) {
+        const text = link === undefined || link === null ? "" : String(link)
+        if (!text.startsWith("wc"))
+            return
+        const uri = text.replace(/^wc\/?\?uri=/, "")
+        if (!TSWalletConnect.addressValid(uri))
+            return
+        linkToOpen = uri
+        if (AppSettings.walletConnectEnabled !== true)
+            return
+        // A device at work (signing, a restore, a backup, a firmware update)
+        // keeps its popup: the link waits, unconsumed, until that is gone.
+        if (_popupHoldsScreen()) {
+            _linkWaitsForPopup = true
+            return
+        }
+        _linkWaitsForPopup = false
+        TSApplication.openedLinkUrl = ""
+        if (!Globals.popupActive) {
+            _openWalletConnect()
+            return
+        }
+        const shown = Globals.currentPopup
+        prevPopup = shown.thisObj
+        const previousConfig = shown.paramObject
+        prevPopup.hide(function () {
+            Globals.popupConfirm({
+                titleText: qsTr("Info"),
+                bodyText: qsTr("You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?"),
+                okButtonText: qsTr("Yes"),
+                timedConfirm: false,
+                confirmCallback: function () {
+                    if (unlockedScreen.prevPopup)
+                        unlockedScreen.prevPopup.hide(function () {}, true)
+                    unlockedScreen._openWalletConnect()
+                },
+                closeCallback: function () {
+                    if (unlockedScreen.prevPopup)
+                        unlockedScreen.prevPopup.show(previousConfig, function () { Globals.allowAnyTSButtons = true })
+                }
+            })
+        }, true)
+    }
+
+    // --- Layout ---
+
+    Header {
+        id: header
+        objectName: "header"
+        width: parent.width * Globals.pixelScaleFactor
+        anchors.right: undefined
+        color: Colors.sideMenuBG
+        z: 3
+        onHomeClicked: unlockedScreen.switchView("portfolio")
+    }
+
+    Grid {
+        id: grid
+        objectName: "watermarks"
+        columns: 6
+        rowSpacing: 20
+        columnSpacing: 20
+        width: parent.width
+        height: parent.height
+        visible: Globals.isViewOnlyMode
+        Repeater {
+            model: Globals.isViewOnlyMode ? 40 : 0
+            Watermark {}
+        }
+    }
+
+    Banner {
+        id: banner
+        objectName: "banner"
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+    }
+
+    Item {
+        id: mainView
+        objectName: "mainView"
+        anchors.top: banner.bottom
+        anchors.topMargin: 30
+        anchors.bottom: leftSideWindow.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+
+        CurrencyAmount {
+            id: currencyAmount
+            objectName: "currencyAmount"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            width: parent.width / 2
+        }
+
+        AddressList {
+            id: addressList
+            objectName: "addressList"
+            anchors.left: parent.left
+            anchors.top: currencyAmount.bottom
+            anchors.topMargin: 10
+            anchors.bottom: parent.bottom
+            onViewAddressesClicked: unlockedScreen.switchView("addresses")
+        }
+
+        History {
+            id: history
+            objectName: "history"
+            anchors.left: addressList.right
+            anchors.leftMargin: unlockedScreen.allowedWidth * 0.05
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: addressList.bottom
+        }
+    }
+
+    NavigationPanel {
+        id: leftSideWindow
+        objectName: "leftSideWindow"
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        x: -10
+        z: 500
+        headerBottom: header.y + header.height
+        switchView: unlockedScreen.switchView
+        nftList: nftList
+    }
+
+    Item {
+        id: rightSideWindow
+        objectName: "rightSideWindow"
+
+        property bool expandedRight: AppSettings.loadSettingOrDefault("AppSettings.extendRightMenu", true)
+        readonly property bool shown: mainView.visible
+
+        anchors.right: parent.right
+        anchors.rightMargin: -20
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        visible: shown
+        width: shown ? (expandedRight ? 328 : 89) * Globals.pixelScaleFactor : 0
+        Behavior on width {
+            NumberAnimation { duration: 50; easing.type: Easing.OutCubic }
+        }
+
+        Component.onCompleted: References.expandedRight = expandedRight
+        onExpandedRightChanged: {
+            References.expandedRight = expandedRight
+            TSSettings.writeSetting("AppSettings.extendRightMenu", expandedRight)
+        }
+
+        TSShadedRect {
+            anchors.fill: parent
+            color: Colors.sideMenuBG
+            radius: 20
+
+            TransactionsList {
+                id: transactionsList
+                objectName: "transactionsList"
+                width: parent.width
+                height: parent.height
+                onViewTransactionsClicked: unlockedScreen.switchView("transactions")
+            }
+
+            Image {
+                id: pikice
+                objectName: "pikice"
+                visible: !rightSideWindow.expandedRight
+                source: "image://icons/pikice#" + Colors.transactionLightText
+                sourceSize.width: 16
+                sourceSize.height: 4
+                anchors.top: parent.top
+                anchors.topMargin: 25
+                anchors.right: parent.right
+                anchors.rightMargin: 45
+
+                MakeClickable {
+                    id: pikiceClick
+                    objectName: "pikiceClick"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    propagateComposedEvents: false
+                    onClicked: {
+                        if (Globals.selectedWalletShowsTransactionHistory)
+                            transactionsList.viewTransactionsClicked()
+                    }
+                }
+
+                TSTooltip {
+                    anchorTo: pikice
+                    direction: leftDirection
+                    myMouse: pikiceClick
+                    showCondition: pikiceClick.containsMouse
+                    context: qsTr("Click here to view all transactions")
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: rightArrowRect
+        objectName: "rightArrowRect"
+        width: 25
+        height: 73
+        radius: 10
+        color: Colors.sideMenuBG
+        visible: rightSideWindow.shown
+        anchors.verticalCenter: rightSideWindow.verticalCenter
+        anchors.right: rightSideWindow.left
+        anchors.rightMargin: -10
+
+        Image {
+            objectName: "rightArrow"
+            anchors.centerIn: parent
+            source: "image://icons/arrow#" + Colors.amount
+            sourceSize.width: 7
+            sourceSize.height: 16
+            rotation: rightSideWindow.expandedRight ? 180 : 0
+        }
+
+        MakeClickable {
+            objectName: "rightArrowClick"
+            onClicked: rightSideWindow.expandedRight = !rightSideWindow.expandedRight
+        }
+    }
+
+    // --- Big views ---
+
+    BigTransactionsList {
+        id: bigtrxList
+        objectName: "bigtrxList"
+        visible: false
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+    }
+
+    BigNFTlist {
+        id: nftList
+        objectName: "nftList"
+        visible: false
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+        Component.onCompleted: References.nftScreen = nftList
+    }
+
+    BigStakePoolList {
+        id: stakeList
+        objectName: "stakeList"
+        visible: false
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+    }
+
+    DReps {
+        id: stakedRepsList
+        objectName: "stakedRepsList"
+        visible: false
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+    }
+
+    BigAddressList {
+        id: bigadrList
+        objectName: "bigadrList"
+        visible: false
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+    }
+
+    Settings {
+        id: settingsView
+        objectName: "settingsView"
+        visible: false
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+    }
+
+    Portfolio {
+        id: portfolio
+        objectName: "portfolio"
+        visible: false
+        anchors.top: banner.bottom
+        anchors.topMargin: 30
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+    }
+}

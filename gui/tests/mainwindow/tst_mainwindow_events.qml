@@ -1,0 +1,269 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The unlocked screen's reactions to inactivity, update results and links
+// handed to the program from outside, on the registry's stand-ins.
+ShellCase {
+    name: "UnlockedEvents"
+
+    readonly property string firmware: "tarvo_fmwr_TarvoUSB"
+    readonly property string application: "tarvo_appl_TarvoUSB"
+    readonly property string pairing: "wc:7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9@2?relay-protocol=irn&symKey=587d5484ce2a2a6ee3ba1962fdd7e8588e06200c46823bd18fbd67def96ad303"
+
+    function shows(popupId) {
+        const p = popup(popupId)
+        return p && p.shown
+    }
+
+    function configOf(popupId) { return popup(popupId).config }
+
+    function titlesShown(popupId) {
+        return popup(popupId).callsOf("show").map(function (call) { return call.args[0].titleText })
+    }
+
+    function test_inactivity() {
+        start()
+        popup("receive").surviveDisconnect = false
+        popup("sendDetails").surviveDisconnect = true
+        Globals.popupGeneric("receive", {titleText: "r"})
+        verify(shows("receive"))
+        TSApplication.appInactiveTimeout()
+        verify(!shows("receive"))
+        compare(locks, 1)
+    }
+
+    // Results of the update checks: only "up to date" of a check the user
+    // started reports itself; errors always do.
+    function test_updateResults_data() {
+        const ok = TSInfo.EC_NO_ERROR, failed = TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED
+        return [
+            {tag: "firmware current, automatic", component: firmware, err: ok, manual: false, titles: []},
+            {tag: "firmware current, by hand", component: firmware, err: ok, manual: true, titles: ["Up to date"],
+             body: "Your firmware is up to date."},
+            {tag: "application current, automatic", component: application, err: ok, manual: false, titles: []},
+            {tag: "application current, by hand", component: application, err: ok, manual: true,
+             titles: ["Up to date"], body: "Your software is up to date."},
+            {tag: "firmware check failed", component: firmware, err: failed, manual: false,
+             titles: ["Update check failed"], prefix: "Update status: "},
+            {tag: "application check failed", component: application, err: failed, manual: true,
+             titles: ["Update Check Failed"], prefix: "Update Status: "},
+            {tag: "other component, current", component: "tarvo_capi_TarvoUSB", err: ok, manual: true, titles: [],
+             flagStays: true},
+            {tag: "other component, failed", component: "tarvo_daem_TarvoUSB", err: failed, manual: true, titles: [],
+             flagStays: true}
+        ]
+    }
+
+    function test_updateResults(data) {
+        start()
+        Globals.showUpToDateOnFirmwareUpdateCheck = data.manual
+        Globals.showUpToDateOnSoftwareUpdateCheck = data.manual
+        TSApplication.updateChecked(data.err, "https://updates.test/x", data.component, {}, ["note"])
+        compare(titlesShown("alert"), data.titles)
+        if (data.body)
+            compare(configOf("alert").bodyText, data.body)
+        if (data.prefix)
+            compare(configOf("alert").bodyText, data.prefix + Globals.parseError(data.err, "onUpdateChecked"))
+        compare(Globals.showUpToDateOnFirmwareUpdateCheck, data.flagStays === true || (data.manual && data.component !== firmware))
+        compare(Globals.showUpToDateOnSoftwareUpdateCheck, data.flagStays === true || (data.manual && data.component !== application))
+        verify(!shows("updateAvailable"))
+        // The next automatic result of the same kind shows nothing more.
+        if (data.err === TSInfo.EC_NO_ERROR && data.titles.length) {
+            popup("alert").hide()
+            TSApplication.updateChecked(data.err, "", data.component, {}, [])
+            compare(titlesShown("alert").length, 1)
+        }
+    }
+
+    // The firmware offer: backup question, the update with its unclosable
+    // alert, which the result closes before the outcome shows.
+    function test_firmwarePath_data() {
+        return [
+            {tag: "updated", err: TSInfo.EC_NO_ERROR, title: "Firmware updated"},
+            {tag: "failed", err: TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED, title: "Update failed"}
+        ]
+    }
+
+    function test_firmwarePath(data) {
+        start()
+        Globals.selectedDevice = 4
+        TSApplication.updateChecked(TSInfo.EC_DATA_MUST_BE_UPDATED, "", firmware, {}, ["one", "two"])
+        verify(shows("updateAvailable"))
+        compare(configOf("updateAvailable").query.notes, ["one", "two"])
+        verify(configOf("updateAvailable").sequenced)
+        const offer = configOf("updateAvailable")
+        popup("updateAvailable").hide()
+        offer.confirmCallback()
+        verify(shows("confirm"))
+        compare(configOf("confirm").titleText, "Backed up?")
+        const question = configOf("confirm")
+        popup("confirm").hide()
+        question.confirmCallback()
+        compare(TSApplication.callsOf("updateFirmware"), [[4]])
+        verify(shows("alert"))
+        compare(configOf("alert").titleText, "Update in progress")
+        compare(configOf("alert").closable, false)
+        compare(screen.unclosablePopup, popup("alert"))
+        TSApplication.firmwareUpdated(data.err, 4)
+        compare(screen.unclosablePopup, null)
+        const calls = popup("alert").calls.map(function (c) { return c.name })
+                .filter(function (n) { return n === "show" || n === "hide" })
+        compare(calls.slice(-2), ["hide", "show"])
+        // Hidden without letting the queue go first.
+        compare(popup("alert").callsOf("hide").slice(-1)[0].args[1], true)
+        compare(configOf("alert").titleText, data.title)
+        if (data.err !== TSInfo.EC_NO_ERROR)
+            compare(configOf("alert").bodyText, "Update status: " + Globals.parseError(data.err, "onFirmwareUpdated"))
+        else
+            verify(configOf("alert").inverted)
+    }
+
+    function test_firmwareOfferDeclined() {
+        start()
+        Globals.selectedDeviceVersion = null
+        TSApplication.updateChecked(TSInfo.EC_DATA_MUST_BE_UPDATED, "", firmware, {}, [])
+        const offer = configOf("updateAvailable")
+        popup("updateAvailable").hide()
+        offer.closeCallback()
+        verify(!shows("confirm"))
+        compare(TSApplication.callsOf("updateFirmware").length, 0)
+    }
+
+    // The application offer: the download, its progress popup, and an
+    // error that closes it.
+    function test_applicationPath() {
+        start()
+        TSApplication.updateChecked(TSInfo.EC_DATA_MUST_BE_UPDATED, "https://updates.test/setup", application, {}, ["n"])
+        verify(shows("updateAvailable"))
+        compare(configOf("updateAvailable").closeCallback, undefined)
+        const offer = configOf("updateAvailable")
+        popup("updateAvailable").hide()
+        offer.confirmCallback()
+        const question = configOf("confirm")
+        popup("confirm").hide()
+        question.confirmCallback()
+        compare(TSApplication.callsOf("downloadUpdate"), [["https://updates.test/setup"]])
+        verify(shows("updateStatus"))
+        compare(configOf("updateStatus").closable, false)
+        compare(configOf("updateStatus").noButtons, false)
+        compare(screen.updateStatus, popup("updateStatus"))
+        // The installer opened: the progress popup stays.
+        TSApplication.updateError(TSInfo.EC_NO_ERROR)
+        verify(shows("updateStatus"))
+        TSApplication.updateError(TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+        verify(!shows("updateStatus"))
+        compare(configOf("alert").titleText, "Update failed")
+        compare(configOf("alert").bodyText, Globals.parseError(TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED, "onUpdateError"))
+        compare(screen.updateStatus, popup("updateStatus"))
+    }
+
+    // Links from outside: the forms that reach the WalletConnect popup, and
+    // what is ignored.
+    function test_links_data() {
+        return [
+            {tag: "wc?uri=", link: "wc?uri=" + pairing, checked: pairing, opens: true},
+            {tag: "wc/?uri=", link: "wc/?uri=" + pairing, checked: pairing, opens: true},
+            {tag: "bare pairing link", link: pairing, checked: pairing, opens: true},
+            {tag: "WC in capitals", link: "WC?uri=" + pairing, checked: null, opens: false},
+            {tag: "not a pairing link", link: "wc?uri=https://example.test", checked: "https://example.test",
+             opens: false}
+        ]
+    }
+
+    function test_links(data) {
+        start()
+        AppSettings.walletConnectEnabled = true
+        TSWalletConnect.clearCalls()
+        TSApplication.openedLinkUrl = data.link
+        const checks = TSWalletConnect.callsOf("addressValid").map(function (c) { return c[0] })
+        compare(checks, data.checked === null ? [] : [data.checked])
+        compare(shows("walletConnect"), data.opens)
+        if (data.opens) {
+            compare(configOf("walletConnect").query.url, data.checked)
+            verify(configOf("walletConnect").closable)
+            compare(configOf("walletConnect").contextualHelpUrl, MakerConfig.walletConnectPage)
+            compare(TSApplication.openedLinkUrl, "")
+            compare(screen.linkToOpen, data.checked)
+        } else {
+            compare(TSApplication.openedLinkUrl, data.link, "the link stays pending")
+        }
+    }
+
+    // A link that arrives while locked waits for the next unlock; one that
+    // arrives while WalletConnect is off waits too, also once it is on,
+    // until the next unlock.
+    function test_linkKeptAcrossLock_data() {
+        return [{tag: "locked", enabled: true}, {tag: "WalletConnect off", enabled: false}]
+    }
+
+    function test_linkKeptAcrossLock(data) {
+        start({locked: data.enabled})
+        AppSettings.walletConnectEnabled = data.enabled
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        verify(!shows("walletConnect"))
+        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
+        if (!data.enabled) {
+            AppSettings.walletConnectEnabled = true
+            wait(0)
+            verify(!shows("walletConnect"), "not at once")
+        }
+        Globals.isLocaked = false
+        screen.unlocked()
+        verify(shows("walletConnect"))
+        compare(configOf("walletConnect").query.url, pairing)
+        compare(TSApplication.openedLinkUrl, "")
+    }
+
+    // A link while other work is open: that popup is put aside and the
+    // user asked; "Yes" opens WalletConnect, cancelling brings it back.
+    function test_linkOverOtherWork_data() {
+        return [{tag: "yes", yes: true}, {tag: "cancelled", yes: false}]
+    }
+
+    function test_linkOverOtherWork(data) {
+        start()
+        AppSettings.walletConnectEnabled = true
+        const receiveConfig = {titleText: "Receive", queryAddress: "1Bg"}
+        Globals.popupGeneric("receive", receiveConfig)
+        verify(shows("receive"))
+        TSApplication.openedLinkUrl = pairing
+        verify(!shows("receive"))
+        compare(popup("receive").callsOf("hide").slice(-1)[0].args[1], true)
+        verify(shows("confirm"))
+        const question = configOf("confirm")
+        compare(question.titleText, "Info")
+        compare(question.okButtonText, "Yes")
+        compare(question.timedConfirm, false)
+        compare(question.bodyText, "You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?")
+        popup("confirm").hide()
+        if (data.yes) {
+            question.confirmCallback()
+            verify(shows("walletConnect"))
+            verify(!shows("receive"))
+        } else {
+            question.closeCallback()
+            verify(!shows("walletConnect"))
+            verify(shows("receive"))
+            compare(popup("receive").config, receiveConfig)
+        }
+    }
+
+    // A device at work keeps its unclosable popup: the link waits and
+    // opens once that popup has gone.
+    function test_linkWaitsForUnclosablePopup() {
+        start()
+        AppSettings.walletConnectEnabled = true
+        Globals.popupAlert({titleText: "Update in progress", closable: false, inverted: true})
+        verify(shows("alert"))
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        verify(shows("alert"), "the device's alert stays")
+        verify(!shows("confirm"))
+        verify(!shows("walletConnect"))
+        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
+        popup("alert").hide()
+        verify(shows("walletConnect"))
+        compare(configOf("walletConnect").query.url, pairing)
+        compare(TSApplication.openedLinkUrl, "")
+    }
+}

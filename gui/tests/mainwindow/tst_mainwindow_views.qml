@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The unlocked screen's view switch, its width rules and the transaction
+// panel's stored state.
+ShellCase {
+    name: "UnlockedViews"
+
+    readonly property var views: ["bigtrxList", "bigadrList", "mainView", "portfolio", "settingsView", "stakeList",
+                                  "nftList", "stakedRepsList"]
+
+    function shownViews() {
+        return views.filter(function (name) { return item(name).visible })
+    }
+
+    function test_switch_data() {
+        return [
+            {tag: "wallets", view: "wallets", shown: ["mainView"], keeps: true},
+            {tag: "transactions", view: "transactions", shown: ["bigtrxList"], keeps: true},
+            {tag: "addresses", view: "addresses", shown: ["bigadrList"], keeps: true},
+            {tag: "portfolio", view: "portfolio", shown: ["portfolio"], keeps: false},
+            {tag: "settings", view: "settings", shown: ["settingsView"], keeps: false},
+            {tag: "stakingPools", view: "stakingPools", shown: ["stakeList"], keeps: true},
+            {tag: "stakedRepsList", view: "stakedRepsList", shown: ["stakedRepsList"], keeps: true},
+            {tag: "NTFs", view: "NTFs", shown: ["nftList"], keeps: true},
+            {tag: "NFTs is no view", view: "NFTs", shown: [], keeps: true},
+            {tag: "none", view: "none", shown: [], keeps: true}
+        ]
+    }
+
+    function test_switch(data) {
+        start()
+        screen.lock.disconnect(innerSwitch)
+        compare(Globals.switchView, screen.switchView)
+        // At start the lock screen counts as the view and nothing shows.
+        compare(Globals.activeView, "locked")
+        compare(shownViews(), [])
+        Globals.switchView("wallets")
+        if (data.view === "wallets")
+            Globals.switchView("transactions")
+        Globals.selectedWalletType = TSInfo.WT_bitCoin
+        Globals.switchView(data.view)
+        compare(Globals.activeView, data.view)
+        compare(shownViews(), data.shown)
+        compare(Globals.selectedWalletType, data.keeps ? TSInfo.WT_bitCoin : -1)
+        // The same view again changes nothing: the selection made since
+        // stays.
+        Globals.selectedWalletType = TSInfo.WT_ethereum
+        Globals.switchView(data.view)
+        compare(Globals.selectedWalletType, TSInfo.WT_ethereum)
+        compare(shownViews(), data.shown)
+        // The right panel and its tab show in the wallets view only.
+        compare(item("rightSideWindow").visible, data.view === "wallets")
+        compare(item("rightArrowRect").visible, data.view === "wallets")
+        if (data.view !== "wallets")
+            tryCompare(item("rightSideWindow"), "width", 0)
+    }
+
+    property string inner: ""
+    function innerSwitch() {
+        Globals.switchView("none")
+        inner = Globals.activeView
+    }
+
+    function test_locked() {
+        start()
+        screen.lock.connect(innerSwitch)
+        Globals.isLocaked = false
+        Globals.switchView("wallets")
+        Globals.switchView("locked")
+        compare(locks, 1)
+        compare(inner, "none")
+        verify(Globals.isLocaked)
+        compare(Globals.activeView, "none")
+        compare(shownViews(), [])
+    }
+
+    function test_widths_data() {
+        return [
+            {tag: "expanded, wallets", expanded: true, view: "wallets", width: 1162.8, offset: -44},
+            {tag: "expanded, portfolio", expanded: true, view: "portfolio", width: 1458, offset: 120},
+            {tag: "expanded, settings", expanded: true, view: "settings", width: 1458, offset: 120},
+            {tag: "collapsed, wallets", expanded: false, view: "wallets", width: 1512.9, offset: 1}
+        ]
+    }
+
+    function test_widths(data) {
+        start()
+        screen.expanded = data.expanded
+        screen.expandedRight = data.expanded
+        Globals.switchView(data.view)
+        tryVerify(function () { return Math.abs(screen.allowedWidth - data.width) < 1e-6 }, 2000,
+                  "allowedWidth " + screen.allowedWidth)
+        compare(screen.horizontalPositionOffset, data.offset)
+        compare(item(data.view === "wallets" ? "mainView" : data.view === "portfolio" ? "portfolio" : "settingsView").width,
+                screen.allowedWidth)
+    }
+
+    // The transaction panel's state is stored and comes back at the next
+    // start; collapsed, its dots lead to the transactions view.
+    function test_rightPanelStored() {
+        start()
+        compare(TSSettings.readSetting("AppSettings.extendRightMenu", TSInfo.ST_Bool), true)
+        verify(References.expandedRight)
+        Globals.switchView("wallets")
+        tryCompare(item("rightSideWindow"), "width", 328)
+        compare(item("rightArrow").rotation, 180)
+        verify(!item("pikice").visible)
+        mouseClick(item("rightArrowRect"))
+        compare(screen.expandedRight, false)
+        compare(TSSettings.readSetting("AppSettings.extendRightMenu", TSInfo.ST_Bool), false)
+        verify(!References.expandedRight)
+        start({fresh: true, keepPanels: true})
+        compare(screen.expandedRight, false)
+        Globals.switchView("wallets")
+        tryCompare(item("rightSideWindow"), "width", 89)
+        compare(item("rightArrow").rotation, 0)
+        verify(item("pikice").visible)
+        mouseClick(item("pikice"))
+        compare(Globals.activeView, "transactions")
+    }
+}

@@ -1,0 +1,311 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.quennic.tessaro 1.0
+
+// The main window on the harness's doubles: its scaled root, the saved
+// geometry, the licence at start, the wallet-status and theme alerts, the
+// lock on unplugging, and its popup loaders.
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    property var win: null
+
+    function resetGlobals() {
+        Globals.popups = ({})
+        Globals._waitingForPopup = ""
+        Globals._waitingForPopupConfig = undefined
+        Globals.popupQueue = []
+        Globals.currentPopup = null
+        Globals.popupActive = false
+        Globals.allowAnyTSButtons = true
+        Globals.selectedDevice = -1
+        Globals.isLocaked = true
+        Globals.scaleRatio = 1
+        Globals.activeView = ""
+        AppSettings.screenDimensions = {width: 0, height: 0, x: 0, y: 0}
+    }
+
+    function storedGeometry() {
+        const text = TSSettings.readSetting("AppSettings.ScreenDimensions", TSInfo.ST_String)
+        return text ? JSON.parse(text) : null
+    }
+
+    // A main window started on a saved geometry (none when undefined).
+    function start(record) {
+        resetGlobals()
+        if (record === undefined)
+            TSSettings.removeSetting("AppSettings.ScreenDimensions")
+        else
+            TSSettings.writeSetting("AppSettings.ScreenDimensions", JSON.stringify(record))
+        TSApplication.clearCalls()
+        win = mainComponent.createObject(null)
+        verify(win)
+        return win
+    }
+
+    function finish() {
+        if (win) {
+            // Loaders still at work would be cut off with the engine.
+            const ids = Object.keys(win.popupLoaders)
+            for (let i = 0; i < ids.length; ++i)
+                win.popupLoaders[ids[i]].asynchronous = false
+            win.destroy()
+            win = null
+        }
+        wait(0)
+        resetGlobals()
+    }
+
+    function cleanup() {
+        finish()
+    }
+
+    function scaler() { return findChild(win.contentItem, "fakeRootScaler") }
+
+    function popupsLoaded() {
+        const ids = Object.keys(win.popupLoaders)
+        for (let i = 0; i < ids.length; ++i)
+            if (!Globals.popups[ids[i]])
+                return false
+        return true
+    }
+
+    function alertShown(title) {
+        const alert = Globals.popups["alert"]
+        return alert && alert.state === "Shown" && alert.titleText === title
+    }
+
+    // One window serves the checks that do not depend on how it started:
+    // creating one costs seconds under the sanitizers.
+    function test_a_runningWindow() {
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        // The saved geometry, read before the window placed itself.
+        compare(win.width, 700)
+        compare(win.height, 500)
+        compare(win.x, 12)
+        compare(win.y, 14)
+        verify(win.visibility !== Window.Maximized)
+        // A request for a popup whose loader is still at work is served
+        // within the request.
+        verify(!Globals.popups["receive"])
+        compare(Globals.popupGeneric("receive", {titleText: "asked early"}), undefined)
+        verify(Globals.popups["receive"])
+        compare(Globals.popups["receive"], win.popupLoaders["receive"].item)
+        compare(Globals._waitingForPopup, "")
+        compare(Globals.popups["receive"].titleText, "asked early")
+        Globals.popups["receive"].hide()
+        tryVerify(function () { return !Globals.popupActive })
+        // Right after the start-up step: the alert and the confirmation
+        // are there, the background loaders may still be at work.
+        const firstAlert = Globals.popupAlert({titleText: "first"})
+        verify(firstAlert !== undefined)
+        compare(firstAlert, Globals.popups["alert"])
+        const firstConfirm = Globals.popupConfirm({titleText: "first"})
+        verify(firstConfirm !== undefined)
+        compare(firstConfirm, Globals.popups["confirm"])
+        tryVerify(function () { return firstAlert.state === "Shown" })
+        firstAlert.hide()
+        tryVerify(function () { return firstConfirm.state === "Shown" })
+        firstConfirm.hide()
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+
+        // Scale: the root stays at least 1920 x 900 and is scaled as one.
+        const sizes = [[1920, 900, 1, 1920, 900], [1280, 900, 2 / 3, 1920, 1350], [2560, 1440, 1, 2560, 1440],
+                       [1920, 600, 2 / 3, 2880, 900]]
+        for (let i = 0; i < sizes.length; ++i) {
+            win.width = sizes[i][0]
+            win.height = sizes[i][1]
+            fuzzyCompare(Globals.scaleRatio, sizes[i][2], 1e-9, "scale at " + sizes[i][0] + " x " + sizes[i][1])
+            fuzzyCompare(scaler().width, sizes[i][3], 1e-6)
+            fuzzyCompare(scaler().height, sizes[i][4], 1e-6)
+            compare(scaler().scale, Globals.scaleRatio)
+        }
+
+        // Published through Globals.
+        compare(Globals.mainWindow, win)
+        compare(Globals.mainWindowScaler, scaler())
+        compare(Globals.mainWindowRoot, findChild(win.contentItem, "fakeRoot"))
+        compare(Globals.globalOverlay, findChild(win.contentItem, "globalOverlay"))
+        verify(Globals.transactionGenerator)
+        compare(TSApplication.callsOf("alertsCheck").length, 1)
+        compare(TSApplication.callsOf("refreshCaps").length, 1)
+
+        // Every popup whose file is in the module registers, its loader's
+        // one instance; an id without a loader is logged and stays pending.
+        tryVerify(popupsLoaded, 30000)
+        const ids = Object.keys(win.popupLoaders)
+        verify(ids.length >= 26, "loaders: " + ids.length)
+        for (let j = 0; j < ids.length; ++j)
+            compare(Globals.popups[ids[j]], win.popupLoaders[ids[j]].item, ids[j])
+        TestSupport.clearLogLines()
+        compare(Globals.popupGeneric("noSuchPopup", {titleText: "x"}), undefined)
+        compare(Globals._waitingForPopup, "noSuchPopup")
+        verify(TestSupport.logLines().join("\n").indexOf("Unknown popup: noSuchPopup") >= 0,
+               TestSupport.logLines().join("\n"))
+
+        // Wallet status.
+        TSWallets.walletsStatus = TSInfo.EC_NO_ERROR
+        TSWallets.walletsStatus = 0x6581
+        tryVerify(function () { return alertShown("ERROR") }, 5000,
+                  "alert " + Globals.popups["alert"].state + " " + Globals.popups["alert"].titleText + " active "
+                  + Globals.popupActive + " queue " + Globals.popupQueue.length)
+        compare(Globals.popups["alert"].bodyText, "The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.")
+        verify(Globals.popups["alert"].inverted)
+        verify(Globals.popups["alert"].timedConfirm)
+        Globals.popups["alert"].hide()
+        tryVerify(function () { return !Globals.popupActive })
+        TSWallets.walletsStatus = 27013
+        tryVerify(function () { return alertShown("ERROR") })
+        compare(Globals.popups["alert"].bodyText, "There was an issue reading the wallets, please contact support with this message: 27013")
+        Globals.popups["alert"].hide()
+        tryVerify(function () { return !Globals.popupActive })
+        TSWallets.walletsStatus = TSInfo.EC_NO_ERROR
+        wait(50)
+        verify(!Globals.popupActive, "0x9000 shows nothing")
+
+        // A selected theme that is gone: told, and "classic" again.
+        AppSettings.selectedTheme = "noSuchTheme"
+        TSThemes.currentThemeModified()
+        tryVerify(function () { return alertShown("THEME ERROR") })
+        compare(Globals.popups["alert"].bodyText, "The selected theme: 'noSuchTheme' was not found. Reverting to default theme.")
+        compare(TSThemes.selectedKey(), "classic")
+        compare(TSSettings.readSetting("AppSettings.theme", TSInfo.ST_String), "classic")
+        Globals.popups["alert"].hide()
+        tryVerify(function () { return !Globals.popupActive })
+
+        // Unplugging the selected device locks at once.
+        const lockScreen = findChild(win.contentItem, "lockScreen")
+        Globals.isLocaked = false
+        lockScreen.locked = false
+        Globals.selectedDevice = 3
+        TSDevices.currentRemoved()
+        compare(Globals.selectedDevice, -1)
+        verify(Globals.isLocaked)
+        verify(lockScreen.locked)
+        verify(lockScreen.visible)
+
+        // The 10-pixel rule at each edge, at a screen at the origin and at
+        // one to the right of it.
+        const rows = windowInScreen_data()
+        for (let k = 0; k < rows.length; ++k) {
+            compare(win.windowInScreen(rows[k].win, {virtualX: 0, virtualY: 0, width: 1000, height: 800}),
+                    rows[k].inside, rows[k].tag)
+            const moved = Object.assign({}, rows[k].win, {x: rows[k].win.x + 1000})
+            compare(win.windowInScreen(moved, {virtualX: 1000, virtualY: 0, width: 1000, height: 800}),
+                    rows[k].inside, rows[k].tag + ", second screen")
+        }
+        // Records that cannot be placed maximise.
+        const unplaceable = [{x: 0, y: 0, width: 0, height: 0}, {x: 10, y: 10, width: 700}, null,
+                             {x: 100000, y: 10, width: 700, height: 500}]
+        for (let m = 0; m < unplaceable.length; ++m) {
+            win.showNormal()
+            win._placeWindow(unplaceable[m], Qt.application.screens)
+            compare(win.visibility, Window.Maximized, JSON.stringify(unplaceable[m]))
+        }
+        win.visible = false
+
+        // No update check after the licence while it is turned off.
+        TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
+        win.afterEULA()
+        compare(TSApplication.callsOf("updateCheck").length, 0)
+
+        // F11 maximises.
+        win.showNormal()
+        findChild(win, "resetToMaximized").activated()
+        compare(win.visibility, Window.Maximized)
+        win.visible = false
+
+        // A tray message without a tray (none here) only raises the window.
+        Globals.showTrayMessage("title", "message")
+        compare(win.trayIcon, null)
+    }
+
+    function windowInScreen_data() {
+        const w = 100, h = 100
+        return [
+            {tag: "right edge 10 inside the left", win: {x: -90, y: 0, width: w, height: h}, inside: true},
+            {tag: "right edge 5 inside the left", win: {x: -95, y: 0, width: w, height: h}, inside: false},
+            {tag: "left edge 10 inside the right", win: {x: 990, y: 0, width: w, height: h}, inside: true},
+            {tag: "left edge 5 inside the right", win: {x: 995, y: 0, width: w, height: h}, inside: false},
+            {tag: "bottom edge 10 below the top", win: {x: 0, y: -90, width: w, height: h}, inside: true},
+            {tag: "bottom edge 5 below the top", win: {x: 0, y: -95, width: w, height: h}, inside: false},
+            {tag: "top edge 10 above the bottom", win: {x: 0, y: 790, width: w, height: h}, inside: true},
+            {tag: "top edge 5 above the bottom", win: {x: 0, y: 795, width: w, height: h}, inside: false},
+            {tag: "no height", win: {x: 0, y: 0, width: w}, inside: false}
+        ]
+    }
+
+    function cleanupTestCase() { finish() }
+
+    // The licence 200 ms after the window shows: it cannot be dismissed;
+    // declining closes the window and is not stored; accepting stores and
+    // checks for updates when that is enabled.
+    function test_e_licence_data() {
+        return [
+            {tag: "no geometry, declined", accept: false, updateOnStart: true, record: undefined},
+            {tag: "maximized, accepted", accept: true, updateOnStart: true,
+             record: {x: 12, y: 14, width: 700, height: 500, maximized: true}}
+        ]
+    }
+    function test_e_licence(data) {
+        TSSettings.removeSetting("AppSettings.IsEULAAccepted")
+        TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", data.updateOnStart)
+        start(data.record)
+        // No record, or one saying so: maximised.
+        compare(win.visibility, Window.Maximized)
+        win.visible = true
+        compare(TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool), undefined)
+        tryVerify(function () {
+            const p = Globals.popups["showLicenses"]
+            return p && p.state === "Shown"
+        }, 5000)
+        const popup = Globals.popups["showLicenses"]
+        compare(TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool), false)
+        compare(popup.titleText, "EULA")
+        verify(!popup.closable)
+        compare(popup.query.acceptRequired, true)
+        popup.actionCancel()
+        wait(50)
+        compare(popup.state, "Shown", "Escape and clicks beside it do nothing")
+        if (!data.accept) {
+            const closing = signalSpy.createObject(testCase, {target: win, signalName: "closing"})
+            popup.closeCallback()
+            compare(closing.count, 1)
+            verify(!win.visible)
+            compare(TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool), false)
+            verify(storedGeometry() !== null)
+            closing.destroy()
+            return
+        }
+        popup.actionConfirm()
+        tryVerify(function () { return TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool) === true })
+        compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart ? 1 : 0)
+        tryVerify(function () { return !Globals.popupActive })
+        // Shown again: no licence, the update check again.
+        win.visible = false
+        win.showMaximized()
+        tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 5000)
+        verify(!Globals.popupActive)
+        // Closing writes the geometry; the window then goes, and the record
+        // written last still says maximised.
+        win.close()
+        verify(storedGeometry().maximized, "closing")
+        finish()
+        verify(storedGeometry().maximized, "destruction")
+        verify(storedGeometry().width > 0)
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+}
