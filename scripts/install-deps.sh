@@ -27,6 +27,8 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qt5compat-graphicaleffects
   # the file dialogs drawn in QML, where the desktop offers none of its own
   qml6-module-qt-labs-folderlistmodel
+  # the tray icon of the main window
+  qml6-module-qt-labs-platform
   # a display for the tests that look at rendered pictures (OpenGL by llvmpipe)
   xvfb xauth libgl1-mesa-dri
   # the whole-program test: finds the program's windows, closes them and
