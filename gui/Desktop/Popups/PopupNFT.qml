@@ -210,6 +210,7 @@ TSPopup {
                 objectName: "tokenNameField"
                 width: rightColumn.width
                 textFormat: TextEdit.PlainText
+                font.family: Style.monte.name
                 color: Colors.white
                 font.pixelSize: Math.trunc(popup.fontSizeCalculatedBig)
                 font.capitalization: Font.AllUppercase
@@ -224,6 +225,7 @@ TSPopup {
                 objectName: "tokenIdField"
                 width: rightColumn.width
                 textFormat: TextEdit.PlainText
+                font.family: Style.monte.name
                 color: Colors.white
                 font.pixelSize: Math.trunc(popup.fontSizeCalculated)
                 outsideText: true
@@ -312,6 +314,7 @@ TSPopup {
                     objectName: "desc"
                     width: sv2.width
                     textFormat: TextEdit.PlainText
+                    font.family: Style.monte.name
                     color: Colors.white
                     font.pixelSize: Math.trunc(popup.fontSizeCalculated)
                     outsideText: true
@@ -327,6 +330,7 @@ TSPopup {
                 objectName: "projectURL"
                 width: rightColumn.width
                 textFormat: TextEdit.PlainText
+                font.family: Style.monte.name
                 color: Colors.menuMouseHover
                 font.pixelSize: Math.trunc(popup.fontSizeCalculated)
                 outsideText: true

@@ -16,6 +16,10 @@ Item {
     property var dreps: null
     property var nft: null
     property real delayMs: 40
+    // Whether the popups serve every test of the file. Offscreen, the
+    // software renderer leaves a popup's layer undrawn when it is shown a
+    // second time, so a gallery page makes popups of its own per picture.
+    property bool keepPopups: true
 
     readonly property int ada: TSInfo.WT_cardano
     readonly property int epoch: 480
@@ -79,6 +83,11 @@ Item {
     // test: making them is most of a test's time under the sanitizers.
     function setUp() {
         frame.reset()
+        if (pool && !keepPopups) {
+            for (const p of [pool, byron, dreps, nft])
+                p.destroy()
+            pool = byron = dreps = nft = null
+        }
         if (!pool) {
             pool = frame.host.add(poolComponent, "stakePoolDetails")
             byron = frame.host.add(byronComponent, "fixByron")
