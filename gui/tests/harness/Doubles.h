@@ -488,6 +488,11 @@ public:
     }
     Q_INVOKABLE void setInvalidInputs(const QStringList& texts) { invalidInputs_ = texts; }
 
+    // --- The transaction review's offer expiry ---
+    // The abandon request for the current device's pending operation,
+    // recorded.
+    Q_INVOKABLE void terminateCurrentAction() { record(QStringLiteral("terminateCurrentAction")); }
+
     // --- Backups, the SD card, firmware files and the print list ---
     // backup (with or without a name), formatSDCard, rescanBackups,
     // updateFirmware and suspendInactiveTimeout are recorded; the tests

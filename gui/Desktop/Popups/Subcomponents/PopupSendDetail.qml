@@ -1,0 +1,55 @@
+import QtQuick
+import com.quennic.tessaro 1.0
+
+// One labelled detail of the transaction review: a bold title, the value
+// and an optional subtext, stacked and centred across the review's width.
+// The value line is rich text, so that the review's own line breaks and
+// entities render; whatever comes from outside reaches it only through
+// Globals.filterHTMLUserInput (the review does that). Title and subtext are
+// plain. The row has one look: `inverted` is taken and changes nothing.
+Column {
+    id: root
+
+    property string title: ""
+    property alias value: valueText.text
+    property alias subtext: subText.text
+    property bool inverted: false
+    property bool showDvopicje: true
+
+    width: parent ? parent.width : 0
+    spacing: 0
+
+    MonteText {
+        id: titleText
+        objectName: "titleText"
+        width: root.width
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        pixelSize: 18
+        bold: true
+        horizontalAlignment: Text.AlignHCenter
+        color: Colors.white
+        text: root.showDvopicje ? root.title + ":" : root.title
+    }
+
+    MonteText {
+        id: valueText
+        objectName: "valueText"
+        width: root.width
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        textFormat: Text.RichText
+        horizontalAlignment: Text.AlignHCenter
+        color: Colors.white
+    }
+
+    MonteText {
+        id: subText
+        objectName: "subText"
+        width: root.width
+        // Hidden while empty: the column then gives it no room.
+        visible: text !== ""
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        horizontalAlignment: Text.AlignHCenter
+        color: Colors.white
+        pixelSize: 18
+    }
+}
