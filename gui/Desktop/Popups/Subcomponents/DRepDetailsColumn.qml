@@ -88,6 +88,11 @@ Column {
         fitImage: false
         borderWidth: 0
         borderRadius: 0
+        // Decoded at one size whatever the column does meanwhile (its scroll
+        // bar coming takes a few pixels): a size changed while the picture
+        // loads would start the download again. Half the column at most.
+        iconWidth: 300
+        iconHeight: 300
         // The picture element puts its placeholder in place of a picture
         // that did not load; here the picture goes instead.
         onSourceChanged: {

@@ -1,0 +1,277 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// A scene on the real back end (tests/README.md lists the fixture), the
+// local node service scripted with two stake pools and a DRep of Cardano,
+// and the Ethereum explorer with an NFT and its picture. The pool list and
+// the DRep list open the real details popups with the models' rows; their
+// Delegate hands the Cardano wallet, as the wallet model lists it, to the
+// send form; the Ethereum wallet's NFT shows its name, id and picture from
+// the local services.
+Item {
+    id: root
+    width: 1400
+    height: 900
+
+    PopupFrame {
+        id: frame
+        width: 1300
+        height: 1000
+    }
+
+    BigStakePoolList {
+        id: pools
+        width: 1400
+        height: 900
+        visible: false
+    }
+
+    DReps {
+        id: reps
+        width: 1400
+        height: 900
+        visible: false
+    }
+
+    Component {
+        id: poolComponent
+        PopupStakePoolDetails { transitionDelayMs: 40 }
+    }
+    Component {
+        id: drepsComponent
+        PopupDReps { transitionDelayMs: 40 }
+    }
+    Component {
+        id: nftComponent
+        PopupNFT { transitionDelayMs: 40 }
+    }
+
+    TestCase {
+        id: sceneCase
+        name: "BrowseDetailsReal"
+        when: windowShown
+
+        // A 4 x 4 picture.
+        readonly property string smallPng:
+            "iVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAIAAAAmkwkpAAAAEElEQVR42mM4YWMDRwzEcQAREhQBhrsuHAAAAABJRU5ErkJggg=="
+        readonly property string ethAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+        readonly property string contract: "2953399124f0cbb46d2cbacd8a89cf0599974963"
+        property var pool: null
+        property var dreps: null
+        property var nft: null
+        property int adaRow: -1
+
+        function node(body) {
+            return {json: {errorCode: null, responseBody: body, metadata: {providedBy: "scene"}}}
+        }
+
+        function route(method, path, reply, bodyContains) {
+            const r = {method: method, path: path, replies: [reply]}
+            if (bodyContains)
+                r.bodyContains = bodyContains
+            return r
+        }
+
+        function poolDetails(id, name, hash, margin, stake, saturation, announced, effective) {
+            return {currency: "ADA", details: {name: name, description: name + " pool", ticker: name.toUpperCase(),
+                    id: id, hash: hash, fixedCost: "340000000", pledge: "1000000000", margin: margin,
+                    retirement: {announced: announced, effectiveFrom: effective}, activeStake: stake,
+                    saturationLevel: saturation}}
+        }
+
+        function routes() {
+            return [
+                route("POST", "/api-live/rates/StakePoolInfo", node([
+                    poolDetails("pool1alpha", "alpha", "aa01", 2500, "50000000000000", 95000, 0, 0),
+                    poolDetails("pool1bravo", "Bravo", "bb02", 1000, "20000000000000", 40000, 0, 0)])),
+                route("POST", "/api-live/rates/DrepInfo", node([{currency: "ADA", details: [
+                    {id: "drep1alice", hash: "ab".repeat(28), isScript: 0, active: 1, deposit: 500000000,
+                     amount: 3000000, paymentAddress: "", givenName: "alice", objectives: "Open books",
+                     motivations: "", qualifications: "", imageUrl: realScene.serviceUrl("/drep/alice.png")}]}])),
+                route("GET", "/v2/api", {status: 200, json: {status: "1", message: "OK", result: [{
+                    blockNumber: "50000000", timeStamp: "1700000000", hash: "0x" + "1".repeat(64), nonce: "1",
+                    from: "0x" + "0".repeat(40), contractAddress: "0x" + contract, to: "0x" + ethAddress.toLowerCase(),
+                    tokenID: "7", tokenName: "Cats", tokenSymbol: "CAT", gas: "90000", gasPrice: "30000000000",
+                    gasUsed: "60000", confirmations: "300"}]}}),
+                route("POST", "/api-live/blockChain/token/tokenDetailsInfo", node([{
+                    contract: "0x" + contract.toUpperCase(), name: "Cats", description: "A collection",
+                    imageUrl: realScene.serviceUrl("/nft/cats.png"), projectUrl: "https://cats.test",
+                    sourceInfo: "scene", items: [{id: "0007", name: "Cat 7", description: "seven",
+                                                  imageUrl: realScene.serviceUrl("/nft/cat7.png"), sourceInfo: "scene"}]}])),
+                route("GET", "/nft/cat7.png", picture()),
+                route("GET", "/drep/alice.png", picture())
+            ]
+        }
+
+        function picture() {
+            return {bodyBase64: smallPng, headers: {"Content-Type": "image/png"}}
+        }
+
+        function initTestCase() {
+            compare(realScene.problem, "")
+            verify(realScene.addRoutes(JSON.stringify(routes())))
+            TSDevices.selectDevice(realScene.walletsDevice)
+            Globals.selectedDevice = realScene.walletsDevice
+            // The program's downloads trust the local services from here on.
+            verify(realScene.takeInstallers())
+            Globals.switchView = function () {}
+            frame.reset()
+            frame.activate()
+            pool = frame.host.add(poolComponent, "stakePoolDetails")
+            dreps = frame.host.add(drepsComponent, "dReps")
+            nft = frame.host.add(nftComponent, "nft")
+            frame.made = [pool, dreps, nft]
+            tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_cardano) >= 0 }, 20000)
+            Globals.selectWallet(TSInfo.WT_cardano, true)
+            tryVerify(function () {
+                return Globals.selectedCurencyStakePoolData && Globals.selectedCurencyStakePoolData.rowCount() === 2
+                       && Globals.selectedCurencydRepsData && Globals.selectedCurencydRepsData.rowCount() === 1
+            }, 20000, "the pools and DReps listed")
+            tryVerify(function () {
+                adaRow = Globals.findRowIndexByMatching(TSWallets, "walletType", TSInfo.WT_cardano)
+                return adaRow !== undefined && TSWallets.dataFromRow(adaRow, "availableAmount") !== undefined
+                       && TSApplication.compare256(TSWallets.dataFromRow(adaRow, "availableAmount"), 0) > 0
+            }, 20000, "the Cardano wallet's balance")
+        }
+
+        function cleanupTestCase() {
+            frame.clear()
+        }
+
+        function cleanup() {
+            for (const id of ["send2", "walletSelect", "alert", "confirm"]) {
+                const p = Globals.popups[id]
+                if (p && p.shown)
+                    p.hide(null, true)
+            }
+            for (const p of [pool, dreps, nft]) {
+                if (p.state === "Shown")
+                    p.hide(null, true)
+            }
+            tryVerify(function () { return !pool.visible && !dreps.visible && !nft.visible && !Globals.popupActive })
+            Globals.isWalletSelected = false
+        }
+
+        function shows(id) {
+            const p = Globals.popups[id]
+            return p && p.calls ? p.callsOf("show").map(function (c) { return c.args[0] }) : []
+        }
+
+        function rows(view) {
+            const out = []
+            for (let i = 0; i < view.count; ++i) {
+                view.positionViewAtIndex(i, ListView.Contain)
+                out.push(view.itemAtIndex(i))
+            }
+            return out
+        }
+
+        function click(item) {
+            mouseMove(item, item.width / 2, item.height / 2)
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+
+        function wallet(role) {
+            return TSWallets.dataFromRow(adaRow, role)
+        }
+
+        function amountText(value) {
+            return TSApplication.amountToString(value, 10)
+        }
+
+        // The wallet menu's "Delegate" chose the Cardano wallet; a pool row
+        // opens the details, whose Delegate hands wallet and pool over.
+        function test_1_poolDelegation() {
+            Globals.isWalletSelected = true
+            pools.selectedWallet = wallet("displayName")
+            pools.selectedWalletDesc = wallet("userData")
+            pools.visible = true
+            const view = findChild(pools, "stakePoolsView")
+            tryCompare(view, "count", 2)
+            const bravo = rows(view).filter(function (r) { return findChild(r, "nameText").text === "Bravo" })[0]
+            mouseClick(findChild(bravo, "rowArea"))
+            tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
+            compare(findChild(pool, "nameLabel").text, "Bravo")
+            compare(findChild(pool, "randomItem").text, "pool1bravo")
+            compare(findChild(pool, "marginText").text, "1%")
+            compare(findChild(pool, "randomItem2").text, "40%")
+            compare(findChild(pool, "fixedCostText").text, "340 ADA")
+            compare(pool.statusText, "")
+            const button = findChild(pool, "delegateButton")
+            verify(button.enabled)
+            verify(!button.btnDisabled)
+            click(button)
+            tryVerify(function () { return shows("send2").length === 1 }, 5000, "the send form asked for")
+            const config = shows("send2")[0]
+            compare(config.query.reason, "Delegating")
+            compare(config.query.delegatingAction, "delegating")
+            compare(config.query.PoolHash, "bb02")
+            compare(config.query.poolID, "pool1bravo")
+            compare(config.query.poolName, "Bravo")
+            compare(config.query.walletName, wallet("userData"))
+            compare(config.queryAddress, wallet("publicAddress"))
+            compare(config.queryDisplayAddress, wallet("publicAddress"))
+            compare(config.queryAmount, amountText(wallet("availableAmount")))
+            compare(config.queryAmount, "12345678")
+            pools.visible = false
+        }
+
+        // A DRep row of the list, for the wallet the list was opened for:
+        // its details with the picture from the local services, and the vote
+        // delegation handed to the send form.
+        function test_2_drepVote() {
+            reps.selectedpublicAddress = wallet("publicAddress")
+            reps.selectedWallet = wallet("displayName")
+            reps.enableVoting = true
+            reps.visible = true
+            const view = findChild(reps, "dRepsView")
+            tryCompare(view, "count", 1)
+            mouseClick(findChild(rows(view)[0], "rowArea"))
+            tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
+            compare(findChild(dreps, "idTetxt").text, "drep1alice")
+            compare(findChild(dreps, "nameValue").text, "alice")
+            compare(findChild(dreps, "activeValue").text, "Yes")
+            compare(findChild(dreps, "powerValue").text, "3 ADA")
+            compare(findChild(dreps, "depositValue").text, "500 ADA")
+            const image = findChild(dreps, "imageField")
+            tryCompare(findChild(image, "inner"), "status", Image.Ready, 20000)
+            verify(image.visible)
+            compare(String(findChild(image, "inner").source), realScene.serviceUrl("/drep/alice.png"))
+            const before = shows("send2").length
+            click(findChild(findChild(dreps, "okButton"), "actionButton"))
+            tryVerify(function () { return shows("send2").length === before + 1 }, 5000, "the send form asked for")
+            const config = shows("send2")[before]
+            compare(config.query.reason, "Delegating")
+            compare(config.query.delegatingAction, "dRep")
+            compare(config.query.drepId, "drep1alice")
+            compare(config.query.delegatedRepresentative, Globals.selectedCurencydRepsData.dataFromRow(0, "delegatedRepresentative"))
+            compare(config.query.delegatedRepresentativeName, "alice")
+            compare(config.queryAddress, wallet("publicAddress"))
+            compare(config.queryAmount, "12345678")
+            reps.visible = false
+        }
+
+        // The Ethereum wallet's NFT, described by the node service.
+        function test_3_nft() {
+            tryVerify(function () { return Globals.findRowIndexByMatching(TSNFTs, "itemName", "Cat 7") !== undefined },
+                      20000, "the NFT described")
+            const row = Globals.findRowIndexByMatching(TSNFTs, "itemName", "Cat 7")
+            const tokenId = TSNFTs.dataFromRow(row, "itemTokenId")
+            Globals.popupGeneric("nft", {query: {categoryHash: tokenId, categoryShow: false},
+                                         contextualHelpUrl: MakerConfig.nftSupportPage})
+            tryVerify(function () { return nft.visible }, 5000, "the NFT shown")
+            compare(findChild(nft, "tokenNameField").text, "Cat 7")
+            // The explorer's token 7, as the Ethereum network writes it.
+            tryCompare(Globals, "selectedWalletType", TSInfo.WT_ethereum, 5000)
+            verify(/^ID: 0x0*7$/.test(findChild(nft, "tokenIdField").text), findChild(nft, "tokenIdField").text)
+            compare(findChild(nft, "walletText").text.toLowerCase(), "wallet: 0x" + ethAddress.toLowerCase())
+            compare(findChild(nft, "collectionText").text, "Collection name: Cats")
+            const inner = findChild(findChild(nft, "imageField"), "inner")
+            tryCompare(inner, "status", Image.Ready, 20000)
+            compare(String(inner.source), realScene.serviceUrl("/nft/cat7.png"))
+            tryVerify(function () { return nft.readyToSend }, 5000)
+        }
+    }
+}
