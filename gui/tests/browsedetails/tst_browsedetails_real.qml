@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
 import harness
+import "../sendlogic"
 
 // A scene on the real back end (tests/README.md lists the fixture), the
 // local node service scripted with two stake pools and a DRep of Cardano,
@@ -9,7 +10,10 @@ import harness
 // the DRep list open the real details popups with the models' rows; their
 // Delegate hands the Cardano wallet, as the wallet model lists it, to the
 // send form; the Ethereum wallet's NFT shows its name, id and picture from
-// the local services.
+// the local services. A stake delegation and a DRep vote then go on from
+// the details through the send scripts' form, the wallet's password and the
+// review to the device's signature and one broadcast each, whose witnesses
+// an outside Ed25519 verifies.
 Item {
     id: root
     width: 1400
@@ -47,6 +51,16 @@ Item {
         id: nftComponent
         PopupNFT { transitionDelayMs: 40 }
     }
+    // The send scripts' own form: the runs from the details go on through it
+    // to the device and the broadcast.
+    Component {
+        id: formComponent
+        SendTestForm { transitionDelayMs: 20 }
+    }
+
+    TransactionGenerator {
+        id: generator
+    }
 
     TestCase {
         id: sceneCase
@@ -62,6 +76,9 @@ Item {
         property var dreps: null
         property var nft: null
         property int adaRow: -1
+        property var form: null
+        property var lastReview: null
+        readonly property string walletPassword: "scene wallet password"
 
         function node(body) {
             return {json: {errorCode: null, responseBody: body, metadata: {providedBy: "scene"}}}
@@ -84,8 +101,8 @@ Item {
         function routes() {
             return [
                 route("POST", "/api-live/rates/StakePoolInfo", node([
-                    poolDetails("pool1alpha", "alpha", "aa01", 2500, "50000000000000", 95000, 0, 0),
-                    poolDetails("pool1bravo", "Bravo", "bb02", 1000, "20000000000000", 40000, 0, 0)])),
+                    poolDetails("pool1alpha", "alpha", "aa01".repeat(14), 2500, "50000000000000", 95000, 0, 0),
+                    poolDetails("pool1bravo", "Bravo", "bb02".repeat(14), 1000, "20000000000000", 40000, 0, 0)])),
                 route("POST", "/api-live/rates/DrepInfo", node([{currency: "ADA", details: [
                     {id: "drep1alice", hash: "ab".repeat(28), isScript: 0, active: 1, deposit: 500000000,
                      amount: 3000000, paymentAddress: "", givenName: "alice", objectives: "Open books",
@@ -101,6 +118,18 @@ Item {
                     sourceInfo: "scene", items: [{id: "0007", name: "Cat 7", description: "seven",
                                                   imageUrl: realScene.serviceUrl("/nft/cat7.png"), sourceInfo: "scene"}]}])),
                 route("GET", "/nft/cat7.png", picture()),
+                // The Cardano chain's state and its broadcasts.
+                // The Cardano chain's fee rule, the ledger's 155381 lovelace
+                // and 44 a byte (fee rates go per 1024 bytes); the other
+                // chains' fee ranges as before.
+                route("POST", "/api-live/rates/CryptoInfoBatch", node([{currency: "ADA", keyDeposit: 2000000,
+                    poolDeposit: 500000000, minPoolCost: 340000000, curEpoch: 480, headBlockNumber: 150000000,
+                    baseFee: "155381"}])),
+                route("POST", "/api-live/rates/feeRecommendation", node([
+                    {tag: "BTC", fees: {min: "2", avg: "5", max: "20"}},
+                    {tag: "ETH", fees: {min: "1000000000", avg: "2000000000", max: "5000000000"}},
+                    {tag: "ADA", fees: {min: "45056", avg: "45056", max: "45056"}}])),
+                route("POST", "/api-live/blockChain/ADA/sendTransaction", node("accepted")),
                 route("GET", "/drep/alice.png", picture())
             ]
         }
@@ -112,6 +141,7 @@ Item {
         function initTestCase() {
             compare(realScene.problem, "")
             verify(realScene.addRoutes(JSON.stringify(routes())))
+            Globals.transactionGenerator = generator
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
             // The program's downloads trust the local services from here on.
@@ -207,7 +237,7 @@ Item {
             const config = shows("send2")[0]
             compare(config.query.reason, "Delegating")
             compare(config.query.delegatingAction, "delegating")
-            compare(config.query.PoolHash, "bb02")
+            compare(config.query.PoolHash, "bb02".repeat(14))
             compare(config.query.poolID, "pool1bravo")
             compare(config.query.poolName, "Bravo")
             compare(config.query.walletName, wallet("userData"))
@@ -272,6 +302,157 @@ Item {
             tryCompare(inner, "status", Image.Ready, 20000)
             compare(String(inner.source), realScene.serviceUrl("/nft/cat7.png"))
             tryVerify(function () { return nft.readyToSend }, 5000)
+        }
+
+        // --- The signing runs: details, the send scripts' form, the
+        // wallet's password, the review, the device and the broadcast.
+
+        function registerForm() {
+            // The NFT's run left the Ethereum wallet selected.
+            Globals.selectWallet(TSInfo.WT_cardano, true)
+            tryVerify(function () {
+                return Globals.selectedCurencyStakePoolData && Globals.selectedCurencyStakePoolData.rowCount() === 2
+                       && Globals.selectedCurencydRepsData && Globals.selectedCurencydRepsData.rowCount() === 1
+            }, 20000, "the pools and DReps listed")
+            if (form)
+                return
+            // The Cardano wallet's one coin, at its address as the model
+            // lists it: its history's receipt of 12345678 lovelace.
+            const coin = route("POST", "/api-live/blockChain/ADA/getUnspent", node([{address: wallet("publicAddress"),
+                    txHash: "d".repeat(64), amount: "12345678", vOut: 0, type: 129}]))
+            verify(realScene.addRoutes(JSON.stringify(routes().concat([coin]))))
+            form = frame.host.add(formComponent, "send2")
+            frame.made = [pool, dreps, nft, form]
+        }
+
+        function alerts() {
+            return shows("alert").map(function (a) { return a.titleText + ": " + a.bodyText })
+        }
+
+        function broadcasts() {
+            return realScene.serviceRequests().filter(function (r) {
+                return r.path === "/api-live/blockChain/ADA/sendTransaction"
+            })
+        }
+
+        // The broadcast transaction as an outside reader sees it: the
+        // witnesses checked by Python's Ed25519 over the body's BLAKE2b-256.
+        function readSigned(hex) {
+            const script = Qt.resolvedUrl("../data/cardano_witnesses.py").toString().replace(/^file:\/\//, "")
+            const read = TestSupport.run("python3", [script], hex)
+            compare(read.exitCode, 0, read.output)
+            return JSON.parse(read.output)
+        }
+
+        // The form the details opened, sent: the password, the review, the
+        // device's signature and the broadcast; answers the transaction sent.
+        function sendFromForm(signsBefore, passwordsBefore, alertsBefore, sentBefore) {
+            const reviewsBefore = shows("sendDetails").length
+            tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 10000, "the form shown")
+            tryVerify(function () { return !form.parts.sendButton.btnDisabled }, 20000,
+                      "Send usable: " + form.parts.sendButton.btnDisabledTooltip + "; " + form.lastInfo)
+            // The fee warning's amount above any fee, so that no warning asks.
+            AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
+            form.pressSend()
+            tryVerify(function () { return shows("sendPassword").length === passwordsBefore + 1 }, 20000,
+                      "the password asked for")
+            const prompt = shows("sendPassword")[passwordsBefore]
+            Globals.popups["sendPassword"].hide()
+            prompt.confirmCallback(walletPassword, "")
+            tryVerify(function () {
+                return shows("alert").length > alertsBefore
+                        && ["Success", "Error"].indexOf(shows("alert")[shows("alert").length - 1].titleText) >= 0
+            }, 30000, "the ending; alerts: " + JSON.stringify(alerts()) + ", reviews: " + shows("sendDetails").length
+               + ", signatures asked: " + realScene.signRequests(realScene.walletsDevice))
+            const ending = shows("alert")[shows("alert").length - 1]
+            compare(ending.titleText, "Success", ending.bodyText)
+            // One review while the device signed, of this delegation.
+            compare(shows("sendDetails").length, reviewsBefore + 1)
+            lastReview = shows("sendDetails")[reviewsBefore].query
+            compare(realScene.signRequests(realScene.walletsDevice), signsBefore + 1)
+            compare(realScene.signRequests(realScene.lockedDevice), 0, "the other device asked nothing")
+            const sent = broadcasts()
+            compare(sent.length, sentBefore + 1, JSON.stringify(alerts()))
+            compare(sent[sent.length - 1].status, 200)
+            return readSigned(JSON.parse(sent[sent.length - 1].body).hexStr)
+        }
+
+        // The whole coin goes to the wallet's own address, less the fee and
+        // `deposit`; the fee meets the ledger's rule for the transaction's
+        // size (155381 + 44 a byte).
+        function checkBalance(signed, deposit) {
+            compare(signed.outputs.length, 1, JSON.stringify(signed))
+            compare(signed.outputs[0][1] + signed.fee + deposit, 12345678, JSON.stringify(signed))
+            verify(signed.fee >= 155381 + 44 * signed.size, "fee " + signed.fee + " for " + signed.size + " bytes")
+        }
+
+        function checkWitnesses(signed) {
+            // The payment key's and the stake key's, both over this body.
+            compare(signed.witnesses.length, 2, JSON.stringify(signed))
+            for (const w of signed.witnesses)
+                verify(w.verified, JSON.stringify(signed))
+            verify(signed.witnesses[0].key !== signed.witnesses[1].key)
+            compare(signed.valid, true)
+            compare(signed.auxiliary, null)
+            compare(signed.trailing, 0, "no padding broadcast")
+            compare(signed.inputs, [["d".repeat(64), 0]])
+        }
+
+        function test_4_poolDelegationSigned() {
+            registerForm()
+            const signs = realScene.signRequests(realScene.walletsDevice)
+            const passwords = shows("sendPassword").length
+            const alertsBefore = shows("alert").length
+            const sentBefore = broadcasts().length
+            Globals.isWalletSelected = true
+            pools.selectedWallet = wallet("displayName")
+            pools.selectedWalletDesc = wallet("userData")
+            pools.visible = true
+            const view = findChild(pools, "stakePoolsView")
+            tryCompare(view, "count", 2)
+            const bravo = rows(view).filter(function (r) { return findChild(r, "nameText").text === "Bravo" })[0]
+            mouseClick(findChild(bravo, "rowArea"))
+            tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
+            click(findChild(pool, "delegateButton"))
+            const signed = sendFromForm(signs, passwords, alertsBefore, sentBefore)
+            checkWitnesses(signed)
+            // A stake delegation to Bravo's hash; the wallet is not yet
+            // registered, so a registration goes before it.
+            checkBalance(signed, 2000000)
+            compare(lastReview.delegatingAction, "delegating")
+            compare(lastReview.poolInfo, "pool1bravo")
+            compare(signed.certificates[0][0], 0, "the stake key registered first")
+            const delegation = signed.certificates.filter(function (c) { return c[0] === 2 })
+            compare(delegation.length, 1, JSON.stringify(signed.certificates))
+            compare(delegation[0][2], "bb02".repeat(14))
+            pools.visible = false
+        }
+
+        function test_5_drepVoteSigned() {
+            registerForm()
+            const signs = realScene.signRequests(realScene.walletsDevice)
+            const passwords = shows("sendPassword").length
+            const alertsBefore = shows("alert").length
+            const sentBefore = broadcasts().length
+            reps.selectedpublicAddress = wallet("publicAddress")
+            reps.selectedWallet = wallet("displayName")
+            reps.enableVoting = true
+            reps.visible = true
+            const view = findChild(reps, "dRepsView")
+            tryCompare(view, "count", 1)
+            mouseClick(findChild(rows(view)[0], "rowArea"))
+            tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
+            click(findChild(findChild(dreps, "okButton"), "actionButton"))
+            const signed = sendFromForm(signs, passwords, alertsBefore, sentBefore)
+            checkWitnesses(signed)
+            // A vote delegation to alice's key hash.
+            checkBalance(signed, 0)
+            compare(lastReview.delegatingAction, "dRep")
+            compare(lastReview.drepId, "drep1alice")
+            const vote = signed.certificates.filter(function (c) { return c[0] === 9 })
+            compare(vote.length, 1, JSON.stringify(signed.certificates))
+            compare(vote[0][2], [0, "ab".repeat(28)])
+            reps.visible = false
         }
     }
 }
