@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
 import harness
-import "../sendlogic"
 
 // A scene on the real back end (tests/README.md lists the fixture), the
 // local node service scripted with two stake pools and a DRep of Cardano,
@@ -11,9 +10,9 @@ import "../sendlogic"
 // Delegate hands the Cardano wallet, as the wallet model lists it, to the
 // send form; the Ethereum wallet's NFT shows its name, id and picture from
 // the local services. A stake delegation and a DRep vote then go on from
-// the details through the send scripts' form, the wallet's password and the
-// review to the device's signature and one broadcast each, whose witnesses
-// an outside Ed25519 verifies.
+// the details through the program's send form, its password prompt and the
+// transaction review to the device's signature and one broadcast each, whose
+// witnesses an outside Ed25519 verifies.
 Item {
     id: root
     width: 1400
@@ -51,11 +50,9 @@ Item {
         id: nftComponent
         PopupNFT { transitionDelayMs: 40 }
     }
-    // The send scripts' own form: the runs from the details go on through it
-    // to the device and the broadcast.
     Component {
-        id: formComponent
-        SendTestForm { transitionDelayMs: 20 }
+        id: reviewComponent
+        PopupSendTransactionDetails { transitionDelayMs: 20 }
     }
 
     TransactionGenerator {
@@ -77,7 +74,10 @@ Item {
         property var nft: null
         property int adaRow: -1
         property var form: null
-        property var lastReview: null
+        property var review: null
+        // The review's pool, DRep and fee rows while the device held the
+        // transaction (null: not shown).
+        property var reviewed: null
         readonly property string walletPassword: "scene wallet password"
 
         function node(body) {
@@ -167,6 +167,11 @@ Item {
         }
 
         function cleanupTestCase() {
+            realScene.setSigningHeld(realScene.walletsDevice, false)
+            if (form)
+                form.destroy()
+            if (frame.host.passwordPrompt)
+                frame.host.passwordPrompt.destroy()
             frame.clear()
         }
 
@@ -304,8 +309,8 @@ Item {
             tryVerify(function () { return nft.readyToSend }, 5000)
         }
 
-        // --- The signing runs: details, the send scripts' form, the
-        // wallet's password, the review, the device and the broadcast.
+        // --- The signing runs: details, the send form, the wallet's
+        // password, the review, the device and the broadcast.
 
         function registerForm() {
             // The NFT's run left the Ethereum wallet selected.
@@ -321,8 +326,17 @@ Item {
             const coin = route("POST", "/api-live/blockChain/ADA/getUnspent", node([{address: wallet("publicAddress"),
                     txHash: "d".repeat(64), amount: "12345678", vOut: 0, type: 129}]))
             verify(realScene.addRoutes(JSON.stringify(routes().concat([coin]))))
-            form = frame.host.add(formComponent, "send2")
-            frame.made = [pool, dreps, nft, form]
+            // From here "send2" is the program's send form, with its
+            // password prompt and the transaction review.
+            frame.host.realSendForm = true
+            frame.host.realSendFormProperties = {transitionDelayMs: 20}
+            frame.host.loadRealSendForm()
+            form = frame.host.sendForm
+            frame.host.realPasswordPrompt = true
+            frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
+            frame.host.loadRealPasswordPrompt()
+            review = frame.host.add(reviewComponent, "sendDetails")
+            frame.made = [pool, dreps, nft, review]
         }
 
         function alerts() {
@@ -344,31 +358,47 @@ Item {
             return JSON.parse(read.output)
         }
 
-        // The form the details opened, sent: the password, the review, the
-        // device's signature and the broadcast; answers the transaction sent.
-        function sendFromForm(signsBefore, passwordsBefore, alertsBefore, sentBefore) {
-            const reviewsBefore = shows("sendDetails").length
-            tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 10000, "the form shown")
-            tryVerify(function () { return !form.parts.sendButton.btnDisabled }, 20000,
-                      "Send usable: " + form.parts.sendButton.btnDisabledTooltip + "; " + form.lastInfo)
+        // The form the details opened, sent: the password typed into the
+        // prompt, the review while the device holds the transaction, its
+        // signature and the broadcast; answers the transaction sent.
+        function sendFromForm(signsBefore, alertsBefore, sentBefore) {
+            tryVerify(function () { return form.visible && form.isFullyShown && form.isWindowInitialized }, 20000,
+                      "the form shown")
+            tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 20000, "the fees in")
             // The fee warning's amount above any fee, so that no warning asks.
             AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
-            form.pressSend()
-            tryVerify(function () { return shows("sendPassword").length === passwordsBefore + 1 }, 20000,
-                      "the password asked for")
-            const prompt = shows("sendPassword")[passwordsBefore]
-            Globals.popups["sendPassword"].hide()
-            prompt.confirmCallback(walletPassword, "")
+            tryCompare(form.parts.sendButton, "btnDisabled", false)
+            verify(realScene.setSigningHeld(realScene.walletsDevice, true))
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 5000, "the buttons answer")
+            form.parts.sendButton.forceClick()
+            verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
+            tryVerify(function () {
+                return frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown"
+                        && Globals.allowAnyTSButtons
+            }, 20000, "the password asked for")
+            const prompt = frame.host.passwordPrompt
+            const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
+            verify(input)
+            mouseClick(input)
+            for (let i = 0; i < walletPassword.length; ++i)
+                keyClick(walletPassword[i])
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return !prompt.visible }, 5000, "the prompt gone")
+            tryVerify(function () { return review.visible && review.state === "Shown" }, 20000, "the review")
+            tryVerify(function () { return realScene.heldSignatures(realScene.walletsDevice) === 1 }, 20000,
+                      "the device asks")
+            compare(broadcasts().length, sentBefore, "nothing sent before the device signs")
+            const rowOf = function (n) { return findChild(review, "row" + n) }
+            reviewed = {pool: rowOf(16).visible ? rowOf(16).value : null, drep: rowOf(7).visible ? rowOf(7).value : null,
+                        fee: rowOf(27).visible ? rowOf(27).value : null}
+            verify(realScene.setSigningHeld(realScene.walletsDevice, false))
             tryVerify(function () {
                 return shows("alert").length > alertsBefore
                         && ["Success", "Error"].indexOf(shows("alert")[shows("alert").length - 1].titleText) >= 0
-            }, 30000, "the ending; alerts: " + JSON.stringify(alerts()) + ", reviews: " + shows("sendDetails").length
-               + ", signatures asked: " + realScene.signRequests(realScene.walletsDevice))
+            }, 30000, "the ending")
             const ending = shows("alert")[shows("alert").length - 1]
-            compare(ending.titleText, "Success", ending.bodyText)
-            // One review while the device signed, of this delegation.
-            compare(shows("sendDetails").length, reviewsBefore + 1)
-            lastReview = shows("sendDetails")[reviewsBefore].query
+            compare(ending.titleText, "Success", ending.bodyText + " " + JSON.stringify(alerts()))
+            verify(!review.visible, "the review closed")
             compare(realScene.signRequests(realScene.walletsDevice), signsBefore + 1)
             compare(realScene.signRequests(realScene.lockedDevice), 0, "the other device asked nothing")
             const sent = broadcasts()
@@ -381,6 +411,9 @@ Item {
         // `deposit`; the fee meets the ledger's rule for the transaction's
         // size (155381 + 44 a byte).
         function checkBalance(signed, deposit) {
+            // The fee the review showed is the one the body carries.
+            verify(/^[0-9.]+ ADA$/.test(reviewed.fee), reviewed.fee)
+            compare(Math.round(Number(reviewed.fee.split(" ")[0]) * 1000000), signed.fee)
             compare(signed.outputs.length, 1, JSON.stringify(signed))
             compare(signed.outputs[0][1] + signed.fee + deposit, 12345678, JSON.stringify(signed))
             verify(signed.fee >= 155381 + 44 * signed.size, "fee " + signed.fee + " for " + signed.size + " bytes")
@@ -401,7 +434,6 @@ Item {
         function test_4_poolDelegationSigned() {
             registerForm()
             const signs = realScene.signRequests(realScene.walletsDevice)
-            const passwords = shows("sendPassword").length
             const alertsBefore = shows("alert").length
             const sentBefore = broadcasts().length
             Globals.isWalletSelected = true
@@ -414,13 +446,13 @@ Item {
             mouseClick(findChild(bravo, "rowArea"))
             tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
             click(findChild(pool, "delegateButton"))
-            const signed = sendFromForm(signs, passwords, alertsBefore, sentBefore)
+            const signed = sendFromForm(signs, alertsBefore, sentBefore)
             checkWitnesses(signed)
             // A stake delegation to Bravo's hash; the wallet is not yet
             // registered, so a registration goes before it.
             checkBalance(signed, 2000000)
-            compare(lastReview.delegatingAction, "delegating")
-            compare(lastReview.poolInfo, "pool1bravo")
+            compare(reviewed.pool, "pool1bravo")
+            compare(reviewed.drep, null)
             compare(signed.certificates[0][0], 0, "the stake key registered first")
             const delegation = signed.certificates.filter(function (c) { return c[0] === 2 })
             compare(delegation.length, 1, JSON.stringify(signed.certificates))
@@ -431,7 +463,6 @@ Item {
         function test_5_drepVoteSigned() {
             registerForm()
             const signs = realScene.signRequests(realScene.walletsDevice)
-            const passwords = shows("sendPassword").length
             const alertsBefore = shows("alert").length
             const sentBefore = broadcasts().length
             reps.selectedpublicAddress = wallet("publicAddress")
@@ -443,12 +474,12 @@ Item {
             mouseClick(findChild(rows(view)[0], "rowArea"))
             tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
             click(findChild(findChild(dreps, "okButton"), "actionButton"))
-            const signed = sendFromForm(signs, passwords, alertsBefore, sentBefore)
+            const signed = sendFromForm(signs, alertsBefore, sentBefore)
             checkWitnesses(signed)
             // A vote delegation to alice's key hash.
             checkBalance(signed, 0)
-            compare(lastReview.delegatingAction, "dRep")
-            compare(lastReview.drepId, "drep1alice")
+            compare(reviewed.drep, "drep1alice")
+            compare(reviewed.pool, null)
             const vote = signed.certificates.filter(function (c) { return c[0] === 9 })
             compare(vote.length, 1, JSON.stringify(signed.certificates))
             compare(vote[0][2], [0, "ab".repeat(28)])
