@@ -24,7 +24,9 @@
 #include <QSslConfiguration>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,12 @@
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
+#include "devicelib/api/tests/CborWalk.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
 #include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "devicelib/device/simulator/SimDevice.h"
+#include "shared/ed25519/Ed25519Point.h"
+#include "shared/ed25519/Ed25519Scalar.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
 #include "shared/tools/tests/TestKeys.h"
@@ -280,6 +285,151 @@ btcwallet::Bytes SignEvm(const btcwallet::Bytes& unsignedData)
     return out;
 }
 
+// --- Cardano signing on the fixture devices ---
+//
+// The device signs the BLAKE2b-256 of the transaction body with Ed25519
+// (RFC 8032, 5.1.6): a vkey witness of its payment key, and of its stake key
+// as well when the body carries certificates or a withdrawal, which the
+// stake key must authorise. The keys are the fixture device's own, from
+// fixed seeds: the scene wallet's key material is bytes 0 to 95, whose
+// private keys nobody holds. The reply is [body, witnesses, true, null] in
+// the buffer the library handed over. Byron inputs are refused.
+struct CardanoSigningKey {
+    uint8_t expanded[64];  // the clamped scalar, then the nonce prefix
+    uint8_t publicKey[32];
+};
+
+CardanoSigningKey CardanoKeyFromSeed(const char* seedText)
+{
+    uint8_t seed[32];
+    TSHash::Sha256(reinterpret_cast<const uint8_t*>(seedText), std::strlen(seedText), seed);
+    CardanoSigningKey key{};
+    TSHash::Sha512(seed, sizeof seed, key.expanded);
+    key.expanded[0] &= 248;
+    key.expanded[31] &= 127;
+    key.expanded[31] |= 64;
+    ge_p3 a;
+    ge_scalarmult_base(&a, key.expanded);
+    ge_p3_tobytes(key.publicKey, &a);
+    return key;
+}
+
+const CardanoSigningKey& CardanoPaymentKey()
+{
+    static const CardanoSigningKey key = CardanoKeyFromSeed("Tessaro scene device Cardano payment key");
+    return key;
+}
+
+const CardanoSigningKey& CardanoStakeKey()
+{
+    static const CardanoSigningKey key = CardanoKeyFromSeed("Tessaro scene device Cardano stake key");
+    return key;
+}
+
+btcwallet::Bytes Ed25519Signature(const CardanoSigningKey& key, const uint8_t* message, size_t length)
+{
+    uint8_t r[64];
+    TSHash::Sha512Context nonce;
+    nonce.update(key.expanded + 32, 32);
+    nonce.update(message, length);
+    nonce.finish(r);
+    sc_reduce(r);
+    ge_p3 rPoint;
+    ge_scalarmult_base(&rPoint, r);
+    btcwallet::Bytes signature(64);
+    ge_p3_tobytes(signature.data(), &rPoint);
+    uint8_t k[64];
+    TSHash::Sha512Context challenge;
+    challenge.update(signature.data(), 32);
+    challenge.update(key.publicKey, 32);
+    challenge.update(message, length);
+    challenge.finish(k);
+    sc_reduce(k);
+    sc_muladd(signature.data() + 32, k, key.expanded, r);
+    return signature;
+}
+
+void PutCborHead(btcwallet::Bytes* out, uint8_t major, uint64_t value)
+{
+    const uint8_t type = static_cast<uint8_t>(major << 5);
+    if (value < 24) {
+        out->push_back(static_cast<uint8_t>(type | value));
+        return;
+    }
+    const int size = value <= 0xff ? 1 : value <= 0xffff ? 2 : value <= 0xffffffffULL ? 4 : 8;
+    out->push_back(static_cast<uint8_t>(type | (size == 1 ? 24 : size == 2 ? 25 : size == 4 ? 26 : 27)));
+    for (int i = size - 1; i >= 0; --i)
+        out->push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void PutCborBytes(btcwallet::Bytes* out, const uint8_t* data, size_t length)
+{
+    PutCborHead(out, 2, length);
+    out->insert(out->end(), data, data + length);
+}
+
+btcwallet::Bytes SignCardano(const btcwallet::Bytes& unsignedData)
+{
+    constexpr uint8_t kInputTypesMarker[] = {0x01, 0x00, 0xED, 0xFE};
+    constexpr uint8_t kByronInput = 15;
+    cborwalk::Cbor cbor{unsignedData};
+    uint8_t major = 0;
+    uint64_t entries = 0;
+    if (!cbor.Head(&major, &entries) || major != 5)
+        return {};
+    uint64_t inputs = 0;
+    bool stakeWitness = false;
+    for (uint64_t i = 0; i < entries; ++i) {
+        uint64_t key = 0;
+        if (!cbor.Head(&major, &key) || major != 0)
+            return {};
+        if (key == 0) {
+            const size_t at = cbor.at;
+            if (!cbor.Head(&major, &inputs) || major != 4)
+                return {};
+            cbor.at = at;
+        }
+        if (key == 4 || key == 5)
+            stakeWitness = true;
+        if (!cbor.Skip())
+            return {};
+    }
+    const size_t bodyEnd = cbor.at;
+    if (inputs == 0 || unsignedData.size() < bodyEnd + sizeof kInputTypesMarker + inputs
+        || !std::equal(std::begin(kInputTypesMarker), std::end(kInputTypesMarker), unsignedData.begin() + bodyEnd))
+        return {};
+    for (uint64_t i = 0; i < inputs; ++i) {
+        if (unsignedData[bodyEnd + sizeof kInputTypesMarker + i] == kByronInput)
+            return {};
+    }
+    // Qt's BLAKE2b, not the library's: the device hashes with its own code.
+    const QByteArray hash = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(unsignedData.data()), static_cast<qsizetype>(bodyEnd)),
+        QCryptographicHash::Blake2b_256);
+    if (hash.size() != 32)
+        return {};
+    const auto* digest = reinterpret_cast<const uint8_t*>(hash.constData());
+    constexpr size_t kDigestLength = 32;
+    btcwallet::Bytes out{0x84};
+    out.insert(out.end(), unsignedData.begin(), unsignedData.begin() + static_cast<std::ptrdiff_t>(bodyEnd));
+    PutCborHead(&out, 5, 1);
+    PutCborHead(&out, 0, 0);
+    PutCborHead(&out, 4, stakeWitness ? 2 : 1);
+    for (const CardanoSigningKey* key : {&CardanoPaymentKey(), &CardanoStakeKey()}) {
+        if (key == &CardanoStakeKey() && !stakeWitness)
+            break;
+        const btcwallet::Bytes signature = Ed25519Signature(*key, digest, kDigestLength);
+        PutCborHead(&out, 4, 2);
+        PutCborBytes(&out, key->publicKey, sizeof key->publicKey);
+        PutCborBytes(&out, signature.data(), signature.size());
+    }
+    out.push_back(0xF5);  // valid
+    out.push_back(0xF6);  // no auxiliary data
+    if (out.size() < unsignedData.size())
+        out.resize(unsignedData.size(), 0);
+    return out;
+}
+
 void KeepSigning(apptest::WalletDevice& plugged, const std::string& password, const std::shared_ptr<SigningDesk>& desk)
 {
     plugged.device->SetHandler(signtest::kInsSignTransaction, [desk, password](const sim::SimRequest& request) {
@@ -307,7 +457,9 @@ void KeepSigning(apptest::WalletDevice& plugged, const std::string& password, co
         if (type.empty())
             return sim::SimReply::Ok();
         const btcwallet::Bytes data = signtest::FirstAttachment(request.data);
-        const btcwallet::Bytes result = type == "BitCoin1" ? SignBitcoin(data) : SignEvm(data);
+        const btcwallet::Bytes result = type == "BitCoin1"   ? SignBitcoin(data)
+                                        : type == "Cardano1" ? SignCardano(data)
+                                                             : SignEvm(data);
         if (result.empty())
             return sim::SimReply::Status(0x6A80);
         std::string block;

@@ -1,0 +1,143 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../browsedetails"
+
+// A gallery of the browse screens' details popups on the dark theme: an
+// active, a retiring and a retired stake pool, a DRep with its picture from
+// a local picture server, and an NFT with its picture. Probed for the title
+// colours, the retiring date, the picture's own colours and the Send
+// button; with TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 200
+    height: 100
+
+    BrowseDetailsHost {
+        id: host
+        delayMs: 250
+        keepPopups: false
+    }
+
+    GalleryCase {
+        id: gallery
+        name: "BrowseDetailsGallery"
+
+        property string pictureUrl: ""
+        readonly property color disc: "#1fb5a8"
+        readonly property color ring: "#f28c28"
+
+        // The picture server ends by itself if the page never gets to stop it.
+        function startPictureServer() {
+            const portFile = TestSupport.scratchFile("picture-port")
+            const script = Qt.resolvedUrl("../data/picture_server.py").toString().replace(/^file:\/\//, "")
+            const started = TestSupport.run("sh", ["-c", "python3 '" + script + "' '" + portFile
+                                                   + "' 120 > /dev/null 2>&1 &"])
+            compare(started.exitCode, 0)
+            tryVerify(function () { return TestSupport.fileBytes(portFile) !== "" }, 10000)
+            pictureUrl = "http://127.0.0.1:" + TestSupport.fileBytes(portFile).trim() + "/picture.png"
+        }
+
+        function stopPictureServer() {
+            if (pictureUrl === "")
+                return
+            const request = new XMLHttpRequest()
+            request.open("GET", pictureUrl.replace("/picture.png", "/quit"))
+            request.send()
+        }
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            AppSettings.animationSpeedMultiplier = 0
+            host.frame.activate()
+            startPictureServer()
+        }
+
+        function init() {
+            host.setUp()
+        }
+
+        function cleanup() {
+            parkMouse(host.frame.contentItem)
+            host.hideAll()
+            tryVerify(function () { return host.settled() })
+            host.tearDown()
+            tryVerify(function () { return !Globals.popupActive })
+        }
+
+        function cleanupTestCase() {
+            stopPictureServer()
+            AppSettings.animationSpeedMultiplier = 1
+            host.frame.visible = false
+        }
+
+        function grabShown(popup, name) {
+            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "opacity", 1)
+            wait(300)
+            waitForRendering(host.frame.contentItem)
+            const image = grabImage(host.frame.contentItem)
+            keep(image, name)
+            const corner = popup.contentRect.mapToItem(host.frame.contentItem, 30, 30)
+            probe(image, corner.x, corner.y, Colors.popup)
+            return image
+        }
+
+        function pool(values, name, colour) {
+            Globals.popupGeneric("stakePoolDetails", {query: host.poolQuery(values)})
+            const image = grabShown(host.pool, name)
+            const title = findChild(host.pool, "title")
+            verify(areaHas(image, host.frame.contentItem, title, colour, 0.1), "the title in its status colour")
+            return image
+        }
+
+        function test_a_activePool() {
+            const image = pool({}, "browsedetails-pool-active", Colors.menuMouseHover)
+            verify(!findChild(host.pool, "retDate").visible)
+            verify(areaHas(image, host.frame.contentItem, findChild(host.pool, "delegateButton"), Colors.menuMouseHover,
+                           0.1), "Delegate in the accent colour")
+        }
+
+        function test_b_retiringPool() {
+            const image = pool({retirementAnnounced: 470, retirementEffective: 481,
+                                retirementAnnouncedTime: new Date(2026, 10, 2, 9, 30),
+                                retirementEffectiveTime: new Date(2026, 11, 28, 21, 45)},
+                               "browsedetails-pool-retiring", Colors.yellow)
+            const date = findChild(host.pool, "retDate")
+            verify(date.visible)
+            verify(areaHas(image, host.frame.contentItem, date, Colors.white, 0.1), "the retiring date")
+        }
+
+        function test_c_retiredPool() {
+            pool({retirementAnnounced: 300, retirementEffective: 470, walletID: "stake1" + "u".repeat(40),
+                  delegate: false, stakeReward: host.amount("2500000"), nextDelegatedPoolID: "pool1next"},
+                 "browsedetails-pool-retired", Colors.red)
+            verify(findChild(host.pool, "walletTab").visible)
+        }
+
+        function test_d_drepWithPicture() {
+            Globals.popupGeneric("dReps", {query: host.drepQuery({imageUrl: gallery.pictureUrl,
+                                                                  objectives: "Open books and plain answers."})})
+            const picture = findChild(host.dreps, "imageField")
+            tryCompare(findChild(picture, "inner"), "status", Image.Ready, 10000)
+            const image = grabShown(host.dreps, "browsedetails-drep")
+            verify(areaHas(image, host.frame.contentItem, picture, gallery.disc, 0.1), "the picture's disc")
+            verify(areaHas(image, host.frame.contentItem, picture, gallery.ring, 0.1), "the picture's ring")
+        }
+
+        function test_e_nft() {
+            TSNFTs.setRows([host.nftRow({itemImageUrl: gallery.pictureUrl,
+                                         itemDescription: "A harbour cat, watching the boats come in."})])
+            Globals.popupGeneric("nft", {query: {categoryHash: "1f", categoryShow: false}})
+            const picture = findChild(host.nft, "imageField")
+            tryCompare(findChild(picture, "inner"), "status", Image.Ready, 10000)
+            tryVerify(function () { return host.nft.readyToSend })
+            const image = grabShown(host.nft, "browsedetails-nft")
+            verify(areaHas(image, host.frame.contentItem, picture, gallery.disc, 0.1), "the NFT picture")
+            const send = findChild(findChild(host.nft, "okButton"), "actionButton")
+            verify(areaHas(image, host.frame.contentItem, send, Colors.menuMouseHover, 0.1), "Send usable")
+        }
+    }
+}
