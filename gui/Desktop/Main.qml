@@ -124,8 +124,8 @@ Window {
         trayIcon.showPlainMessage(title, message)
     }
 
-    // The tray is Qt.labs.platform's; on a system without that module the
-    // window goes without one rather than failing to load.
+    // The tray is Qt.labs.platform's; on a system without that module or
+    // without a tray the window goes without one rather than failing to load.
     function _makeTrayIcon() {
         try {
             const icon = Qt.createQmlObject('import Qt.labs.platform as P
@@ -134,6 +134,14 @@ Window {
                     icon.source: "qrc:/Desktop/Images/Tessaro.svg"
                     function showPlainMessage(title, message) { showMessage(title, message, P.SystemTrayIcon.NoIcon, 5000) }
                 }', mainWindow, "TrayIcon")
+            // Without a tray on the desktop (a bare X server, or no desktop at
+            // all: Qt's X11 tray code answers "available" there too) showing
+            // the icon would only bring Qt's warnings: the window does without.
+            const platform = Qt.platform.pluginName
+            if (!icon.available || platform === "offscreen" || platform === "minimal") {
+                icon.destroy()
+                return null
+            }
             icon.messageClicked.connect(mainWindow.raiseWindow)
             icon.activated.connect(mainWindow.raiseWindow)
             return icon
@@ -401,12 +409,12 @@ Window {
             "restoreSD": popupRSLoader, "updateStatus": popupUSLoader, "inputGeneric": popupIGLoader,
             "transactionDetails": popupTDLoader, "updateAvailable": popupUALoader,
             "copyToType": popupCopyToTypeLoader, "walletConnectLiability": popupWalletConnectLiabilityLoader,
-            "exportWalletsMobile": popupExportWalletsMobileLoader, "addMissingTokens": popupMissingTokensLoader
-        }
-        for (let i = 0; i < popupsToComeLoaders.count; ++i) {
-            const loader = popupsToComeLoaders.itemAt(i)
-            if (loader && loader.present)
-                table[loader.popupId] = loader
+            "exportWalletsMobile": popupExportWalletsMobileLoader, "addMissingTokens": popupMissingTokensLoader,
+            "sendPassword": popupSendPasswordLoader, "exchangeSelect": popupExchangeSelectLoader,
+            "sendDetails": popupSendDetailsLoader, "stakePoolDetails": popupStakePoolDetailsLoader,
+            "fixByron": popupFixByronLoader, "walletConnect": popupWalletConnectLoader,
+            "walletSelect": popupWalletSelectLoader, "currencySelect": popupCurrencySelectLoader,
+            "nft": popupNFTLoader, "dReps": popupDRepsLoader
         }
         return table
     }
@@ -568,44 +576,64 @@ Window {
         sourceComponent: Component { PopupAddMissingTokens { id: p; Component.onCompleted: Globals.popupAvailable("addMissingTokens", p) } }
     }
 
-    // ===== POPUPS STILL TO LAND =====
-    // The popups whose files are being written. Each is made from its file
-    // when the file is part of the module, and registers as the loaders
-    // above do; a file that is not there yet is left out without a word.
-    // When one lands, move it out of this list into a loader of its own as
-    // above (its id, its component, at once or in the background).
-    readonly property var popupsToCome: [
-        {id: "sendPassword", file: "Popups/PopupSendPasswordPrompt.qml", asynchronous: true},
-        {id: "exchangeSelect", file: "Popups/PopupExchangeSelect.qml", asynchronous: true},
-        {id: "sendDetails", file: "Popups/PopupSendTransactionDetails.qml", asynchronous: false},
-        {id: "stakePoolDetails", file: "Popups/PopupStakePoolDetails.qml", asynchronous: true},
-        {id: "fixByron", file: "Popups/PopupFixByron.qml", asynchronous: true},
-        {id: "walletConnect", file: "Popups/PopupWalletConnect2.qml", asynchronous: true},
-        {id: "walletSelect", file: "Popups/PopupWalletSelect.qml", asynchronous: true},
-        {id: "currencySelect", file: "Popups/PopupCurrencySelect.qml", asynchronous: true},
-        {id: "nft", file: "Popups/PopupNFT.qml", asynchronous: true},
-        {id: "dReps", file: "Popups/PopupDReps.qml", asynchronous: true}
-    ]
-
-    // The file's component, or null when the module has no such file.
-    function _componentIfPresent(file) {
-        const component = Qt.createComponent(Qt.resolvedUrl(file))
-        return component.status === Component.Ready ? component : null
+    Loader {
+        id: popupSendPasswordLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupSendPasswordPrompt { id: p; Component.onCompleted: Globals.popupAvailable("sendPassword", p) } }
     }
-
-    Repeater {
-        id: popupsToComeLoaders
-        model: mainWindow.popupsToCome
-        delegate: Loader {
-            id: toCome
-            required property var modelData
-            readonly property string popupId: modelData.id
-            readonly property var fileComponent: mainWindow._componentIfPresent(modelData.file)
-            readonly property bool present: fileComponent !== null
-            active: mainWindow.loadPopups && present
-            asynchronous: modelData.asynchronous
-            sourceComponent: fileComponent
-            onLoaded: Globals.popupAvailable(popupId, item)
-        }
+    Loader {
+        id: popupExchangeSelectLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupExchangeSelect { id: p; Component.onCompleted: Globals.popupAvailable("exchangeSelect", p) } }
+    }
+    Loader {
+        id: popupSendDetailsLoader
+        active: mainWindow.loadPopups
+        asynchronous: false
+        sourceComponent: Component { PopupSendTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("sendDetails", p) } }
+    }
+    Loader {
+        id: popupStakePoolDetailsLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupStakePoolDetails { id: p; Component.onCompleted: Globals.popupAvailable("stakePoolDetails", p) } }
+    }
+    Loader {
+        id: popupFixByronLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupFixByron { id: p; Component.onCompleted: Globals.popupAvailable("fixByron", p) } }
+    }
+    Loader {
+        id: popupWalletConnectLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupWalletConnect2 { id: p; Component.onCompleted: Globals.popupAvailable("walletConnect", p) } }
+    }
+    Loader {
+        id: popupWalletSelectLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupWalletSelect { id: p; Component.onCompleted: Globals.popupAvailable("walletSelect", p) } }
+    }
+    Loader {
+        id: popupCurrencySelectLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupCurrencySelect { id: p; Component.onCompleted: Globals.popupAvailable("currencySelect", p) } }
+    }
+    Loader {
+        id: popupNFTLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupNFT { id: p; Component.onCompleted: Globals.popupAvailable("nft", p) } }
+    }
+    Loader {
+        id: popupDRepsLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: Component { PopupDReps { id: p; Component.onCompleted: Globals.popupAvailable("dReps", p) } }
     }
 }

@@ -72,8 +72,10 @@ TestCase {
 
     function popupsLoaded() {
         const ids = Object.keys(win.popupLoaders)
+        // A popup registers while its loader is still finishing: the loader
+        // counts once it is ready too.
         for (let i = 0; i < ids.length; ++i)
-            if (!Globals.popups[ids[i]])
+            if (!Globals.popups[ids[i]] || win.popupLoaders[ids[i]].status !== Loader.Ready)
                 return false
         return true
     }
@@ -111,6 +113,10 @@ TestCase {
         const firstConfirm = Globals.popupConfirm({titleText: "first"})
         verify(firstConfirm !== undefined)
         compare(firstConfirm, Globals.popups["confirm"])
+        // The review is made with the window, so the send pipeline gets it
+        // at its first request.
+        verify(Globals.popups["sendDetails"])
+        compare(Globals.popups["sendDetails"], win.popupLoaders["sendDetails"].item)
         tryVerify(function () { return firstAlert.state === "Shown" })
         firstAlert.hide()
         tryVerify(function () { return firstConfirm.state === "Shown" })
@@ -142,7 +148,7 @@ TestCase {
         // one instance; an id without a loader is logged and stays pending.
         tryVerify(popupsLoaded, 30000)
         const ids = Object.keys(win.popupLoaders)
-        verify(ids.length >= 26, "loaders: " + ids.length)
+        compare(ids.length, 36)
         for (let j = 0; j < ids.length; ++j)
             compare(Globals.popups[ids[j]], win.popupLoaders[ids[j]].item, ids[j])
         TestSupport.clearLogLines()
