@@ -224,7 +224,8 @@ void TarvoLibData::registerTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter, TSQRBackupProcessor>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter, TSQRBackupProcessor,
+                                   TSMobileQRProcessor>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();

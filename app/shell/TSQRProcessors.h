@@ -106,6 +106,7 @@ private:
 
 class TSMobileQRProcessor : public TSQRBackupProcessor {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     using TSQRBackupProcessor::TSQRBackupProcessor;

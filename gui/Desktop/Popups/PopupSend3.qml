@@ -116,7 +116,9 @@ TSPopup {
         totalAmountContainerExchange: totalAmountContainerExchange, formButtons: formButtons,
         combinedTargetInput: combinedTargetInput, toFieldDebouncer: toFieldDebouncer,
         currencyListHolder: targetWalletHolder.currencyListHolder, filteredWallets: targetWalletHolder.filteredWallets,
-        targetWalletCombo: targetWalletHolder.targetWalletCombo, speText: speText, advancedStuff: advancedStuff
+        targetWalletCombo: targetWalletHolder.targetWalletCombo, speText: speText, advancedStuff: advancedStuff,
+        iconTitle: iconTitle, clickedItem: clickedItem, ttlRow: ttlRow, ttlInput: ttlInput,
+        ttlDebouncer: ttlDebouncer
     })
 
     popupWidth: 550
@@ -124,7 +126,6 @@ TSPopup {
     // The request's own title replaces this at every opening (an empty one
     // when it brings none).
     titleText: isWindowInitialized ? qsTr("Send %1").arg(plainTicker) : qsTr("Send")
-    onReturn: function () { sendButton.forceClick() }
 
     // A new description for the selected wallet and the request, and the
     // state object reset for it. The NFT builds of Solana and Cardano write
@@ -1025,50 +1026,103 @@ TSPopup {
             height: 1
         }
 
+        // --- Advanced options -----------------------------------------------
+        // The line and its drawer show when one of the options applies to
+        // this form (hasAdvancedOptions(), asked at each opening); the
+        // drawer opens only in advanced mode.
+
         MonteText {
             id: speText
             objectName: "speText"
-            width: parent.width
             visible: false
-            horizontalAlignment: Text.AlignHCenter
-            pixelSize: 14
-            color: Colors.network
+            height: visible ? contentHeight + 15 : 0
+            verticalAlignment: Text.AlignBottom
+            pixelSize: 13
+            color: Colors.menuMouseHover
+            textFormat: Text.PlainText
             text: qsTr("Advanced options")
+
+            // Shown or hidden, with the form too: the drawer starts closed.
+            onVisibleChanged: advancedStuff.deployed = false
+
+            MakeClickable {
+                id: clickedItem
+                objectName: "clickedItem"
+                onClicked: root.toggleAdvancedOptions()
+            }
+
+            Image {
+                id: iconTitle
+                objectName: "iconTitle"
+                property string icon: advancedStuff.deployed ? "up" : "right"
+                anchors.left: parent.right
+                anchors.leftMargin: 5
+                anchors.bottom: parent.bottom
+                height: visible ? implicitHeight : 0
+                source: "image://icons/" + icon + "#" + speText.color
+                sourceSize.width: Math.trunc(13 * Globals.pixelScaleFactor)
+                sourceSize.height: Math.trunc(13 * Globals.pixelScaleFactor)
+
+                MakeClickable {
+                    objectName: "iconClick"
+                    onClicked: function (mouse) { clickedItem.clicked(mouse) }
+                }
+            }
         }
 
-        Item {
+        TSDetailsWindow {
             id: advancedStuff
             objectName: "advancedStuff"
             width: parent.width
-            visible: false
-            height: 0
+            visible: speText.visible
 
-            Item {
-                CustomCheckbox {
-                    id: manualMode
-                    readonly property bool deployed: Globals.selectedWalletHasFee
-                    label: qsTr("Manual mode")
+            CustomCheckbox {
+                id: manualMode
+                objectName: "manualMode"
+                readonly property bool deployed: Globals.selectedWalletFeeType !== TSInfo.FT_Fixed
+                visible: deployed
+                enabled: AppSettings.advancedMode
+                padding: 9
+                labelSize: 13 * Globals.pixelScaleFactor
+                labelColor: Colors.white
+                width: mainGrid.width
+                maxWidth: mainGrid.width
+                height: 13
+                label: qsTr("Manual mode")
+
+                AdvancedModeHint {}
+            }
+
+            // Enabled by advanced mode, as its two neighbours are.
+            CustomCheckbox {
+                id: changeAmt
+                objectName: "changeAmt"
+                readonly property bool deployed: !!(root.init && (root.init.isSpeedup
+                                                                  || root.init.transfering === "APPROVE"))
+                visible: deployed
+                enabled: AppSettings.advancedMode
+                padding: 9
+                labelSize: 13 * Globals.pixelScaleFactor
+                labelColor: Colors.white
+                width: mainGrid.width
+                maxWidth: mainGrid.width
+                height: visible ? 13 : 0
+                label: qsTr("Change amount")
+
+                onCheckedChanged: {
+                    if (!root.init || root.init.transfering !== "APPROVE")
+                        return
+                    if (checked) {
+                        amtField.enabled = true
+                        amtField.visible = true
+                        return
+                    }
+                    amtField.enabled = false
+                    if (root.init.walletConnect && !root.init.isNFT)
+                        amtField.changeValueTo(vars.wcAmount.stringMinFormatted)
                 }
-                CustomCheckbox {
-                    id: changeAmt
-                    readonly property bool deployed: false
-                    label: qsTr("Change amount")
-                }
-                CustomCheckbox {
-                    id: changeReturnAddress
-                    readonly property bool deployed: Globals.isCardano || Globals.isBitcoin
-                    label: qsTr("Use different return address")
-                }
-                CustomCheckbox {
-                    id: useRewards
-                    readonly property bool deployed: false
-                    label: qsTr("Use rewards")
-                }
-                CustomCheckbox {
-                    id: setTTLCheckBox
-                    readonly property bool deployed: Globals.isCardano
-                    label: "120"
-                }
+
+                AdvancedModeHint {}
             }
 
             Debounce {
@@ -1076,22 +1130,266 @@ TSPopup {
                 interval: 1
                 onOutput: useRewards.checked = true
             }
+
+            CustomCheckbox {
+                id: useRewards
+                objectName: "useRewards"
+                readonly property bool deployed: Globals.selectedWallletBaseType === TSInfo.BT_cardano
+                                                 && vars.rewardAmt.stringMultiplied !== "0"
+                // The wallet takes part in on-chain governance (it names a
+                // representative); only then can its rewards be withdrawn.
+                readonly property bool voted: {
+                    const wallet = Globals.findWallet(Globals.selectedWalletType,
+                                                      root.init ? root.init.walletAddress : "")
+                    if (!wallet || wallet === -1 || !wallet.extraBalances
+                            || wallet.extraBalances.delegatedRepresentativeType === undefined)
+                        return false
+                    return wallet.extraBalances.delegatedRepresentativeType !== TSInfo.DRT_None
+                }
+                visible: deployed
+                enabled: deployed && voted
+                padding: 9
+                labelSize: 13 * Globals.pixelScaleFactor
+                labelColor: Colors.white
+                width: mainGrid.width
+                maxWidth: mainGrid.width
+                height: visible ? 13 : 0
+                label: qsTr("Use rewards")
+
+                onCheckedChanged: {
+                    if (!Globals.isCardano || !root.init)
+                        return
+                    if (checked) {
+                        root.init.delegatingAction = "withdraw"
+                        root.titleText = qsTr("Withdraw")
+                        vars.maxAmountTSValue.number = vars.queryAmountConvert.number
+                        return
+                    }
+                    root.init.delegatingAction = "None"
+                    root.titleText = qsTr("Send")
+                    vars.maxAmountTSValue.number = TSApplication.sub256(vars.queryAmountConvert.number,
+                                                                          vars.rewardAmt.number)
+                }
+
+                // Passive: the pointer is followed over the whole row, the
+                // switch's own click areas keep their clicks.
+                HoverHandler {
+                    id: rewardsHover
+                    objectName: "rewardsHover"
+                }
+
+                TSTooltip {
+                    objectName: "rewardsTip"
+                    anchorTo: useRewards
+                    direction: topDirection
+                    showCondition: rewardsHover.hovered && useRewards.enabled
+                    context: qsTr("Include staking rewards in transaction.")
+                }
+
+                TSTooltip {
+                    objectName: "governanceTip"
+                    anchorTo: useRewards
+                    direction: topDirection
+                    showCondition: rewardsHover.hovered && !useRewards.voted
+                    context: qsTr("You must engage in on-chain governance.")
+                }
+            }
+
+            // The Cardano transaction's time to live, in minutes: 10 to
+            // 9999, 120 unless the user sets it.
+            Item {
+                id: ttlRow
+                objectName: "ttlRow"
+                readonly property bool deployed: Globals.selectedWallletBaseType === TSInfo.BT_cardano
+                visible: deployed
+                width: mainGrid.width
+                height: 13
+
+                CustomCheckbox {
+                    id: setTTLCheckBox
+                    objectName: "setTTLCheckBox"
+                    property var ttlVal
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    hasInput: true
+                    rightPadding: 0
+                    labelSize: 13 * Globals.pixelScaleFactor
+                    labelColor: Colors.white
+                    height: visible ? 13 : 0
+                    enabled: Globals.selectedWallletBaseType === TSInfo.BT_cardano && AppSettings.advancedMode
+
+                    onCheckedChanged: {
+                        if (checked)
+                            return
+                        ttlInput.text = "120"
+                        if (root.init)
+                            root.init.ttl = 120
+                    }
+                }
+
+                MonteText {
+                    id: ttlText
+                    objectName: "ttlText"
+                    anchors.left: setTTLCheckBox.right
+                    anchors.leftMargin: 2.5
+                    anchors.verticalCenter: parent.verticalCenter
+                    pixelSize: 13
+                    color: Colors.white
+                    textFormat: Text.PlainText
+                    text: qsTr("Set TTL to")
+                }
+
+                TSQuickTextInput {
+                    id: ttlInput
+                    objectName: "ttlInput"
+                    z: 10000
+                    anchors.left: ttlText.right
+                    anchors.leftMargin: 5
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    text: "120"
+                    maximumLength: 4
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    color: Colors.white
+                    font.family: Style.monte.font.family
+                    font.pixelSize: Math.trunc(13 * Globals.pixelScaleFactor)
+                    readOnly: !setTTLCheckBox.checked
+
+                    onTextChanged: {
+                        setTTLCheckBox.ttlVal = text
+                        ttlDebouncer.input()
+                    }
+                }
+
+                MonteText {
+                    id: ttlTextMin
+                    objectName: "ttlTextMin"
+                    anchors.left: ttlInput.right
+                    anchors.leftMargin: 5
+                    anchors.verticalCenter: parent.verticalCenter
+                    pixelSize: 13
+                    color: Colors.white
+                    textFormat: Text.PlainText
+                    text: qsTr("minutes")
+                }
+
+                Debounce {
+                    id: ttlDebouncer
+                    objectName: "ttlDebouncer"
+                    interval: 500
+
+                    // The minutes of `number` (a text) when it is 10 or more;
+                    // anything else puts the default back.
+                    function checkTTL(number) {
+                        if (isNaN(number)) {
+                            Globals.logIfDebug("Enter valid number for TTL!")
+                            ttlInput.text = "120"
+                            root.init.ttl = 120
+                            return -1
+                        }
+                        if (parseInt(number) < 10 || number === "" || number === undefined) {
+                            Globals.logIfDebug("Enter TTL 10 or more!")
+                            ttlInput.text = "120"
+                            root.init.ttl = 120
+                            return parseInt(number)
+                        }
+                        if (setTTLCheckBox.checked) {
+                            root.init.ttl = parseInt(number)
+                            ttlInput.text = number
+                            return parseInt(number)
+                        }
+                        return undefined
+                    }
+
+                    onOutput: {
+                        if (checkTTL(setTTLCheckBox.ttlVal) < 10)
+                            ttlInput.text = "120"
+                    }
+                }
+            }
+
+            CustomCheckbox {
+                id: changeReturnAddress
+                objectName: "changeReturnAddress"
+                readonly property bool deployed: Globals.isBitcoin || Globals.isCardano
+                visible: deployed
+                enabled: AppSettings.advancedMode
+                padding: 9
+                labelSize: 13 * Globals.pixelScaleFactor
+                labelColor: Colors.white
+                width: mainGrid.width
+                maxWidth: mainGrid.width
+                height: 13
+                label: qsTr("Use different return address")
+
+                AdvancedModeHint {}
+            }
         }
+    }
+
+    // Over a switch that advanced mode turns on: while the mode is off the
+    // pointer over it tells how to use it.
+    component AdvancedModeHint: Item {
+        id: hint
+        anchors.fill: parent
+
+        HoverHandler {
+            id: hintHover
+        }
+
+        TSTooltip {
+            objectName: "advancedModeTip"
+            anchorTo: hint.parent
+            direction: topDirection
+            showCondition: hintHover.hovered && !AppSettings.advancedMode
+            context: qsTr("Turn on advanced mode to use this feature.")
+        }
+    }
+
+    // A click on "Advanced options" or its arrow: the drawer opens or
+    // closes in advanced mode; outside it the form steps aside, keeping
+    // what was typed, for a note on where the mode is turned on.
+    function toggleAdvancedOptions() {
+        if (AppSettings.advancedMode) {
+            advancedStuff.deployed = !advancedStuff.deployed
+            return
+        }
+        root.forceVisible = false
+        root.hide(function () {
+            Globals.popupConfirm({
+                titleText: qsTr("Info"),
+                bodyText: qsTr("You must enable Advanced mode in \"Settings/Application Settings/Preferences\" first!"),
+                okButtonText: qsTr("Open settings"),
+                timedConfirm: false,
+                confirmCallback: function () {
+                    root.forceVisible = true
+                    root.visible = false
+                    Globals.switchView("settings")
+                    Globals.showSettings(Settings.DialogType.Preferences)
+                },
+                closeCallback: function () {
+                    root.show(false, function () {
+                        Globals.allowAnyTSButtons = true
+                        root.forceVisible = true
+                    })
+                }
+            })
+        }, true)
     }
 
     // --- Footer -------------------------------------------------------------
 
-    Item {
+    PopupFooter {
         id: formButtons
         objectName: "formButtons"
 
+        // The popup that stands in the form's place while the device signs
+        // or the transaction goes out; the send steps set and clear it.
         property var unclosablePopup: null
 
+        popupRoot: root
         anchors.top: mainGrid.bottom
-        anchors.topMargin: 20
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: sendButton.implicitWidth
-        height: sendButton.height
+        topOffset: speText.visible ? 0 : 25
 
         PopupStandardButtonWithCancel {
             id: sendButton
@@ -1114,27 +1412,47 @@ TSPopup {
             property var trx_5_exchangetoTypeExchange
             property string trx_5_exchangeTxIdString: ""
             property string queryAddress: root.queryAddress
-            property TSValueCrypto trx_5_exchangeToAmountTSValue: TSValueCrypto {}
+            // What the exchange delivers, in the target currency's units.
+            property TSValueCrypto trx_5_exchangeToAmountTSValue: TSValueCrypto {
+                multiplier: {
+                    const given = TSCurrencies.dataFromRow(vars.currencyIndex, "multiplier")
+                    return Functions.present(given) && !Functions.isZero(given) ? given : Globals.one.number
+                }
+            }
 
             popupRoot: root
-            btnText: checkingTX ? qsTr("Checking transaction...") : Titles.sendTitle
+            // A caller naming no text gets the popup's default ("Confirm");
+            // one that passes an empty text gets "Send".
+            btnText: checkingTX ? qsTr("Checking transaction...")
+                                : root.okButtonText !== "" ? root.okButtonText : qsTr("Send")
             busy: checkingTX
+            // Until a check or a step sets it directly, from when on it
+            // holds what was set last.
+            btnDisabled: totalAmountContainerExchange.fetchingTxDetails || checkingTX || preparingTransaction
+                         || vars.maxAmountTSValue.string === "0"
+
+            Component.onCompleted: root.onReturn = function () { sendButton.forceClick() }
+
             onClicked: {
-                // An attempt under way: this press starts no second one.
-                if (Send.attemptHeld())
+                // A run under way, also one whose checks enabled the button
+                // again: this press starts no second one.
+                if (checkingTX || Send.attemptHeld())
                     return
-                vars.sendAmountSubtract.number = Globals.zero.number
-                root.willCreateAccount = false
-                vars.willCreateAccount = false
+                // A failure ended its own run; this press is a new one.
                 root.stop = false
-                checkingTX = true
-                preparingTransaction = true
-                Functions.clearTxParams()
                 try {
+                    vars.sendAmountSubtract.number = Globals.zero.number
+                    root.willCreateAccount = false
+                    vars.willCreateAccount = false
+                    checkingTX = true
+                    preparingTransaction = true
+                    Functions.clearTxParams()
                     Send.trx_0_verifyInputs()
                 } catch (error) {
                     Globals.logIfDebug("ERROR #30: " + error)
                     root.stop = true
+                }
+                if (root.stop) {
                     Functions.abortTransaction()
                     throw new Error("ERROR: sendButton.onClicked failed!")
                 }

@@ -402,10 +402,10 @@ QString ApplicationDouble::picturesFolder()
     return real()->picturesFolder();
 }
 
-QStringList ApplicationDouble::writeBackupPages(const QString& hex, const QString& folder, int perImage)
+QStringList ApplicationDouble::writeBackupPages(const QString& hex, const QString& folder, int perImage, int partType)
 {
     QHash<QString, QImage> codes;
-    const int parts = real()->generateBackupParts(QByteArray::fromHex(hex.toLatin1()), codes, 1);
+    const int parts = real()->generateBackupParts(QByteArray::fromHex(hex.toLatin1()), codes, uint(partType));
     QStringList files;
     if (parts <= 0 || perImage < 1)
         return files;
@@ -558,6 +558,11 @@ void ApplicationDouble::dropBackupPage(int index)
 TSInfo::MobileDeviceDataTypeE ApplicationDouble::deviceDataType(QByteArray data)
 {
     return real()->deviceDataType(data);
+}
+
+QByteArray ApplicationDouble::readFromFile(QString file)
+{
+    return real()->readFromFile(file);
 }
 
 void ApplicationDouble::setMobileQrPages(int count)

@@ -555,7 +555,9 @@ public:
     // on white (6 pixels a module, a quiet zone of 4 modules), `perImage`
     // codes side by side in one PNG file in `folder`; the files' paths in
     // part order, empty when the writer made nothing.
-    Q_INVOKABLE QStringList writeBackupPages(const QString& hex, const QString& folder, int perImage);
+    // partType 2 writes settings export parts in place of backup parts.
+    Q_INVOKABLE QStringList writeBackupPages(const QString& hex, const QString& folder, int perImage,
+                                             int partType = 1);
 
 signals:
     void restoreDataFinished(TSInfo::ErrorCodeE err, uchar device, TSInfo::BackupTypeE type);
@@ -582,6 +584,19 @@ public:
     QHash<QString, QImage>* mobileQrStore() { return &mobileQrImages_; }
     QRecursiveMutex* mobileQrLock() { return &mobileQrImagesLock_; }
 
+    // --- Settings import ---
+    // readFromFile is the real one; importDeviceData is recorded with the
+    // data as hex, the kinds as a number, the name and a copy of the
+    // password (null stays null); the tests raise deviceDataImported.
+    Q_INVOKABLE QByteArray readFromFile(QString file);
+    Q_INVOKABLE void importDeviceData(QByteArray data, TSInfo::MobileDeviceDataTypeE dataType, QString fileName,
+                                      QString newPassword)
+    {
+        record(QStringLiteral("importDeviceData"),
+               {QString::fromLatin1(data.toHex()), int(dataType), fileName,
+                newPassword.isNull() ? QVariant() : QVariant(QString(newPassword.constData(), newPassword.size()))});
+    }
+
 signals:
     void alert(TSInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
     void downloadPart(qlonglong received, qlonglong total);
@@ -600,6 +615,8 @@ signals:
     // The exports block.
     void mobileQrFinished(TSInfo::ErrorCodeE err, int numImages);
     void deviceDataFinished(TSInfo::ErrorCodeE err, QByteArray data);
+    // The import block.
+    void deviceDataImported(TSInfo::ErrorCodeE err);
 
 private:
     TSApplication* real();
@@ -695,6 +712,14 @@ public:
     {
         record(QStringLiteral("createViewOnly"), {fileName, QString(newPassword.constData(), newPassword.size())});
     }
+    // The view-only page's removal, recorded; it answers removeViewOnlyAnswer
+    // (0x9000 unless the test sets another).
+    Q_PROPERTY(int removeViewOnlyAnswer MEMBER removeViewOnlyAnswer_)
+    Q_INVOKABLE int removeViewOnly(uchar id)
+    {
+        record(QStringLiteral("removeViewOnly"), {int(id)});
+        return removeViewOnlyAnswer_;
+    }
 
 signals:
     void globalPinEntered(TSInfo::ErrorCodeE err, uchar device);
@@ -706,6 +731,7 @@ signals:
 
 private:
     QHash<int, int> identities_;
+    int removeViewOnlyAnswer_ = TSInfo::EC_NO_ERROR;
 };
 
 // TSTransactions: the history rows a test gives, read as the real model's;

@@ -144,10 +144,10 @@ void RegisterTypes()
     qml_register_types_com_quennic_tessaro_tscharts();
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
-    // The QR scanner's filter and the paper backup's part collector, the
-    // real ones, as the composition root registers them: tests feed them
+    // The QR scanner's filter and the paper backup's and the phone
+    // export's part collectors, the real ones, as the composition root registers them: tests feed them
     // image files and codes.
-    qmlRegisterTypesAndRevisions<TSQRCodeFilter, TSQRBackupProcessor>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSQRCodeFilter, TSQRBackupProcessor, TSMobileQRProcessor>(kUri, 1);
     // In the composition root's order; each engine's own object is served.
     Offer<TSSettings>("TSSettings");
     Offer<DevicesDouble>("TSDevices");

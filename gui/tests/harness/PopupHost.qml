@@ -61,6 +61,8 @@ Item {
     function load(id) {
         if (id === "send2" && host.realSendForm)
             return loadRealSendForm()
+        if (id === "sendPassword" && host.realPasswordPrompt)
+            return loadRealPasswordPrompt()
         const popup = standIn.createObject(host, {popupId: id})
         Globals.popupAvailable(id, popup)
         return popup
@@ -82,6 +84,25 @@ Item {
     Component {
         id: realSendFormComponent
         PopupSend3 {}
+    }
+
+    // --- The real password prompt ---
+    // With realPasswordPrompt set, "sendPassword" is the program's prompt
+    // (made with realPasswordPromptProperties) instead of a stand-in;
+    // passwordPrompt holds it.
+    property bool realPasswordPrompt: false
+    property var realPasswordPromptProperties: ({})
+    property var passwordPrompt: null
+
+    function loadRealPasswordPrompt() {
+        passwordPrompt = realPasswordPromptComponent.createObject(host, host.realPasswordPromptProperties)
+        Globals.popupAvailable("sendPassword", passwordPrompt)
+        return passwordPrompt
+    }
+
+    Component {
+        id: realPasswordPromptComponent
+        PopupSendPasswordPrompt {}
     }
 
     function loadAll() {

@@ -224,7 +224,7 @@ Item {
         }
 
         // Clearing keeps a WalletConnect request's parameters unless forced;
-        // both helpers forget the password, overwriting it.
+        // both helpers forget the password, overwriting it, in every case.
         function test_clearTxParams_data() {
             return [
                 {tag: "the amount checks' clear", library: "functions"},
@@ -240,9 +240,13 @@ Item {
             button.trx_a8_password = "secret"
             button.trx_5_exchangeTXID = "order"
             fx.form.vars.actualFeeRate.isSet = true
+            TSApplication.clearCalls()
             clear()
             compare(TSTransactionParameters.ethereum.destination, "0xdapp")
-            compare(button.trx_a8_password, "secret")
+            compare(button.trx_5_exchangeTXID, "order")
+            compare(button.trx_a8_password, "")
+            compare(TSApplication.callsOf("wipe"), [[6]])
+            button.trx_a8_password = "secret"
             TSApplication.clearCalls()
             clear(true)
             compare(TSTransactionParameters.ethereum.destination, "")

@@ -160,6 +160,16 @@ Item {
             compare(TSPassMan.callsOf("storePassword").length, 0, "nothing stored without success")
             compare(fx.part("formButtons").unclosablePopup, null)
             verify(!fx.send().attemptHeld())
+            if (data.critical)
+                return
+            // Closing the alert brings the form back as it was typed, ready
+            // for the next press.
+            fx.confirm("alert")
+            tryVerify(function () { return fx.form.visible && fx.form.state === "Shown" && Globals.allowAnyTSButtons })
+            compare(fx.part("toField").value, "bc1dest")
+            compare(fx.part("amtField").value, "0.1")
+            compare(fx.part("sendButton").btnDisabled, false)
+            compare(fx.part("sendButton").checkingTX, false)
         }
 
         // The stored password is renewed after a signature, and only for a

@@ -157,9 +157,9 @@ Item {
                 {tag: "14 Licences", type: 14, object: "licencesPage", title: "Licences", icon: "clipboardtext"},
                 {tag: "15 Help", type: 15, object: def, title: "keep"},
                 {tag: "16 Warning", type: 16, object: "warningPage", title: "Stop right there", icon: "byronfix"},
-                {tag: "17 Viewonly", type: 17, object: def, title: "View only mode", icon: "viewonly"},
+                {tag: "17 Viewonly", type: 17, object: "viewOnlyPage", title: "View only mode", icon: "viewonly"},
                 {tag: "18 Export", type: 18, object: "exportPage", title: "Export settings", icon: "export"},
-                {tag: "19 Import", type: 19, object: def, title: "Import settings", icon: "import"},
+                {tag: "19 Import", type: 19, object: "importPage", title: "Import settings", icon: "import"},
                 {tag: "20 RemoveBackups", type: 20, object: "removeBackupsPage", title: "Remove backups", icon: "removebackup"},
                 {tag: "an unknown type", type: 21, object: def, title: "keep"},
                 {tag: "a negative type", type: -1, object: def, title: "keep"},
@@ -440,10 +440,10 @@ Item {
             return [
                 {tag: "update software", entry: "entryUpdateSoftware", type: 3, object: "updateSoftwarePage"},
                 {tag: "update firmware", entry: "entryUpdateFirmware", type: 8, object: "updateFirmwarePage"},
-                {tag: "view only", entry: "entryViewOnly", type: 17, object: "defaultSettingView"},
+                {tag: "view only", entry: "entryViewOnly", type: 17, object: "viewOnlyPage"},
                 {tag: "EULA", entry: "entryEULA", type: 13, object: "eulaPage"},
                 {tag: "licences", entry: "entryLicences", type: 14, object: "licencesPage"},
-                {tag: "import", entry: "entryImport", type: 19, object: "defaultSettingView"},
+                {tag: "import", entry: "entryImport", type: 19, object: "importPage"},
             ]
         }
 

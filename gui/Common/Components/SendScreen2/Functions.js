@@ -516,12 +516,14 @@ function abortTransaction() {
 // parameters its layer set unless `force`.
 function clearTxParams(force) {
     try {
+        // The password goes in every case: a WalletConnect request's run
+        // asks for it again as any other.
+        forgetPassword()
         if (currentInit().walletConnect && force !== true) {
             Globals.logIfDebug("clear tx params - SKIPPING - WalletConnect is active.")
             return
         }
         Globals.logIfDebug("clear tx params")
-        forgetPassword()
         sendButton.trx_5_xDstId = undefined
         sendButton.trx_5_exchangeTXID = undefined
         sendButton.trx_5_exchangeDestinationAddr = undefined

@@ -7,13 +7,14 @@
 // and no chain keeps parameters of this attempt. A WalletConnect request's
 // parameters belong to the WalletConnect layer until `force`.
 function clearTxParams(force) {
+    // The password goes in every case, a WalletConnect request's too.
+    Functions.forgetPassword()
     if (Functions.currentInit().walletConnect && force !== true) {
         Globals.logIfDebug("clear tx params - SKIPPING - WalletConnect is active.")
         return
     }
     root.forceVisible = false
     root.visible = false
-    Functions.forgetPassword()
     sendButton.trx_5_exchangeTXID = undefined
     sendButton.trx_5_exchangeDestinationAddr = undefined
     sendButton.trx_5_exchangeDestinationId = undefined
@@ -1033,16 +1034,59 @@ function trx_e12_signTransaction(txData) {
                         if (wc)
                             Globals.cancelWalletConnectAction("send")
                         const critical = err === TSInfo.EC_INVALID_SIGNATURE
-                        _replaceWithAlert(_statusConfig(Globals.parseError(err, "onTransactionGenerated"), critical,
-                                                        function () {
-                                                            if (wc) {
-                                                                Globals.showWalletConnectWindow(true)
-                                                                sendButton.btnDisabled = true
-                                                            }
-                                                        }), wc)
+                        const config = _statusConfig(Globals.parseError(err, "onTransactionGenerated"), critical,
+                                                     function () {
+                                                         if (wc) {
+                                                             Globals.showWalletConnectWindow(true)
+                                                             sendButton.btnDisabled = true
+                                                             return
+                                                         }
+                                                         _formBack()
+                                                     })
+                        // The form waits out of sight, its entries kept, until
+                        // the alert is closed (by OK, Escape or beside it).
+                        // Only the critical alert, which stays, ends it.
+                        if (!critical && !wc && formButtons.unclosablePopup) {
+                            const back = _formBack(_entries())
+                            config.confirmCallback = back
+                            config.closeCallback = back
+                            _replaceWithAlert(config, wc)
+                            stopCheckingTX()
+                            clearTxParams()
+                            return
+                        }
+                        _replaceWithAlert(config, wc)
                         Functions.abortTransaction()
                     }))
     })
+}
+
+// What the user typed into the form's fields.
+function _entries() {
+    return {to: toField.value, amount: amtField.value, tag: destinationTagField.value, back: returnField.value}
+}
+
+// After the alert of a signature the device refused or failed: the form
+// comes back as the user left it, ready for the next press. It went out
+// of sight for the review, and its fields empty themselves on becoming
+// visible, so what was typed is put back; while a transaction counts as
+// under way the form sets nothing up anew, so the rest stays as it was.
+function _formBack(entries) {
+    return function () {
+        if (root.state === "Shown")
+            return
+        root.inTheMidleOfTransaction = true
+        root.forceVisible = true
+        root.show(false, function () {
+            toField.changeValueTo(entries.to)
+            amtField.changeValueTo(entries.amount)
+            destinationTagField.changeValueTo(entries.tag)
+            returnField.changeValueTo(entries.back)
+            root.inTheMidleOfTransaction = false
+            sendButton.btnDisabled = false
+            Globals.allowAnyTSButtons = true
+        })
+    }
 }
 
 // Step 12c: the broadcast, whose answer is taken for the pending wallet type

@@ -20,9 +20,10 @@ Item {
         horizontalItemAlignment: Grid.AlignHCenter
         verticalItemAlignment: Grid.AlignVCenter
 
-        RestoreTile {
+        SettingsTile {
             id: leftButton
             objectName: "leftButton"
+            tileWidth: multipleChoice.width / 2 - multipleChoice.columnSpacing / 2
             picture: "qrc:/Common/Images/micro-sd.png"
             indicatorText: qsTr("SD Card")
             description: qsTr("Restores your wallet data from an SD card. Before you restore, make sure your Tessaro has an SD card inserted.")
@@ -30,9 +31,10 @@ Item {
             onClicked: Globals.popupGeneric("restoreSD", {confirmCallback: function () {}})
         }
 
-        RestoreTile {
+        SettingsTile {
             id: rightButton
             objectName: "rightButton"
+            tileWidth: multipleChoice.width / 2 - multipleChoice.columnSpacing / 2
             picture: "qrc:/Common/Images/qrcode.png"
             indicatorText: qsTr("PaperQR")
             description: qsTr("Restores your wallet data from a series of printed QR codes. You will need access to a camera or photos of the pages.")
@@ -51,101 +53,5 @@ Item {
         height: multipleChoice.height
         color: Colors.graphLine
         z: 1
-    }
-
-    component RestoreTile: Rectangle {
-        id: tile
-
-        property string picture: ""
-        property string indicatorText: ""
-        property string description: ""
-        property string warning: ""
-        readonly property alias hovered: clickArea.containsMouse
-
-        signal clicked()
-
-        width: multipleChoice.width / 2 - multipleChoice.columnSpacing / 2
-        height: width * Globals.pixelScaleFactor
-        radius: 20
-        color: clickArea.containsMouse ? Colors.portfolioItemHovered : Colors.sideMenuBG
-
-        MakeClickable {
-            id: clickArea
-            objectName: "clickArea"
-            z: 500
-            onClicked: tile.clicked()
-        }
-
-        Column {
-            id: content
-            objectName: "content"
-            anchors.centerIn: parent
-            width: tile.width - 2 * spacing
-            spacing: 20
-
-            Item {
-                objectName: "iconBox"
-                width: 100
-                height: 100
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                Image {
-                    id: mask
-                    objectName: "titleMask"
-                    anchors.fill: parent
-                    fillMode: Image.Stretch
-                    source: tile.picture
-                    sourceSize.width: 200
-                    sourceSize.height: 200
-                    smooth: true
-                }
-
-                Rectangle {
-                    id: fill
-                    objectName: "titleFill"
-                    anchors.fill: mask
-                    color: Colors.white
-                    visible: false
-                }
-
-                TSOpacityMask {
-                    objectName: "iconMask"
-                    anchors.fill: mask
-                    source: fill
-                    maskSource: mask
-                }
-            }
-
-            SecurityIndicator {
-                objectName: "indicator"
-                anchors.horizontalCenter: parent.horizontalCenter
-                secure: true
-                text: tile.indicatorText
-            }
-
-            MonteText {
-                objectName: "description"
-                width: parent.width
-                color: Colors.white
-                pixelSize: 12
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                textFormat: Text.RichText
-                padding: 10
-                text: tile.description
-            }
-
-            MonteText {
-                objectName: "warning"
-                width: parent.width
-                color: Colors.red
-                pixelSize: 12
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                textFormat: Text.RichText
-                padding: 10
-                text: tile.warning
-            }
-        }
     }
 }

@@ -75,9 +75,9 @@ Item {
         {page: licencesPage, title: qsTr("Licences"), icon: "clipboardtext"},
         {page: defaultSettingView},
         {page: warningPage, title: qsTr("Stop right there"), icon: "byronfix"},
-        {page: defaultSettingView, title: qsTr("View only mode"), icon: "viewonly"},
+        {page: viewOnlyPage, title: qsTr("View only mode"), icon: "viewonly"},
         {page: exportPage, title: qsTr("Export settings"), icon: "export"},
-        {page: defaultSettingView, title: qsTr("Import settings"), icon: "import"},
+        {page: importPage, title: qsTr("Import settings"), icon: "import"},
         {page: removeBackupsPage, title: qsTr("Remove backups"), icon: "removebackup"}
     ]
 
@@ -772,4 +772,7 @@ Item {
     Component { id: customNetworksPage; TSCustomNetworksSettings { objectName: "customNetworksPage" } }
     Component { id: customTokensPage; TSCustomTokens { objectName: "customTokensPage" } }
     Component { id: showHidePage; TSShowHideCurrency { objectName: "showHidePage" } }
+    // The settings import page and the view-only device page.
+    Component { id: importPage; TSImportSettings { objectName: "importPage" } }
+    Component { id: viewOnlyPage; TSViewOnly { objectName: "viewOnlyPage" } }
 }

@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../sendreview"
+
+// The transaction review on the dark theme as its two openers show it: the
+// device review of a Bitcoin send (inverted, no buttons) and the exchange
+// review with its terms agreement, Confirm and Cancel, and the offer's
+// countdown. With TS_SHOT_DIR set the pictures are kept.
+Item {
+    id: top
+    width: 800
+    height: 1000
+
+    ReviewFixture {
+        id: fx
+        pictures: true
+    }
+
+    GalleryCase {
+        id: testCase
+        name: "SendReviewGallery"
+
+        function initTestCase() {
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            TestSupport.clearNetworkRequests()
+        }
+
+        function init() {
+            fx.reset()
+        }
+
+        function cleanup() {
+            fx.clear(testCase)
+        }
+
+        function cleanupTestCase() {
+            parkMouse(fx.frame.contentItem)
+            fx.frame.visible = false
+            compare(TestSupport.networkRequests(), [])
+        }
+
+        function shot(name, config) {
+            const review = fx.openShown(testCase, config)
+            tryCompare(review, "opacity", 1)
+            wait(300)
+            waitForRendering(fx.frame.contentItem)
+            const image = grabImage(fx.frame.contentItem)
+            keep(image, "sendreview_" + name)
+            return image
+        }
+
+        function has(image, item, colour, tolerance) {
+            return item.visible && areaHas(image, fx.frame.contentItem, item, colour,
+                                           tolerance === undefined ? 0.12 : tolerance)
+        }
+
+        function test_a_deviceReview() {
+            const address = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
+            const image = shot("device", fx.deviceConfig({
+                queryDisplayAddress: address, fromUserData: "Savings", destinationAddress: "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa",
+                sendAmtSubtractedMinFormattted: "0.1", totalTransactionFee: "0.0000452", targetWalletTicker: "BTC",
+                gweiCostString: "5"}))
+            const panel = fx.part("bgWhiteRect")
+            verify(has(image, panel, Colors.popupinvertedbg, 0.03), "the inverted panel")
+            verify(has(image, fx.find(fx.row(4), "titleText"), Colors.white, 0.2), "the source's title")
+            verify(has(image, fx.find(fx.row(11), "valueText"), Colors.white, 0.2), "the recipient")
+            verify(has(image, fx.find(fx.row(27), "valueText"), Colors.white, 0.2), "the fee")
+            verify(has(image, fx.part("title"), Colors.menuMouseHover, 0.15), "the title")
+            compare(fx.shownRows(), [4, 11, 20, 27])
+            verify(!fx.part("formButtons").visible)
+        }
+
+        function test_b_exchangeReview() {
+            const image = shot("exchange", fx.exchangeConfig({
+                exchangeFeeTotal: "0.0000452 BTC", exchangeFeeTotalFiat: "2.71 USD", exchangeKYCRequired: true,
+                exchangeIsFixed: false, exchangeExpirationTime: new Date(fx.now + 754000),
+                destinationUserData: "Ether"}))
+            const panel = fx.part("bgWhiteRect")
+            verify(has(image, panel, Colors.popup, 0.03), "the panel")
+            compare(fx.row(34).value, "12:34")
+            verify(has(image, fx.find(fx.row(34), "valueText"), Colors.white, 0.2), "the countdown")
+            verify(has(image, fx.find(fx.row(18), "valueText"), Colors.white, 0.2), "the amount received")
+            verify(has(image, fx.part("agreeText"), Colors.menuMouseHover, 0.2), "the terms link")
+            verify(has(image, fx.part("agreeText"), Colors.white, 0.2), "the agreement's words")
+            verify(has(image, fx.find(fx.part("confirmButton"), "cancelButton"), Colors.buttonGray, 0.1), "Cancel")
+            verify(fx.part("agreed").visible)
+        }
+    }
+}
