@@ -432,6 +432,37 @@ TestCase {
         }, 20000)
     }
 
+    // The exchange form filled as the user does: the device's Ethereum
+    // wallet as the target, 0.<hundredths> BTC, the recommended fee, and
+    // the service's live quote of 25 ETH in.
+    function fillExchange(form, hundredths) {
+        // The Ether goes to the device's Ethereum wallet, chosen as the
+        // target.
+        const target = part(form, "targetWalletCombo")
+        const targetIndex = function () {
+            for (let i = 0; i < target.numberOfItems(); ++i) {
+                if (String(target.__elementAt(i).displayName).toLowerCase().indexOf(ethWallet.toLowerCase()) >= 0)
+                    return i
+            }
+            return -1
+        }
+        tryVerify(function () { return targetIndex() >= 0 }, 20000, "the Ethereum wallet offered as the target")
+        target.activated(targetIndex())
+        tryVerify(function () {
+            return String(part(form, "toField").value).toLowerCase() === "0x" + ethWallet.toLowerCase()
+        }, 5000, "the target wallet's address as the recipient: " + part(form, "toField").value)
+        part(form, "amtField").changeValueTo("0" + Globals.localizedDecimal + hundredths)
+        const totals = part(form, "totalAmountContainerExchange")
+        tryVerify(function () { return !totals.fetchingTxDetails && totals.exchangeAmountCrypto === "25 ETH" },
+                  20000, "the live quote: " + totals.exchangeAmountCrypto)
+        tryVerify(function () { return form.fees.hasUnspent }, 20000, "the unspent outputs in")
+        tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 20000, "the fees in")
+        form.vars.transactionCost.number = form.fees.recommended.number
+        // No fee warning asks in between.
+        AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
+        tryCompare(form.parts.sendButton, "btnDisabled", false)
+    }
+
     // Both reviews of the exchange: 0.01 BTC from the wallet, about 25 ETH
     // into the Ethereum wallet.
     function reviewShowsTheExchange() {
@@ -454,31 +485,7 @@ TestCase {
         const opened = openExchangeForm()
         const form = opened.form
         verify(form.exchanging)
-        // The Ether goes to the device's Ethereum wallet, chosen as the
-        // target.
-        const target = part(form, "targetWalletCombo")
-        const targetIndex = function () {
-            for (let i = 0; i < target.numberOfItems(); ++i) {
-                if (String(target.__elementAt(i).displayName).toLowerCase().indexOf(ethWallet.toLowerCase()) >= 0)
-                    return i
-            }
-            return -1
-        }
-        tryVerify(function () { return targetIndex() >= 0 }, 20000, "the Ethereum wallet offered as the target")
-        target.activated(targetIndex())
-        tryVerify(function () {
-            return String(part(form, "toField").value).toLowerCase() === "0x" + ethWallet.toLowerCase()
-        }, 5000, "the target wallet's address as the recipient: " + part(form, "toField").value)
-        part(form, "amtField").changeValueTo("0" + Globals.localizedDecimal + "01")
-        const totals = part(form, "totalAmountContainerExchange")
-        tryVerify(function () { return !totals.fetchingTxDetails && totals.exchangeAmountCrypto === "25 ETH" },
-                  20000, "the live quote")
-        tryVerify(function () { return form.fees.hasUnspent }, 20000, "the unspent outputs in")
-        tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 20000, "the fees in")
-        form.vars.transactionCost.number = form.fees.recommended.number
-        // No fee warning asks in between.
-        AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
-        tryCompare(form.parts.sendButton, "btnDisabled", false)
+        fillExchange(form, "01")
 
         // The device names its transaction for the exchange.
         verify(realScene.scriptDeviceReply(realScene.walletsDevice, 0x34, 0x9000,
@@ -570,5 +577,29 @@ TestCase {
         const told = requestsTo(sentPath)[0]
         verify(told.at > sent[0].at, "told at " + told.at + ", broadcast at " + sent[0].at)
         compare(JSON.parse(told.request.body).txInfoBundle, bundle)
+    }
+
+    // The node service has no offer for the amount: the user is told, the
+    // device names no transaction, no exchange is created and nothing is
+    // signed.
+    function test_6_noOfferForTheAmount() {
+        for (let i = 0; i < 2; ++i)
+            ignoreWarning(/: QML (Image|QQuickImage): .+$/)
+        verify(realScene.addRoutes(JSON.stringify(
+            [{method: "POST", path: offerPath, replies: [{status: 500, body: "busy"}]}].concat(routes()))))
+        const ids = realScene.deviceRequests(realScene.walletsDevice, 0x34).length
+        const signs = realScene.signRequests(realScene.walletsDevice)
+        const alertsBefore = alerts().length
+        const form = openExchangeForm().form
+        fillExchange(form, "02")
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 5000)
+        form.parts.sendButton.forceClick()
+        verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
+        tryVerify(function () { return alerts().length > alertsBefore }, 30000, "the user told; " + progress())
+        compare(alerts()[alerts().length - 1].titleText, "Error")
+        compare(realScene.deviceRequests(realScene.walletsDevice, 0x34).length, ids)
+        compare(requestsTo(creationPath).length, 0)
+        compare(realScene.signRequests(realScene.walletsDevice), signs)
+        tryVerify(function () { return !form.scripts.send.attemptHeld() }, 5000, "the attempt over")
     }
 }
