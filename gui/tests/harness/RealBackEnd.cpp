@@ -774,6 +774,12 @@ public:
 
     QStringList complaints() { return world_.peer.TakeErrors(); }
 
+    // Keccak-256 of bytes as the site computes it (pycryptodome).
+    QString keccak(const QString& hex)
+    {
+        return world_.peer.Call({{"op", "keccak"}, {"hex", hex}}).value("digest").toString();
+    }
+
 private:
     apptest::RelayWorld world_;
     QString pairing_, session_;
@@ -1628,6 +1634,12 @@ QStringList RealScene::wcSiteComplaints()
 {
     WalletConnectSite* site = fixture_ ? fixture_->walletConnectSite() : nullptr;
     return site ? site->complaints() : QStringList();
+}
+
+QString RealScene::wcKeccak(const QString& hex)
+{
+    WalletConnectSite* site = fixture_ ? fixture_->walletConnectSite() : nullptr;
+    return site ? site->keccak(hex) : QString();
 }
 
 QString RealScene::recoverPersonalSigner(const QString& message, const QString& signatureHex) const

@@ -172,7 +172,8 @@ public:
     // text). wcNextAnswer: the next message the site heard, {tag, topic,
     // message}; empty when none came in time. wcSiteEvents: the site's
     // events of a kind ("session_deleted"), waiting for `count`.
-    // wcSiteComplaints: deletes the site could not match, taken.
+    // wcSiteComplaints: deletes the site could not match, taken. wcKeccak:
+    // Keccak-256 of bytes (hex) as the site computes it, in hex.
     Q_INVOKABLE QString wcStart();
     Q_INVOKABLE QString wcPairingLink();
     Q_INVOKABLE bool wcPropose(double id, const QString& name, const QString& url, const QString& icon);
@@ -182,6 +183,7 @@ public:
     Q_INVOKABLE QString wcSessionTopic();
     Q_INVOKABLE QVariantList wcSiteEvents(const QString& event, int count, int timeoutMs = 20000);
     Q_INVOKABLE QStringList wcSiteComplaints();
+    Q_INVOKABLE QString wcKeccak(const QString& hex);
     // An EIP-191 personal message's signer as a site recovers it (Python,
     // from the signature alone): 40 lower-case hex digits, or what failed.
     // personalSignatureHex: the simulated Ethereum device key's signature

@@ -235,6 +235,67 @@ TestCase {
         shownAgain()
     }
 
+    // EIP-155's example transaction, signed (nonce 9, 20 gwei, 21000 gas,
+    // 1 ether to 0x3535…35, chain 1).
+    readonly property string eip155Signed: "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83"
+
+    function bytesOf(hex) {
+        const buffer = new ArrayBuffer(hex.length / 2)
+        const view = new Uint8Array(buffer)
+        for (let i = 0; i < view.length; ++i)
+            view[i] = parseInt(hex.substr(2 * i, 2), 16)
+        return buffer
+    }
+
+    // eth_sendTransaction of the site: the send form is asked with the
+    // request's destination and the wallet's name; the signed transaction
+    // handed back goes out through the gateway to the node service, the
+    // site gets its transaction id (Keccak-256 of the bytes, as the site
+    // computes it) under its request's id, and the popup tells of it and
+    // comes back, not closable.
+    function test_4_transactionSignedAndSent() {
+        const sendPath = "/api-live/blockChain/ETH/sendTransaction"
+        const id = "0x" + realScene.wcKeccak(eip155Signed)
+        compare(id.length, 66)
+        const before = realScene.serviceRequests().filter(function (r) { return r.path === sendPath }).length
+        const form = Globals.popups["send2"]
+        const shown = form && form.calls ? form.callsOf("show").length : 0
+        verify(realScene.wcRequest(61, "eth_sendTransaction", JSON.stringify([{
+            from: "0x" + ether, to: "0xd46e8dd67c5d32be8058bb8eb970870f07244567", gas: "0x76c0",
+            gasPrice: "0x9184e72a000", value: "0x9184e72a", data: "0x"}])))
+        tryVerify(function () {
+            const f = Globals.popups["send2"]
+            return f && f.calls && f.callsOf("show").length === shown + 1
+        }, 20000, "the send form asked")
+        const send2 = Globals.popups["send2"]
+        const config = send2.callsOf("show")[shown].args[0]
+        compare(config.query.reason, "WalletConnect")
+        compare(config.query.walletName, "Ether")
+        compare(config.query.sendToAddress.toLowerCase().replace("0x", ""), "d46e8dd67c5d32be8058bb8eb970870f07244567")
+        compare(config.queryAddress.toLowerCase(), ether)
+
+        Globals.finnishWCTransaction(TSInfo.WT_ethereum, bytesOf(eip155Signed))
+        send2.hide(null, true)
+        config.confirmCallback()
+        const answer = realScene.wcNextAnswer()
+        compare(answer.tag, 1109)
+        compare(answer.message.id, 61)
+        verify(answer.message.error === undefined, JSON.stringify(answer.message))
+        compare(answer.message.result.toLowerCase(), id)
+        const sent = realScene.serviceRequests().filter(function (r) { return r.path === sendPath })
+        compare(sent.length, before + 1)
+        verify(sent[sent.length - 1].body.toLowerCase().indexOf(eip155Signed) >= 0, sent[sent.length - 1].body)
+        alertShown("SUCCESS")
+        const told = Globals.popups["alert"].callsOf("show").slice(-1)[0].args[0]
+        compare(told.bodyText, "Transaction generated successfully!")
+        // The stand-in alert runs no callbacks of its own: closed as the
+        // user closes it.
+        Globals.popups["alert"].hide(null, true)
+        told.anyCallback()
+        shownAgain()
+        verify(!popup.closable)
+    }
+
     // The device pulled out: the session ends at the site and the popup
     // can be closed again.
     function test_9_unplugEndsTheSession() {
