@@ -98,8 +98,11 @@ TSPopup {
         })
     }
 
-    // The popup as it is opened again after a request's result.
+    // The popup as it is opened again after a request's result. The form is
+    // done by then: a broadcast answered before the popup's own return had
+    // ended would otherwise leave it shown for hiding off the screen only.
     function reopen(error) {
+        root.forceVisible = true
         Globals.popupGeneric("walletConnect", {
             closable: false,
             query: {error: error},

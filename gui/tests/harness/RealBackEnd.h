@@ -158,6 +158,39 @@ public:
     // restart of the program finds them.
     Q_INVOKABLE QStringList customTokensAfterRestart() const;
 
+    // The WalletConnect scene (its text names TS_SCENE_WALLETCONNECT): a
+    // relay on 127.0.0.1 and a site (the Python peer of the WalletConnect
+    // tests), started before the composition root and given to the root's
+    // TSWalletConnect as its relay and attestation service. wcStart: empty
+    // when they run, otherwise what is missing. wcPairingLink: a fresh
+    // pairing the site listens on, as the link a user pastes. wcPropose:
+    // the site asks on it for a session on Ethereum's main network
+    // (personal_sign, eth_sendTransaction) under its name, address and icon
+    // (none when empty). wcSettle, once the program answered: {reply (the
+    // answer to the proposal), settle (the settlement)} as the site read
+    // them. wcRequest: a session request of the site (its params as JSON
+    // text). wcNextAnswer: the next message the site heard, {tag, topic,
+    // message}; empty when none came in time. wcSiteEvents: the site's
+    // events of a kind ("session_deleted"), waiting for `count`.
+    // wcSiteComplaints: deletes the site could not match, taken. wcKeccak:
+    // Keccak-256 of bytes (hex) as the site computes it, in hex.
+    Q_INVOKABLE QString wcStart();
+    Q_INVOKABLE QString wcPairingLink();
+    Q_INVOKABLE bool wcPropose(double id, const QString& name, const QString& url, const QString& icon);
+    Q_INVOKABLE QVariantMap wcSettle();
+    Q_INVOKABLE bool wcRequest(double id, const QString& method, const QString& paramsJson);
+    Q_INVOKABLE QVariantMap wcNextAnswer(int timeoutMs = 20000);
+    Q_INVOKABLE QString wcSessionTopic();
+    Q_INVOKABLE QVariantList wcSiteEvents(const QString& event, int count, int timeoutMs = 20000);
+    Q_INVOKABLE QStringList wcSiteComplaints();
+    Q_INVOKABLE QString wcKeccak(const QString& hex);
+    // An EIP-191 personal message's signer as a site recovers it (Python,
+    // from the signature alone): 40 lower-case hex digits, or what failed.
+    // personalSignatureHex: the simulated Ethereum device key's signature
+    // of the message, r || s || v (27 or 28), as a device answers it.
+    Q_INVOKABLE QString recoverPersonalSigner(const QString& message, const QString& signatureHex) const;
+    Q_INVOKABLE QString personalSignatureHex(const QString& message) const;
+
     // Stand-in only: runs the scene file in a child process of this runner
     // and answers its exit code (the number of failed tests; -1 when it did
     // not end by itself).
