@@ -79,6 +79,21 @@ exec "@ts_moc@" "$@"
     WORLD_READ WORLD_EXECUTE)
 endif()
 
+# ts_test_moc(<target>)
+#
+# A test program of one source file, whose meta-object code it includes
+# itself ("tst_<name>.moc"): moc without include paths (TS_TEST_MOC above),
+# and the file AUTOMOC adds to every target for the moc output nobody
+# includes compiles without the precompiled header. For these tests that
+# file is empty, yet loading the test's precompiled header made it a second
+# of compile time each, about two and a half CPU minutes of a cold build.
+function(ts_test_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${TS_TEST_MOC})
+  get_target_property(binary ${target} BINARY_DIR)
+  set_source_files_properties(${binary}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # ts_program_test(<name> SOURCES ... [LIBRARY real|fake] [LIBS ...] [LABELS ...] [PCH_FROM <holder>] [NO_TEST])
 #
 # One Qt Test program of the program's back end. LIBRARY chooses what plays
@@ -198,7 +213,7 @@ function(ts_program_tests folder)
     endif()
     ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels}
       PCH_FROM ${pch_${library}})
-    set_target_properties(${stem} PROPERTIES AUTOMOC_EXECUTABLE ${TS_TEST_MOC})
+    ts_test_moc(${stem})
     if(stem MATCHES "_threads$" AND TS_TSAN)
       set(tsan_options "TSAN_OPTIONS=${TS_PROGRAM_TSAN_OPTIONS}")
       if(EXISTS ${folder}/${stem}.tsan)

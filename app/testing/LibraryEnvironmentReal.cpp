@@ -30,20 +30,25 @@ RealState& State()
     return state;
 }
 
-// The host callback: recorded, then handed to the listener, if any. The
+// The host callback: handed to the listener, if any, then recorded. The
 // listener is called under its mutex, so that clearing it waits for a call
-// still running.
+// still running. A test that waits for the record (plugDevice) knows the
+// listener has had the notice too: a device list it makes and connects
+// afterwards lists the device once, never again from a relayed arrival that
+// was still on its way (the library's thread, preempted between the record
+// and the listener on a busy machine, did that: the device's row was listed
+// twice and one stayed after its removal).
 void Callback(void* user, uint32_t message, void* data)
 {
+    if (message != CM_LogMessage) {
+        const bool named = message == CM_DeviceAdded || message == CM_DeviceRemoved;
+        const uint8_t device = named && data != nullptr ? *static_cast<const uint8_t*>(data) : 0;
+        auto& state = State();
+        std::lock_guard<std::mutex> lock(state.listenerMutex);
+        if (state.listener)
+            state.listener(message, device);
+    }
     hostrec::Host::Callback(user, message, data);
-    if (message == CM_LogMessage)
-        return;
-    const bool named = message == CM_DeviceAdded || message == CM_DeviceRemoved;
-    const uint8_t device = named && data != nullptr ? *static_cast<const uint8_t*>(data) : 0;
-    auto& state = State();
-    std::lock_guard<std::mutex> lock(state.listenerMutex);
-    if (state.listener)
-        state.listener(message, device);
 }
 
 // Without a udev event the library re-scans for devices every second.

@@ -148,23 +148,31 @@ Item {
         }
 
         // An image the store does not hold is never counted: the page does
-        // not report, and names the image that failed.
+        // not report, and names the image that failed. The image leaves the
+        // store before the page is made, and the page's callbacks are set as
+        // it is made: its images load off the interface thread, so a picture
+        // taken out after they were asked for may fail or not, and a page
+        // made twice would ask twice.
         function test_failedImage() {
-            make(3)
+            fill(3)
             TSApplication.dropBackupPage(1)
             const failed = []
             let reports = 0
-            page.allImagesLoaded = function () { ++reports }
-            page.imageLoadFailed = function (source) { failed.push(source) }
             ignoreWarning(new RegExp("Failed to get image from provider: image://backup/1$"))
-            rows.clear()
-            for (let i = 0; i < 3; ++i)
-                rows.append({imgPath: "image://backup/" + i})
+            page = createTemporaryObject(pageComponent, top, {
+                model: rows,
+                allImagesLoaded: function () { ++reports },
+                imageLoadFailed: function (source) { failed.push(source) }
+            })
+            verify(page)
             page.setPage(0)
             tryCompare(failed, "length", 1, 5000)
             compare(failed[0], "image://backup/1")
             tryVerify(function () { return page.readyImages === 2 })
+            compare(images().map(function (image) { return image.status }),
+                    [Image.Ready, Image.Error, Image.Ready])
             compare(reports, 0)
+            compare(failed.length, 1)
         }
 
         // Every length and text follows the print ratio.
