@@ -168,6 +168,10 @@ TestCase {
 
     function openNewWallet() {
         const before = popup.shownCount
+        // The buttons take no click while a popup goes: the previous case's
+        // last alert may still be fading out on a slow machine.
+        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 20000,
+                  "no popup going")
         click(findChild(addressList, "addButton"))
         waitShown(popup, before + 1)
         compare(popup.selectedCurrency, TSInfo.WT_bitCoin)
