@@ -68,6 +68,21 @@ Item {
             return grabImage(item)
         }
 
+        // A popup's picture once the tile's corner shows its colour: a loaded
+        // machine renders the last frames of the opening later than the
+        // items report it done, so the picture is grabbed again until then.
+        function settledGrab(popup, index, colour) {
+            const tile = findChild(popup.grid.itemAtIndex(index), "tile")
+            const edge = tile.mapToItem(frame.content, 4, 4)
+            let picture = null
+            tryVerify(function () {
+                picture = grab(frame.content)
+                return near(picture, edge.x, edge.y, colour, 0.05)
+            }, 20000, "the tile drawn")
+            probe(picture, edge.x, edge.y, colour, 0.05)
+            return picture
+        }
+
         function test_1_page() {
             const page = createTemporaryObject(pageComponent, pageHolder)
             findChild(page, "nets").checked = false
@@ -131,23 +146,19 @@ Item {
 
         function test_2_qrPopup() {
             const popup = openPopup(qrComponent, "exportSettingsQR", {query: {dataType: 31}}, 7)
-            const picture = grab(frame.content)
+            const picture = settledGrab(popup, 0, Colors.black)
             keep(picture, "export-qr")
             verify(findChild(popup, "printButton").visible)
             const tile = findChild(popup.grid.itemAtIndex(0), "tile")
-            const edge = tile.mapToItem(frame.content, 4, 4)
-            probe(picture, edge.x, edge.y, Colors.black, 0.05)
             compare(tileCodes(tile), ["mobile part 0"])
             closePopup(popup)
         }
 
         function test_3_mobilePopup() {
             const popup = openPopup(mobileComponent, "exportWalletsMobile", {query: ""}, 4)
-            const picture = grab(frame.content)
+            const picture = settledGrab(popup, 3, "white")
             keep(picture, "export-mobile")
             const tile = findChild(popup.grid.itemAtIndex(3), "tile")
-            const edge = tile.mapToItem(frame.content, 4, 4)
-            probe(picture, edge.x, edge.y, "white", 0.05)
             compare(tileCodes(tile), ["mobile part 3"])
             compare(findChild(popup.grid.itemAtIndex(3), "caption").text, "Part 4/4")
             closePopup(popup)
