@@ -733,6 +733,18 @@ function _cardano(p, dst, amount, fee, change) {
         }
         const action = init.delegatingAction
         if (action === "abstain" || action === "noConfidenceVote" || action === "dRep") {
+            // The chain refuses a vote delegation of a stake key that is not
+            // registered: such a key is registered in the same transaction,
+            // as for a pool delegation, and the wallet must hold the deposit.
+            if (extra.registered !== true) {
+                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
+                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
+                    Functions.abortTransaction()
+                    return false
+                }
+                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_Register
+                depositField.visible = true
+            }
             p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
             p.cardano.delegatedRep = action === "abstain" ? placeholder(TSInfo.DRT_Abstain)
                                    : action === "noConfidenceVote" ? placeholder(TSInfo.DRT_NoConfidence)
