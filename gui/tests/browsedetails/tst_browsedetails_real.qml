@@ -476,10 +476,14 @@ Item {
             click(findChild(findChild(dreps, "okButton"), "actionButton"))
             const signed = sendFromForm(signs, alertsBefore, sentBefore)
             checkWitnesses(signed)
-            // A vote delegation to alice's key hash.
-            checkBalance(signed, 0)
+            // A vote delegation to alice's key hash; the wallet is not yet
+            // registered, and the chain takes no vote of an unregistered
+            // stake key, so a registration goes before it.
+            checkBalance(signed, 2000000)
             compare(reviewed.drep, "drep1alice")
             compare(reviewed.pool, null)
+            compare(signed.certificates.length, 2, JSON.stringify(signed.certificates))
+            compare(signed.certificates[0][0], 0, "the stake key registered first")
             const vote = signed.certificates.filter(function (c) { return c[0] === 9 })
             compare(vote.length, 1, JSON.stringify(signed.certificates))
             compare(vote[0][2], [0, "ab".repeat(28)])

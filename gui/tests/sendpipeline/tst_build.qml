@@ -183,7 +183,18 @@ Item {
                 {tag: "unregistering a key not registered", action: "unregister", extra: {registered: false},
                  built: false},
                 {tag: "unregistering", action: "unregister", extra: {registered: true},
-                 delegation: TSInfo.DT_Unregister}
+                 delegation: TSInfo.DT_Unregister},
+                // A vote of a key that is not registered registers it first,
+                // else the chain refuses the vote delegation.
+                {tag: "vote, registered", action: "dRep", extra: {registered: true},
+                 delegation: TSInfo.DT_DelegateRep, deposit: false},
+                {tag: "vote, not registered", action: "dRep", extra: {registered: false},
+                 delegation: TSInfo.DT_DelegateRep | TSInfo.DT_Register, deposit: true},
+                {tag: "abstain, not registered", action: "abstain", extra: {},
+                 delegation: TSInfo.DT_DelegateRep | TSInfo.DT_Register, deposit: true},
+                {tag: "vote, not registered, too little for the deposit", action: "noConfidenceVote",
+                 available: "1000000", extra: {registered: false}, built: false,
+                 alert: "Total amount in this wallet is too low to perform this action!"}
             ]
         }
 
@@ -195,7 +206,8 @@ Item {
             TSWallets.setRows(rows)
             fx.openShown(testCase, TSInfo.WT_cardano, data.action === "unregister"
                          ? {reason: "Unregister", poolID: "pool1"}
-                         : {reason: "Delegating", delegatingAction: data.action, poolID: "pool1", PoolHash: "hash1"})
+                         : {reason: "Delegating", delegatingAction: data.action, poolID: "pool1", PoolHash: "hash1",
+                            delegatedRepresentative: "drep1vote"})
             fx.send().trx_b9_generateTransaction()
             const p = TSTransactionParameters.cardano
             if (data.built === false) {
@@ -209,10 +221,12 @@ Item {
             compare(fx.calls("generateUnsignedTransaction").length, 1)
             compare(Number(p.delegation), data.delegation)
             compare(p.destination, fx.adaAddress)
-            if (data.action === "delegating") {
+            if (data.action === "delegating")
                 compare(p.poolHash, "hash1")
+            if (data.deposit !== undefined)
                 compare(fx.part("depositField").visible, data.deposit)
-            }
+            if (data.action === "dRep")
+                compare(p.delegatedRep, "drep1vote")
         }
 
         // "Use rewards" on a Byron fix withdraws, and only that.

@@ -156,6 +156,54 @@ Item {
             }
         }
 
+        // A Bitcoin-family or Cardano fee of zero means the fee rates never
+        // came: nothing is checked or built on it, the fee says why and Send
+        // waits. Other chains keep their own fee rules.
+        function test_zeroFee_data() {
+            const vote = {reason: "Delegating", delegatingAction: "dRep", delegatedRepresentative: "drep1x"}
+            return [
+                {tag: "Bitcoin, no fee", wallet: TSInfo.WT_bitCoin, to: fx.btcAddress, amount: "0.1", price: "0",
+                 refused: true},
+                {tag: "Bitcoin, one unit of fee", wallet: TSInfo.WT_bitCoin, to: fx.btcAddress, amount: "0.1",
+                 price: "1", refused: false},
+                {tag: "Cardano vote, no fee", wallet: TSInfo.WT_cardano, query: vote, price: "0", refused: true},
+                {tag: "Cardano vote, a fee", wallet: TSInfo.WT_cardano, query: vote, price: "170000", refused: false},
+                {tag: "Ethereum, no gas price", wallet: TSInfo.WT_ethereum, to: "0xabc", amount: "0.1", gas: "21000",
+                 price: "0", refused: false}
+            ]
+        }
+
+        function test_zeroFee(data) {
+            if (data.query)
+                fx.openShown(testCase, data.wallet, data.query)
+            else
+                fx.fill(data.wallet, {reason: "Send"}, data.to, data.amount)
+            if (data.gas !== undefined)
+                fx.part("feeCountField").changeValueTo(data.gas)
+            fx.setFeeRange(data.price, "1000000", data.price)
+            compare(fx.digits(fx.form.vars.totalTransactionFee.number), data.gas ? "0" : data.price)
+            fx.press()
+            const text = "The network fee could not be determined, so no transaction can be made yet. Please try again in a moment."
+            const slider = fx.part("transactionFeeSliderElement")
+            const button = fx.part("sendButton")
+            const shownError = function () {
+                if (!slider.visible)
+                    return fx.errorOf(fx.part("transactionCostField"))
+                return slider.badInput ? "Error: " + button.btnDisabledTooltip : ""
+            }
+            if (data.refused) {
+                compare(shownError(), "Error: " + text)
+                compare(button.btnDisabledTooltip, text)
+                compare(button.btnDisabled, true)
+                compare(button.checkingTX, false)
+                compare(fx.calls("checkTransaction").length, 0)
+                verify(!fx.send().attemptHeld())
+            } else {
+                compare(shownError(), "")
+                compare(fx.calls("checkTransaction").length, 1)
+            }
+        }
+
         // A delegation whose parent holds exactly the fee: a tooltip only.
         function test_delegationTooltipOnly() {
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating", delegatingAction: "delegating",

@@ -77,6 +77,14 @@ function exchangeWindow() {
 
 // --- Fees, totals and send all -------------------------------------------
 
+// A vote's fee is that of its certificate and stake-key signature, and of
+// the registration it carries for a stake key not registered yet.
+function _voteTask(wallet, addr) {
+    const row = TSWallets.findAddress(wallet, addr)
+    const extra = row < 0 ? ({}) : (TSWallets.dataFromRow(row, "extraBalances") || {})
+    return extra.registered === true ? TSInfo.DT_DelegateRep : (TSInfo.DT_DelegateRep | TSInfo.DT_Register)
+}
+
 // The fee map for the slider; an empty map while nothing can be asked yet.
 // An empty wallet or an invalid map defers an abort to the form's showing.
 function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
@@ -93,6 +101,8 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
             task = TSInfo.DT_Unregister
         else if (current.delegatingAction === "fixByron")
             task = TSInfo.DT_FixByron
+        else if (["abstain", "noConfidenceVote", "dRep"].indexOf(current.delegatingAction) >= 0)
+            task = _voteTask(wallet, addr)
         if (useRewards.checked)
             task = TSInfo.DT_Withdraw
         let amount = TSApplication.min256(amt, vars.maxAmountTSValue.number)

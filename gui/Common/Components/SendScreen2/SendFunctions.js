@@ -242,11 +242,33 @@ function trx_0_verifyInputs() {
         } else if (!_delegationChecks()) {
             return
         }
+        if (!_feeKnown())
+            return
         Globals.logIfDebug("calling trx_1_addressExists")
         sendButton.btnDisabled = false
         if (!root.stop)
             trx_1_addressExists()
     })
+}
+
+// A Bitcoin-family or Cardano fee is the fee rate times the size: a total
+// fee of zero means the rates never came, and the chain takes no such
+// transaction, so nothing may be built on it.
+function _feeKnown() {
+    const base = Globals.selectedWallletBaseType
+    if (!Globals.selectedWalletHasFee || init.walletConnect || (base !== TSInfo.BT_bitcoin && base !== TSInfo.BT_cardano))
+        return true
+    if (TSApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) === 1)
+        return true
+    const text = Titles.feeUnknownTitle
+    if (transactionFeeSliderElement.visible)
+        transactionFeeSliderElement.showBadInput(text)
+    else
+        transactionCostField.showBadInput(text)
+    sendButton.btnDisabledTooltip = text
+    sendButton.btnDisabled = true
+    stopCheckingTX()
+    return false
 }
 
 function _fieldChecks() {
@@ -733,6 +755,18 @@ function _cardano(p, dst, amount, fee, change) {
         }
         const action = init.delegatingAction
         if (action === "abstain" || action === "noConfidenceVote" || action === "dRep") {
+            // The chain refuses a vote delegation of a stake key that is not
+            // registered: such a key is registered in the same transaction,
+            // as for a pool delegation, and the wallet must hold the deposit.
+            if (extra.registered !== true) {
+                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
+                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
+                    Functions.abortTransaction()
+                    return false
+                }
+                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_Register
+                depositField.visible = true
+            }
             p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
             p.cardano.delegatedRep = action === "abstain" ? placeholder(TSInfo.DRT_Abstain)
                                    : action === "noConfidenceVote" ? placeholder(TSInfo.DRT_NoConfidence)
