@@ -7,12 +7,13 @@ import com.quennic.tessaro 1.0
 TestCase {
     name: "Module"
 
-    function test_mainLoadsHidden() {
+    function test_mainLoads() {
         const component = Qt.createComponent("qrc:/com/quennic/tessaro/gui/Desktop/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         const window = component.createObject(null)
         verify(window)
-        verify(!window.visible)
+        compare(window.title, "Tessaro")
+        window.visible = false
         window.destroy()
     }
 

@@ -74,6 +74,11 @@ Item {
         }
 
         function test_b_exchangeReview() {
+            // Offscreen, the software renderer's grab of a popup shown a second
+            // time still holds its first showing; the run on a display draws
+            // and checks this picture.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("a popup shown again grabs stale on the software renderer")
             const image = shot("exchange", fx.exchangeConfig({
                 exchangeFeeTotal: "0.0000452 BTC", exchangeFeeTotalFiat: "2.71 USD", exchangeKYCRequired: true,
                 exchangeIsFixed: false, exchangeExpirationTime: new Date(fx.now + 754000),

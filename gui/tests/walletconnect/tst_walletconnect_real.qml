@@ -104,13 +104,16 @@ TestCase {
         }, 20000, "the popup back")
     }
 
-    function alertShown(title) {
+    // The last alert shown has this title, and this text when one is given:
+    // an earlier case's alert may carry the same title.
+    function alertShown(title, body) {
         tryVerify(function () {
             const alert = Globals.popups["alert"]
             if (!alert || !alert.calls)
                 return false
             const shows = alert.callsOf("show")
-            return shows.length > 0 && shows[shows.length - 1].args[0].titleText === title
+            const last = shows.length > 0 ? shows[shows.length - 1].args[0] : null
+            return last !== null && last.titleText === title && (body === undefined || last.bodyText === body)
         }, 20000, "alert " + title)
     }
 
@@ -285,9 +288,8 @@ TestCase {
         const sent = realScene.serviceRequests().filter(function (r) { return r.path === sendPath })
         compare(sent.length, before + 1)
         verify(sent[sent.length - 1].body.toLowerCase().indexOf(eip155Signed) >= 0, sent[sent.length - 1].body)
-        alertShown("SUCCESS")
+        alertShown("SUCCESS", "Transaction generated successfully!")
         const told = Globals.popups["alert"].callsOf("show").slice(-1)[0].args[0]
-        compare(told.bodyText, "Transaction generated successfully!")
         // The stand-in alert runs no callbacks of its own: closed as the
         // user closes it.
         Globals.popups["alert"].hide(null, true)

@@ -260,7 +260,12 @@ function _feeKnown() {
         return true
     if (TSApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) === 1)
         return true
-    const text = Titles.feeUnknownTitle
+    return _refuseOnFee(Titles.feeUnknownTitle)
+}
+
+// Shows `text` on the fee's own field, keeps Send off with it as the
+// reason, and ends the check.
+function _refuseOnFee(text) {
     if (transactionFeeSliderElement.visible)
         transactionFeeSliderElement.showBadInput(text)
     else
@@ -328,16 +333,8 @@ function _fieldChecks() {
     if (Globals.selectedWalletParentWalletType !== Globals.selectedWalletType) {
         vars.parentWalletAmount.number = _parentAvailable()
         if (TSApplication.compare256(vars.parentWalletAmount.number, vars.totalTransactionFee.number) !== 1) {
-            const text = Titles.notEnoughForFeeTitle.arg(Globals.selectedWalletParentWalletName)
-                             .arg(vars.parentWalletAmount.string).arg(Globals.selectedWalletParentWalletTicker)
-            if (transactionFeeSliderElement.visible)
-                transactionFeeSliderElement.showBadInput(text)
-            else
-                transactionCostField.showBadInput(text)
-            sendButton.btnDisabledTooltip = text
-            sendButton.btnDisabled = true
-            stopCheckingTX()
-            return false
+            return _refuseOnFee(Titles.notEnoughForFeeTitle.arg(Globals.selectedWalletParentWalletName)
+                                .arg(vars.parentWalletAmount.string).arg(Globals.selectedWalletParentWalletTicker))
         }
     }
     return true
