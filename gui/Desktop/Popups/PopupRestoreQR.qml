@@ -15,7 +15,9 @@ TSPopup {
 
     property bool resetOnClose: true
     property bool cameraExists: false
-    readonly property bool allBackupParts: backupProcessor.size !== 0 && gridView.count === 0
+    // Read off the collector, not the grid: a view tells its count only when
+    // it next lays out, so a binding on it can keep a count one read behind.
+    readonly property bool allBackupParts: backupProcessor.complete
     // The notice the restore sequence shows while the device restores.
     property alias unclosablePopup: restoreListener.unclosablePopup
     // The computer's cameras: the platform's unless an object with the same
@@ -117,7 +119,7 @@ TSPopup {
             anchors.rightMargin: 20
             horizontalAlignment: Text.AlignRight
             color: Colors.white
-            text: qsTr("SUCCESSFULLY IMPORTED %1/%2").arg(backupProcessor.size - gridView.count)
+            text: qsTr("SUCCESSFULLY IMPORTED %1/%2").arg(backupProcessor.available.length)
                   .arg(backupProcessor.size)
         }
     }
@@ -134,7 +136,7 @@ TSPopup {
         radius: 10 * Colors.radiusMultiplier
         border.width: 1
         border.color: backupProcessor.size === 0 ? Colors.popupSeperatorColor
-                      : gridView.count === 0 ? Colors.coolgreen : Colors.missingSegmentBorder
+                      : root.allBackupParts ? Colors.coolgreen : Colors.missingSegmentBorder
         clip: true
 
         MonteText {

@@ -264,10 +264,12 @@ Item {
                     objectName: "importCount"
                     width: desna.width
                     color: Colors.white
-                    visible: gridView.count > 0
+                    // Read off the collector, not the grid, whose count is
+                    // told only when it next lays out.
+                    visible: backupProcessor.size > 0 && !backupProcessor.complete
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideLeft
-                    text: qsTr("IMPORTED %1/%2").arg(String(backupProcessor.size - gridView.count))
+                    text: qsTr("IMPORTED %1/%2").arg(String(backupProcessor.available.length))
                           .arg(String(backupProcessor.size))
                 }
 
@@ -282,7 +284,7 @@ Item {
                     color: Colors.transparent
                     radius: 10 * Colors.radiusMultiplier
                     border.width: 1
-                    border.color: backupProcessor.size > 0 && gridView.count === 0 ? Colors.green
+                    border.color: backupProcessor.complete ? Colors.green
                                                                                  : Colors.popupSeperatorColor
                     clip: true
 
