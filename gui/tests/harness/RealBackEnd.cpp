@@ -43,6 +43,8 @@
 #include "app/shell/TSApplication.h"
 #include "app/models/tests/WalletsMoreChains.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/SceneDevice.h"
+#include "app/testing/SceneServices.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/walletconnect/TSWalletConnect.h"
 #include "app/walletconnect/tests/WalletConnect2TestSupport.h"
@@ -77,711 +79,24 @@ bool EndsAsScene(const QString& fileName)
 // The fixture: what the devices keep and the services answer
 // ---------------------------------------------------------------------------
 
-// The wallets device keeps one wallet of each of these chains; Ethereum's
-// token 0X (a built-in ERC-20 token) is enabled beside them.
-const char* const kSceneWalletTypes = R"(["BitCoin1","Ethereum","Cardano1","Ripple01","Solana_1"])";
-constexpr int kSceneWalletTypeCount = 5;
-// A scene whose text names TS_SCENE_KNOWS_POLYGON gets devices that know
-// Polygon too, switched off and without a wallet: the network a wallet is
-// copied to.
-const char* const kSceneWalletTypesWithPolygon =
-    R"(["BitCoin1","Ethereum","Cardano1","Ripple01","Solana_1","Polygon1"])";
+// The wallets device of the scenes (app/testing/SceneDevice.h) and the
+// services' routes for its wallets (SceneServices.h). Ethereum's token 0X
+// (a built-in ERC-20 token) is enabled beside the chains.
+using scenefixture::kLockedPassword;
+using scenefixture::kSceneWalletTypeCount;
+using scenefixture::kSceneWalletTypes;
+using scenefixture::kSceneWalletTypesWithPolygon;
+using scenefixture::kWalletPassword;
+using scenefixture::SigningDesk;
 constexpr auto kToken = kZrx;
-
-std::vector<apptest::StoredWallet> SceneWallets()
-{
-    const auto s = [](const QString& text) { return text.toStdString(); };
-    return {
-        {"BitCoin1", s(kBtcKeyHash), 0, 1, 1, "Savings", ""},
-        {"Ethereum", s(kEthAddress), 0, 1, 1, "Ether", ""},
-        {"Cardano1", s(kAdaKey), 0, 1, 1, "Stake", ""},
-        {"Ripple01", s(kXrpAddress), 0, 1, 1, "Ripple", ""},
-        {"Solana_1", s(kSolAddress), 0, 1, 1, "Sol", ""},
-    };
-}
 
 apptest::WalletDevice PlugSceneDevice(const std::string& uniqueId, const std::string& name, bool locked,
                                       const char* walletTypes = kSceneWalletTypes)
 {
-    apptest::WalletDevice plugged;
-    plugged.facts->uniqueId.assign(uniqueId.begin(), uniqueId.end());
-    plugged.facts->name = name;
-    plugged.facts->locked = locked;
-    plugged.book->wallets = SceneWallets();
-    plugged.book->addressTypes = apptest::MoreChainsAddressTypes();
+    apptest::WalletDevice plugged = scenefixture::SceneDeviceFacts(uniqueId, name, locked);
     plugged.id = LibraryEnvironment::plugDevice(
-        [&](sim::SimDevice& d) {
-            apptest::ScriptWalletDevice(d, plugged.facts, plugged.book);
-            d.SetReply(0x05, sim::SimReply::Ok(std::string(R"({"walletTypes":)") + walletTypes + "}"));
-        },
-        &plugged.device);
+        [&](sim::SimDevice& d) { scenefixture::ScriptSceneDevice(d, plugged, walletTypes); }, &plugged.device);
     return plugged;
-}
-
-// The locked device's global password.
-constexpr char kLockedPassword[] = "scene password";
-
-// What newer firmware receives of a password: the Base58 text of the
-// SHA-256 of the password's Base58 text.
-std::string PasswordHash(const std::string& password)
-{
-    const std::string text = TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()),
-                                                   password.size(), B58_bitcoin);
-    uint8_t digest[32];
-    TSHash::Sha256(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest);
-    return TSTools::EncodeBase58(digest, sizeof digest, B58_bitcoin);
-}
-
-// Only the locked device's own password opens it; any PIN goes with it.
-void KeepGlobalPassword(apptest::WalletDevice& plugged, const std::string& password)
-{
-    const std::string expected = PasswordHash(password);
-    const auto facts = plugged.facts;
-    plugged.device->SetHandler(0x51, [facts, expected](const sim::SimRequest& request) {
-        rapidjson::Document json;
-        json.Parse(request.Text().c_str());
-        if (!json.IsObject() || !json.HasMember("passwordHash") || !json["passwordHash"].IsString()
-            || expected != json["passwordHash"].GetString())
-            return sim::SimReply::Status(0x6982);
-        std::lock_guard<std::mutex> guard(facts->mutex);
-        facts->locked = false;
-        return sim::SimReply::Ok();
-    });
-}
-
-// Every wallet of the wallets device has this password; the check of a
-// wallet's password and PIN (0x35) and the private-key display (0x33)
-// refuse any other, as the device does.
-constexpr char kWalletPassword[] = "scene wallet password";
-
-void KeepWalletPassword(apptest::WalletDevice& plugged, const std::string& password)
-{
-    const std::string hashed = PasswordHash(password);
-    const std::string plain =
-        TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()), password.size(), B58_bitcoin);
-    for (const uint8_t command : {uint8_t(0x35), uint8_t(0x33)}) {
-        plugged.device->SetHandler(command, [hashed, plain](const sim::SimRequest& request) {
-            rapidjson::Document json;
-            json.Parse(request.Text().c_str());
-            const auto member = [&json](const char* name) {
-                return json.IsObject() && json.HasMember(name) && json[name].IsString()
-                           ? std::string(json[name].GetString())
-                           : std::string();
-            };
-            const bool fits =
-                json.HasMember("passwordHash") ? member("passwordHash") == hashed : member("password") == plain;
-            return fits ? sim::SimReply::Ok() : sim::SimReply::Status(0x6982);
-        });
-    }
-}
-
-// The wallets device's screen showing a wallet's addresses: each request's
-// address is kept, in order, for displayedAddresses.
-void KeepDisplayedAddresses(apptest::WalletDevice& plugged, const std::shared_ptr<QStringList>& displayed)
-{
-    plugged.device->SetHandler(0x32, [displayed](const sim::SimRequest& request) {
-        static QMutex lock;
-        QMutexLocker locked(&lock);
-        rapidjson::Document json;
-        json.Parse(request.Text().c_str());
-        displayed->append(json.IsObject() && json.HasMember("address") && json["address"].IsString()
-                              ? QString::fromUtf8(json["address"].GetString())
-                              : QString());
-        return sim::SimReply::Ok();
-    });
-}
-
-// --- Signing on the fixture devices ---
-//
-// A device signs what it is handed once the wallet's password fits: the
-// request (0x10) names the wallet type and carries the password, the data
-// follows as attachment 0 of the continuation (0x41), whose reply carries
-// the signed transaction. The user may reject it on the device (0x9E01), or
-// keep the device waiting with the transaction on its screen until released.
-struct SigningDesk {
-    std::mutex mutex;
-    std::string typeToSign;  // the wallet type of the request whose data comes next
-    bool refused = false;
-    bool held = false;
-};
-
-// Whether a request's password is the wallet password, in the form the
-// firmware takes it (its hash, or its Base58 text).
-bool WalletPasswordFits(const sim::SimRequest& request, const std::string& password)
-{
-    rapidjson::Document json;
-    json.Parse(request.Text().c_str());
-    const auto member = [&json](const char* name) {
-        return json.IsObject() && json.HasMember(name) && json[name].IsString() ? std::string(json[name].GetString())
-                                                                                : std::string();
-    };
-    if (json.IsObject() && json.HasMember("passwordHash"))
-        return member("passwordHash") == PasswordHash(password);
-    return member("password")
-           == TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(password.data()), password.size(),
-                                    B58_bitcoin);
-}
-
-// A Bitcoin signature in the place of each input's script: the signature
-// and the public key behind it (the wallets keep key-hash coins).
-btcwallet::Bytes SignBitcoin(const btcwallet::Bytes& unsignedData)
-{
-    btcwallet::Tx tx = btcwallet::ReadBody(unsignedData);
-    for (btcwallet::TxInput& in : tx.inputs) {
-        in.script.clear();
-        btcwallet::PutScript(&in.script, btcwallet::DummySignature());
-        btcwallet::PutScript(&in.script, btcwallet::kPublicKey);
-    }
-    return tx.inputs.empty() ? btcwallet::Bytes() : btcwallet::Serialize(tx, false);
-}
-
-// An EVM transaction as the device signs it, with its own key over the
-// Keccak-256 of the unsigned list: the list's fields with v, r and s in
-// place of EIP-155's chain id, 0, 0 (a typed transaction's y parity, r and
-// s behind its fields), then the trailer records as they came, in a buffer
-// of the size it was handed (the builder leaves 72 bytes of room in it for
-// the signature).
-btcwallet::Bytes SignEvm(const btcwallet::Bytes& unsignedData)
-{
-    using namespace evmsigning;
-    constexpr size_t kSignatureRoom = 72;
-    const auto number = [](const Bytes& item) {
-        if (item.size() == 1 && item[0] < 0x80)
-            return uint64_t(item[0]);
-        uint64_t value = 0;
-        for (size_t i = 1; i < item.size(); ++i)
-            value = value << 8 | item[i];
-        return value;
-    };
-    const bool typed = !unsignedData.empty() && unsignedData[0] == 0x02;
-    size_t listEnd = 0;
-    const std::vector<Bytes> items = RlpItems(unsignedData, typed ? 1 : 0, &listEnd);
-    if (items.empty() || unsignedData.size() < listEnd + kSignatureRoom)
-        return {};
-    uint8_t digest[32];
-    TSHash::Keccak256(unsignedData.data(), listEnd, digest);
-    Bytes compact(64);
-    int recid = 0;
-    if (SignDigestWith(DeviceKey().data(), digest, compact.data(), &recid) != 1)
-        return {};
-    const Bytes r(compact.begin(), compact.begin() + 32);
-    const Bytes s(compact.begin() + 32, compact.end());
-    Bytes payload;
-    if (typed) {
-        for (const Bytes& item : items)
-            payload = Cat({payload, item});
-        payload = Cat({payload, RlpNumber(static_cast<uint64_t>(recid)), RlpString(r), RlpString(s)});
-    } else {
-        if (items.size() < 6)
-            return {};
-        const uint64_t chainId = items.size() >= 9 ? number(items[6]) : 0;
-        const uint64_t v = items.size() >= 9 ? chainId * 2 + 35 + static_cast<uint64_t>(recid) : 27u + recid;
-        for (size_t i = 0; i < 6; ++i)
-            payload = Cat({payload, items[i]});
-        payload = Cat({payload, RlpNumber(v), RlpString(r), RlpString(s)});
-    }
-    Bytes out = Cat({typed ? Bytes{0x02} : Bytes{}, RlpHeader(0xC0, payload.size()), payload});
-    out.insert(out.end(), unsignedData.begin() + static_cast<std::ptrdiff_t>(listEnd),
-               unsignedData.end() - kSignatureRoom);
-    if (out.size() > unsignedData.size())
-        return {};
-    out.resize(unsignedData.size(), 0);
-    return out;
-}
-
-// --- Cardano signing on the fixture devices ---
-//
-// The device signs the BLAKE2b-256 of the transaction body with Ed25519
-// (RFC 8032, 5.1.6): a vkey witness of its payment key, and of its stake key
-// as well when the body carries certificates or a withdrawal, which the
-// stake key must authorise. The keys are the fixture device's own, from
-// fixed seeds: the scene wallet's key material is bytes 0 to 95, whose
-// private keys nobody holds. The reply is [body, witnesses, true, null] in
-// the buffer the library handed over. Byron inputs are refused.
-struct CardanoSigningKey {
-    uint8_t expanded[64];  // the clamped scalar, then the nonce prefix
-    uint8_t publicKey[32];
-};
-
-CardanoSigningKey CardanoKeyFromSeed(const char* seedText)
-{
-    uint8_t seed[32];
-    TSHash::Sha256(reinterpret_cast<const uint8_t*>(seedText), std::strlen(seedText), seed);
-    CardanoSigningKey key{};
-    TSHash::Sha512(seed, sizeof seed, key.expanded);
-    key.expanded[0] &= 248;
-    key.expanded[31] &= 127;
-    key.expanded[31] |= 64;
-    ge_p3 a;
-    ge_scalarmult_base(&a, key.expanded);
-    ge_p3_tobytes(key.publicKey, &a);
-    return key;
-}
-
-const CardanoSigningKey& CardanoPaymentKey()
-{
-    static const CardanoSigningKey key = CardanoKeyFromSeed("Tessaro scene device Cardano payment key");
-    return key;
-}
-
-const CardanoSigningKey& CardanoStakeKey()
-{
-    static const CardanoSigningKey key = CardanoKeyFromSeed("Tessaro scene device Cardano stake key");
-    return key;
-}
-
-btcwallet::Bytes Ed25519Signature(const CardanoSigningKey& key, const uint8_t* message, size_t length)
-{
-    uint8_t r[64];
-    TSHash::Sha512Context nonce;
-    nonce.update(key.expanded + 32, 32);
-    nonce.update(message, length);
-    nonce.finish(r);
-    sc_reduce(r);
-    ge_p3 rPoint;
-    ge_scalarmult_base(&rPoint, r);
-    btcwallet::Bytes signature(64);
-    ge_p3_tobytes(signature.data(), &rPoint);
-    uint8_t k[64];
-    TSHash::Sha512Context challenge;
-    challenge.update(signature.data(), 32);
-    challenge.update(key.publicKey, 32);
-    challenge.update(message, length);
-    challenge.finish(k);
-    sc_reduce(k);
-    sc_muladd(signature.data() + 32, k, key.expanded, r);
-    return signature;
-}
-
-void PutCborHead(btcwallet::Bytes* out, uint8_t major, uint64_t value)
-{
-    const uint8_t type = static_cast<uint8_t>(major << 5);
-    if (value < 24) {
-        out->push_back(static_cast<uint8_t>(type | value));
-        return;
-    }
-    const int size = value <= 0xff ? 1 : value <= 0xffff ? 2 : value <= 0xffffffffULL ? 4 : 8;
-    out->push_back(static_cast<uint8_t>(type | (size == 1 ? 24 : size == 2 ? 25 : size == 4 ? 26 : 27)));
-    for (int i = size - 1; i >= 0; --i)
-        out->push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void PutCborBytes(btcwallet::Bytes* out, const uint8_t* data, size_t length)
-{
-    PutCborHead(out, 2, length);
-    out->insert(out->end(), data, data + length);
-}
-
-btcwallet::Bytes SignCardano(const btcwallet::Bytes& unsignedData)
-{
-    constexpr uint8_t kInputTypesMarker[] = {0x01, 0x00, 0xED, 0xFE};
-    constexpr uint8_t kByronInput = 15;
-    cborwalk::Cbor cbor{unsignedData};
-    uint8_t major = 0;
-    uint64_t entries = 0;
-    if (!cbor.Head(&major, &entries) || major != 5)
-        return {};
-    uint64_t inputs = 0;
-    bool stakeWitness = false;
-    for (uint64_t i = 0; i < entries; ++i) {
-        uint64_t key = 0;
-        if (!cbor.Head(&major, &key) || major != 0)
-            return {};
-        if (key == 0) {
-            const size_t at = cbor.at;
-            if (!cbor.Head(&major, &inputs) || major != 4)
-                return {};
-            cbor.at = at;
-        }
-        if (key == 4 || key == 5)
-            stakeWitness = true;
-        if (!cbor.Skip())
-            return {};
-    }
-    const size_t bodyEnd = cbor.at;
-    if (inputs == 0 || unsignedData.size() < bodyEnd + sizeof kInputTypesMarker + inputs
-        || !std::equal(std::begin(kInputTypesMarker), std::end(kInputTypesMarker), unsignedData.begin() + bodyEnd))
-        return {};
-    for (uint64_t i = 0; i < inputs; ++i) {
-        if (unsignedData[bodyEnd + sizeof kInputTypesMarker + i] == kByronInput)
-            return {};
-    }
-    // Qt's BLAKE2b, not the library's: the device hashes with its own code.
-    const QByteArray hash = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(unsignedData.data()), static_cast<qsizetype>(bodyEnd)),
-        QCryptographicHash::Blake2b_256);
-    if (hash.size() != 32)
-        return {};
-    const auto* digest = reinterpret_cast<const uint8_t*>(hash.constData());
-    constexpr size_t kDigestLength = 32;
-    btcwallet::Bytes out{0x84};
-    out.insert(out.end(), unsignedData.begin(), unsignedData.begin() + static_cast<std::ptrdiff_t>(bodyEnd));
-    PutCborHead(&out, 5, 1);
-    PutCborHead(&out, 0, 0);
-    PutCborHead(&out, 4, stakeWitness ? 2 : 1);
-    for (const CardanoSigningKey* key : {&CardanoPaymentKey(), &CardanoStakeKey()}) {
-        if (key == &CardanoStakeKey() && !stakeWitness)
-            break;
-        const btcwallet::Bytes signature = Ed25519Signature(*key, digest, kDigestLength);
-        PutCborHead(&out, 4, 2);
-        PutCborBytes(&out, key->publicKey, sizeof key->publicKey);
-        PutCborBytes(&out, signature.data(), signature.size());
-    }
-    out.push_back(0xF5);  // valid
-    out.push_back(0xF6);  // no auxiliary data
-    if (out.size() < unsignedData.size())
-        out.resize(unsignedData.size(), 0);
-    return out;
-}
-
-void KeepSigning(apptest::WalletDevice& plugged, const std::string& password, const std::shared_ptr<SigningDesk>& desk)
-{
-    plugged.device->SetHandler(signtest::kInsSignTransaction, [desk, password](const sim::SimRequest& request) {
-        if (!WalletPasswordFits(request, password))
-            return sim::SimReply::Status(0x6982);
-        rapidjson::Document json;
-        json.Parse(request.Text().c_str());
-        std::lock_guard<std::mutex> guard(desk->mutex);
-        if (desk->refused)
-            return sim::SimReply::Status(TSInfo::EC_USER_CANCELLED_AUTH);
-        desk->typeToSign = json.IsObject() && json.HasMember("type") && json["type"].IsString()
-                               ? json["type"].GetString()
-                               : "";
-        return sim::SimReply::Ok();
-    });
-    plugged.device->SetHandler(signtest::kInsAttachments, [desk](const sim::SimRequest& request) {
-        std::string type;
-        bool held = false;
-        {
-            std::lock_guard<std::mutex> guard(desk->mutex);
-            type.swap(desk->typeToSign);
-            held = desk->held;
-        }
-        // An upload of another command: taken, as the device takes it.
-        if (type.empty())
-            return sim::SimReply::Ok();
-        const btcwallet::Bytes data = signtest::FirstAttachment(request.data);
-        const btcwallet::Bytes result = type == "BitCoin1"   ? SignBitcoin(data)
-                                        : type == "Cardano1" ? SignCardano(data)
-                                                             : SignEvm(data);
-        if (result.empty())
-            return sim::SimReply::Status(0x6A80);
-        std::string block;
-        signtest::PutU32(&block, 1);
-        signtest::PutU32(&block, 0);
-        signtest::PutU32(&block, static_cast<uint32_t>(result.size()));
-        block.append(result.begin(), result.end());
-        return held ? sim::SimReply::Held(sim::SimReply::Ok(block)) : sim::SimReply::Ok(block);
-    });
-}
-
-// The wallets device makes and imports wallets as a device does, each at
-// an address of its own: a new Bitcoin wallet at the first address below,
-// an imported one at the second. The device refuses a second import of a
-// key it holds already, as it refuses a second wallet of one key
-// (EC_DF_NAME_ALREADY_EXISTS).
-constexpr char kGeneratedAddress[] = "1JwSSubhmg6iPtRjtyqhUYYH7bZg3Lfy1T";
-constexpr char kImportedAddress[] = "1GAehh7TsJAHuUAeKZcXf5CnwuGuGgyX2S";
-constexpr uint16_t kKeyHeldAlready = 0x6A8A;
-
-void KeepCreatedWallets(apptest::WalletDevice& plugged)
-{
-    const auto book = plugged.book;
-    const auto create = [book](const std::string& address, const sim::SimRequest& request) {
-        rapidjson::Document json;
-        json.Parse(request.Text().c_str());
-        const std::string type = apptest::WalletBook::Member(json, "type");
-        std::vector<uint8_t> name;
-        TSTools::DecodeBase58(apptest::WalletBook::Member(json, "userData"), &name, B58_bitcoin);
-        std::lock_guard<std::mutex> lock(book->mutex);
-        for (const apptest::StoredWallet& w : book->wallets) {
-            if (w.type == type && w.address == address)
-                return sim::SimReply::Status(kKeyHeldAlready);
-        }
-        book->wallets.push_back({type, address, 0, 1, 0, std::string(name.begin(), name.end()), ""});
-        return sim::SimReply::Ok(R"({"wallet":")" + address + R"("})");
-    };
-    plugged.device->SetHandler(0x08, [create](const sim::SimRequest& r) { return create(kGeneratedAddress, r); });
-    plugged.device->SetHandler(0x30, [create](const sim::SimRequest& r) { return create(kImportedAddress, r); });
-}
-
-// The wallets device copies a wallet to another network of its family
-// (0x31) as a device does: the same key, so the same address, under the
-// new type, with the source's name; once the wallet's password fits. It
-// refuses a source it does not hold (0x6A88) and a copy it holds already.
-void KeepWalletCopies(apptest::WalletDevice& plugged, const std::string& password)
-{
-    const auto book = plugged.book;
-    plugged.device->SetHandler(0x31, [book, password](const sim::SimRequest& request) {
-        if (!WalletPasswordFits(request, password))
-            return sim::SimReply::Status(0x6982);
-        rapidjson::Document json;
-        json.Parse(request.Text().c_str());
-        const std::string type = apptest::WalletBook::Member(json, "type");
-        const std::string newType = apptest::WalletBook::Member(json, "newType");
-        const std::string address = apptest::WalletBook::Member(json, "wallet");
-        std::lock_guard<std::mutex> lock(book->mutex);
-        const apptest::StoredWallet* source = nullptr;
-        for (const apptest::StoredWallet& w : book->wallets) {
-            if (w.type == newType && w.address == address)
-                return sim::SimReply::Status(kKeyHeldAlready);
-            if (w.type == type && w.address == address)
-                source = &w;
-        }
-        if (newType.empty() || source == nullptr)
-            return sim::SimReply::Status(0x6A88);
-        apptest::StoredWallet copy = *source;
-        copy.type = newType;
-        book->wallets.push_back(copy);
-        return sim::SimReply::Ok(R"({"wallet":")" + address + R"("})");
-    });
-}
-
-// The node service's answer around `body`.
-std::string Node(const std::string& body)
-{
-    return R"({"json":{"errorCode":null,"responseBody":)" + body + R"(,"metadata":{"providedBy":"scene"}}})";
-}
-
-std::string Route(const std::string& path, const std::string& reply, const std::string& bodyContains = {})
-{
-    std::string route = R"({"method":"*","path":")" + path + R"(",)";
-    if (!bodyContains.empty())
-        route += R"("bodyContains":")" + bodyContains + R"(",)";
-    return route + R"("replies":[)" + reply + "]}";
-}
-
-// A price in thousandths of a US dollar.
-std::string Price(const std::string& ticker, uint64_t usdMils)
-{
-    return R"({"from":")" + ticker + R"(","to":[{"toFiat":"USD","fiatMilUnits":)" + std::to_string(usdMils)
-           + R"(}],"changes":{"milPercent1h":0},"extraInfo":{}})";
-}
-
-std::string Balance(const QString& address, const char* total)
-{
-    return R"({"address":")" + address.toStdString() + R"(","totalBalance":")" + total + R"("})";
-}
-
-// One transaction of a UTXO chain (Bitcoin, Cardano): `in` from `from`,
-// outputs of (address, amount).
-std::string UtxoElement(const std::string& id, const std::string& from, uint64_t in,
-                        const std::vector<std::pair<std::string, uint64_t>>& outputs, int64_t time)
-{
-    std::string outs;
-    for (const auto& [address, amount] : outputs)
-        outs += (outs.empty() ? "" : ",") + std::string(R"({"address":")") + address + R"(","amount":")"
-                + std::to_string(amount) + R"(","type":16})";
-    return R"({"id":")" + id + R"(","time":")" + std::to_string(time) + R"(","size":225,"confirmations":6,)"
-           + R"("inputs":[{"address":")" + from + R"(","amount":")" + std::to_string(in)
-           + R"(","vOut":1,"type":16}],"outputs":[)" + outs + "]}";
-}
-
-// A token transfer goes to the token's contract, which it names, and
-// carries the call (`input`).
-std::string EvmElement(const std::string& id, const std::string& from, const std::string& to, const char* value,
-                       int64_t time, const std::string& contract = {}, const std::string& input = {})
-{
-    std::string element = R"({"txHash":"0x)" + id + R"(","from":")" + from + R"(","to":")" + to
-                          + R"(","gas":"60000","gasPrice":"1000000000","nonce":"7","confirmations":"12","time":")"
-                          + std::to_string(time) + R"(","value":")" + value + R"(")";
-    if (!contract.empty())
-        element += R"(,"contractAddress":")" + contract + R"(","input":")" + input + R"(")";
-    return element + "}";
-}
-
-std::string SolanaElement(const std::string& id, const std::string& from, const std::string& to, const char* value,
-                          int64_t time)
-{
-    return R"({"txHash":")" + id + R"(","time":")" + std::to_string(time)
-           + R"(","fee":"5000","txStatus":"inBlockchain","instructions":[{"instruction":"TRANSFER","parameters":[")"
-           + from + R"(",")" + to + R"(",")" + value + R"("]}]})";
-}
-
-std::string List(const std::vector<std::string>& elements)
-{
-    std::string out;
-    for (const std::string& element : elements)
-        out += (out.empty() ? "" : ",") + element;
-    return "[" + out + "]";
-}
-
-// The key hash of a key-hash address (Base58Check: version, 20 bytes, check).
-btcwallet::Bytes KeyHashOf(const std::string& address)
-{
-    std::vector<uint8_t> decoded;
-    if (!TSTools::DecodeBase58(address, &decoded, B58_bitcoin) || decoded.size() != 25)
-        return {};
-    return btcwallet::Bytes(decoded.begin() + 1, decoded.begin() + 21);
-}
-
-// The Bitcoin wallet's three transactions as serialised transactions, so
-// that each id is the double SHA-256 of what the node service hands out
-// for it: a receipt, a payment from it with the change back (output 1),
-// and a second receipt (output 0). The two unspent outputs are that change
-// and that receipt.
-struct BitcoinHistory {
-    btcwallet::Tx received, spent, receivedAgain;
-};
-
-BitcoinHistory SceneBitcoinHistory(const std::string& own, const std::string& other)
-{
-    const btcwallet::Bytes ownScript = btcwallet::P2pkh(KeyHashOf(own));
-    const btcwallet::Bytes otherScript = btcwallet::P2pkh(KeyHashOf(other));
-    btcwallet::Bytes signedScript;
-    btcwallet::PutScript(&signedScript, btcwallet::DummySignature());
-    btcwallet::PutScript(&signedScript, btcwallet::kPublicKey);
-    BitcoinHistory history;
-    history.received.inputs.push_back({btcwallet::Bytes(32, 0xA0), 1, signedScript, 0xFFFFFFFF, {}});
-    history.received.outputs = {{150000000, ownScript}, {49990000, otherScript}};
-    history.spent.inputs.push_back(
-        {TSHash::Sha256(TSHash::Sha256(btcwallet::Serialize(history.received, false))), 0, signedScript, 0xFFFFFFFF,
-         {}});
-    history.spent.outputs = {{10000000, otherScript}, {139990000, ownScript}};
-    history.receivedAgain.inputs.push_back({btcwallet::Bytes(32, 0xC0), 0, signedScript, 0xFFFFFFFF, {}});
-    history.receivedAgain.outputs = {{10010000, ownScript}, {19980000, otherScript}};
-    return history;
-}
-
-std::string TxId(const btcwallet::Tx& tx) { return btcwallet::Lower(btcwallet::DisplayId(tx)); }
-
-std::string RawElement(const btcwallet::Tx& tx)
-{
-    return R"({"txHash":")" + TxId(tx) + R"(","hexStr":")" + TSTools::MakeHex(btcwallet::Serialize(tx, false), true)
-           + R"("})";
-}
-
-// The maker's signed information about a token, as the token search hands
-// it out: a CBOR map (RFC 8949) {0: payload, 1: signature} whose payload
-// {8: contract, 9: name, 10: decimals, 12: kind} is signed over its
-// Keccak-256 with the test builds' blob key.
-std::string SignedTokenBlob(const btcwallet::Bytes& contract, const std::string& name, uint64_t decimals)
-{
-    using evmsigning::Bytes;
-    using evmsigning::Cat;
-    const auto head = [](uint8_t major, uint64_t value) {
-        const uint8_t type = static_cast<uint8_t>(major << 5);
-        if (value < 24)
-            return Bytes{static_cast<uint8_t>(type | value)};
-        Bytes out{static_cast<uint8_t>(type | 24)};
-        out.push_back(static_cast<uint8_t>(value));
-        return out;
-    };
-    const auto bytes = [&head](const Bytes& b) { return Cat({head(2, b.size()), b}); };
-    const Bytes payload = Cat({head(5, 4), head(0, 8), bytes(contract), head(0, 9), head(3, name.size()),
-                               Bytes(name.begin(), name.end()), head(0, 10), head(0, decimals), head(0, 12),
-                               head(0, 0)});
-    uint8_t digest[32];
-    TSHash::Keccak256(payload.data(), payload.size(), digest);
-    Bytes signature(64);
-    int recid = 0;
-    if (evmsigning::SignDigestWith(TestKeys::kBlobSigningPrivateKey, digest, signature.data(), &recid) != 1)
-        return {};
-    signature.push_back(static_cast<uint8_t>(27 + recid));
-    return TSTools::MakeHex(Cat({head(5, 2), head(0, 0), bytes(payload), head(0, 1), bytes(signature)}), true);
-}
-
-// What the services answer (tests/README.md lists it): the balances in the
-// chains' smallest units, the histories of the Bitcoin, Ethereum (with the
-// token), Cardano and Solana wallets, the prices in US dollars and two fee
-// ranges. `adaAddress` is the
-// Shelley address the library derives from the Cardano wallet's key.
-std::string ServicesScript(const QString& adaAddress)
-{
-    const std::string node = "/api-live/blockChain/";
-    const std::string btc = kBtcKeyHash.toStdString(), eth = kEthAddress.toStdString(),
-                      ada = adaAddress.toStdString(), sol = kSolAddress.toStdString();
-    // Counterparts: the genesis reward address, EIP-55's second example, a
-    // Cardano address of CIP-19 and the Solana system program's id.
-    const std::string otherBtc = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
-    const std::string otherEth = "0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359";
-    const std::string otherAda =
-        "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x";
-    const std::string otherSol = "11111111111111111111111111111111";
-    const std::string zrx = "0xe41d2489571d322189246dafa5ebde1f4699f498";
-    const int64_t t = 1767225600;  // 2026-01-01
-    const BitcoinHistory history = SceneBitcoinHistory(btc, otherBtc);
-    const bool changeFirst = TxId(history.spent) < TxId(history.receivedAgain);
-    const btcwallet::Tx& firstCoin = changeFirst ? history.spent : history.receivedAgain;
-    const btcwallet::Tx& secondCoin = changeFirst ? history.receivedAgain : history.spent;
-    const std::vector<std::string> routes = {
-        Route(node + "BTC/getBalances", Node("[" + Balance(kBtcKeyHash, "150000000") + "]")),
-        // The token's requests name its contract; the chain's do not.
-        Route(node + "ETH/getBalances", Node("[" + Balance(kEthAddress, "42000000000000000000") + "]"),
-              "contractAddress"),
-        Route(node + "ETH/getBalances", Node("[" + Balance(kEthAddress, "2500000000000000000") + "]")),
-        Route(node + "ADA/getBalances", Node("[" + Balance(adaAddress, "12345678") + "]")),
-        Route(node + "XRP/getBalances", Node("[" + Balance(kXrpAddress, "250000000") + "]")),
-        Route(node + "SOL/getBalances", Node("[" + Balance(kSolAddress, "3500000000") + "]")),
-
-        Route(node + "BTC/getTransactions",
-              Node(List({UtxoElement(TxId(history.received), otherBtc, 200000000,
-                                     {{btc, 150000000}, {otherBtc, 49990000}}, t),
-                         UtxoElement(TxId(history.spent), btc, 150000000, {{otherBtc, 10000000}, {btc, 139990000}},
-                                     t + 86400),
-                         UtxoElement(TxId(history.receivedAgain), otherBtc, 30000000,
-                                     {{btc, 10010000}, {otherBtc, 19980000}}, t + 2 * 86400)}))),
-        // The Bitcoin wallet's two unspent outputs, the change of its
-        // second transaction and the receipt of its third (150000000 sat).
-        Route(node + "BTC/getUnspent",
-              Node(List({R"({"address":")" + btc + R"(","txHash":")" + TxId(history.spent)
-                             + R"(","amount":"139990000","vOut":1,"type":16})",
-                         R"({"address":")" + btc + R"(","txHash":")" + TxId(history.receivedAgain)
-                             + R"(","amount":"10010000","vOut":0,"type":16})"}))),
-        // The previous transactions of the coins a build spends, asked for
-        // in the order of their ids and answered in it.
-        Route(node + "BTC/getRawTransaction", Node(List({RawElement(firstCoin), RawElement(secondCoin)})),
-              TxId(firstCoin) + "," + TxId(secondCoin)),
-        Route(node + "BTC/getRawTransaction", Node(List({RawElement(history.spent)})), TxId(history.spent)),
-        Route(node + "BTC/getRawTransaction", Node(List({RawElement(history.receivedAgain)})),
-              TxId(history.receivedAgain)),
-        // Broadcasts are taken; the next nonce of the Ethereum wallet
-        // follows its sent transaction's (7).
-        Route(node + "BTC/sendTransaction", Node(R"("accepted")")),
-        Route(node + "ETH/sendTransaction", Node(R"("accepted")")),
-        Route(node + "ETH/getNonce", Node(R"([{"from":")" + eth + R"(","nonce":"8"}])")),
-        // The token's record with its signed information, which a transfer
-        // hands to the device.
-        Route(node + "token/search",
-              Node(R"([{"contractAddress":")" + zrx.substr(2) + R"(","name":"0x Protocol Token","shortName":"ZRX",)"
-                   R"("decimals":18,"signedBlob":")"
-                   + SignedTokenBlob(TSTools::DecodeHex(zrx.substr(2)), "0x Protocol Token", 18) + R"("}])"),
-              zrx.substr(2)),
-        Route(node + "ETH/getTransactions",
-              // transfer(own address, 42 tokens of 18 decimals) on the 0X contract.
-              Node(List({EvmElement(std::string(64, '4'), otherEth, zrx, "0", t + 5400, zrx,
-                                    "0xa9059cbb000000000000000000000000" + QString(kEthAddress).toLower().toStdString()
-                                        + "00000000000000000000000000000000000000000000000246ddf97976680000")})),
-              "contractAddress"),
-        Route(node + "ETH/getTransactions",
-              Node(List({EvmElement(std::string(64, '1'), otherEth, eth, "3000000000000000000", t + 3600),
-                         EvmElement(std::string(64, '2'), eth, otherEth, "500000000000000000", t + 90000)}))),
-        Route(node + "ADA/getTransactions",
-              Node(List({UtxoElement(std::string(64, 'd'), otherAda, 20000000, {{ada, 12345678}, {otherAda, 7480000}},
-                                     t + 7200),
-                         UtxoElement(std::string(64, 'e'), otherAda, 5000000, {{ada, 1000000}, {otherAda, 3800000}},
-                                     t + 93600)}))),
-        Route(node + "SOL/getTransactions",
-              Node(List({SolanaElement(std::string(43, '2') + "A", otherSol, sol, "4000000000", t + 10800),
-                         SolanaElement(std::string(43, '3') + "B", sol, otherSol, "500000000", t + 97200)}))),
-        // Prices; the token's request names it by its chain and contract, and
-        // a reply may hold only the tickers asked for.
-        Route("/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","eth","zrx","ada","xrp","sol"]}})"),
-        Route("/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur"]}})"),
-        Route("/api-live/rates/CryptoFiatValueBatch",
-              "{\"json\":[" + Price("ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498", 500) + "]}", "ERC20"),
-        Route("/api-live/rates/CryptoFiatValueBatch",
-              "{\"json\":[" + Price("BTC", 60000000) + "," + Price("ETH", 3000000) + "," + Price("ADA", 400) + ","
-                  + Price("XRP", 2000) + "," + Price("SOL", 150000) + "]}"),
-        // Fee ranges of the two chains that have them.
-        Route("/api-live/rates/feeRecommendation",
-              Node(R"([{"tag":"BTC","fees":{"min":"2","avg":"5","max":"20"}},)"
-                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}}])")),
-    };
-    std::string joined;
-    for (const std::string& route : routes)
-        joined += (joined.empty() ? "" : ",") + route;
-    return R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})";
 }
 
 QString SceneFile();
@@ -1033,13 +348,13 @@ public:
         locked_ = PlugSceneDevice("TS-scene-locked", "Scene locked", true, types);
         if (wallets_.id == 0 || locked_.id == 0 || !locked_.device)
             return QStringLiteral("a simulated device was not announced");
-        KeepGlobalPassword(locked_, kLockedPassword);
-        KeepWalletPassword(wallets_, kWalletPassword);
-        KeepDisplayedAddresses(wallets_, displayed_);
-        KeepSigning(wallets_, kWalletPassword, walletsSigning_);
-        KeepSigning(locked_, kWalletPassword, lockedSigning_);
-        KeepCreatedWallets(wallets_);
-        KeepWalletCopies(wallets_, kWalletPassword);
+        scenefixture::KeepGlobalPassword(*locked_.device, locked_.facts, kLockedPassword);
+        scenefixture::KeepWalletPassword(*wallets_.device, kWalletPassword);
+        scenefixture::KeepDisplayedAddresses(*wallets_.device, displayed_);
+        scenefixture::KeepSigning(*wallets_.device, kWalletPassword, walletsSigning_);
+        scenefixture::KeepSigning(*locked_.device, kWalletPassword, lockedSigning_);
+        scenefixture::KeepCreatedWallets(*wallets_.device, wallets_.book);
+        scenefixture::KeepWalletCopies(*wallets_.device, wallets_.book, kWalletPassword);
         const bool known = QTest::qWaitFor(
             [&] {
                 return devices->knownWalletTypes(wallets_.id).size() == kSceneWalletTypeCount + (polygon ? 1 : 0)
@@ -1080,7 +395,11 @@ public:
             return QStringLiteral("the device model did not see the view-only copy");
 
         const QString ada = lib->AddressToType(wallets_.id, kAda, kAdaKey, TSInfo::AT_CardanoShelley, QString());
-        servicesScript_ = ServicesScript(ada);
+        // The end-to-end tests' device script their services without the
+        // library at hand: they take the address the library derives.
+        if (ada != QLatin1String(scenefixture::kSceneAdaAddress))
+            return QStringLiteral("the Cardano wallet's address is now %1").arg(ada);
+        servicesScript_ = scenefixture::ServicesScript(ada);
         if (!LibraryEnvironment::script(servicesScript_))
             return QStringLiteral("the local services took no script");
         return {};
@@ -1177,7 +496,12 @@ public:
 
     QStringList displayedAddresses(int id) const
     {
-        return id != 0 && id == wallets_.id ? *displayed_ : QStringList();
+        QStringList addresses;
+        if (id != 0 && id == wallets_.id) {
+            for (const std::string& address : displayed_->list())
+                addresses.append(QString::fromStdString(address));
+        }
+        return addresses;
     }
 
     QStringList walletReveals(int id) const { return walletsAsked(id, 0x33); }
@@ -1359,7 +683,8 @@ private:
     apptest::WalletDevice wallets_;
     apptest::WalletDevice locked_;
     int viewOnly_ = 0;
-    std::shared_ptr<QStringList> displayed_ = std::make_shared<QStringList>();
+    std::shared_ptr<scenefixture::DisplayedAddresses> displayed_ =
+        std::make_shared<scenefixture::DisplayedAddresses>();
     std::shared_ptr<SigningDesk> walletsSigning_ = std::make_shared<SigningDesk>();
     std::shared_ptr<SigningDesk> lockedSigning_ = std::make_shared<SigningDesk>();
 };
@@ -1481,22 +806,7 @@ QVariantMap RealScene::firmwareReceived(int id) const
 
 QString RealScene::writeFirmwareImage(const QString& path, int payloadSize) const
 {
-    // Records of a little-endian tag and size: the image's length first,
-    // the payload, then the first four bytes of SHA-256(SHA-256) of all
-    // before the checksum record.
-    const auto word = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    QByteArray payload(payloadSize, '\0');
-    for (int i = 0; i < payloadSize; ++i)
-        payload[i] = char((i * 29 + 3) & 0xff);
-    const quint32 length = quint32(12 + 8 + payload.size() + 12);
-    QByteArray image = word(0) + word(4) + word(length) + word(1) + word(quint32(payload.size())) + payload;
-    const QByteArray check = QCryptographicHash::hash(QCryptographicHash::hash(image, QCryptographicHash::Sha256),
-                                                      QCryptographicHash::Sha256);
-    image += word(0xF001) + word(4) + check.left(4);
+    const QByteArray image = QByteArray::fromStdString(scenefixture::FirmwareImage(payloadSize));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
         return {};

@@ -1,0 +1,546 @@
+// For the end-to-end tests only (libtse2edevice.so, built with the tests,
+// never part of the program): preloaded into the real program, it plays
+// the hidapi of libtssimdevice.so and plugs the wallets device of the real
+// scenes (app/testing/SceneDevice.h), which a test scripts from outside
+// through a control channel.
+//
+//   TESSARO_SIM_SCENE=<n>    n scene devices (1 to 8) are plugged as the
+//                            program loads: the first as "Scene wallets",
+//                            the second locked as "Scene locked" (global
+//                            password "scene password"), any further one
+//                            as "Scene wallets <k>".
+//   TESSARO_SIM_CONTROL=<p>  a thread of its own serves the Unix-domain
+//                            stream socket p (made for the user alone):
+//                            one JSON object per line each way, requests
+//                            {"id": n, "op": "...", ...}, replies
+//                            {"id": n, "ok": true, "result": ...} or
+//                            {"id": n, "ok": false, "error": "text"}.
+//   TESSARO_SIM_DEVICES=<n>  plain simulated devices, as libtssimdevice.so
+//                            plugs them (preload/SimPreload.cpp).
+//
+// The operations (app/main/tests/e2e/simcontrol.py is their client):
+//   plug {profile: "scene", name, uniqueId?, locked?}  -> {path, uniqueId}
+//   unplug {path}                                      -> true
+//   devices                                            -> [{path, name, plugged}]
+//   displayed {path}         addresses shown on the device (0x32), in order
+//   signRequests {path}      the number of sign requests (0x10) read
+//   setSigningHeld / setSigningRefused {path, on}      -> true
+//   heldSignatures {path}    signatures kept on the device's screen
+//   release {path}           those answered now                 -> true
+//   requests {path, ins}     [{text, hex}] of that command, oldest first
+//   reply {path, ins, status, data | hex}  the answer to every later request
+//                            of that command                    -> true
+//   firmwareReceived {path}  {chunks, hex}: the firmware upload's requests
+//                            after the opening one, their data joined
+//   servicesScript           the routes (testserver.py's script format) of
+//                            the node service, explorers and prices for the
+//                            scene wallets and of the update server offering
+//                            a firmware build for the scene device
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "app/testing/SceneDevice.h"
+#include "app/testing/SceneServices.h"
+#include "devicelib/device/simulator/SimDevice.h"
+
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+// A request that cannot be served; its text goes back as the error.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// --- The scene devices plugged here ---
+
+struct ScenePlug {
+    std::string name;
+    apptest::WalletDevice plugged;
+    std::shared_ptr<scenefixture::DisplayedAddresses> displayed =
+        std::make_shared<scenefixture::DisplayedAddresses>();
+    std::shared_ptr<scenefixture::SigningDesk> desk = std::make_shared<scenefixture::SigningDesk>();
+};
+
+// Never destroyed: the control thread and the library's threads may still
+// reach the devices while the process ends.
+struct Plugs {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<ScenePlug>> all;
+    int made = 0;
+};
+
+Plugs& ThePlugs()
+{
+    static Plugs* const plugs = new Plugs;
+    return *plugs;
+}
+
+// The wallets device, set up whole before the library can see it; a locked
+// one opens for the locked scene device's global password.
+std::shared_ptr<ScenePlug> PlugScene(const std::string& name, std::string uniqueId, bool locked)
+{
+    Plugs& plugs = ThePlugs();
+    {
+        std::lock_guard<std::mutex> guard(plugs.mutex);
+        ++plugs.made;
+        if (uniqueId.empty())
+            uniqueId = "TS-e2e-scene-" + std::to_string(plugs.made);
+    }
+    auto scene = std::make_shared<ScenePlug>();
+    scene->name = name;
+    scene->plugged = scenefixture::SceneDeviceFacts(uniqueId, name, locked);
+    scene->plugged.device = sim::SimDevices::Plug([&scene, locked](sim::SimDevice& d) {
+        using namespace scenefixture;
+        ScriptSceneDevice(d, scene->plugged);
+        if (locked)
+            KeepGlobalPassword(d, scene->plugged.facts, kLockedPassword);
+        KeepWalletPassword(d, kWalletPassword);
+        KeepDisplayedAddresses(d, scene->displayed);
+        KeepSigning(d, kWalletPassword, scene->desk);
+        KeepCreatedWallets(d, scene->plugged.book);
+        KeepWalletCopies(d, scene->plugged.book, kWalletPassword);
+    });
+    std::lock_guard<std::mutex> guard(plugs.mutex);
+    plugs.all.push_back(scene);
+    return scene;
+}
+
+std::shared_ptr<ScenePlug> SceneAt(const std::string& path)
+{
+    Plugs& plugs = ThePlugs();
+    std::lock_guard<std::mutex> guard(plugs.mutex);
+    for (const auto& scene : plugs.all) {
+        if (scene->plugged.device && scene->plugged.device->Path() == path)
+            return scene;
+    }
+    throw Refused("no scene device at " + path);
+}
+
+std::shared_ptr<sim::SimDevice> DeviceAt(const std::string& path)
+{
+    std::shared_ptr<sim::SimDevice> device = sim::SimDevices::Find(path);
+    if (!device)
+        throw Refused("no simulated device at " + path);
+    return device;
+}
+
+// --- Requests ---
+
+const rapidjson::Value& Member(const rapidjson::Value& request, const char* name)
+{
+    const auto found = request.FindMember(name);
+    if (found == request.MemberEnd())
+        throw Refused(std::string("\"") + name + "\" is missing");
+    return found->value;
+}
+
+std::string Text(const rapidjson::Value& request, const char* name)
+{
+    const rapidjson::Value& value = Member(request, name);
+    if (!value.IsString())
+        throw Refused(std::string("\"") + name + "\" is no text");
+    return {value.GetString(), value.GetStringLength()};
+}
+
+std::string OptionalText(const rapidjson::Value& request, const char* name, std::string fallback)
+{
+    return request.HasMember(name) ? Text(request, name) : fallback;
+}
+
+bool Flag(const rapidjson::Value& request, const char* name, bool fallback)
+{
+    if (!request.HasMember(name))
+        return fallback;
+    const rapidjson::Value& value = Member(request, name);
+    if (!value.IsBool())
+        throw Refused(std::string("\"") + name + "\" is no true or false");
+    return value.GetBool();
+}
+
+int Number(const rapidjson::Value& request, const char* name, int lowest, int highest)
+{
+    const rapidjson::Value& value = Member(request, name);
+    if (!value.IsInt() || value.GetInt() < lowest || value.GetInt() > highest)
+        throw Refused(std::string("\"") + name + "\" is no whole number from " + std::to_string(lowest) + " to "
+                      + std::to_string(highest));
+    return value.GetInt();
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const uint8_t b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+std::string Unhex(const std::string& text)
+{
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        throw Refused("\"hex\" holds a character that is no hexadecimal digit");
+    };
+    if (text.size() % 2 != 0)
+        throw Refused("\"hex\" has an odd number of digits");
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 2)
+        out.push_back(static_cast<char>(digit(text[i]) << 4 | digit(text[i + 1])));
+    return out;
+}
+
+void Put(Writer& out, const std::string& text) { out.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size())); }
+
+// The services' script, made once: the firmware image is large.
+const std::string& ServicesScript()
+{
+    static const std::string script = scenefixture::ServicesScript(
+        QString::fromLatin1(scenefixture::kSceneAdaAddress),
+        scenefixture::UpdateServerRoutes(scenefixture::FirmwareImage(20000)));
+    return script;
+}
+
+// Writes the result of one request.
+void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
+{
+    if (op == "plug") {
+        const std::string profile = OptionalText(request, "profile", "scene");
+        if (profile != "scene")
+            throw Refused("unknown profile \"" + profile + "\"");
+        const bool locked = Flag(request, "locked", false);
+        const auto scene = PlugScene(OptionalText(request, "name", locked ? "Scene locked" : "Scene wallets"),
+                                     OptionalText(request, "uniqueId", ""), locked);
+        const auto& id = scene->plugged.facts->uniqueId;
+        out.StartObject();
+        out.Key("path");
+        Put(out, scene->plugged.device->Path());
+        out.Key("uniqueId");
+        Put(out, std::string(id.begin(), id.end()));
+        out.EndObject();
+    } else if (op == "unplug") {
+        DeviceAt(Text(request, "path"))->Unplug();
+        out.Bool(true);
+    } else if (op == "devices") {
+        std::vector<std::shared_ptr<ScenePlug>> scenes;
+        {
+            std::lock_guard<std::mutex> guard(ThePlugs().mutex);
+            scenes = ThePlugs().all;
+        }
+        out.StartArray();
+        for (const auto& device : sim::SimDevices::All()) {
+            // A plain device goes by its product name.
+            const std::wstring product = device->Product();
+            std::string name(product.begin(), product.end());
+            for (const auto& scene : scenes) {
+                if (scene->plugged.device == device)
+                    name = scene->name;
+            }
+            out.StartObject();
+            out.Key("path");
+            Put(out, device->Path());
+            out.Key("name");
+            Put(out, name);
+            out.Key("plugged");
+            out.Bool(device->Plugged());
+            out.EndObject();
+        }
+        out.EndArray();
+    } else if (op == "displayed") {
+        out.StartArray();
+        for (const std::string& address : SceneAt(Text(request, "path"))->displayed->list())
+            Put(out, address);
+        out.EndArray();
+    } else if (op == "signRequests") {
+        const auto scene = SceneAt(Text(request, "path"));
+        out.Uint64(scene->plugged.device->RequestsFor(0x10).size());
+    } else if (op == "setSigningHeld" || op == "setSigningRefused") {
+        const auto scene = SceneAt(Text(request, "path"));
+        const bool on = Flag(request, "on", true);
+        {
+            std::lock_guard<std::mutex> guard(scene->desk->mutex);
+            (op == "setSigningHeld" ? scene->desk->held : scene->desk->refused) = on;
+        }
+        // Signatures no longer held are answered.
+        if (op == "setSigningHeld" && !on)
+            scene->plugged.device->ReleasePending();
+        out.Bool(true);
+    } else if (op == "heldSignatures") {
+        out.Uint64(SceneAt(Text(request, "path"))->plugged.device->PendingCount());
+    } else if (op == "release") {
+        SceneAt(Text(request, "path"))->plugged.device->ReleasePending();
+        out.Bool(true);
+    } else if (op == "requests") {
+        const auto device = DeviceAt(Text(request, "path"));
+        out.StartArray();
+        for (const sim::SimRequest& r : device->RequestsFor(static_cast<uint8_t>(Number(request, "ins", 0, 0xFF)))) {
+            out.StartObject();
+            out.Key("text");
+            Put(out, r.Text());
+            out.Key("hex");
+            Put(out, Hex(r.data));
+            out.EndObject();
+        }
+        out.EndArray();
+    } else if (op == "reply") {
+        const auto device = DeviceAt(Text(request, "path"));
+        const int ins = Number(request, "ins", 0, 0xFF);
+        const int status = Number(request, "status", 0, 0xFFFF);
+        if (request.HasMember("data") == request.HasMember("hex"))
+            throw Refused("one of \"data\" and \"hex\" is needed");
+        const std::string data = request.HasMember("hex") ? Unhex(Text(request, "hex")) : Text(request, "data");
+        device->SetReply(static_cast<uint8_t>(ins), sim::SimReply::Status(static_cast<uint16_t>(status), data));
+        out.Bool(true);
+    } else if (op == "firmwareReceived") {
+        const auto requests = DeviceAt(Text(request, "path"))->RequestsFor(0x20);
+        std::vector<uint8_t> sent;
+        for (size_t i = 1; i < requests.size(); ++i)
+            sent.insert(sent.end(), requests[i].data.begin(), requests[i].data.end());
+        out.StartObject();
+        out.Key("chunks");
+        out.Uint64(requests.empty() ? 0 : requests.size() - 1);
+        out.Key("hex");
+        Put(out, Hex(sent));
+        out.EndObject();
+    } else if (op == "servicesScript") {
+        const std::string& script = ServicesScript();
+        out.RawValue(script.c_str(), script.size(), rapidjson::kObjectType);
+    } else {
+        throw Refused("unknown op \"" + op + "\"");
+    }
+}
+
+// One reply line for one request line.
+std::string Answer(const std::string& line)
+{
+    rapidjson::Document request;
+    request.Parse(line.c_str(), line.size());
+    rapidjson::StringBuffer buffer;
+    Writer out(buffer);
+    out.StartObject();
+    out.Key("id");
+    const bool hasId = request.IsObject() && request.HasMember("id");
+    if (hasId)
+        request["id"].Accept(out);
+    else
+        out.Null();
+    std::string error;
+    if (!request.IsObject()) {
+        error = "the request is no JSON object";
+    } else if (!request.HasMember("op") || !request["op"].IsString()) {
+        error = "\"op\" is missing";
+    } else {
+        // The result goes out only once it is whole.
+        rapidjson::StringBuffer result;
+        Writer resultOut(result);
+        try {
+            Serve(request, request["op"].GetString(), resultOut);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (error.empty()) {
+            out.Key("ok");
+            out.Bool(true);
+            out.Key("result");
+            out.RawValue(result.GetString(), result.GetSize(), rapidjson::kObjectType);
+        }
+    }
+    if (!error.empty()) {
+        out.Key("ok");
+        out.Bool(false);
+        out.Key("error");
+        Put(out, error);
+    }
+    out.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+// --- The control channel ---
+
+// A request line longer than this closes the connection: no request of the
+// protocol comes near it.
+constexpr size_t kLongestLine = 1 << 20;
+constexpr int kPollMs = 200;
+
+class ControlChannel {
+public:
+    // False when the socket cannot be made; the program then runs without.
+    bool start(const std::string& path)
+    {
+        sockaddr_un address{};
+        if (path.empty() || path.size() >= sizeof address.sun_path)
+            return false;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), path.size());
+        // A socket left by an earlier run goes; nothing else is removed.
+        struct stat found {};
+        if (lstat(path.c_str(), &found) == 0 && S_ISSOCK(found.st_mode))
+            unlink(path.c_str());
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listener_ < 0)
+            return false;
+        // Only the user may script the device: the socket is made without
+        // rights for anyone else.
+        const mode_t before = umask(077);
+        const bool bound = bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        umask(before);
+        if (!bound || listen(listener_, 4) != 0) {
+            close(listener_);
+            listener_ = -1;
+            return false;
+        }
+        path_ = path;
+        thread_ = std::thread([this] { run(); });
+        return true;
+    }
+
+    // At exit: the thread ends within one poll and the socket goes.
+    void stop()
+    {
+        if (!thread_.joinable())
+            return;
+        stopping_ = true;
+        thread_.join();
+        close(listener_);
+        unlink(path_.c_str());
+    }
+
+private:
+    struct Client {
+        int fd;
+        std::string pending;
+    };
+
+    void run()
+    {
+        std::vector<Client> clients;
+        while (!stopping_) {
+            std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+            for (const Client& c : clients)
+                fds.push_back({c.fd, POLLIN, 0});
+            if (poll(fds.data(), fds.size(), kPollMs) <= 0)
+                continue;
+            std::vector<Client> kept;
+            for (size_t i = 0; i < clients.size(); ++i) {
+                if (fds[i + 1].revents == 0 || serve(clients[i]))
+                    kept.push_back(std::move(clients[i]));
+                else
+                    close(clients[i].fd);
+            }
+            clients.swap(kept);
+            if (fds[0].revents & POLLIN) {
+                const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0)
+                    clients.push_back({fd, {}});
+            }
+        }
+        for (const Client& c : clients)
+            close(c.fd);
+    }
+
+    // Reads what came and answers each whole line; false when the client
+    // went or broke the protocol.
+    static bool serve(Client& client)
+    {
+        char chunk[4096];
+        const ssize_t got = read(client.fd, chunk, sizeof chunk);
+        if (got <= 0)
+            return got < 0 && (errno == EINTR || errno == EAGAIN);
+        client.pending.append(chunk, static_cast<size_t>(got));
+        size_t end = 0;
+        while ((end = client.pending.find('\n')) != std::string::npos) {
+            const std::string line = client.pending.substr(0, end);
+            client.pending.erase(0, end + 1);
+            if (line.find_first_not_of(" \t\r") == std::string::npos)
+                continue;
+            if (!send(client.fd, Answer(line)))
+                return false;
+        }
+        return client.pending.size() <= kLongestLine;
+    }
+
+    static bool send(int fd, const std::string& text)
+    {
+        size_t sent = 0;
+        while (sent < text.size()) {
+            const ssize_t n = ::send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            sent += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    int listener_ = -1;
+    std::string path_;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+ControlChannel& TheChannel()
+{
+    static ControlChannel* const channel = new ControlChannel;
+    return *channel;
+}
+
+void StopChannel() { TheChannel().stop(); }
+
+// A count from 1 to 8 in the variable, 0 when it holds none.
+long DeviceCount(const char* variable)
+{
+    const char* text = std::getenv(variable);
+    if (text == nullptr)
+        return 0;
+    char* end = nullptr;
+    const long count = std::strtol(text, &end, 10);
+    return end == text || *end != '\0' || count < 1 || count > 8 ? 0 : count;
+}
+
+__attribute__((constructor)) void StartScene()
+{
+    const long scenes = DeviceCount("TESSARO_SIM_SCENE");
+    for (long i = 0; i < scenes; ++i) {
+        if (i == 0)
+            PlugScene("Scene wallets", "TS-scene-wallets", false);
+        else if (i == 1)
+            PlugScene("Scene locked", "TS-scene-locked", true);
+        else
+            PlugScene("Scene wallets " + std::to_string(i + 1), "TS-scene-wallets-" + std::to_string(i + 1), false);
+    }
+    const char* control = std::getenv("TESSARO_SIM_CONTROL");
+    if (control != nullptr && TheChannel().start(control))
+        std::atexit(StopChannel);
+}
+
+}  // namespace

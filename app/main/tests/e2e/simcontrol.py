@@ -1,0 +1,153 @@
+"""For the end-to-end tests only: the client of the preloaded scene device's
+control channel (libtse2edevice.so, tests/e2e/device/E2eDevice.cpp).
+
+The program started with TESSARO_SIM_CONTROL=<socket path> serves one JSON
+object per line each way on that Unix-domain socket. Each method below is
+one operation; an operation the device refuses raises SimControlError with
+its text.
+
+    from simcontrol import SimControl, post_script
+    sim = SimControl(path)               # waits for the socket (timeout)
+    post_script(control_port, sim.servicesScript())
+    plugged = sim.plug("Second", locked=True)   # {"path", "uniqueId"}
+    sim.displayed(plugged["path"])       # addresses shown on the device
+"""
+
+import json
+import socket
+import time
+import urllib.request
+
+
+class SimControlError(Exception):
+    """An operation the device refused; the message is its reason."""
+
+
+class SimControl:
+    def __init__(self, path, timeout=30.0):
+        """Connects to the socket, waiting up to `timeout` seconds for the
+        program to make it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                sock.connect(path)
+                break
+            except OSError:
+                sock.close()
+                if time.monotonic() >= deadline:
+                    raise
+                time.sleep(0.05)
+        sock.settimeout(timeout)
+        self._sock = sock
+        self._file = sock.makefile("rwb")
+        self._next = 0
+
+    def close(self):
+        self._file.close()
+        self._sock.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def call(self, op, **args):
+        """One request; answers its result or raises SimControlError."""
+        self._next += 1
+        request = dict(args, id=self._next, op=op)
+        self._file.write(json.dumps(request).encode() + b"\n")
+        self._file.flush()
+        line = self._file.readline()
+        if not line:
+            raise SimControlError("the control channel closed")
+        reply = json.loads(line)
+        if reply.get("id") != self._next:
+            raise SimControlError("a reply to another request: %r" % reply)
+        if not reply.get("ok"):
+            raise SimControlError(reply.get("error", "refused"))
+        return reply.get("result")
+
+    # Devices.
+    def plug(self, name=None, uniqueId=None, locked=False, profile="scene"):
+        """Plugs a scene device; {"path", "uniqueId"}. A locked one opens
+        for the global password "scene password"; every wallet's password
+        is "scene wallet password"."""
+        args = {"profile": profile, "locked": locked}
+        if name is not None:
+            args["name"] = name
+        if uniqueId is not None:
+            args["uniqueId"] = uniqueId
+        return self.call("plug", **args)
+
+    def unplug(self, path):
+        return self.call("unplug", path=path)
+
+    def devices(self):
+        """[{"path", "name", "plugged"}] of every simulated device."""
+        return self.call("devices")
+
+    # What a scene device was asked.
+    def displayed(self, path):
+        """The addresses the device was asked to show (0x32), in order."""
+        return self.call("displayed", path=path)
+
+    def signRequests(self, path):
+        return self.call("signRequests", path=path)
+
+    def setSigningHeld(self, path, on):
+        return self.call("setSigningHeld", path=path, on=on)
+
+    def setSigningRefused(self, path, on):
+        return self.call("setSigningRefused", path=path, on=on)
+
+    def heldSignatures(self, path):
+        return self.call("heldSignatures", path=path)
+
+    def release(self, path):
+        return self.call("release", path=path)
+
+    def requests(self, path, ins):
+        """[{"text", "hex"}] of the device's requests of command `ins`."""
+        return self.call("requests", path=path, ins=ins)
+
+    def reply(self, path, ins, status, data=None, hex=None):
+        """The answer to every later request of command `ins`: the status
+        word and the data as text (data) or as hexadecimal bytes (hex)."""
+        args = {"path": path, "ins": ins, "status": status}
+        if hex is not None:
+            args["hex"] = hex
+        else:
+            args["data"] = data if data is not None else ""
+        return self.call("reply", **args)
+
+    def firmwareReceived(self, path):
+        """{"chunks", "hex"}: the firmware upload's requests after the
+        opening one and their data joined (the session's padding kept)."""
+        return self.call("firmwareReceived", path=path)
+
+    def servicesScript(self):
+        """The routes for the test server (testserver.py's script format):
+        node service, explorers and prices for the scene wallets, and the
+        update server offering a firmware build."""
+        return self.call("servicesScript")
+
+
+def post_script(control_port, script, host="127.0.0.1"):
+    """Hands a script to the test server's control port (POST /script)."""
+    request = urllib.request.Request(
+        "http://%s:%d/script" % (host, control_port),
+        data=json.dumps(script).encode(),
+        headers={"Content-Type": "application/json"},
+        method="POST")
+    with urllib.request.urlopen(request, timeout=10) as answer:
+        return answer.read()
+
+
+def server_log(control_port, at_least=0, wait_ms=5000, host="127.0.0.1"):
+    """The test server's request log (GET /log), waiting up to `wait_ms`
+    for at least `at_least` entries."""
+    url = "http://%s:%d/log?atLeast=%d&waitMs=%d" % (host, control_port, at_least, wait_ms)
+    with urllib.request.urlopen(url, timeout=wait_ms / 1000 + 10) as answer:
+        return json.loads(answer.read())["requests"]

@@ -1,0 +1,41 @@
+#pragma once
+// The local services of the real scenes, for the tests only: the routes
+// (the script format of devicelib/webservice/tests/server/testserver.py)
+// with which the node service, the explorers and the price service answer
+// for the scene device's wallets (SceneDevice.h), and the update server's
+// offer of a firmware build for it. The in-process scenes hand the script
+// to LibraryEnvironment::script; the end-to-end tests post it to the test
+// server's control port.
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace scenefixture {
+
+// The node service's answer around `body`.
+std::string Node(const std::string& body);
+// A route for any method; with bodyContains only for a request whose body
+// holds that text.
+std::string Route(const std::string& path, const std::string& reply, const std::string& bodyContains = {});
+
+// The Shelley address the library derives from the Cardano wallet's key.
+inline constexpr char kSceneAdaAddress[] =
+    "addr1q9y3zykaqy24cp76kjzlwx6h9cx2uav79nfck8qwja2599c29ttg7vx7nulkdwqgrjwsw0hv0gyuxvd9u252xf3dpr4st02azc";
+
+// The balances, histories, unspent coins, prices and fee ranges of the
+// scene wallets, broadcasts taken, then `moreRoutes`; anything else 404.
+std::string ServicesScript(const QString& adaAddress, const std::vector<std::string>& moreRoutes = {});
+
+// A firmware image the library accepts: its length record, a payload of
+// `payloadSize` bytes, its checksum record.
+std::string FirmwareImage(int payloadSize);
+
+// The version of the build the update server offers.
+inline constexpr char kOfferedFirmware[] = "3.5.0";
+// The update server: a firmware check is offered kOfferedFirmware (whose
+// image is `image`), any other component is up to date, no alerts.
+std::vector<std::string> UpdateServerRoutes(const std::string& image);
+
+}  // namespace scenefixture
