@@ -3,8 +3,8 @@
 walk pairs the real program with.
 
     with WcSite(tool_path) as site:            # or ca_file=..., verify_url=...
-        settings = site.relay_url, site.project_id, site.verify_url
-        trust(site.ca_file)
+        # the driver: trustCa {file: site.ca_file}, then
+        # wcSettings site.settings ({relayUrl, projectId, verifyUrl})
         link = site.pairing_link()
         ...paste the link into the program...
         site.propose(1, "Walk site", "https://walk.example", "")
@@ -47,6 +47,9 @@ class WcSite:
         self.verify_url = ready["verifyUrl"]
         # The authority the relay's certificate chains to.
         self.ca_file = ready.get("caFile")
+        # What the program's WalletConnect is to be given (the driver's
+        # wcSettings).
+        self.settings = {"relayUrl": self.relay_url, "projectId": self.project_id, "verifyUrl": self.verify_url}
 
     def _read(self):
         for line in self._process.stdout:
@@ -59,7 +62,12 @@ class WcSite:
         except queue.Empty:
             raise WcSiteError("tswcsite sent no %s within %s s" % (what, timeout)) from None
         if line is None:
-            raise WcSiteError("tswcsite ended (exit code %s) before %s" % (self._process.poll(), what))
+            # Its stdout closes as it ends; the exit code follows at once.
+            try:
+                code = self._process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                code = None
+            raise WcSiteError("tswcsite ended (exit code %s) before %s" % (code, what))
         return json.loads(line)
 
     def call(self, op, timeout=60, **fields):
