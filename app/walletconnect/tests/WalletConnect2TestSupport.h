@@ -511,10 +511,12 @@ struct RelayWorld {
     RelayCertificates certificates;
     QSslConfiguration systemDefault;
 
-    bool Start()
+    bool Start() { return Start(QString::fromStdString(LibraryEnvironment::server()->CaFile())); }
+    // The same with another authority of testserver.py's layout (its
+    // trusted leaf beside it), for a relay outside a library test.
+    bool Start(const QString& ca)
     {
         systemDefault = QSslConfiguration::defaultConfiguration();
-        const QString ca = QString::fromStdString(LibraryEnvironment::server()->CaFile());
         QSslConfiguration tls = systemDefault;
         if (!tls.addCaCertificates(ca))
             return false;

@@ -47,7 +47,7 @@
 #include "app/testing/SceneServices.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/walletconnect/TSWalletConnect.h"
-#include "app/walletconnect/tests/WalletConnect2TestSupport.h"
+#include "app/walletconnect/tests/WalletConnectSite.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
 #include "devicelib/api/tests/CborWalk.h"
 #include "devicelib/api/tests/SimSigningDevice.h"
@@ -112,29 +112,22 @@ bool SceneNames(const char* mark)
 
 // --- The WalletConnect scene: the relay and the site ---
 
-// The relay on 127.0.0.1 and the site (the Python peer of the WalletConnect
-// tests) as the program's own WalletConnect meets them, in a scene whose
-// text names TS_SCENE_WALLETCONNECT: started after the local services (whose
-// per-run authority signs the relay's certificate) and before the
-// composition root, and handed to the root's TSWalletConnect as the relay
-// and attestation service its sessions use. The site writes
-// its messages as the WalletConnect tests' site does.
-class WalletConnectSite {
+// The relay on 127.0.0.1 and the site (app/walletconnect/tests/
+// WalletConnectSite.h) as the program's own WalletConnect meets them, in a
+// scene whose text names TS_SCENE_WALLETCONNECT: started after the local
+// services (whose per-run authority signs the relay's certificate) and
+// before the composition root, and handed to the root's TSWalletConnect as
+// the relay and, with the local services, the attestation service its
+// sessions use.
+class WalletConnectSite : public apptest::WalletConnectSite {
 public:
-    ~WalletConnectSite() { world_.Stop(); }
-
     // Before the composition root: the root's WalletConnect takes the TLS
     // trust of its connection when it is made.
     QString start()
     {
         if (LibraryEnvironment::server() == nullptr)
             return QStringLiteral("no local services for the relay");
-        // The peer's script is found from the WalletConnect tests' folder.
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../../app/walletconnect"));
-        const bool started = world_.Start();
-        QDir::setCurrent(before);
-        return started ? QString() : QStringLiteral("the relay or the site did not start");
+        return apptest::WalletConnectSite::start(QString::fromStdString(LibraryEnvironment::server()->CaFile()));
     }
 
     // The root's TSWalletConnect goes to this relay and attestation service.
@@ -142,167 +135,10 @@ public:
     {
         if (walletConnect == nullptr)
             return false;
-        walletConnect->setVersion2Settings(world_.Settings());
+        walletConnect->setVersion2Settings(settings(QString::fromStdString(LibraryEnvironment::server()->Url(""))));
         return true;
     }
-
-    // A fresh pairing of the site, listened to; the link the user pastes.
-    QString pairingLink()
-    {
-        pairing_ = apptest::randomHex(32);
-        const QString key = apptest::randomHex(32);
-        world_.peer.Call({{"op", "key"}, {"topic", pairing_}, {"key", key}});
-        if (!world_.peer.Call({{"op", "subscribe"}, {"topic", pairing_}}).contains("subscription"))
-            return {};
-        return "wc:" + pairing_ + "@2?relay-protocol=irn&symKey=" + key;
-    }
-
-    // The site asks for a session on Ethereum's main network (personal_sign
-    // and eth_sendTransaction) under its name, address and icon (none when empty).
-    bool propose(qint64 id, const QString& name, const QString& url, const QString& icon)
-    {
-        const QString peerPublic = world_.peer.Call({{"op", "keypair"}}).value("public").toString();
-        if (peerPublic.isEmpty())
-            return false;
-        const QJsonObject proposal{
-            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
-            {"proposer",
-             QJsonObject{{"publicKey", peerPublic},
-                         {"metadata", QJsonObject{{"name", name},
-                                                  {"url", url},
-                                                  {"description", "scene site"},
-                                                  {"icons", icon.isEmpty() ? QJsonArray() : QJsonArray{icon}}}}}},
-            {"requiredNamespaces",
-             QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:1"}},
-                                                {"methods", QJsonArray{"personal_sign", "eth_sendTransaction"}},
-                                                {"events", QJsonArray{"chainChanged", "accountsChanged"}}}}}},
-        };
-        world_.Publish(pairing_, apptest::request(id, "wc_sessionPropose", proposal), 1100);
-        return true;
-    }
-
-    // Once the wallet answered the proposal: the session key agreed from
-    // the answer, its topic listened to, and the settlement heard.
-    // {reply, settle} as the site read them; empty when they did not come.
-    QVariantMap settle()
-    {
-        if (next().isEmpty())
-            return {};
-        const QJsonObject reply = last_;
-        const QString responder = reply.value("result").toObject().value("responderPublicKey").toString();
-        if (responder.isEmpty())
-            return {{"reply", reply.toVariantMap()}};
-        session_ = world_.peer.Call({{"op", "agree"}, {"responder", responder}}).value("topic").toString();
-        if (!world_.peer.Call({{"op", "subscribe"}, {"topic", session_}}).contains("subscription") || next().isEmpty())
-            return {{"reply", reply.toVariantMap()}};
-        return {{"reply", reply.toVariantMap()}, {"settle", last_.toVariantMap()}};
-    }
-
-    // A request of the site in the session, on Ethereum's main network.
-    bool request(qint64 id, const QString& method, const QString& paramsJson)
-    {
-        const QJsonDocument params = QJsonDocument::fromJson(paramsJson.toUtf8());
-        if (session_.isEmpty() || params.isNull())
-            return false;
-        const QJsonValue value = params.isArray() ? QJsonValue(params.array()) : QJsonValue(params.object());
-        world_.Publish(session_,
-                       apptest::request(id, "wc_sessionRequest",
-                                        QJsonObject{{"chainId", "eip155:1"},
-                                                    {"request", QJsonObject{{"method", method}, {"params", value}}}}),
-                       1108);
-        return true;
-    }
-
-    // The next message the site heard: {tag, topic, message}; empty when
-    // none came in time.
-    QVariantMap next(int timeoutMs = 20000)
-    {
-        const QList<QJsonObject> heard = world_.peer.Deliveries(consumed_ + 1, timeoutMs);
-        if (heard.size() <= consumed_)
-            return {};
-        const QJsonObject delivery = heard.at(consumed_++);
-        last_ = apptest::parsed(delivery.value("message").toString());
-        return {{"tag", delivery.value("tag").toInt()},
-                {"topic", delivery.value("topic").toString()},
-                {"message", last_.toVariantMap()}};
-    }
-
-    QString sessionTopic() const { return session_; }
-
-    // The site's events of one kind (such as "session_deleted"), waiting up
-    // to `timeoutMs` for `count` of them.
-    QVariantList events(const QString& event, int count, int timeoutMs)
-    {
-        QVariantList out;
-        for (const QJsonObject& e : world_.peer.Await(event, count, timeoutMs))
-            out.append(e.toVariantMap());
-        return out;
-    }
-
-    QStringList complaints() { return world_.peer.TakeErrors(); }
-
-    // Keccak-256 of bytes as the site computes it (pycryptodome).
-    QString keccak(const QString& hex)
-    {
-        return world_.peer.Call({{"op", "keccak"}, {"hex", hex}}).value("digest").toString();
-    }
-
-private:
-    apptest::RelayWorld world_;
-    QString pairing_, session_;
-    int consumed_ = 0;
-    QJsonObject last_;
 };
-
-// The address that signed an EIP-191 personal message, recovered by Python
-// from the signature alone (secp256k1 written out, Keccak-256 from
-// pycryptodome), as a site recovers it: 40 lower-case hex digits, or the
-// complaint.
-QString RecoverPersonalSigner(const QString& message, const QString& signatureHex)
-{
-    static const char* const script = R"PY(
-import sys
-from Cryptodome.Hash import keccak
-P = 2**256 - 2**32 - 977
-N = 0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141
-G = (0x79BE667EF9DCBBAC55A06295CE870B07029BFCDB2DCE28D959F2815B16F81798,
-     0x483ADA7726A3C4655DA4FBFC0E1108A8FD17B448A68554199C47D08FFB10D4B8)
-def add(a, b):
-    if a is None: return b
-    if b is None: return a
-    if a[0] == b[0] and (a[1] + b[1]) % P == 0: return None
-    if a == b: l = 3 * a[0] * a[0] * pow(2 * a[1], -1, P) % P
-    else: l = (b[1] - a[1]) * pow(b[0] - a[0], -1, P) % P
-    x = (l * l - a[0] - b[0]) % P
-    return (x, (l * (a[0] - x) - a[1]) % P)
-def mul(k, a):
-    r = None
-    while k:
-        if k & 1: r = add(r, a)
-        a = add(a, a); k >>= 1
-    return r
-def k256(b):
-    h = keccak.new(digest_bits=256); h.update(b); return h.digest()
-msg = sys.argv[1].encode()
-sig = bytes.fromhex(sys.argv[2][2:] if sys.argv[2].startswith("0x") else sys.argv[2])
-if len(sig) != 65: sys.exit("signature of %d bytes" % len(sig))
-r, s, v = int.from_bytes(sig[:32], "big"), int.from_bytes(sig[32:64], "big"), sig[64]
-if v >= 27: v -= 27
-z = int.from_bytes(k256(b"\x19Ethereum Signed Message:\n" + str(len(msg)).encode() + msg), "big")
-x = r
-y = pow((x * x * x + 7) % P, (P + 1) // 4, P)
-if y % 2 != v % 2: y = P - y
-q = mul(pow(r, -1, N), add(mul(s, (x, y)), mul((-z) % N, G)))
-print(k256(q[0].to_bytes(32, "big") + q[1].to_bytes(32, "big"))[12:].hex())
-)PY";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QString::fromLatin1(script), message, signatureHex});
-    if (!python.waitForFinished(kWaitMs))
-        return QStringLiteral("python did not answer");
-    const QString out = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
-    return out.isEmpty() ? QString::fromUtf8(python.readAllStandardError()).trimmed() : out;
-}
 
 }  // namespace
 
@@ -1106,7 +942,7 @@ QString RealScene::wcKeccak(const QString& hex)
 
 QString RealScene::recoverPersonalSigner(const QString& message, const QString& signatureHex) const
 {
-    return RecoverPersonalSigner(message, signatureHex);
+    return apptest::WalletConnectSite::recoverPersonalSigner(message, signatureHex);
 }
 
 QString RealScene::personalSignatureHex(const QString& message) const
