@@ -30,6 +30,9 @@
 #include "app/shell/OwnedFolder.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSSplashScreen.h"
+#ifdef TS_TEST_DRIVER
+#include "app/main/TSTestDriver.h"
+#endif
 
 
 namespace {
@@ -192,6 +195,20 @@ int main(int argc, char* argv[])
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));
 
+#ifdef TS_TEST_DRIVER
+    // The end-to-end tests drive the program through this socket; a test
+    // build without TESSARO_TEST_DRIVER runs as any other.
+    std::unique_ptr<TSTestDriver> testDriver;
+    if (const QString driverPath = qEnvironmentVariable("TESSARO_TEST_DRIVER"); !driverPath.isEmpty()) {
+        testDriver = std::make_unique<TSTestDriver>(engine, root);
+        if (!testDriver->listen(driverPath)) {
+            std::fprintf(stderr, "The test driver cannot listen on %s: %s\n", qPrintable(driverPath),
+                         qPrintable(testDriver->errorString()));
+            return 1;
+        }
+    }
+#endif
+
     const QString base = QStringLiteral("qrc:/com/quennic/tessaro/gui/");
     engine->addImportPath(QStringLiteral(":/"));
     engine->addImportPath(base + QStringLiteral("Common/Styles"));
@@ -235,6 +252,9 @@ int main(int argc, char* argv[])
         });
 
     const int code = early ? *early : application.exec();
+#ifdef TS_TEST_DRIVER
+    testDriver.reset();
+#endif
     delete engine;
     delete root;
     return code;

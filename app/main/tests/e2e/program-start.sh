@@ -22,26 +22,9 @@ for tool in xvfb-run xdotool import; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 
-if [[ -z "${TS_E2E_INNER:-}" ]]; then
-  root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e-XXXXXX")
-  trap 'rm -rf "$root"' EXIT
-  mkdir -p "$root"/{home,data,config,cache,run,tmp}
-  chmod 700 "$root/run"
-  export HOME=$root/home XDG_DATA_HOME=$root/data XDG_CONFIG_HOME=$root/config XDG_CACHE_HOME=$root/cache
-  export XDG_RUNTIME_DIR=$root/run TMPDIR=$root/tmp
-  # The local services live as long as this script's end of the pipe.
-  coproc SERVER { python3 "$server" --lifetime 240; }
-  read -r info <&"${SERVER[0]}" || { echo "test services did not start"; exit 1; }
-  field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
-  export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
-  export TS_E2E_INNER=1 TS_E2E_ROOT=$root QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-  code=$?
-  kill "$SERVER_PID" 2>/dev/null
-  exit $code
-fi
-
-root=$TS_E2E_ROOT
+# The run's own home and folders, the local services, the virtual display.
+source "$(dirname "$0")/e2e-env.sh"
+ts_e2e_enter "$server" "$0" "$@"
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*"; tail -20 "$root/program.log"; for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname $w)] $(xdotool getwindowgeometry $w | tr "\n" " ")"; done; [[ -n "${first:-}" ]] && kill -9 "$first" 2>/dev/null; exit 1; }
 # Polls a condition up to $1 tenths of a second.

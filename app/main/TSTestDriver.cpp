@@ -1,0 +1,826 @@
+// Exists for the end-to-end tests only (see TSTestDriver.h): never part of
+// a program built without the tests.
+
+#include "app/main/TSTestDriver.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJSValue>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPointF>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QAssociativeIterable>
+#include <QSequentialIterable>
+#include <QSet>
+#include <QSizeF>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "app/main/TarvoLibData.h"
+#include "app/walletconnect/TSWalletConnect.h"
+
+// The key path QtTest itself uses (exported by QtGui): a key goes through
+// the application as one from the window system does, so that the window's
+// shortcuts see it before the focused item.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text = QString(), bool autorepeat = false, ushort count = 1);
+
+namespace {
+
+// The position of TSWalletConnect among TarvoLibData::backEnd()'s objects.
+constexpr int kWalletConnectIndex = 13;
+// Nested values deeper than this answer as text: a property graph may loop.
+constexpr int kDepthLimit = 32;
+
+Qt::KeyboardModifiers modifiersOf(const QJsonArray& names)
+{
+    Qt::KeyboardModifiers modifiers;
+    for (const QJsonValue& name : names) {
+        const QString text = name.toString().toLower();
+        if (text == QLatin1String("ctrl") || text == QLatin1String("control"))
+            modifiers |= Qt::ControlModifier;
+        else if (text == QLatin1String("shift"))
+            modifiers |= Qt::ShiftModifier;
+        else if (text == QLatin1String("alt"))
+            modifiers |= Qt::AltModifier;
+        else if (text == QLatin1String("meta"))
+            modifiers |= Qt::MetaModifier;
+        else
+            throw QStringLiteral("unknown modifier %1").arg(name.toString());
+    }
+    return modifiers;
+}
+
+QString fail(const QString& text)
+{
+    return text;
+}
+
+// What a user's click into the window does: the window becomes the active
+// one, whose shortcuts (F11, Escape …) take keys. A virtual display without
+// a window manager never activates a window, so Qt is told at once as well.
+void activate(QQuickWindow* window)
+{
+    if (window->isActive())
+        return;
+    window->requestActivate();
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        window, Qt::ActiveWindowFocusReason);
+}
+
+bool isSocketFile(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+}  // namespace
+
+TSTestDriver::TSTestDriver(QQmlApplicationEngine* engine, TarvoLibData* root, QObject* parent)
+    : QObject(parent), engine_(engine), root_(root)
+{
+}
+
+TSTestDriver::~TSTestDriver()
+{
+    if (server_ != nullptr)
+        server_->close();
+}
+
+bool TSTestDriver::listen(const QString& path)
+{
+    if (QFile::exists(path)) {
+        if (!isSocketFile(path)) {
+            error_ = QStringLiteral("%1 exists and is no socket").arg(path);
+            return false;
+        }
+        QLocalServer::removeServer(path);
+    }
+    server_ = new QLocalServer(this);
+    // The driver can do whatever the user can: nobody else may reach it.
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &TSTestDriver::onNewConnection);
+    if (!server_->listen(path)) {
+        error_ = server_->errorString();
+        return false;
+    }
+    return true;
+}
+
+void TSTestDriver::onNewConnection()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        buffers_.insert(socket, {});
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            buffers_.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void TSTestDriver::onReadyRead(QLocalSocket* socket)
+{
+    // A request may quit the program; the socket must outlive its reply.
+    QPointer<QLocalSocket> guard(socket);
+    while (guard && socket->bytesAvailable() > 0) {
+        QByteArray& buffer = buffers_[socket];
+        buffer += socket->readAll();
+        qsizetype end;
+        while (guard && (end = buffers_[socket].indexOf('\n')) >= 0) {
+            const QByteArray line = buffers_[socket].left(end).trimmed();
+            buffers_[socket].remove(0, end + 1);
+            if (line.isEmpty())
+                continue;
+            QJsonParseError parseError{};
+            const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+            QJsonObject reply;
+            if (!document.isObject())
+                reply = {{QStringLiteral("id"), QJsonValue()},
+                         {QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("bad request: %1").arg(parseError.errorString())}};
+            else
+                reply = handle(document.object());
+            if (!guard)
+                return;
+            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+            socket->flush();
+        }
+        if (guard && buffers_[socket].size() > kLineLimit) {
+            buffers_.remove(socket);
+            socket->abort();
+            return;
+        }
+    }
+}
+
+QJsonObject TSTestDriver::handle(const QJsonObject& request)
+{
+    const QJsonValue id = request.value(QStringLiteral("id"));
+    const QString op = request.value(QStringLiteral("op")).toString();
+    try {
+        const QJsonValue result = run(op, request);
+        return {{QStringLiteral("id"), id}, {QStringLiteral("ok"), true}, {QStringLiteral("result"), result}};
+    } catch (const QString& error) {
+        return {{QStringLiteral("id"), id}, {QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
+    }
+}
+
+QJsonValue TSTestDriver::run(const QString& op, const QJsonObject& request)
+{
+    if (op == QLatin1String("windows"))
+        return opWindows();
+    if (op == QLatin1String("find")) {
+        const QList<QObject*> found = findAll(request);
+        const int index = request.value(QStringLiteral("index")).toInt(0);
+        if (index < 0 || index >= found.size())
+            throw fail(QStringLiteral("not found"));
+        return describe(found.at(index));
+    }
+    if (op == QLatin1String("findAll")) {
+        QJsonArray list;
+        for (QObject* object : findAll(request))
+            list.append(describe(object));
+        return list;
+    }
+    if (op == QLatin1String("get"))
+        return opGet(request);
+    if (op == QLatin1String("set"))
+        return opSet(request);
+    if (op == QLatin1String("call"))
+        return opCall(request);
+    if (op == QLatin1String("eval"))
+        return opEval(request);
+    if (op == QLatin1String("click"))
+        return opClick(request);
+    if (op == QLatin1String("type"))
+        return opType(request);
+    if (op == QLatin1String("key"))
+        return opKey(request);
+    if (op == QLatin1String("focus"))
+        return opFocus(request);
+    if (op == QLatin1String("grab"))
+        return opGrab(request);
+    if (op == QLatin1String("trustCa"))
+        return opTrustCa(request);
+    if (op == QLatin1String("wcSettings"))
+        return opWcSettings(request);
+    if (op == QLatin1String("quit"))
+        return opQuit();
+    throw fail(QStringLiteral("unknown op %1").arg(op));
+}
+
+// --- Handles ---
+
+QString TSTestDriver::handleOf(QObject* object)
+{
+    if (object == nullptr)
+        return {};
+    const auto known = handles_.constFind(object);
+    // An address can come back for a new object once the old one is gone.
+    if (known != handles_.cend() && objects_.value(*known) == object)
+        return *known;
+    const QString handle = QStringLiteral("h%1").arg(nextHandle_++);
+    objects_.insert(handle, object);
+    handles_.insert(object, handle);
+    return handle;
+}
+
+QObject* TSTestDriver::objectOf(const QJsonValue& handle)
+{
+    const QString name = handle.isObject() ? handle.toObject().value(QStringLiteral("handle")).toString()
+                                           : handle.toString();
+    if (name.isEmpty())
+        throw fail(QStringLiteral("no handle"));
+    const auto known = objects_.constFind(name);
+    if (known == objects_.cend())
+        throw fail(QStringLiteral("unknown handle %1").arg(name));
+    if (known->isNull())
+        throw fail(QStringLiteral("gone"));
+    return known->data();
+}
+
+QQuickItem* TSTestDriver::itemOf(const QJsonValue& handle)
+{
+    auto* item = qobject_cast<QQuickItem*>(objectOf(handle));
+    if (item == nullptr)
+        throw fail(QStringLiteral("not an item"));
+    return item;
+}
+
+QQuickWindow* TSTestDriver::windowOf(QObject* object)
+{
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        return window;
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        return item->window();
+    return nullptr;
+}
+
+QList<QQuickWindow*> TSTestDriver::windows() const
+{
+    QList<QQuickWindow*> list;
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            list.append(quick);
+    return list;
+}
+
+QQuickWindow* TSTestDriver::keyWindow()
+{
+    if (auto* focused = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow()))
+        return focused;
+    for (QQuickWindow* window : windows())
+        if (window->isVisible())
+            return window;
+    throw fail(QStringLiteral("no window"));
+}
+
+// --- Finding objects ---
+
+QJsonObject TSTestDriver::describe(QObject* object)
+{
+    bool visible = true;
+    bool enabled = true;
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        visible = item->isVisible();
+        enabled = item->isEnabled();
+    } else if (auto* window = qobject_cast<QWindow*>(object)) {
+        visible = window->isVisible();
+    } else {
+        const QVariant shown = object->property("visible");
+        if (shown.isValid())
+            visible = shown.toBool();
+        const QVariant on = object->property("enabled");
+        if (on.isValid())
+            enabled = on.toBool();
+    }
+    return {{QStringLiteral("handle"), handleOf(object)},
+            {QStringLiteral("className"), QString::fromLatin1(object->metaObject()->className())},
+            {QStringLiteral("visible"), visible},
+            {QStringLiteral("enabled"), enabled}};
+}
+
+QList<QObject*> TSTestDriver::findAll(const QJsonObject& request)
+{
+    const QString name = request.value(QStringLiteral("objectName")).toString();
+    if (name.isEmpty())
+        throw fail(QStringLiteral("no objectName"));
+    const bool visibleOnly = request.value(QStringLiteral("visibleOnly")).toBool(true);
+
+    QList<QObject*> starts;
+    if (request.contains(QStringLiteral("within")))
+        starts.append(objectOf(request.value(QStringLiteral("within"))));
+    else
+        for (QQuickWindow* window : windows())
+            starts.append(window);
+
+    QList<QObject*> found;
+    QSet<QObject*> seen;
+    // Depth first: an item's visual children (a popup's items live in the
+    // window's overlay), then its other children (Timers, Connections,
+    // models), each object once.
+    std::function<void(QObject*)> visit = [&](QObject* object) {
+        if (object == nullptr || seen.contains(object))
+            return;
+        seen.insert(object);
+        if (object->objectName() == name) {
+            bool visible = true;
+            if (auto* item = qobject_cast<QQuickItem*>(object))
+                visible = item->isVisible();
+            else if (const QVariant shown = object->property("visible"); shown.isValid())
+                visible = shown.toBool();
+            if (!visibleOnly || visible)
+                found.append(object);
+        }
+        if (auto* window = qobject_cast<QQuickWindow*>(object))
+            visit(window->contentItem());
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        for (QObject* child : object->children())
+            visit(child);
+    };
+    for (QObject* start : starts)
+        visit(start);
+    return found;
+}
+
+// --- Values ---
+
+QJsonValue TSTestDriver::toJson(const QVariant& value, int depth)
+{
+    if (!value.isValid() || value.isNull())
+        return QJsonValue();
+    if (depth > kDepthLimit)
+        return value.toString();
+    const QMetaType type = value.metaType();
+    if (type.flags() & QMetaType::PointerToQObject) {
+        QObject* object = value.value<QObject*>();
+        if (object == nullptr)
+            return QJsonValue();
+        return QJsonObject{{QStringLiteral("handle"), handleOf(object)}};
+    }
+    if (type == QMetaType::fromType<QJSValue>()) {
+        const QJSValue js = value.value<QJSValue>();
+        if (js.isQObject())
+            return toJson(QVariant::fromValue(js.toQObject()), depth + 1);
+        if (js.isCallable())
+            return QStringLiteral("function");
+        return toJson(js.toVariant(), depth + 1);
+    }
+    if (type.flags() & QMetaType::IsEnumeration)
+        return value.toLongLong();
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return value.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    case QMetaType::QUrl:
+        return value.toUrl().toString();
+    case QMetaType::QColor: {
+        const QColor color = value.value<QColor>();
+        return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+    }
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QPointF:
+    case QMetaType::QPoint: {
+        const QPointF point = value.toPointF();
+        return QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+    }
+    case QMetaType::QSizeF:
+    case QMetaType::QSize: {
+        const QSizeF size = value.toSizeF();
+        return QJsonObject{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
+    }
+    case QMetaType::QRectF:
+    case QMetaType::QRect: {
+        const QRectF rect = value.toRectF();
+        return QJsonObject{{QStringLiteral("x"), rect.x()},
+                           {QStringLiteral("y"), rect.y()},
+                           {QStringLiteral("width"), rect.width()},
+                           {QStringLiteral("height"), rect.height()}};
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        QJsonObject object;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            object.insert(it.key(), toJson(it.value(), depth + 1));
+        return object;
+    }
+    default:
+        break;
+    }
+    if (value.canConvert<QVariantList>()) {
+        QJsonArray list;
+        const QSequentialIterable items = value.value<QSequentialIterable>();
+        for (const QVariant& item : items)
+            list.append(toJson(item, depth + 1));
+        return list;
+    }
+    if (value.canConvert<QVariantMap>()) {
+        QJsonObject object;
+        const QAssociativeIterable items = value.value<QAssociativeIterable>();
+        for (auto it = items.begin(); it != items.end(); ++it)
+            object.insert(it.key().toString(), toJson(it.value(), depth + 1));
+        return object;
+    }
+    const QJsonValue plain = QJsonValue::fromVariant(value);
+    if (!plain.isNull())
+        return plain;
+    if (value.canConvert<QString>())
+        return value.toString();
+    return QString::fromLatin1(type.name());
+}
+
+QVariant TSTestDriver::fromJson(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.size() == 1 && object.contains(QStringLiteral("handle")))
+            return QVariant::fromValue(objectOf(object));
+        QVariantMap map;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            map.insert(it.key(), fromJson(it.value()));
+        return map;
+    }
+    if (value.isArray()) {
+        QVariantList list;
+        for (const QJsonValue& item : value.toArray())
+            list.append(fromJson(item));
+        return list;
+    }
+    return value.toVariant();
+}
+
+// --- Operations ---
+
+QJsonValue TSTestDriver::opWindows()
+{
+    QJsonArray list;
+    for (QQuickWindow* window : windows()) {
+        const QRect frame = window->geometry();
+        list.append(QJsonObject{{QStringLiteral("title"), window->title()},
+                                {QStringLiteral("x"), frame.x()},
+                                {QStringLiteral("y"), frame.y()},
+                                {QStringLiteral("width"), frame.width()},
+                                {QStringLiteral("height"), frame.height()},
+                                {QStringLiteral("visible"), window->isVisible()},
+                                {QStringLiteral("handle"), handleOf(window)}});
+    }
+    return list;
+}
+
+QJsonValue TSTestDriver::opGet(const QJsonObject& request)
+{
+    QObject* object = objectOf(request.value(QStringLiteral("handle")));
+    const QByteArray name = request.value(QStringLiteral("property")).toString().toUtf8();
+    if (object->metaObject()->indexOfProperty(name.constData()) < 0 && !object->dynamicPropertyNames().contains(name))
+        throw fail(QStringLiteral("no property %1").arg(QString::fromUtf8(name)));
+    return toJson(object->property(name.constData()));
+}
+
+QJsonValue TSTestDriver::opSet(const QJsonObject& request)
+{
+    QObject* object = objectOf(request.value(QStringLiteral("handle")));
+    const QByteArray name = request.value(QStringLiteral("property")).toString().toUtf8();
+    const int index = object->metaObject()->indexOfProperty(name.constData());
+    if (index < 0)
+        throw fail(QStringLiteral("no property %1").arg(QString::fromUtf8(name)));
+    const QMetaProperty property = object->metaObject()->property(index);
+    if (!property.isWritable())
+        throw fail(QStringLiteral("property %1 is read-only").arg(QString::fromUtf8(name)));
+    if (!property.write(object, fromJson(request.value(QStringLiteral("value")))))
+        throw fail(QStringLiteral("property %1 does not take that value").arg(QString::fromUtf8(name)));
+    return toJson(object->property(name.constData()));
+}
+
+QJsonValue TSTestDriver::opCall(const QJsonObject& request)
+{
+    QObject* object = objectOf(request.value(QStringLiteral("handle")));
+    const QByteArray name = request.value(QStringLiteral("method")).toString().toUtf8();
+    const QJsonArray jsonArgs = request.value(QStringLiteral("args")).toArray();
+    if (jsonArgs.size() > 10)
+        throw fail(QStringLiteral("at most ten arguments"));
+    const QMetaObject* meta = object->metaObject();
+    // The last declared overload of that name and arity: a QML function's
+    // own, where QML overrides a C++ method.
+    QMetaMethod method;
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const QMetaMethod candidate = meta->method(i);
+        if (candidate.name() == name && candidate.parameterCount() == jsonArgs.size()) {
+            method = candidate;
+            break;
+        }
+    }
+    if (!method.isValid())
+        throw fail(QStringLiteral("no method %1 taking %2 arguments")
+                       .arg(QString::fromUtf8(name))
+                       .arg(jsonArgs.size()));
+
+    QVariantList values;
+    values.reserve(jsonArgs.size());
+    for (int i = 0; i < jsonArgs.size(); ++i) {
+        QVariant value = fromJson(jsonArgs.at(i));
+        const QMetaType wanted = method.parameterMetaType(i);
+        if (wanted != QMetaType::fromType<QVariant>() && value.metaType() != wanted) {
+            if (wanted == QMetaType::fromType<QJSValue>())
+                value = QVariant::fromValue(engine_->toScriptValue(value));
+            else if (!value.convert(wanted))
+                throw fail(QStringLiteral("argument %1 is no %2").arg(i + 1).arg(QString::fromLatin1(wanted.name())));
+        }
+        values.append(value);
+    }
+    QGenericArgument args[10];
+    for (int i = 0; i < values.size(); ++i) {
+        const bool wantsVariant = method.parameterMetaType(i) == QMetaType::fromType<QVariant>();
+        args[i] = QGenericArgument(wantsVariant ? "QVariant" : values[i].typeName(),
+                                   wantsVariant ? static_cast<const void*>(&values[i]) : values[i].constData());
+    }
+
+    const QMetaType returnType = method.returnMetaType();
+    QVariant returned;
+    bool invoked;
+    if (returnType.id() == QMetaType::Void || !returnType.isValid()) {
+        invoked = method.invoke(object, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5],
+                                args[6], args[7], args[8], args[9]);
+    } else if (returnType == QMetaType::fromType<QVariant>()) {
+        invoked = method.invoke(object, Qt::DirectConnection, Q_RETURN_ARG(QVariant, returned), args[0], args[1],
+                                args[2], args[3], args[4], args[5], args[6], args[7], args[8], args[9]);
+    } else {
+        returned = QVariant(returnType);
+        invoked = method.invoke(object, Qt::DirectConnection, QGenericReturnArgument(returnType.name(), returned.data()),
+                                args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7], args[8], args[9]);
+    }
+    if (!invoked)
+        throw fail(QStringLiteral("%1 could not be called").arg(QString::fromUtf8(name)));
+    return toJson(returned);
+}
+
+QJsonValue TSTestDriver::opEval(const QJsonObject& request)
+{
+    const QString expression = request.value(QStringLiteral("expression")).toString();
+    if (expression.isEmpty())
+        throw fail(QStringLiteral("no expression"));
+    QObject* target = request.contains(QStringLiteral("handle")) ? objectOf(request.value(QStringLiteral("handle")))
+                                                                 : nullptr;
+    // In the main window's own context: its imports name the singletons
+    // (Globals, TSApplication, TSWallets …) and its ids (mainWindow …) are
+    // in scope. A context of our own below it would see neither.
+    const QList<QObject*> roots = engine_->rootObjects();
+    QQmlContext* base = roots.isEmpty() ? nullptr : qmlContext(roots.first());
+    if (base == nullptr)
+        base = engine_->rootContext();
+    TSTestDriverScope scope(target);
+    QQmlExpression evaluated(base, &scope, expression);
+    bool undefined = false;
+    const QVariant value = evaluated.evaluate(&undefined);
+    if (evaluated.hasError())
+        throw fail(evaluated.error().toString());
+    return undefined ? QJsonValue() : toJson(value);
+}
+
+QJsonValue TSTestDriver::opClick(const QJsonObject& request)
+{
+    QQuickItem* item = itemOf(request.value(QStringLiteral("handle")));
+    QQuickWindow* window = item->window();
+    if (window == nullptr || !window->isVisible())
+        throw fail(QStringLiteral("the item has no shown window"));
+    if (!item->isVisible())
+        throw fail(QStringLiteral("the item is not visible"));
+    qreal opacity = 1;
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
+        opacity *= up->opacity();
+    if (opacity <= 0)
+        throw fail(QStringLiteral("the item is fully transparent"));
+
+    const QPointF local(request.value(QStringLiteral("x")).toDouble(item->width() / 2),
+                        request.value(QStringLiteral("y")).toDouble(item->height() / 2));
+    const QPointF point = item->mapToScene(local);
+    if (point.x() < 0 || point.y() < 0 || point.x() >= window->width() || point.y() >= window->height())
+        throw fail(QStringLiteral("the point (%1, %2) lies outside the window").arg(point.x()).arg(point.y()));
+
+    const QString buttonName = request.value(QStringLiteral("button")).toString(QStringLiteral("left"));
+    Qt::MouseButton button;
+    if (buttonName == QLatin1String("left"))
+        button = Qt::LeftButton;
+    else if (buttonName == QLatin1String("right"))
+        button = Qt::RightButton;
+    else if (buttonName == QLatin1String("middle"))
+        button = Qt::MiddleButton;
+    else
+        throw fail(QStringLiteral("unknown button %1").arg(buttonName));
+    const Qt::KeyboardModifiers modifiers = modifiersOf(request.value(QStringLiteral("modifiers")).toArray());
+
+    activate(window);
+    const QPointF global = window->mapToGlobal(point);
+    // Each event later than the one before: Qt Quick measures presses and
+    // drags by their times.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    eventTime_ = qMax<quint64>(eventTime_ + 1, quint64(clock.elapsed()));
+    QMouseEvent move(QEvent::MouseMove, point, point, global, Qt::NoButton, Qt::NoButton, modifiers);
+    move.setTimestamp(eventTime_);
+    QCoreApplication::sendEvent(window, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, point, point, global, button, button, modifiers);
+    press.setTimestamp(++eventTime_);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, point, global, button, Qt::NoButton, modifiers);
+    release.setTimestamp(++eventTime_);
+    QCoreApplication::sendEvent(window, &release);
+    return QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+}
+
+QJsonValue TSTestDriver::opType(const QJsonObject& request)
+{
+    const QString text = request.value(QStringLiteral("text")).toString();
+    QQuickWindow* window = keyWindow();
+    activate(window);
+    if (window->activeFocusItem() == nullptr)
+        throw fail(QStringLiteral("nothing has the keyboard focus"));
+    // Per character, as typed: an item's validators and key handlers see
+    // each one.
+    for (const QChar character : text) {
+        const QString one(character);
+        // Qt's key codes of the printable ASCII characters are their
+        // upper-case codes; other characters carry their text alone.
+        const ushort code = character.toUpper().unicode();
+        const int key = code >= 0x20 && code < 0x7f ? int(code) : int(Qt::Key_unknown);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, one);
+            QCoreApplication::sendEvent(window, &event);
+        }
+    }
+    return QJsonValue();
+}
+
+QJsonValue TSTestDriver::opKey(const QJsonObject& request)
+{
+    const QString name = request.value(QStringLiteral("key")).toString();
+    static const QHash<QString, int> keys{
+        {QStringLiteral("Return"), Qt::Key_Return},       {QStringLiteral("Enter"), Qt::Key_Enter},
+        {QStringLiteral("Tab"), Qt::Key_Tab},             {QStringLiteral("Backtab"), Qt::Key_Backtab},
+        {QStringLiteral("Escape"), Qt::Key_Escape},       {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete},       {QStringLiteral("Space"), Qt::Key_Space},
+        {QStringLiteral("Up"), Qt::Key_Up},               {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Left"), Qt::Key_Left},           {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Home"), Qt::Key_Home},           {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("PageUp"), Qt::Key_PageUp},       {QStringLiteral("PageDown"), Qt::Key_PageDown},
+    };
+    int key = keys.value(name, 0);
+    if (key == 0) {
+        // F1…F35 and single characters ("a", "v" with ctrl) as
+        // QKeySequence reads them.
+        const QKeySequence sequence(name);
+        if (sequence.count() == 1 && sequence[0].keyboardModifiers() == Qt::NoModifier)
+            key = sequence[0].key();
+    }
+    if (key == 0 || key == Qt::Key_unknown)
+        throw fail(QStringLiteral("unknown key %1").arg(name));
+    const Qt::KeyboardModifiers modifiers = modifiersOf(request.value(QStringLiteral("modifiers")).toArray());
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (key == Qt::Key_Tab)
+        text = QStringLiteral("\t");
+    else if (key == Qt::Key_Escape)
+        text = QString(QChar(0x1b));
+    else if (key == Qt::Key_Backspace)
+        text = QString(QChar(0x08));
+    else if (key == Qt::Key_Space)
+        text = QStringLiteral(" ");
+    else if (name.size() == 1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        text = (modifiers & Qt::ShiftModifier) ? name.toUpper() : name;
+    QQuickWindow* window = keyWindow();
+    activate(window);
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+    return QJsonValue();
+}
+
+QJsonValue TSTestDriver::opFocus(const QJsonObject& request)
+{
+    QQuickItem* item = itemOf(request.value(QStringLiteral("handle")));
+    item->forceActiveFocus(Qt::OtherFocusReason);
+    return item->hasActiveFocus();
+}
+
+QJsonValue TSTestDriver::opGrab(const QJsonObject& request)
+{
+    const QString path = request.value(QStringLiteral("path")).toString();
+    if (path.isEmpty())
+        throw fail(QStringLiteral("no path"));
+    QQuickWindow* window = nullptr;
+    if (request.contains(QStringLiteral("handle"))) {
+        window = windowOf(objectOf(request.value(QStringLiteral("handle"))));
+        if (window == nullptr)
+            throw fail(QStringLiteral("the object has no window"));
+    } else {
+        for (QQuickWindow* shown : windows())
+            if (shown->isVisible()) {
+                window = shown;
+                break;
+            }
+        if (window == nullptr)
+            throw fail(QStringLiteral("no window"));
+    }
+    if (!window->isExposed())
+        throw fail(QStringLiteral("the window is not shown"));
+    const QImage image = window->grabWindow();
+    if (image.isNull())
+        throw fail(QStringLiteral("the window gave no picture"));
+    if (!image.save(path, "PNG"))
+        throw fail(QStringLiteral("%1 could not be written").arg(path));
+    return QJsonObject{{QStringLiteral("width"), image.width()}, {QStringLiteral("height"), image.height()}};
+}
+
+QJsonValue TSTestDriver::opTrustCa(const QJsonObject& request)
+{
+    const QString file = request.value(QStringLiteral("file")).toString();
+    const QList<QSslCertificate> authorities = QSslCertificate::fromPath(file, QSsl::Pem);
+    if (authorities.isEmpty())
+        throw fail(QStringLiteral("no PEM certificate in %1").arg(file));
+    // The program's requests and WalletConnect's relay connections take the
+    // default configuration when they start.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(authorities);
+    QSslConfiguration::setDefaultConfiguration(tls);
+    return int(authorities.size());
+}
+
+QJsonValue TSTestDriver::opWcSettings(const QJsonObject& request)
+{
+    auto* walletConnect =
+        root_ == nullptr ? nullptr : qobject_cast<TSWalletConnect*>(root_->backEnd().value(kWalletConnectIndex));
+    if (walletConnect == nullptr)
+        throw fail(QStringLiteral("no WalletConnect"));
+    const QString relay = request.value(QStringLiteral("relayUrl")).toString();
+    if (relay.isEmpty())
+        throw fail(QStringLiteral("no relayUrl"));
+    WalletConnect2::Settings settings = walletConnect->version2Settings();
+    settings.relayUrl = relay;
+    if (request.contains(QStringLiteral("projectId")))
+        settings.projectId = request.value(QStringLiteral("projectId")).toString();
+    if (request.contains(QStringLiteral("verifyUrl")))
+        settings.verifyUrl = request.value(QStringLiteral("verifyUrl")).toString();
+    walletConnect->setVersion2Settings(settings);
+    return QJsonObject{{QStringLiteral("relayUrl"), settings.relayUrl},
+                       {QStringLiteral("projectId"), settings.projectId},
+                       {QStringLiteral("verifyUrl"), settings.verifyUrl}};
+}
+
+QJsonValue TSTestDriver::opQuit()
+{
+    QQuickWindow* window = nullptr;
+    for (QObject* object : engine_->rootObjects())
+        if ((window = qobject_cast<QQuickWindow*>(object)) != nullptr)
+            break;
+    if (window == nullptr)
+        throw fail(QStringLiteral("no window"));
+    // After the reply has gone: closing the last window ends the program.
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    return QJsonValue();
+}

@@ -1,0 +1,51 @@
+# Exists for the end-to-end tests only. Sourced by the scripts that run the
+# whole program (program-start.sh, driver-smoke.sh, the program walk):
+#
+#   source "$(dirname "$0")/e2e-env.sh"
+#   ts_e2e_enter <testserver.py> "$0" "$@"
+#   # from here on: under the virtual display, $root is the run's folder
+#
+# The first call (outside the display) makes the run's own folder with a
+# home, XDG folders and a temporary folder, starts the local test services
+# (node service, explorers, update server) and exports what the program
+# reads of them, then runs the same script again under xvfb-run and ends
+# with that run's code; the folder and the services go with it. Inside
+# (TS_E2E_INNER set) the call only sets $root. Environment:
+#   TS_E2E_SCREEN    the virtual screen (default 1280x800x24)
+#   TS_E2E_LIFETIME  seconds the services live at most (default 240)
+# Exported inside: TESSARO_TEST_CA_FILE, TESSARO_TEST_LOOPBACK_PORT,
+# TESSARO_TEST_USB_RESCAN (read by the library), TS_E2E_SERVICES (the
+# services' ready line, JSON), TS_E2E_ROOT, QT_QPA_PLATFORM=xcb, and
+# UBSAN_OPTIONS with the suppressions a program run needs, unless set.
+
+ts_e2e_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../.." && pwd)
+
+ts_e2e_enter() {
+  local server=$1
+  shift
+  if [[ -n "${TS_E2E_INNER:-}" ]]; then
+    root=$TS_E2E_ROOT
+    return 0
+  fi
+  root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e-XXXXXX")
+  trap 'rm -rf "$root"' EXIT
+  mkdir -p "$root"/{home,data,config,cache,run,tmp}
+  chmod 700 "$root/run"
+  export HOME=$root/home XDG_DATA_HOME=$root/data XDG_CONFIG_HOME=$root/config XDG_CACHE_HOME=$root/cache
+  export XDG_RUNTIME_DIR=$root/run TMPDIR=$root/tmp
+  # rapidjson's stack arithmetic (scripts/ubsan.supp) would otherwise be
+  # reported on the program's stderr.
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$ts_e2e_repo/scripts/ubsan.supp}
+  # The local services live as long as this script's end of the pipe.
+  coproc SERVER { python3 "$server" --lifetime "${TS_E2E_LIFETIME:-240}"; }
+  local info
+  read -r info <&"${SERVER[0]}" || { echo "test services did not start"; exit 1; }
+  ts_e2e_field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
+  export TESSARO_TEST_CA_FILE=$(ts_e2e_field caFile) TESSARO_TEST_LOOPBACK_PORT=$(ts_e2e_field port)
+  export TESSARO_TEST_USB_RESCAN=1 TS_E2E_SERVICES=$info
+  export TS_E2E_INNER=1 TS_E2E_ROOT=$root QT_QPA_PLATFORM=xcb
+  xvfb-run -a -s "-screen 0 ${TS_E2E_SCREEN:-1280x800x24}" bash "$@"
+  local code=$?
+  kill "$SERVER_PID" 2>/dev/null
+  exit $code
+}
