@@ -74,11 +74,6 @@ Qt::KeyboardModifiers modifiersOf(const QJsonArray& names)
     return modifiers;
 }
 
-QString fail(const QString& text)
-{
-    return text;
-}
-
 // What a user's click into the window does: the window becomes the active
 // one, whose shortcuts (F11, Escape …) take keys. A virtual display without
 // a window manager never activates a window, so Qt is told at once as well.
@@ -144,11 +139,11 @@ void TSTestDriver::onNewConnection()
 
 void TSTestDriver::onReadyRead(QLocalSocket* socket)
 {
-    // A request may quit the program; the socket must outlive its reply.
+    // The events a request sends may run the event loop (a dialog of its
+    // own), in which the client can go: its socket is then gone too.
     QPointer<QLocalSocket> guard(socket);
     while (guard && socket->bytesAvailable() > 0) {
-        QByteArray& buffer = buffers_[socket];
-        buffer += socket->readAll();
+        buffers_[socket] += socket->readAll();
         qsizetype end;
         while (guard && (end = buffers_[socket].indexOf('\n')) >= 0) {
             const QByteArray line = buffers_[socket].left(end).trimmed();
@@ -197,7 +192,7 @@ QJsonValue TSTestDriver::run(const QString& op, const QJsonObject& request)
         const QList<QObject*> found = findAll(request);
         const int index = request.value(QStringLiteral("index")).toInt(0);
         if (index < 0 || index >= found.size())
-            throw fail(QStringLiteral("not found"));
+            throw QString(QStringLiteral("not found"));
         return describe(found.at(index));
     }
     if (op == QLatin1String("findAll")) {
@@ -230,7 +225,7 @@ QJsonValue TSTestDriver::run(const QString& op, const QJsonObject& request)
         return opWcSettings(request);
     if (op == QLatin1String("quit"))
         return opQuit();
-    throw fail(QStringLiteral("unknown op %1").arg(op));
+    throw QString(QStringLiteral("unknown op %1").arg(op));
 }
 
 // --- Handles ---
@@ -254,12 +249,12 @@ QObject* TSTestDriver::objectOf(const QJsonValue& handle)
     const QString name = handle.isObject() ? handle.toObject().value(QStringLiteral("handle")).toString()
                                            : handle.toString();
     if (name.isEmpty())
-        throw fail(QStringLiteral("no handle"));
+        throw QString(QStringLiteral("no handle"));
     const auto known = objects_.constFind(name);
     if (known == objects_.cend())
-        throw fail(QStringLiteral("unknown handle %1").arg(name));
+        throw QString(QStringLiteral("unknown handle %1").arg(name));
     if (known->isNull())
-        throw fail(QStringLiteral("gone"));
+        throw QString(QStringLiteral("gone"));
     return known->data();
 }
 
@@ -267,7 +262,7 @@ QQuickItem* TSTestDriver::itemOf(const QJsonValue& handle)
 {
     auto* item = qobject_cast<QQuickItem*>(objectOf(handle));
     if (item == nullptr)
-        throw fail(QStringLiteral("not an item"));
+        throw QString(QStringLiteral("not an item"));
     return item;
 }
 
@@ -296,7 +291,7 @@ QQuickWindow* TSTestDriver::keyWindow()
     for (QQuickWindow* window : windows())
         if (window->isVisible())
             return window;
-    throw fail(QStringLiteral("no window"));
+    throw QString(QStringLiteral("no window"));
 }
 
 // --- Finding objects ---
@@ -328,7 +323,7 @@ QList<QObject*> TSTestDriver::findAll(const QJsonObject& request)
 {
     const QString name = request.value(QStringLiteral("objectName")).toString();
     if (name.isEmpty())
-        throw fail(QStringLiteral("no objectName"));
+        throw QString(QStringLiteral("no objectName"));
     const bool visibleOnly = request.value(QStringLiteral("visibleOnly")).toBool(true);
 
     QList<QObject*> starts;
@@ -518,7 +513,7 @@ QJsonValue TSTestDriver::opGet(const QJsonObject& request)
     QObject* object = objectOf(request.value(QStringLiteral("handle")));
     const QByteArray name = request.value(QStringLiteral("property")).toString().toUtf8();
     if (object->metaObject()->indexOfProperty(name.constData()) < 0 && !object->dynamicPropertyNames().contains(name))
-        throw fail(QStringLiteral("no property %1").arg(QString::fromUtf8(name)));
+        throw QString(QStringLiteral("no property %1").arg(QString::fromUtf8(name)));
     return toJson(object->property(name.constData()));
 }
 
@@ -528,12 +523,12 @@ QJsonValue TSTestDriver::opSet(const QJsonObject& request)
     const QByteArray name = request.value(QStringLiteral("property")).toString().toUtf8();
     const int index = object->metaObject()->indexOfProperty(name.constData());
     if (index < 0)
-        throw fail(QStringLiteral("no property %1").arg(QString::fromUtf8(name)));
+        throw QString(QStringLiteral("no property %1").arg(QString::fromUtf8(name)));
     const QMetaProperty property = object->metaObject()->property(index);
     if (!property.isWritable())
-        throw fail(QStringLiteral("property %1 is read-only").arg(QString::fromUtf8(name)));
+        throw QString(QStringLiteral("property %1 is read-only").arg(QString::fromUtf8(name)));
     if (!property.write(object, fromJson(request.value(QStringLiteral("value")))))
-        throw fail(QStringLiteral("property %1 does not take that value").arg(QString::fromUtf8(name)));
+        throw QString(QStringLiteral("property %1 does not take that value").arg(QString::fromUtf8(name)));
     return toJson(object->property(name.constData()));
 }
 
@@ -543,7 +538,7 @@ QJsonValue TSTestDriver::opCall(const QJsonObject& request)
     const QByteArray name = request.value(QStringLiteral("method")).toString().toUtf8();
     const QJsonArray jsonArgs = request.value(QStringLiteral("args")).toArray();
     if (jsonArgs.size() > 10)
-        throw fail(QStringLiteral("at most ten arguments"));
+        throw QString(QStringLiteral("at most ten arguments"));
     const QMetaObject* meta = object->metaObject();
     // The last declared overload of that name and arity: a QML function's
     // own, where QML overrides a C++ method.
@@ -556,7 +551,7 @@ QJsonValue TSTestDriver::opCall(const QJsonObject& request)
         }
     }
     if (!method.isValid())
-        throw fail(QStringLiteral("no method %1 taking %2 arguments")
+        throw QString(QStringLiteral("no method %1 taking %2 arguments")
                        .arg(QString::fromUtf8(name))
                        .arg(jsonArgs.size()));
 
@@ -569,7 +564,7 @@ QJsonValue TSTestDriver::opCall(const QJsonObject& request)
             if (wanted == QMetaType::fromType<QJSValue>())
                 value = QVariant::fromValue(engine_->toScriptValue(value));
             else if (!value.convert(wanted))
-                throw fail(QStringLiteral("argument %1 is no %2").arg(i + 1).arg(QString::fromLatin1(wanted.name())));
+                throw QString(QStringLiteral("argument %1 is no %2").arg(i + 1).arg(QString::fromLatin1(wanted.name())));
         }
         values.append(value);
     }
@@ -595,7 +590,7 @@ QJsonValue TSTestDriver::opCall(const QJsonObject& request)
                                 args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7], args[8], args[9]);
     }
     if (!invoked)
-        throw fail(QStringLiteral("%1 could not be called").arg(QString::fromUtf8(name)));
+        throw QString(QStringLiteral("%1 could not be called").arg(QString::fromUtf8(name)));
     return toJson(returned);
 }
 
@@ -603,7 +598,7 @@ QJsonValue TSTestDriver::opEval(const QJsonObject& request)
 {
     const QString expression = request.value(QStringLiteral("expression")).toString();
     if (expression.isEmpty())
-        throw fail(QStringLiteral("no expression"));
+        throw QString(QStringLiteral("no expression"));
     QObject* target = request.contains(QStringLiteral("handle")) ? objectOf(request.value(QStringLiteral("handle")))
                                                                  : nullptr;
     // In the main window's own context: its imports name the singletons
@@ -618,7 +613,7 @@ QJsonValue TSTestDriver::opEval(const QJsonObject& request)
     bool undefined = false;
     const QVariant value = evaluated.evaluate(&undefined);
     if (evaluated.hasError())
-        throw fail(evaluated.error().toString());
+        throw QString(evaluated.error().toString());
     return undefined ? QJsonValue() : toJson(value);
 }
 
@@ -627,20 +622,20 @@ QJsonValue TSTestDriver::opClick(const QJsonObject& request)
     QQuickItem* item = itemOf(request.value(QStringLiteral("handle")));
     QQuickWindow* window = item->window();
     if (window == nullptr || !window->isVisible())
-        throw fail(QStringLiteral("the item has no shown window"));
+        throw QString(QStringLiteral("the item has no shown window"));
     if (!item->isVisible())
-        throw fail(QStringLiteral("the item is not visible"));
+        throw QString(QStringLiteral("the item is not visible"));
     qreal opacity = 1;
     for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
         opacity *= up->opacity();
     if (opacity <= 0)
-        throw fail(QStringLiteral("the item is fully transparent"));
+        throw QString(QStringLiteral("the item is fully transparent"));
 
     const QPointF local(request.value(QStringLiteral("x")).toDouble(item->width() / 2),
                         request.value(QStringLiteral("y")).toDouble(item->height() / 2));
     const QPointF point = item->mapToScene(local);
     if (point.x() < 0 || point.y() < 0 || point.x() >= window->width() || point.y() >= window->height())
-        throw fail(QStringLiteral("the point (%1, %2) lies outside the window").arg(point.x()).arg(point.y()));
+        throw QString(QStringLiteral("the point (%1, %2) lies outside the window").arg(point.x()).arg(point.y()));
 
     const QString buttonName = request.value(QStringLiteral("button")).toString(QStringLiteral("left"));
     Qt::MouseButton button;
@@ -651,7 +646,7 @@ QJsonValue TSTestDriver::opClick(const QJsonObject& request)
     else if (buttonName == QLatin1String("middle"))
         button = Qt::MiddleButton;
     else
-        throw fail(QStringLiteral("unknown button %1").arg(buttonName));
+        throw QString(QStringLiteral("unknown button %1").arg(buttonName));
     const Qt::KeyboardModifiers modifiers = modifiersOf(request.value(QStringLiteral("modifiers")).toArray());
 
     activate(window);
@@ -680,7 +675,7 @@ QJsonValue TSTestDriver::opType(const QJsonObject& request)
     QQuickWindow* window = keyWindow();
     activate(window);
     if (window->activeFocusItem() == nullptr)
-        throw fail(QStringLiteral("nothing has the keyboard focus"));
+        throw QString(QStringLiteral("nothing has the keyboard focus"));
     // Per character, as typed: an item's validators and key handlers see
     // each one.
     for (const QChar character : text) {
@@ -719,7 +714,7 @@ QJsonValue TSTestDriver::opKey(const QJsonObject& request)
             key = sequence[0].key();
     }
     if (key == 0 || key == Qt::Key_unknown)
-        throw fail(QStringLiteral("unknown key %1").arg(name));
+        throw QString(QStringLiteral("unknown key %1").arg(name));
     const Qt::KeyboardModifiers modifiers = modifiersOf(request.value(QStringLiteral("modifiers")).toArray());
     QString text;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -752,12 +747,12 @@ QJsonValue TSTestDriver::opGrab(const QJsonObject& request)
 {
     const QString path = request.value(QStringLiteral("path")).toString();
     if (path.isEmpty())
-        throw fail(QStringLiteral("no path"));
+        throw QString(QStringLiteral("no path"));
     QQuickWindow* window = nullptr;
     if (request.contains(QStringLiteral("handle"))) {
         window = windowOf(objectOf(request.value(QStringLiteral("handle"))));
         if (window == nullptr)
-            throw fail(QStringLiteral("the object has no window"));
+            throw QString(QStringLiteral("the object has no window"));
     } else {
         for (QQuickWindow* shown : windows())
             if (shown->isVisible()) {
@@ -765,15 +760,15 @@ QJsonValue TSTestDriver::opGrab(const QJsonObject& request)
                 break;
             }
         if (window == nullptr)
-            throw fail(QStringLiteral("no window"));
+            throw QString(QStringLiteral("no window"));
     }
     if (!window->isExposed())
-        throw fail(QStringLiteral("the window is not shown"));
+        throw QString(QStringLiteral("the window is not shown"));
     const QImage image = window->grabWindow();
     if (image.isNull())
-        throw fail(QStringLiteral("the window gave no picture"));
+        throw QString(QStringLiteral("the window gave no picture"));
     if (!image.save(path, "PNG"))
-        throw fail(QStringLiteral("%1 could not be written").arg(path));
+        throw QString(QStringLiteral("%1 could not be written").arg(path));
     return QJsonObject{{QStringLiteral("width"), image.width()}, {QStringLiteral("height"), image.height()}};
 }
 
@@ -782,7 +777,7 @@ QJsonValue TSTestDriver::opTrustCa(const QJsonObject& request)
     const QString file = request.value(QStringLiteral("file")).toString();
     const QList<QSslCertificate> authorities = QSslCertificate::fromPath(file, QSsl::Pem);
     if (authorities.isEmpty())
-        throw fail(QStringLiteral("no PEM certificate in %1").arg(file));
+        throw QString(QStringLiteral("no PEM certificate in %1").arg(file));
     // The program's requests and WalletConnect's relay connections take the
     // default configuration when they start.
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -796,10 +791,10 @@ QJsonValue TSTestDriver::opWcSettings(const QJsonObject& request)
     auto* walletConnect =
         root_ == nullptr ? nullptr : qobject_cast<TSWalletConnect*>(root_->backEnd().value(kWalletConnectIndex));
     if (walletConnect == nullptr)
-        throw fail(QStringLiteral("no WalletConnect"));
+        throw QString(QStringLiteral("no WalletConnect"));
     const QString relay = request.value(QStringLiteral("relayUrl")).toString();
     if (relay.isEmpty())
-        throw fail(QStringLiteral("no relayUrl"));
+        throw QString(QStringLiteral("no relayUrl"));
     WalletConnect2::Settings settings = walletConnect->version2Settings();
     settings.relayUrl = relay;
     if (request.contains(QStringLiteral("projectId")))
@@ -819,7 +814,7 @@ QJsonValue TSTestDriver::opQuit()
         if ((window = qobject_cast<QQuickWindow*>(object)) != nullptr)
             break;
     if (window == nullptr)
-        throw fail(QStringLiteral("no window"));
+        throw QString(QStringLiteral("no window"));
     // After the reply has gone: closing the last window ends the program.
     QTimer::singleShot(0, window, [window] { window->close(); });
     return QJsonValue();

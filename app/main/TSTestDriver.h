@@ -61,13 +61,10 @@ public:
     QJsonObject handle(const QJsonObject& request);
 
 private:
-    struct Failure {
-        QString text;
-    };
-
     void onNewConnection();
     void onReadyRead(QLocalSocket* socket);
 
+    // The operations throw their error text (a QString); handle answers it.
     QJsonValue run(const QString& op, const QJsonObject& request);
 
     // The stable id of an object ("h1", "h2", …) and back; an id whose object

@@ -4,6 +4,7 @@
 #include "app/walletconnect/WalletConnect1.h"
 
 #include <QJsonObject>
+#include <QSslConfiguration>
 #include <QUrl>
 
 #include "shared/appcrypto/Sha2Hmac.h"
@@ -122,6 +123,9 @@ bool WalletConnect1::startSession(const QString& pairingTopic, const QHash<QStri
     setConnectionState(TSInfo::WC_StartConnecting);
     bridge.replace(QStringLiteral("https://"), QStringLiteral("wss://"));
     bridge.replace(QStringLiteral("http://"), QStringLiteral("ws://"));
+    // The authorities trusted now: the socket's own configuration is the
+    // default of the moment the socket was made.
+    socket.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     socket.open(QUrl(bridge, QUrl::TolerantMode));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "app/walletconnect/WalletConnect2.h"
 
+#include <QSslConfiguration>
 #include <QUrl>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ void WalletConnect2::openConnection()
     relayUrl.replace(QStringLiteral("https://"), QStringLiteral("wss://"));
     relayUrl.replace(QStringLiteral("http://"), QStringLiteral("ws://"));
     setConnectionState(TSInfo::WC_StartConnecting);
+    // The authorities trusted now: the socket's own configuration is the
+    // default of the moment the socket was made.
+    socket.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     socket.open(QUrl(connectionAddress(), QUrl::TolerantMode));
 }
 

@@ -260,6 +260,22 @@ private slots:
             QVERIFY(s.at(0).value<TSInfo::WalletConnectStateE>() != TSInfo::WC_ConnectionHadshake);
     }
 
+    // An authority trusted after the wallet was made (the end-to-end tests
+    // trust their local services' authority in a running program) reaches
+    // the relay: each connection takes the default configuration of its
+    // start.
+    void authorityTrustedLaterIsUsed()
+    {
+        const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration::setDefaultConfiguration(site.systemDefault);
+        w = makeWallet();
+        QSslConfiguration::setDefaultConfiguration(trusted);
+        const qsizetype before = relay.clients.size();
+        QVERIFY(w->startSession(randomHex(32), {{"relay-protocol", "irn"}, {"symKey", randomHex(32)}}));
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 1, kWait);
+        QCOMPARE(relay.clients.size(), before + 1);
+    }
+
     // Ping: acknowledged true, answered true with tag 1115; an unknown
     // method: acknowledged false, no answer.
     void pingAndUnknownMethod()

@@ -60,6 +60,12 @@ def main(path, shots):
     hidden = d.find("deviceList", visibleOnly=False)
     check(not hidden["visible"], "the device list shows with one device plugged")
     expect_error("not found", d.find, "deviceList")
+    # findAll in the order find's index counts; hidden ones only when asked.
+    inputs = d.findAll("searchField", visibleOnly=False)
+    check(len(inputs) >= 2, f"{len(inputs)} text inputs of that name")
+    check(d.find("searchField", visibleOnly=False, index=1) == inputs[1], "find's index differs from findAll's order")
+    check(all(i["visible"] for i in d.findAll("searchField")), "findAll answers hidden objects")
+    expect_error("not found", d.find, "searchField", visibleOnly=False, index=len(inputs))
     # A plain QObject child of the window, no item.
     check(d.find("resetToMaximized")["className"] == "QQuickShortcut", "the F11 shortcut was not found")
     expect_error("not an item", d.click, d.find("resetToMaximized"))
@@ -86,6 +92,7 @@ def main(path, shots):
     check(d.get(field, "value") == "s3cret wr", "the component's value differs from its input's text")
     check(d.set(field, "value", "") == "" and typed() == "", "the text could not be emptied")
     expect_error("no property", d.get, field, "noSuchProperty")
+    expect_error("read-only", d.set, field, "activeFocus", True)
     d.focus(field)
     check(d.eval("target.activeFocus", handle=field) is True, "focus did not reach the field")
 

@@ -17,6 +17,11 @@
 # TESSARO_TEST_USB_RESCAN (read by the library), TS_E2E_SERVICES (the
 # services' ready line, JSON), TS_E2E_ROOT, QT_QPA_PLATFORM=xcb, and
 # UBSAN_OPTIONS with the suppressions a program run needs, unless set.
+#
+#   ts_e2e_profile <name>
+# Inside: a fresh home and XDG data, config and cache folders under
+# $root/<name> for the program's next start (a user's second profile); the
+# runtime and temporary folders stay the run's.
 
 ts_e2e_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../.." && pwd)
 
@@ -48,4 +53,10 @@ ts_e2e_enter() {
   local code=$?
   kill "$SERVER_PID" 2>/dev/null
   exit $code
+}
+
+ts_e2e_profile() {
+  local base=$root/$1
+  mkdir -p "$base"/{home,data,config,cache}
+  export HOME=$base/home XDG_DATA_HOME=$base/data XDG_CONFIG_HOME=$base/config XDG_CACHE_HOME=$base/cache
 }
