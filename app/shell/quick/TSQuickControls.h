@@ -88,6 +88,9 @@ public:
 
 class TSQuickFileDialog : public QQuickFileDialog {
   Q_OBJECT
+  // The selected file as a local file URL: what a save dialog's readers
+  // take (see localFileUrl).
+  Q_PROPERTY(QUrl chosenFile READ chosenFile NOTIFY selectedFileChanged)
 public:
   // The option bits of the platform file dialog, by name, for QML's
   // "options" property.
@@ -103,6 +106,14 @@ public:
   Q_ENUM(Options)
 
   explicit TSQuickFileDialog(QObject* parent = nullptr);
+
+  QUrl chosenFile() const { return localFileUrl(selectedFile()); }
+  // Qt 6.4's own dialog (the one drawn in the window where the desktop
+  // offers none) answers a typed file name as a URL without its "file"
+  // scheme, which no reader of a URL takes for a local file: an absolute
+  // path without scheme or host becomes a local file URL, anything else
+  // stays as it came.
+  static QUrl localFileUrl(const QUrl& url);
 };
 
 class TSQuickFolderDialog : public QQuickFolderDialog {

@@ -10,6 +10,7 @@
 #include <QtQml/private/qhashedstring_p.h>
 #include <QtQml/private/qqmlmetatype_p.h>
 
+#include "app/shell/quick/TSQuickControls.h"
 #include "app/shell/quick/TSQuickTypes.h"
 
 namespace {
@@ -87,6 +88,27 @@ private slots:
   void onlyInTheFirstVersion() {
     QVERIFY(typeNamed(QStringLiteral("TSQuickPopup"), 1, 0).isValid());
     QVERIFY(!typeNamed(QStringLiteral("TSQuickPopup"), 2, 0).isValid());
+  }
+
+  // A save dialog's file reaches its readers as a local file URL, whether
+  // it came whole or, as a typed name does in Qt 6.4's own dialog, without
+  // its scheme; anything else is left as it came.
+  void dialogAnswersLocalFiles_data() {
+    QTest::addColumn<QUrl>("answered");
+    QTest::addColumn<QUrl>("heard");
+    QTest::newRow("typed name") << QUrl(QStringLiteral("/tmp/walk settings.tsrSettings"))
+                                << QUrl::fromLocalFile(QStringLiteral("/tmp/walk settings.tsrSettings"));
+    QTest::newRow("whole") << QUrl::fromLocalFile(QStringLiteral("/tmp/a.png"))
+                           << QUrl::fromLocalFile(QStringLiteral("/tmp/a.png"));
+    QTest::newRow("relative") << QUrl(QStringLiteral("a.png")) << QUrl(QStringLiteral("a.png"));
+    QTest::newRow("other scheme") << QUrl(QStringLiteral("qrc:/a.png")) << QUrl(QStringLiteral("qrc:/a.png"));
+    QTest::newRow("host") << QUrl(QStringLiteral("//server/a.png")) << QUrl(QStringLiteral("//server/a.png"));
+    QTest::newRow("none") << QUrl() << QUrl();
+  }
+  void dialogAnswersLocalFiles() {
+    QFETCH(QUrl, answered);
+    QFETCH(QUrl, heard);
+    QCOMPARE(TSQuickFileDialog::localFileUrl(answered), heard);
   }
 };
 

@@ -693,7 +693,7 @@ TSPopup {
                     nameFilters: [qsTr("Image files (*.png)"), qsTr("All files (*)")]
                     acceptLabel: qsTr("Save image")
                     visible: false
-                    onAccepted: root._saveTo(exportDialog.selectedFile)
+                    onAccepted: root._saveTo(exportDialog.chosenFile)
                     onRejected: exportDialog.selectedFile = ""
                 }
             }

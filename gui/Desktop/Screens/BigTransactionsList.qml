@@ -334,7 +334,7 @@ Item {
                 fileMode: TSQuickFileDialog.SaveFile
                 visible: false
                 onAccepted: {
-                    root.exportTo(selectedFile)
+                    root.exportTo(chosenFile)
                     selectedFile = ""
                 }
                 onRejected: Globals.popupAlert({titleText: qsTr("Cancelled"),

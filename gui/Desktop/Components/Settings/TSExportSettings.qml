@@ -115,7 +115,7 @@ Item {
             nameFilters: ["Tessaro Settings (*.tsrSettings)"]
             visible: false
             onAccepted: {
-                const saved = TSApplication.writeToFile(String(fileDialogSaveToFile.selectedFile), root._byteData)
+                const saved = TSApplication.writeToFile(String(fileDialogSaveToFile.chosenFile), root._byteData)
                 Globals.popupAlert({
                     inverted: false,
                     closable: true,
