@@ -127,6 +127,11 @@ class SimControl:
         opening one and their data joined (the session's padding kept)."""
         return self.call("firmwareReceived", path=path)
 
+    def personalSignature(self, message):
+        """The scene Ethereum key's EIP-191 signature of `message`, r || s
+        || v in hexadecimal, as the device answers a site's personal_sign."""
+        return self.call("personalSignature", message=message)
+
     def servicesScript(self):
         """The routes for the test server (testserver.py's script format):
         node service, explorers and prices for the scene wallets, and the

@@ -32,6 +32,8 @@
 //                            of that command                    -> true
 //   firmwareReceived {path}  {chunks, hex}: the firmware upload's requests
 //                            after the opening one, their data joined
+//   personalSignature {message}  the scene Ethereum key's EIP-191 signature
+//                            of the message, r || s || v, in hexadecimal
 //   servicesScript           the routes (testserver.py's script format) of
 //                            the node service, explorers and prices for the
 //                            scene wallets and of the update server offering
@@ -61,6 +63,8 @@
 #include <rapidjson/writer.h>
 
 #include "app/testing/SceneDevice.h"
+#include "devicelib/currency/tests/EvmSigningFixtures.h"
+#include "shared/hash/Hashes.h"
 #include "app/testing/SceneServices.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
@@ -331,6 +335,20 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         out.Key("hex");
         Put(out, Hex(sent));
         out.EndObject();
+    } else if (op == "personalSignature") {
+        // What the scene device's Ethereum key signs for an EIP-191
+        // personal message, r || s || v (27 or 28), as the device answers a
+        // site's personal_sign: the walk scripts that answer with it.
+        const std::string text = Text(request, "message");
+        const std::string prefixed = "\x19" "Ethereum Signed Message:\n" + std::to_string(text.size()) + text;
+        uint8_t digest[32];
+        TSHash::Keccak256(reinterpret_cast<const uint8_t*>(prefixed.data()), prefixed.size(), digest);
+        uint8_t compact[65];
+        int recid = 0;
+        if (evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) != 1)
+            throw Refused("the key did not sign");
+        compact[64] = static_cast<uint8_t>(27 + recid);
+        Put(out, Hex(std::vector<uint8_t>(compact, compact + 65)));
     } else if (op == "servicesScript") {
         const std::string& script = ServicesScript();
         out.RawValue(script.c_str(), script.size(), rapidjson::kObjectType);
@@ -529,6 +547,10 @@ long DeviceCount(const char* variable)
 
 __attribute__((constructor)) void StartScene()
 {
+    // Preloaded into the program alone: the processes it starts (GStreamer's
+    // plugin scanner, for the camera) cannot load a library built with the
+    // sanitizers, and fail without their plugins if they try.
+    unsetenv("LD_PRELOAD");
     const long scenes = DeviceCount("TESSARO_SIM_SCENE");
     for (long i = 0; i < scenes; ++i) {
         if (i == 0)

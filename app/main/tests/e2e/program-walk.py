@@ -1,0 +1,569 @@
+"""Exists for the end-to-end tests only: the program walked through its main
+roads as a user walks them, on the real tessaro under the virtual display
+(program-walk.sh starts this inside it, with the local services running).
+
+    program-walk.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
+
+The scene device is plugged through the preloaded device's control channel
+once the program runs; the walk then unlocks it with its global password,
+shows a receive address on the device, sends Bitcoin (the device signs, the
+node service logs the broadcast), changes a preference and exports the
+settings to a file; a second start on a fresh profile imports that file
+(the preference reads back), pairs with the WalletConnect tests' site through
+their relay (the site's personal_sign is answered with the device's
+signature, whose signer the site recovers) and takes the firmware update the
+update server offers, which ends in "Firmware updated". Each screen is kept
+as a PNG in the picture folder.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+import traceback
+import urllib.parse
+
+from simcontrol import SimControl, post_script, server_log
+from tsdriver import Driver, DriverError
+from wcsite import WcSite
+
+GLOBAL_PASSWORD = "scene password"
+WALLET_PASSWORD = "scene wallet password"
+SAVINGS = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
+# The genesis block's address: its key hash is public.
+DESTINATION = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
+DESTINATION_HASH = "62e907b15cbf27d5425399ebf6f0fb50ebb88f18"
+ETHER = "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
+FIRMWARE_OFFER = "tarvo_fmwr_"
+# The simulated device's Ethereum signing key is EIP-155's example key
+# (0x46 repeated), whose address that document gives.
+DEVICE_SIGNER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
+
+
+class WalkFailed(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise WalkFailed(what)
+
+
+class Program:
+    """One start of the program on a profile of its own."""
+
+    def __init__(self, walk, profile):
+        self.walk = walk
+        base = os.path.join(walk.root, profile)
+        for sub in ("home", "data", "config", "cache"):
+            os.makedirs(os.path.join(base, sub), exist_ok=True)
+        self.run = os.path.join(walk.root, "run")
+        self.driver_path = os.path.join(self.run, profile + "-driver.sock")
+        self.sim_path = os.path.join(self.run, profile + "-sim.sock")
+        env = dict(os.environ)
+        env.update(HOME=os.path.join(base, "home"), XDG_DATA_HOME=os.path.join(base, "data"),
+                   XDG_CONFIG_HOME=os.path.join(base, "config"), XDG_CACHE_HOME=os.path.join(base, "cache"),
+                   TESSARO_TEST_DRIVER=self.driver_path, TESSARO_SIM_CONTROL=self.sim_path,
+                   LD_PRELOAD=walk.preload)
+        env.pop("TESSARO_SIM_DEVICES", None)
+        env.pop("TESSARO_SIM_SCENE", None)
+        self.env = env
+        self.profile = profile
+        self.log = open(os.path.join(walk.root, profile + ".log"), "w")
+        self.err_path = os.path.join(walk.root, profile + ".err")
+        self.err = open(self.err_path, "w")
+        self.process = subprocess.Popen([walk.program, "-debugLevel=5"], env=env, stdout=self.log, stderr=self.err)
+        self.d = Driver(self.driver_path, timeout=60)
+        self.sim = SimControl(self.sim_path, timeout=60)
+        self.device = None
+
+    def debug_log(self):
+        path = os.path.join(self.env["XDG_CACHE_HOME"], "QUENNIC", "Tessaro", "TS_DebugLog.txt")
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def end(self):
+        """Closes the window as the user does; the program ends by itself,
+        with 0 and nothing on stderr."""
+        self.d.quit()
+        try:
+            code = self.process.wait(60)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise WalkFailed(f"the {self.profile} start runs on after its window closed")
+        self.d.close()
+        self.sim.close()
+        self.log.close()
+        self.err.close()
+        check(code == 0, f"the {self.profile} start ended with {code}")
+        with open(self.err_path, encoding="utf-8", errors="replace") as f:
+            err = f.read()
+        # The camera's sound side finds no sound server on the virtual
+        # display; that line is the machine's, not the program's.
+        err = "".join(l for l in err.splitlines(True) if l.strip() != "PulseAudioService: pa_context_connect() failed")
+        check(err == "", f"the {self.profile} start wrote to stderr:\n{err}")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Walk:
+    def __init__(self, program, preload, wcsite, shots):
+        self.program = program
+        self.preload = preload
+        self.wcsite = wcsite
+        self.shots = shots
+        self.root = os.environ["TS_E2E_ROOT"]
+        self.services = json.loads(os.environ["TS_E2E_SERVICES"])
+        self.control = self.services["controlPort"]
+        self.p = None
+        self.shot_count = 0
+
+    # --- The screen ---
+
+    @property
+    def d(self):
+        return self.p.d
+
+    def ev(self, expression, handle=None):
+        return self.d.eval(expression, handle=handle)
+
+    def popup(self):
+        """The popup on screen: {kind, title, state, opacity}, or None."""
+        return self.ev("""Globals.currentPopup && Globals.currentPopup.thisObj
+            ? {kind: String(Globals.currentPopup.thisObj).replace(/_QMLTYPE.*$/, ""),
+               title: Globals.currentPopup.thisObj.titleText, state: Globals.currentPopup.thisObj.state,
+               opacity: Globals.currentPopup.thisObj.opacity} : null""")
+
+    def popup_handle(self):
+        return self.ev("Globals.currentPopup.thisObj")
+
+    def settled(self):
+        """No popup coming or going, and the buttons take clicks."""
+        if not self.ev("Globals.allowAnyTSButtons"):
+            return False
+        shown = self.popup()
+        return shown is None or (shown["state"] == "Shown" and shown["opacity"] == 1)
+
+    def wait_settled(self, timeout=30):
+        self.d.wait(self.settled, timeout=timeout, what="the screen to settle")
+
+    def wait_popup(self, kind=None, title=None, timeout=30):
+        """Waits until that popup is fully shown; answers its handle."""
+        def shown():
+            p = self.popup()
+            if p is None or (kind and p["kind"] != kind) or (title and p["title"] != title):
+                return False
+            return self.settled()
+        self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
+        return self.popup_handle()
+
+    def wait_no_popup(self, timeout=30):
+        self.d.wait(lambda: self.popup() is None and self.ev("Globals.allowAnyTSButtons"), timeout=timeout,
+                    what=f"no popup (on screen: {self.popup()})")
+
+    def press(self, button, within=None):
+        """Clicks a popup button: a two-part button's action half, else the
+        button itself."""
+        target = self.d.wait_find(button, within=within) if isinstance(button, str) else button
+        inner = self.d.find_all("actionButton", within=target)
+        self.d.click(inner[0] if inner else target)
+
+    def answer_notes(self, keep=()):
+        """Answers what the program tells on its own after a start or an
+        unlock: a configuration note (OK), a new device to initialise or an
+        update offered (not now). Stops at a popup of a kind in `keep`."""
+        for _ in range(8):
+            time.sleep(1.0)
+            self.wait_settled()
+            p = self.popup()
+            if p is None or p["kind"] in keep:
+                return
+            h = self.popup_handle()
+            if p["kind"] == "PopupAlertGeneric":
+                self.press("confirmButton", within=h)
+            elif p["kind"] in ("PopupConfirmGeneric", "PopupUpdateAvailable"):
+                self.press("cancelButton", within=h)
+            else:
+                raise WalkFailed(f"an unexpected popup: {p}")
+            self.d.wait(lambda: self.popup() != p, what=f"the popup {p} to go")
+
+    def into_view(self, handle):
+        """Scrolls the list or page that holds the item until it shows
+        whole, as the user scrolls to it."""
+        self.ev("""(function () {
+            for (let f = target.parent; f; f = f.parent) {
+                if (f.contentItem === undefined || f.contentY === undefined || f.contentHeight === undefined
+                        || f.height <= 0)
+                    continue
+                const top = target.mapToItem(f.contentItem, 0, 0).y
+                if (top < f.contentY)
+                    f.contentY = top
+                else if (top + target.height > f.contentY + f.height)
+                    f.contentY = Math.min(top + target.height - f.height, Math.max(0, f.contentHeight - f.height))
+            }
+            return true })()""", handle=handle)
+
+    def click_shown(self, name, **kw):
+        """Waits for the item, brings it into view and clicks it."""
+        item = self.d.wait_find(name, **kw)
+        self.into_view(item)
+        time.sleep(0.2)
+        self.d.click(item)
+        return item
+
+    def choose(self, combo, text):
+        """Opens a combo box and clicks its entry of that text."""
+        self.d.click(combo)
+        def entry():
+            for e in self.d.find_all("entryText"):
+                if self.d.get(e, "text") == text:
+                    return e
+            return None
+        found = self.d.wait(entry, what=f"the entry {text}")
+        self.d.click(found)
+
+    def shot(self, name):
+        """Keeps the window as a picture once what was asked for is drawn."""
+        time.sleep(0.6)
+        self.shot_count += 1
+        path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_count, name))
+        self.d.grab(path)
+        print("picture:", path, flush=True)
+
+    def wallet_popup_for(self, menu_entry, currency, wallet):
+        """A main-menu entry that asks for a currency and a wallet."""
+        self.wait_settled()
+        self.d.click(self.d.wait_find(menu_entry))
+        h = self.wait_popup("PopupCurrencySelect")
+        self.choose(self.d.wait_find("currencyList", within=h), currency)
+        h = self.wait_popup("PopupWalletSelect")
+        self.choose(self.d.wait_find("walletsList", within=h), wallet)
+
+    # --- The roads ---
+
+    def start(self, profile):
+        self.p = Program(self, profile)
+        # The scene's routes come from the device's channel; the firmware
+        # offer waits for its own road, or the first unlock would be asked
+        # to update.
+        self.full_services = self.p.sim.servicesScript()
+        quiet = dict(self.full_services)
+        quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
+        check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
+        post_script(self.control, quiet)
+        self.p.device = self.p.sim.plug(name="Walk device", locked=True)["path"]
+        # The licence at the first start.
+        accept = self.d.wait_find("acceptButton", timeout=60)
+        self.wait_settled()
+        self.shot(profile + "-licence")
+        self.d.click(accept)
+        self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
+        check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
+
+    def unlock(self, profile):
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        self.shot(profile + "-lock-screen")
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        self.d.click(self.d.wait_find("unlockButton"))
+        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock")
+        self.answer_notes()
+        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=30, what="the wallets")
+        self.shot(profile + "-portfolio")
+
+    def receive(self):
+        self.wallet_popup_for("third", "Bitcoin", "Savings")
+        h = self.wait_popup("PopupReceive")
+        check(self.d.text_of("addressFrom", within=h) == SAVINGS, "the receive address")
+        self.shot("receive")
+        before = len(self.p.sim.displayed(self.p.device))
+        self.d.click(self.d.wait_find("verifyAddress", within=h))
+        self.d.wait(lambda: len(self.p.sim.displayed(self.p.device)) == before + 1, timeout=30,
+                    what="the device to show the address")
+        check(self.p.sim.displayed(self.p.device)[-1] == SAVINGS, "the device showed another address")
+        self.d.wait(lambda: self.d.get(h, "closable"), timeout=30, what="the device's answer")
+        self.press("cancel", within=h)
+        self.wait_no_popup()
+
+    def send(self):
+        self.wallet_popup_for("second", "Bitcoin", "Savings")
+        form = self.wait_popup("PopupSend3")
+        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
+                    what="the unspent outputs")
+        self.d.click(self.d.wait_find("toField", within=form))
+        self.d.type(DESTINATION)
+        self.d.click(self.d.wait_find("amtField", within=form))
+        self.d.type("0.1")
+        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
+                    timeout=30, what="the fees")
+        self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+                    what="the send button to take the form")
+        self.shot("send-form")
+        signs = self.p.sim.signRequests(self.p.device)
+        # The device keeps the transaction on its screen until released, so
+        # that the review is seen while it asks.
+        self.p.sim.setSigningHeld(self.p.device, True)
+        self.press("sendButton", within=form)
+        prompt = self.wait_popup("PopupSendPasswordPrompt")
+        field = self.d.wait_find("passwordField", within=prompt)
+        self.d.click(field)
+        self.d.type(WALLET_PASSWORD)
+        self.shot("send-password")
+        self.press("continueButton", within=prompt)
+        self.wait_popup("PopupSendTransactionDetails", timeout=60)
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
+        self.shot("send-review")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        p = self.popup()
+        check(p["title"] == "Success", f"the send ended in {p}")
+        self.shot("send-success")
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        sent = [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
+        check(len(sent) == 1, f"{len(sent)} broadcasts")
+        body = json.loads(sent[0]["body"])["hexStr"].lower()
+        # 0.1 BTC (10000000 sat, little-endian) to the destination's key hash.
+        check("8096980000000000" + "1976a914" + DESTINATION_HASH + "88ac" in body, "the broadcast pays no 0.1 BTC "
+              "to the destination: " + body)
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+
+    def open_settings(self, menu, entry):
+        self.wait_settled()
+        self.d.click(self.d.wait_find("s1"))
+        group = self.d.wait_find(menu)
+        if not self.d.find_all(entry):
+            self.click_shown("gumb", within=group)
+        self.click_shown(entry)
+
+    def export_settings(self, file_name):
+        # The preference the import brings back: whether currencies without
+        # funds show in the portfolio, switched from what the first start
+        # has.
+        self.open_settings("setingsMenu", "entryPreferences")
+        switch = self.d.wait_find("emptyCurrenciesSwitch")
+        before = self.d.get(switch, "checked")
+        self.click_shown("emptyCurrenciesSwitch")
+        self.d.wait(lambda: self.d.get(switch, "checked") is (not before), what="the switch to turn")
+        self.d.wait(lambda: self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is (not before),
+                    what="the preference stored")
+        self.preference = not before
+        self.open_settings("backupMenu", "entryExport")
+        # The view-only device is another road; preferences, tokens,
+        # networks and currencies go to the file.
+        wallets = self.d.wait_find("wallets")
+        if self.d.get(wallets, "checked"):
+            self.d.click(wallets)
+        self.shot("export")
+        self.d.click(self.d.wait_find("toFile"))
+        dialog = self.d.find("fileDialogSaveToFile", visibleOnly=False)
+        name_field = self.d.wait_find("fileNameTextField")
+        self.d.set(dialog, "currentFolder", "file://" + self.root)
+        self.d.click(name_field)
+        self.d.type(file_name)
+        self.shot("export-file-dialog")
+        self.d.call(dialog, "accept")
+        h = self.wait_popup("PopupAlertGeneric")
+        check(self.popup()["title"] == "SUCCESS", f"the export ended in {self.popup()}")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        path = os.path.join(self.root, file_name + ".tsrSettings")
+        check(os.path.getsize(path) > 28, "no settings file")
+        return path
+
+    def import_settings(self, path):
+        self.open_settings("setingsMenu", "entryPreferences")
+        check(self.d.get(self.d.wait_find("emptyCurrenciesSwitch"), "checked") is (not self.preference),
+              "the fresh profile shows the preference already")
+        self.open_settings("backupMenu", "entryImport")
+        self.d.click(self.d.wait_find("leftButton"))
+        dialog = self.d.find("fileDialogOpenFile", visibleOnly=False)
+        self.d.wait_find("fileDialogListView")
+        self.d.set(dialog, "currentFolder", "file://" + os.path.dirname(path))
+        name = os.path.basename(path)
+
+        def listed():
+            for index in range(50):
+                found = self.d.find_all("fileDialogDelegate%d" % index)
+                if not found:
+                    return None
+                if self.d.get(found[0], "fileName") == name:
+                    return found[0]
+            return None
+        entry = self.d.wait(listed, what=f"{name} in the file dialog")
+        self.into_view(entry)
+        time.sleep(0.3)
+        self.d.click(entry)
+        self.d.wait(lambda: str(self.d.get(dialog, "selectedFile")).endswith("/" + name),
+                    what=f"{name} chosen in the dialog")
+        self.shot("import-file-dialog")
+        self.d.call(dialog, "accept")
+        self.d.wait(lambda: self.d.find_all("pref"), what="the kinds the file holds")
+        self.shot("import-kinds")
+        self.d.click(self.d.wait_find("toFile"))
+        self.d.wait(lambda: self.d.find_all("page3Text"), timeout=30, what="the import's end")
+        check(self.d.text_of("page3Text") == "Your settings were imported successfully!",
+              "the import: " + str(self.d.text_of("page3Text")))
+        self.shot("import-done")
+        check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
+              "the imported preference does not read back")
+        self.open_settings("setingsMenu", "entryPreferences")
+        self.d.wait(lambda: self.d.get(self.d.wait_find("emptyCurrenciesSwitch"), "checked") is self.preference,
+                    what="the preferences page to show the imported preference")
+        self.shot("import-preference")
+
+    def walletconnect(self):
+        # WalletConnect is the user's choice, in the preferences.
+        if self.ev("AppSettings.walletConnectEnabled") is not True:
+            self.open_settings("setingsMenu", "entryPreferences")
+            self.click_shown("walletConnectSwitch")
+            # The user takes the liability note: ticked, then Connect.
+            h = self.wait_popup("PopupWalletConnectLiability")
+            self.d.click(self.d.wait_find("ck", within=h))
+            self.shot("walletconnect-liability")
+            self.press("connectButton", within=h)
+            self.wait_no_popup()
+            self.d.wait(lambda: self.ev("AppSettings.walletConnectEnabled") is True, what="WalletConnect on")
+        site = WcSite(self.wcsite, ca_file=self.services["caFile"],
+                      verify_url="https://127.0.0.1:%d" % self.services["port"])
+        try:
+            self.d.trustCa(self.services["caFile"])
+            self.d.wcSettings(**site.settings)
+            link = site.pairing_link()
+            # The site's link as the desktop hands it over: a second start
+            # passes it to the running program.
+            outside = "tessaro://wc?uri=" + urllib.parse.quote(link, safe="")
+            second = subprocess.run([self.program, "-protocolUrl=" + outside], env=self.p.env,
+                                    capture_output=True, text=True, timeout=60)
+            check(second.returncode == 0, f"the second start ended with {second.returncode}: {second.stderr}")
+            check(self.ev("TSWalletConnect.addressValid(%s)" % json.dumps(link)), "the program takes no such link")
+            check(self.ev("AppSettings.walletConnectEnabled") is True, "WalletConnect is off")
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+            check(site.propose(1700000000000123, "Walk Site", "https://walk.example", ""), "no proposal")
+            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
+                        what="the proposal")
+            row = self.d.wait_find("cb", within=popup)
+            self.shot("walletconnect-proposal")
+            if not self.d.get(row, "checked"):
+                self.d.click(row)
+            self.press(self.ev("target.connectButton", handle=popup))
+            settled = site.settle()
+            check(settled.get("settle", {}).get("method") == "wc_sessionSettle", f"no settlement: {settled}")
+            accounts = [a.lower() for a in settled["settle"]["params"]["namespaces"]["eip155"]["accounts"]]
+            check(accounts == ["eip155:1:0x" + ETHER], f"the settled accounts {accounts}")
+            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=30,
+                        what="the session")
+            self.shot("walletconnect-connected")
+
+            message = "Sign in to Walk Site"
+            signature = self.p.sim.personalSignature(message)
+            # The device's answers to a data signing: the request, then the
+            # signature as attachment 0 of the continuation.
+            self.p.sim.reply(self.p.device, 0x11, 0x9000, data="")
+            le = lambda n: n.to_bytes(4, "little").hex()
+            self.p.sim.reply(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
+            site.request(41, "personal_sign", [ "0x" + message.encode().hex(), "0x" + ETHER])
+            prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+            check(self.d.text_of("message", within=prompt) == message, "the prompt shows another message")
+            self.d.click(self.d.wait_find("passwordField", within=prompt))
+            self.d.type(WALLET_PASSWORD)
+            self.shot("walletconnect-sign")
+            self.press("continueButton", within=prompt)
+            answer = site.next_answer(30000)
+            check(answer.get("message", {}).get("result") == "0x" + signature, f"the site heard {answer}")
+            signer = site.recover_personal_signer(message, answer["message"]["result"])
+            check(signer.lower() == DEVICE_SIGNER, f"the site recovers {signer}")
+            h = self.wait_popup("PopupAlertGeneric", timeout=30)
+            self.shot("walletconnect-signed")
+            self.press("confirmButton", within=h)
+            self.wait_popup("PopupWalletConnect2", timeout=30)
+            self.press("cancelButton", within=self.popup_handle()) if self.d.find_all(
+                "cancelButton", within=self.popup_handle()) else None
+            check(site.complaints() == [], "the site's complaints")
+        finally:
+            site.close()
+
+    def firmware_update(self):
+        post_script(self.control, self.full_services)
+        if self.popup() is not None:
+            h = self.popup_handle()
+            for name in ("cancelButton", "closeButton"):
+                if self.d.find_all(name, within=h):
+                    self.press(name, within=h)
+                    break
+            self.wait_no_popup()
+        self.open_settings("setingsMenu2", "entryUpdateFirmware")
+        self.d.click(self.d.wait_find("checkButton"))
+        h = self.wait_popup("PopupUpdateAvailable", timeout=60)
+        self.shot("firmware-offer")
+        self.press("buttons", within=h)
+        h = self.wait_popup("PopupConfirmGeneric", title="Backed up?")
+        self.press("confirmButton", within=h)
+        # A small image goes quickly: the notice may be gone before a
+        # picture of it is taken.
+        seen = self.d.wait(lambda: (self.popup() or {}).get("title") in ("Update in progress", "Firmware updated"),
+                           timeout=30, what="the update to start")
+        if (self.popup() or {}).get("title") == "Update in progress":
+            self.shot("firmware-in-progress")
+        h = self.wait_popup("PopupAlertGeneric", title="Firmware updated", timeout=180)
+        self.shot("firmware-updated")
+        check(self.p.sim.firmwareReceived(self.p.device)["chunks"] > 0, "the device received no firmware")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+
+    def run(self):
+        try:
+            self.start("first")
+            self.unlock("first")
+            self.receive()
+            self.send()
+            exported = self.export_settings("walk-settings")
+            self.p.end()
+
+            self.start("second")
+            self.unlock("second")
+            self.import_settings(exported)
+            self.walletconnect()
+            self.firmware_update()
+            self.p.end()
+        except BaseException:
+            if self.p is not None:
+                try:
+                    self.shot("failed")
+                except Exception:
+                    pass
+                print("popup on screen:", self.safe_popup(), file=sys.stderr)
+                print(self.p.debug_log()[-4000:], file=sys.stderr)
+                self.p.kill()
+            raise
+        print("PASS")
+
+    def safe_popup(self):
+        try:
+            return self.popup()
+        except Exception as error:
+            return f"({error})"
+
+
+def main():
+    program, preload, wcsite, shots = sys.argv[1:5]
+    os.makedirs(shots, exist_ok=True)
+    Walk(program, preload, wcsite, shots).run()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except (WalkFailed, DriverError) as error:
+        traceback.print_exc()
+        print("FAIL:", error, file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Exists for the end-to-end tests only. The program walked through its main
+# roads under a virtual X server (program-walk.py tells which): the real
+# tessaro with the scene device preloaded (libtse2edevice.so) and scripted
+# through its control channel, the local test services as node service,
+# explorers and update server, the WalletConnect tests' relay and site
+# (tswcsite), and the test driver. A PNG per screen goes to the picture
+# folder.
+#
+#   program-walk.sh <tessaro> <libtse2edevice.so> <tswcsite> <testserver.py> [picture folder]
+# Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails
+# the test.
+set -uo pipefail
+source "$(dirname "$0")/../../../../scripts/skip.sh"
+
+program=$1 preload=$2 wcsite=$3 server=$4 shots=${5:-${TS_SHOT_DIR:-}}
+for tool in xvfb-run python3; do
+  command -v "$tool" >/dev/null || ts_skip "no $tool"
+done
+
+# The main window asks for 1920 x 900.
+export TS_E2E_SCREEN=1920x1080x24 TS_E2E_LIFETIME=900
+source "$(dirname "$0")/e2e-env.sh"
+ts_e2e_enter "$server" "$0" "$@"
+
+here=$(cd "$(dirname "$0")" && pwd)
+python3 "$here/program-walk.py" "$program" "$preload" "$wcsite" "${shots:-$root/pictures}"
