@@ -303,7 +303,9 @@ std::vector<std::string> UpdateServerRoutes(const std::string& image)
         R"({"method":"POST","path":"/","bodyContains":"tarvo_fmwr_TarvoUSB","replies":[{"json":[{"major":3,"minor":5,)"
         R"("revision":0,"date":1767225600,"path":"https://127.0.0.1)"
             + path + R"(","releaseNotesHtml":"<p>Scene firmware</p>"}]}]})",
-        R"({"method":"POST","path":"/","replies":[{"json":[]}]})",
+        // Other components are up to date; other requests to "/" (the
+        // Solana node's JSON-RPC) find no route, as in the scenes.
+        R"({"method":"POST","path":"/","bodyContains":"\"component\"","replies":[{"json":[]}]})",
         R"({"method":"POST","path":"/alerts","replies":[{"json":{"alerts":[]}}]})",
         R"({"method":"GET","path":")" + path + R"(","replies":[{"bodyBase64":")" + bytes.toStdString() + R"("}]})",
     };

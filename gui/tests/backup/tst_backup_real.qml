@@ -8,7 +8,9 @@ import harness
 // A card backup ends in "Backup Successful" and leaves every wallet marked
 // backed up; a paper backup saved as PNG files and one printed (into a
 // PDF) read back, code by code with zbarimg, as the device's backup bytes;
-// a firmware file goes to the device in chunks; renaming the device to the
+// a firmware file goes to the device in chunks, and so does the build an
+// update server offers (the end-to-end tests' offer), fetched by the
+// library from the services; renaming the device to the
 // name it has succeeds without asking it.
 Item {
     id: top
@@ -30,6 +32,12 @@ Item {
             width: stage.width
             height: stage.height
         }
+    }
+
+    SignalSpy {
+        id: firmwareChecks
+        target: TSApplication
+        signalName: "updateChecked"
     }
 
     SignalSpy {
@@ -202,6 +210,37 @@ Item {
             // The image's bytes, in order, then the cipher's padding.
             compare(received.hex.substring(0, image.length), image)
             verify(/^(20)*$/.test(received.hex.substring(image.length)))
+        }
+
+        // The update server of the end-to-end tests offers a build for the
+        // device's firmware; the library fetches its image from the offered
+        // path and the device receives it whole.
+        function test_4_firmwareOffered() {
+            const offer = realScene.firmwareOffer()
+            verify(realScene.addRoutes(offer.routes))
+            firmwareChecks.clear()
+            TSApplication.updateCheck(TSInfo.UC_firmware)
+            tryCompare(firmwareChecks, "count", 1, 30000)
+            const checked = firmwareChecks.signalArguments[0]
+            compare(checked[0], TSInfo.EC_DATA_MUST_BE_UPDATED)
+            compare(checked[2], "tarvo_fmwr_TarvoUSB")
+            verify(String(checked[1]).endsWith("/firmware/tarvo-" + offer.version + ".bin"), checked[1])
+            const before = realScene.deviceRequests(device, 0x20).length
+            firmwareDone.clear()
+            TSApplication.updateFirmware(device)
+            tryCompare(firmwareDone, "count", 1, 30000)
+            compare(firmwareDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
+            // The opening request, then the image's bytes in order and the
+            // cipher's padding.
+            const requests = realScene.deviceRequests(device, 0x20).slice(before + 1)
+            verify(requests.length >= 3, requests.length)
+            const sent = requests.map(function (r) { return r.hex }).join("")
+            compare(sent.substring(0, offer.hex.length), offer.hex)
+            verify(/^(20)*$/.test(sent.substring(offer.hex.length)))
+            const fetched = realScene.serviceRequests().filter(function (r) {
+                return r.path === "/firmware/tarvo-" + offer.version + ".bin"
+            })
+            compare(fetched.length, 1)
         }
 
         // The name the device has: success at once, no request to it.

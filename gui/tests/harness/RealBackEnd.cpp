@@ -649,6 +649,17 @@ QString RealScene::writeFirmwareImage(const QString& path, int payloadSize) cons
     return QString::fromLatin1(image.toHex());
 }
 
+QVariantMap RealScene::firmwareOffer() const
+{
+    const std::string image = scenefixture::FirmwareImage(20000);
+    std::string routes;
+    for (const std::string& route : scenefixture::UpdateServerRoutes(image))
+        routes += (routes.empty() ? "[" : ",") + route;
+    return {{QStringLiteral("routes"), QString::fromStdString(routes + "]")},
+            {QStringLiteral("version"), QString::fromLatin1(scenefixture::kOfferedFirmware)},
+            {QStringLiteral("hex"), QString::fromLatin1(QByteArray::fromStdString(image).toHex())}};
+}
+
 void RealScene::printToPdf(const QString& path)
 {
     if (path.isEmpty()) {

@@ -115,6 +115,11 @@ public:
     // payload of `payloadSize` bytes, its checksum record) to `path` and
     // answers its bytes in hexadecimal, empty when it cannot be written.
     Q_INVOKABLE QString writeFirmwareImage(const QString& path, int payloadSize) const;
+    // The update server of the end-to-end tests' scene device
+    // (app/testing/SceneServices.h): {routes (a JSON array for addRoutes:
+    // a firmware check is offered a build, whose image the services hand
+    // out), version (the offered build's), hex (its image's bytes)}.
+    Q_INVOKABLE QVariantMap firmwareOffer() const;
     Q_INVOKABLE QVariantMap readBackupPages(const QStringList& pictures, const QString& workFolder) const;
     // Scenes of the backup and restore screens: the answer a fixture device
     // gives to every request of one command from now on (its status word

@@ -85,7 +85,8 @@ class SimControl:
         return self.call("unplug", path=path)
 
     def devices(self):
-        """[{"path", "name", "plugged"}] of every simulated device."""
+        """[{"path", "name", "plugged", "openHandles"}] of every simulated
+        device (openHandles: the handles the program holds open)."""
         return self.call("devices")
 
     # What a scene device was asked.

@@ -21,7 +21,7 @@
 // The operations (app/main/tests/e2e/simcontrol.py is their client):
 //   plug {profile: "scene", name, uniqueId?, locked?}  -> {path, uniqueId}
 //   unplug {path}                                      -> true
-//   devices                                            -> [{path, name, plugged}]
+//   devices                       -> [{path, name, plugged, openHandles}]
 //   displayed {path}         addresses shown on the device (0x32), in order
 //   signRequests {path}      the number of sign requests (0x10) read
 //   setSigningHeld / setSigningRefused {path, on}      -> true
@@ -223,6 +223,39 @@ std::string Unhex(const std::string& text)
     return out;
 }
 
+// A request's data as text: JSON carries UTF-8 only, so each byte that is
+// not part of a well-formed UTF-8 sequence becomes U+FFFD (as the test
+// server's log shows a body).
+std::string AsText(const std::string& bytes)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto at = [&bytes](size_t k) { return static_cast<uint8_t>(bytes[k]); };
+        const uint8_t lead = at(i);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        bool whole = length != 0 && i + length <= bytes.size();
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (at(i + k) & 0xC0) == 0x80;
+        if (whole && length > 1) {
+            // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
+            uint32_t value = lead & (0x7F >> length);
+            for (size_t k = 1; k < length; ++k)
+                value = value << 6 | (at(i + k) & 0x3F);
+            static const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+            whole = value >= least[length] && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+        }
+        if (!whole) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(bytes, i, length);
+        i += length;
+    }
+    return out;
+}
+
 void Put(Writer& out, const std::string& text) { out.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size())); }
 
 // The services' script, made once: the firmware image is large.
@@ -276,6 +309,10 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
             Put(out, name);
             out.Key("plugged");
             out.Bool(device->Plugged());
+            // The handles the program holds open: it lets go of an
+            // unplugged device once it notices.
+            out.Key("openHandles");
+            out.Uint64(device->OpenHandleCount());
             out.EndObject();
         }
         out.EndArray();
@@ -309,7 +346,7 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         for (const sim::SimRequest& r : device->RequestsFor(static_cast<uint8_t>(Number(request, "ins", 0, 0xFF)))) {
             out.StartObject();
             out.Key("text");
-            Put(out, r.Text());
+            Put(out, AsText(r.Text()));
             out.Key("hex");
             Put(out, Hex(r.data));
             out.EndObject();
@@ -547,9 +584,10 @@ long DeviceCount(const char* variable)
 
 __attribute__((constructor)) void StartScene()
 {
-    // Preloaded into the program alone: the processes it starts (GStreamer's
-    // plugin scanner, for the camera) cannot load a library built with the
-    // sanitizers, and fail without their plugins if they try.
+    // The preload is the program's alone: a process the program starts
+    // (the sanitizers' symbolizer, the desktop's opener, GStreamer's plugin
+    // scanner for the camera) would otherwise load a device and a control
+    // channel of its own, or fail to load it.
     unsetenv("LD_PRELOAD");
     const long scenes = DeviceCount("TESSARO_SIM_SCENE");
     for (long i = 0; i < scenes; ++i) {
