@@ -88,7 +88,21 @@ splash_window() {
   done
   return 1
 }
-main_window() { xdotool search --onlyvisible --pid "$pid" --name '^Tessaro$' 2>/dev/null | head -1; }
+# The main window: the visible one named Tessaro that is not the splash.
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" --name '^Tessaro$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 460x180$" || { echo "$w"; return 0; }
+  done
+  return 1
+}
+# The lock screen's right half is its blue panel; the unlocked screen has
+# none there.
+locked() {
+  local pixel
+  pixel=$(import -window root -crop 1x1+1800+60 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1)
+  [[ "$pixel" == "$lock_blue" ]]
+}
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null; }
 # The resident memory once it has settled: within 1 % over the last five
 # seconds (at most a minute).
@@ -108,10 +122,11 @@ settled_rss() {
   done
   echo "$now"
 }
-renderer() { grep -m1 -o 'GL_RENDERER: .*' "$1/err" | sed 's/GL_RENDERER: //'; }
+renderer() { grep -m1 -o 'RENDERER: .* VERSION' "$1/err" | sed 's/RENDERER: \(.*\) VERSION/\1/'; }
 
-# The simulated devices: a firmware that takes the global PIN, a name each
-# (the lock screen chooses the first named one), no wallets yet, and wallet
+# The simulated devices: the firmware this version of the program is made
+# for (3.3), which takes the global PIN, a name each (the lock screen
+# chooses the first named one), no wallets yet, and wallet
 # types that make 30 currency rows: Ethereum with the nine ERC-20 tokens the
 # program knows and 20 more networks.
 replies=$(python3 - <<'EOF'
@@ -128,7 +143,7 @@ types = ["Ethereum", "BitCoin1", "Ripple01", "Stellar1", "Tron___1", "BcCash01",
          "DogeCoi1", "Groestl1", "Velas__1", "Cardano1", "Polkado1", "DotKusa1", "Polygon1", "BnbBsc_1",
          "Fantom_1", "Cronos_1", "Avalan_1", "Solana_1", "CrypOrg1"]
 print(json.dumps({
-    "0x00": {"type": "SIM", "major": 3, "minor": 4, "revision": 513, "protoVer": "1.2", "date": "2024-05-17"},
+    "0x00": {"type": "SIM", "major": 3, "minor": 3, "revision": 513, "protoVer": "1.2", "date": "2024-05-17"},
     "0x01": {"free": 786432, "complete": 4194304},
     "0x05": {"walletTypes": types},
     "0x06": {"savedWalletTypes": []},
@@ -155,18 +170,28 @@ median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print (N
 echo "first frame of the lock screen, cold (ms): ${times[*]}; median $median (limit $limit_ms)"
 
 # --- Memory at rest ---
-# The licence was accepted at an earlier start; the rest is a first start.
+# The licence was accepted and the update check at start switched off at
+# an earlier start (the test services know no update server's answer, and
+# a failed check would leave its message open); the rest is a first start.
 p=$(profile rest)
 mkdir -p "$p/config/QUENNIC"
-printf '[AppSettings]\nIsEULAAccepted=true\n' >"$p/config/QUENNIC/Tessaro.conf"
+printf '[AppSettings]\nIsEULAAccepted=true\nUpdateCheckOnStart=false\n' >"$p/config/QUENNIC/Tessaro.conf"
 launch "$p" "${device_env[@]}" QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$program"
-until_true 300 eval '[[ -n "$(main_window)" ]]' || { cat "$p/err"; fail "no main window"; }
-window=$(main_window)
+until_true 300 eval 'window=$(main_window)' || { cat "$p/err"; fail "no main window"; }
+# The picture of the lock screen's panel, once drawn, tells locked from
+# unlocked.
+until_true 100 eval 'lock_blue=$(import -window root -crop 1x1+1800+60 txt:- 2>/dev/null | grep -o "#[0-9A-F]\{6\}" | head -1); [[ "$lock_blue" != "#000000" && -n "$lock_blue" ]]'
+[[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
 # The first named device is chosen half a second after the list shows; the
 # password field has the focus, and the simulated firmware takes any PIN.
-sleep 2
-[[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
-xdotool windowfocus --sync "$window" key Return
+# Enter again until the lock screen goes (the choice may come late).
+unlocked=
+for ((attempt = 0; attempt < 10; attempt++)); do
+  sleep 1
+  xdotool windowfocus --sync "$window" key Return 2>/dev/null
+  until_true 30 eval '! locked' && { unlocked=1; break; }
+done
+[[ -n "$unlocked" ]] || fail "the program did not unlock"
 program_kb=$(settled_rss) || fail "the program ended at rest"
 [[ -n "$shots" ]] && import -window root "$shots/bench-rest.png"
 program_renderer=$(renderer "$p")
