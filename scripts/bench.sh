@@ -1,14 +1,39 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark of the foundation's primitives against
-# reference libraries, printing the ratios at the end. Extra arguments go to
-# Google Benchmark (e.g. --benchmark_filter=sha).
+# reference libraries, printing the ratios at the end, and then the
+# program's own figures (scripts/bench-program.sh): the cold start to the
+# lock screen's first frame and the memory at rest beside an empty Qt Quick
+# window, each against its limit. Extra arguments go to Google Benchmark
+# (e.g. --benchmark_filter=sha).
+#
+#   bash scripts/bench.sh [--program] [Google Benchmark arguments]
+# --program: the program's figures alone (no reference libraries needed).
+# Ends with 1 when one of the program's limits is broken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --bench
+program_only=
+if [[ "${1:-}" == "--program" ]]; then
+  program_only=1
+  shift
+fi
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaro-ccache}"
 build=${TS_BENCH_BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_BUILD_TESTS=OFF -DTS_BENCH=ON
-cmake --build "$build" -j "$(nproc)" --target foundation_bench transactions_bench
-"$build/shared/bench/foundation_bench" "$@"
-# The transaction list: a long history reply merged, sorted and filtered.
-"$build/app/models/bench/transactions_bench"
+# The program is measured against the local test services, so the build
+# takes the tests' maker configuration (every service on 127.0.0.1); the
+# program is built for release all the same, without the tests.
+maker=-DTS_MAKER_CONFIG=$PWD/config/test-maker.cmake
+if [[ -z "$program_only" ]]; then
+  bash scripts/install-deps.sh --bench
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_BUILD_TESTS=OFF -DTS_BENCH=ON "$maker"
+  cmake --build "$build" -j "$(nproc)" --target foundation_bench transactions_bench
+  "$build/shared/bench/foundation_bench" "$@"
+  # The transaction list: a long history reply merged, sorted and filtered.
+  "$build/app/models/bench/transactions_bench"
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_BUILD_TESTS=OFF "$maker" >/dev/null
+fi
+# The program, the simulated device it is given, and the empty window it is
+# set against.
+cmake --build "$build" -j "$(nproc)" --target tessaro tssimdevice tessaro_emptywindow
+bash scripts/bench-program.sh "$build/app/main/tessaro" "$build/devicelib/device/simulator/libtssimdevice.so" \
+  "$build/app/main/tessaro_emptywindow" devicelib/webservice/tests/server/testserver.py

@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QQuickWindow>
 #include <QSplashScreen>
 #include <QThreadPool>
+
+#include <ctime>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -162,6 +167,63 @@ std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
     if (!loadMain())
         return -1;
     return std::nullopt;
+}
+
+QPixmap splashPicture(const QString& path)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return {};
+    return QPixmap::fromImage(picture.scaledToWidth(picture.width() / 2, Qt::FastTransformation));
+}
+
+void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> splash,
+                         std::function<void()> firstFrame)
+{
+    // The one owner of the splash is the connection's function: the first
+    // frame lets go of it, and so does a window destroyed before one.
+    std::shared_ptr<QSplashScreen> kept(splash.release(), [](QSplashScreen* shown) {
+        if (shown == nullptr)
+            return;
+        shown->hide();
+        shown->deleteLater();
+    });
+    // frameSwapped comes from the render thread; the window as context
+    // brings it to the interface thread, where widgets live.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [kept, firstFrame = std::move(firstFrame)]() mutable {
+            kept.reset();
+            if (firstFrame)
+                firstFrame();
+        },
+        static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::SingleShotConnection));
+}
+
+qint64 msSinceProcessStart()
+{
+    QFile file(QStringLiteral("/proc/self/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = file.readAll();
+    // The command name in parentheses may hold spaces; the fields count from
+    // behind its closing parenthesis, where field 3 (the state) begins.
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return -1;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    constexpr int kStartTime = 22 - 3;
+    if (fields.size() <= kStartTime)
+        return -1;
+    bool ok = false;
+    const qulonglong ticks = fields.at(kStartTime).toULongLong(&ok);
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (!ok || perSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    const qint64 startMs = qint64(ticks) * 1000 / perSecond;
+    const qint64 nowMs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return nowMs >= startMs ? nowMs - startMs : -1;
 }
 
 }  // namespace startup

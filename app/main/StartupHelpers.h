@@ -10,8 +10,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QPixmap;
+class QQuickWindow;
 class QSplashScreen;
 class QThreadPool;
 
@@ -72,5 +75,21 @@ QString eventSocketName();
 std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
                               const std::function<void(int)>& showLibraryError,
                               const std::function<bool()>& loadMain);
+
+// The splash's picture: the file at `path` at half its size. It is read as
+// an image, not through QPixmap's file cache, which would keep the full-size
+// picture for the whole run: the splash then holds the only copy.
+QPixmap splashPicture(const QString& path);
+
+// What start-up alone needs goes once `window` has shown its first frame:
+// the splash is hidden and deleted, its picture with it. `firstFrame` then
+// runs on the interface thread. A window destroyed before its first frame
+// takes the splash with it.
+void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> splash,
+                         std::function<void()> firstFrame);
+
+// Milliseconds since the kernel started this process (its start time in
+// /proc/self/stat, to the clock tick), -1 when it cannot be read.
+qint64 msSinceProcessStart();
 
 }  // namespace startup

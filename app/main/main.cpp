@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QLocalSocket>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -172,17 +171,21 @@ int main(int argc, char* argv[])
     const bool advancedMode = firstSettings.readSetting(QStringLiteral("AppSettings.AdvancedMode"),
                                                         TSInfo::ST_Bool).toBool();
 
-    const QPixmap picture(QStringLiteral(":/splash/Images/plsholdon.png"));
-    const QPixmap scaled = picture.scaledToWidth(int(picture.width() * 0.5), Qt::FastTransformation);
-    TSSplashScreen splash(scaled);
-    splash.setMessageRect(QRect(46, 97, 367, 40), Qt::AlignHCenter | Qt::TextWordWrap);
-    splash.setFont(splashFont);
+    // Start-up alone needs the splash: it goes, with its picture, once the
+    // main window has shown its first frame.
+    auto splash =
+        std::make_unique<TSSplashScreen>(startup::splashPicture(QStringLiteral(":/splash/Images/plsholdon.png")));
+    splash->setMessageRect(QRect(46, 97, 367, 40), Qt::AlignHCenter | Qt::TextWordWrap);
+    splash->setFont(splashFont);
 
     std::srand(unsigned(std::time(nullptr)));
     const int textIndex = advancedMode ? std::rand() % int(texts.size()) : 0;
-    splash.showStatusMessage(texts.at(textIndex), QColor(255, 255, 255));
-    splash.show();
+    splash->showStatusMessage(texts.at(textIndex), QColor(255, 255, 255));
+    splash->show();
     QCoreApplication::processEvents();
+
+    // scripts/bench.sh times the start to the lock screen's first frame.
+    const bool markFirstFrame = qEnvironmentVariable("TESSARO_BENCH_FIRST_FRAME") == QLatin1String("1");
 
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString cacheLog = startup::guardQmlCache(cacheFolder, QString::fromLatin1(kVersion),
@@ -217,7 +220,7 @@ int main(int argc, char* argv[])
 
     bool created = false;
     const std::optional<int> early = startup::loadOrFail(
-        root->initResult, &splash,
+        root->initResult, splash.get(),
         [](int result) {
             QMessageBox::critical(nullptr, QObject::tr("ERROR!"),
                                   QObject::tr("Error %1 initializing library").arg(result), QMessageBox::Ok);
@@ -230,20 +233,21 @@ int main(int argc, char* argv[])
                         return;
                     created = true;
                     if (object == nullptr) {
-                        splash.hide();
+                        splash.reset();
                         return;
                     }
                     QQuickWindow* window = findWindow(object);
                     if (window == nullptr) {
-                        splash.hide();
+                        splash.reset();
                         return;
                     }
                     object->setProperty("visible", true);
                     root->appLoaded(protocolUrl.toUtf8());
-                    auto once = std::make_shared<QMetaObject::Connection>();
-                    *once = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&splash, once] {
-                        splash.hide();
-                        QObject::disconnect(*once);
+                    startup::releaseAtFirstFrame(window, std::move(splash), [markFirstFrame] {
+                        if (!markFirstFrame)
+                            return;
+                        std::printf("first frame %lld\n", static_cast<long long>(startup::msSinceProcessStart()));
+                        std::fflush(stdout);
                     });
                 },
                 Qt::AutoConnection);

@@ -277,8 +277,12 @@ Window {
             height: Math.max(fakeRoot.height / Globals.scaleRatio, Math.max(mainWindow.defaultHeight, fakeRoot.height))
             scale: Globals.scaleRatio
             transformOrigin: Item.Top
-            layer.enabled: true
-            layer.smooth: Globals.scaleRatio < 1
+            // Drawn through a texture only while scaled down, where the
+            // texture smooths the picture: at full size it would hold a
+            // window-sized copy (7 MB at 1920 x 900) and cost a pass per
+            // frame for the same pixels.
+            layer.enabled: Globals.scaleRatio < 1
+            layer.smooth: true
 
             UnlockedScreen {
                 id: unlocked

@@ -1,13 +1,18 @@
 // The steps of the program's start that decide something on their own, each
 // on its own: the command line, the open-file limits, the thread pool, the
-// QML disk-cache guard, the per-user names of the single-instance guard and
-// the exit code before the event loop. (Linked with the fake library only
+// QML disk-cache guard, the per-user names of the single-instance guard, the
+// exit code before the event loop, and the splash that goes with its picture
+// at the main window's first frame. (Linked with the fake library only
 // because the program's objects need its exports; nothing here calls it.)
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +27,7 @@ using startup::FileLimits;
 namespace {
 constexpr std::uint64_t kNoLimit = ~std::uint64_t(0);
 const QString kVersion = QStringLiteral("3.303.2026.0720");
+constexpr const char* kSplashPicture = ":/splash/Images/plsholdon.png";
 }  // namespace
 
 class TestStartupHelpers : public QObject {
@@ -296,7 +302,91 @@ private slots:
         });
         QCOMPARE(result.value_or(1000), -1);
     }
+
+    // The program's own picture at half its size; the copy handed out is the
+    // only one, so nothing keeps the picture once the splash lets go of it.
+    void splashPictureIsTheOnlyCopy()
+    {
+        QPixmap picture = startup::splashPicture(QString::fromLatin1(kSplashPicture));
+        QCOMPARE(picture.size(), QSize(460, 180));
+        QVERIFY(picture.isDetached());
+        QVERIFY(startup::splashPicture(QStringLiteral(":/not/there.png")).isNull());
+    }
+
+    // Shown until the main window's first frame, then deleted with its
+    // picture; the first-frame call comes once.
+    void splashGoesAtTheFirstFrame()
+    {
+        auto splash = std::make_unique<QSplashScreen>(startup::splashPicture(QString::fromLatin1(kSplashPicture)));
+        splash->show();
+        QPointer<QSplashScreen> watched(splash.get());
+        // A copy of the picture stays here to see whether anything else
+        // still holds it.
+        const QPixmap held = splash->pixmap();
+        QVERIFY(!held.isDetached());
+
+        QQuickWindow window;
+        window.resize(200, 100);
+        int frames = 0;
+        bool splashAtCall = true;
+        startup::releaseAtFirstFrame(&window, std::move(splash), [&] {
+            ++frames;
+            splashAtCall = watched && watched->isVisible();
+        });
+        QVERIFY(watched);
+        QVERIFY(watched->isVisible());
+        window.show();
+        QTRY_VERIFY(watched.isNull());
+        QCOMPARE(frames, 1);
+        QVERIFY(!splashAtCall);
+        QVERIFY(held.isDetached());
+        // Later frames call nothing more.
+        int swapped = 0;
+        connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++swapped; });
+        window.update();
+        QTRY_VERIFY(swapped >= 1);
+        QCOMPARE(frames, 1);
+    }
+
+    void windowGoneBeforeItsFirstFrameTakesTheSplash()
+    {
+        auto splash = std::make_unique<QSplashScreen>(startup::splashPicture(QString::fromLatin1(kSplashPicture)));
+        QPointer<QSplashScreen> watched(splash.get());
+        bool called = false;
+        {
+            QQuickWindow window;
+            startup::releaseAtFirstFrame(&window, std::move(splash), [&] { called = true; });
+        }
+        QTRY_VERIFY(watched.isNull());
+        QVERIFY(!called);
+    }
+
+    void processStartIsBehindUs()
+    {
+        const qint64 first = startup::msSinceProcessStart();
+        QVERIFY(first >= 0);
+        // Since main began at the latest; the kernel counts in clock ticks.
+        QVERIFY2(first + 20 >= sinceMain.elapsed(), qPrintable(QString::number(first)));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120) {
+        }
+        const qint64 second = startup::msSinceProcessStart();
+        QVERIFY(second - first >= 120);
+        QVERIFY(second - first < 1000);
+    }
+
+public:
+    QElapsedTimer sinceMain;
 };
 
-QTEST_MAIN(TestStartupHelpers)
+int main(int argc, char* argv[])
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication application(argc, argv);
+    TestStartupHelpers test;
+    test.sinceMain = sinceMain;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startuphelpers_fake.moc"

@@ -133,6 +133,8 @@ TestCase {
             fuzzyCompare(scaler().width, sizes[i][3], 1e-6)
             fuzzyCompare(scaler().height, sizes[i][4], 1e-6)
             compare(scaler().scale, Globals.scaleRatio)
+            // A window-sized texture only while scaled down.
+            compare(scaler().layer.enabled, sizes[i][2] < 1, "layer at " + sizes[i][0] + " x " + sizes[i][1])
         }
 
         // Published through Globals.

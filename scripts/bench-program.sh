@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# The program's own figures for scripts/bench.sh, which builds what this
+# needs and runs it:
+#   - cold start: the time from the process's start to the lock screen's
+#     first frame (the program prints it with TESSARO_BENCH_FIRST_FRAME=1),
+#     each start in a fresh profile (home, XDG folders, temporary folder: no
+#     settings, no QML disk cache), the median of several starts; after each
+#     first frame the splash's window must be gone, not just hidden;
+#   - memory at rest: the resident memory (VmRSS) of the program unlocked
+#     with two simulated devices whose currency list has 30 rows, once it has
+#     settled, beside that of an empty Qt Quick window of the program's size
+#     on the same X server with the same environment.
+# Everything runs under one virtual X server (xvfb-run) with the local test
+# services as every service the program reaches. Ends with 1 when a limit is
+# broken: a median first frame above 1000 ms, or memory above 1.25 times the
+# empty window's.
+#
+#   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py>
+# TS_BENCH_STARTS: the number of cold starts (default 7). TS_SHOT_DIR, when
+# set, keeps pictures of the program at the lock screen and at rest.
+set -uo pipefail
+
+program=$1 simdevice=$2 empty=$3 server=$4
+shots=${TS_SHOT_DIR:-}
+starts=${TS_BENCH_STARTS:-7}
+limit_ms=1000
+limit_ratio=1.25
+for tool in xvfb-run xdotool python3; do
+  command -v "$tool" >/dev/null || { echo "bench: $tool is needed"; exit 1; }
+done
+
+if [[ -z "${TS_BENCH_INNER:-}" ]]; then
+  root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench-XXXXXX")
+  trap 'rm -rf "$root"' EXIT
+  # The local services live as long as this script's end of the pipe.
+  coproc SERVER { python3 "$server" --lifetime 1200; }
+  read -r info <&"${SERVER[0]}" || { echo "bench: the test services did not start"; exit 1; }
+  field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
+  export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
+  export TS_BENCH_INNER=1 TS_BENCH_ROOT=$root QT_QPA_PLATFORM=xcb
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+  code=$?
+  kill "$SERVER_PID" 2>/dev/null
+  exit $code
+fi
+
+root=$TS_BENCH_ROOT
+here=$(cd "$(dirname "$0")" && pwd)
+[[ -n "$shots" ]] && mkdir -p "$shots"
+fail() { echo "bench: $*"; [[ -n "${pid:-}" ]] && kill -9 "$pid" 2>/dev/null; exit 1; }
+
+# profile <name>: a home, XDG folders and a temporary folder of its own.
+profile() {
+  local p=$root/$1
+  mkdir -p "$p"/{home,data,config,cache,run,tmp}
+  chmod 700 "$p/run"
+  echo "$p"
+}
+# launch <profile> <command...>: runs it in the background in that profile,
+# stdout to <profile>/out, stderr to <profile>/err; the id is in $pid.
+launch() {
+  local p=$1
+  shift
+  HOME=$p/home XDG_DATA_HOME=$p/data XDG_CONFIG_HOME=$p/config XDG_CACHE_HOME=$p/cache \
+    XDG_RUNTIME_DIR=$p/run TMPDIR=$p/tmp "$@" >"$p/out" 2>"$p/err" &
+  pid=$!
+}
+finish() {
+  kill -TERM "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
+}
+# Polls a condition up to $1 tenths of a second.
+until_true() {
+  local n=$1 i
+  shift
+  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+first_frame() { grep -m1 '^first frame ' "$1/out" | awk '{print $3}'; }
+has_first_frame() { [[ -n "$(first_frame "$1")" ]]; }
+# Any window of the process the size of the splash (half its 920 x 360
+# picture), shown or hidden: a hidden one still holds the picture.
+splash_window() {
+  local w
+  for w in $(xdotool search --pid "$pid" "" 2>/dev/null); do
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 460x180$" && return 0
+  done
+  return 1
+}
+# The main window: the visible one named Tessaro that is not the splash.
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" --name '^Tessaro$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 460x180$" || { echo "$w"; return 0; }
+  done
+  return 1
+}
+# The lock screen's right half is its blue panel; the unlocked screen has
+# none there.
+locked() {
+  local pixel
+  pixel=$(import -window root -crop 1x1+1800+60 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1)
+  [[ "$pixel" == "$lock_blue" ]]
+}
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null; }
+# The resident memory once it has settled: within 1 % over the last five
+# seconds (at most a minute).
+settled_rss() {
+  local samples=() i n now lo hi
+  for ((i = 0; i < 120; i++)); do
+    now=$(rss_kb)
+    [[ -n "$now" ]] || return 1
+    samples+=("$now")
+    n=${#samples[@]}
+    if ((n >= 10)); then
+      lo=$(printf '%s\n' "${samples[@]: -10}" | sort -n | head -1)
+      hi=$(printf '%s\n' "${samples[@]: -10}" | sort -n | tail -1)
+      if (((hi - lo) * 100 <= lo)); then echo "$now"; return 0; fi
+    fi
+    sleep 0.5
+  done
+  echo "$now"
+}
+renderer() { grep -m1 -o 'RENDERER: .* VERSION' "$1/err" | sed 's/RENDERER: \(.*\) VERSION/\1/'; }
+
+# The simulated devices: the firmware this version of the program is made
+# for (3.3), which takes the global PIN, a name each (the lock screen
+# chooses the first named one), no wallets yet, and wallet
+# types that make 30 currency rows: Ethereum with the nine ERC-20 tokens the
+# program knows and 20 more networks.
+replies=$(python3 - <<'EOF'
+import json
+alphabet = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
+def base58(data):
+    n = int.from_bytes(data, "big")
+    out = ""
+    while n:
+        n, r = divmod(n, 58)
+        out = alphabet[r] + out
+    return "1" * (len(data) - len(data.lstrip(b"\0"))) + out
+types = ["Ethereum", "BitCoin1", "Ripple01", "Stellar1", "Tron___1", "BcCash01", "LiteCoi1", "Dash0001",
+         "DogeCoi1", "Groestl1", "Velas__1", "Cardano1", "Polkado1", "DotKusa1", "Polygon1", "BnbBsc_1",
+         "Fantom_1", "Cronos_1", "Avalan_1", "Solana_1", "CrypOrg1"]
+print(json.dumps({
+    "0x00": {"type": "SIM", "major": 3, "minor": 3, "revision": 513, "protoVer": "1.2", "date": "2024-05-17"},
+    "0x01": {"free": 786432, "complete": 4194304},
+    "0x05": {"walletTypes": types},
+    "0x06": {"savedWalletTypes": []},
+    "0x07": "[]",
+    "0x0B": [{"userData": base58(("Bench %d" % n).encode()), "extraFields": {}, "passId": 1} for n in (1, 2)],
+    "0x13": {"exchangeSignatures": ["URL_REF1", "CHANGE01"]},
+    "0x51": "",
+}))
+EOF
+)
+device_env=(env TESSARO_SIM_DEVICES=2 "TESSARO_SIM_REPLIES=$replies" LD_PRELOAD=$simdevice)
+
+# --- Cold start to the lock screen's first frame ---
+times=()
+for ((run = 1; run <= starts; run++)); do
+  p=$(profile "start$run")
+  launch "$p" "${device_env[@]}" TESSARO_BENCH_FIRST_FRAME=1 "$program"
+  until_true 300 has_first_frame "$p" || { cat "$p/err"; fail "start $run: no first frame"; }
+  times+=("$(first_frame "$p")")
+  until_true 50 eval '! splash_window' || fail "start $run: the splash's window stays after the first frame"
+  finish
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2)}')
+echo "first frame of the lock screen, cold (ms): ${times[*]}; median $median (limit $limit_ms)"
+
+# --- Memory at rest ---
+# The licence was accepted and the update check at start switched off at
+# an earlier start (the test services know no update server's answer, and
+# a failed check would leave its message open); the rest is a first start.
+p=$(profile rest)
+mkdir -p "$p/config/QUENNIC"
+printf '[AppSettings]\nIsEULAAccepted=true\nUpdateCheckOnStart=false\n' >"$p/config/QUENNIC/Tessaro.conf"
+launch "$p" "${device_env[@]}" QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$program"
+until_true 300 eval 'window=$(main_window)' || { cat "$p/err"; fail "no main window"; }
+# The picture of the lock screen's panel, once drawn, tells locked from
+# unlocked.
+until_true 100 eval 'lock_blue=$(import -window root -crop 1x1+1800+60 txt:- 2>/dev/null | grep -o "#[0-9A-F]\{6\}" | head -1); [[ "$lock_blue" != "#000000" && -n "$lock_blue" ]]'
+[[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
+# The first named device is chosen half a second after the list shows; the
+# password field has the focus, and the simulated firmware takes any PIN.
+# Enter again until the lock screen goes (the choice may come late).
+unlocked=
+for ((attempt = 0; attempt < 10; attempt++)); do
+  sleep 1
+  xdotool windowfocus --sync "$window" key Return 2>/dev/null
+  until_true 30 eval '! locked' && { unlocked=1; break; }
+done
+[[ -n "$unlocked" ]] || fail "the program did not unlock"
+program_kb=$(settled_rss) || fail "the program ended at rest"
+[[ -n "$shots" ]] && import -window root "$shots/bench-rest.png"
+program_renderer=$(renderer "$p")
+finish
+
+p=$(profile empty)
+launch "$p" env QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$empty"
+until_true 300 eval '[[ -n "$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null)" ]]' || fail "no empty window"
+empty_kb=$(settled_rss) || fail "the empty window ended"
+empty_renderer=$(renderer "$p")
+finish
+
+ratio=$(awk -v a="$program_kb" -v b="$empty_kb" 'BEGIN {printf "%.2f", a / b}')
+echo "renderer: program ${program_renderer:-unknown}, empty window ${empty_renderer:-unknown}"
+echo "resident memory at rest (MB): program $((program_kb / 1024)), empty Qt Quick window $((empty_kb / 1024)); ratio $ratio (limit $limit_ratio)"
+
+broken=0
+((median > limit_ms)) && { echo "bench: the first frame's median is above $limit_ms ms"; broken=1; }
+awk -v r="$ratio" -v l="$limit_ratio" 'BEGIN {exit !(r > l)}' && { echo "bench: memory is above $limit_ratio times the empty window's"; broken=1; }
+exit $broken
