@@ -133,7 +133,7 @@ function(ts_program_test name)
   if(NOT ARG_NO_TEST)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan-program.supp"
       LABELS "program;${ARG_LABELS}" TIMEOUT 300)
   endif()
   ts_label_targets(${name} program ${ARG_LABELS})

@@ -231,7 +231,22 @@ Window {
     }
 
     Component.onDestruction: saveGeometry()
-    onClosing: saveGeometry()
+    onClosing: {
+        saveGeometry()
+        _finishLoading()
+    }
+
+    // A window closed while popups are still being made (right after the
+    // start) would leave the engine to end with their creation half done:
+    // each loader at work completes at once instead.
+    function _finishLoading() {
+        const ids = Object.keys(mainWindow.popupLoaders || {})
+        for (let i = 0; i < ids.length; ++i) {
+            const loader = mainWindow.popupLoaders[ids[i]]
+            if (loader && loader.status === Loader.Loading)
+                loader.asynchronous = false
+        }
+    }
     onVisibilityChanged: function (state) {
         if (state !== Window.Hidden)
             wasMaximized = state === Window.Maximized

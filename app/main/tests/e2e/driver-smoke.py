@@ -56,9 +56,11 @@ def main(path, shots):
           "the same object has two handles")
     expect_error("not found", d.find, "noSuchObject")
     expect_error("not found", d.find, "acceptButton", within=d.find("passField"))
-    # With one device the lock screen hides its device list.
+    # With one device the lock screen hides its device list (once the
+    # start's device notices have settled on the one device).
     hidden = d.find("deviceList", visibleOnly=False)
-    check(not hidden["visible"], "the device list shows with one device plugged")
+    d.wait(lambda: d.get(hidden, "itemCount") == 1 and not d.find("deviceList", visibleOnly=False)["visible"],
+           what="the one device listed")
     expect_error("not found", d.find, "deviceList")
     # findAll in the order find's index counts; hidden ones only when asked.
     inputs = d.findAll("searchField", visibleOnly=False)

@@ -14,9 +14,11 @@ import subprocess
 import sys
 import time
 
+
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 from simcontrol import SimControl, SimControlError, post_script, server_log  # noqa: E402
+from tsdriver import Driver  # noqa: E402
 
 socket_path, control_port, debug_log, pid = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
 shots = os.environ.get("TS_SHOT_DIR", "")
@@ -88,6 +90,7 @@ if alerts[0]["status"] != 200:
 # program lists the wallets and asks the node service for their balances,
 # which the script answers.
 window = until(main_window, 30, "no main window")
+driver = Driver(os.environ["TESSARO_TEST_DRIVER"], timeout=30)
 # Once the program has read the device through (its exchange signature
 # types come last), the lock screen lists it. Return is pressed again,
 # the window given the keyboard each time (the splash's going takes it
@@ -98,8 +101,9 @@ until(lambda: sim.requests("sim:1", 0x13), 30, "the program did not read the sce
 def unlocked():
     if sim.requests("sim:1", 0x51):
         return True
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    subprocess.run(["xdotool", "key", "Return"], check=True)
+    # Through the test driver, which gives the window the keyboard itself: a
+    # virtual display has no window manager to hand it over.
+    driver.key("Return")
     time.sleep(0.5)
     return False
 

@@ -24,35 +24,16 @@ for tool in xvfb-run xdotool; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ -z "${TS_E2E_INNER:-}" ]]; then
-  root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-sim-XXXXXX")
-  trap 'rm -rf "$root"' EXIT
-  mkdir -p "$root"/{home,data,config,cache,run,tmp}
-  chmod 700 "$root/run"
-  export HOME=$root/home XDG_DATA_HOME=$root/data XDG_CONFIG_HOME=$root/config XDG_CACHE_HOME=$root/cache
-  export XDG_RUNTIME_DIR=$root/run TMPDIR=$root/tmp
-  # The local services live as long as this script's end of the pipe.
-  coproc SERVER { python3 "$server" --lifetime 240; }
-  read -r info <&"${SERVER[0]}" || { echo "test services did not start"; exit 1; }
-  field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
-  export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
-  export TS_E2E_CONTROL_PORT=$(field controlPort)
-  export TS_E2E_INNER=1 TS_E2E_ROOT=$root QT_QPA_PLATFORM=xcb
-  # The library's rapidjson trips UBSan's alignment check in a sanitizer
-  # build, as scripts/test.sh knows; the report would land on stderr.
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$here/../../../../scripts/ubsan.supp
-  xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-  code=$?
-  kill "$SERVER_PID" 2>/dev/null
-  exit $code
-fi
+source "$here/e2e-env.sh"
+ts_e2e_enter "$server" "$0" "$@"
+TS_E2E_CONTROL_PORT=$(python3 -c 'import json,os; print(json.loads(os.environ["TS_E2E_SERVICES"])["controlPort"])')
 
-root=$TS_E2E_ROOT
 socket=$root/run/sim-control.sock
 # A user who accepted the licence before: the lock screen comes first.
 mkdir -p "$root/config/QUENNIC"
 printf '[AppSettings]\nIsEULAAccepted=true\n' >"$root/config/QUENNIC/Tessaro.conf"
 log=$root/cache/QUENNIC/Tessaro/TS_DebugLog.txt
+export TESSARO_TEST_DRIVER=$root/run/driver.sock
 TESSARO_SIM_SCENE=1 TESSARO_SIM_CONTROL=$socket LD_PRELOAD=$device \
   "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/program.err" &
 pid=$!
