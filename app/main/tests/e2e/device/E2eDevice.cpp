@@ -65,6 +65,7 @@
 #include "app/testing/SceneDevice.h"
 #include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 #include "app/testing/SceneServices.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
@@ -194,33 +195,17 @@ int Number(const rapidjson::Value& request, const char* name, int lowest, int hi
 
 std::string Hex(const std::vector<uint8_t>& bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const uint8_t b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 15]);
-    }
-    return out;
+    return TSTools::MakeHex(bytes, true);
 }
 
 std::string Unhex(const std::string& text)
 {
-    const auto digit = [](char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        throw Refused("\"hex\" holds a character that is no hexadecimal digit");
-    };
     if (text.size() % 2 != 0)
         throw Refused("\"hex\" has an odd number of digits");
-    std::string out;
-    for (size_t i = 0; i < text.size(); i += 2)
-        out.push_back(static_cast<char>(digit(text[i]) << 4 | digit(text[i + 1])));
-    return out;
+    const std::vector<uint8_t> bytes = TSTools::DecodeHex(text);
+    if (bytes.empty() && !text.empty())
+        throw Refused("\"hex\" holds a character that is no hexadecimal digit");
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // A request's data as text: JSON carries UTF-8 only, so each byte that is
