@@ -338,8 +338,19 @@ class Walk:
         self.wait_no_popup()
 
     def open_settings(self, menu, entry):
-        self.wait_settled()
-        self.d.click(self.d.wait_find("s1"))
+        # A note the program raises late (after an unlock) takes the click
+        # meant for the menu: it is answered and the click made again.
+        for _ in range(3):
+            self.wait_settled()
+            if self.popup() is not None:
+                self.answer_notes()
+            self.d.click(self.d.wait_find("s1"))
+            try:
+                self.d.wait(lambda: self.ev('Globals.activeView') == "settings" and self.d.find_all(menu),
+                            timeout=10, what="the settings screen")
+                break
+            except DriverError:
+                continue
         group = self.d.wait_find(menu)
         if not self.d.find_all(entry):
             self.click_shown("gumb", within=group)
