@@ -664,6 +664,10 @@ Rectangle {
                             tutorial.showTutorial(id)
                             return
                         }
+                        // The device just unlocked is no new device: its row
+                        // read again after the unlock asks nothing.
+                        if (Number(id) === Number(Globals.selectedDevice))
+                            return
                         Globals.popupConfirm({
                             titleText: qsTr("Initialize new device?"),
                             bodyText: qsTr("New device connected, would you like to initialize it now? <br>This will lock the current wallet"),

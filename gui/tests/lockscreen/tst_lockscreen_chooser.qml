@@ -155,13 +155,16 @@ LockCase {
             {tag: "firmware older than 1.2.0: nothing", version: {major: 1, minor: 1, revision: 9}, locked: true,
              welcome: false, ask: false},
             {tag: "another device unlocked: Initialize new device?", version: {major: 1, minor: 2, revision: 0},
-             locked: false, welcome: false, ask: true}
+             locked: false, welcome: false, ask: true},
+            {tag: "the unlocked device's row again: nothing", version: {major: 1, minor: 2, revision: 0},
+             locked: false, selected: 6, welcome: false, ask: false}
         ]
     }
 
     function test_newDevice(data) {
         start([])
         screen.locked = data.locked
+        Globals.selectedDevice = data.selected === undefined ? -1 : data.selected
         TSDevices.setIdentity(6, 4242)
         selectSpy.target = part("selectDevice")
         selectSpy.clear()
