@@ -276,6 +276,10 @@ class Walk:
         self.d.type(GLOBAL_PASSWORD)
         self.d.click(self.d.wait_find("unlockButton"))
         self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock")
+        # The lock screen fades out over the unlocked one and takes clicks
+        # until it has gone.
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=30, what="the lock screen to go")
         self.answer_notes()
         self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=30, what="the wallets")
         self.shot(profile + "-portfolio")
