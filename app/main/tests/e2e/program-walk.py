@@ -500,9 +500,8 @@ class Walk:
             h = self.wait_popup("PopupAlertGeneric", timeout=30)
             self.shot("walletconnect-signed")
             self.press("confirmButton", within=h)
+            # The session's popup comes back; the firmware road closes it.
             self.wait_popup("PopupWalletConnect2", timeout=30)
-            self.press("cancelButton", within=self.popup_handle()) if self.d.find_all(
-                "cancelButton", within=self.popup_handle()) else None
             check(site.complaints() == [], "the site's complaints")
         finally:
             site.close()
@@ -525,8 +524,8 @@ class Walk:
         self.press("confirmButton", within=h)
         # A small image goes quickly: the notice may be gone before a
         # picture of it is taken.
-        seen = self.d.wait(lambda: (self.popup() or {}).get("title") in ("Update in progress", "Firmware updated"),
-                           timeout=30, what="the update to start")
+        self.d.wait(lambda: (self.popup() or {}).get("title") in ("Update in progress", "Firmware updated"),
+                    timeout=30, what="the update to start")
         if (self.popup() or {}).get("title") == "Update in progress":
             self.shot("firmware-in-progress")
         h = self.wait_popup("PopupAlertGeneric", title="Firmware updated", timeout=180)
