@@ -194,6 +194,10 @@ class Walk:
                 raise WalkFailed(f"an unexpected popup: {p}")
             self.d.wait(lambda: self.popup() != p, what=f"the popup {p} to go")
 
+    def text_of(self, name, **kw):
+        """The text of the item of that name once it shows."""
+        return self.d.get(self.d.wait_find(name, **kw), "text")
+
     def into_view(self, handle):
         """Scrolls the list or page that holds the item until it shows
         whole, as the user scrolls to it."""
@@ -287,7 +291,7 @@ class Walk:
     def receive(self):
         self.wallet_popup_for("third", "Bitcoin", "Savings")
         h = self.wait_popup("PopupReceive")
-        check(self.d.text_of("addressFrom", within=h) == SAVINGS, "the receive address")
+        check(self.text_of("addressFrom", within=h) == SAVINGS, "the receive address")
         self.shot("receive")
         before = len(self.p.sim.displayed(self.p.device))
         self.d.click(self.d.wait_find("verifyAddress", within=h))
@@ -426,8 +430,8 @@ class Walk:
         self.shot("import-kinds")
         self.d.click(self.d.wait_find("toFile"))
         self.d.wait(lambda: self.d.find_all("page3Text"), timeout=30, what="the import's end")
-        check(self.d.text_of("page3Text") == "Your settings were imported successfully!",
-              "the import: " + str(self.d.text_of("page3Text")))
+        check(self.text_of("page3Text") == "Your settings were imported successfully!",
+              "the import: " + str(self.text_of("page3Text")))
         self.shot("import-done")
         check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
               "the imported preference does not read back")
@@ -488,7 +492,7 @@ class Walk:
             self.p.sim.reply(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
             site.request(41, "personal_sign", [ "0x" + message.encode().hex(), "0x" + ETHER])
             prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
-            check(self.d.text_of("message", within=prompt) == message, "the prompt shows another message")
+            check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
             self.d.click(self.d.wait_find("passwordField", within=prompt))
             self.d.type(WALLET_PASSWORD)
             self.shot("walletconnect-sign")
