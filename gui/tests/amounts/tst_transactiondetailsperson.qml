@@ -607,7 +607,7 @@ Item {
                 mouseClick(label, label.width / 2, label.height / 2)
                 mouseClick(domain, domain.width / 2, domain.height / 2)
             }
-            waitForRendering(h)
+            TestSupport.waitForFrame(h)
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])
         }

@@ -211,7 +211,7 @@ Item {
 
         function test_storedOnlyChangeNothing() {
             const b = make("StandardButton { x: 10; y: 10; overrideBGColor: '#336699' }")
-            waitForRendering(b)
+            TestSupport.waitForFrame(b)
             const before = grabImage(b)
             const width = b.width
             b.bgColorGradTop = "red"
@@ -222,13 +222,13 @@ Item {
             b.pointSize = 40
             b.iconPointSize = 40
             compare(b.width, width)
-            waitForRendering(b)
+            TestSupport.waitForFrame(b)
             verify(grabImage(b).equals(before), "the picture changed")
         }
 
         function test_disabledLooksTheSame() {
             const b = make("StandardButton { x: 10; y: 10; overrideBGColor: '#336699' }")
-            waitForRendering(b)
+            TestSupport.waitForFrame(b)
             const before = grabImage(b)
             b.btnDisabled = true
             b.disabledTooltip = "Not yet"
@@ -237,7 +237,7 @@ Item {
             compare(part(b, "tsbutton").btnDisabled, true)
             compare(part(b, "tsbutton").disabledTooltip, "Not yet")
             compare(b.mouseArea.cursorShape, Qt.ForbiddenCursor)
-            waitForRendering(b)
+            TestSupport.waitForFrame(b)
             verify(grabImage(b).equals(before), "the picture changed")
         }
 
@@ -308,7 +308,7 @@ Item {
             const standard = make("StandardButton { x: 10; y: 200; btnText: 'IMPORT'; iconText: ''; " +
                                   "overrideBGColor: '#336699' }")
             compare(choice.width, standard.width)
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             verify(grabImage(choice).equals(grabImage(standard)), "the pictures differ")
         }
 

@@ -339,7 +339,7 @@ Item {
                 compare(cell.textFormat, Text.PlainText, name)
                 verify(cell.text.indexOf(data.text) >= 0, name)
             }
-            waitForRendering(screen)
+            TestSupport.waitForFrame(screen)
             compare(TestSupport.networkRequests().filter(function (r) { return r.indexOf("evil.test") >= 0 }), [])
         }
     }

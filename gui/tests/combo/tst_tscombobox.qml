@@ -130,7 +130,7 @@ Item {
             list.positionViewAtIndex(position, ListView.Contain)
             let entry = null
             tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             mouseMove(entry, entry.width / 2, entry.height / 2)
             mouseClick(entry, entry.width / 2, entry.height / 2)
             tryCompare(box.popup, "visible", false)
@@ -500,9 +500,9 @@ Item {
                 compare(text.text, data.name)
                 compare(text.textFormat, Text.PlainText)
             }
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             close(box)
-            waitForRendering(label)
+            TestSupport.waitForFrame(label)
             compare(TestSupport.networkRequests(), [])
         }
 
@@ -518,7 +518,7 @@ Item {
             const label = displayLabel(box)
             compare(label.textFormat, Text.RichText)
             compare(label.text, "<b>&lt;img src=x&gt;</b>")
-            waitForRendering(label)
+            TestSupport.waitForFrame(label)
             compare(TestSupport.networkRequests(), [])
         }
 

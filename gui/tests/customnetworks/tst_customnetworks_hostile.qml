@@ -44,7 +44,7 @@ NetworksCase {
         compare(shown.text, Globals.filterHTMLUserInput(data.name + data.suffix))
         // The field holds 30 characters.
         compare(value("networkNameField"), data.name.substring(0, 30))
-        waitForRendering(page)
+        TestSupport.waitForFrame(page)
         compare(TestSupport.networkRequests(), [])
     }
 
@@ -71,7 +71,7 @@ NetworksCase {
         const cell = part("chainName", row)
         compare(cell.textFormat, Text.PlainText)
         compare(cell.text, img)
-        waitForRendering(list)
+        TestSupport.waitForFrame(list)
         mouseClick(row, row.width / 2, row.height / 2)
         compare(value("networkNameField"), img)
         compare(value("symbolField"), "<b>S</b>")
@@ -82,7 +82,7 @@ NetworksCase {
         const url = part("rpcLine", endpointRow)
         compare(url.textFormat, Text.PlainText)
         compare(url.text, link)
-        waitForRendering(picker)
+        TestSupport.waitForFrame(picker)
         mouseClick(endpointRow, 300, 10)
         compare(value("rpcUrlField"), link)
         compare(TestSupport.networkRequests(), [])

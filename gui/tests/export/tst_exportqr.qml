@@ -163,7 +163,7 @@ Item {
             mouseClick(popup.printButton)
             compare(popup.modelSrc.count, 0)
             compare(popup.printScreen.pageCount, 0)
-            waitForRendering(popup)
+            TestSupport.waitForFrame(popup)
             compare(TSApplication.callsOf("appendToImageArray").length, 0)
             compare(TSApplication.callsOf("printImageArray").length, 0)
         }
@@ -208,7 +208,7 @@ Item {
             open(true, 31)
             mouseClick(popup.printButton)
             compare(popup.printScreen.pageCount, 0)
-            waitForRendering(popup)
+            TestSupport.waitForFrame(popup)
             compare(TSApplication.callsOf("appendToImageArray").length, 0)
             compare(TSApplication.callsOf("printImageArray").length, 0)
         }

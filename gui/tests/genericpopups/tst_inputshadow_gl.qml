@@ -233,7 +233,7 @@ Item {
             } else {
                 // Other changes are drawn meanwhile: the frame has passed.
                 scene.shadow.verticalOffset = 5
-                waitForRendering(root)
+                TestSupport.waitForFrame(root)
                 const image = grabImage(root)
                 keep(image, "inputshadow-cached")
                 compare(textPixels(image, scene), before)

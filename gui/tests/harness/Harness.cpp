@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QMetaProperty>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -16,6 +17,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QCoreApplication>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
@@ -96,8 +100,45 @@ QStringList requests;
 QMutex warningsLock;
 QStringList seenWarnings;
 
+// What the harness answers itself for a host beyond this machine: no test
+// may depend on a resolver or a network, so such a request fails at once,
+// the same on every machine, and its warning fails the test that made it
+// unless the test expects it.
+class UnreachedReply : public QNetworkReply {
+public:
+    UnreachedReply(QNetworkAccessManager::Operation op, const QNetworkRequest& request, QObject* parent)
+        : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(op);
+        open(QIODevice::ReadOnly);
+        setError(HostNotFoundError,
+                 QStringLiteral("The test harness reaches no host beyond this machine: %1").arg(request.url().host()));
+        // Finished as a real reply would be: after the caller has connected.
+        QMetaObject::invokeMethod(this, [this] {
+            setFinished(true);
+            emit errorOccurred(error());
+            emit finished();
+        }, Qt::QueuedConnection);
+    }
+
+    void abort() override {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+};
+
+bool IsThisMachine(const QUrl& url)
+{
+    if (url.isLocalFile() || url.scheme() == QLatin1String("qrc") || url.scheme() == QLatin1String("data"))
+        return true;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
 // Bounded as the program's own access is, so that the tests load pictures
-// as the program does.
+// as the program does; hosts beyond this machine are answered here.
 class RecordingAccess : public BoundedNetworkAccess {
 public:
     using BoundedNetworkAccess::BoundedNetworkAccess;
@@ -109,6 +150,8 @@ protected:
             QMutexLocker lock(&requestsLock);
             requests.append(request.url().toString());
         }
+        if (!IsThisMachine(request.url()))
+            return new UnreachedReply(op, request, this);
         return BoundedNetworkAccess::createRequest(op, request, data);
     }
 };
@@ -305,6 +348,23 @@ QStringList TestSupport::chartAxisLabels(QObject* chart, QObject* axis) const
         if (element && element->axis() == axis)
             return element->tickLabels();
     return {};
+}
+
+bool TestSupport::waitForFrame(QObject* item, int timeout) const
+{
+    const auto* quickItem = qobject_cast<QQuickItem*>(item);
+    QQuickWindow* window = quickItem ? quickItem->window() : nullptr;
+    if (!window)
+        return false;
+    // Two frames: a layer (layer.enabled, ShaderEffectSource) can show in
+    // one frame what it drew in the one before.
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 2; ++frame) {
+        window->update();
+        if (!swapped.wait(timeout))
+            return false;
+    }
+    return true;
 }
 
 QStringList TestSupport::networkRequests() const

@@ -67,6 +67,11 @@ public:
     // The addresses the engine's network access asked for, from any thread,
     // in order; each engine's network access is made to record them.
     Q_INVOKABLE QStringList networkRequests() const;
+    // Asks the window of `item` for frames until what the test set is drawn
+    // (false after `timeout` ms without a frame). Qt Quick Test's
+    // waitForRendering waits for a frame without asking for one, so on a
+    // still window it sat out its whole time-out before going on.
+    Q_INVOKABLE bool waitForFrame(QObject* item, int timeout = 5000) const;
     Q_INVOKABLE void clearNetworkRequests();
     // The warning and critical messages raised so far, those a test named
     // with ignoreWarning included: a test waits here for a warning it named

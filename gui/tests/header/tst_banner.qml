@@ -334,7 +334,7 @@ Item {
             const x = item.width / 2
             const y = item.height / 2
             const steps = 10
-            waitForRendering(item)
+            TestSupport.waitForFrame(item)
             mouseMove(item, x, y)
             mousePress(item, x, y)
             for (let i = 1; i <= steps; ++i)

@@ -99,7 +99,7 @@ Item {
             const tile = createTemporaryObject(tileComponent, ground)
             verify(tile)
             textOf(tile).visible = false
-            waitForRendering(ground)
+            TestSupport.waitForFrame(ground)
             const image = grabImage(ground)
             for (const p of [[0, 0], [399, 0], [0, 199], [399, 199], [200, 100], [1, 100], [200, 1]])
                 compare(String(image.pixel(p[0], p[1])), String(Qt.color("#808080")), "at " + p)

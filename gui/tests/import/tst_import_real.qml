@@ -267,7 +267,7 @@ Item {
                 codeImage.source = ""
                 codeImage.source = "image://mobileQr/" + i
                 tryCompare(codeImage, "status", Image.Ready, 20000)
-                waitForRendering(codeFrame)
+                TestSupport.waitForFrame(codeFrame)
                 const file = TestSupport.scratchFile(name + "-" + i + ".png")
                 grabImage(codeFrame).save(file)
                 files.push(file)

@@ -498,7 +498,7 @@ Item {
             const tip = part(entry, "toolTipArea")
             hover(entry)
             tryCompare(tip, "opened", true)
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             // Drawn as the plain text would be: every character, no markup.
             const plain = createTemporaryQmlObject(
                 "import QtQuick; import com.quennic.tessaro 1.0; MonteMedium { pixelSize: 12 }", root)

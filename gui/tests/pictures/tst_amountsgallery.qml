@@ -120,7 +120,7 @@ Item {
             verify(header)
             for (const card of [sender, recipient, rejected])
                 tryCompare(findChild(card, "icon"), "status", Image.Ready)
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "amounts-gallery")
 

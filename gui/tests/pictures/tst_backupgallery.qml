@@ -76,7 +76,7 @@ Item {
         }
 
         function grab(item) {
-            waitForRendering(item)
+            TestSupport.waitForFrame(item)
             return grabImage(item)
         }
 
@@ -84,10 +84,10 @@ Item {
             const page = createTemporaryObject(pageComponent, pageHolder)
             const sd = findChild(page, "sdTile")
             const paper = findChild(page, "paperTile")
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             mouseMove(sd, sd.width / 2, sd.height - 10)
             tryCompare(sd, "color", Colors.portfolioItemHovered)
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             const picture = grab(pageHolder)
             keep(picture, "backup-page")
             const at = function (item, x, y) { return item.mapToItem(pageHolder, x, y) }
@@ -121,7 +121,7 @@ Item {
             frame.made = [popup]
             Globals.popupGeneric("saveQR", {confirmCallback: function () {}})
             tryCompare(popup, "shownCount", 1)
-            waitForRendering(frame.content)
+            TestSupport.waitForFrame(frame.content)
             const picture = grab(frame.content)
             keep(picture, "saveqr")
             const print = findChild(popup, "printButton")

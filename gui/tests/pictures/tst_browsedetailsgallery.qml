@@ -77,7 +77,7 @@ Item {
             tryCompare(popup, "shownCount", 1)
             tryCompare(popup, "opacity", 1)
             wait(300)
-            waitForRendering(host.frame.contentItem)
+            TestSupport.waitForFrame(host.frame.contentItem)
             const image = grabImage(host.frame.contentItem)
             keep(image, name)
             const corner = popup.contentRect.mapToItem(host.frame.contentItem, 30, 30)

@@ -121,7 +121,7 @@ Item {
             findChild(pools, "emptyPoolsCheckbox").checked = true
             const view = findChild(pools, "stakePoolsView")
             tryCompare(view, "count", 3)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-pools")
             // Highest saturation first: red, then yellow, then normal.
@@ -145,7 +145,7 @@ Item {
             tryCompare(view, "count", 2)
             tryVerify(function () { return view.itemAtIndex(1) !== null })
             tryCompare(findChild(view.itemAtIndex(1), "activeMark"), "status", Image.Ready)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-dreps")
             // By name, descending: "Retired Delegate" before "Community
@@ -168,7 +168,7 @@ Item {
             dw.selectNFT("07", "Cat 7", "qrc:/Common/Images/WalletConnect.png", "Collection: Harbour Cats", false)
             const preview = findChild(nfts, "previewImage")
             tryCompare(findChild(preview, "inner"), "status", Image.Ready)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-nft-tiles")
             verify(areaHas(image, window.contentItem, findChild(nfts, "titleIcon"), Colors.violet, 0.1),
@@ -185,7 +185,7 @@ Item {
             dw.selectNFT("", "", "", "", false)
             const list = findChild(dw, "tsList")
             tryVerify(function () { return list.count === 4 })
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-nft-list")
             const heading = findChild(dw, "delegateText")

@@ -112,7 +112,7 @@ Item {
         }
 
         function test_a_atRest() {
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             // The spinner turns: a first frame may come before a dot is lit.
             tryVerify(function() { return spinnerInked(grabImage(root)) }, 20000, "no spinner drawn")
             const image = grabImage(root)
@@ -139,7 +139,7 @@ Item {
         function test_b_hovered() {
             mouseMove(hovered, 20, 15)
             verify(hovered.containsMouse)
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "buttons-hovered")
             // The dark theme's menuMouseHover lightened by 1.2
@@ -153,7 +153,7 @@ Item {
             const tip = findChild(disabled, "disabledTooltipObject")
             tryCompare(tip, "visible", true)
             tryVerify(function() { return tip.opened })
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "buttons-disabled-hint")
             // The hint sits above the button, centred over it.
@@ -166,7 +166,7 @@ Item {
         function test_d_simpleButtonHover() {
             mouseMove(wide, 250, 15)
             verify(wide.containsMouse)
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "buttons-simple-hover")
             const p = wide.mapToItem(root, 3, 3)

@@ -116,7 +116,7 @@ Item {
             compare(open.popup.height, 200)
             const bar = findChild(list, "scrollBar")
             verify(bar && bar.visible, "no scroll bar on the open list")
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "combo-gallery")
 

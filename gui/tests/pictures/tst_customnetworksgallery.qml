@@ -126,7 +126,7 @@ Item {
 
         function shot(name) {
             parkMouse(window.contentItem)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, name)
             return image

@@ -121,7 +121,7 @@ Item {
         function shot(name, item) {
             const target = item || window.contentItem
             parkMouse(target)
-            waitForRendering(target)
+            TestSupport.waitForFrame(target)
             const image = grabImage(target)
             keep(image, name)
             return image

@@ -112,7 +112,7 @@ Item {
 
         function shoot(name) {
             parkMouse(window.contentItem)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, name)
             return image

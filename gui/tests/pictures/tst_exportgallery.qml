@@ -64,7 +64,7 @@ Item {
         }
 
         function grab(item) {
-            waitForRendering(item)
+            TestSupport.waitForFrame(item)
             return grabImage(item)
         }
 
@@ -86,7 +86,7 @@ Item {
         function test_1_page() {
             const page = createTemporaryObject(pageComponent, pageHolder)
             findChild(page, "nets").checked = false
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             const picture = grab(pageHolder)
             keep(picture, "export-page")
             const toFile = findChild(page, "toFile")
@@ -125,7 +125,7 @@ Item {
                 }
                 return true
             }, 20000, "faded in")
-            waitForRendering(frame.content)
+            TestSupport.waitForFrame(frame.content)
             return popup
         }
 

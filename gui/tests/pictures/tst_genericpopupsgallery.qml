@@ -129,7 +129,7 @@ Item {
             tryCompare(Globals, "popupActive", true)
             tryCompare(popup, "opacity", 1)
             wait(300)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, name)
             return image
@@ -186,7 +186,7 @@ Item {
             const page = pageComponent.createObject(frame.host.screen)
             page.tabs.selected(1)
             tryCompare(page.tabs, "selectedIndex", 1)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, "genericpopups-tabs-shadow")
             if (!top.effects) {

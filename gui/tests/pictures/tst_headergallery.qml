@@ -143,7 +143,7 @@ Item {
             tryCompare(findChild(button, "drawer"), "height", 500)
             const img = findChild(banner, "pages").itemAt(0)
             tryCompare(findChild(img, "img"), "status", Image.Ready)
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "header-gallery")
 
@@ -175,7 +175,7 @@ Item {
             tutorial.showTutorial(3)
             tryCompare(alert, "visible", true)
             tryCompare(Globals, "allowAnyTSButtons", true)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             keep(grabImage(frame.contentItem), "header-gallery-welcome")
             alert.hide()
             tryCompare(alert, "visible", false)

@@ -86,7 +86,7 @@ Item {
         }
 
         function grab(item) {
-            waitForRendering(item)
+            TestSupport.waitForFrame(item)
             return grabImage(item)
         }
 

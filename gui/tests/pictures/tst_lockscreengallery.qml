@@ -51,7 +51,7 @@ LockCase {
     }
 
     function grabPage(name) {
-        waitForRendering(host)
+        TestSupport.waitForFrame(host)
         const image = grabImage(host)
         pictures.keep(image, name)
         return image
@@ -105,7 +105,7 @@ LockCase {
             Globals.popupGeneric(id, config)
             tryCompare(popup, "visible", true)
             tryCompare(Globals, "allowAnyTSButtons", true)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             pictures.keep(grabImage(frame.contentItem), name)
             popup.hide()
             tryCompare(popup, "visible", false)

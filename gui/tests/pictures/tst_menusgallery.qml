@@ -155,7 +155,7 @@ Item {
             findChild(filter, "moreMenu").open()
             sort.open(sort.x, sort.y)
             tryCompare(findChild(sort, "moreMenu"), "visible", true)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "menus-gallery")
 

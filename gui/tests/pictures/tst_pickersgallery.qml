@@ -111,7 +111,7 @@ Item {
 
         function shoot(name) {
             parkMouse(frame.contentItem)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, name)
             return image

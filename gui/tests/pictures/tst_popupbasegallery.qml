@@ -135,7 +135,7 @@ Item {
             tryCompare(Globals, "allowAnyTSButtons", true)
             let image = null
             tryVerify(() => {
-                waitForRendering(frame.contentItem)
+                TestSupport.waitForFrame(frame.contentItem)
                 image = grabImage(frame.contentItem)
                 return spinnerInked(image, popup)
             }, 20000, "no spinner drawn beside the busy title")
@@ -175,7 +175,7 @@ Item {
         }
 
         function test_a_fullSize() {
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             verifySharp(grabImage(frame.contentItem), 10)
             const popup = frame.host.add(galleryPopup, "gallery")
             frame.made = frame.made.concat([popup])

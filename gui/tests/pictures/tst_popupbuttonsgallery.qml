@@ -88,7 +88,7 @@ Item {
         }
 
         function test_a_gallery() {
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "popupbuttons-gallery")
 
@@ -162,7 +162,7 @@ Item {
 
         // Hints are drawn in the window's overlay layer, above the page.
         function grabPage(name) {
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root.Window.contentItem)
             keep(image, name)
             return image

@@ -107,7 +107,7 @@ Item {
         }
 
         function shoot(name) {
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, name)
             return image

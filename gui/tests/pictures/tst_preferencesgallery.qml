@@ -80,7 +80,7 @@ Item {
             const fiatRow = findChild(screen.page, "fiatRow")
             tryVerify(function () { return fiatRow.y > 0 })
             TSPassMan.bioAvailability(TSInfo.BA_Available)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             return screen.page
         }
 
@@ -128,7 +128,7 @@ Item {
             keep(grabImage(frame.contentItem), "preferences-advanced-top")
             const last = part("subLlog")
             screen.page.scrollToY(part("column").implicitHeight - part("scrollView").height)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, "preferences-advanced-end")
             // The four log rows are drawn with yellow labels.
@@ -150,7 +150,7 @@ Item {
             tryCompare(notice, "visible", true)
             tryCompare(notice, "opacity", 1)
             wait(300)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             let image = grabImage(frame.contentItem)
             keep(image, "preferences-notice")
             const panel = findChild(notice, "bgWhiteRect")
@@ -165,7 +165,7 @@ Item {
             findChild(notice, "ck").checked = true
             // The switch slides over.
             wait(300)
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             image = grabImage(frame.contentItem)
             keep(image, "preferences-notice-ticked")
             verify(!findChild(notice, "connectButton").btnDisabled)

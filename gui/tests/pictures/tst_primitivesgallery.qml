@@ -155,7 +155,7 @@ Item {
         }
 
         function test_a_gallery() {
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "primitives-gallery")
             if (!root.effects)
@@ -218,10 +218,10 @@ Item {
         function test_b_cachedMaskFreezes() {
             if (!root.effects)
                 skip("effects draw only with OpenGL")
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             probe(grabImage(root), 230 + 50, 10 + 50, "green")
             src3.color = "red"
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "primitives-cached")
             probe(image, 230 + 50, 10 + 50, "green")
@@ -236,7 +236,7 @@ Item {
             verify(Qt.colorEqual(cardTheme.shadowColor, "#ff0000ff"))
             verify(Qt.colorEqual(card.shadowColor, "black"))
             if (root.effects) {
-                waitForRendering(root)
+                TestSupport.waitForFrame(root)
                 const image = grabImage(root)
                 keep(image, "primitives-theme-shadow")
                 const c = image.pixel(650 + 40, 140 + 80 + 2)
@@ -263,7 +263,7 @@ Item {
             tryCompare(fill, "status", Image.Ready)
             if (!root.effects)
                 skip("effects draw only with OpenGL")
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "primitives-shared")
             probe(image, 10 + 50, 400 + 50, "#00ff00", 0.06)

@@ -117,7 +117,7 @@ Item {
             const qr = part("qrcode")
             const at = qr.mapToItem(frame.contentItem, 0, 0)
             let image = null
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             let drawn = false
             for (let tries = 0; tries < 40 && !drawn; ++tries) {
                 if (tries > 0)
@@ -181,7 +181,7 @@ Item {
             sheetPicture.source = "file://" + file
             tryCompare(sheetPicture, "status", Image.Ready)
             compare(sheetPicture.sourceSize.width, 2190)
-            waitForRendering(sheetWindow.contentItem)
+            TestSupport.waitForFrame(sheetWindow.contentItem)
             const image = grabImage(sheetWindow.contentItem)
             keep(image, "receive-sheet")
             const qr = part("sheet").qrImage

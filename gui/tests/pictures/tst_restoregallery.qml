@@ -143,7 +143,7 @@ Item {
         }
 
         function shot(item, name) {
-            waitForRendering(item)
+            TestSupport.waitForFrame(item)
             const image = grabImage(item)
             keep(image, name)
             return image

@@ -46,7 +46,7 @@ Item {
                 before()
             tryCompare(fx.form, "opacity", 1)
             wait(300)
-            waitForRendering(fx.frame.contentItem)
+            TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
             keep(image, "sendfees_" + name)
             return image

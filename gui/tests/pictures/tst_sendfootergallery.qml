@@ -62,7 +62,7 @@ Item {
 
         function grab(name) {
             wait(300)
-            waitForRendering(fx.frame.contentItem)
+            TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
             keep(image, "sendfooter_" + name)
             return image

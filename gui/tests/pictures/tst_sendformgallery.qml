@@ -42,7 +42,7 @@ Item {
                 before()
             tryCompare(fx.form, "opacity", 1)
             wait(300)
-            waitForRendering(fx.frame.contentItem)
+            TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
             keep(image, "sendform_" + name)
             return image

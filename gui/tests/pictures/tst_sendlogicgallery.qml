@@ -38,7 +38,7 @@ Item {
             fx.openShown(testCase, wallet, query, undefined, undefined, config)
             tryCompare(fx.form, "opacity", 1)
             wait(300)
-            waitForRendering(fx.frame.contentItem)
+            TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
             keep(image, "sendlogic_" + name)
             return image

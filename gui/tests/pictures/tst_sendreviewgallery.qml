@@ -46,7 +46,7 @@ Item {
             const review = fx.openShown(testCase, config)
             tryCompare(review, "opacity", 1)
             wait(300)
-            waitForRendering(fx.frame.contentItem)
+            TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
             keep(image, "sendreview_" + name)
             return image

@@ -76,7 +76,7 @@ Item {
                 }
                 return true
             }, 2000)
-            waitForRendering(ground)
+            TestSupport.waitForFrame(ground)
         }
 
         // Each group open with one of its entries chosen.

@@ -174,7 +174,7 @@ Item {
                               + (control.value === 0 ? 1 : 0)
                 tryCompare(handle, "x", place)
             }
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "sliders-gallery")
 

@@ -77,7 +77,7 @@ Item {
         }
 
         function grabPage(name) {
-            waitForRendering(root)
+            TestSupport.waitForFrame(root)
             const image = grabImage(root.Window.contentItem)
             keep(image, name)
             return image

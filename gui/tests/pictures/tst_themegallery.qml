@@ -113,7 +113,7 @@ Item {
             verify(TSThemes.selectKey(data.tag))
             page.theme = data.tag
             compare(page.keys.length, 104)
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             const image = grabImage(page)
             keep(image, "theme-" + data.tag)
             const probes = {bg: data.bg, white: data.white, popup: data.popup, accent: data.accent}

@@ -106,7 +106,7 @@ Item {
             findChild(findChild(screen, "statusMenu"), "moreMenu").open()
             tryCompare(findChild(findChild(screen, "statusMenu"), "moreMenu"), "visible", true)
             tryVerify(function () { return view.itemAtIndex(0).height === 128 })
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "transactions-gallery")
             // The panel and the table alone, to look at closer.

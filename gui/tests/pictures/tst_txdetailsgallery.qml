@@ -60,7 +60,7 @@ Item {
             tryCompare(host.details, "opacity", 1)
             tryCompare(part("trxTypeIconIndicator"), "status", Image.Ready)
             wait(300)
-            waitForRendering(host.frame.contentItem)
+            TestSupport.waitForFrame(host.frame.contentItem)
             const image = grabImage(host.frame.contentItem)
             keep(image, name)
             // The panel in the popup colour, left of the title.

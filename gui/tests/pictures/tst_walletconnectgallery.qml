@@ -104,7 +104,7 @@ Item {
         }
 
         function grabbed(name) {
-            waitForRendering(frame.contentItem)
+            TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, name)
             return image

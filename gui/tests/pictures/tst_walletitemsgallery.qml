@@ -121,7 +121,7 @@ Item {
 
         function shoot(name) {
             parkMouse(window.contentItem)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, name)
             return image
@@ -183,7 +183,7 @@ Item {
             const popup = findChild(reduced, "moreMenu")
             tryCompare(popup, "opened", true)
             waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "walletitems-removed")
             verify(!tilePart("send").visible && !tilePart("trade").visible && !tilePart("receive").visible)
@@ -205,7 +205,7 @@ Item {
             // The middle row under the pointer.
             mouseMove(rowB.item, 700, 15)
             tryCompare(findChild(rowB.item, "background"), "color", Colors.portfolioItemHovered)
-            waitForRendering(window.contentItem)
+            TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "walletitems-rows")
             verify(areaHas(image, window.contentItem, findChild(rowA.item, "securedIcon"), Colors.green, 0.1), "green")

@@ -103,7 +103,7 @@ Item {
 
         function shoot(item, name) {
             parkMouse(item)
-            waitForRendering(item)
+            TestSupport.waitForFrame(item)
             const image = grabImage(item)
             keep(image, name)
             return image

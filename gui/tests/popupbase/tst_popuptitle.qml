@@ -472,7 +472,7 @@ Item {
             tryCompare(icon, "status", Image.Ready)
             // The provider drew the icon in the currency's colour: the icon's
             // fill somewhere in its square (its middle may hold the glyph).
-            waitForRendering(title)
+            TestSupport.waitForFrame(title)
             const picture = grabImage(root)
             const want = Qt.color(colour)
             const origin = icon.mapToItem(root, 0, 0)

@@ -98,7 +98,7 @@ Item {
                 tryCompare(picture, "status", Image.Ready)
                 blur.source = picture
             }
-            waitForRendering(stage)
+            TestSupport.waitForFrame(stage)
             const image = grabImage(stage)
             if (blur.software) {
                 // Nothing drawn: the ground shows everywhere.
@@ -112,7 +112,7 @@ Item {
             verify(image.pixel(190, 50).r > 0.9, "light side: " + image.pixel(190, 50))
             // Switched off, the source shows sharp.
             blur.blurEnabled = false
-            waitForRendering(stage)
+            TestSupport.waitForFrame(stage)
             const sharp = grabImage(stage)
             verify(sharp.pixel(97, 50).r < 0.1, "sharp dark: " + sharp.pixel(97, 50))
             verify(sharp.pixel(103, 50).r > 0.9, "sharp light: " + sharp.pixel(103, 50))

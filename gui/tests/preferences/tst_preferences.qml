@@ -93,7 +93,7 @@ Item {
         function reveal(item) {
             const y = item.mapToItem(part("column"), 0, 0).y
             fixture.page.scrollToY(Math.max(0, y - 100))
-            waitForRendering(fixture.page)
+            TestSupport.waitForFrame(fixture.page)
         }
 
         function listOf(box) {
@@ -135,7 +135,7 @@ Item {
             list.positionViewAtIndex(position, ListView.Contain)
             let entry = null
             tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             click(entry)
             tryCompare(box.popup, "visible", false)
         }

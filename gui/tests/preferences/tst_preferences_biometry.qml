@@ -87,7 +87,7 @@ Item {
             const list = findChild(box.popup.contentItem, "list") || box.popup.contentItem
             let entry = null
             tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             mouseMove(entry, entry.width / 2, entry.height / 2)
             mouseClick(entry, entry.width / 2, entry.height / 2)
             tryCompare(box.popup, "visible", false)

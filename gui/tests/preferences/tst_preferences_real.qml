@@ -120,7 +120,7 @@ Item {
             list.positionViewAtIndex(position, ListView.Contain)
             let entry = null
             tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             mouseClick(entry, entry.width / 2, entry.height / 2)
             tryCompare(box.popup, "visible", false)
             compare(TSSettings.readSetting("AppSettings.Fiat"), TSFiatCurrencies.dataFromRow(row, "shortName"))

@@ -69,7 +69,7 @@ Item {
             const page = makePage(restorePageComponent)
             const tile = part(page, data.tile)
             const spot = part(tile, data.at)
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             click(spot, 5, spot.height / 2)
             const popup = data.id === "restoreSD" ? sd : qr
             waitUp(popup, data.id)
@@ -192,7 +192,7 @@ Item {
         // button and the file names follow.
         function test_selection() {
             const page = erasePage(fiveBackups)
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             click(part(rowOf(page, 2), "timeText"))
             click(part(rowOf(page, 0), "tick"), 10)
             compare(button(page).btnText, "Erase 2 of 5 backup(s)")
@@ -210,7 +210,7 @@ Item {
         }
 
         function tickAndErase(page, rows) {
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             for (const i of rows)
                 click(part(rowOf(page, i), "timeText"))
             click(part(button(page), "button"), 20)

@@ -324,7 +324,7 @@ Item {
             for (let i = 0; i < pagesMade; ++i) {
                 const page = createTemporaryObject(pageComponent, frame.content, {source: "image://backup/" + i})
                 tryCompare(page, "status", Image.Ready)
-                waitForRendering(page)
+                TestSupport.waitForFrame(page)
                 let saved = false
                 const file = folder + "/page-" + (i + 1) + ".png"
                 page.grabToImage(function (result) { saved = result.saveToFile(file) })
@@ -368,7 +368,7 @@ Item {
                       "the card listed")
             compare(part(page, "eraseButton").btnText, "Erase 0 of 5 backup(s)")
             const list = part(page, "backupList")
-            waitForRendering(page)
+            TestSupport.waitForFrame(page)
             // Zürich 2024 and Spring: the third and fourth, newest first.
             for (const row of [2, 3]) {
                 tryVerify(function () { return list.itemAtIndex(row) !== null })

@@ -121,7 +121,7 @@ Item {
                 })
             }, 2000)
             // The column places the groups when the scene is next polished.
-            waitForRendering(top)
+            TestSupport.waitForFrame(top)
             mouseClick(entry, 100, entry.height / 2)
         }
 

@@ -178,7 +178,7 @@ Item {
             const list = listOf(box)
             let entry = null
             tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             mouseMove(entry, entry.width / 2, entry.height / 2)
             mouseClick(entry, entry.width / 2, entry.height / 2)
             tryCompare(box.popup, "visible", false)
@@ -460,10 +460,10 @@ Item {
             const text = findChild(entry, "entryText")
             compare(text.text, data.name)
             compare(text.textFormat, Text.PlainText)
-            waitForRendering(list)
+            TestSupport.waitForFrame(list)
             box.popup.close()
             tryCompare(box.popup, "visible", false)
-            waitForRendering(display)
+            TestSupport.waitForFrame(display)
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])
         }

@@ -395,7 +395,7 @@ Item {
         function drag(slider, dx) {
             const view = pager(slider)
             // The pages take the press only once they have been placed.
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             mouseMove(view, 200, 150)
             mousePress(view, 200, 150)
             for (let i = 1; i <= 10; ++i)
@@ -449,7 +449,7 @@ Item {
             const view = pager(slider)
             const list = view.contentItem
             tryCompare(list, "moving", false)
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             const start = list.contentX
             const positions = []
             const onPosition = () => positions.push(list.contentX)
@@ -512,7 +512,7 @@ Item {
             compare(signature.text, "-" + data.text)
             compare(quote.textFormat, Text.PlainText)
             compare(signature.textFormat, Text.PlainText)
-            waitForRendering(slider)
+            TestSupport.waitForFrame(slider)
             wait(100)
             compare(TestSupport.networkRequests(), [])
         }

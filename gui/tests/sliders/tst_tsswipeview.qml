@@ -240,7 +240,7 @@ Item {
             const y = view.height / 2
             const steps = 10
             // The pages take the press only once they have been placed.
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             mouseMove(view, x, y)
             mousePress(view, x, y)
             for (let i = 1; i <= steps; ++i)
@@ -268,7 +268,7 @@ Item {
             view.currentIndex = data.page
             tryVerify(() => position(view) === end)
             tryCompare(list, "moving", false)
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             const x = view.width / 2
             const y = view.height / 2
             const seen = record(list)

@@ -243,7 +243,7 @@ Item {
                 {hash: "t0", transactionType: TSInfo.TT_Transfer, time: at(4)}
             ])
             screen.visible = true
-            waitForRendering(screen)
+            TestSupport.waitForFrame(screen)
             compare(listed(), ["t0", "t128", "t12", "t13"], "newest first")
             const type = findChild(screen, "typeItem")
             const date = findChild(screen, "dateItem")
@@ -396,7 +396,7 @@ Item {
                                  description: data.text}])
             screen.visible = true
             tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) })
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             const row = view.itemAtIndex(0)
             for (const cell of ["fromText", "toText", "hashText"]) {
                 compare(findChild(row, cell).text, data.text)

@@ -65,7 +65,7 @@ Item {
             tryCompare(panelView, "count", 3)
             screen.visible = true
             tryCompare(screenView, "count", 3)
-            waitForRendering(screen)
+            TestSupport.waitForFrame(screen)
             // Newest first in both, with an amount and a date on every row.
             let last = null
             for (let i = 0; i < 3; ++i) {
@@ -123,7 +123,7 @@ Item {
             tryCompare(screenView, "count", 1)
             findChild(screen, "search").changeValueTo("")
             tryCompare(screenView, "count", 3)
-            waitForRendering(screen)
+            TestSupport.waitForFrame(screen)
 
             const path = TestSupport.scratchFile("transactions.csv")
             const dialog = findChild(screen, "exportDialog")

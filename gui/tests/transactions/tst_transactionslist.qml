@@ -141,7 +141,7 @@ Item {
         function test_oneExpandedRowAtATime() {
             fixture.setHistory([{hash: "a", time: at(2), status: TSInfo.TS_Pending}, {hash: "b", time: at(1)}])
             tryCompare(view, "count", 2)
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             // A click on the status glyph reaches the row.
             const glyph = findChild(rowAt(0), "statusGlyph")
             verify(glyph.visible)
@@ -306,7 +306,7 @@ Item {
             tryCompare(view, "count", 1)
             view.currentIndex = 0
             tryCompare(rowAt(0), "height", 128)
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             compare(findChild(findChild(rowAt(0), "fromLine"), "value").text, hostile)
             compare(findChild(findChild(rowAt(0), "fromLine"), "value").textFormat, Text.PlainText)
             compare(findChild(findChild(rowAt(0), "toLine"), "value").text, "<a href=x>n</a>")
@@ -325,7 +325,7 @@ Item {
         function speedUp(values) {
             fixture.setHistory([fixture.row(values)].map(function (r) { return r }))
             tryCompare(view, "count", 1)
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             const area = findChild(rowAt(0), "speedupArea")
             verify(area && area.parent.visible, "rocket shown")
             mouseClick(area, area.width / 2, area.height / 2)

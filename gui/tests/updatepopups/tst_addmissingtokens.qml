@@ -337,7 +337,7 @@ Item {
             compare(name.text, "<img src=x>")
             compare(name.textFormat, Text.PlainText)
             compare(part(rowOf(1), "name").text, "<a href=\"https://x.invalid\">y</a>")
-            waitForRendering(name)
+            TestSupport.waitForFrame(name)
             compare(TestSupport.networkRequests(), [])
         }
     }

@@ -210,10 +210,16 @@ Item {
         // nothing but https, and that only once the user confirmed.
         function test_hostileNotes() {
             // What the filter keeps out: a plain rich text asks for the
-            // picture, and the harness sees the request.
+            // picture, and the harness sees the request. It answers it
+            // itself, and the refusal is awaited so that it falls in here.
+            const unreached = /reaches no host beyond this machine: probe\.invalid$/
+            const refusals = () => TestSupport.warnings().filter(w => unreached.test(w)).length
+            const earlier = refusals()
+            ignoreWarning(unreached)
             const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", top)
             probe.text = "<img src=\"https://probe.invalid/seen.png\">"
             tryVerify(function () { return TestSupport.networkRequests().indexOf("https://probe.invalid/seen.png") >= 0 })
+            tryVerify(() => refusals() > earlier, 5000)
             probe.destroy()
             TestSupport.clearNetworkRequests()
 
@@ -227,7 +233,7 @@ Item {
                 "<p><a href=\"https://safe.example/notes\">SSSSSSSS</a></p>",
                 "<p>a < b and <img src=x onerror=alert(1)</p>"]}})
             const view = notesView()
-            waitForRendering(view)
+            TestSupport.waitForFrame(view)
             const markup = popup.notesMarkup.toLowerCase()
             for (const word of ["<img", "background", "url(", "<link", "<style"])
                 verify(markup.indexOf(word) < 0, word + " in " + markup)
