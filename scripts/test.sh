@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the whole
-# suite in the normal build, then the foundation's tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test, each in
+# the build that checks it best: the C++ tests and the fuzzers under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the QML folders and the
+# whole-program tests in the build users run (g++, optimised as
+# scripts/run.sh builds it), the threaded tests once more under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,9 +27,10 @@ phase() { echo "== phase: $1 at $(date +%T), ${SECONDS}s since start"; }
 lld=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 
 # One clang build with ASan, UBSan and fuzzing instrumentation builds
-# everything and runs every test, then replays and runs the fuzz targets;
-# the threaded tests run again in a g++ build under TSan. -O1 with line
-# tables keeps the sanitizer builds quick and their reports readable.
+# everything; it runs the C++ tests and the fuzz targets, and of the QML
+# folders the camera's, whose teardown goes through the multimedia back end.
+# -O1 with line tables keeps the sanitizer builds quick and their reports
+# readable.
 san=${TS_SAN_BUILD_DIR:-build-san}
 phase "build"
 CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -34,6 +38,19 @@ CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON
 cmake --build "$san" -j "$jobs"
+
+# The program users start is g++'s, optimised as scripts/run.sh builds it
+# (-O2, assertions off; its debug information changes no code and is left
+# out), with the default linker. Its QML folders and whole-program tests are
+# what a user meets: timing, the optimiser and teardown order differ from
+# the sanitizer build's, and faults showed here that the sanitizers hid. Only
+# what those tests run is built.
+user=${TS_USER_BUILD_DIR:-build-user}
+phase "user build"
+cmake -S . -B "$user" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DTS_BUILD_TESTS=ON
+cmake --build "$user" -j "$jobs" --target qml_tests e2e_tests
 
 tsan=${TS_TSAN_BUILD_DIR:-build-tsan}
 phase "tsan"
@@ -55,22 +72,28 @@ TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
 # Last, so that the closing lines count every test. The interface's tests
 # spend much of their time waiting on animations, timers and child
 # processes: on a machine with few cores, twice as many tests as cores keep
-# the cores busy (on two cores the QML folders took 340 s so, against 480 s
-# for fewer folders one per core).
+# the cores busy.
 ctest_jobs=$(( jobs < 4 ? jobs * 2 : jobs ))
 # ctest starts the tests that took longest first, by the times of earlier
 # runs in the build folder; a fresh clone has none, and then ran the QML
 # folders, the longest tests, last in the order they are defined, leaving
 # few of them running side by side for minutes at the end. A build folder
 # without times starts from the committed ones (scripts/ctest-costs.txt, a
-# full run's build-san/Testing/Temporary/CTestCostData.txt); ctest keeps
-# them up to date from there.
-costs=$san/Testing/Temporary/CTestCostData.txt
-if [[ ! -e $costs ]]; then
-  mkdir -p "$(dirname "$costs")"
-  cp scripts/ctest-costs.txt "$costs"
-fi
+# full run's times of both builds); ctest keeps them up to date from there.
+for build in "$san" "$user"; do
+  costs=$build/Testing/Temporary/CTestCostData.txt
+  if [[ ! -e $costs ]]; then
+    mkdir -p "$(dirname "$costs")"
+    cp scripts/ctest-costs.txt "$costs"
+  fi
+done
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp
+status=0
 phase "tests"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp \
-  ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs"
+ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs" -LE 'qml|e2e' || status=1
+ctest --test-dir "$san" --output-on-failure -R '^tst_qml_multimedia$' || status=1
+phase "user tests"
+ctest --test-dir "$user" --output-on-failure -j "$ctest_jobs" -L 'qml|e2e' || status=1
 phase "done"
+exit $status
