@@ -23,6 +23,9 @@ TestCase {
     property var password: null
     property var events: []
     property var switched: []
+    // The biometric question as the opener's confirm callback finds it: the
+    // hand-back asks just before, and a prompt shown next asks for itself.
+    property var bioAtHandBack: null
     readonly property var popupFrame: frame
 
     PopupFrame {
@@ -124,6 +127,7 @@ TestCase {
         TSCurrencies.clearCalls()
         TestSupport.clearNetworkRequests()
         events = []
+        bioAtHandBack = null
     }
 
     function cleanup() {
@@ -162,7 +166,11 @@ TestCase {
         const config = {
             query: {walletType: walletType},
             contextualHelpUrl: MakerConfig.passwordLengthPage,
-            confirmCallback: function (address) { newCase.events = newCase.events.concat([["confirm", address]]) },
+            confirmCallback: function (address) {
+                newCase.bioAtHandBack = {asks: TSPassMan.callsOf("biometricsAvailability").length,
+                                         window: Handlers.sourceWindow, address: Handlers.addr}
+                newCase.events = newCase.events.concat([["confirm", address]])
+            },
             closeCallback: function () { newCase.events = newCase.events.concat([["close"]]) },
             anyCallback: function () { newCase.events = newCase.events.concat([["any"]]) }
         }

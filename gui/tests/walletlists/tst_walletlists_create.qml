@@ -104,8 +104,10 @@ NewWalletCase {
     }
 
     // After a success: "Finish" (or Escape) ends it; the new wallet is
-    // selected unless the opener keeps its own, the biometric check starts
-    // only then, and the opener's callbacks run once each, in order.
+    // selected unless the opener keeps its own, the biometric check for the
+    // new wallet starts only then, and the opener's callbacks run once each,
+    // in order. "Verify wallet" shows the password prompt, which asks once
+    // more, for itself, when it is fully shown.
     function test_success_data() {
         return [
             {tag: "finish", answer: "finish", noSwitch: false},
@@ -126,6 +128,7 @@ NewWalletCase {
         compare(confirm.okButtonText, "Verify wallet")
         compare(confirm.cancelButtonText, "Finish")
         compare(events, [])
+        compare(TSPassMan.callsOf("biometricsAvailability"), [])
         if (data.answer === "finish")
             confirm.actionCancel()
         else if (data.answer === "escape")
@@ -141,15 +144,19 @@ NewWalletCase {
         } else {
             compare(Globals.selectedWalletType, ercToken, "the type asked for, not the device's")
             compare(switched, ["wallets"])
-            compare(TSPassMan.callsOf("biometricsAvailability").length, 1)
-            compare(Handlers.sourceWindow, "addWallet")
-            compare(Handlers.addr, ethAddress)
+            compare(bioAtHandBack.asks, 1, "asks at the hand-back")
+            compare(bioAtHandBack.window, "addWallet")
+            compare(bioAtHandBack.address, ethAddress)
         }
         verify(!popup.visible)
         compare(popup.forceVisible, true)
         if (data.answer === "verify") {
             waitShown(password, 1)
             compare(password.titleText, "Verify wallet")
+            compare(TSPassMan.callsOf("biometricsAvailability").length, 2)
+            compare(Handlers.sourceWindow, "genericPassword")
+        } else if (!data.noSwitch) {
+            compare(TSPassMan.callsOf("biometricsAvailability").length, 1)
         }
     }
 
