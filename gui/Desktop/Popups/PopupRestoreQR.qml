@@ -303,27 +303,7 @@ TSPopup {
     // The platform's camera, capture session and video output.
     Component {
         id: platformCapture
-
-        Item {
-            readonly property alias camera: camera1
-            readonly property alias session: captureSession
-            readonly property alias output: cameraOutput
-
-            TSQuickVideoOutput {
-                id: cameraOutput
-                anchors.fill: parent
-            }
-
-            TSQuickCaptureSession {
-                id: captureSession
-                videoOutput: cameraOutput
-            }
-
-            TSQuickCamera {
-                id: camera1
-                focusMode: TSQuickCamera.FocusModeAutoNear
-            }
-        }
+        CameraCapture {}
     }
 
     Component {

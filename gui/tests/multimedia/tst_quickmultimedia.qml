@@ -4,9 +4,7 @@ import com.quennic.tessaro 1.0
 
 // The multimedia types of the module under their program names, each
 // creatable with a member of the class it stands for. They start the
-// multimedia back end (GStreamer), whose threads outlive the objects: this
-// folder runs without the leak check at exit, which stops every thread of
-// the process and can fail on one of those (gui/CMakeLists.txt).
+// multimedia back end (GStreamer).
 Item {
     id: root
 

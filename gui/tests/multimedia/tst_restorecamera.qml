@@ -42,6 +42,10 @@ Item {
             verify(findChild(part, "noCameraText").visible)
             verify(!part.cameraChosen)
             verify(part.capture.camera !== null)
+            // Closed once the test picture shows: closed while its first frame is
+            // on its way, Qt 6.4's video sink waits a second for the interface
+            // thread, which waits for the stopping pipeline, and warns.
+            tryVerify(function () { return part.capture.output.sourceRect.width > 0 }, 20000)
             qr.hide()
             tryVerify(function () { return !qr.visible })
             compare(qr.camLoader.item, null)

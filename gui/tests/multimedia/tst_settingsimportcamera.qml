@@ -38,6 +38,10 @@ Item {
             verify(!findChild(page, "desna").visible)
             verify(!view.cameraChosen)
             verify(view.capture.camera !== null)
+            // Closed once the test picture shows: closed while its first frame is
+            // on its way, Qt 6.4's video sink waits a second for the interface
+            // thread, which waits for the stopping pipeline, and warns.
+            tryVerify(function () { return view.capture.output.sourceRect.width > 0 }, 20000)
             page.page = 0
             compare(page.camLoader.item, null)
         }
