@@ -26,6 +26,45 @@ phase() { echo "== phase: $1 at $(date +%T), ${SECONDS}s since start"; }
 # faster than the default linker.
 lld=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 
+# Tests that mostly wait (on animations, timers, child processes and the
+# local services) run beside a build that computes, so that a machine with
+# few cores is kept busy: the sanitizer build's tests beside the build users
+# run, and that build's tests beside the ThreadSanitizer build. Each side
+# writes its own log, printed whole once it ends, so that the CI log reads
+# in order. The tests must pass on a loaded machine in any case.
+logs=$(mktemp -d)
+status=0
+start_side() {  # name command...
+  local name=$1
+  shift
+  ("$@") >"$logs/$name.log" 2>&1 &
+  printf -v "side_$name" %s "$!"
+}
+end_side() {  # name
+  local pid_var=side_$1 rc=0
+  wait "${!pid_var}" || rc=$?
+  echo "== $1 (exit $rc), ${SECONDS}s since start"
+  cat "$logs/$1.log"
+  ((rc == 0)) || status=1
+}
+
+ctest_jobs=$(( jobs < 4 ? jobs * 2 : jobs ))
+# ctest starts the tests that took longest first, by the times of earlier
+# runs in the build folder; a fresh clone has none, and then ran the QML
+# folders, the longest tests, last in the order they are defined, leaving
+# few of them running side by side for minutes at the end. A build folder
+# without times starts from the committed ones (scripts/ctest-costs.txt, a
+# full run's times of both builds); ctest keeps them up to date from there.
+seed_costs() {  # build folder
+  local costs=$1/Testing/Temporary/CTestCostData.txt
+  if [[ ! -e $costs ]]; then
+    mkdir -p "$(dirname "$costs")"
+    cp scripts/ctest-costs.txt "$costs"
+  fi
+}
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp
+
 # One clang build with ASan, UBSan and fuzzing instrumentation builds
 # everything; it runs the C++ tests and the fuzz targets, and of the QML
 # folders the camera's, whose teardown goes through the multimedia back end.
@@ -38,6 +77,11 @@ CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON
 cmake --build "$san" -j "$jobs"
+seed_costs "$san"
+san_tests() {
+  ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs" -LE 'qml|e2e' || return 1
+  ctest --test-dir "$san" --output-on-failure -R '^tst_qml_multimedia$'
+}
 
 # The program users start is g++'s, optimised as scripts/run.sh builds it
 # (-O2, assertions off; its debug information changes no code and is left
@@ -46,19 +90,43 @@ cmake --build "$san" -j "$jobs"
 # the sanitizer build's, and faults showed here that the sanitizers hid. Only
 # what those tests run is built.
 user=${TS_USER_BUILD_DIR:-build-user}
-phase "user build"
-cmake -S . -B "$user" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-  -DTS_BUILD_TESTS=ON
-cmake --build "$user" -j "$jobs" --target qml_tests e2e_tests
+user_build() {
+  cmake -S . -B "$user" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DTS_BUILD_TESTS=ON
+  cmake --build "$user" -j "$jobs" --target qml_tests e2e_tests
+}
+phase "sanitizer tests beside the user build"
+start_side san_tests san_tests
+start_side user_build user_build
+end_side user_build
+if [[ $status -ne 0 ]]; then
+  end_side san_tests
+  exit 1
+fi
 
+seed_costs "$user"
+user_tests() {
+  ctest --test-dir "$user" --output-on-failure -j "$ctest_jobs" -L 'qml|e2e'
+}
 tsan=${TS_TSAN_BUILD_DIR:-build-tsan}
+tsan_build() {
+  cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON
+  cmake --build "$tsan" -j "$jobs" --target threads_tests
+}
+# The QML folders and whole-program tests wait for the sanitizer build's
+# tests to end: two suites side by side and a build would oversubscribe a
+# small machine beyond what the suites' time limits allow.
+end_side san_tests
+phase "user tests beside the tsan build"
+start_side user_tests user_tests
+start_side tsan_build tsan_build
+end_side tsan_build
 phase "tsan"
-cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-  "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON
-cmake --build "$tsan" -j "$jobs" --target threads_tests
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads || status=1
+end_side user_tests
 
 # CI machines may have two cores: a shorter fuzzing time per target there
 # keeps the whole run well inside its budget (the fixed seed means a longer
@@ -67,33 +135,7 @@ if [[ "${CI:-}" == "true" ]]; then
   export FUZZ_SECONDS="${FUZZ_SECONDS:-2}"
 fi
 phase "fuzz"
-TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
-
-# Last, so that the closing lines count every test. The interface's tests
-# spend much of their time waiting on animations, timers and child
-# processes: on a machine with few cores, twice as many tests as cores keep
-# the cores busy.
-ctest_jobs=$(( jobs < 4 ? jobs * 2 : jobs ))
-# ctest starts the tests that took longest first, by the times of earlier
-# runs in the build folder; a fresh clone has none, and then ran the QML
-# folders, the longest tests, last in the order they are defined, leaving
-# few of them running side by side for minutes at the end. A build folder
-# without times starts from the committed ones (scripts/ctest-costs.txt, a
-# full run's times of both builds); ctest keeps them up to date from there.
-for build in "$san" "$user"; do
-  costs=$build/Testing/Temporary/CTestCostData.txt
-  if [[ ! -e $costs ]]; then
-    mkdir -p "$(dirname "$costs")"
-    cp scripts/ctest-costs.txt "$costs"
-  fi
-done
-export ASAN_OPTIONS=detect_leaks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp
-status=0
-phase "tests"
-ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs" -LE 'qml|e2e' || status=1
-ctest --test-dir "$san" --output-on-failure -R '^tst_qml_multimedia$' || status=1
-phase "user tests"
-ctest --test-dir "$user" --output-on-failure -j "$ctest_jobs" -L 'qml|e2e' || status=1
+TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built || status=1
 phase "done"
+rm -rf "$logs"
 exit $status
