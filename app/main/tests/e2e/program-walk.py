@@ -135,11 +135,13 @@ class Walk:
         return self.d.eval(expression, handle=handle)
 
     def popup(self):
-        """The popup on screen: {kind, title, state, opacity}, or None."""
+        """The popup on screen: {kind, title, state, opacity, closable}, or
+        None."""
         return self.ev("""Globals.currentPopup && Globals.currentPopup.thisObj
             ? {kind: String(Globals.currentPopup.thisObj).replace(/_QMLTYPE.*$/, ""),
                title: Globals.currentPopup.thisObj.titleText, state: Globals.currentPopup.thisObj.state,
-               opacity: Globals.currentPopup.thisObj.opacity} : null""")
+               opacity: Globals.currentPopup.thisObj.opacity,
+               closable: Globals.currentPopup.thisObj.closable} : null""")
 
     def popup_handle(self):
         return self.ev("Globals.currentPopup.thisObj")
@@ -154,11 +156,13 @@ class Walk:
     def wait_settled(self, timeout=30):
         self.d.wait(self.settled, timeout=timeout, what="the screen to settle")
 
-    def wait_popup(self, kind=None, title=None, timeout=30):
+    def wait_popup(self, kind=None, title=None, timeout=30, closable=None):
         """Waits until that popup is fully shown; answers its handle."""
         def shown():
             p = self.popup()
             if p is None or (kind and p["kind"] != kind) or (title and p["title"] != title):
+                return False
+            if closable is not None and p["closable"] != closable:
                 return False
             return self.settled()
         self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
@@ -331,7 +335,10 @@ class Walk:
         self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
         self.shot("send-review")
         self.p.sim.setSigningHeld(self.p.device, False)
-        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        # The same alert first says "Sending" while the broadcast runs, with
+        # no buttons and closable by nobody, and goes when the node answers:
+        # the send's end is the alert the user closes.
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
         check(p["title"] == "Success", f"the send ended in {p}")
         self.shot("send-success")
