@@ -436,9 +436,14 @@ class Walk:
         self.d.wait(lambda: self.d.find_all("pref"), what="the kinds the file holds")
         self.shot("import-kinds")
         self.d.click(self.d.wait_find("toFile"))
-        self.d.wait(lambda: self.d.find_all("page3Text"), timeout=30, what="the import's end")
-        check(self.text_of("page3Text") == "Your settings were imported successfully!",
-              "the import: " + str(self.text_of("page3Text")))
+        # The last page shows "Importing data... please wait!" until the
+        # program has the import's answer.
+        def ended():
+            shown = self.d.find_all("page3Text")
+            text = self.d.get(shown[0], "text") if shown else None
+            return text if text and text != "Importing data... please wait!" else None
+        text = self.d.wait(ended, timeout=30, what="the import's end")
+        check(text == "Your settings were imported successfully!", "the import: " + str(text))
         self.shot("import-done")
         check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
               "the imported preference does not read back")
