@@ -218,6 +218,19 @@ class Walk:
             }
             return true })()""", handle=handle)
 
+    def wait_still(self, handle):
+        """Waits until the item's place and size in the window stay the same
+        from one look to the next."""
+        last = [None]
+
+        def still():
+            now = self.ev("""(function () { const p = target.mapToItem(null, 0, 0)
+                return [p.x, p.y, target.width, target.height] })()""", handle=handle)
+            same = now == last[0]
+            last[0] = now
+            return same
+        self.d.wait(still, what="the item to stand still")
+
     def click_shown(self, name, **kw):
         """Waits for the item, brings it into view and clicks it."""
         item = self.d.wait_find(name, **kw)
@@ -369,7 +382,20 @@ class Walk:
         group = self.d.wait_find(menu)
         if not self.d.find_all(entry):
             self.click_shown("gumb", within=group)
-        self.click_shown(entry)
+        # A group opens with an animation of its height, during which its
+        # entries show but may lie outside it: the entry is clicked once it
+        # stands still, and again while its page has not come.
+        item = self.d.wait_find(entry)
+        for _ in range(3):
+            self.into_view(item)
+            self.wait_still(item)
+            self.d.click(item)
+            try:
+                self.d.wait(lambda: self.d.get(item, "isActive"), timeout=10, what=f"the page of {entry}")
+                return
+            except DriverError:
+                continue
+        raise WalkFailed(f"a click on {entry} does not open its page")
 
     def export_settings(self, file_name):
         # The preference the import brings back: whether currencies without
