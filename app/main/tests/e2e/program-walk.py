@@ -135,11 +135,13 @@ class Walk:
         return self.d.eval(expression, handle=handle)
 
     def popup(self):
-        """The popup on screen: {kind, title, state, opacity}, or None."""
+        """The popup on screen: {kind, title, state, opacity, closable}, or
+        None."""
         return self.ev("""Globals.currentPopup && Globals.currentPopup.thisObj
             ? {kind: String(Globals.currentPopup.thisObj).replace(/_QMLTYPE.*$/, ""),
                title: Globals.currentPopup.thisObj.titleText, state: Globals.currentPopup.thisObj.state,
-               opacity: Globals.currentPopup.thisObj.opacity} : null""")
+               opacity: Globals.currentPopup.thisObj.opacity,
+               closable: Globals.currentPopup.thisObj.closable} : null""")
 
     def popup_handle(self):
         return self.ev("Globals.currentPopup.thisObj")
@@ -154,11 +156,13 @@ class Walk:
     def wait_settled(self, timeout=30):
         self.d.wait(self.settled, timeout=timeout, what="the screen to settle")
 
-    def wait_popup(self, kind=None, title=None, timeout=30):
+    def wait_popup(self, kind=None, title=None, timeout=30, closable=None):
         """Waits until that popup is fully shown; answers its handle."""
         def shown():
             p = self.popup()
             if p is None or (kind and p["kind"] != kind) or (title and p["title"] != title):
+                return False
+            if closable is not None and p["closable"] != closable:
                 return False
             return self.settled()
         self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
@@ -213,6 +217,19 @@ class Walk:
                     f.contentY = Math.min(top + target.height - f.height, Math.max(0, f.contentHeight - f.height))
             }
             return true })()""", handle=handle)
+
+    def wait_still(self, handle):
+        """Waits until the item's place and size in the window stay the same
+        from one look to the next."""
+        last = [None]
+
+        def still():
+            now = self.ev("""(function () { const p = target.mapToItem(null, 0, 0)
+                return [p.x, p.y, target.width, target.height] })()""", handle=handle)
+            same = now == last[0]
+            last[0] = now
+            return same
+        self.d.wait(still, what="the item to stand still")
 
     def click_shown(self, name, **kw):
         """Waits for the item, brings it into view and clicks it."""
@@ -331,7 +348,10 @@ class Walk:
         self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
         self.shot("send-review")
         self.p.sim.setSigningHeld(self.p.device, False)
-        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        # The same alert first says "Sending" while the broadcast runs, with
+        # no buttons and closable by nobody, and goes when the node answers:
+        # the send's end is the alert the user closes.
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
         check(p["title"] == "Success", f"the send ended in {p}")
         self.shot("send-success")
@@ -362,7 +382,20 @@ class Walk:
         group = self.d.wait_find(menu)
         if not self.d.find_all(entry):
             self.click_shown("gumb", within=group)
-        self.click_shown(entry)
+        # A group opens with an animation of its height, during which its
+        # entries show but may lie outside it: the entry is clicked once it
+        # stands still, and again while its page has not come.
+        item = self.d.wait_find(entry)
+        for _ in range(3):
+            self.into_view(item)
+            self.wait_still(item)
+            self.d.click(item)
+            try:
+                self.d.wait(lambda: self.d.get(item, "isActive"), timeout=10, what=f"the page of {entry}")
+                return
+            except DriverError:
+                continue
+        raise WalkFailed(f"a click on {entry} does not open its page")
 
     def export_settings(self, file_name):
         # The preference the import brings back: whether currencies without
@@ -429,9 +462,14 @@ class Walk:
         self.d.wait(lambda: self.d.find_all("pref"), what="the kinds the file holds")
         self.shot("import-kinds")
         self.d.click(self.d.wait_find("toFile"))
-        self.d.wait(lambda: self.d.find_all("page3Text"), timeout=30, what="the import's end")
-        check(self.text_of("page3Text") == "Your settings were imported successfully!",
-              "the import: " + str(self.text_of("page3Text")))
+        # The last page shows "Importing data... please wait!" until the
+        # program has the import's answer.
+        def ended():
+            shown = self.d.find_all("page3Text")
+            text = self.d.get(shown[0], "text") if shown else None
+            return text if text and text != "Importing data... please wait!" else None
+        text = self.d.wait(ended, timeout=30, what="the import's end")
+        check(text == "Your settings were imported successfully!", "the import: " + str(text))
         self.shot("import-done")
         check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
               "the imported preference does not read back")

@@ -110,6 +110,18 @@ def unlocked():
 
 until(unlocked, 30, "Return on the lock screen did not send the global password")
 until(lambda: sim.requests("sim:1", 0x07), 30, "the program did not list the scene device's wallets")
+
+
+# The program's wallet list holds the five scene wallets, each with its
+# address: a wallet the device listed without one gets no balance.
+def addresses():
+    return driver.eval("Array.from({length: TSWallets.rowCount()}, (_, r) => TSWallets.dataFromRow(r, 'publicAddress'))")
+
+
+listedAddresses = until(lambda: len(addresses()) >= 5 and addresses(), 30,
+                        lambda: "the program lists the wallets %r" % addresses())
+if not all(listedAddresses):
+    fail("wallets listed without their addresses: %r" % listedAddresses)
 balances = {"/api-live/blockChain/%s/getBalances" % chain for chain in ("BTC", "ETH", "ADA", "XRP", "SOL")}
 until(lambda: {r["path"] for r in server_log(control_port) if r["status"] == 200} >= balances and balances,
       40, lambda: "the program did not fetch the scene wallets' balances: %r"

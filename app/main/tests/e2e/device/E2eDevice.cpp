@@ -567,7 +567,7 @@ long DeviceCount(const char* variable)
     return end == text || *end != '\0' || count < 1 || count > 8 ? 0 : count;
 }
 
-__attribute__((constructor)) void StartScene()
+void StartScene()
 {
     // The preload is the program's alone: a process the program starts
     // (the sanitizers' symbolizer, the desktop's opener, GStreamer's plugin
@@ -587,5 +587,14 @@ __attribute__((constructor)) void StartScene()
     if (control != nullptr && TheChannel().start(control))
         std::atexit(StopChannel);
 }
+
+// The scenes start with this file's own C++ initialisation, not from an ELF
+// constructor function: the scene's wallets take their addresses from the
+// fixture's QString constants (app/models/tests/WalletsTestSupport.h), which
+// C++ initialisation makes, and a constructor function can run before any of
+// it (gcc's link puts it first), plugging wallets without their addresses.
+// An object defined here, after those inline constants, is initialised after
+// them ([basic.start.dynamic]).
+[[maybe_unused]] const bool sceneStarted = (StartScene(), true);
 
 }  // namespace
