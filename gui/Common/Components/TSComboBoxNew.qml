@@ -44,6 +44,7 @@ TSQuickComboBox {
     // position, which a ListModel does not announce to bindings.
     property int __revision: 0
     readonly property int __textFormat: control.richText ? Text.RichText : Text.PlainText
+    readonly property real __entryHeight: 33 * Globals.pixelScaleFactor
 
     focusPolicy: Qt.NoFocus
     flat: true
@@ -366,6 +367,14 @@ TSQuickComboBox {
             clip: true
             implicitWidth: control.popup.width - 5
             implicitHeight: contentHeight
+            // Whether the list scrolls, told by the box's number of entries,
+            // which are all of one height. Not by the list's own count,
+            // height or contentHeight: the list updates them when it lays
+            // out, and a change of an entry's width lays it out at once, so
+            // an entry's width read from them changed them within its own
+            // binding (a binding loop, which kept the width of before)
+            // whenever an entry had come since the last frame.
+            readonly property bool scrolls: control.count * control.__entryHeight > control.maxHeight
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
@@ -404,9 +413,10 @@ TSQuickComboBox {
             return entry.index !== -1 ? control.__elementAt(entry.index) : null
         }
 
-        implicitWidth: view ? view.implicitWidth + (view.contentHeight <= view.height ? 5 : 0) : 0
+        // The scroll bar's room, given to the entry when the list fits.
+        implicitWidth: view ? view.implicitWidth + (view.scrolls ? 0 : 5) : 0
         width: implicitWidth
-        implicitHeight: 33 * Globals.pixelScaleFactor
+        implicitHeight: control.__entryHeight
         highlighted: control.highlightedIndex === entry.index
 
         contentItem: Item {

@@ -438,6 +438,8 @@ Item {
             return [
                 { tag: "ten entries scroll", count: 10, height: 200, entryWidth: 195, bar: true },
                 { tag: "three entries fit", count: 3, height: 99, entryWidth: 200, bar: false },
+                { tag: "six entries just fit", count: 6, height: 198, entryWidth: 200, bar: false },
+                { tag: "seven entries scroll", count: 7, height: 200, entryWidth: 195, bar: true },
             ]
         }
 
@@ -457,6 +459,37 @@ Item {
             const bar = findChild(list, "scrollBar")
             verify(bar)
             tryCompare(bar, "visible", data.bar)
+        }
+
+        // A row that comes while the list is open is laid out at the next
+        // frame; a resize before that lays the list out at once, from
+        // within the entries' own width bindings. The entries' width then
+        // follows the new row count without reading the list's size back.
+        function test_resizedWhileTheListGrows_data() {
+            return [
+                { tag: "still fits", before: 4, after: 5, entryWidth: 325 },
+                { tag: "starts to scroll", before: 6, after: 7, entryWidth: 320 },
+            ]
+        }
+
+        function test_resizedWhileTheListGrows(data) {
+            const texts = []
+            for (let i = 0; i < data.after; ++i)
+                texts.push("entry " + i)
+            TSNFTs.setRows(rowsOf(texts.slice(0, data.before)))
+            const box = make({ inputModel: TSNFTs, maxHeight: 200 })
+            open(box)
+            const list = listOf(box)
+            tryVerify(() => list.itemAtIndex(data.before - 1) !== null)
+            TestSupport.waitForFrame(list)
+            TSNFTs.setRows(rowsOf(texts))
+            box.updateModel()
+            box.width = 325
+            compare(list.count, data.after)
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(data.after - 1)) !== null)
+            tryCompare(entry, "width", data.entryWidth)
+            tryCompare(list.itemAtIndex(0), "width", data.entryWidth)
         }
 
         function test_fullHeight_data() {

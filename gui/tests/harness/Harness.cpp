@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QAbstractItemModelTester>
 #include <QStandardPaths>
+#include <cmath>
 #include <functional>
 
 #include "app/charts/TSAxis.h"
@@ -33,6 +34,9 @@
 #include "app/charts/TSChartAxisElement.h"
 #include "app/charts/TSChartPresenter.h"
 #include "app/charts/TSChartW.h"
+#include "app/charts/TSXYChartItem.h"
+#include "app/charts/TSXYDomain.h"
+#include "app/charts/TSXYSeries.h"
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSSettings.h"
@@ -348,6 +352,38 @@ QStringList TestSupport::chartAxisLabels(QObject* chart, QObject* axis) const
         if (element && element->axis() == axis)
             return element->tickLabels();
     return {};
+}
+
+bool TestSupport::chartCurvesAtPoints(QObject* chart) const
+{
+    const auto* view = qobject_cast<TSChart*>(chart);
+    if (!view || !view->chartWidget() || !view->chartWidget()->presenter())
+        return false;
+    const auto near = [](const QPointF& a, const QPointF& b) {
+        return std::abs(a.x() - b.x()) <= 0.01 && std::abs(a.y() - b.y()) <= 0.01;
+    };
+    bool curves = false;
+    for (TSChartItem* element : view->chartWidget()->presenter()->seriesItemList()) {
+        const auto* item = qobject_cast<TSSplineChartItem*>(element);
+        if (!item)
+            continue;
+        if (item->animation() && item->animation()->state() != QAbstractAnimation::Stopped)
+            return false;
+        const TSXYDomain* domain = item->domain();
+        if (!domain || item->xySeries()->points().size() < 2)
+            return false;
+        // The curve as drawn: a move to the first point, then per segment
+        // its two control points and the segment's end.
+        const QList<QPointF> target = domain->toPlotList(item->xySeries()->points());
+        const QPainterPath curve = item->curve();
+        if (target.size() < 2 || curve.elementCount() != 1 + 3 * (target.size() - 1))
+            return false;
+        for (qsizetype i = 0; i < target.size(); ++i)
+            if (!near(curve.elementAt(int(3 * i)), target.at(i)))
+                return false;
+        curves = true;
+    }
+    return curves;
 }
 
 bool TestSupport::waitForFrame(QObject* item, int timeout) const

@@ -125,6 +125,12 @@ public:
     // view `chart` lays out for its axis `axis`, in tick order, as they were
     // at its last layout; empty while it has laid out none for that axis.
     Q_INVOKABLE QStringList chartAxisLabels(QObject* chart, QObject* axis) const;
+    // Whether the chart view `chart` draws each of its spline series through
+    // the series' points: no animation of the curve runs, and the curve it
+    // draws passes through the points as the plot area maps them now (a
+    // change whose animation waits for its start is drawn the old way
+    // still). False for a chart without a spline series with points.
+    Q_INVOKABLE bool chartCurvesAtPoints(QObject* chart) const;
 
     // The staking models of a Cardano currency, the real classes, filled as
     // the currency model fills them from the node service: rows given as

@@ -88,9 +88,13 @@ Item {
             wait(0)
         }
 
-        // The part numbers of the cells shown, in the grid's order.
+        // The part numbers of the cells shown, in the grid's order. The grid
+        // places a change of its model at its next layout, and its count
+        // follows the model at once: laid out now, so that no cell of a
+        // part read since stands in.
         function cells() {
             const grid = part(page, "gridView")
+            grid.forceLayout()
             const numbers = []
             for (let i = 0; i < grid.count; ++i)
                 numbers.push(grid.itemAtIndex(i).partNumber)

@@ -204,14 +204,11 @@ Item {
             compare(history.updateTime !== "N/A", true)
             const chart = findChild(history, "myChart")
             const plot = chart.plotArea
-            // Once the curve has grown to its points (two grabs alike)...
-            let last = null
-            tryVerify(function () {
-                const now = shoot("history-chart")
-                const settled = last !== null && now.equals(last)
-                last = now
-                return settled && areaHas(now, window.contentItem, chart, Colors.menuMouseHover, 0.15)
-            }, 5000, "the price curve")
+            // Once the curve has grown to its points (two grabs alike tell
+            // nothing: no frame of the animation may come between them)...
+            tryVerify(function () { return TestSupport.chartCurvesAtPoints(chart) }, 5000, "the curve at its points")
+            verify(areaHas(shoot("history-chart"), window.contentItem, chart, Colors.menuMouseHover, 0.15),
+                   "the price curve")
             // ...the pointer over the plot: the hover line, the dot and the box.
             mouseMove(chart, plot.x + plot.width * 0.45, plot.y + plot.height / 2)
             mouseMove(chart, plot.x + plot.width * 0.5, plot.y + plot.height / 2)

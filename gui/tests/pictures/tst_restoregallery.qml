@@ -135,6 +135,18 @@ Item {
             pageWindow.visible = false
         }
 
+        // Also after a skip: a list or popup left open would follow what
+        // the later cases change.
+        function cleanup() {
+            const box = findChild(sd, "restoreBox")
+            if (box && box.popup.visible) {
+                box.popup.close()
+                tryVerify(function () { return !box.popup.visible })
+            }
+            close(qr)
+            close(sd)
+        }
+
         function close(popup) {
             if (popup.state === "Shown") {
                 popup.hide(null, true)
@@ -178,7 +190,6 @@ Item {
         }
 
         function test_2_cardList() {
-            close(qr)
             TSApplication.availableBackups = [
                 {name: "Zürich 2024", time: new Date(2026, 4, 17, 12, 0), fileName: "a.bkp"},
                 {name: "", time: new Date(2026, 5, 1, 9, 30), fileName: "b.bkp"},
@@ -200,8 +211,6 @@ Item {
             const row = list.itemAtIndex(0)
             verify(areaHas(image, frame.contentItem, part(row, "entryText"), Colors.amount, 0.2), "the first name")
             verify(areaHas(image, frame.contentItem, part(row, "entryText2"), Colors.amount, 0.2), "its time")
-            box.popup.close()
-            close(sd)
         }
 
         function test_3_restorePage() {

@@ -498,7 +498,8 @@ Item {
         // --- zoom ---
 
         // A drag without a rest writes once, when it ends, and the interface
-        // rescales about 400 ms after the last move, not during the drag.
+        // rescales about 400 ms after the value's last change, not during
+        // the drag.
         function test_zoomDrag() {
             build(undefined, true)
             const slider = findChild(part("slidepixelScale"), "slider")
@@ -506,19 +507,28 @@ Item {
             const from = handle.mapToItem(slider, handle.width / 2, handle.height / 2)
             const steps = 8
             const span = slider.availableWidth * (1.25 - 1.0) / (1.5 - 0.75)
+            // The rest counts from the value's last change, which a move
+            // within the same step of 0.05 does not make.
+            let lastChange = 0
+            let rescaled = 0
+            const changed = function () { lastChange = Date.now() }
+            const rescale = function () { rescaled = Date.now() }
+            slider.valueChanged.connect(changed)
+            Globals.pixelScaleFactorChanged.connect(rescale)
             mousePress(slider, from.x, from.y)
             for (let i = 1; i <= steps; ++i)
                 mouseMove(slider, from.x + span * i / steps, from.y, 60)
-            const lastMove = Date.now()
             mouseRelease(slider, from.x + span, from.y)
+            slider.valueChanged.disconnect(changed)
             compare(fixture.writesOf("AppSettings.textZoomRatio"), [])
             compare(Globals.pixelScaleFactor, 1)
             const value = part("slidepixelScale").value
             verify(Math.abs(value - 1.25) < 0.05, "dragged to " + value)
-            tryVerify(function () { return Globals.pixelScaleFactor !== 1 }, 5000)
+            tryVerify(function () { return rescaled !== 0 }, 5000)
+            Globals.pixelScaleFactorChanged.disconnect(rescale)
             // 300 ms and 100 ms of coarse timers, which may fire up to 5 %
             // early.
-            verify(Date.now() - lastMove >= 375, "rescaled after " + (Date.now() - lastMove) + " ms")
+            verify(rescaled - lastChange >= 375, "rescaled after " + (rescaled - lastChange) + " ms")
             compare(fixture.writesOf("AppSettings.textZoomRatio"), [value])
             compare(TSSettings.readSetting("AppSettings.textZoomRatio"), value)
             compare(AppSettings.textZoomRatio, value)

@@ -259,12 +259,18 @@ Item {
                  shortName: "UNI", decimals: 18, supported: true, type: 1},
                 {contractAddress: "ETH~ERC20~0xdAC17F958D2ee523a2206206994597C13D831ec7", name: "Tether USD",
                  shortName: "USDT", decimals: 6, supported: false, type: 1}]}}
-            verify(realScene.addRoutes(JSON.stringify([route("POST", searchPath, found)])))
+            // The same path also lists the Cardano wallet's NFTs, which the
+            // wallets' first load asks for whenever it gets there: only the
+            // ERC-20 search is answered and counted here.
+            const ercSearch = "\"type\":\"ETH~ERC20\""
+            const answer = route("POST", searchPath, found)
+            answer.bodyContains = ercSearch
+            verify(realScene.addRoutes(JSON.stringify([answer])))
             missingChanges.clear()
             TSCurrencies.findMissingTokens(TSInfo.WT_ethereum)
             tryVerify(function () { return missingChanges.count > 0 && TSCurrencies.missingTokens.length === 3 },
                       20000)
-            const searches = requestsTo(searchPath)
+            const searches = requestsTo(searchPath).filter(function (r) { return r.body.indexOf(ercSearch) >= 0 })
             compare(searches.length, 1)
             const asked = JSON.parse(searches[0].body)
             compare(asked.type, "ETH~ERC20")
