@@ -260,8 +260,12 @@ Window {
         })
     }
 
+    // A build without an update server checks nothing on its own: the
+    // library's answer would only tell the user of a server that is not
+    // there.
     function afterEULA() {
-        if (TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
+        if (TSApplication.updateServiceConfigured
+                && TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
             TSApplication.updateCheck(TSInfo.UC_app)
     }
 
@@ -272,7 +276,8 @@ Window {
         mainWindow.popupLoaders = mainWindow._loaderTable()
         mainWindow.trayIcon = mainWindow._makeTrayIcon()
         loadPopups = true
-        TSApplication.alertsCheck(TSInfo.UC_app)
+        if (TSApplication.updateServiceConfigured)
+            TSApplication.alertsCheck(TSInfo.UC_app)
         // The saved geometry is read here: the rest of the preferences load
         // later, with the settings screen.
         AppSettings.loadScreenDimensions()

@@ -66,6 +66,7 @@ TestCase {
 
     function cleanup() {
         finish()
+        TSApplication.updateServiceConfigured = true
     }
 
     function scaler() { return findChild(win.contentItem, "fakeRootScaler") }
@@ -327,17 +328,23 @@ TestCase {
     // The licence 200 ms after the window shows: it cannot be dismissed;
     // declining closes the window and is not stored; accepting stores and
     // checks for updates when that is enabled.
+    // A build that names no update server checks nothing on its own and
+    // says nothing about it.
     function test_e_licence_data() {
         return [
-            {tag: "no geometry, declined", accept: false, updateOnStart: true, record: undefined},
-            {tag: "maximized, accepted", accept: true, updateOnStart: true,
+            {tag: "no geometry, declined", accept: false, updateOnStart: true, service: true, record: undefined},
+            {tag: "maximized, accepted", accept: true, updateOnStart: true, service: true,
+             record: {x: 12, y: 14, width: 700, height: 500, maximized: true}},
+            {tag: "accepted, no update server", accept: true, updateOnStart: true, service: false,
              record: {x: 12, y: 14, width: 700, height: 500, maximized: true}}
         ]
     }
     function test_e_licence(data) {
         TSSettings.removeSetting("AppSettings.IsEULAAccepted")
         TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", data.updateOnStart)
+        TSApplication.updateServiceConfigured = data.service
         start(data.record)
+        compare(TSApplication.callsOf("alertsCheck"), data.service ? [[TSInfo.UC_app]] : [])
         // No record, or one saying so: maximised.
         compare(win.visibility, Window.Maximized)
         win.visible = true
@@ -366,12 +373,18 @@ TestCase {
         }
         popup.actionConfirm()
         tryVerify(function () { return TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool) === true })
-        compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart ? 1 : 0)
+        compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart && data.service ? 1 : 0)
         tryVerify(function () { return !Globals.popupActive })
         // Shown again: no licence, the update check again.
         win.visible = false
         win.showMaximized()
-        tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 5000)
+        if (data.service) {
+            tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 5000)
+        } else {
+            win.afterEULA()
+            compare(TSApplication.callsOf("updateCheck").length, 0)
+            compare(TSApplication.callsOf("alertsCheck").length, 0)
+        }
         verify(!Globals.popupActive)
         // Closing writes the geometry; the window then goes, and the record
         // written last still says maximised.
