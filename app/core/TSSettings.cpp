@@ -170,7 +170,7 @@ bool TSSettings::PlatformStore::event(QEvent* event)
 // Construction
 // ---------------------------------------------------------------------------
 
-TSSettings::TSSettings(TSLib* lib) : damagedCopy_(setAsideDamagedFile()), settings_(&lock_), lib_(lib)
+TSSettings::TSSettings(TSLib* lib) : damage_(setAsideDamagedFile()), settings_(&lock_), lib_(lib)
 {
     settings_.writeFailed = [this] { notWritable(); };
     // The C locale (and some others) names no currency.
@@ -185,8 +185,8 @@ TSSettings::TSSettings(TSLib* lib) : damagedCopy_(setAsideDamagedFile()), settin
     if (lib_ != nullptr)
         connect(lib_, &TSLib::currentDeviceChanged, this, &TSSettings::onCurrentDeviceChanged, Qt::QueuedConnection);
     convertOldSettings();
-    if (!damagedCopy_.isEmpty())
-        announceProblem(SP_Damaged, damagedCopy_);
+    if (!damage_.copy.isEmpty())
+        announceProblem(SP_Damaged, damage_.copy, damage_.unread);
 }
 
 TSSettings::~TSSettings()

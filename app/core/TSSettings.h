@@ -20,8 +20,8 @@
 // line, bytes that are no text, a quotation that runs on across lines and
 // swallows the entries after it) is copied aside unchanged before anything
 // is written, and rewritten with every entry that can still be read. That,
-// and a change that cannot be written, are logged once a run and announced
-// with storeProblem.
+// with the settings that could not be read back, and a change that cannot be
+// written, are logged once a run and announced with storeProblem.
 //
 // Files: TSSettings.cpp (the store), TSSettingsDamage.cpp (a damaged file
 // set aside and read back), TSSettingsCrypto.cpp (the entry
@@ -66,6 +66,13 @@ public:
         SP_NotWritable = 1,
     };
     Q_ENUM(StoreProblemE)
+
+    // A damaged file copied aside: where the copy is, and the settings that
+    // could not be read back (as storeProblem names them).
+    struct Damage {
+        QString copy;
+        QStringList unread;
+    };
 
     // Without a gateway every key is plain (the program entry's early store).
     explicit TSSettings(TSLib* lib);
@@ -135,7 +142,12 @@ signals:
     void settingChanged(QString key, QVariant value);
     // Sent from the event loop of the store's thread, so that whoever
     // connects right after construction hears what the construction met.
-    void storeProblem(TSSettings::StoreProblemE kind, QString path);
+    // `unread` (SP_Damaged only) names the settings of the damaged file that
+    // could not be read back, in the store's dotted form ("AppSettings.Theme";
+    // "curDevice" for an entry of a device's group, whose names are
+    // encrypted), in file order; a line that names no setting in plain
+    // characters is not listed.
+    void storeProblem(TSSettings::StoreProblemE kind, QString path, QStringList unread);
 
 private:
     // The user's settings file. A sync rewrites the whole file through a
@@ -178,11 +190,11 @@ private:
     // Copies a damaged settings file aside and rewrites it with what can be
     // read of it, before the platform store first reads it. Answers the
     // copy made in this run for the file, by this store or an earlier one;
-    // empty when there is none. TSSettingsDamage.cpp.
-    static QString setAsideDamagedFile();
+    // an empty copy when there is none. TSSettingsDamage.cpp.
+    static Damage setAsideDamagedFile();
     // Sends storeProblem from the event loop, and the line of the program's
     // log when there is a gateway.
-    void announceProblem(StoreProblemE kind, const QString& path);
+    void announceProblem(StoreProblemE kind, const QString& path, const QStringList& unread = {});
     // The first failed write of this store is announced; the first of the
     // run is also logged.
     void notWritable();
@@ -200,7 +212,7 @@ private:
     Cache cache_;
     // Runs before the platform store exists: it must not read a damaged
     // file first.
-    QString damagedCopy_;
+    Damage damage_;
     PlatformStore settings_;
     mutable QMutex lock_;
     TSLib* lib_ = nullptr;

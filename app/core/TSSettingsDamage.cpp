@@ -38,8 +38,11 @@ Q_LOGGING_CATEGORY(lcSettings, "tessaro.settings")
 // that found the damage announces it as well (the program's early stores
 // meet the file first). And the files whose failed write has been logged.
 QMutex runMutex;
-QHash<QString, QString> runCopies;
+QHash<QString, TSSettings::Damage> runCopies;
 QSet<QString> runUnwritable;
+
+// The group prefix of a device's entries (TSSettings.cpp).
+constexpr QByteArrayView kDeviceGroupPrefix("device_");
 
 bool IsBlank(char c)
 {
@@ -105,13 +108,25 @@ bool IsEntry(QByteArrayView line)
     return !quoted;
 }
 
+// A line holding a setting that the rewrite leaves to the copy: the header
+// above it, as written ("[" and "]" taken off), and the name before its
+// "=". `entry`: the line has the written form and only its header is not
+// sound, so the reader may still have taken it whole.
+struct LeftLine {
+    QByteArrayView group;
+    QByteArrayView name;
+    bool entry = false;
+};
+
 // The lines of the written form, each below the header it stood under; sets
-// `sound` false when any other line (blank lines and comments aside) is met.
-QByteArray SoundLines(const QByteArray& bytes, bool& sound)
+// `sound` false when any other line (blank lines and comments aside) is met,
+// and lists in `left` the lines that name a setting and are not kept.
+QByteArray SoundLines(const QByteArray& bytes, bool& sound, QList<LeftLine>& left)
 {
     sound = true;
     QByteArray kept;
     bool underSoundHeader = true;  // entries before any header are the top level's
+    QByteArrayView group;
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -120,22 +135,77 @@ QByteArray SoundLines(const QByteArray& bytes, bool& sound)
         start = end + 1;
         if (line.isEmpty() || line.front() == ';')
             continue;
+        const qsizetype equals = line.indexOf('=');
+        const QByteArrayView name = equals > 0 ? Trimmed(line.first(equals)) : QByteArrayView();
         if (line.front() == '[') {
             underSoundHeader = IsHeader(line);
+            group = line.sliced(1);
+            if (group.endsWith(']'))
+                group.chop(1);
             if (!underSoundHeader) {
                 sound = false;
                 continue;
             }
         } else if (!IsEntry(line)) {
             sound = false;
+            if (!name.isEmpty())
+                left.append({group, name, false});
             continue;
         } else if (!underSoundHeader) {
+            left.append({group, name, true});
             continue;
         }
         kept.append(line.data(), line.size());
         kept.append('\n');
     }
     return kept;
+}
+
+// A name as the settings format writes it, in the reader's key form
+// ("group/name"; the top level's alone).
+QString ReaderKey(QByteArrayView group, QByteArrayView name)
+{
+    QString key = QString::fromLatin1(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (group.isEmpty() || group == "General")
+        return key;
+    return QString::fromLatin1(group) + QLatin1Char('/') + key;
+}
+
+// The store's dotted name of a left line, or empty when it names no
+// setting: a damaged line may be any bytes at all, and the name is shown to
+// the user. The name must have the form the format writes; the header may
+// be any printable ASCII, shown as it stands (a damaged header is how the
+// user finds the lines in the copy).
+QString ShownName(QByteArrayView group, QByteArrayView name)
+{
+    constexpr qsizetype kLongest = 160;
+    if (group.size() + name.size() > kLongest || !IsWrittenName(name))
+        return {};
+    for (const char c : group) {
+        if (static_cast<uchar>(c) < 0x20 || static_cast<uchar>(c) > 0x7e)
+            return {};
+    }
+    // A device's group holds encrypted names.
+    if (group.startsWith(kDeviceGroupPrefix))
+        return QStringLiteral("curDevice");
+    return ReaderKey(group, name).replace(QLatin1Char('/'), QLatin1Char('.'));
+}
+
+// The settings of the left lines that the rewritten file does not hold as
+// they were written, each once, in file order. A line that was not whole
+// is listed even when the reader took something of it: what it took is the
+// reader's guess.
+QStringList UnreadNames(const QList<LeftLine>& left, const QMap<QString, QVariant>& entries)
+{
+    QStringList unread;
+    for (const LeftLine& line : left) {
+        if (line.entry && IsWrittenName(line.group) && entries.contains(ReaderKey(line.group, line.name)))
+            continue;
+        const QString shown = ShownName(line.group, line.name);
+        if (!shown.isEmpty() && !unread.contains(shown))
+            unread.append(shown);
+    }
+    return unread;
 }
 
 // What the format's reader takes from `lines`, read from a file of the
@@ -178,7 +248,7 @@ QString CopyAside(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-QString TSSettings::setAsideDamagedFile()
+TSSettings::Damage TSSettings::setAsideDamagedFile()
 {
     // The platform store's own view: its reading is shared with the store
     // made after this, as long as the file does not change.
@@ -191,7 +261,8 @@ QString TSSettings::setAsideDamagedFile()
             bytes = file.readAll();
     }
     bool sound = true;
-    const QByteArray soundLines = SoundLines(bytes, sound);
+    QList<LeftLine> left;
+    const QByteArray soundLines = SoundLines(bytes, sound, left);
     // Reads every group, so that a group's format error shows now.
     (void)probe.allKeys();
     if (bytes.isEmpty() || (sound && probe.status() != QSettings::FormatError)) {
@@ -220,25 +291,30 @@ QString TSSettings::setAsideDamagedFile()
             file.setValue(it.key(), it.value());
         file.sync();
     }
-    qCWarning(lcSettings).noquote() << "The settings file" << path
-                                    << "could not be read whole; it was copied unchanged to" << copyPath;
+    const Damage damage{copyPath, UnreadNames(left, entries)};
+    const QString unread =
+        damage.unread.isEmpty() ? QStringLiteral("no named setting") : damage.unread.join(QStringLiteral(", "));
+    qCWarning(lcSettings).noquote()
+        << QStringLiteral("The settings file %1 could not be read whole; it was copied unchanged to %2; "
+                          "not read back: %3")
+               .arg(path, copyPath, unread);
     QMutexLocker locker(&runMutex);
-    runCopies.insert(path, copyPath);
-    return copyPath;
+    runCopies.insert(path, damage);
+    return damage;
 }
 
-void TSSettings::announceProblem(StoreProblemE kind, const QString& path)
+void TSSettings::announceProblem(StoreProblemE kind, const QString& path, const QStringList& unread)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, kind, path] {
+        [this, kind, path, unread] {
             if (lib_ != nullptr) {
                 emit lib_->logIt(TSInfo::DL_Warning,
                                  kind == SP_Damaged
                                      ? QStringLiteral("Settings file damaged, copied unchanged to %1").arg(path)
                                      : QStringLiteral("Settings file %1 could not be written").arg(path));
             }
-            emit storeProblem(kind, path);
+            emit storeProblem(kind, path, unread);
         },
         Qt::QueuedConnection);
 }

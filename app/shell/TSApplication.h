@@ -67,6 +67,10 @@ class TSApplication : public QObject {
     Q_PROPERTY(bool capsEnabled READ capsEnabled NOTIFY capsEnabledChanged FINAL)
     Q_PROPERTY(QString openedLinkUrl READ openedLinkUrl WRITE setOpenedLinkUrl NOTIFY openedLinkUrlChanged FINAL)
     Q_PROPERTY(TSInfo::OSTypeE currentOS READ currentOS CONSTANT FINAL)
+    // Whether the build names an update server. Without one the library
+    // answers every update and alert check with "service not available"
+    // and asks nobody, so the interface starts none.
+    Q_PROPERTY(bool updateServiceConfigured READ updateServiceConfigured CONSTANT FINAL)
 
 public:
     // Nothing is owned but the native filter. `root` is the composition
@@ -90,6 +94,7 @@ public:
     QString openedLinkUrl() const { return openedLinkUrl_; }
     void setOpenedLinkUrl(const QString& url);
     TSInfo::OSTypeE currentOS() const { return TSInfo::OST_Linux; }
+    static bool updateServiceConfigured();
 
     // Called once by the composition root when the main window exists, with
     // the link of the command line (may be empty).

@@ -190,6 +190,11 @@ void TSApplication::onFirmwareUpdated(TSInfo::ErrorCodeE err, uchar device)
 
 // --- Update and alert checks ---
 
+bool TSApplication::updateServiceConfigured()
+{
+    return MAKER_UPDATE_SERVER_URL[0] != '\0';
+}
+
 void TSApplication::updateCheck(TSInfo::UpdateCodeE updateCode, QVariantMap version, QString url) const
 {
     const QString component = updateComponent(updateCode);

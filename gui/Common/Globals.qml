@@ -550,6 +550,17 @@ Item {
             popupAlert(alert)
     }
 
+    // A build that names no update server has no update service: the
+    // settings pages say so when asked for a check, instead of asking the
+    // library, whose answer (0x9789) would read as a server out of reach
+    // and mark the network as failing.
+    function alertNoUpdateService() {
+        popupAlert({
+            titleText: qsTr("No update service"),
+            bodyText: qsTr("This build of Tessaro has no update service, so it cannot check for updates.")
+        })
+    }
+
     // The one way a link leaves the program: https and mailto links open in
     // the system's handler, anything else (file, javascript, plain http, a
     // program's own scheme) is refused with one log line. Returns whether

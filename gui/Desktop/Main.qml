@@ -4,9 +4,10 @@ import com.quennic.tessaro
 
 // The program's one window. It holds the unlocked screen under the lock
 // screen in a root scaled as a whole to the window, one instance of every
-// popup, the tray icon, the saved geometry and the licence question at
-// start. Its title never shows a link: any X client can read a window
-// title, and a WalletConnect link carries the session's key.
+// popup, the tray icon, the saved geometry, the licence question at start
+// and the alerts of a settings store in trouble. Its title never shows a
+// link: any X client can read a window title, and a WalletConnect link
+// carries the session's key.
 Window {
     id: mainWindow
 
@@ -23,6 +24,8 @@ Window {
     property var trayIcon: null
     // The popup id to its loader, for the registry's forced loads.
     property var popupLoaders: ({})
+    // The settings store's problems told so far, by kind: each once a run.
+    property var _toldStoreProblems: ({})
 
     title: qsTr("Tessaro")
     visible: false
@@ -74,6 +77,53 @@ Window {
                 return
             }
             TSThemes.selectKey(key)
+        }
+    }
+
+    // --- The settings store ---
+
+    // A damaged settings file is copied aside and rewritten with what could
+    // be read before anything starts, and a store that cannot write goes on
+    // in memory: either way the user learns it here, or believes settings
+    // kept that are not. Every store of the run announces the same damage,
+    // so each kind is told once.
+    Connections {
+        target: TSSettings
+        function onStoreProblem(kind, path, unread) {
+            if (mainWindow._toldStoreProblems[kind] === true)
+                return
+            mainWindow._toldStoreProblems[kind] = true
+            Globals.popupAlert(mainWindow.storeProblemAlert(kind, path, unread))
+        }
+    }
+
+    // The alert of a settings-store problem: the names and the path come
+    // from the file system and the damaged file, and are shown as text.
+    function storeProblemAlert(kind, path, unread) {
+        const shown = function (text) { return Globals.filterHTMLUserInput(String(text)) }
+        if (kind === TSSettings.SP_NotWritable) {
+            const cut = String(path).lastIndexOf("/")
+            const folder = cut > 0 ? String(path).substring(0, cut) : String(path)
+            return {
+                titleText: qsTr("Settings cannot be saved"),
+                bodyText: qsTr("Tessaro cannot write its settings file %1. Nothing you change will be saved until the folder %2 is writable.")
+                          .arg(shown(path)).arg(shown(folder))
+            }
+        }
+        const names = (unread || []).map(function (name) {
+            return name === "curDevice" ? qsTr("settings of a device") : shown(name)
+        })
+        const listed = 10
+        let lost = qsTr("Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.")
+        if (names.length > 0) {
+            const list = names.length > listed
+                    ? qsTr("%1 and %2 more").arg(names.slice(0, listed).join(", ")).arg(names.length - listed)
+                    : names.join(", ")
+            lost = qsTr("Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: %1.").arg(list)
+        }
+        return {
+            titleText: qsTr("Settings file damaged"),
+            bodyText: lost + "<br><br>" + qsTr("The damaged file is kept unchanged at %1.").arg(shown(path))
         }
     }
 
@@ -210,8 +260,12 @@ Window {
         })
     }
 
+    // A build without an update server checks nothing on its own: the
+    // library's answer would only tell the user of a server that is not
+    // there.
     function afterEULA() {
-        if (TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
+        if (TSApplication.updateServiceConfigured
+                && TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
             TSApplication.updateCheck(TSInfo.UC_app)
     }
 
@@ -222,7 +276,8 @@ Window {
         mainWindow.popupLoaders = mainWindow._loaderTable()
         mainWindow.trayIcon = mainWindow._makeTrayIcon()
         loadPopups = true
-        TSApplication.alertsCheck(TSInfo.UC_app)
+        if (TSApplication.updateServiceConfigured)
+            TSApplication.alertsCheck(TSInfo.UC_app)
         // The saved geometry is read here: the rest of the preferences load
         // later, with the settings screen.
         AppSettings.loadScreenDimensions()

@@ -202,7 +202,15 @@ QByteArray SeededBytes(quint32 seed, qsizetype size)
     return bytes;
 }
 
-enum Damage { BadBytesInSection, RandomBytesMidFile, RandomFile, HeaderWithoutBracket, HeaderWithQuote };
+enum Damage {
+    BadBytesInSection,
+    RandomBytesMidFile,
+    RandomFile,
+    HeaderWithoutBracket,
+    HeaderWithQuote,
+    EntryWithOpenQuote,
+    DeviceEntryBroken
+};
 
 QByteArray Damaged(Damage damage, QByteArray file)
 {
@@ -221,6 +229,13 @@ QByteArray Damaged(Damage damage, QByteArray file)
         return file.replace("[programSettings]", "[programSettings");
     case HeaderWithQuote:
         return file.replace("[programSettings]", "[program\"Settings]");
+    case EntryWithOpenQuote:
+        // The quotation runs on into the lines below.
+        return file.replace("Theme=dark\n", "Theme=\"dark\n");
+    case DeviceEntryBroken:
+        // A device's group (names and values encrypted), one line cut off
+        // by a control byte.
+        return file + "\n[device_GEZDGNBVGY3TQOJQ]\nMFRGGZDF=MJUGS\x01\nMNUGK3DM=OBZHKYLU\n";
     }
     return file;
 }
@@ -749,27 +764,50 @@ private slots:
     // it before the one the window listens to). Every key of the file that
     // the damage did not hit reads back after a write, the keys after the
     // damage too, which the format's own reader loses when the damage opens
-    // a quotation that runs across lines.
+    // a quotation that runs across lines. The announcement names the
+    // settings that could not be read back; a line of bytes that names none
+    // in plain characters is left out of that list, never shown.
     void damagedFileSetAside_data()
     {
         QTest::addColumn<int>("damage");
-        QTest::addColumn<QStringList>("hitGroups");
+        // Groups, or "group/key" keys, whose values the damage took.
+        QTest::addColumn<QStringList>("hit");
+        QTest::addColumn<QStringList>("unread");
 
-        QTest::newRow("bad bytes inside a section") << int(BadBytesInSection) << QStringList();
-        QTest::newRow("random bytes mid-file") << int(RandomBytesMidFile) << QStringList();
+        // The store's own defaults among them.
+        const QStringList programSettings{
+            QStringLiteral("program\"Settings.addressDomainLookup"),
+            QStringLiteral("program\"Settings.bitcoinDisplayAddressType"),
+            QStringLiteral("program\"Settings.confirmationsForConfirmed"),
+            QStringLiteral("program\"Settings.customNetworks.ETH.10"),
+            QStringLiteral("program\"Settings.customNetworks.ETH.137"),
+            QStringLiteral("program\"Settings.lastSeen"),
+            QStringLiteral("program\"Settings.recent"),
+        };
+        QTest::newRow("bad bytes inside a section") << int(BadBytesInSection) << QStringList() << QStringList();
+        QTest::newRow("random bytes mid-file") << int(RandomBytesMidFile) << QStringList() << QStringList();
         QTest::newRow("a file of random bytes")
-            << int(RandomFile) << QStringList{QStringLiteral("AppSettings"), QStringLiteral("programSettings")};
-        QTest::newRow("section header without its bracket") << int(HeaderWithoutBracket) << QStringList();
+            << int(RandomFile) << QStringList{QStringLiteral("AppSettings"), QStringLiteral("programSettings")}
+            << QStringList();
+        // The format's reader takes the header as meant.
+        QTest::newRow("section header without its bracket")
+            << int(HeaderWithoutBracket) << QStringList() << QStringList();
         // Entries below a header that cannot be read have no group to go to:
         // they stay in the copy alone rather than under a guessed name.
-        QTest::newRow("section header with a stray quote") << int(HeaderWithQuote)
-                                                           << QStringList{QStringLiteral("programSettings")};
+        QTest::newRow("section header with a stray quote")
+            << int(HeaderWithQuote) << QStringList{QStringLiteral("programSettings")} << programSettings;
+        QTest::newRow("an entry whose quotation stays open")
+            << int(EntryWithOpenQuote) << QStringList{QStringLiteral("AppSettings/Theme")}
+            << QStringList{QStringLiteral("AppSettings.Theme")};
+        QTest::newRow("a broken line of a device's group")
+            << int(DeviceEntryBroken) << QStringList() << QStringList{QStringLiteral("curDevice")};
     }
 
     void damagedFileSetAside()
     {
         QFETCH(int, damage);
-        QFETCH(QStringList, hitGroups);
+        QFETCH(QStringList, hit);
+        QFETCH(QStringList, unread);
         QCoreApplication::setApplicationName(QStringLiteral("damagedFileSetAside-%1").arg(damage));
         {
             TSSettings store(nullptr);
@@ -807,6 +845,7 @@ private slots:
             QCOMPARE(problems.count(), 1);
             QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
             copy = problems.at(0).at(1).toString();
+            QCOMPARE(problems.at(0).at(2).toStringList(), unread);
             QVERIFY(store.writeSetting(QStringLiteral("AppSettings.afterDamage"), QStringLiteral("written")));
         }
 
@@ -825,7 +864,7 @@ private slots:
 
         const QMap<QString, QVariant> after = Snapshot();
         for (auto it = intact.cbegin(); it != intact.cend(); ++it) {
-            if (hitGroups.contains(it.key().section(QLatin1Char('/'), 0, 0)))
+            if (hit.contains(it.key().section(QLatin1Char('/'), 0, 0)) || hit.contains(it.key()))
                 continue;
             QVERIFY2(after.contains(it.key()), qPrintable(it.key()));
             QCOMPARE(after.value(it.key()), it.value());
@@ -841,6 +880,7 @@ private slots:
         QCOMPARE(problems.count(), 1);
         QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
         QCOMPARE(problems.at(0).at(1).toString(), copy);
+        QCOMPARE(problems.at(0).at(2).toStringList(), unread);
         QCOMPARE(DamagedCopies(), QStringList{copy});
     }
 
@@ -954,6 +994,7 @@ private slots:
         QTRY_COMPARE(problems.count(), 1);
         QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_NotWritable);
         QCOMPARE(problems.at(0).at(1).toString(), SettingsPath());
+        QCOMPARE(problems.at(0).at(2).toStringList(), QStringList());
 
         store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dim"));
         QCoreApplication::sendPostedEvents();

@@ -119,6 +119,7 @@ private slots:
                                  "bool capsEnabled capsEnabledChanged",
                                  "QString openedLinkUrl w openedLinkUrlChanged",
                                  "TSInfo::OSTypeE currentOS c",
+                                 "bool updateServiceConfigured c",
                              }));
         QStringList signalList;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
@@ -165,6 +166,8 @@ private slots:
         QCOMPARE(app->property("isRelease").toBool(), true);
         QCOMPARE(app->property("versionNumber").toString(), QStringLiteral("3.303.2026.0720"));
         QCOMPARE(app->property("currentOS").value<TSInfo::OSTypeE>(), TSInfo::OST_Linux);
+        // The test builds name the local services' update server.
+        QCOMPARE(app->property("updateServiceConfigured").toBool(), true);
         QCOMPARE(app->property("networkStatus").value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
         QVERIFY(app->property("failedCurrencies").toList().isEmpty());
         QCOMPARE(app->property("availableBackups"), QVariant(QVariantList()));

@@ -310,9 +310,12 @@ Rectangle {
             Globals.selectedDevice = inputArea.selectedDevice
             Globals.selectedDeviceVersion = inputArea.selectedDeviceVersion
             Globals.selectedDeviceExchangeSignatureTypes = inputArea.selectedDeviceExchangeSignatureTypes
-            TSApplication.alertsCheck(TSInfo.UC_firmware)
-            if (TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
-                TSApplication.updateCheck(TSInfo.UC_firmware)
+            // Without an update server there is nothing to ask.
+            if (TSApplication.updateServiceConfigured) {
+                TSApplication.alertsCheck(TSInfo.UC_firmware)
+                if (TSSettings.readSetting("AppSettings.UpdateCheckOnStart", TSInfo.ST_Bool) === true)
+                    TSApplication.updateCheck(TSInfo.UC_firmware)
+            }
             Globals.unsupportedCheck()
         }
     }

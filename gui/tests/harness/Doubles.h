@@ -388,6 +388,9 @@ class ApplicationDouble : public CallRecorder {
     // (the dialog declined) while empty.
     Q_PROPERTY(bool printers MEMBER printers_)
     Q_PROPERTY(QString printToPdf MEMBER printToPdf_)
+    // Whether the build names an update server: true, as the test builds
+    // do, unless a test says otherwise.
+    Q_PROPERTY(bool updateServiceConfigured MEMBER updateServiceConfigured_)
 
 public:
     using CallRecorder::CallRecorder;
@@ -687,6 +690,7 @@ private:
     QRecursiveMutex qrImagesLock_;
     bool printers_ = false;
     QString printToPdf_;
+    bool updateServiceConfigured_ = true;
     // The log folder block.
     QString writableLocation_;
     QString nextWritableLocation_;

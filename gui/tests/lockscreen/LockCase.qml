@@ -78,6 +78,7 @@ TestCase {
         TSDevices.setRows([])
         for (const id of [3, 4, 5, 6, 7])
             TSDevices.setIdentity(id, -1)
+        TSApplication.updateServiceConfigured = true
     }
 
     function part(name) {

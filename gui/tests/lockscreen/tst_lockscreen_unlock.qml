@@ -22,14 +22,19 @@ LockCase {
         refreshSpy.clear()
     }
 
+    // Once hidden, the firmware's alerts and update are asked for, unless
+    // the build names no update server.
     function test_accepted_data() {
         return [
-            {tag: "0x9000 accepted", err: TSInfo.EC_NO_ERROR},
-            {tag: "0x6D00 operation not supported counts as accepted", err: TSInfo.EC_INS_NOT_SUPPORTED}
+            {tag: "0x9000 accepted", err: TSInfo.EC_NO_ERROR, service: true},
+            {tag: "0x6D00 operation not supported counts as accepted", err: TSInfo.EC_INS_NOT_SUPPORTED,
+             service: true},
+            {tag: "accepted, no update server", err: TSInfo.EC_NO_ERROR, service: false}
         ]
     }
 
     function test_accepted(data) {
+        TSApplication.updateServiceConfigured = data.service
         start([device(3, "Alpha", {version: {major: 3, minor: 3, revision: 1}})])
         watch()
         TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", true)
@@ -67,8 +72,8 @@ LockCase {
         compare(Globals.selectedDeviceVersion.revision, 1)
         compare(Globals.selectedDeviceExchangeSignatureTypes, ["sig"])
         compare(host.unlockedCalls, 1)
-        compare(TSApplication.callsOf("alertsCheck"), [[TSInfo.UC_firmware]])
-        compare(TSApplication.callsOf("updateCheck"), [[TSInfo.UC_firmware]])
+        compare(TSApplication.callsOf("alertsCheck"), data.service ? [[TSInfo.UC_firmware]] : [])
+        compare(TSApplication.callsOf("updateCheck"), data.service ? [[TSInfo.UC_firmware]] : [])
         TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
     }
 

@@ -66,6 +66,7 @@ TestCase {
 
     function cleanup() {
         finish()
+        TSApplication.updateServiceConfigured = true
     }
 
     function scaler() { return findChild(win.contentItem, "fakeRootScaler") }
@@ -253,20 +254,97 @@ TestCase {
 
     function cleanupTestCase() { finish() }
 
+    // What the settings store met is told: the damaged file with the
+    // settings that were not read back and where the copy is, a store that
+    // cannot write with the folder that must become writable. The names and
+    // paths come from the disk and are shown as text.
+    function storeProblemTexts_data() {
+        const copy = "/home/u/.config/QUENNIC/Tessaro.conf.damaged-20260720T101500Z"
+        const kept = "The damaged file is kept unchanged at " + copy + "."
+        const many = []
+        for (let i = 1; i <= 12; ++i)
+            many.push("programSettings.entry" + i)
+        return [
+            {tag: "damaged, settings named", kind: TSSettings.SP_Damaged, path: copy,
+             unread: ["AppSettings.Theme", "programSettings.customNetworks.ETH.137"],
+             title: "Settings file damaged",
+             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: AppSettings.Theme, programSettings.customNetworks.ETH.137.<br><br>" + kept},
+            {tag: "damaged, a device's settings", kind: TSSettings.SP_Damaged, path: copy,
+             unread: ["curDevice", "AppSettings.Language"],
+             title: "Settings file damaged",
+             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: settings of a device, AppSettings.Language.<br><br>" + kept},
+            {tag: "damaged, nothing named", kind: TSSettings.SP_Damaged, path: copy, unread: [],
+             title: "Settings file damaged",
+             body: "Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.<br><br>" + kept},
+            {tag: "damaged, more than ten", kind: TSSettings.SP_Damaged, path: copy, unread: many,
+             title: "Settings file damaged",
+             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: " + many.slice(0, 10).join(", ") + " and 2 more.<br><br>" + kept},
+            {tag: "damaged, markup in the names and the path", kind: TSSettings.SP_Damaged,
+             path: "/home/<b>u</b>/Tessaro.conf.damaged-1",
+             unread: ["<img src=x>.Theme", "<a href=\"https://x.test\">y</a>.z"],
+             title: "Settings file damaged",
+             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: &lt;img src=x&gt;.Theme, &lt;a href=\"https://x.test\"&gt;y&lt;/a&gt;.z.<br><br>The damaged file is kept unchanged at /home/&lt;b&gt;u&lt;/b&gt;/Tessaro.conf.damaged-1."},
+            {tag: "not writable", kind: TSSettings.SP_NotWritable, path: "/home/u/.config/QUENNIC/Tessaro.conf",
+             unread: [], title: "Settings cannot be saved",
+             body: "Tessaro cannot write its settings file /home/u/.config/QUENNIC/Tessaro.conf. Nothing you change will be saved until the folder /home/u/.config/QUENNIC is writable."},
+            {tag: "not writable, markup in the path", kind: TSSettings.SP_NotWritable, path: "/x/<i>y</i>/T.conf",
+             unread: [], title: "Settings cannot be saved",
+             body: "Tessaro cannot write its settings file /x/&lt;i&gt;y&lt;/i&gt;/T.conf. Nothing you change will be saved until the folder /x/&lt;i&gt;y&lt;/i&gt; is writable."}
+        ]
+    }
+
+    // Each kind is told once a run: every settings store of the run
+    // announces the damage it found, and one that cannot write says so at
+    // its first failed write.
+    function test_c_storeProblems() {
+        // Not shown: the licence stays away.
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        const rows = storeProblemTexts_data()
+        for (let i = 0; i < rows.length; ++i) {
+            const alert = win.storeProblemAlert(rows[i].kind, rows[i].path, rows[i].unread)
+            compare(alert.titleText, rows[i].title, rows[i].tag)
+            compare(alert.bodyText, rows[i].body, rows[i].tag)
+        }
+        tryVerify(function () { return !Globals.popupActive })
+
+        const kinds = [rows[0], rows[5]]
+        for (let k = 0; k < kinds.length; ++k) {
+            const row = kinds[k]
+            TSSettings.storeProblem(row.kind, row.path, row.unread)
+            tryVerify(function () { return alertShown(row.title) }, 5000, row.tag)
+            const alert = Globals.popups["alert"]
+            compare(alert.bodyText, row.body)
+            // An alert to acknowledge, not a question the user may silence.
+            compare(alert.popupId, "")
+            alert.hide()
+            tryVerify(function () { return !Globals.popupActive })
+            // Heard within the emission, as the first one was.
+            TSSettings.storeProblem(row.kind, row.path, row.unread)
+            verify(!Globals.popupActive, "told a second time: " + row.tag)
+            compare(Globals.popupQueue.length, 0)
+        }
+    }
+
     // The licence 200 ms after the window shows: it cannot be dismissed;
     // declining closes the window and is not stored; accepting stores and
     // checks for updates when that is enabled.
+    // A build that names no update server checks nothing on its own and
+    // says nothing about it.
     function test_e_licence_data() {
         return [
-            {tag: "no geometry, declined", accept: false, updateOnStart: true, record: undefined},
-            {tag: "maximized, accepted", accept: true, updateOnStart: true,
+            {tag: "no geometry, declined", accept: false, updateOnStart: true, service: true, record: undefined},
+            {tag: "maximized, accepted", accept: true, updateOnStart: true, service: true,
+             record: {x: 12, y: 14, width: 700, height: 500, maximized: true}},
+            {tag: "accepted, no update server", accept: true, updateOnStart: true, service: false,
              record: {x: 12, y: 14, width: 700, height: 500, maximized: true}}
         ]
     }
     function test_e_licence(data) {
         TSSettings.removeSetting("AppSettings.IsEULAAccepted")
         TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", data.updateOnStart)
+        TSApplication.updateServiceConfigured = data.service
         start(data.record)
+        compare(TSApplication.callsOf("alertsCheck"), data.service ? [[TSInfo.UC_app]] : [])
         // No record, or one saying so: maximised.
         compare(win.visibility, Window.Maximized)
         win.visible = true
@@ -295,12 +373,18 @@ TestCase {
         }
         popup.actionConfirm()
         tryVerify(function () { return TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool) === true })
-        compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart ? 1 : 0)
+        compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart && data.service ? 1 : 0)
         tryVerify(function () { return !Globals.popupActive })
         // Shown again: no licence, the update check again.
         win.visible = false
         win.showMaximized()
-        tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 5000)
+        if (data.service) {
+            tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 5000)
+        } else {
+            win.afterEULA()
+            compare(TSApplication.callsOf("updateCheck").length, 0)
+            compare(TSApplication.callsOf("alertsCheck").length, 0)
+        }
         verify(!Globals.popupActive)
         // Closing writes the geometry; the window then goes, and the record
         // written last still says maximised.

@@ -87,6 +87,8 @@ Item {
         }
 
         function test_2_manualSoftwareCheck() {
+            // The test builds name an update server (the local services).
+            compare(TSApplication.updateServiceConfigured, true)
             verify(realScene.addRoutes(JSON.stringify([{method: "POST", path: "/", replies: [{json: []}]}])))
             checked.clear()
             screen.dialogType = Settings.DialogType.UpdateSoftware

@@ -6,8 +6,9 @@ import harness
 // The settings pages of this folder on their own: the licence texts' keys
 // and their end stops, the update checks (the software page's unguarded
 // checks and its Alt record, the firmware page's pending check, its Alt
-// file request and the selected device's version), and the warning page's
-// way to the preferences.
+// file request and the selected device's version, and both pages in a
+// build without an update server), and the warning page's way to the
+// preferences.
 Item {
     id: top
     width: 1000
@@ -25,6 +26,8 @@ Item {
     Component { id: softwareComponent; TSUpdateSoftware {} }
     Component { id: firmwareComponent; TSUpdateFirmware {} }
     Component { id: warningComponent; TSWarningWindow {} }
+
+    PopupHost { id: popupHost }
 
     SignalSpy {
         id: showSettingsSpy
@@ -50,6 +53,11 @@ Item {
         }
 
         function cleanup() {
+            TSApplication.updateServiceConfigured = true
+            Globals.popups = ({})
+            Globals.popupQueue = []
+            Globals.currentPopup = null
+            Globals.popupActive = false
             Globals.switchView = function () {}
             Globals.selectedDevice = -1
             Globals.pixelScaleFactor = 1
@@ -250,6 +258,31 @@ Item {
             // Not blocked by itself: the flag stayed down.
             clickButton(page, "checkButton", Qt.AltModifier)
             compare(fileRequests.count, 2)
+        }
+
+        // A build that names no update server: the check says so every time
+        // it is asked for and asks nobody, leaving the pending flag down.
+        function test_noUpdateService_data() {
+            return [
+                {tag: "software", component: softwareComponent, flag: "showUpToDateOnSoftwareUpdateCheck"},
+                {tag: "firmware", component: firmwareComponent, flag: "showUpToDateOnFirmwareUpdateCheck"}
+            ]
+        }
+
+        function test_noUpdateService(data) {
+            TSApplication.updateServiceConfigured = false
+            const page = make(data.component)
+            for (let i = 1; i <= 2; ++i) {
+                clickButton(page, "checkButton")
+                compare(TSApplication.callsOf("updateCheck"), [])
+                compare(Globals[data.flag], false)
+                const alert = Globals.popups["alert"]
+                verify(alert && alert.shown)
+                compare(alert.callsOf("show").length, i)
+                compare(alert.config.titleText, "No update service")
+                compare(alert.config.bodyText, "This build of Tessaro has no update service, so it cannot check for updates.")
+                alert.hide()
+            }
         }
 
         // device: Globals.selectedDevice; shown: the version on the line.

@@ -5,7 +5,8 @@ import com.quennic.tessaro 1.0
 // asks the update server for a newer one. While a check started here waits
 // for its answer (the global flag, which the unlocked screen clears), every
 // click is ignored. With Alt held it asks the settings screen for a firmware
-// file instead (openFileDialog) and starts no check.
+// file instead (openFileDialog) and starts no check. A build without an
+// update server says so and starts no check either.
 Item {
     id: root
 
@@ -53,6 +54,10 @@ Item {
                     return
                 if (TSApplication.keyboardModifiers() & Qt.AltModifier) {
                     root.openFileDialog()
+                    return
+                }
+                if (!TSApplication.updateServiceConfigured) {
+                    Globals.alertNoUpdateService()
                     return
                 }
                 Globals.showUpToDateOnFirmwareUpdateCheck = true

@@ -6,7 +6,8 @@ import com.quennic.tessaro 1.0
 // TSApplication's updateChecked, which the unlocked screen turns into
 // popups; the flag set here makes it also say "up to date". With Alt held
 // the check reports the version just below the running one, so the server
-// offers the current release again.
+// offers the current release again. A build without an update server says
+// so and starts no check.
 Item {
     id: root
 
@@ -33,6 +34,10 @@ Item {
             useFixedMinWidth: true
             // No guard: every click starts a check of its own.
             onButtonClicked: {
+                if (!TSApplication.updateServiceConfigured) {
+                    Globals.alertNoUpdateService()
+                    return
+                }
                 Globals.showUpToDateOnSoftwareUpdateCheck = true
                 if (TSApplication.keyboardModifiers() & Qt.AltModifier) {
                     const below = Globals.previousVersion(Globals.stringToVersion(Globals.parseAppVersion(Globals.version)))

@@ -1,0 +1,115 @@
+"""Exists for the end-to-end tests only: settings-problems.sh's checks of
+one start, on the real program through its test driver.
+
+    settings-problems.py <socket> <damaged|unwritable> <settings folder> <picture folder>
+"""
+
+import glob
+import os
+import sys
+import time
+
+from tsdriver import Driver, DriverError
+
+DAMAGED = "Settings file damaged"
+UNWRITABLE = "Settings cannot be saved"
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+class Screen:
+    def __init__(self, driver):
+        self.d = driver
+
+    def popup(self):
+        """The popup on screen: {kind, title, body, state, opacity}, or None."""
+        return self.d.eval("""Globals.currentPopup && Globals.currentPopup.thisObj
+            ? {kind: String(Globals.currentPopup.thisObj).replace(/_QMLTYPE.*$/, ""),
+               title: Globals.currentPopup.thisObj.titleText, body: Globals.currentPopup.thisObj.bodyText,
+               state: Globals.currentPopup.thisObj.state, opacity: Globals.currentPopup.thisObj.opacity}
+            : null""")
+
+    def settled_popup(self):
+        """The popup on screen once it is shown whole and takes clicks."""
+        shown = self.popup()
+        if shown is None or shown["state"] != "Shown" or shown["opacity"] != 1:
+            return None
+        return shown if self.d.eval("Globals.allowAnyTSButtons") else None
+
+    def press(self, name):
+        """Clicks a button of the popup on screen: a two-part button's action
+        half, else the button itself."""
+        within = self.d.eval("Globals.currentPopup.thisObj")
+        target = self.d.wait_find(name, within=within)
+        inner = self.d.find_all("actionButton", within=target)
+        self.d.click(inner[0] if inner else target)
+
+    def told(self, title, timeout=60):
+        """Answers the popups of the start (the licence accepted, a note
+        acknowledged) until the alert of that title shows; answers it and
+        the titles seen before it."""
+        seen = []
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            shown = self.settled_popup()
+            if shown is None:
+                time.sleep(0.1)
+                continue
+            if shown["title"] == title:
+                return shown, seen
+            seen.append(shown["title"])
+            if shown["kind"] == "PopupShowLicenses":
+                self.d.click(self.d.wait_find("acceptButton"))
+            elif shown["kind"] == "PopupAlertGeneric":
+                self.press("confirmButton")
+            else:
+                raise AssertionError(f"an unexpected popup: {shown}")
+            self.d.wait(lambda: self.popup() != shown, what=f"the popup {shown['title']} to go")
+        raise AssertionError(f"no alert {title!r} within {timeout} s; seen: {seen}")
+
+
+def main(path, mode, folder, shots):
+    d = Driver(path, timeout=60)
+    d.wait(lambda: [w for w in d.windows() if w["visible"] and w["title"] == "Tessaro"], timeout=60,
+           what="the main window")
+    screen = Screen(d)
+    settings = os.path.join(folder, "Tessaro.conf")
+    if mode == "damaged":
+        alert, seen = screen.told(DAMAGED)
+        check("EULA" not in seen, "the accepted licence was asked again")
+        copies = glob.glob(settings + ".damaged-*")
+        check(len(copies) == 1, f"copies set aside: {copies}")
+        with open(copies[0], "rb") as f:
+            copied = f.read()
+        check(copied == b'[AppSettings]\nIsEULAAccepted=true\nShowHiddenWallets="true\nShowEmptyCurrencies=false\n',
+              f"the copy holds {copied!r}")
+        check(alert["body"] == "Your settings file could not be read whole. These settings could not be read "
+              "back and may be missing or wrong: AppSettings.ShowHiddenWallets.<br><br>The damaged file is kept "
+              f"unchanged at {copies[0]}.", f"the alert reads {alert['body']!r}")
+        check(d.eval('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies", TSInfo.ST_Bool)') is False,
+              "the setting after the damaged line did not read back")
+    else:
+        alert, seen = screen.told(UNWRITABLE)
+        check(alert["body"] == f"Tessaro cannot write its settings file {settings}. Nothing you change will be "
+              f"saved until the folder {folder} is writable.", f"the alert reads {alert['body']!r}")
+    d.grab(os.path.join(shots, f"settings-{mode}.png"))
+    screen.press("confirmButton")
+    d.wait(lambda: (screen.popup() or {}).get("title") != alert["title"], what="the alert to go")
+    # Told once: a later write of this run, which fails again when the
+    # store cannot write, brings no second alert.
+    d.eval('TSSettings.writeSetting("AppSettings.extendLeftMenu", true)')
+    queued = d.eval("Globals.popupQueue.map(function (p) { return p.paramObject ? p.paramObject.titleText : '' })")
+    check(alert["title"] not in queued, f"told again: the queue holds {queued}")
+    d.quit()
+    print(f"{mode}: the settings store's problem was told")
+
+
+if __name__ == "__main__":
+    try:
+        main(*sys.argv[1:5])
+    except (AssertionError, DriverError) as error:
+        print(f"FAIL: {error}")
+        sys.exit(1)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Exists for the end-to-end tests only. What the settings store met, told on
+# the real program's screen under a virtual X server (one simulated device
+# preloaded, the local test services, the test driver), in two starts on
+# profiles of their own (settings-problems.py checks each screen):
+#   damaged     a Tessaro.conf with a line the settings format cannot read:
+#               the alert names the setting that was not read back and the
+#               copy set aside, which holds the file as it was; the setting
+#               after the damaged line and the accepted licence read back
+#   unwritable  a file where the settings folder would be: the alert says
+#               nothing will be saved until that folder is writable
+# Each start ends with 0 once its window closes, and writes to stderr only
+# the settings store's own warning of what it met.
+#
+#   settings-problems.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
+# Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails
+# the test.
+set -uo pipefail
+source "$(dirname "$0")/../../../../scripts/skip.sh"
+
+program=$1 simdevice=$2 server=$3 shots=${4:-${TS_SHOT_DIR:-}}
+for tool in xvfb-run python3; do
+  command -v "$tool" >/dev/null || ts_skip "no $tool"
+done
+
+source "$(dirname "$0")/e2e-env.sh"
+ts_e2e_enter "$server" "$0" "$@"
+
+here=$(cd "$(dirname "$0")" && pwd)
+[[ -n "$shots" ]] && mkdir -p "$shots"
+
+# run <mode> <the one warning expected on stderr, as a grep -E pattern>
+run() {
+  local mode=$1 warning=$2 pid code
+  ts_e2e_profile "$mode"
+  local folder=$XDG_CONFIG_HOME/QUENNIC
+  case $mode in
+    damaged)
+      mkdir -p "$folder"
+      # An open quotation: the format's own reader would take the lines
+      # after it into the value.
+      printf '[AppSettings]\nIsEULAAccepted=true\nShowHiddenWallets="true\nShowEmptyCurrencies=false\n' \
+        >"$folder/Tessaro.conf"
+      ;;
+    unwritable)
+      printf 'not a folder\n' >"$folder"
+      ;;
+  esac
+  export TESSARO_TEST_DRIVER=$root/run/$mode-driver.sock
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" >"$root/$mode.log" 2>"$root/$mode.err" &
+  pid=$!
+  if ! python3 "$here/settings-problems.py" "$TESSARO_TEST_DRIVER" "$mode" "$folder" "${shots:-$root}"; then
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    tail -20 "$root/$mode.log"
+    cat "$root/$mode.err"
+    exit 1
+  fi
+  for ((i = 0; i < 300; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { echo "FAIL: the $mode start runs on after quit"; kill -9 "$pid"; exit 1; }
+  wait "$pid"
+  code=$?
+  [[ $code == 0 ]] || { echo "FAIL: the $mode start ended with $code"; cat "$root/$mode.err"; exit 1; }
+  grep -Eq "$warning" "$root/$mode.err" || { echo "FAIL: the $mode start did not log its warning"; cat "$root/$mode.err"; exit 1; }
+  if grep -Ev "$warning" "$root/$mode.err" | grep -q .; then
+    echo "FAIL: the $mode start wrote more to stderr:"
+    cat "$root/$mode.err"
+    exit 1
+  fi
+}
+
+run damaged 'could not be read whole; it was copied unchanged to .*; not read back: AppSettings\.ShowHiddenWallets$'
+run unwritable 'Changes to the settings file .* could not be written$'
+echo "PASS"
