@@ -12,14 +12,16 @@
 
 namespace {
 
-// Stores `value` and emits `signal` only when it differs from `field`.
+// Stores `value` and emits `signal` only when it differs from `field`; true
+// when it did.
 template <typename T, typename Signal>
-void assign(TSCurrencyDetails* object, T& field, const T& value, Signal signal)
+bool assign(TSCurrencyDetails* object, T& field, const T& value, Signal signal)
 {
     if (field == value)
-        return;
+        return false;
     field = value;
     emit(object->*signal)();
+    return true;
 }
 
 } // namespace
@@ -242,12 +244,16 @@ void TSCurrencyDetails::setParentName(const QString& parentName)
 void TSCurrencyDetails::setTotalFullAmount(const TSAmount& amount)
 {
     // Amount equality includes the state: an unset 0 differs from a settled 0.
-    assign(this, m_totalFullAmount, amount, &TSCurrencyDetails::totalFullAmountChanged);
+    // The worth is read from the total: a balance that comes after the
+    // prices changes it as much as a price does.
+    if (assign(this, m_totalFullAmount, amount, &TSCurrencyDetails::totalFullAmountChanged))
+        emit fiatFullAmountChanged();
 }
 
 void TSCurrencyDetails::setTotalAvailableAmount(const TSAmount& amount)
 {
-    assign(this, m_totalAvailableAmount, amount, &TSCurrencyDetails::totalAvailableAmountChanged);
+    if (assign(this, m_totalAvailableAmount, amount, &TSCurrencyDetails::totalAvailableAmountChanged))
+        emit fiatAvailableAmountChanged();
 }
 
 void TSCurrencyDetails::setMilChangePercent1h(long long value)

@@ -251,6 +251,7 @@ public:
     void setLastUsed(const QDateTime& lastUsed);
     void setUsed(bool used);
     void setParentName(const QString& parentName);
+    // A total that changes also notifies the fiat worth read from it.
     void setTotalFullAmount(const TSAmount& amount);
     void setTotalAvailableAmount(const TSAmount& amount);
     void setMilChangePercent1h(long long value);

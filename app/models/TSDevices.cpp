@@ -339,14 +339,25 @@ void TSDevices::addDevice(uchar id)
 {
     {
         Lock lock(mutex_);
-        const int row = static_cast<int>(rows_.size());
         // Read before the insertion begins, so that a view never sees a row
         // counted that is not there yet.
-        const deviceInfoS info = getDeviceInfo(id);
-        beginInsertRows(QModelIndex(), row, row);
-        rows_.append(info);
-        endInsertRows();
-        lib_->WalletTypes(id);
+        deviceInfoS info = getDeviceInfo(id);
+        const int listed = rowOf(id);
+        if (listed >= 0) {
+            // A notice of a device already read (the whole set read while
+            // its notice was on its way): one row per device, with what the
+            // device says now and the types its row has collected.
+            info.walletTypes = rows_.at(listed).walletTypes;
+            info.addressTypes = rows_.at(listed).addressTypes;
+            rows_[listed] = info;
+            emitChanges({listed}, {});
+        } else {
+            const int row = static_cast<int>(rows_.size());
+            beginInsertRows(QModelIndex(), row, row);
+            rows_.append(info);
+            endInsertRows();
+            lib_->WalletTypes(id);
+        }
     }
     updateViewOnlyIds();
     emit deviceConnectionChange(TSInfo::DCC_Added, id);
@@ -453,6 +464,25 @@ int TSDevices::rowOf(uchar id) const
             return row;
     }
     return -1;
+}
+
+void TSDevices::completeCopy(uchar id, const QByteArray& uniqueId, const QString& name)
+{
+    {
+        // The library announces a new copy before it gives it the unique id:
+        // the row its notice made may hold none, and no hardware row links
+        // to it then.
+        Lock lock(mutex_);
+        const int row = rowOf(id);
+        if (row < 0)
+            return;
+        if (rows_.at(row).deviceId != uniqueId) {
+            rows_[row].deviceId = uniqueId;
+            emitChanges({row}, {DeviceIdRole});
+        }
+    }
+    setRowName(id, name);
+    updateViewOnlyIds();
 }
 
 void TSDevices::setRowName(uchar id, const QString& name)

@@ -177,6 +177,9 @@ private:
     // Gives the row of `id` its new name and announces it; on the model's
     // thread.
     void setRowName(uchar id, const QString& name);
+    // A copy made: its row takes the unique id given to it and its name,
+    // and the hardware rows their links; on the model's thread.
+    void completeCopy(uchar id, const QByteArray& uniqueId, const QString& name);
     TSInfo::ErrorCodeE runCreation(const QString& fileName, const QString& password, devFullDetailsS details);
 
     TSLib* lib_;

@@ -214,7 +214,9 @@ TSInfo::ErrorCodeE TSDevices::runCreation(const QString& fileName, const QString
     // The row changes on the model's own thread, where its views are. Queued
     // behind the library's announcement of a new device, so its row is there.
     const QString name = QString::fromUtf8(details.name);
-    QMetaObject::invokeMethod(this, [this, newId, name] { setRowName(newId, name); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, newId, uniqueId = details.deviceId, name] { completeCopy(newId, uniqueId, name); },
+        Qt::QueuedConnection);
     if (!imported)
         emit viewOnlyDeviceCreated(TSInfo::EC_NO_ERROR, fileName, newId);
     return TSInfo::EC_NO_ERROR;

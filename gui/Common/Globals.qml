@@ -331,6 +331,20 @@ Item {
                 closable: true
             })
         }
+
+        // The unlocked device's row names the copy that belongs to it. A copy
+        // that an import makes reports only through the import's result, so
+        // the id follows the row rather than the creation alone.
+        function onDataChanged(topLeft, bottomRight) {
+            if (globals.selectedDevice < 0)
+                return
+            const row = TSDevices.findById(globals.selectedDevice)
+            if (row < topLeft.row || row > bottomRight.row)
+                return
+            const linked = TSDevices.dataFromRow(row, "viewOnlyId")
+            if (linked !== undefined)
+                globals.viewOnlyDeviceID = Number(linked)
+        }
     }
 
     // --- Selection --------------------------------------------------------------

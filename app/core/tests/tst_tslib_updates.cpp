@@ -104,12 +104,19 @@ QVariantMap Version(int major, int minor, int revision, QDate date, int protoMaj
 }
 
 // The order in which a receiver on this thread hears the gateway's signals.
+// A spy of the same signal may hear it first: the worker posts to each
+// receiver in turn, so the order is read once this receiver has heard all.
 class Heard : public QObject {
 public:
     template <class... Args>
     void follow(TSLib* lib, void (TSLib::*signal)(Args...), const QString& name)
     {
         connect(lib, signal, this, [this, name](Args...) { order.append(name); }, Qt::QueuedConnection);
+    }
+    // Waits until `count` signals have arrived; false after `milliseconds`.
+    bool wait(qsizetype count, int milliseconds = 10000)
+    {
+        return QTest::qWaitFor([&] { return order.size() >= count; }, milliseconds);
     }
     QStringList order;
 };
@@ -229,6 +236,7 @@ private slots:
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
         QCOMPARE(status.at(0).at(1).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QVERIFY(heard.wait(2));
         QCOMPARE(heard.order, QStringList({"networkStatus", "updateChecked"}));
 
         const auto requests = RequestsTo("/");
@@ -311,6 +319,7 @@ private slots:
         QCOMPARE(logged.count(), 1);
         QCOMPARE(logged.at(0).at(0).value<TSInfo::DebugLevelE>(), TSInfo::DL_Warning);
         QCOMPARE(logged.at(0).at(1).toString(), QStringLiteral("Update check failed for tarvo_daem_TarvoUSB"));
+        QVERIFY(heard.wait(3));
         QCOMPARE(heard.order, QStringList({"networkStatus", "logIt", "updateChecked"}));
         const auto requests = RequestsTo("/");
         QVERIFY(!requests.empty());
@@ -424,6 +433,7 @@ private slots:
         }
         QCOMPARE(got, events.value("expected").toArray());
         QCOMPARE(status.at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_OK);
+        QVERIFY(heard.wait(2));
         QCOMPARE(heard.order, QStringList({"eventsFetched", "networkStatus"}));
         const auto requests = RequestsTo(kEventsPath);
         QCOMPARE(requests.size(), size_t(1));

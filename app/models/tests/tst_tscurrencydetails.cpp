@@ -113,9 +113,11 @@ void TestCurrencyDetails::settersNotifyOnceOnChange_data()
 {
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<Setter>("set");
+    // What the setter's value feeds, which it announces as well.
+    QTest::addColumn<QByteArray>("derived");
 
-    const auto row = [](const char* name, const char* signal, Setter set) {
-        QTest::newRow(name) << QByteArray(signal) << set;
+    const auto row = [](const char* name, const char* signal, Setter set, const char* derived = "") {
+        QTest::newRow(name) << QByteArray(signal) << set << QByteArray(derived);
     };
     using D = TSCurrencyDetails;
     row("type", "typeChanged()", [](D& d) { d.setType(TSInfo::WT_ethereum); });
@@ -123,8 +125,10 @@ void TestCurrencyDetails::settersNotifyOnceOnChange_data()
         [](D& d) { d.setLastUsed(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)); });
     row("used", "usedChanged()", [](D& d) { d.setUsed(true); });
     row("parentName", "parentNameChanged()", [](D& d) { d.setParentName("Ethereum"); });
-    row("totalFull", "totalFullAmountChanged()", [](D& d) { d.setTotalFullAmount(TSAmount(5ull)); });
-    row("totalAvailable", "totalAvailableAmountChanged()", [](D& d) { d.setTotalAvailableAmount(TSAmount(5ull)); });
+    row("totalFull", "totalFullAmountChanged()", [](D& d) { d.setTotalFullAmount(TSAmount(5ull)); },
+        "fiatFullAmountChanged()");
+    row("totalAvailable", "totalAvailableAmountChanged()", [](D& d) { d.setTotalAvailableAmount(TSAmount(5ull)); },
+        "fiatAvailableAmountChanged()");
     row("1h", "changePercent1hChanged()", [](D& d) { d.setMilChangePercent1h(1); });
     row("24h", "changePercent24hChanged()", [](D& d) { d.setMilChangePercent24h(2); });
     row("7d", "changePercent7dChanged()", [](D& d) { d.setMilChangePercent7d(3); });
@@ -171,16 +175,19 @@ void TestCurrencyDetails::settersNotifyOnceOnChange_data()
 }
 
 // Each setter emits its own signal once for a new value and nothing when the
-// same value comes again; no other signal of the object fires.
+// same value comes again; no other signal of the object fires but that of
+// the value read from it (a total's fiat worth), and that once as well.
 void TestCurrencyDetails::settersNotifyOnceOnChange()
 {
     QFETCH(QByteArray, signal);
     QFETCH(Setter, set);
+    QFETCH(QByteArray, derived);
 
     TSCurrencyDetails details(nullptr);
     const QMetaObject* meta = details.metaObject();
     QList<QSignalSpy*> spies;
     QSignalSpy* own = nullptr;
+    QSignalSpy* follower = nullptr;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.methodType() != QMetaMethod::Signal)
@@ -189,8 +196,11 @@ void TestCurrencyDetails::settersNotifyOnceOnChange()
         spies.append(spy);
         if (method.methodSignature() == signal)
             own = spy;
+        if (method.methodSignature() == derived)
+            follower = spy;
     }
     QVERIFY2(own, signal.constData());
+    QVERIFY2(derived.isEmpty() || follower, derived.constData());
 
     set(details);
     QCOMPARE(own->count(), 1);
@@ -198,7 +208,7 @@ void TestCurrencyDetails::settersNotifyOnceOnChange()
     QCOMPARE(own->count(), 1);
     for (QSignalSpy* spy : spies) {
         if (spy != own)
-            QCOMPARE(spy->count(), 0);
+            QCOMPARE(spy->count(), spy == follower ? 1 : 0);
     }
     qDeleteAll(spies);
 }

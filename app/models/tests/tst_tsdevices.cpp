@@ -166,8 +166,9 @@ private slots:
         QCOMPARE(lib->currentDevice(), uchar(255));
     }
 
-    // A second notice for a listed id adds a second row; findById gives the
-    // first.
+    // A notice for a listed id, as when the whole set was read while the
+    // notice was on its way (at start): the device keeps its one row, read
+    // again with the types it had collected, and the arrival is reported.
     void repeatedArrival()
     {
         const Plugged one = Plug(kUniqueId, "One");
@@ -175,10 +176,27 @@ private slots:
         TSDevices devices(lib.get());
         QAbstractItemModelTester tester(&devices, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QCOMPARE(devices.rowCount(), 1);
+        const QList<TSInfo::WalletTypeE> types{TSInfo::WT_bitCoin, TSInfo::WT_ethereum};
+        QTRY_COMPARE(devices.knownWalletTypes(one.id), types);
+        {
+            std::lock_guard<std::mutex> guard(one.facts->mutex);
+            one.facts->name = "One renamed";
+        }
+        QSignalSpy inserted(&devices, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&devices, &QAbstractItemModel::dataChanged);
+        QSignalSpy changes(&devices, &TSDevices::deviceConnectionChange);
+
         devices.onDeviceSignal(CM_DeviceAdded, QByteArray(1, char(one.id)));
-        QCOMPARE(devices.rowCount(), 2);
-        QCOMPARE(devices.findById(one.id), 0);
-        QCOMPARE(devices.allIndexesOf("id", int(one.id)), (QList<int>{0, 1}));
+        QCOMPARE(devices.rowCount(), 1);
+        QCOMPARE(devices.allIndexesOf("id", int(one.id)), QList<int>{0});
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>());
+        QCOMPARE(Value(devices, one.id, Qt::DisplayRole), QVariant(QStringLiteral("One renamed")));
+        QCOMPARE(devices.knownWalletTypes(one.id), types);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).value<TSInfo::DeviceConnectionChangeE>(), TSInfo::DCC_Added);
     }
 
     // The whole set read again (message 2): the rows follow the library with

@@ -1,18 +1,22 @@
 // View-only copies against the real library with a simulated hardware
 // device: the copy of the current device and what the library then keeps,
-// the same file name used twice, the device members of the device-data JSON
-// (data/device_data.json, read by Python's json module as well) and their
-// import, and copies and imports that the library refuses on the way.
+// the same file name used twice, the library's announcement of a new copy
+// taken before and after the copy has its id, the device members of the
+// device-data JSON (data/device_data.json, read by Python's json module as
+// well) and their import, and copies and imports that the library refuses
+// on the way.
 
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -204,6 +208,72 @@ private slots:
         QCOMPARE(changeRoles.last(), QList<int>{TSDevices::UserDataRole});
         for (QThread* thread : changeThreads)
             QCOMPARE(thread, QThread::currentThread());
+    }
+
+    // The library announces a new copy before the copy has its unique id.
+    // Whether the interface thread takes that arrival first or only after
+    // the job has ended, the copy is listed once, with the id, and the
+    // hardware row links to it by the time the copy is reported.
+    void arrivalAndIdInEitherOrder_data()
+    {
+        QTest::addColumn<bool>("arrivalFirst");
+        QTest::newRow("arrival taken before the copy has its id") << true;
+        QTest::newRow("arrival taken after the job") << false;
+    }
+    void arrivalAndIdInEitherOrder()
+    {
+        QFETCH(bool, arrivalFirst);
+        QObject context;  // ends the connections with this test
+        QSemaphore taken;
+        QVariant idWhenTaken;
+        // Queued after the model's own connection (init), so it runs once
+        // the model has taken the arrival.
+        connect(relay.get(), &DeviceSignalRelay::deviceSignal, &context,
+                [&](callbackMsgE message, QByteArray parameters) {
+                    if (message != CM_DeviceAdded)
+                        return;
+                    const uchar id = uchar(parameters.at(0));
+                    idWhenTaken = devices->data(devices->index(devices->findById(id), 0), TSDevices::DeviceIdRole);
+                    taken.release();
+                },
+                Qt::QueuedConnection);
+        std::atomic<bool> held{false};
+        if (arrivalFirst) {
+            // On the library's thread, inside its announcement: the job goes
+            // on only once the interface thread has taken the arrival.
+            connect(relay.get(), &DeviceSignalRelay::deviceSignal, &context,
+                    [&](callbackMsgE message, QByteArray) {
+                        if (message == CM_DeviceAdded)
+                            held = taken.tryAcquire(1, 20000);
+                    },
+                    Qt::DirectConnection);
+        }
+        QueuedSpy created(devices.get(), &TSDevices::viewOnlyDeviceCreated);
+        QFuture<TSInfo::ErrorCodeE> job = devices->createViewOnly(
+            QStringLiteral("eitherOrder"), QStringLiteral("pw"), TSDevices::devFullDetailsS());
+        // The interface thread takes no event until the job has ended on its
+        // pool thread (waitForFinished could run the job here instead).
+        if (!arrivalFirst) {
+            QDeadlineTimer deadline(20000);
+            while (!job.isFinished() && !deadline.hasExpired())
+                QThread::yieldCurrentThread();
+        }
+        QVERIFY(created.wait());
+        QCOMPARE(job.result(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(held.load(), arrivalFirst);
+        const QString hardwareId = devices->data(devices->index(devices->findById(hardware), 0),
+                                                 TSDevices::DeviceIdRole).toString();
+        QCOMPARE(idWhenTaken.toString(), arrivalFirst ? QString() : hardwareId);
+
+        const int copy = created.at(0).at(2).toInt();
+        QCOMPARE(devices->allIndexesOf("id", copy).size(), 1);
+        QCOMPARE(devices->rowCount(), 2);
+        const QModelIndex row = devices->index(devices->findById(uchar(copy)), 0);
+        QCOMPARE(devices->data(row, TSDevices::ViewOnlyRole), QVariant(true));
+        QCOMPARE(devices->data(row, TSDevices::DeviceIdRole).toString(), hardwareId);
+        QCOMPARE(devices->data(row), QVariant(QStringLiteral("Desk Tessaro")));
+        QCOMPARE(devices->data(devices->index(devices->findById(hardware), 0), TSDevices::ViewOnlyIdRole),
+                 QVariant(copy));
     }
 
     // The device members of the export, as the committed file holds them:

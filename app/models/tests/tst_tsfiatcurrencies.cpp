@@ -361,6 +361,24 @@ private slots:
         QCOMPARE(bitcoin->currentValue(), Amount(kBtcUsd));
         QCOMPARE(bitcoin->min24h(), Amount(39000000000ull));
 
+        // A balance that comes after the prices: each worth says it changed,
+        // and reads the new total when it does.
+        QList<TSAmount> fullHeard;
+        QList<TSAmount> availableHeard;
+        QObject context;
+        connect(bitcoin, &TSCurrencyDetails::fiatFullAmountChanged, &context,
+                [&] { fullHeard << bitcoin->fiatFullAmount(); });
+        connect(bitcoin, &TSCurrencyDetails::fiatAvailableAmountChanged, &context,
+                [&] { availableHeard << bitcoin->fiatAvailableAmount(); });
+        wallets.setFull(0, 300000000);
+        wallets.announce(0, {WalletModelInterface::FullAmountRole});
+        QCOMPARE(fullHeard, QList<TSAmount>{Amount(3 * kBtcUsd)});
+        QCOMPARE(availableHeard, QList<TSAmount>{Amount(3 * kBtcUsd)});
+        // The same balance again changes nothing.
+        wallets.announce(0, {WalletModelInterface::FullAmountRole});
+        QCOMPARE(fullHeard.size(), 1);
+        QCOMPARE(availableHeard.size(), 1);
+
         // Text at the default locale (en_US for this run): cut, not rounded,
         // to the decimals asked.
         QCOMPARE(fiat.valueWithSymbol(TSInfo::FT_Euro, 1234.5), UsText(1234.5, QStringLiteral("€")));

@@ -298,17 +298,8 @@ Item {
 
             TSValueFiat {
                 id: fiatValue
-                // The details object derives its fiat total from the total
-                // but announces it only when prices or the fiat change: a
-                // balance that arrives after the prices would leave the worth
-                // of the old total. Reading the total too makes its change
-                // fetch the worth again.
-                number: {
-                    if (!root._details || root._details.fiatFullAmount === undefined)
-                        return Globals.undefzero.number
-                    void root._details.totalFullAmount
-                    return root._details.fiatFullAmount
-                }
+                number: root._details && root._details.fiatFullAmount !== undefined
+                        ? root._details.fiatFullAmount : Globals.undefzero.number
             }
 
             MonteText {

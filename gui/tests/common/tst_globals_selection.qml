@@ -6,7 +6,8 @@ import harness
 // Globals' selected currency over fake currency rows: what selectWallet
 // copies and derives for each kind of currency, what it tells the currency
 // model and the view switch and in which order, what it leaves alone; the
-// reset, the device selection, the view-only alerts and the HTML filter.
+// reset, the device selection, the view-only alerts, the unlocked device's
+// copy as the device model links it, and the HTML filter.
 TestCase {
     id: testCase
     name: "GlobalsSelection"
@@ -315,6 +316,31 @@ TestCase {
         compare(config.bodyText, data.body)
         compare(config.inverted, false)
         compare(config.closable, true)
+    }
+
+    // The copy of the unlocked device follows the device model's link, as
+    // when an import has made one (it reports through the import alone);
+    // another device's row, or no device unlocked, leaves it.
+    function test_viewOnlyDeviceFollowsRow_data() {
+        return [
+            {tag: "the unlocked device's copy linked", selected: 3, row: 0, before: -1, link: 9, id: 9},
+            {tag: "its copy gone", selected: 3, row: 0, before: 9, link: -1, id: -1},
+            {tag: "another device's copy", selected: 3, row: 1, before: -1, link: 9, id: -1},
+            {tag: "no device unlocked", selected: -1, row: 0, before: -1, link: 9, id: -1},
+        ]
+    }
+
+    function test_viewOnlyDeviceFollowsRow(data) {
+        const devices = [{id: 3, viewOnly: false, viewOnlyId: data.before}, {id: 4, viewOnly: false, viewOnlyId: -1}]
+        TSDevices.setRows(devices)
+        Globals.selectedDevice = data.selected
+        Globals.viewOnlyDeviceID = data.before
+        const changed = devices[data.row]
+        changed.viewOnlyId = data.link
+        TSDevices.setRow(data.row, changed)
+        compare(Globals.viewOnlyDeviceID, data.id)
+        Globals.selectedDevice = -1
+        TSDevices.setRows([])
     }
 
     function test_filterHTMLUserInput_data() {
