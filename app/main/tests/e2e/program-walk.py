@@ -35,11 +35,9 @@ SAVINGS = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
 # The genesis block's address: its key hash is public.
 DESTINATION = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
 DESTINATION_HASH = "62e907b15cbf27d5425399ebf6f0fb50ebb88f18"
-ETHER = "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
+# The scene's Ethereum wallet: the address of the key its device signs with.
+ETHER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
 FIRMWARE_OFFER = "tarvo_fmwr_"
-# The simulated device's Ethereum signing key is EIP-155's example key
-# (0x46 repeated), whose address that document gives.
-DEVICE_SIGNER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
 
 
 class WalkFailed(Exception):
@@ -550,7 +548,8 @@ class Walk:
             answer = site.next_answer(30000)
             check(answer.get("message", {}).get("result") == "0x" + signature, f"the site heard {answer}")
             signer = site.recover_personal_signer(message, answer["message"]["result"])
-            check(signer.lower() == DEVICE_SIGNER, f"the site recovers {signer}")
+            # As a site checks it: the signer is the account it was given.
+            check(signer.lower() == accounts[0].split(":")[-1][2:], f"the site recovers {signer}")
             h = self.wait_popup("PopupAlertGeneric", timeout=30)
             self.shot("walletconnect-signed")
             self.press("confirmButton", within=h)
