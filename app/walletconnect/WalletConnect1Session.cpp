@@ -195,6 +195,13 @@ void WalletConnect1::sendTransactionReply(const QVariant& id, const QString&, TS
             crossPeerReply(id, errorValue(QStringLiteral("Error submitting transaction to the blockchain")), true));
 }
 
+void WalletConnect1::refuseRequest(const QVariant& id, const QString&, RefusalE why)
+{
+    sendMessage(crossPeerReply(
+        id, errorValue(why == RF_Rejected ? QStringLiteral("Signing cancelled") : QStringLiteral("Failed or rejected request")),
+        true));
+}
+
 void WalletConnect1::endSession()
 {
     if (!key.isEmpty() && !confirmedWallets.isEmpty()) {

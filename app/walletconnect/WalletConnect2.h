@@ -107,6 +107,7 @@ public slots:
                                   const QByteArray& txData) override;
     void sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                               const QString& transactionId) override;
+    void refuseRequest(const QVariant& id, const QString& topic, WalletConnectBase::RefusalE why) override;
 
 protected slots:
     void onSocketConnected() override;

@@ -204,9 +204,9 @@ bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJso
 
 namespace {
 
-QVariantMap replyError(const QString& message)
+QVariantMap replyError(const QString& message, int code = 5002)
 {
-    return QVariantMap{{QStringLiteral("code"), 5002}, {QStringLiteral("message"), message}};
+    return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
 }
 
 uint32_t baseOf(TSInfo::WalletTypeE type)
@@ -312,6 +312,35 @@ void WalletConnect2::generateTransactionReply(const QVariant& id, const QString&
         return;
     }
     sendMessage(crossBridgeReply(id, topic, hex0x(txData), false, MT_SessionRequestResponse));
+}
+
+void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, RefusalE why)
+{
+    // The user's and the device's refusals, and what the wallet cannot
+    // serve, in the replies' 5002 forms; what a session does not permit in
+    // WalletConnect's own codes for it.
+    QVariantMap error;
+    switch (why) {
+    case RF_Rejected:
+        error = replyError(QStringLiteral("User rejected signing."));
+        break;
+    case RF_SigningError:
+        error = replyError(QStringLiteral("Data signing error."));
+        break;
+    case RF_TransactionError:
+        error = replyError(QStringLiteral("Transaction error."));
+        break;
+    case RF_UnsupportedChain:
+        error = replyError(QStringLiteral("Unsupported chains."), 5100);
+        break;
+    case RF_UnsupportedMethod:
+        error = replyError(QStringLiteral("Unsupported methods."), 5101);
+        break;
+    case RF_UnsupportedAccount:
+        error = replyError(QStringLiteral("Unsupported accounts."), 5103);
+        break;
+    }
+    sendMessage(crossBridgeReply(id, topic, error, true, MT_SessionRequestResponse));
 }
 
 void WalletConnect2::sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,

@@ -182,6 +182,8 @@ void WalletConnect2::endSession()
     // session's end goes first; a session the site deleted itself is gone
     // from sessionTopics and is not deleted again.
     const QVariantMap reason = errorValue(6000, QStringLiteral("User disconnected"));
+    // The session's requests go with it.
+    takeOpenRequests();
     for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
         if (isSessionTopic(it.value()))
             sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_sessionDelete"), reason,
