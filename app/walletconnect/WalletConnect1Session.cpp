@@ -204,6 +204,12 @@ void WalletConnect1::refuseRequest(const QVariant& id, const QString&, RefusalE 
 
 void WalletConnect1::endSession()
 {
+    // The requests still waiting are refused while the session's key and
+    // topic are held, before the site hears that the session ended.
+    const QList<openRequestS> open = takeOpenRequests();
+    if (!key.isEmpty())
+        for (const openRequestS& request : open)
+            refuseRequest(request.id, request.topic, RF_Rejected);
     if (!key.isEmpty() && !confirmedWallets.isEmpty()) {
         const QVariantMap update{
             {QStringLiteral("approved"), false},

@@ -126,7 +126,12 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
                 endSession();
             }
         } else if (method == QStringLiteral("wc_sessionRequest") && onSession) {
-            ackRequest(relayId, wc_sessionRequest(id, topic, params));
+            const bool accepted = wc_sessionRequest(id, topic, params);
+            ackRequest(relayId, accepted);
+            // The site's request() waits for an answer under its id: a
+            // request not served is told so at once, not left to time out.
+            if (!accepted)
+                refuseRequest(id, topic, sessionRequestRefusal_);
         } else if (method == QStringLiteral("wc_sessionDelete") && onSession) {
             ackRequest(relayId, wc_sessionDelete(id, topic, params));
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionDeleteResponse));
@@ -171,28 +176,36 @@ QStringList WalletConnect2::approvedMethods(const QString& chain) const
 
 bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& paramsValue)
 {
-    if (!paramsValue.isObject())
+    const auto refuse = [this](RefusalE why) {
+        sessionRequestRefusal_ = why;
         return false;
+    };
+    if (!paramsValue.isObject())
+        return refuse(RF_UnsupportedMethod);
     const QJsonObject params = paramsValue.toObject();
     const QJsonValue chain = params.value(QStringLiteral("chainId"));
     const QJsonValue requestValue = params.value(QStringLiteral("request"));
-    if (!chain.isString() || !requestValue.isObject())
-        return false;
+    if (!chain.isString())
+        return refuse(RF_UnsupportedChain);
+    if (!requestValue.isObject())
+        return refuse(RF_UnsupportedMethod);
     const QJsonObject request = requestValue.toObject();
     const QJsonValue method = request.value(QStringLiteral("method"));
     if (!method.isString() || !request.contains(QStringLiteral("params")))
-        return false;
+        return refuse(RF_UnsupportedMethod);
     const int type = typeFromChain(chain.toString());
     if (type == -1)
-        return false;
+        return refuse(RF_UnsupportedChain);
     const auto walletType = TSInfo::WalletTypeE(type);
     // The user permitted this chain for the session, and the methods of its
     // namespace only (the address list may be empty).
     if (!confirmedWallets.contains(walletType))
-        return false;
+        return refuse(RF_UnsupportedChain);
     if (!approvedMethods(chain.toString()).contains(method.toString()))
-        return false;
-    return processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params")));
+        return refuse(RF_UnsupportedMethod);
+    if (processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params"))))
+        return true;
+    return refuse(lastRefusal());
 }
 
 bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJsonValue& params)

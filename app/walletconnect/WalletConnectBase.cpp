@@ -43,6 +43,20 @@ bool IsEvm(TSInfo::WalletTypeE walletType)
     return base == uint32_t(TSInfo::BT_ethereum) || base == uint32_t(TSInfo::BT_ethereumCustom);
 }
 
+bool IsTransactionHandler(WalletConnectBase::RequestHandlerE handler)
+{
+    switch (handler) {
+    case WalletConnectBase::RH_EthSendTransaction:
+    case WalletConnectBase::RH_EthSignTransaction:
+    case WalletConnectBase::RH_EthSendRawTransaction:
+    case WalletConnectBase::RH_TronSignTransaction:
+    case WalletConnectBase::RH_SolanaSignTransaction:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void WalletConnectBase::secureRandom(uint8_t* buffer, size_t length)
@@ -148,6 +162,11 @@ bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString&
                                               const QJsonValue& params)
 {
     const RequestHandlerE handler = requestHandler(method);
+    // A handler that refuses tells no reason; one that finds no permitted
+    // wallet marks it (permittedWallet).
+    refusal_ = handler == RH_None             ? RF_UnsupportedMethod
+               : IsTransactionHandler(handler) ? RF_TransactionError
+                                               : RF_SigningError;
     const bool accepted = dispatch(handler, id, topic, walletType, params);
     if (accepted) {
         openRequestS& open = openRequest(id, topic);
@@ -191,6 +210,14 @@ bool WalletConnectBase::dispatch(RequestHandlerE handler, const QVariant& id, co
         break;
     }
     return false;
+}
+
+QString WalletConnectBase::permittedWallet(TSInfo::WalletTypeE walletType, const QString& address)
+{
+    const QString walletId = confirmedWallet(walletType, address);
+    if (walletId.isEmpty())
+        refusal_ = RF_UnsupportedAccount;
+    return walletId;
 }
 
 qsizetype WalletConnectBase::openIndex(const QVariant& id, const QString& topic) const

@@ -148,6 +148,8 @@ public:
                          const QString& transactionId);
     // Whether the request waits for an answer.
     bool requestOpen(const QVariant& id, const QString& topic) const;
+    // Why the last request processSessionRequest refused was refused.
+    RefusalE lastRefusal() const { return refusal_; }
 
     // The permitted address of the session that equals `address` (a leading
     // "0x" dropped, letter case ignored), as it was stored; empty when none.
@@ -224,6 +226,9 @@ protected:
     // The open requests, oldest first, handed over and forgotten: the
     // session they belong to ends.
     QList<openRequestS> takeOpenRequests();
+    // confirmedWallet for the handlers: no match marks the request's
+    // refusal as one of an account not in the session.
+    QString permittedWallet(TSInfo::WalletTypeE walletType, const QString& address);
 
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).
@@ -346,6 +351,7 @@ private:
                      const QByteArray& bytes, bool transaction);
 
     QList<openRequestS> openRequests_;
+    RefusalE refusal_ = RF_UnsupportedMethod;
 
     // eip712_encodeData at a nesting depth.
     bool eip712_encodeStruct(const QString& typeName, const QJsonObject& value, const QJsonObject& types,

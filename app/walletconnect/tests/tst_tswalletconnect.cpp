@@ -889,10 +889,15 @@ private slots:
 
     // A link of the other version while a session runs: the running
     // session (the one the bad links left current) ends first, and the site
-    // hears so; then the new link's object is current, and endSession ends
-    // its connection with 1000.
+    // hears so, after the refusal of the request it still waited for; then
+    // the new link's object is current, and endSession ends its connection
+    // with 1000.
     void otherVersionEndsTheSession()
     {
+        QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        sessionRequest(81, kChain, "personal_sign", QJsonArray{"0x48656c6c6f", "0x" + kSigner});
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QVERIFY(facade->requestOpen(81, sessionTopic));
 
         apptest::TestRelay bridge;
         bridge.bridge = true;
@@ -904,16 +909,23 @@ private slots:
         const int delivered = int(peer.Delivered().size());
         QVERIFY(facade->connectTo(link));
         QCOMPARE(facade->protocolVersion(), 1);
+        // What the site heard on the session's topic, in order: the
+        // refusal's id, then the delete's method.
         const auto heard = [&] {
             peer.Read();
+            QStringList onSession;
             const QList<QJsonObject> got = peer.Delivered();
-            for (qsizetype i = delivered; i < got.size(); ++i)
-                if (got.at(i).value("topic").toString() == sessionTopic &&
-                    parsed(got.at(i).value("message").toString()).value("method") == "wc_sessionDelete")
-                    return true;
-            return false;
+            for (qsizetype i = delivered; i < got.size(); ++i) {
+                if (got.at(i).value("topic").toString() != sessionTopic)
+                    continue;
+                const QJsonObject message = parsed(got.at(i).value("message").toString());
+                onSession.append(message.contains("error") && message.value("error") == rejected("User rejected signing.")
+                                     ? QString::number(message.value("id").toInt())
+                                     : message.value("method").toString());
+            }
+            return onSession;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(heard(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(heard(), (QStringList{"81", "wc_sessionDelete"}), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(bridge.clients.size(), 1, kWait);
         QVERIFY(facade->connectionState() != TSInfo::WC_Disconnected);
 
