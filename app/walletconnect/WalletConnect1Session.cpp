@@ -197,9 +197,9 @@ void WalletConnect1::sendTransactionReply(const QVariant& id, const QString&, TS
 
 void WalletConnect1::refuseRequest(const QVariant& id, const QString&, RefusalE why)
 {
-    sendMessage(crossPeerReply(
-        id, errorValue(why == RF_Rejected ? QStringLiteral("Signing cancelled") : QStringLiteral("Failed or rejected request")),
-        true));
+    const QString message =
+        why == RF_Rejected ? QStringLiteral("Signing cancelled") : QStringLiteral("Failed or rejected request");
+    sendMessage(crossPeerReply(id, errorValue(message), true));
 }
 
 void WalletConnect1::endSession()

@@ -90,7 +90,8 @@ QByteArray Eip155WithNonce(uint64_t nonce)
     TSHash::Keccak256(unsignedList.data(), unsignedList.size(), digest);
     int recid = 0;
     const Bytes compact = SignDigest(digest, &recid);
-    const Bytes payload = Cat({fields, RlpNumber(37 + uint64_t(recid)), RlpString(Bytes(compact.begin(), compact.begin() + 32)),
+    const Bytes payload = Cat({fields, RlpNumber(37 + uint64_t(recid)),
+                               RlpString(Bytes(compact.begin(), compact.begin() + 32)),
                                RlpString(Bytes(compact.begin() + 32, compact.end()))});
     const Bytes signedTx = Cat({RlpHeader(0xC0, payload.size()), payload});
     return QByteArray(reinterpret_cast<const char*>(signedTx.data()), qsizetype(signedTx.size()));
@@ -109,7 +110,8 @@ QByteArray FeeMarketSigned()
     TSHash::Keccak256(preimage.data(), preimage.size(), digest);
     int recid = 0;
     const Bytes compact = SignDigest(digest, &recid);
-    const Bytes payload = Cat({fields, RlpNumber(uint64_t(recid)), RlpString(Bytes(compact.begin(), compact.begin() + 32)),
+    const Bytes payload = Cat({fields, RlpNumber(uint64_t(recid)),
+                               RlpString(Bytes(compact.begin(), compact.begin() + 32)),
                                RlpString(Bytes(compact.begin() + 32, compact.end()))});
     const Bytes signedTx = Cat({Bytes{0x02}, RlpHeader(0xC0, payload.size()), payload});
     return QByteArray(reinterpret_cast<const char*>(signedTx.data()), qsizetype(signedTx.size()));
@@ -541,8 +543,8 @@ private slots:
         const QByteArray hello = DeviceSignature(PersonalSigned("Hello"));
         QTest::newRow("personal_sign")
             << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
-            << QByteArray("Hello") << TSInfo::SDT_Default << hello << QJsonValue("0x" + QString::fromLatin1(hello.toHex()))
-            << none;
+            << QByteArray("Hello") << TSInfo::SDT_Default << hello
+            << QJsonValue("0x" + QString::fromLatin1(hello.toHex())) << none;
         QTest::newRow("personal_sign of another account")
             << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kOtherAccount}) << kEth
             << kOtherAccount << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
@@ -919,9 +921,9 @@ private slots:
                 if (got.at(i).value("topic").toString() != sessionTopic)
                     continue;
                 const QJsonObject message = parsed(got.at(i).value("message").toString());
-                onSession.append(message.contains("error") && message.value("error") == rejected("User rejected signing.")
-                                     ? QString::number(message.value("id").toInt())
-                                     : message.value("method").toString());
+                const bool refusal = message.value("error") == rejected("User rejected signing.");
+                onSession.append(refusal ? QString::number(message.value("id").toInt())
+                                         : message.value("method").toString());
             }
             return onSession;
         };

@@ -374,12 +374,14 @@ WcFixture {
             return fx.lastShow(id)
         }
 
-        // Answers an open request as the user and the device would, up to
-        // the result alert, which stays up.
+        // Answers an open message request as the user and the device would,
+        // up to the result alert, which stays up.
         function answerUpToResult(kind, id, form) {
             fx.standIn("sendPassword").hide(null, true)
             form.confirmCallback("pw")
-            tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED" })
+            tryVerify(function () {
+                return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED"
+            })
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig " + id, "", fx.ethA, 1)
             tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" })
         }
@@ -395,11 +397,7 @@ WcFixture {
                 fx.standIn("alert").hide(null, true)
                 alert.anyCallback()
             } else {
-                fx.standIn("sendPassword").hide(null, true)
-                form.confirmCallback("pw")
-                tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED" })
-                TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig " + id, "", fx.ethA, 1)
-                tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" })
+                answerUpToResult(kind, id, form)
                 fx.standIn("alert").hide(null, false)
             }
         }
