@@ -60,6 +60,7 @@ public:
     void signDataReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void generateTransactionReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void sendTransactionReply(const QVariant&, const QString&, TSInfo::ErrorCodeE, const QString&) override {}
+    void refuseRequest(const QVariant&, const QString&, RefusalE) override {}
     void onSocketConnected() override { ++socketConnected; }
     void onSocketDisconnected() override { ++socketDisconnected; }
     void onSocketMessageReceived(const QString& message) override { received.append(message); }

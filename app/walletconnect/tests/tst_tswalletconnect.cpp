@@ -3,12 +3,14 @@
 // wallets, the local HTTPS server as the node service, the test relay and
 // the Python site. A pairing link given to connectTo, the proposal and its
 // approval as QML maps, the site's requests reaching QML and the popup's
-// answers reaching the site; signed transactions sent through the gateway
+// answers reaching the site; an EVM signature or signed transaction leaving
+// only when it recovers to the request's wallet, otherwise the site told
+// that its request failed; signed transactions sent through the gateway
 // and their outcome answered under each request's own id; a link that is
 // not accepted leaving the running session alone, and one of the other
-// version ending it (version 1 over the relay's bridge mode). Without a
-// network: the pairing-link table and the namespace maps. A QML snippet uses
-// the registered instance.
+// version ending it (version 1 over the relay's bridge mode), the requests
+// still open refused first. Without a network: the pairing-link table and
+// the namespace maps. A QML snippet uses the registered instance.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -25,7 +27,9 @@
 #include "app/walletconnect/TSWalletConnect.h"
 #include "app/walletconnect/tests/WalletConnect2TestSupport.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
+#include "shared/hash/Hashes.h"
 
 using apptest::LibraryEnvironment;
 using apptest::parsed;
@@ -43,10 +47,75 @@ const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZ
 const char* const kSendPath = "/api-live/blockChain/ETH/sendTransaction";
 
 // EIP-155, "Example": the signed transaction (nonce 9, 20 gwei, 21000 gas,
-// 1 ether to 0x3535...35, chain 1).
+// 1 ether to 0x3535...35, chain 1), signed by its example key.
 const QByteArray kEip155Signed = QByteArray::fromHex(
     "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc2195fe"
     "537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83");
+// The address of EIP-155's example key, which the simulated device signs
+// with: the device keeps an Ethereum wallet of it beside the fixture's own
+// (kEthAddress, whose key nobody holds).
+const QString kSigner = QStringLiteral("9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F");
+const QString kOtherAccount = apptest::wallets::kEthAddress;
+
+// The example key's signature r || s || v (27 or 28) over Keccak-256 of
+// the bytes, as the device gives it.
+QByteArray DeviceSignature(const QByteArray& signedBytes)
+{
+    uint8_t digest[32];
+    TSHash::Keccak256(reinterpret_cast<const uint8_t*>(signedBytes.constData()), size_t(signedBytes.size()), digest);
+    uint8_t compact[64];
+    int recid = 0;
+    if (evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(compact), 64) + char(27 + recid);
+}
+
+// What a personal message's signer signs (EIP-191), and typed data's
+// (EIP-712: 0x19 0x01, the domain separator and the message hash).
+QByteArray PersonalSigned(const QByteArray& message)
+{
+    return "\x19" "Ethereum Signed Message:\n" + QByteArray::number(message.size()) + message;
+}
+
+// EIP-155's example again with another nonce, signed by the example key:
+// another transaction of the same account.
+QByteArray Eip155WithNonce(uint64_t nonce)
+{
+    using namespace evmsigning;
+    const Bytes fields = Cat({RlpNumber(nonce), RlpNumber(20000000000ULL), RlpNumber(21000),
+                              RlpString(Bytes(20, 0x35)), RlpNumber(1000000000000000000ULL), RlpString({})});
+    const Bytes preimage = Cat({fields, RlpNumber(1), RlpNumber(0), RlpNumber(0)});
+    const Bytes unsignedList = Cat({RlpHeader(0xC0, preimage.size()), preimage});
+    uint8_t digest[32];
+    TSHash::Keccak256(unsignedList.data(), unsignedList.size(), digest);
+    int recid = 0;
+    const Bytes compact = SignDigest(digest, &recid);
+    const Bytes payload = Cat({fields, RlpNumber(37 + uint64_t(recid)),
+                               RlpString(Bytes(compact.begin(), compact.begin() + 32)),
+                               RlpString(Bytes(compact.begin() + 32, compact.end()))});
+    const Bytes signedTx = Cat({RlpHeader(0xC0, payload.size()), payload});
+    return QByteArray(reinterpret_cast<const char*>(signedTx.data()), qsizetype(signedTx.size()));
+}
+
+// An EIP-1559 transaction (type 2) of the same transfer on chain 1, signed
+// by the example key over the type byte and its fields.
+QByteArray FeeMarketSigned()
+{
+    using namespace evmsigning;
+    const Bytes fields = Cat({RlpNumber(1), RlpNumber(8), RlpNumber(1500000000ULL), RlpNumber(30000000000ULL),
+                              RlpNumber(21000), RlpString(Bytes(20, 0x35)), RlpNumber(1000000000000000000ULL),
+                              RlpString({}), Bytes{0xC0}});
+    const Bytes preimage = Cat({Bytes{0x02}, RlpHeader(0xC0, fields.size()), fields});
+    uint8_t digest[32];
+    TSHash::Keccak256(preimage.data(), preimage.size(), digest);
+    int recid = 0;
+    const Bytes compact = SignDigest(digest, &recid);
+    const Bytes payload = Cat({fields, RlpNumber(uint64_t(recid)),
+                               RlpString(Bytes(compact.begin(), compact.begin() + 32)),
+                               RlpString(Bytes(compact.begin() + 32, compact.end()))});
+    const Bytes signedTx = Cat({Bytes{0x02}, RlpHeader(0xC0, payload.size()), payload});
+    return QByteArray(reinterpret_cast<const char*>(signedTx.data()), qsizetype(signedTx.size()));
+}
 
 // EIP-1328's version 2 example link's topic and key.
 const QString kEip1328Topic = QStringLiteral("7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9");
@@ -130,8 +199,6 @@ class TestTSWalletConnect : public QObject {
     std::unique_ptr<Facade> facade;
     QString sessionTopic;
 
-    QString ethAddress() const { return world.wallets->AddressesOfType(kEth).value(0); }
-
     // Keccak-256 of the bytes as the Python site computes it (pycryptodome),
     // in hexadecimal digits.
     QString keccak(const QByteArray& bytes)
@@ -162,9 +229,14 @@ class TestTSWalletConnect : public QObject {
 private slots:
     void initTestCase()
     {
-        world.Start([] { return apptest::PlugMoreChainsDevice("TS-walletconnect-facade"); },
-                    apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
-        QVERIFY(!ethAddress().isEmpty());
+        world.Start(
+            [] {
+                return apptest::PlugMoreChainsDevice("TS-walletconnect-facade",
+                                                     {{"Ethereum", kSigner.toStdString(), 0, 1, 1, "signer", ""}});
+            },
+            apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
+        QVERIFY(world.wallets->AddressesOfType(kEth).contains(kSigner));
+        QVERIFY(world.wallets->AddressesOfType(kEth).contains(kOtherAccount));
         QVERIFY(world.wallets->AddressesOfType(kSol).contains(apptest::wallets::kSolAddress));
         QVERIFY(site.Start());
         facade = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
@@ -391,7 +463,7 @@ private slots:
             {"requiredNamespaces",
              QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
                                                 {"methods", QJsonArray{"personal_sign", "eth_signTypedData_v4",
-                                                                       "eth_sendTransaction",
+                                                                       "eth_sendTransaction", "eth_signTransaction",
                                                                        "eth_sendRawTransaction"}},
                                                 {"events", QJsonArray{"chainChanged"}}}},
                          {"solana", QJsonObject{{"chains", QJsonArray{kSolanaChain}},
@@ -449,7 +521,10 @@ private slots:
     }
 
     // The site's signing requests reach QML as signDataRequest; the popup's
-    // answer reaches the site in its chain family's form.
+    // answer reaches the site in its chain family's form. An EVM signature
+    // goes only when it recovers to the request's account, as the site will
+    // check it: the device's signature for another account never leaves,
+    // the site hears that its request failed and the user why.
     void signingRequests_data()
     {
         QTest::addColumn<QString>("chain");
@@ -463,23 +538,44 @@ private slots:
         QTest::addColumn<QJsonValue>("result");
         QTest::addColumn<QJsonValue>("error");
         const QJsonValue none(QJsonValue::Undefined);
-        const QString eth = ethAddress();
+        const QJsonValue failed(rejected("Data signing error."));
 
-        QByteArray evmSignature(65, '\0');
-        for (int i = 0; i < evmSignature.size(); ++i)
-            evmSignature[i] = char(0xA0 + i);
-        QTest::newRow("personal_sign, 65 bytes")
-            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + eth}) << kEth << eth
-            << QByteArray("Hello") << TSInfo::SDT_Default << evmSignature
-            << QJsonValue("0x" + QString::fromLatin1(evmSignature.toHex())) << none;
+        const QByteArray hello = DeviceSignature(PersonalSigned("Hello"));
+        QTest::newRow("personal_sign")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << hello
+            << QJsonValue("0x" + QString::fromLatin1(hello.toHex())) << none;
+        QTest::newRow("personal_sign of another account")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kOtherAccount}) << kEth
+            << kOtherAccount << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
+        // A signature of other bytes is no signature of the message.
+        QTest::newRow("personal_sign signed over another message")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << DeviceSignature(PersonalSigned("Hallo")) << none
+            << failed;
+        QTest::newRow("personal_sign, bytes that are no signature")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << QByteArray(65, char(0xA0)) << none << failed;
 
         const QJsonObject mail = MailVector();
+        const QByteArray mailHashes = QByteArray::fromHex(
+            (mail.value("domainSeparator").toString() + mail.value("messageHash").toString()).toLatin1());
+        const QByteArray mailSigned = DeviceSignature("\x19\x01" + mailHashes);
+        QTest::newRow("eth_signTypedData_v4 Mail")
+            << kChain << "eth_signTypedData_v4"
+            << QJsonValue(QJsonArray{"0x" + kSigner, mail.value("typedData").toString()}) << kEth << kSigner
+            << mailHashes << TSInfo::SDT_Eip712 << mailSigned
+            << QJsonValue("0x" + QString::fromLatin1(mailSigned.toHex())) << none;
+        // The personal form of the same bytes is another digest.
+        QTest::newRow("eth_signTypedData_v4 Mail, signed as a personal message")
+            << kChain << "eth_signTypedData_v4"
+            << QJsonValue(QJsonArray{"0x" + kSigner, mail.value("typedData").toString()}) << kEth << kSigner
+            << mailHashes << TSInfo::SDT_Eip712 << DeviceSignature(PersonalSigned(mailHashes)) << none << failed;
         QTest::newRow("eth_signTypedData_v4 Mail, refused")
             << kChain << "eth_signTypedData_v4"
-            << QJsonValue(QJsonArray{"0x" + eth, mail.value("typedData").toString()}) << kEth << eth
-            << QByteArray::fromHex((mail.value("domainSeparator").toString() + mail.value("messageHash").toString())
-                                       .toLatin1())
-            << TSInfo::SDT_Eip712 << QByteArray() << none << QJsonValue(rejected("User rejected signing."));
+            << QJsonValue(QJsonArray{"0x" + kOtherAccount, mail.value("typedData").toString()}) << kEth
+            << kOtherAccount << mailHashes << TSInfo::SDT_Eip712 << QByteArray() << none
+            << QJsonValue(rejected("User rejected signing."));
 
         // "Hello World!" in Base58 is the Base58 draft's own example; the
         // signature's Base58 is Bitcoin Core's base58_encode_decode vector.
@@ -505,6 +601,7 @@ private slots:
         QFETCH(QJsonValue, error);
         QVERIFY(!toSign.isEmpty());
         QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
         sessionRequest(51, chain, method, params);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
         const QList<QVariant> a = asked.takeFirst();
@@ -514,15 +611,28 @@ private slots:
         QCOMPARE(a.at(3).toString(), walletId);
         QCOMPARE(a.at(4).toByteArray(), toSign);
         QCOMPARE(a.at(5).value<TSInfo::SignDataTypeE>(), dataType);
+        QVERIFY(facade->requestOpen(a.at(0), a.at(1).toString()));
 
         const int delivered = int(peer.Delivered().size());
-        facade->signDataReply(a.at(0), a.at(1).toString(), walletType, signature);
+        // The popup hands the id back as QML holds it, a double.
+        const bool sent = facade->signDataReply(a.at(0).toDouble(), a.at(1).toString(), walletType, signature);
+        QCOMPARE(sent, !error.isObject() || signature.isEmpty());
+        // The user is told why nothing went; a refusal needs no word.
+        QCOMPARE(told.count(), sent ? 0 : 1);
         int tag = 0;
         const QJsonObject answer = nextAnswer(delivered, &tag);
         QCOMPARE(tag, 1109);
         QCOMPARE(answer.value("id").toInt(), 51);
         QCOMPARE(answer.value("result"), result);
         QCOMPARE(answer.value("error"), error);
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
+        // Answered once: a second EVM signature finds nothing waiting and
+        // stays here; a ping afterwards is the next thing the site hears.
+        if (walletType == kEth && !signature.isEmpty()) {
+            QVERIFY(!facade->signDataReply(a.at(0), a.at(1).toString(), walletType, signature));
+            site.Publish(sessionTopic, request(59, "wc_sessionPing", QJsonObject{}), 1114);
+            QCOMPARE(nextAnswer(delivered + 1).value("id").toInt(), 59);
+        }
     }
 
     // Answers of wallets that no request of this session names, as the
@@ -550,38 +660,48 @@ private slots:
         QCOMPARE(answer.value("error"), error);
     }
 
-    // eth_sendTransaction (the Ethereum JSON-RPC documentation's example,
-    // sent from the wallet's own address) reaches QML as a transaction to
-    // build and send; the popup's signed transaction goes out through the
-    // gateway to the node service, and the site gets "0x" and its id,
-    // Keccak-256 of the bytes as Python computes it.
-    void sendTransactionEndToEnd()
+    // The Ethereum JSON-RPC documentation's eth_sendTransaction example,
+    // sent from `from` with `method`, as it reaches QML.
+    QList<QVariant> transactionRequest(qint64 id, const QString& from,
+                                       const QString& method = QStringLiteral("eth_sendTransaction"))
     {
-        const std::string id = keccak(kEip155Signed).toStdString();
-        QCOMPARE(id.size(), size_t(64));
-        QVERIFY(ScriptBroadcast({NodeReply("\"0x" + id + "\"")}));
         QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
-        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
         const QJsonObject example{
-            {"from", "0x" + ethAddress()},
+            {"from", "0x" + from},
             {"to", "0xd46e8dd67c5d32be8058bb8eb970870f07244567"},
             {"gas", "0x76c0"},
             {"gasPrice", "0x9184e72a000"},
             {"value", "0x9184e72a"},
             {"data", "0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f072445675058bb8eb970870f072445675"}};
-        sessionRequest(61, kChain, "eth_sendTransaction", QJsonArray{example});
-        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
-        const QList<QVariant> a = asked.takeFirst();
+        sessionRequest(id, kChain, method, QJsonArray{example});
+        if (!asked.wait(kWait) && asked.isEmpty())
+            return {};
+        return asked.takeFirst();
+    }
+
+    // eth_sendTransaction from the wallet of the device's key reaches QML
+    // as a transaction to build and send; the popup's signed transaction
+    // goes out through the gateway to the node service, and the site gets
+    // "0x" and its id, Keccak-256 of the bytes as Python computes it.
+    void sendTransactionEndToEnd()
+    {
+        const std::string id = keccak(kEip155Signed).toStdString();
+        QCOMPARE(id.size(), size_t(64));
+        QVERIFY(ScriptBroadcast({NodeReply("\"0x" + id + "\"")}));
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        const QList<QVariant> a = transactionRequest(61, kSigner);
+        QCOMPARE(a.size(), 5);
         QCOMPARE(a.at(0).toInt(), 61);
         QCOMPARE(a.at(1).toString(), sessionTopic);
         QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), kEth);
-        QCOMPARE(a.at(3).toString(), ethAddress());
+        QCOMPARE(a.at(3).toString(), kSigner);
         QCOMPARE(a.at(4).toBool(), true);
         QCOMPARE(world.parameters->ethereum()->values().destination,
                  QStringLiteral("d46e8dd67c5d32be8058bb8eb970870f07244567"));
 
         const int delivered = int(peer.Delivered().size());
-        facade->generateTransactionReply(a.at(0), a.at(1).toString(), kEth, kEip155Signed, a.at(4).toBool());
+        QVERIFY(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), kEth, kEip155Signed,
+                                                 a.at(4).toBool()));
         const QJsonObject answer = nextAnswer(delivered);
         QCOMPARE(answer.value("id").toInt(), 61);
         QCOMPARE(HexResult(answer), QByteArray::fromHex(QByteArray::fromStdString(id)));
@@ -590,6 +710,59 @@ private slots:
         QCOMPARE(sent.at(0).at(1).value<TSInfo::WalletTypeE>(), kEth);
         QCOMPARE(sent.at(0).at(2).toByteArray(), kEip155Signed);
         QCOMPARE(Broadcasts(), size_t(1));
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
+    }
+
+    // A signed transaction goes to the chain or back to the site only when
+    // its signer is the request's account: one of another account would
+    // move that account's funds. It is neither sent nor handed back, the
+    // site hears that its request failed and the user why; a transaction
+    // of the right account signed only goes back as it is.
+    void signedTransactionsChecked_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("released");
+        const QByteArray truncated = kEip155Signed.left(kEip155Signed.size() - 1);
+        QTest::newRow("sent, another account") << "eth_sendTransaction" << kOtherAccount << kEip155Signed << false;
+        QTest::newRow("sent, bytes that are no signed transaction")
+            << "eth_sendTransaction" << kSigner << truncated << false;
+        QTest::newRow("signed only, another account") << "eth_signTransaction" << kOtherAccount << kEip155Signed
+                                                      << false;
+        QTest::newRow("signed only, the request's account") << "eth_signTransaction" << kSigner << kEip155Signed
+                                                            << true;
+        QTest::newRow("signed only, EIP-1559, the request's account")
+            << "eth_signTransaction" << kSigner << FeeMarketSigned() << true;
+        QTest::newRow("signed only, EIP-1559, another account")
+            << "eth_signTransaction" << kOtherAccount << FeeMarketSigned() << false;
+    }
+    void signedTransactionsChecked()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, from);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, released);
+        QVERIFY(ScriptBroadcast({NodeReply("\"0x\"")}));
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
+        const QList<QVariant> a = transactionRequest(63, from, method);
+        QCOMPARE(a.size(), 5);
+        const int delivered = int(peer.Delivered().size());
+        QCOMPARE(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), kEth, bytes,
+                                                  a.at(4).toBool()),
+                 released);
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 63);
+        if (released) {
+            QCOMPARE(answer.value("result").toString(), "0x" + QString::fromLatin1(bytes.toHex()));
+        } else {
+            QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
+            QCOMPARE(told.count(), 1);
+        }
+        QCOMPARE(Broadcasts(), size_t(0));
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
     }
 
     // Broadcast outcomes and refusals, each answered under its own request:
@@ -624,6 +797,8 @@ private slots:
         const QString id = keccak(bytes);
         QVERIFY(ScriptBroadcast({accepted ? NodeReply("\"0x" + id.toStdString() + "\"") : kRefused}));
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        if (route == 0)
+            QCOMPARE(transactionRequest(62, kSigner).size(), 5);
         const int delivered = int(peer.Delivered().size());
         if (route == 0)
             facade->generateTransactionReply(62, sessionTopic, kEth, bytes, true);
@@ -639,6 +814,7 @@ private slots:
         QCOMPARE(sent.count(), int(broadcasts));
         if (broadcasts == 1 && !accepted)
             QVERIFY(sent.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
+        QVERIFY(!facade->requestOpen(62, sessionTopic));
     }
 
     // Two broadcasts started before either ends are each answered under
@@ -647,18 +823,19 @@ private slots:
     // facade's.
     void overlappingBroadcasts()
     {
-        QByteArray second = kEip155Signed;
-        second[second.size() - 1] = char(0x84);  // another s: another transaction
+        const QByteArray second = Eip155WithNonce(10);
         const QString firstId = keccak(kEip155Signed);
         const QString secondId = keccak(second);
         // The service answers slowly, so both are under way together.
         const std::string slow = NodeReply("\"0x\"");
         const std::string delayed = slow.substr(0, slow.size() - 1) + ",\"delayMs\":500}";
         QVERIFY(ScriptBroadcast({delayed, delayed}));
+        QCOMPARE(transactionRequest(71, kSigner).size(), 5);
+        QCOMPARE(transactionRequest(72, kSigner).size(), 5);
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
         const int delivered = int(peer.Delivered().size());
-        facade->generateTransactionReply(71, sessionTopic, kEth, kEip155Signed, true);
-        facade->generateTransactionReply(72, sessionTopic, kEth, second, true);
+        QVERIFY(facade->generateTransactionReply(71, sessionTopic, kEth, kEip155Signed, true));
+        QVERIFY(facade->generateTransactionReply(72, sessionTopic, kEth, second, true));
         emit world.lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, kEip155Signed, 0, false, QString(),
                                         QStringLiteral("TSTransactions"));
         QCOMPARE(sent.count(), 0);
@@ -714,10 +891,16 @@ private slots:
 
     // A link of the other version while a session runs: the running
     // session (the one the bad links left current) ends first, and the site
-    // hears so; then the new link's object is current, and endSession ends
-    // its connection with 1000.
+    // hears so, after the refusal of the request it still waited for; then
+    // the new link's object is current, and endSession ends its connection
+    // with 1000.
     void otherVersionEndsTheSession()
     {
+        QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        sessionRequest(81, kChain, "personal_sign", QJsonArray{"0x48656c6c6f", "0x" + kSigner});
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QVERIFY(facade->requestOpen(81, sessionTopic));
+
         apptest::TestRelay bridge;
         bridge.bridge = true;
         QVERIFY(bridge.Start(site.certificates.leaf, site.certificates.key));
@@ -728,16 +911,23 @@ private slots:
         const int delivered = int(peer.Delivered().size());
         QVERIFY(facade->connectTo(link));
         QCOMPARE(facade->protocolVersion(), 1);
+        // What the site heard on the session's topic, in order: the
+        // refusal's id, then the delete's method.
         const auto heard = [&] {
             peer.Read();
+            QStringList onSession;
             const QList<QJsonObject> got = peer.Delivered();
-            for (qsizetype i = delivered; i < got.size(); ++i)
-                if (got.at(i).value("topic").toString() == sessionTopic &&
-                    parsed(got.at(i).value("message").toString()).value("method") == "wc_sessionDelete")
-                    return true;
-            return false;
+            for (qsizetype i = delivered; i < got.size(); ++i) {
+                if (got.at(i).value("topic").toString() != sessionTopic)
+                    continue;
+                const QJsonObject message = parsed(got.at(i).value("message").toString());
+                const bool refusal = message.value("error") == rejected("User rejected signing.");
+                onSession.append(refusal ? QString::number(message.value("id").toInt())
+                                         : message.value("method").toString());
+            }
+            return onSession;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(heard(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(heard(), (QStringList{"81", "wc_sessionDelete"}), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(bridge.clients.size(), 1, kWait);
         QVERIFY(facade->connectionState() != TSInfo::WC_Disconnected);
 

@@ -10,10 +10,16 @@ shows a receive address on the device, sends Bitcoin (the device signs, the
 node service logs the broadcast), changes a preference and exports the
 settings to a file; a second start on a fresh profile imports that file
 (the preference reads back), pairs with the WalletConnect tests' site through
-their relay (the site's personal_sign is answered with the device's
-signature, whose signer the site recovers) and takes the firmware update the
-update server offers, which ends in "Firmware updated". Each screen is kept
-as a PNG in the picture folder.
+their relay and answers the site's requests: a personal_sign, an EIP-2612
+permit sent while the popup is behind the previous result (it waits and
+comes once the result is closed), two requests the wallet does not serve
+(each answered with an error within a second) and two eth_sendTransaction (a
+transfer and an ERC-20 call, sent from the form, signed by the device and
+broadcast); every signature and broadcast recovers to the approved account
+as evmcheck.py, written apart from the program, recovers it, and every
+request is answered once. It then takes the firmware update the update
+server offers, which ends in "Firmware updated". Each screen is kept as a
+PNG in the picture folder.
 """
 
 import re
@@ -25,6 +31,7 @@ import time
 import traceback
 import urllib.parse
 
+import evmcheck
 from simcontrol import SimControl, post_script, server_log
 from tsdriver import Driver, DriverError
 from wcsite import WcSite
@@ -35,11 +42,11 @@ SAVINGS = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
 # The genesis block's address: its key hash is public.
 DESTINATION = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
 DESTINATION_HASH = "62e907b15cbf27d5425399ebf6f0fb50ebb88f18"
-ETHER = "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
+# The scene's Ethereum wallet: the address of the key its device signs with.
+ETHER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
+# The 0X token's contract, which the scene's services know.
+ZRX = "e41d2489571d322189246dafa5ebde1f4699f498"
 FIRMWARE_OFFER = "tarvo_fmwr_"
-# The simulated device's Ethereum signing key is EIP-155's example key
-# (0x46 repeated), whose address that document gives.
-DEVICE_SIGNER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
 
 
 class WalkFailed(Exception):
@@ -533,32 +540,162 @@ class Walk:
                         what="the session")
             self.shot("walletconnect-connected")
 
+            account = accounts[0].split(":")[-1][2:]
+            self.answered = {}
+
+            # personal_sign: the device's signature reaches the site, and
+            # recovers to the account it was given, as a site checks it.
             message = "Sign in to Walk Site"
-            signature = self.p.sim.personalSignature(message)
-            # The device's answers to a data signing: the request, then the
-            # signature as attachment 0 of the continuation.
-            self.p.sim.reply(self.p.device, 0x11, 0x9000, data="")
-            le = lambda n: n.to_bytes(4, "little").hex()
-            self.p.sim.reply(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
-            site.request(41, "personal_sign", [ "0x" + message.encode().hex(), "0x" + ETHER])
+            self.script_data_signature(self.p.sim.personalSignature(message))
+            site.request(41, "personal_sign", ["0x" + message.encode().hex(), "0x" + ETHER])
             prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
             check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
-            self.d.click(self.d.wait_find("passwordField", within=prompt))
-            self.d.type(WALLET_PASSWORD)
-            self.shot("walletconnect-sign")
-            self.press("continueButton", within=prompt)
-            answer = site.next_answer(30000)
-            check(answer.get("message", {}).get("result") == "0x" + signature, f"the site heard {answer}")
-            signer = site.recover_personal_signer(message, answer["message"]["result"])
-            check(signer.lower() == DEVICE_SIGNER, f"the site recovers {signer}")
+            self.sign_at_prompt(prompt, "walletconnect-sign")
+            answer = self.answer_of(site, 41, 30)
+            signature = answer.get("result")
+            check(isinstance(signature, str), f"the site heard {answer}")
+            check(evmcheck.personal_signer(message.encode(), signature) == account,
+                  f"the personal signature recovers to {evmcheck.personal_signer(message.encode(), signature)}")
+            check(site.recover_personal_signer(message, signature).lower() == account, "the site's own recovery")
             h = self.wait_popup("PopupAlertGeneric", timeout=30)
             self.shot("walletconnect-signed")
+
+            # An EIP-2612 permit while the popup is away behind that result:
+            # it waits, and comes once the alert is closed.
+            permit = self.permit(account)
+            digest = evmcheck.typed_data_digest(permit)
+            site.request(42, "eth_signTypedData_v4", ["0x" + ETHER, json.dumps(permit)])
+            time.sleep(1.0)
+            check(self.popup()["kind"] == "PopupAlertGeneric", f"the permit came over the alert: {self.popup()}")
+            self.script_data_signature(self.p.sim.digestSignature(digest.hex()))
             self.press("confirmButton", within=h)
-            # The session's popup comes back; the firmware road closes it.
+            prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+            self.sign_at_prompt(prompt, "walletconnect-permit")
+            answer = self.answer_of(site, 42, 30)
+            signer = evmcheck.signature_signer(digest, answer.get("result", ""))
+            check(signer == account, f"the permit's signature recovers to {signer}: {answer}")
+            separator, message_hash = evmcheck.typed_data_hashes(permit)
+            # The device was handed what the site computed (in the request,
+            # or as its attachment).
+            handed = self.p.sim.requests(self.p.device, 0x11) + self.p.sim.requests(self.p.device, 0x41)
+            check(any((separator + message_hash).hex() in (r["hex"] + r["text"]).lower() for r in handed),
+                  "the device was not handed the permit's domain separator and message hash")
+            h = self.wait_popup("PopupAlertGeneric", timeout=30)
+            self.press("confirmButton", within=h)
+            popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+
+            # Requests the wallet does not serve are answered at once: typed
+            # data with an array (which it does not encode), a message of an
+            # account not in the session.
+            batch = {"types": {"EIP712Domain": [{"name": "name", "type": "string"}],
+                               "Batch": [{"name": "amounts", "type": "uint256[]"}]},
+                     "primaryType": "Batch", "domain": {"name": "Walk Site"},
+                     "message": {"amounts": ["1", "2"]}}
+            for rpc_id, method, params, code in (
+                    (43, "eth_signTypedData_v4", ["0x" + ETHER, json.dumps(batch)], 5002),
+                    (44, "personal_sign", ["0x" + b"hello".hex(), "0x" + "11" * 20], 5103)):
+                asked = time.monotonic()
+                site.request(rpc_id, method, params)
+                answer = self.answer_of(site, rpc_id, 5)
+                took = time.monotonic() - asked
+                check(answer.get("error", {}).get("code") == code, f"the refused {method} was answered {answer}")
+                check(took < 1.0, f"the refused {method} was answered after {took:.2f} s")
+            check(self.popup()["kind"] == "PopupWalletConnect2", f"a refused request opened {self.popup()}")
+
+            # eth_sendTransaction: a transfer, then an ERC-20 call, each
+            # built in the send form, signed by the device, broadcast, and
+            # answered with its hash; the chain would take each from the
+            # approved account.
+            recipient = "35" * 20
+            self.send_from_site(site, popup, 45, account, {
+                "from": "0x" + ETHER, "to": "0x" + recipient, "value": hex(10**17), "gas": "0x5208",
+                "gasPrice": "0x77359400"}, to=recipient, value=10**17, data="")
+            call = "a9059cbb" + "00" * 12 + recipient + (10**18).to_bytes(32, "big").hex()
+            popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+            self.send_from_site(site, popup, 46, account, {
+                "from": "0x" + ETHER, "to": "0x" + ZRX, "value": "0x0", "gas": "0xea60",
+                "gasPrice": "0x77359400", "data": "0x" + call}, to=ZRX, value=0, data=call)
             self.wait_popup("PopupWalletConnect2", timeout=30)
+
+            check(sorted(self.answered) == list(range(41, 47)), f"requests left unanswered: {self.answered}")
             check(site.complaints() == [], "the site's complaints")
         finally:
             site.close()
+
+    # --- WalletConnect's helpers ---
+
+    def script_data_signature(self, signature):
+        """The device's answers to the next data signing: the request, then
+        the signature as attachment 0 of the continuation; once each, so
+        that the device signs the transactions after it itself."""
+        self.p.sim.replyOnce(self.p.device, 0x11, 0x9000, data="")
+        le = lambda n: n.to_bytes(4, "little").hex()
+        self.p.sim.replyOnce(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
+
+    def sign_at_prompt(self, prompt, picture):
+        self.d.click(self.d.wait_find("passwordField", within=prompt))
+        self.d.type(WALLET_PASSWORD)
+        self.shot(picture)
+        self.press("continueButton", within=prompt)
+
+    def answer_of(self, site, rpc_id, seconds):
+        """The site's answer to its request `rpc_id`, its JSON-RPC reply;
+        each request is answered once."""
+        check(rpc_id not in self.answered, f"request {rpc_id} was answered before")
+        heard = site.next_answer(int(seconds * 1000))
+        message = heard.get("message", {})
+        check(message.get("id") == rpc_id, f"the site waited for {rpc_id} and heard {heard}")
+        self.answered[rpc_id] = message
+        return message
+
+    @staticmethod
+    def permit(owner):
+        """An EIP-2612 permit of the 0X token, as a site asks for one."""
+        return {
+            "types": {
+                "EIP712Domain": [{"name": "name", "type": "string"}, {"name": "version", "type": "string"},
+                                 {"name": "chainId", "type": "uint256"},
+                                 {"name": "verifyingContract", "type": "address"}],
+                "Permit": [{"name": "owner", "type": "address"}, {"name": "spender", "type": "address"},
+                           {"name": "value", "type": "uint256"}, {"name": "nonce", "type": "uint256"},
+                           {"name": "deadline", "type": "uint256"}]},
+            "primaryType": "Permit",
+            "domain": {"name": "0x Protocol Token", "version": "1", "chainId": 1, "verifyingContract": "0x" + ZRX},
+            "message": {"owner": "0x" + owner, "spender": "0x" + "35" * 20, "value": "1000000000000000000",
+                        "nonce": 0, "deadline": "1767225600"}}
+
+    def send_from_site(self, site, popup, rpc_id, account, transaction, to, value, data):
+        """The site's eth_sendTransaction: the form the popup opens is sent,
+        the device signs, the transaction is broadcast; the site hears its
+        hash, which is the broadcast's, from the approved account."""
+        path = "/api-live/blockChain/ETH/sendTransaction"
+        sent_before = len([r for r in server_log(self.control) if r["path"] == path])
+        signs = self.p.sim.signRequests(self.p.device)
+        site.request(rpc_id, "eth_sendTransaction", [transaction])
+        form = self.wait_popup("PopupSend3", timeout=60)
+        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
+                    timeout=30, what="the fees")
+        self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+                    timeout=30, what="the send button to take the form")
+        self.shot("walletconnect-send-%d" % rpc_id)
+        self.press("sendButton", within=form)
+        prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        self.sign_at_prompt(prompt, "walletconnect-send-password-%d" % rpc_id)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        p = self.popup()
+        check(p["title"] == "SUCCESS", f"the site's transaction ended in {p}")
+        self.shot("walletconnect-sent-%d" % rpc_id)
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        answer = self.answer_of(site, rpc_id, 30)
+        sent = [r for r in server_log(self.control) if r["path"] == path]
+        check(len(sent) == sent_before + 1, f"{len(sent) - sent_before} broadcasts")
+        raw = bytes.fromhex(json.loads(sent[-1]["body"])["hexStr"].removeprefix("0x"))
+        tx = evmcheck.read_transaction(raw)
+        check(tx["signer"] == account, f"the broadcast's signer is {tx['signer']}, not the approved account")
+        check(answer.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {answer}, not {tx['hash']}")
+        check((tx["to"], tx["value"], tx["data"], tx["chainId"]) == (to, value, data, 1),
+              f"the broadcast is not the site's transaction: {tx}")
+        self.press("confirmButton", within=h)
 
     def firmware_update(self):
         post_script(self.control, self.full_services)
