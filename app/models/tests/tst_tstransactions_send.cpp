@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "app/core/TSTransactionParameters.h"
 #include "app/models/SettingsText.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSCurrencyDetails.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSTransactions.h"
 #include "app/models/TSWallets.h"
@@ -184,18 +186,24 @@ btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
 }
 
 // The device's answer to an unsigned Cardano buffer (the body, then what
-// the device reads besides): [body, {0: [[key, signature]]}, true, null].
-Bytes SignCardano(const Bytes& unsignedData)
+// the device reads besides): [body, {0: [[key, signature], ...]}, true,
+// null], a vkey witness for each of `keys` keys (the payment key's first,
+// then the stake key's, which a body with certificates or a withdrawal
+// needs).
+Bytes SignCardano(const Bytes& unsignedData, uint8_t keys = 1)
 {
     cborwalk::Cbor c{unsignedData};
     if (!c.Skip())
         return {};
     Bytes out = {0x84};
     out.insert(out.end(), unsignedData.begin(), unsignedData.begin() + static_cast<std::ptrdiff_t>(c.at));
-    out.insert(out.end(), {0xA1, 0x00, 0x81, 0x82, 0x58, 0x20});
-    out.insert(out.end(), 32, 0x5C);
-    out.insert(out.end(), {0x58, 0x40});
-    out.insert(out.end(), 64, 0xA7);
+    out.insert(out.end(), {0xA1, 0x00, static_cast<uint8_t>(0x80 + keys)});
+    for (uint8_t key = 0; key < keys; ++key) {
+        out.insert(out.end(), {0x82, 0x58, 0x20});
+        out.insert(out.end(), 32, static_cast<uint8_t>(0x5C + key));
+        out.insert(out.end(), {0x58, 0x40});
+        out.insert(out.end(), 64, 0xA7);
+    }
     out.insert(out.end(), {0xF5, 0xF6});
     return out;
 }
@@ -1217,6 +1225,135 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
         QVERIFY(!busy());
+    }
+
+    // A staking transaction's fee from the fee table covers the transaction
+    // the library builds with it, signed as the device signs a body with
+    // certificates (the payment key's and the stake key's witnesses): the
+    // ledger's minimum fee, a x size + b, with the currency's rates (155381
+    // lovelace and 44 a byte, given per 1024 bytes). The fee is asked for
+    // what the transaction sends, nothing. The wallet holds 300 coins of
+    // 0.09 ADA at output indexes of three bytes each, so the stake-key
+    // deposit of a registration decides how many of them the build takes
+    // (more than a one-byte array head counts), and an unregistration's
+    // refund how few.
+    void cardanoStakingFeeCoversTheSignedTransaction_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("rep");
+        QTest::addColumn<int>("leastInputs");
+        const QString abstain = QStringLiteral("02");
+        const QString keyHashRep = QStringLiteral("00") + QStringLiteral("ab").repeated(28);
+        QTest::newRow("pool delegation, the key registered first, an abstention")
+            << int(TSInfo::DT_Register | TSInfo::DT_Delegate | TSInfo::DT_DelegateRep) << abstain << 24;
+        QTest::newRow("vote for a DRep, the key registered first")
+            << int(TSInfo::DT_Register | TSInfo::DT_DelegateRep) << keyHashRep << 24;
+        QTest::newRow("pool delegation of a registered key, a vote for a DRep")
+            << int(TSInfo::DT_Delegate | TSInfo::DT_DelegateRep) << keyHashRep << 1;
+        QTest::newRow("unregistration") << int(TSInfo::DT_Unregister) << QString() << 1;
+    }
+    void cardanoStakingFeeCoversTheSignedTransaction()
+    {
+        QFETCH(int, task);
+        QFETCH(QString, rep);
+        QFETCH(int, leastInputs);
+        constexpr int kCoins = 300;
+        constexpr unsigned long long kPerByte = 44;
+        constexpr unsigned long long kBase = 155381;
+        constexpr unsigned long long kDeposit = 2000000;
+        const std::string base = "/api-live/blockChain/ADA/";
+        std::string unspent;
+        for (int i = 0; i < kCoins; ++i) {
+            // Ids in the order of their numbers, which is the key order.
+            char id[9];
+            std::snprintf(id, sizeof id, "%08x", static_cast<unsigned>(i));
+            unspent += std::string(unspent.empty() ? "[" : ",") + "{\"address\":\"" + shelley.toStdString()
+                       + "\",\"txHash\":\"" + id + std::string(56, 'c') + "\",\"vOut\":" + std::to_string(300 + i)
+                       + ",\"amount\":\"90000\",\"type\":129}";
+        }
+        unspent += "]";
+        QVERIFY(Script({Route("/api-live/rates/CryptoInfoBatch",
+                              NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
+                        Route(base + "getUnspent", NodeReply(unspent))}));
+        // The currency's rates and deposit as the gateway hands them over.
+        minMaxFeesS rates{};
+        rates.minFee = rates.avgFee = rates.maxFee = 45056;
+        emit lib->minMaxFeesFilled(TSInfo::EC_NO_ERROR, {{kAda, rates}});
+        currencyExtraInfoS info{};
+        info.baseFee = kBase;
+        info.cardano.keyDeposit = kDeposit;
+        emit lib->currencyExtraInfoFilled(TSInfo::EC_NO_ERROR, {{kAda, info}});
+        const QModelIndex ada = currencies->index(currencies->findCurrency(kAda), 0);
+        QCOMPARE(currencies->data(ada, TSCurrencies::AvgFeeRole).value<TSAmount>(), TSAmount(45056ull));
+        QCOMPARE(currencies->data(ada, TSCurrencies::BaseFeeRole).value<TSAmount>(), TSAmount(kBase));
+
+        Model m(*this);
+        // The unconfirmed listing first, so that the plain one is asked of
+        // the service whatever the library answered within this second.
+        for (const bool unconfirmed : {true, false}) {
+            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+            m.model.fillUnspentTransactions(kAda, shelley, unconfirmed);
+            QVERIFY(outputs.wait(kWait));
+            QCOMPARE(outputs.at(0).at(3).toInt(), kCoins);
+        }
+        const auto delegation = static_cast<TSInfo::DelegationTaskE>(task);
+        const QVariantMap fees = m.model.feeForAmount(device.id, kAda, kAdaKey, TSAmount(0ull), delegation);
+        QCOMPARE(fees.value(QStringLiteral("valid")).toInt(), 1);
+        const TSAmount fee = fees.value(QStringLiteral("recommended")).value<TSAmount>();
+        QCOMPARE(fee.state(), TSAmount::BS_Normal);
+
+        TPCardano& cardano = *m.parameters.cardano();
+        cardano.setDestination(QString());
+        cardano.setAmount(TSAmount(0ull));
+        cardano.setFee(fee);
+        cardano.setDelegation(delegation);
+        cardano.setPoolHash((task & TSInfo::DT_Delegate) != 0 ? kPoolHash : QString());
+        cardano.setDelegatedRep(rep);
+        signtest::DeviceAnswers([](const Bytes& data) { return SignCardano(data, 2); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kAda, kAdaKey, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        const Bytes signedBytes(signedData.cbegin(), signedData.cend());
+        cborwalk::Cbor whole{signedBytes};
+        QVERIFY(whole.Skip());
+        QCOMPARE(whole.at, signedBytes.size());
+        // What the body carries: its inputs, certificates and fee.
+        cborwalk::Cbor body{signedBytes};
+        body.at = 1;
+        uint8_t major = 0;
+        uint64_t entries = 0;
+        QVERIFY(body.Head(&major, &entries));
+        uint64_t inputs = 0;
+        uint64_t certificates = 0;
+        uint64_t bodyFee = 0;
+        for (uint64_t i = 0; i < entries; ++i) {
+            uint64_t key = 0;
+            QVERIFY(body.Head(&major, &key));
+            const size_t at = body.at;
+            if (key == 0 || key == 2 || key == 4) {
+                uint64_t value = 0;
+                QVERIFY(body.Head(&major, &value));
+                (key == 0 ? inputs : key == 2 ? bodyFee : certificates) = value;
+            }
+            body.at = at;
+            QVERIFY(body.Skip());
+        }
+        const int registration = (task & (TSInfo::DT_Register | TSInfo::DT_Unregister)) != 0 ? 1 : 0;
+        const int pool = (task & TSInfo::DT_Delegate) != 0 ? 1 : 0;
+        const int vote = (task & TSInfo::DT_DelegateRep) != 0 ? 1 : 0;
+        QCOMPARE(certificates, uint64_t(registration + pool + vote));
+        QVERIFY2(inputs >= uint64_t(leastInputs), qPrintable(QString::number(inputs)));
+        const unsigned long long minimum = kBase + kPerByte * signedBytes.size();
+        QVERIFY2(fee.value() >= uint256_t(minimum),
+                 qPrintable(QStringLiteral("fee %1 below the minimum %2 of %3 bytes with %4 inputs")
+                                .arg(QString::fromStdString(fee.value().str()))
+                                .arg(minimum)
+                                .arg(signedBytes.size())
+                                .arg(inputs)));
+        // The build only adds to the fee (a change too small to keep).
+        QVERIFY(uint256_t(bodyFee) >= fee.value());
     }
 
     // What a successful broadcast settles besides the record: the exchange

@@ -745,55 +745,37 @@ function _cardano(p, dst, amount, fee, change) {
         p.cardano.destination = root.queryAddress
         const row = TSWallets.findAddress(Globals.selectedWalletType, root.queryAddress)
         const available = Functions.toAmount(row < 0 ? undefined : TSWallets.dataFromRow(row, "availableAmount"))
-        const extra = row < 0 ? ({}) : (TSWallets.dataFromRow(row, "extraBalances") || {})
+        const staking = Functions.cardanoStaking(Globals.selectedWalletType, root.queryAddress)
         const reps = Globals.findCurrency(Globals.selectedWalletType).delegatedRepData
         const placeholder = function (kind) {
             return reps && typeof reps.delegatedRepresentative === "function" ? reps.delegatedRepresentative(kind) : ""
         }
         const action = init.delegatingAction
-        if (action === "abstain" || action === "noConfidenceVote" || action === "dRep") {
-            // The chain refuses a vote delegation of a stake key that is not
-            // registered: such a key is registered in the same transaction,
-            // as for a pool delegation, and the wallet must hold the deposit.
-            if (extra.registered !== true) {
-                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
-                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
-                    Functions.abortTransaction()
-                    return false
-                }
-                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_Register
-                depositField.visible = true
-            }
-            p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
-            p.cardano.delegatedRep = action === "abstain" ? placeholder(TSInfo.DRT_Abstain)
-                                   : action === "noConfidenceVote" ? placeholder(TSInfo.DRT_NoConfidence)
-                                                                  : root.query.delegatedRepresentative
-        } else if (action === "delegating") {
-            p.cardano.poolHash = root.query.PoolHash
-            if (extra.registered === true) {
-                p.cardano.delegation = TSInfo.DT_Delegate
-                depositField.visible = false
-            } else {
-                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
-                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
-                    Functions.abortTransaction()
-                    return false
-                }
-                p.cardano.delegation = TSInfo.DT_Delegate | TSInfo.DT_Register
-                depositField.visible = true
-            }
-            if (extra.delegatedRepresentativeType === undefined
-                    || extra.delegatedRepresentativeType === TSInfo.DRT_None) {
-                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
-                p.cardano.delegatedRep = placeholder(TSInfo.DRT_Abstain)
-            }
-        } else if (action === "unregister") {
-            if (extra.registered !== true)
-                return stop()
-            p.cardano.delegation = TSInfo.DT_Unregister
-            amtField.changeValueTo(vars.selectedWalletKeyDeposit.string)
-        } else {
+        const vote = action === "abstain" || action === "noConfidenceVote" || action === "dRep"
+        if (!vote && action !== "delegating" && action !== "unregister")
             return stop()
+        if (action === "unregister" && staking.registered !== true)
+            return stop()
+        // The fee was asked for these same certificates (Functions.getFeeForAmount).
+        const task = Functions.cardanoDelegationTask(action, staking)
+        if ((task & TSInfo.DT_Register) !== 0
+                && TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
+            Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
+            Functions.abortTransaction()
+            return false
+        }
+        p.cardano.delegation = task
+        if (action === "unregister") {
+            amtField.changeValueTo(vars.selectedWalletKeyDeposit.string)
+            return true
+        }
+        depositField.visible = (task & TSInfo.DT_Register) !== 0
+        if (action === "delegating")
+            p.cardano.poolHash = root.query.PoolHash
+        if ((task & TSInfo.DT_DelegateRep) !== 0) {
+            p.cardano.delegatedRep = action === "dRep" ? root.query.delegatedRepresentative
+                                   : placeholder(action === "noConfidenceVote" ? TSInfo.DRT_NoConfidence
+                                                                              : TSInfo.DRT_Abstain)
         }
         return true
     }
