@@ -1194,6 +1194,10 @@ private slots:
                 .toBool();
         };
         QVERIFY(!busy());
+        // The stake-key deposit as the gateway hands it over.
+        currencyExtraInfoS info{};
+        info.cardano.keyDeposit = 2000000;
+        emit lib->currencyExtraInfoFilled(TSInfo::EC_NO_ERROR, {{kAda, info}});
         Model m(*this);
         TPCardano& cardano = *m.parameters.cardano();
         cardano.setDestination(QString());
@@ -1218,6 +1222,8 @@ private slots:
             m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
         QCOMPARE(stored.delegation, int(TSInfo::DT_Register | TSInfo::DT_Delegate));
         QCOMPARE(stored.delegatedTo, kPoolHash);
+        // The registration's deposit, as the services gave it.
+        QCOMPARE(stored.registrationFee, quint64(2000000));
         QVERIFY(busy());
 
         m.clock.now = m.clock.now.addSecs(20);
