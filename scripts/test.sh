@@ -134,18 +134,22 @@ phase "user tests beside the tsan build"
 start_side user_tests user_tests
 start_side tsan_build tsan_build
 end_side tsan_build
-phase "tsan"
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads || status=1
-end_side user_tests
 
 # CI machines may have two cores: a shorter fuzzing time per target there
 # keeps the whole run well inside its budget (the fixed seed means a longer
-# local run covers what CI tries).
+# local run covers what CI tries). The fuzzers run beside the threaded
+# tests, which mostly wait (the library's host test on its local services).
 if [[ "${CI:-}" == "true" ]]; then
   export FUZZ_SECONDS="${FUZZ_SECONDS:-2}"
 fi
-phase "fuzz"
-TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built || status=1
+fuzz() {
+  TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
+}
+phase "tsan beside the fuzzers"
+start_side fuzz fuzz
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads || status=1
+end_side user_tests
+end_side fuzz
 phase "done"
 rm -rf "$logs"
 exit $status
