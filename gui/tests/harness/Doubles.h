@@ -20,6 +20,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/shell/Gradient.h"
 
 class QQmlPropertyMap;
 class TSApplication;
@@ -400,8 +401,8 @@ public:
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id);
     Q_INVOKABLE bool isMobile() const { return mobile_; }
-    QHash<QString, QImage>* gradientStore() { return &gradientImages_; }
-    QRecursiveMutex* gradientLock() { return &gradientImagesLock_; }
+    QHash<QString, QImage>* gradientStore() { return gradients_.images(); }
+    QRecursiveMutex* gradientLock() { return gradients_.lock(); }
     Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
     Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
     // The real conversion, recorded with the text and the bytes it gave.
@@ -681,8 +682,7 @@ private:
     bool capsEnabled_ = false;
     bool mobile_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
-    QHash<QString, QImage> gradientImages_;
-    QRecursiveMutex gradientImagesLock_;
+    GradientStore gradients_;
     QHash<QString, int> addressTypes_;
     QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;
