@@ -60,8 +60,8 @@ def keccak256(data):
 # --- secp256k1: the key behind a recoverable signature ---
 
 _P = 2**256 - 2**32 - 977
-_N = 0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141
-_G = (0x79BE667EF9DCBBAC55A06295CE870B07029BFCDB2DCE28D959F2815B16F81798,
+N = 0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141
+G = (0x79BE667EF9DCBBAC55A06295CE870B07029BFCDB2DCE28D959F2815B16F81798,
       0x483ADA7726A3C4655DA4FBFC0E1108A8FD17B448A68554199C47D08FFB10D4B8)
 
 
@@ -80,7 +80,7 @@ def _add(a, b):
     return x, (slope * (a[0] - x) - a[1]) % _P
 
 
-def _mul(k, point):
+def multiply(k, point):
     result = None
     while k:
         if k & 1:
@@ -93,7 +93,7 @@ def _mul(k, point):
 def recover(digest, r, s, parity):
     """The 40 lower-case hex digits of the account whose key signed the
     32-byte digest as r, s with that y parity; None when no key did."""
-    if not (0 < r < _N and 0 < s < _N) or parity not in (0, 1):
+    if not (0 < r < N and 0 < s < N) or parity not in (0, 1):
         return None
     y = pow((r * r * r + 7) % _P, (_P + 1) // 4, _P)
     if (y * y - (r * r * r + 7)) % _P:
@@ -101,7 +101,7 @@ def recover(digest, r, s, parity):
     if y % 2 != parity:
         y = _P - y
     z = int.from_bytes(digest, "big")
-    point = _mul(pow(r, -1, _N), _add(_mul(s, (r, y)), _mul((-z) % _N, _G)))
+    point = multiply(pow(r, -1, N), _add(multiply(s, (r, y)), multiply((-z) % N, G)))
     if point is None:
         return None
     return keccak256(point[0].to_bytes(32, "big") + point[1].to_bytes(32, "big"))[12:].hex()
