@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -1425,49 +1426,6 @@ private slots:
         QCOMPARE(Access::held(m.model), 0);
     }
 
-    // The device in use pulled out while it shows the transaction: the
-    // device list has announced the removal before the signing's failure
-    // reaches the form (the library's re-scan would come up to a second
-    // later), so that the form can tell the removal from the user's
-    // time-out, whose status word the vanished device's failure carries.
-    void deviceGoneWhileSigningIsRemovedFirst()
-    {
-        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
-        Model m(*this);
-        const QByteArray unsignedData = BuildBitcoin(m);
-        QVERIFY(!unsignedData.isEmpty());
-
-        DeviceSignalRelay relay;
-        connect(&relay, &DeviceSignalRelay::deviceSignal, devices.get(), &TSDevices::onDeviceSignal);
-        apptest::WalletDevice pulled =
-            apptest::PlugWalletDevice("TS-send-B", {{"BitCoin1", btcwallet::kSource, 0, 1, 1, "spend", ""}});
-        QVERIFY(pulled.id != 0);
-        // The device takes the transaction and keeps it on its screen.
-        pulled.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
-        pulled.device->SetHandler(signtest::kInsAttachments,
-                                  [](const sim::SimRequest&) { return sim::SimReply::Held(sim::SimReply::Ok()); });
-        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(pulled.id) >= 0, kWait);
-        lib->setCurrentDevice(pulled.id);
-
-        QStringList heard;
-        connect(devices.get(), &TSDevices::currentRemoved, &m.model, [&] { heard << QStringLiteral("removed"); });
-        connect(&m.model, &TSTransactions::transactionGenerated, &m.model,
-                [&](TSInfo::ErrorCodeE err) { heard << QStringLiteral("signed %1").arg(uint(err), 0, 16); });
-        m.model.signTransactionData(pulled.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
-        QVERIFY(pulled.device->WaitForRequests(signtest::kInsAttachments, 1, std::chrono::milliseconds(kWait)));
-        QVERIFY(pulled.device->PendingCount() > 0);
-        pulled.device->Unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, kWait);
-        QCOMPARE(heard, (QStringList{QStringLiteral("removed"), QStringLiteral("signed 6401")}));
-        QCOMPARE(lib->currentDevice(), uchar(255));
-        QCOMPARE(devices->findById(pulled.id), -1);
-        QCOMPARE(Access::held(m.model), 0);
-
-        // The wallets' device is current again for the cases after this one.
-        lib->setCurrentDevice(device.id);
-        QTRY_VERIFY_WITH_TIMEOUT(currencies->findCurrency(kBtc) >= 0, kWait);
-    }
-
     // The password goes to the device through the gateway and nowhere
     // else: no log line, no signal argument and no property of the model
     // carries it.
@@ -1497,6 +1455,52 @@ private slots:
             for (auto it = map.cbegin(); it != map.cend(); ++it)
                 QVERIFY(!it.value().toString().contains(kPassword));
         }
+    }
+
+    // The device in use pulled out while it shows the transaction: the
+    // device list has announced the removal before the signing's failure
+    // reaches the form (the library's re-scan would come up to a second
+    // later), so that the form can tell the removal from the user's
+    // time-out, whose status word the vanished device's failure carries.
+    // The last case: the session's device is gone after it.
+    void deviceGoneWhileSigningIsRemovedFirst()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        Model m(*this);
+        const QByteArray unsignedData = BuildBitcoin(m);
+        QVERIFY(!unsignedData.isEmpty());
+
+        DeviceSignalRelay relay;
+        connect(&relay, &DeviceSignalRelay::deviceSignal, devices.get(), &TSDevices::onDeviceSignal);
+        QCOMPARE(lib->currentDevice(), device.id);
+        // The device takes the transaction and keeps it on its screen; it
+        // is pulled out on every way out of this case, since a signing left
+        // held would keep its worker, which the cleanup waits for.
+        device.device->SetHandler(signtest::kInsAttachments,
+                                  [](const sim::SimRequest&) { return sim::SimReply::Held(sim::SimReply::Ok()); });
+        const auto pullOut = qScopeGuard([&] { device.device->Unplug(); });
+
+        QStringList heard;
+        connect(devices.get(), &TSDevices::currentRemoved, &m.model, [&] { heard << QStringLiteral("removed"); });
+        connect(&m.model, &TSTransactions::transactionGenerated, &m.model,
+                [&](TSInfo::ErrorCodeE err) { heard << QStringLiteral("signed %1").arg(uint(err), 0, 16); });
+        m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
+        QTRY_VERIFY_WITH_TIMEOUT(device.device->PendingCount() > 0, kWait);
+        // Pulled out just after the library's notifier has looked at the
+        // devices (it found a second device gone), as a device may be pulled
+        // at any time between two looks: the next look is a second away, and
+        // the signing fails within a poll of the device.
+        apptest::WalletDevice other = apptest::PlugWalletDevice("TS-send-B", {});
+        QVERIFY(other.id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(other.id) >= 0, kWait);
+        other.device->Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(other.id) < 0, kWait);
+        device.device->Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, kWait);
+        QCOMPARE(heard, (QStringList{QStringLiteral("removed"), QStringLiteral("signed 6401")}));
+        QCOMPARE(lib->currentDevice(), uchar(255));
+        QCOMPARE(devices->findById(device.id), -1);
+        QCOMPARE(Access::held(m.model), 0);
     }
 
 private:
