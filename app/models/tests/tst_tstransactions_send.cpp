@@ -6,7 +6,8 @@
 // row, its first status request and the final status. Bitcoin, Ethereum and
 // Cardano (with change, and a delegation), against the real library with the
 // simulated device signing and the local services playing the node service;
-// then refused, test and foreign broadcasts, a device refusal, the password,
+// then refused, test and foreign broadcasts, a device refusal, the device
+// pulled out while it signs, the password,
 // and what a broadcast settles for an exchange and a replacement; the
 // speed-ups of Bitcoin (A, B, C) and Ethereum, the coins a Bitcoin
 // replacement is given, and every refusal before a build. The status
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +40,7 @@
 #include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/DeviceSignalRelay.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
@@ -47,6 +50,7 @@
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using namespace apptest::wallets;
+using apptest::DeviceSignalRelay;
 using apptest::LibraryEnvironment;
 
 struct TSTransactionsTestAccess {
@@ -316,9 +320,9 @@ class TestTSTransactionsSend : public QObject {
         QVariant value(int r, int role) const { return model.data(model.index(r, 0), role); }
     };
 
-    // The review road up to the signed bytes: outputs, fee table, check,
-    // unsigned build, signing. Empty on any failure.
-    QByteArray SignBitcoin(Model& m)
+    // The review road up to the unsigned bytes: outputs, fee table, check,
+    // unsigned build. Empty on any failure.
+    QByteArray BuildBitcoin(Model& m)
     {
         QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
         m.model.fillUnspentTransactions(kBtc, source, false);
@@ -342,8 +346,16 @@ class TestTSTransactionsSend : public QObject {
         m.model.generateUnsignedTransaction(device.id, kBtc, source, false);
         if (!built.wait(kWait) || built.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
             return {};
-        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+        return built.at(0).at(3).toByteArray();
+    }
 
+    // The review road up to the signed bytes: the unsigned build, then the
+    // device's signature. Empty on any failure.
+    QByteArray SignBitcoin(Model& m)
+    {
+        const QByteArray unsignedData = BuildBitcoin(m);
+        if (unsignedData.isEmpty())
+            return {};
         signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
         QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
         m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
@@ -1586,6 +1598,52 @@ private slots:
             for (auto it = map.cbegin(); it != map.cend(); ++it)
                 QVERIFY(!it.value().toString().contains(kPassword));
         }
+    }
+
+    // The device in use pulled out while it shows the transaction: the
+    // device list has announced the removal before the signing's failure
+    // reaches the form (the library's re-scan would come up to a second
+    // later), so that the form can tell the removal from the user's
+    // time-out, whose status word the vanished device's failure carries.
+    // The last case: the session's device is gone after it.
+    void deviceGoneWhileSigningIsRemovedFirst()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        Model m(*this);
+        const QByteArray unsignedData = BuildBitcoin(m);
+        QVERIFY(!unsignedData.isEmpty());
+
+        DeviceSignalRelay relay;
+        connect(&relay, &DeviceSignalRelay::deviceSignal, devices.get(), &TSDevices::onDeviceSignal);
+        QCOMPARE(lib->currentDevice(), device.id);
+        // The device takes the transaction and keeps it on its screen; it
+        // is pulled out on every way out of this case, since a signing left
+        // held would keep its worker, which the cleanup waits for.
+        device.device->SetHandler(signtest::kInsAttachments,
+                                  [](const sim::SimRequest&) { return sim::SimReply::Held(sim::SimReply::Ok()); });
+        const auto pullOut = qScopeGuard([&] { device.device->Unplug(); });
+
+        QStringList heard;
+        connect(devices.get(), &TSDevices::currentRemoved, &m.model, [&] { heard << QStringLiteral("removed"); });
+        connect(&m.model, &TSTransactions::transactionGenerated, &m.model,
+                [&](TSInfo::ErrorCodeE err) { heard << QStringLiteral("signed %1").arg(uint(err), 0, 16); });
+        m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
+        QTRY_VERIFY_WITH_TIMEOUT(device.device->PendingCount() > 0, kWait);
+        // Pulled out just after the library's notifier has looked at the
+        // devices (it found a second device gone), as a device may be pulled
+        // at any time between two looks: the next look is a second away, and
+        // the signing fails within a poll of the device.
+        apptest::WalletDevice other = apptest::PlugWalletDevice("TS-send-B", {});
+        QVERIFY(other.id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(other.id) >= 0, kWait);
+        other.device->Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(other.id) < 0, kWait);
+        device.device->Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, kWait);
+        QCOMPARE(heard, (QStringList{QStringLiteral("removed"), QStringLiteral("signed 6401")}));
+        QCOMPARE(lib->currentDevice(), uchar(255));
+        QCOMPARE(devices->findById(device.id), -1);
+        QCOMPARE(Access::held(m.model), 0);
     }
 
 private:

@@ -8,7 +8,9 @@ The scene device is plugged through the preloaded device's control channel
 once the program runs; the walk then unlocks it with its global password,
 shows a receive address on the device, sends Bitcoin (the device signs, the
 node service logs the broadcast), changes a preference and exports the
-settings to a file; a second start on a fresh profile imports that file
+settings to a file, pulls the device out while it shows a transaction (one
+note names the removal, nothing else is told and nothing is sent) and,
+plugged in again, unlocks and sends; a second start on a fresh profile imports that file
 (the preference reads back), pairs with the WalletConnect tests' site through
 their relay and answers the site's requests: a personal_sign, an EIP-2612
 permit sent while the popup is behind the previous result (it waits and
@@ -85,6 +87,7 @@ class Program:
         self.d = Driver(self.driver_path, timeout=60)
         self.sim = SimControl(self.sim_path, timeout=60)
         self.device = None
+        self.unique_id = None
 
     def debug_log(self):
         path = os.path.join(self.env["XDG_CACHE_HOME"], "QUENNIC", "Tessaro", "TS_DebugLog.txt")
@@ -298,7 +301,8 @@ class Walk:
         quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
         check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
         post_script(self.control, quiet)
-        self.p.device = self.p.sim.plug(name="Walk device", locked=True)["path"]
+        plugged = self.p.sim.plug(name="Walk device", locked=True)
+        self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
         # The licence at the first start.
         accept = self.d.wait_find("acceptButton", timeout=60)
         self.wait_settled()
@@ -338,7 +342,12 @@ class Walk:
         self.press("cancel", within=h)
         self.wait_no_popup()
 
-    def send(self):
+    def broadcasts(self):
+        return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
+
+    def sign_held(self, shots):
+        """Sends 0.1 BTC from the savings wallet up to the review, while the
+        device keeps the transaction on its screen (until released)."""
         self.wallet_popup_for("second", "Bitcoin", "Savings")
         form = self.wait_popup("PopupSend3")
         self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
@@ -351,21 +360,28 @@ class Walk:
                     timeout=30, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
                     what="the send button to take the form")
-        self.shot("send-form")
-        signs = self.p.sim.signRequests(self.p.device)
-        # The device keeps the transaction on its screen until released, so
-        # that the review is seen while it asks.
+        if shots:
+            self.shot("send-form")
         self.p.sim.setSigningHeld(self.p.device, True)
         self.press("sendButton", within=form)
         prompt = self.wait_popup("PopupSendPasswordPrompt")
         field = self.d.wait_find("passwordField", within=prompt)
         self.d.click(field)
         self.d.type(WALLET_PASSWORD)
-        self.shot("send-password")
+        if shots:
+            self.shot("send-password")
         self.press("continueButton", within=prompt)
         self.wait_popup("PopupSendTransactionDetails", timeout=60)
         self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
-        self.shot("send-review")
+
+    def send(self, shots=True):
+        signs = self.p.sim.signRequests(self.p.device)
+        before = len(self.broadcasts())
+        # The device keeps the transaction on its screen until released, so
+        # that the review is seen while it asks.
+        self.sign_held(shots)
+        if shots:
+            self.shot("send-review")
         self.p.sim.setSigningHeld(self.p.device, False)
         # The same alert first says "Sending" while the broadcast runs, with
         # no buttons and closable by nobody, and goes when the node answers:
@@ -373,9 +389,10 @@ class Walk:
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
         check(p["title"] == "Success", f"the send ended in {p}")
-        self.shot("send-success")
+        if shots:
+            self.shot("send-success")
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
-        sent = [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
+        sent = self.broadcasts()[before:]
         check(len(sent) == 1, f"{len(sent)} broadcasts")
         body = json.loads(sent[0]["body"])["hexStr"].lower()
         # 0.1 BTC (10000000 sat, little-endian) to the destination's key hash.
@@ -383,6 +400,56 @@ class Walk:
               "to the destination: " + body)
         self.press("confirmButton", within=h)
         self.wait_no_popup()
+
+    def unplug_while_signing(self):
+        """The device pulled out while it shows the transaction: the program
+        locks and says once that the device was disconnected and nothing was
+        sent. The vanished device's failure, which reads as the user's
+        time-out, is not told, no alert of busy funds follows, and nothing is
+        broadcast. Plugged in again, the device unlocks and sends."""
+        # Every popup shown from here on, as "title: body", and the answers
+        # of signing requests, heard in the program itself: a popup that
+        # comes and goes between two looks is recorded all the same.
+        record = self.ev("""(function () {
+            const record = Qt.createQmlObject(
+                'import QtQml; QtObject { property var shown: []; property var signed: []; '
+                + 'property var onPopup; property var onSigned }', mainWindow, "walkRecord")
+            record.onPopup = function () {
+                const p = Globals.currentPopup
+                if (p && p.thisObj)
+                    record.shown = record.shown.concat([String(p.thisObj.titleText) + ": " + String(p.thisObj.bodyText)])
+            }
+            record.onSigned = function (err) { record.signed = record.signed.concat([err]) }
+            Globals.currentPopupChanged.connect(record.onPopup)
+            TSTransactions.transactionGenerated.connect(record.onSigned)
+            return record })()""")
+        before = len(self.broadcasts())
+        self.sign_held(False)
+        self.p.sim.unplug(self.p.device)
+        h = self.wait_popup("PopupAlertGeneric", title="Device disconnected", timeout=60)
+        check(self.ev("Globals.currentPopup.thisObj.bodyText")
+              == "Your Tessaro was disconnected during the transaction. Nothing was sent.",
+              f"the note reads {self.ev('Globals.currentPopup.thisObj.bodyText')!r}")
+        check(self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1, "not locked")
+        self.d.wait(lambda: self.d.get(record, "signed"), timeout=30, what="the vanished device's failure")
+        self.wait_settled()
+        self.shot("unplugged-while-signing")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        shown = self.d.get(record, "shown")
+        self.ev("""(function () {
+            Globals.currentPopupChanged.disconnect(target.onPopup)
+            TSTransactions.transactionGenerated.disconnect(target.onSigned)
+            target.destroy()
+            return true })()""", handle=record)
+        told = [line for line in shown if line.startswith("Device disconnected:")]
+        check(len(told) == 1, f"the note told {len(told)} times: {shown}")
+        for wrong in ("You took too long", "Transaction Aborted", "funds are currently busy"):
+            check(not [line for line in shown if wrong in line], f"{wrong!r} was shown: {shown}")
+        check(len(self.broadcasts()) == before, "a broadcast went out")
+        self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
+        self.unlock("first-again")
+        self.send(shots=False)
 
     def open_settings(self, menu, entry):
         # A note the program raises late (after an unlock) takes the click
@@ -732,6 +799,7 @@ class Walk:
             self.receive()
             self.send()
             exported = self.export_settings("walk-settings")
+            self.unplug_while_signing()
             self.p.end()
 
             self.start("second")

@@ -65,6 +65,10 @@ var _attemptHeld = false
 
 var _attemptNumber = 0
 
+// Set once the attempt has the device's signature: from then on it no
+// longer needs the device, and the broadcast goes on without it.
+var _signed = false
+
 // Wraps a back-end answer's callback: an answer that arrives after its
 // attempt ended (the user cancelled the form, a newer attempt runs) does
 // not carry that attempt on.
@@ -85,6 +89,23 @@ function attemptHeld() {
 
 function releaseAttempt() {
     _attemptHeld = false
+}
+
+// The device in use was pulled out (TSDevices reports the current device
+// removed before the failure the vanished device causes reaches the
+// attempt) while the attempt still needed it: the attempt ends, so that
+// the device's answer still to come is dropped and the form is not brought
+// back for a device that is gone, and one note says why nothing was sent.
+// The note survives the removal, which hides every other popup, and shows
+// over the lock screen.
+function deviceRemoved() {
+    if (!_attemptHeld || _signed)
+        return
+    Globals.logIfDebug("The device went away during the attempt; nothing was sent.")
+    formButtons.unclosablePopup = null
+    Functions.abortTransaction()
+    Globals.popupAlert({titleText: Titles.deviceDisconnectedTitle, bodyText: Titles.deviceDisconnectedBody,
+                        surviveDisconnect: true})
 }
 
 // The exchange's keys, which the exchange confirmation and the review read
@@ -225,6 +246,7 @@ function trx_0_verifyInputs() {
         return
     _attemptHeld = true
     _attemptNumber += 1
+    _signed = false
     _guarded(13, "trx_0_verifyInputs", function () {
         Globals.logIfDebug("trx_0 reached")
         SkipExistCheck = false
@@ -1027,6 +1049,7 @@ function trx_e12_signTransaction(txData) {
                         if (err === TSInfo.EC_NO_ERROR) {
                             if (walletType !== Globals.selectedWalletType || sourcePublicID !== root.queryAddress)
                                 return
+                            _signed = true
                             if (sendButton.updateBiometryStoredPass && Handlers.availabilityBio)
                                 Handlers.biometrySavePassword(Globals.selectedDevice, Globals.selectedWalletType,
                                                               root.queryAddress, sendButton.trx_a8_password, true)
