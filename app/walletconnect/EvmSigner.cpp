@@ -1,6 +1,7 @@
-// Signers recovered with libsecp256k1's recovery module over Keccak-256
-// digests; the transaction's signing payload is rebuilt from its RLP
-// (Yellow Paper, appendix B) as EIP-155, EIP-2930 and EIP-1559 define it.
+// Signers recovered with libsecp256k1's recovery module over the digests
+// the signatures are made of; an EVM transaction's signing payload is
+// rebuilt from its RLP (Yellow Paper, appendix B) as EIP-155, EIP-2930 and
+// EIP-1559 define it.
 
 #include "app/walletconnect/EvmSigner.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 
 namespace evmsigner {
 
@@ -234,6 +236,28 @@ QString transactionSigner(const QByteArray& signedTransaction)
     }
     return recoverSigner(keccak(listOf(unsignedFields)),
                          signatureOf(payloadOf(tx, items->at(7)), payloadOf(tx, items->at(8)), parity));
+}
+
+QByteArray tronMessageDigest(const QByteArray& message)
+{
+    return keccak(QByteArrayLiteral("\x19"
+                                    "TRON Signed Message:\n") +
+                  QByteArray::number(message.size()) + message);
+}
+
+QString tronAddress(const QString& signer)
+{
+    const QByteArray account = QByteArray::fromHex(signer.toLatin1());
+    if (signer.size() != 40 || account.size() != 20 || account.toHex() != signer.toLatin1().toLower())
+        return {};
+    const QByteArray payload = char(0x41) + account;
+    uint8_t once[32];
+    uint8_t twice[32];
+    TSHash::Sha256(reinterpret_cast<const uint8_t*>(payload.constData()), size_t(payload.size()), once);
+    TSHash::Sha256(once, sizeof once, twice);
+    const QByteArray checked = payload + QByteArray(reinterpret_cast<const char*>(twice), 4);
+    return QString::fromStdString(TSTools::EncodeBase58(reinterpret_cast<const unsigned char*>(checked.constData()),
+                                                        static_cast<unsigned long>(checked.size()), B58_bitcoin));
 }
 
 QString normalizedAddress(const QString& address)

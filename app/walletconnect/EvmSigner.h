@@ -1,9 +1,10 @@
 #pragma once
-// Who signed what the device hands back for an EVM chain: the account a
-// site or the chain will take a signature or a signed transaction for,
-// recovered from the signature alone, as they recover it. The program
-// compares it with the wallet the request named before anything leaves
-// (WalletConnectBase::answerSignature and the answers beside it).
+// Who signed what the device hands back for an EVM chain or Tron: the
+// account a site or the chain will take a signature or a signed
+// transaction for, recovered from the signature alone, as they recover it.
+// The program compares it with the wallet the request named before
+// anything leaves (WalletConnectBase::answerSignature and the answers
+// beside it).
 
 #include <QByteArray>
 #include <QString>
@@ -32,5 +33,16 @@ QString transactionSigner(const QByteArray& signedTransaction);
 
 // An address as recoverSigner writes it: "0x" dropped, lower case.
 QString normalizedAddress(const QString& address);
+
+// Tron's keys and signatures are those of EVM chains; only the digests and
+// the address form differ.
+//
+// The digest a Tron message is signed under (TIP-191): Keccak-256 of
+// "\x19TRON Signed Message:\n", the length in decimal and the message.
+QByteArray tronMessageDigest(const QByteArray& message);
+// The Tron address of an account as recoverSigner writes it: Base58Check
+// (Bitcoin alphabet, the first 4 bytes of SHA-256 twice) of 0x41 and the
+// 20 bytes; empty for anything but 40 hexadecimal digits.
+QString tronAddress(const QString& signer);
 
 }  // namespace evmsigner

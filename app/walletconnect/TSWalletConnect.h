@@ -64,16 +64,17 @@ public:
                                          const QVariantMap& requiredNS, const QVariantMap& optionalNS);
     // An empty signature (the user refused, or signing failed) goes on as
     // it is: the protocol object answers it as a refusal. A signature of
-    // an EVM chain goes only when it recovers to the request's wallet.
+    // an EVM chain, Tron or Solana goes only when it is the request's
+    // wallet's.
     // False when nothing of it left: sessionError has told why, and a
     // signature of another account was answered to the site as a failure.
     Q_INVOKABLE bool signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
                                    const QByteArray& signature);
     // With sendAfter and a signed transaction, the transaction is sent and
     // the site hears its id; otherwise the protocol object answers the
-    // transaction itself (empty data: a refusal). An EVM transaction is
-    // neither sent nor handed back unless its signer is the request's
-    // wallet; false then, as for signDataReply.
+    // transaction itself (empty data: a refusal). An EVM, Tron or Solana
+    // transaction is neither sent nor handed back unless its signer is the
+    // request's wallet; false then, as for signDataReply.
     Q_INVOKABLE bool generateTransactionReply(const QVariant& sessionId, const QString& topic,
                                               TSInfo::WalletTypeE currency, const QByteArray& txData,
                                               bool sendAfter);

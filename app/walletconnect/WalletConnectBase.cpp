@@ -9,9 +9,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include "app/core/TSLib.h"
 #include "app/walletconnect/EvmSigner.h"
 #include "shared/appcrypto/X25519.h"
+#include "shared/ed25519/Ed25519Verify.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -36,11 +39,57 @@ QString requestKey(const QVariant& id, const QString& topic)
     return text + QLatin1Char('\n') + topic;
 }
 
-bool IsEvm(TSInfo::WalletTypeE walletType)
+// The chains whose signatures are checked before they leave: those whose
+// signer can be computed here. Polkadot's sr25519 has no verifier in the
+// program, so its signatures go as the device gives them.
+enum class Signing { Unchecked, Evm, Tron, Solana };
+
+Signing SigningOf(TSInfo::WalletTypeE walletType)
 {
     const auto base = static_cast<uint32_t>(
         TSTools::BaseType(static_cast<walletTypeE>(static_cast<uint32_t>(walletType))));
-    return base == uint32_t(TSInfo::BT_ethereum) || base == uint32_t(TSInfo::BT_ethereumCustom);
+    if (base == uint32_t(TSInfo::BT_ethereum) || base == uint32_t(TSInfo::BT_ethereumCustom))
+        return Signing::Evm;
+    if (base == uint32_t(TSInfo::BT_tron))
+        return Signing::Tron;
+    if (base == uint32_t(TSInfo::BT_solana))
+        return Signing::Solana;
+    return Signing::Unchecked;
+}
+
+// Whether the 64-byte Ed25519 signature over the message is of the Solana
+// wallet, whose address is its public key in Base58.
+bool SolanaSigned(const QString& wallet, const QByteArray& message, const QByteArray& signature)
+{
+    std::vector<uint8_t> key;
+    if (signature.size() != 64 || !TSTools::DecodeBase58(wallet.toStdString(), &key, B58_bitcoin) ||
+        key.size() != 32)
+        return false;
+    return Ed25519Verify(reinterpret_cast<const uint8_t*>(signature.constData()),
+                         reinterpret_cast<const uint8_t*>(message.constData()), size_t(message.size()),
+                         key.data()) == 1;
+}
+
+// Whether a signed Solana transaction carries the wallet's signature in
+// the fee payer's place, the first. The wire form: the number of
+// signatures (compact-u16: 7 bits a byte, low first, at most 3 bytes),
+// the signatures of 64 bytes each, then the message they sign.
+bool SolanaTransactionSigned(const QString& wallet, const QByteArray& tx)
+{
+    qsizetype count = 0;
+    qsizetype at = 0;
+    for (int shift = 0;; shift += 7) {
+        if (at >= tx.size() || shift > 14)
+            return false;
+        const auto byte = static_cast<uint8_t>(tx.at(at++));
+        count |= qsizetype(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            break;
+    }
+    if (count < 1 || count > (tx.size() - at) / 64)
+        return false;
+    const qsizetype message = at + count * 64;
+    return SolanaSigned(wallet, tx.mid(message), tx.mid(at, 64));
 }
 
 bool IsTransactionHandler(WalletConnectBase::RequestHandlerE handler)
@@ -259,25 +308,61 @@ QList<WalletConnectBase::openRequestS> WalletConnectBase::takeOpenRequests()
     return std::exchange(openRequests_, {});
 }
 
+bool WalletConnectBase::signedByWallet(const openRequestS& open, const QByteArray& bytes, bool transaction) const
+{
+    switch (SigningOf(open.walletType)) {
+    case Signing::Evm: {
+        QString signer;
+        if (transaction)
+            signer = evmsigner::transactionSigner(bytes);
+        else if (open.dataType == TSInfo::SDT_Default)
+            signer = evmsigner::recoverSigner(evmsigner::personalMessageDigest(open.toSign), bytes);
+        else if (open.dataType == TSInfo::SDT_Eip712)
+            signer = evmsigner::recoverSigner(evmsigner::typedDataDigest(open.toSign), bytes);
+        return !signer.isEmpty() && signer == evmsigner::normalizedAddress(open.walletId);
+    }
+    case Signing::Tron: {
+        const QString signer = transaction ? tronTransactionSigner(open.walletType, bytes)
+                                           : evmsigner::recoverSigner(evmsigner::tronMessageDigest(open.toSign), bytes);
+        const QString address = evmsigner::tronAddress(signer);
+        // Base58 keeps the letters' case: the address compares exactly.
+        return !address.isEmpty() && address == open.walletId;
+    }
+    case Signing::Solana:
+        return transaction ? SolanaTransactionSigned(open.walletId, bytes)
+                           : SolanaSigned(open.walletId, open.toSign, bytes);
+    case Signing::Unchecked:
+        break;
+    }
+    return true;
+}
+
+QString WalletConnectBase::tronTransactionSigner(TSInfo::WalletTypeE walletType, const QByteArray& signedTx) const
+{
+    // A Tron transaction is signed over its id, the SHA-256 of its raw data;
+    // the library reads both the id and the signature out of the bytes.
+    QString transactionId;
+    transactionDataS decoded;
+    if (lib == nullptr || lib->TransactionIdFromData(walletType, signedTx, &transactionId) != TSInfo::EC_NO_ERROR ||
+        lib->DecodeTransaction(lib->currentDevice(), walletType, signedTx, true, &decoded) != TSInfo::EC_NO_ERROR ||
+        decoded.outputs.size() < 2)
+        return {};
+    return evmsigner::recoverSigner(QByteArray::fromHex(transactionId.toLatin1()),
+                                    QByteArray::fromHex(QByteArray::fromStdString(decoded.outputs.at(1).address)));
+}
+
 WalletConnectBase::ReleaseE WalletConnectBase::release(const QVariant& id, const QString& topic,
                                                        TSInfo::WalletTypeE walletType, const QByteArray& bytes,
                                                        bool transaction)
 {
     const qsizetype at = openIndex(id, topic);
-    // A refusal goes as it is; only EVM signatures are checked here.
-    if (bytes.isEmpty() || !IsEvm(at >= 0 ? openRequests_.at(at).walletType : walletType))
+    // A refusal goes as it is, and so does a signature of a chain whose
+    // signer cannot be computed here.
+    if (bytes.isEmpty() || SigningOf(at >= 0 ? openRequests_.at(at).walletType : walletType) == Signing::Unchecked)
         return RL_Released;
     if (at < 0)
         return RL_NotOpen;
-    const openRequestS& open = openRequests_.at(at);
-    QString signer;
-    if (transaction)
-        signer = evmsigner::transactionSigner(bytes);
-    else if (open.dataType == TSInfo::SDT_Default)
-        signer = evmsigner::recoverSigner(evmsigner::personalMessageDigest(open.toSign), bytes);
-    else if (open.dataType == TSInfo::SDT_Eip712)
-        signer = evmsigner::recoverSigner(evmsigner::typedDataDigest(open.toSign), bytes);
-    if (!signer.isEmpty() && signer == evmsigner::normalizedAddress(open.walletId))
+    if (signedByWallet(openRequests_.at(at), bytes, transaction))
         return RL_Released;
     // What a site or the chain would take for another account's never
     // leaves; the site hears that its request failed.

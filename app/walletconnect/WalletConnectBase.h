@@ -133,9 +133,10 @@ public:
     static RequestHandlerE requestHandler(const QString& method);
 
     // The user interface's answers to the site's requests, each checked
-    // before it leaves: an EVM signature or signed transaction goes only
-    // when it recovers to the wallet the request named; otherwise the site
-    // gets a refusal in its place. Each answer closes its request.
+    // before it leaves: an EVM or Tron signature or signed transaction goes
+    // only when it recovers to the wallet the request named, a Solana one
+    // only when it verifies with the wallet's key; otherwise the site gets
+    // a refusal in its place. Each answer closes its request.
     ReleaseE answerSignature(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                              const QByteArray& signature);
     ReleaseE answerTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
@@ -349,6 +350,13 @@ private:
     // releaseForBroadcast; a mismatch refuses the request.
     ReleaseE release(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                      const QByteArray& bytes, bool transaction);
+    // Whether the signature or signed transaction is of the request's
+    // wallet: an EVM or Tron signer recovered from it, a Solana signature
+    // verified with the wallet's key; true for a chain with no check here.
+    bool signedByWallet(const openRequestS& open, const QByteArray& bytes, bool transaction) const;
+    // The account (as evmsigner writes it) whose key signed a Tron
+    // transaction; empty when the bytes are no signed transaction.
+    QString tronTransactionSigner(TSInfo::WalletTypeE walletType, const QByteArray& signedTx) const;
 
     QList<openRequestS> openRequests_;
     RefusalE refusal_ = RF_UnsupportedMethod;

@@ -1,11 +1,12 @@
 // The WalletConnect facade as the user interface uses it, end to end: the
-// real library with a simulated device that keeps Ethereum and Solana
-// wallets, the local HTTPS server as the node service, the test relay and
+// real library with a simulated device that keeps Ethereum, Tron and
+// Solana wallets, the local HTTPS server as the node service, the test relay and
 // the Python site. A pairing link given to connectTo, the proposal and its
 // approval as QML maps, the site's requests reaching QML and the popup's
-// answers reaching the site; an EVM signature or signed transaction leaving
-// only when it recovers to the request's wallet, otherwise the site told
-// that its request failed; signed transactions sent through the gateway
+// answers reaching the site; an EVM or Tron signature or signed
+// transaction leaving only when it recovers to the request's wallet, a
+// Solana one only when it verifies with the wallet's key, otherwise the
+// site told that its request failed; signed transactions sent through the gateway
 // and their outcome answered under each request's own id; a link that is
 // not accepted leaving the running session alone, and one of the other
 // version ending it (version 1 over the relay's bridge mode), the requests
@@ -29,12 +30,16 @@
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
 #include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
+#include "shared/appcrypto/Ed25519Keys.h"
 #include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 
 using apptest::LibraryEnvironment;
 using apptest::parsed;
 using apptest::randomHex;
 using apptest::request;
+using apptest::SolanaTransaction;
+using apptest::TronCase;
 using Params = QHash<QString, QString>;
 
 namespace {
@@ -42,8 +47,10 @@ namespace {
 constexpr int kWait = 20000;
 constexpr auto kEth = apptest::wallets::kEth;
 constexpr auto kSol = apptest::wallets::kSol;
+constexpr auto kTrx = apptest::wallets::kTrx;
 const QString kChain = QStringLiteral("eip155:1");
 const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
+const QString kTronChain = QStringLiteral("tron:0x2b6653dc");
 const char* const kSendPath = "/api-live/blockChain/ETH/sendTransaction";
 
 // EIP-155, "Example": the signed transaction (nonce 9, 20 gwei, 21000 gas,
@@ -56,6 +63,22 @@ const QByteArray kEip155Signed = QByteArray::fromHex(
 // (kEthAddress, whose key nobody holds).
 const QString kSigner = QStringLiteral("9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F");
 const QString kOtherAccount = apptest::wallets::kEthAddress;
+// The Tron address of the same key, computed in Python (hashlib, Base58
+// from its definition): Base58Check of 0x41 and the Ethereum address. The
+// same computation gives the owner TF6SxEf2uXjSk44RWx6CFwWGW6DiJpWyNx of
+// the library's Tron fixtures from the 41... it holds in their raw data.
+const QString kTronSigner = QStringLiteral("TQLCsShbQNXMTVCjprY64qZmEA4rBarpQp");
+// RFC 8032, section 7.1, TEST 2: the seed, the public key in Base58 (a
+// Solana address) and the signature of the one byte 0x72 ("2y" in Base58),
+// which python3-cryptography's Ed25519 gives as well; the signature's
+// Base58 from the same Python computation.
+const QByteArray kRfcSeed = QByteArray::fromHex("4ccd089b28ff96da9db6c346ec114e0f5b8a319f35aba624da8cf6ed4fb8a6fb");
+const QString kSolSigner = QStringLiteral("586Z7H2vpX9qNhN2T4e9Utugie3ogjbxzGaMtM3E6HR5");
+const QByteArray kRfcSignature = QByteArray::fromHex(
+    "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302a"
+    "eeb00d291612bb0c00");
+const QString kRfcSignatureBase58 =
+    QStringLiteral("3w2b4gJH2VXfrwycUgMiE3TZJTztazKppFVojCQ9NDMDHq8PVTHxQdQovxMFxqeqeQf1xaADvhkj2nMuB1kzouA7");
 
 // The example key's signature r || s || v (27 or 28) over Keccak-256 of
 // the bytes, as the device gives it.
@@ -75,6 +98,25 @@ QByteArray DeviceSignature(const QByteArray& signedBytes)
 QByteArray PersonalSigned(const QByteArray& message)
 {
     return "\x19" "Ethereum Signed Message:\n" + QByteArray::number(message.size()) + message;
+}
+
+// What a Tron message's signer signs (TIP-191, as TronWeb's signMessageV2).
+QByteArray TronSigned(const QByteArray& message)
+{
+    return "\x19" "TRON Signed Message:\n" + QByteArray::number(message.size()) + message;
+}
+
+// The signature of RFC 8032's TEST 2 key over the bytes.
+QByteArray RfcKeySignature(const QByteArray& message)
+{
+    unsigned char publicKey[32];
+    unsigned char privateKey[64];
+    ed25519_create_keypair(publicKey, privateKey, reinterpret_cast<const unsigned char*>(kRfcSeed.constData()));
+    QByteArray signature(64, '\0');
+    ed25519_sign(reinterpret_cast<unsigned char*>(signature.data()),
+                 reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()), publicKey,
+                 privateKey);
+    return signature;
 }
 
 // EIP-155's example again with another nonce, signed by the example key:
@@ -231,13 +273,20 @@ private slots:
     {
         world.Start(
             [] {
-                return apptest::PlugMoreChainsDevice("TS-walletconnect-facade",
-                                                     {{"Ethereum", kSigner.toStdString(), 0, 1, 1, "signer", ""}});
+                return apptest::PlugMoreChainsDevice(
+                    "TS-walletconnect-facade", {{"Ethereum", kSigner.toStdString(), 0, 1, 1, "signer", ""},
+                                                {"Tron___1", kTronSigner.toStdString(), 0, 1, 1, "trxsigner", ""},
+                                                {"Solana_1", kSolSigner.toStdString(), 0, 1, 1, "solsigner", ""}});
             },
             apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
         QVERIFY(world.wallets->AddressesOfType(kEth).contains(kSigner));
         QVERIFY(world.wallets->AddressesOfType(kEth).contains(kOtherAccount));
         QVERIFY(world.wallets->AddressesOfType(kSol).contains(apptest::wallets::kSolAddress));
+        QVERIFY(world.wallets->AddressesOfType(kSol).contains(kSolSigner));
+        QVERIFY(world.wallets->AddressesOfType(kTrx).contains(kTronSigner));
+        QVERIFY(world.wallets->AddressesOfType(kTrx).contains(apptest::wallets::kTrxAddress));
+        // The test key's signature is RFC 8032's.
+        QCOMPARE(RfcKeySignature("\x72"), kRfcSignature);
         QVERIFY(site.Start());
         facade = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
                                           world.parameters.get());
@@ -467,8 +516,11 @@ private slots:
                                                                        "eth_sendRawTransaction"}},
                                                 {"events", QJsonArray{"chainChanged"}}}},
                          {"solana", QJsonObject{{"chains", QJsonArray{kSolanaChain}},
-                                                {"methods", QJsonArray{"solana_signMessage"}},
-                                                {"events", QJsonArray{}}}}}},
+                                                {"methods", QJsonArray{"solana_signMessage", "solana_signTransaction"}},
+                                                {"events", QJsonArray{}}}},
+                         {"tron", QJsonObject{{"chains", QJsonArray{kTronChain}},
+                                              {"methods", QJsonArray{"tron_signMessage", "tron_signTransaction"}},
+                                              {"events", QJsonArray{}}}}}},
         };
         const int delivered = int(peer.Delivered().size());
         site.Publish(pairing, request(1700000100, "wc_sessionPropose", proposal), 1100);
@@ -479,7 +531,7 @@ private slots:
         QCOMPARE(asked.at(2).toString(), QStringLiteral("Example Site"));
         QCOMPARE(asked.at(4).toStringList(), QStringList{"https://site.example/a.png"});
         QVariantMap required = asked.at(5).toMap();
-        QCOMPARE(required.keys(), QStringList({"eip155", "solana"}));
+        QCOMPARE(required.keys(), QStringList({"eip155", "solana", "tron"}));
 
         // The popup puts the user's wallets in each chain's list.
         for (auto ns = required.begin(); ns != required.end(); ++ns) {
@@ -577,15 +629,40 @@ private slots:
             << kOtherAccount << mailHashes << TSInfo::SDT_Eip712 << QByteArray() << none
             << QJsonValue(rejected("User rejected signing."));
 
-        // "Hello World!" in Base58 is the Base58 draft's own example; the
-        // signature's Base58 is Bitcoin Core's base58_encode_decode vector.
+        // A Tron message is signed under TIP-191's prefix with the key of
+        // its Tron address.
+        const QByteArray tronHello = DeviceSignature(TronSigned("Hello"));
+        QTest::newRow("tron_signMessage")
+            << kTronChain << "tron_signMessage"
+            << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", kTronSigner}}) << kTrx << kTronSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << tronHello
+            << QJsonValue(QJsonObject{{"signature", "0x" + QString::fromLatin1(tronHello.toHex())}}) << none;
+        QTest::newRow("tron_signMessage of another account")
+            << kTronChain << "tron_signMessage"
+            << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", apptest::wallets::kTrxAddress}}) << kTrx
+            << apptest::wallets::kTrxAddress << QByteArray("Hello") << TSInfo::SDT_Default << tronHello << none
+            << failed;
+        QTest::newRow("tron_signMessage signed as an Ethereum message")
+            << kTronChain << "tron_signMessage"
+            << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", kTronSigner}}) << kTrx << kTronSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
+
+        // A Solana signature verifies with the wallet's key, its address.
         QTest::newRow("solana_signMessage")
             << kSolanaChain << "solana_signMessage"
-            << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"},
-                                      {"pubkey", apptest::wallets::kSolAddress}})
-            << kSol << apptest::wallets::kSolAddress << QByteArray("Hello World!") << TSInfo::SDT_Default
-            << QByteArray::fromHex("ecac89cad93923c02321") << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}})
-            << none;
+            << QJsonValue(QJsonObject{{"message", "2y"}, {"pubkey", kSolSigner}}) << kSol << kSolSigner
+            << QByteArray("\x72") << TSInfo::SDT_Default << kRfcSignature
+            << QJsonValue(QJsonObject{{"signature", kRfcSignatureBase58}}) << none;
+        QTest::newRow("solana_signMessage of another key")
+            << kSolanaChain << "solana_signMessage"
+            << QJsonValue(QJsonObject{{"message", "2y"}, {"pubkey", apptest::wallets::kSolAddress}}) << kSol
+            << apptest::wallets::kSolAddress << QByteArray("\x72") << TSInfo::SDT_Default << kRfcSignature << none
+            << failed;
+        // "Hello World!" in Base58 is the Base58 draft's own example.
+        QTest::newRow("solana_signMessage signed over another message")
+            << kSolanaChain << "solana_signMessage"
+            << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"}, {"pubkey", kSolSigner}}) << kSol
+            << kSolSigner << QByteArray("Hello World!") << TSInfo::SDT_Default << kRfcSignature << none << failed;
     }
     void signingRequests()
     {
@@ -628,7 +705,7 @@ private slots:
         QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
         // Answered once: a second EVM signature finds nothing waiting and
         // stays here; a ping afterwards is the next thing the site hears.
-        if (walletType == kEth && !signature.isEmpty()) {
+        if (!signature.isEmpty()) {
             QVERIFY(!facade->signDataReply(a.at(0), a.at(1).toString(), walletType, signature));
             site.Publish(sessionTopic, request(59, "wc_sessionPing", QJsonObject{}), 1114);
             QCOMPARE(nextAnswer(delivered + 1).value("id").toInt(), 59);
@@ -762,6 +839,106 @@ private slots:
         }
         QCOMPARE(Broadcasts(), size_t(0));
         QCOMPARE(sent.count(), 0);
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
+    }
+
+    // A Tron or Solana transaction signed for the site goes back only when
+    // it is the request's wallet's: a Tron signer recovered over the
+    // transaction's id, a Solana fee payer's signature verified over the
+    // message. One of another account is not handed back; the site hears
+    // that its request failed and the user why.
+    void otherChainTransactionsChecked_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<TSInfo::WalletTypeE>("walletType");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QJsonValue>("signature");  // what the site is given; undefined: refused
+
+        // The library's fixture of a TRX transfer, signed by the device's
+        // key over the SHA-256 of its raw data (its id).
+        const QHash<QString, QString> trx = TronCase("trx");
+        const QByteArray fixture = QByteArray::fromHex(trx.value("signed").toLatin1());
+        uint8_t digest[32];
+        const QByteArray raw = QByteArray::fromHex(trx.value("raw").toLatin1());
+        TSHash::Sha256(reinterpret_cast<const uint8_t*>(raw.constData()), size_t(raw.size()), digest);
+        uint8_t compact[64];
+        int recid = 0;
+        QVERIFY(evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) == 1);
+        const QByteArray tronSignature = QByteArray(reinterpret_cast<const char*>(compact), 64) + char(27 + recid);
+        // The fixture's signed form ends with its 65 signature bytes.
+        const QByteArray tronSigned = fixture.left(fixture.size() - 65) + tronSignature;
+        const auto tronRequest = [&](const QString& address) {
+            return QJsonValue(QJsonObject{
+                {"address", address},
+                {"transaction",
+                 QJsonObject{{"transaction", QJsonObject{{"visible", false},
+                                                         {"txID", trx.value("id").toLower()},
+                                                         {"raw_data_hex", trx.value("raw")}}}}}});
+        };
+        QTest::newRow("Tron, the request's account")
+            << kTronChain << "tron_signTransaction" << tronRequest(kTronSigner) << kTrx << tronSigned
+            << QJsonValue(QJsonArray{QString::fromLatin1(tronSignature.toHex())});
+        QTest::newRow("Tron, another account")
+            << kTronChain << "tron_signTransaction" << tronRequest(apptest::wallets::kTrxAddress) << kTrx
+            << tronSigned << QJsonValue(QJsonValue::Undefined);
+        // The fixture itself carries bytes that are no signature.
+        QTest::newRow("Tron, no signature of any key")
+            << kTronChain << "tron_signTransaction" << tronRequest(kTronSigner) << kTrx << fixture
+            << QJsonValue(QJsonValue::Undefined);
+
+        // The library's unsigned Solana message, signed by the RFC key as
+        // the only signer.
+        const QByteArray message = SolanaTransaction("native_unsigned");
+        const QByteArray solanaSignature = RfcKeySignature(message);
+        const QByteArray solanaSigned = char(1) + solanaSignature + message;
+        const auto solanaRequest = [](const QString& feePayer) {
+            return QJsonValue(QJsonObject{
+                {"feePayer", feePayer},
+                {"recentBlockhash", "blockhash"},
+                {"instructions", QJsonArray{QJsonObject{{"programId", "11111111111111111111111111111111"},
+                                                        {"keys", QJsonArray{}}}}}});
+        };
+        QTest::newRow("Solana, the request's wallet")
+            << kSolanaChain << "solana_signTransaction" << solanaRequest(kSolSigner) << kSol << solanaSigned
+            << QJsonValue(QString::fromStdString(TSTools::EncodeBase58(
+                   reinterpret_cast<const unsigned char*>(solanaSignature.constData()), 64, B58_bitcoin)));
+        QTest::newRow("Solana, another wallet")
+            << kSolanaChain << "solana_signTransaction" << solanaRequest(apptest::wallets::kSolAddress) << kSol
+            << solanaSigned << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("Solana, signed over another message")
+            << kSolanaChain << "solana_signTransaction" << solanaRequest(kSolSigner) << kSol
+            << QByteArray(char(1) + RfcKeySignature(message + '\0') + message) << QJsonValue(QJsonValue::Undefined);
+    }
+    void otherChainTransactionsChecked()
+    {
+        QFETCH(QString, chain);
+        QFETCH(QString, method);
+        QFETCH(QJsonValue, params);
+        QFETCH(TSInfo::WalletTypeE, walletType);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QJsonValue, signature);
+        QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
+        QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
+        sessionRequest(64, chain, method, params);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const QList<QVariant> a = asked.takeFirst();
+        QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), walletType);
+        QCOMPARE(a.at(4).toBool(), false);
+        const int delivered = int(peer.Delivered().size());
+        const bool released = !signature.isUndefined();
+        QCOMPARE(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), walletType, bytes, false),
+                 released);
+        QCOMPARE(told.count(), released ? 0 : 1);
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 64);
+        if (!released)
+            QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
+        else if (walletType == kTrx)
+            QCOMPARE(answer.value("result").toObject().value("result").toObject().value("signature"), signature);
+        else
+            QCOMPARE(answer.value("result").toObject().value("signature"), signature);
         QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
     }
 

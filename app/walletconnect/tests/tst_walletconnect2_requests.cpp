@@ -30,40 +30,8 @@ using apptest::compact;
 using apptest::parsed;
 using apptest::randomHex;
 using apptest::request;
-
-// One line of the library's Tron transaction fixtures.
-QHash<QString, QString> TronCase(const QString& name)
-{
-    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/tron_transactions.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!file.atEnd()) {
-        QHash<QString, QString> fields;
-        for (const QString& field : QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '))) {
-            const qsizetype equals = field.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                fields.insert(field.left(equals), field.mid(equals + 1));
-        }
-        if (fields.value(QStringLiteral("case")) == name)
-            return fields;
-    }
-    return {};
-}
-
-// A transaction of the library's Solana vectors.
-QByteArray SolanaTransaction(const QString& name)
-{
-    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/solana_vectors.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QString prefix = QStringLiteral("tx ") + name + QLatin1Char(' ');
-    while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine()).trimmed();
-        if (line.startsWith(prefix))
-            return QByteArray::fromHex(line.mid(prefix.size()).toLatin1());
-    }
-    return {};
-}
+using apptest::SolanaTransaction;
+using apptest::TronCase;
 
 QJsonObject rejected(const QString& message)
 {

@@ -15,6 +15,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsMoreChains.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/EvmSigner.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -436,6 +437,33 @@ private slots:
         QVERIFY(refused(QJsonObject{{"message", "Hello"}}));
         QVERIFY(refused(QJsonArray{"Hello", kTrxAddress}));
         QCOMPARE(spies.total(), 0);
+    }
+
+    // The Tron address a recovered signer is compared as: Base58Check of
+    // 0x41 and the account's 20 bytes. TRON's documentation's example pair
+    // (41 8840E6C5... is TNPeeaaF...), the owner of the library's fixtures
+    // beside the 41... of their raw data, and EIP-155's example key's
+    // account; each cross-checked with Python's hashlib and Base58 from its
+    // definition. Anything but 40 hexadecimal digits has no address.
+    void derivesTronAddresses_data()
+    {
+        QTest::addColumn<QString>("signer");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("TRON's documentation")
+            << "8840e6c55b9ada326d211d818c34a994aeced808" << "TNPeeaaFB7K9cmo4uQpcU32zGK8G1NYqeL";
+        QTest::newRow("the fixtures' owner")
+            << "38372fc770724010630bb3aa51747b4fd2ec3bcb" << "TF6SxEf2uXjSk44RWx6CFwWGW6DiJpWyNx";
+        QTest::newRow("EIP-155's example key")
+            << "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f" << "TQLCsShbQNXMTVCjprY64qZmEA4rBarpQp";
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("39 digits") << "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4" << QString();
+        QTest::newRow("not hexadecimal") << "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4g" << QString();
+    }
+    void derivesTronAddresses()
+    {
+        QFETCH(QString, signer);
+        QFETCH(QString, address);
+        QCOMPARE(evmsigner::tronAddress(signer), address);
     }
 };
 
