@@ -48,9 +48,11 @@ inline std::vector<StoredWallet> EthereumWallets()
 
 // One line of the library's Tron transaction fixtures: the fields of the
 // case (name=value, space-separated); empty when there is no such case.
-inline QHash<QString, QString> TronCase(const QString& name)
+inline QHash<QString, QString> TronCase(const QString& name,
+                                        const QString& path = QStringLiteral(
+                                            TS_SOURCE_DIR "/devicelib/currency/tests/data/tron_transactions.txt"))
 {
-    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/tron_transactions.txt"));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     while (!file.atEnd()) {

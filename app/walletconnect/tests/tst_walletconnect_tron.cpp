@@ -23,6 +23,7 @@ using apptest::LibraryEnvironment;
 using apptest::RequestSpies;
 using apptest::wallets::kTrx;
 using apptest::wallets::kTrxAddress;
+using apptest::TronCase;
 using apptest::walletconnect::kWait;
 
 namespace {
@@ -30,27 +31,6 @@ namespace {
 constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
 // The USDT TRC-20 contract, as Tron's block explorers show it.
 const QString kUsdt = QStringLiteral("TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t");
-
-// One line of tron_transactions.txt: blank-separated key=value fields.
-QHash<QString, QString> Case(const QString& name,
-                             const QString& path = QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/"
-                                                                  "tron_transactions.txt"))
-{
-    QFile file(QFINDTESTDATA(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!file.atEnd()) {
-        QHash<QString, QString> fields;
-        for (const QString& field : QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '))) {
-            const qsizetype equals = field.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                fields.insert(field.left(equals), field.mid(equals + 1));
-        }
-        if (fields.value(QStringLiteral("case")) == name)
-            return fields;
-    }
-    return {};
-}
 
 std::string Node(const std::string& body)
 {
@@ -125,7 +105,7 @@ private slots:
                     apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
         QCOMPARE(world.wallets->AddressesOfType(kTrx), QStringList{kTrxAddress});
         QCOMPARE(world.currencies->customTicker(kTrx), QStringLiteral("TRX"));
-        QVERIFY(!Case("trx").isEmpty());
+        QVERIFY(!TronCase("trx").isEmpty());
     }
 
     void cleanupTestCase() { world.Stop(); }
@@ -178,7 +158,7 @@ private slots:
         QFETCH(QString, ticker);
         QFETCH(quint64, multiplier);
         QFETCH(QString, currencyAddress);
-        const QHash<QString, QString> fixture = Case(name);
+        const QHash<QString, QString> fixture = TronCase(name);
         QVERIFY(!fixture.isEmpty());
         QVERIFY(ScriptSearch(searchReply.isEmpty() ? kNoToken : searchReply.toStdString()));
 
@@ -254,7 +234,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, callFunction);
         const QHash<QString, QString> fixture =
-            Case(name, QStringLiteral(TS_SOURCE_DIR "/app/walletconnect/tests/data/tron_transfer_from.txt"));
+            TronCase(name, QStringLiteral(TS_SOURCE_DIR "/app/walletconnect/tests/data/tron_transfer_from.txt"));
         QVERIFY(!fixture.isEmpty());
         QVERIFY(ScriptSearch(Token("USDT", 6, 1)));
         auto p = Protocol();
@@ -275,7 +255,7 @@ private slots:
     // length (refused quietly), and bytes the library cannot read.
     void rawDataForms()
     {
-        const QHash<QString, QString> trx = Case("trx");
+        const QHash<QString, QString> trx = TronCase("trx");
         QVERIFY(ScriptSearch(kNoToken));
         auto p = Protocol();
         RequestSpies spies(p.get());
@@ -308,7 +288,7 @@ private slots:
     // What is not a transaction request of a permitted Tron wallet.
     void refusesMalformedRequests()
     {
-        const QString raw = Case("trx").value("raw");
+        const QString raw = TronCase("trx").value("raw");
         auto p = Protocol();
         RequestSpies spies(p.get());
         const auto refused = [&](const QJsonValue& params, TSInfo::WalletTypeE type = kTrx) {
@@ -332,8 +312,8 @@ private slots:
     void keepsTransactionsPerIdAndTopic()
     {
         QVERIFY(ScriptSearch(kNoToken));
-        const QHash<QString, QString> trx = Case("trx");
-        const QHash<QString, QString> large = Case("trx_large");
+        const QHash<QString, QString> trx = TronCase("trx");
+        const QHash<QString, QString> large = TronCase("trx_large");
         auto p = Protocol();
         RequestSpies spies(p.get());
         const qint64 id = 1700000000000123457;
@@ -361,11 +341,11 @@ private slots:
         connect(p.get(), &WalletConnectBase::generateTransactionRequest, this,
                 [&](const QVariant& id) { seen.append(id.toString() + Tron()->currencyTicker()); });
         QVERIFY(p->processSessionRequest(1, "t", kTrx, "tron_signTransaction",
-                                         TransactionParams(Case("trc20_transfer").value("raw"))));
+                                         TransactionParams(TronCase("trc20_transfer").value("raw"))));
         // Accepted, and announced once the search has answered.
         QCOMPARE(spies.transaction.count(), 0);
         QVERIFY(p->processSessionRequest(2, "t", kTrx, "tron_signTransaction",
-                                         TransactionParams(Case("trx").value("raw"))));
+                                         TransactionParams(TronCase("trx").value("raw"))));
         QCOMPARE(spies.transaction.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, kWait);
         QCOMPARE(seen, (QList<QString>{"1USDT", "2TRX"}));
@@ -381,7 +361,7 @@ private slots:
         RequestSpies spies(p.get());
         Tron()->setDestination(QStringLiteral("kept"));
         QVERIFY(p->processSessionRequest(1, "t", kTrx, "tron_signTransaction",
-                                         TransactionParams(Case("trc20_transfer").value("raw"))));
+                                         TransactionParams(TronCase("trc20_transfer").value("raw"))));
         p->confirmedWallets.clear();
         QTRY_VERIFY_WITH_TIMEOUT(p->findChildren<QFutureWatcherBase*>().isEmpty(), kWait);
         QCOMPARE(spies.total(), 0);
