@@ -1,0 +1,232 @@
+"""Exists for the end-to-end tests only: the roads of what a user keeps and
+looks at, walked on the real tessaro under the virtual display
+(program-walk.sh starts this inside it, with the local services running).
+
+    walk-portfolio.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
+
+The Bitcoin wallet's full transaction list, whose history the walk's
+services extend by a receipt from a sender whose text is a spreadsheet
+formula and by a payment still pending: a search narrows the rows to the
+one that matches, the AMOUNT header sorts them one way and the other, and
+the export writes them through the file dialog to a typed file name; read
+back with Python's csv module it holds the program's header and one line
+per listed transaction in the order shown, and the formula comes back as
+text that no spreadsheet computes. Then, on the same profile, ...
+Each screen is kept as a PNG in the picture folder.
+"""
+
+import copy
+import csv
+import json
+import os
+import time
+
+from simcontrol import post_script, server_log
+from tsdriver import DriverError
+from walking import DESTINATION, FIRMWARE_OFFER, SAVINGS, Walk, WalkFailed, check, walk_main
+
+# A sender's text as a hostile service could hand it: a spreadsheet that
+# opens the export would run it.
+FORMULA = '=HYPERLINK("https://walk.example/pay","Open")'
+FORMULA_ID = "ab" * 32
+PENDING_ID = "cd" * 32
+SCENE_TIME = 1767225600  # the scene history's first day, 2026-01-01
+HISTORY_PATH = "/api-live/blockChain/BTC/getTransactions"
+
+
+def node_list(elements):
+    return {"json": {"errorCode": None, "responseBody": elements, "metadata": {"providedBy": "scene"}}}
+
+
+def utxo_element(tx_id, time_, confirmations, inputs, outputs):
+    """One transaction of the node service's Bitcoin history."""
+    return {"id": tx_id, "time": str(time_), "size": 225, "confirmations": confirmations,
+            "inputs": [{"address": a, "amount": str(n), "vOut": 1, "type": 16} for a, n in inputs],
+            "outputs": [{"address": a, "amount": str(n), "type": 16} for a, n in outputs]}
+
+
+class PortfolioWalk(Walk):
+    # --- The services ---
+
+    def with_history(self, script):
+        """The scene's services with the Bitcoin history extended: a receipt
+        from the formula (finished) and a payment of the wallet's own that
+        no block holds yet (pending, so that it can be sped up)."""
+        script = copy.deepcopy(script)
+        route = next(r for r in script["routes"] if r["path"] == HISTORY_PATH)
+        body = route["replies"][0]["json"]["responseBody"]
+        body.append(utxo_element(FORMULA_ID, SCENE_TIME + 3 * 86400, 6, [(FORMULA, 2510000)], [(SAVINGS, 2500000)]))
+        body.append(utxo_element(PENDING_ID, SCENE_TIME + 4 * 86400, 0, [(SAVINGS, 5000000)],
+                                 [(DESTINATION, 4000000), (SAVINGS, 990000)]))
+        self.history_ids = [e["id"].lower() for e in body]
+        return script
+
+    def start(self, profile):
+        super().start(profile)
+        # Before the unlock, which fetches the histories.
+        self.full_services = self.with_history(self.full_services)
+        quiet = self.with_history(self.p.sim.servicesScript())
+        quiet["routes"] = [r for r in quiet["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
+        post_script(self.control, quiet)
+
+    # --- The screen ---
+
+    def rows_shown(self):
+        """The rows the full transaction list shows, in order: [(hash,
+        amount in satoshi)]."""
+        return self.ev("""(function () {
+            const proxy = target
+            const rows = []
+            for (let i = 0; i < proxy.rowCount(); ++i)
+                rows.push([String(proxy.dataFromRow(i, "hash")).toLowerCase(),
+                           TSApplication.amountToString(proxy.dataFromRow(i, "amount"), 10)])
+            return rows })()""", handle=self.proxy)
+
+    def wait_rows(self, fits, what, timeout=20):
+        """Waits until the rows shown fit; a timeout names the rows."""
+        seen = [None]
+
+        def shown():
+            seen[0] = self.rows_shown()
+            return fits(seen[0])
+        try:
+            self.d.wait(shown, timeout=timeout, what=what)
+        except DriverError as error:
+            raise WalkFailed(f"{error}; the list shows {seen[0]}") from None
+        return seen[0]
+
+    def save_in_dialog(self):
+        """Ends the typed file name with Return, which the dialog takes as
+        its file, and clicks its accept button (Qt's own dialog labels it
+        "Open" and enables it once it has a file)."""
+        field = self.d.wait_find("fileNameTextField")
+        self.d.key("Return")
+        # The button box lies in the dialog's popup, beside the field.
+        button = self.ev("""(function () {
+            let top = target
+            while (top.parent && String(top).indexOf("QQuickPopupItem") !== 0)
+                top = top.parent
+            let found = null
+            function look(item) {
+                if (found || !item)
+                    return
+                if (typeof item.standardButton === "function")
+                    found = item.standardButton(0x00002000 /* DialogButtonBox.Open */)
+                const kids = item.children || []
+                for (let i = 0; i < kids.length; ++i)
+                    look(kids[i])
+            }
+            look(top)
+            return found })()""", handle=field)
+        check(button is not None, "the dialog has no accept button")
+        self.d.wait(lambda: self.d.get(button, "enabled"), what="the dialog's accept button to take the name")
+        self.d.click(button)
+
+    def open_portfolio_currency(self, name):
+        """A click on the currency's row in the portfolio: its wallets."""
+        def row():
+            # A tile's name, or a line's in the list view.
+            for item in self.d.find_all("name") + self.d.find_all("cur"):
+                if self.d.get(item, "text") == name:
+                    return item
+            return None
+        self.wait_settled()
+        item = self.d.wait(row, what=f"{name} in the portfolio")
+        self.d.click(item)
+        self.d.wait(lambda: self.ev("Globals.activeView") == "wallets", what=f"the wallets of {name}")
+
+    # --- Road: history and CSV ---
+
+    def history(self):
+        self.open_portfolio_currency("Bitcoin")
+        # The side panel's header leads to the full list.
+        self.d.wait(lambda: self.ev("TSTransactions.rowCount()") > 0, timeout=30, what="the history")
+        self.d.click(self.d.wait_find("headerArea"))
+        self.d.wait(lambda: self.ev("Globals.activeView") == "transactions", what="the full transaction list")
+        self.screen = self.d.wait_find("bigtrxList")
+        self.proxy = self.d.find("filteredTransactions", within=self.screen, visibleOnly=False)
+        self.d.wait(lambda: sorted(h for h, _ in self.rows_shown()) == sorted(self.history_ids), timeout=30,
+                    what=f"the list to hold the wallet's {len(self.history_ids)} transactions")
+        rows = self.rows_shown()
+        # Newest first until a header is clicked.
+        check([h for h, _ in rows] == list(reversed(self.history_ids)), f"the first order {rows}")
+        self.wait_settled()
+        self.shot("history-list")
+
+        # A search narrows the list to the rows whose sender, recipient or
+        # hash matches.
+        search = self.d.wait_find("searchField", within=self.d.wait_find("search", within=self.screen))
+        self.d.click(search)
+        self.d.type("HYPERLINK")
+        self.wait_rows(lambda rows: [h for h, _ in rows] == [FORMULA_ID], "the search to narrow the list")
+        self.shot("history-search")
+        self.d.click(self.d.wait_find("xChar", within=self.screen))
+        self.d.wait(lambda: len(self.rows_shown()) == len(self.history_ids), what="the cleared search's rows")
+
+        # The AMOUNT header sorts by amount, up, then down.
+        amount = self.d.wait_find("amountItem", within=self.screen)
+        self.d.click(amount)
+        up = lambda rows: [int(a) for _, a in rows] == sorted(int(a) for _, a in rows)
+        self.d.wait(lambda: up(self.rows_shown()), what="the rows ascending by amount")
+        self.shot("history-sorted-up")
+        self.d.click(amount)
+        self.d.wait(lambda: [int(a) for _, a in self.rows_shown()]
+                    == sorted((int(a) for _, a in self.rows_shown()), reverse=True),
+                    what="the rows descending by amount")
+        shown = self.rows_shown()
+        check(len(shown) == len(self.history_ids), f"the sorted list holds {len(shown)} rows")
+        self.shot("history-sorted-down")
+
+        # The export through the file dialog, to a typed file name.
+        self.d.click(self.d.wait_find("exportButton", within=self.screen))
+        dialog = self.d.find("exportDialog", within=self.screen, visibleOnly=False)
+        name_field = self.d.wait_find("fileNameTextField")
+        self.d.set(dialog, "currentFolder", "file://" + self.root)
+        self.d.click(name_field)
+        self.d.type("walk-history")
+        self.shot("history-export-dialog")
+        self.save_in_dialog()
+        h = self.wait_popup("PopupAlertGeneric")
+        p = self.popup()
+        check((p["title"], self.ev("Globals.currentPopup.thisObj.bodyText"))
+              == ("Success", "Transaction data was exported succesfully."), f"the export ended in {p}")
+        self.shot("history-exported")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        self.read_export(os.path.join(self.root, "walk-history.csv"), shown)
+
+    def read_export(self, path, shown):
+        check(os.path.exists(path), f"no {path}: the folder holds {sorted(os.listdir(self.root))}")
+        with open(path, newline="", encoding="utf-8") as f:
+            records = list(csv.reader(f))
+        header = records[0]
+        check(header == ["Type", "From", "To", "Amount BTC", "Fee BTC", "Time", "Transaction ID", "Memo", "Status",
+                         "Exchange From Type", "Exchange To Type", "Exchange From Address", "Exchange To Address",
+                         "Exchange Amount From", "Exchange Amount To", "Exchange ID", "Tag"], f"the header {header}")
+        lines = [dict(zip(header, r)) for r in records[1:]]
+        check(all(len(r) == len(header) for r in records), "a line of another length")
+        # One line per listed transaction, in the order shown.
+        check([l["Transaction ID"].lower() for l in lines] == [h for h, _ in shown],
+              f"the lines' ids {[l['Transaction ID'] for l in lines]}")
+        by_id = {l["Transaction ID"].lower(): l for l in lines}
+        # The formula comes back as text: the apostrophe in front keeps a
+        # spreadsheet from computing it.
+        check(by_id[FORMULA_ID]["From"] == "'" + FORMULA, f"the formula's cell reads {by_id[FORMULA_ID]['From']!r}")
+        check(by_id[FORMULA_ID]["To"] == SAVINGS and by_id[FORMULA_ID]["Amount BTC"] == "0.025",
+              f"the receipt's line {by_id[FORMULA_ID]}")
+        check(by_id[PENDING_ID]["Status"] == "Pending" and by_id[PENDING_ID]["To"] == DESTINATION,
+              f"the pending payment's line {by_id[PENDING_ID]}")
+        check(all(l["Status"] == "Finished" for i, l in by_id.items() if i != PENDING_ID), "a status")
+        for l in lines:
+            for name, cell in l.items():
+                check(not cell.startswith(("=", "+", "-", "@")), f"the cell {name} of {l['Transaction ID']}: {cell!r}")
+
+    def run_roads(self):
+        self.start("own")
+        self.unlock("own")
+        self.history()
+        self.p.end()
+
+
+if __name__ == "__main__":
+    walk_main(PortfolioWalk)
