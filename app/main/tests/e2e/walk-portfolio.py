@@ -32,6 +32,7 @@ FORMULA_ID = "ab" * 32
 PENDING_ID = "cd" * 32
 SCENE_TIME = 1767225600  # the scene history's first day, 2026-01-01
 HISTORY_PATH = "/api-live/blockChain/BTC/getTransactions"
+VIEW_ONLY_PASSWORD = "walk copy password"
 
 
 def node_list(elements):
@@ -221,10 +222,95 @@ class PortfolioWalk(Walk):
             for name, cell in l.items():
                 check(not cell.startswith(("=", "+", "-", "@")), f"the cell {name} of {l['Transaction ID']}: {cell!r}")
 
+    # --- Road: view-only ---
+
+    def alert_text(self):
+        return (self.popup() or {}).get("title"), self.ev("Globals.currentPopup.thisObj.bodyText")
+
+    def view_only(self):
+        """A view-only copy made from the unlocked device, the device
+        pulled out, the copy unlocked with its own password: its wallets and
+        balances, no way to send, the device plugged back in."""
+        self.open_settings("setingsMenu2", "entryViewOnly")
+        create = self.d.wait_find("crateSnapshot")
+        check(self.d.get(create, "btnText") == "Create View only device", "the page offers no copy to create")
+        self.shot("viewonly-page")
+        self.d.click(create)
+        h = self.wait_popup("PopupNewGlobalPin", title="New password")
+        for name in ("newPasswordField", "passwordConfirmField"):
+            self.d.click(self.d.wait_find("searchField", within=self.d.wait_find(name, within=h)))
+            self.d.type(VIEW_ONLY_PASSWORD)
+        self.shot("viewonly-password")
+        self.press("confirm", within=h)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        check(self.alert_text() == ("Success", "View only device successfully recreated."),
+              f"the copy ended in {self.alert_text()}")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        copy_id = self.ev("Globals.viewOnlyDeviceID")
+        check(copy_id != -1, "no view-only device")
+        self.d.wait(lambda: self.d.get(self.d.wait_find("crateSnapshot"), "btnText") == "Update View only device",
+                    what="the page to offer an update")
+        self.shot("viewonly-made")
+
+        # The device pulled out: the program locks, and the copy is what
+        # the lock screen offers.
+        self.p.sim.unplug(self.p.device)
+        self.d.wait(lambda: self.ev("Globals.isLocaked") is True, timeout=30, what="the lock")
+        self.answer_notes(keep=())
+        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 1, timeout=30, what="the copy alone listed")
+        before = len(server_log(self.control))
+        self.unlock("viewonly", password=VIEW_ONLY_PASSWORD)
+        check(self.ev("Globals.isViewOnlyMode") is True, "the unlocked device is not the view-only copy")
+        # The copy's wallets, each with the balance the services give for
+        # its address, fetched for the copy.
+        balances = {"Savings": "150000000", "Ether": "2500000000000000000", "Stake": "12345678",
+                    "Ripple": "250000000", "Sol": "3500000000"}
+        def wallets():
+            return self.ev("""(function () {
+                const out = {}
+                for (let i = 0; i < TSWallets.rowCount(); ++i)
+                    out[String(TSWallets.dataFromRow(i, "userData"))] =
+                        TSApplication.amountToString(TSWallets.dataFromRow(i, "fullAmount"), 10)
+                return out })()""")
+        seen = [None]
+        try:
+            self.d.wait(lambda: all((seen.__setitem__(0, wallets()) or seen[0]).get(k) == v
+                                    for k, v in balances.items()), timeout=30, what="the copy's balances")
+        except DriverError as error:
+            raise WalkFailed(f"{error}: {seen[0]}") from None
+        asked = [r for r in server_log(self.control)[before:] if r["path"].endswith("/getBalances")]
+        check(any(SAVINGS in r["body"] for r in asked), "the copy's Bitcoin balance was not asked for")
+        self.open_portfolio_currency("Bitcoin")
+        self.shot("viewonly-wallets")
+
+        # Sending: the menu has no Send, and the pending payment's speed-up,
+        # which opens the send form, is refused.
+        check(not self.d.find_all("second"), "the menu offers Send in view-only mode")
+        rocket = self.d.wait(lambda: self.d.find_all("speedupArea"), what="the pending payment's speed-up")[0]
+        self.d.click(rocket)
+        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        check(self.alert_text() == ("ERROR", "This function is not available in View only mode!"),
+              f"the speed-up ended in {self.alert_text()}")
+        self.shot("viewonly-send-refused")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+
+        # The device plugged back in is listed beside the copy, which stays
+        # unlocked (the screen does not change: no picture).
+        self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
+        self.d.wait(lambda: self.ev("""(function () {
+            for (let i = 0; i < TSDevices.rowCount(); ++i)
+                if (TSDevices.dataFromRow(i, "viewOnly") !== true)
+                    return TSDevices.rowCount() === 2
+            return false })()"""), timeout=30, what="the device listed again beside the copy")
+        check(self.ev("Globals.isViewOnlyMode") is True and self.popup() is None, "plugging the device in left the copy")
+
     def run_roads(self):
         self.start("own")
         self.unlock("own")
         self.history()
+        self.view_only()
         self.p.end()
 
 
