@@ -11,7 +11,14 @@ one that matches, the AMOUNT header sorts them one way and the other, and
 the export writes them through the file dialog to a typed file name; read
 back with Python's csv module it holds the program's header and one line
 per listed transaction in the order shown, and the formula comes back as
-text that no spreadsheet computes. Then, on the same profile, ...
+text that no spreadsheet computes. An EVM network added in the custom
+networks form (its RPC node on the local services answers the probe's
+eth_chainId), the Ether wallet copied to it on the device and an ERC-20
+token of it defined: both show in the portfolio with the balances the node
+gives. Started again on the same profile, the program still holds both.
+Then a view-only copy of the device is made, the device pulled out, the
+copy unlocked with its own password: its wallets and balances, no Send, the
+pending payment's speed-up refused; the device is plugged back in.
 Each screen is kept as a PNG in the picture folder.
 """
 
@@ -23,7 +30,7 @@ import time
 
 from simcontrol import post_script, server_log
 from tsdriver import DriverError
-from walking import DESTINATION, FIRMWARE_OFFER, SAVINGS, Walk, WalkFailed, check, walk_main
+from walking import Program, DESTINATION, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWORD, Walk, WalkFailed, check, walk_main
 
 # A sender's text as a hostile service could hand it: a spreadsheet that
 # opens the export would run it.
@@ -33,6 +40,15 @@ PENDING_ID = "cd" * 32
 SCENE_TIME = 1767225600  # the scene history's first day, 2026-01-01
 HISTORY_PATH = "/api-live/blockChain/BTC/getTransactions"
 VIEW_ONLY_PASSWORD = "walk copy password"
+CHAIN_ID = 31337
+SCENE_TYPES = ["BitCoin1", "Ethereum", "Cardano1", "Ripple01", "Solana_1"]
+# The scene's Ethereum address as EIP-55 writes it.
+ETHER_MIXED = "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+NETWORK_NAME = "Walk chain"
+NETWORK_TICKER = "WLK"
+TOKEN_CONTRACT = "5a" * 20
+TOKEN_NAME = "Walk token"
+TOKEN_TICKER = "WTK"
 
 
 def node_list(elements):
@@ -62,12 +78,20 @@ class PortfolioWalk(Walk):
         self.history_ids = [e["id"].lower() for e in body]
         return script
 
+    def announce_custom_networks(self):
+        """The device names the user networks' type among the wallet types
+        it keeps (as the firmware that takes them does), so that a network
+        of the user's is among its currencies at every unlock."""
+        self.p.sim.reply(self.p.device, 0x05, 0x9000, data=json.dumps({"walletTypes": SCENE_TYPES + ["EthCusto"]}))
+
     def start(self, profile):
         super().start(profile)
+        self.announce_custom_networks()
         # Before the unlock, which fetches the histories.
         self.full_services = self.with_history(self.full_services)
         quiet = self.with_history(self.p.sim.servicesScript())
         quiet["routes"] = [r for r in quiet["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
+        quiet["routes"] += self.network_routes()
         post_script(self.control, quiet)
 
     # --- The screen ---
@@ -132,6 +156,9 @@ class PortfolioWalk(Walk):
                     return item
             return None
         self.wait_settled()
+        if self.ev("Globals.activeView") != "portfolio":
+            self.d.click(self.d.wait_find("first"))
+            self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
         item = self.d.wait(row, what=f"{name} in the portfolio")
         self.d.click(item)
         self.d.wait(lambda: self.ev("Globals.activeView") == "wallets", what=f"the wallets of {name}")
@@ -222,6 +249,176 @@ class PortfolioWalk(Walk):
             for name, cell in l.items():
                 check(not cell.startswith(("=", "+", "-", "@")), f"the cell {name} of {l['Transaction ID']}: {cell!r}")
 
+    # --- Road: custom network and token ---
+
+    def network_routes(self):
+        """The custom network's RPC node and explorer on the local services:
+        its chain ID, the copied wallet's balance of 1 WLK and of 5 of the
+        custom token."""
+        rpc = lambda result: {"json": {"jsonrpc": "2.0", "id": 1, "result": result}}
+        # Balances are asked for in batches, one request per address, each
+        # named by its address.
+        batch = lambda result: {"json": [{"jsonrpc": "2.0", "id": ETHER_MIXED, "result": result}]}
+        return [
+            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_chainId", "replies": [rpc(hex(CHAIN_ID))]},
+            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_getBalance", "replies": [batch(hex(10**18))]},
+            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_gasPrice", "replies": [rpc(hex(10**9))]},
+            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_call",
+             "replies": [batch("0x" + (5 * 10**18).to_bytes(32, "big").hex())]},
+            {"method": "GET", "path": "/walk-scan/api",
+             "replies": [{"json": {"status": "1", "message": "OK",
+                                   "result": [{"account": "0x" + "00" * 20, "balance": "0"}]}}]},
+        ]
+
+    def choose_ending(self, combo, text):
+        """Opens a combo box and clicks its entry whose text ends so (the
+        sticky entry leads with an icon's markup). The box rebuilds its
+        entries a moment after its list changed: an entry gone before the
+        click is looked for again in the box opened again."""
+        def entry():
+            for e in self.d.find_all("entryText"):
+                if str(self.d.get(e, "text")).endswith(text):
+                    return e
+            return None
+        for _ in range(3):
+            if not self.d.find_all("entryText"):
+                self.d.click(combo)
+            try:
+                self.d.click(self.d.wait(entry, what=f"the entry {text}"))
+                return
+            except DriverError as error:
+                if str(error) not in ("gone", "the item is not visible", "the item is fully transparent"):
+                    raise
+                time.sleep(0.3)
+        raise WalkFailed(f"the entry {text} goes whenever it is clicked")
+
+    def fill(self, name, text, within=None):
+        """Types into a text field, scrolled into view first; the field
+        then holds the text."""
+        field = self.d.wait_find(name, within=within)
+        inner = self.d.find_all("searchField", within=field)
+        target = inner[0] if inner else field
+        self.into_view(target)
+        self.wait_still(target)
+        self.d.click(target)
+        self.d.type(text)
+        self.d.wait(lambda: self.d.get(field, "value") == text, what=f"{name} to hold {text!r}")
+
+    def advanced_mode(self):
+        self.open_settings("setingsMenu", "entryPreferences")
+        switch = self.d.wait_find("advancedSwitch")
+        if not self.d.get(switch, "checked"):
+            self.click_shown("advancedSwitch")
+        self.d.wait(lambda: self.ev("AppSettings.advancedMode") is True, what="the advanced mode")
+
+    def custom_network(self):
+        before = len(server_log(self.control))
+        self.advanced_mode()
+        self.open_settings("setingsMenu", "entryCustomNetworks")
+        page = self.d.wait_find("customNetworksPage")
+        self.choose_ending(self.d.wait_find("currencyList", within=page), "Add new custom network")
+        self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
+                    what="the network form")
+        self.fill("chainID", str(CHAIN_ID), within=page)
+        self.fill("networkNameField", NETWORK_NAME, within=page)
+        self.fill("rpcUrlField", self.service_url("/walk-rpc"), within=page)
+        self.fill("symbolField", NETWORK_TICKER, within=page)
+        self.fill("explorerField", self.service_url("/walk-scan/api"), within=page)
+        self.shot("network-form")
+        self.d.click(self.d.wait_find("saveToken", within=page))
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        check(self.alert_text() == ("SUCCESS", "Network successfully added.<br><br>"),
+              f"the network ended in {self.alert_text()}")
+        self.shot("network-added")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        probes = [r for r in server_log(self.control)[before:] if r["path"] == "/walk-rpc"]
+        check(any("eth_chainId" in r["body"] for r in probes), f"the RPC node was not probed: {probes}")
+        self.network_type = self.ev("TSCustomNetworks.dataFromRow(TSCustomNetworks.indexOf('chainId', %d), 'type')"
+                                    % CHAIN_ID)
+        check(isinstance(self.network_type, int), "the network is not listed")
+
+        self.copy_to_network("network-copy-wallet")
+
+        # A custom token on the network.
+        self.open_settings("setingsMenu", "entryCustomTokens")
+        page = self.d.wait_find("customTokensPage")
+        self.choose(self.d.wait_find("TYPEOFNETWORK", within=page), NETWORK_NAME)
+        self.choose_ending(self.d.wait_find("CURRENTTOKEN", within=page), "token")
+        self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
+                    what="the token form")
+        self.fill("contractAddressField", "0x" + TOKEN_CONTRACT, within=page)
+        self.d.wait(lambda: self.d.get(self.d.wait_find("contractLoader", within=page), "searching") not in (0, 1),
+                    timeout=30, what="the contract lookup")
+        for name, text in (("decimalPlacesField", "18"), ("fullNameField", TOKEN_NAME),
+                           ("shortNameField", TOKEN_TICKER)):
+            if self.d.get(self.d.wait_find(name, within=page), "value") != text:
+                self.fill(name, text, within=page)
+        self.shot("token-form")
+        self.d.click(self.d.wait_find("saveToken", within=page))
+        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        check(self.alert_text()[1] == "Custom token created successfully.", f"the token ended in {self.alert_text()}")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        self.check_portfolio("network-token-portfolio")
+
+    def copy_to_network(self, picture=None):
+        """The Ether wallet copied to the network, as its wallet there."""
+        asked = len(self.p.sim.requests(self.p.device, 0x31))
+        self.open_portfolio_currency("Ethereum")
+        self.d.click(self.d.wait_find("walletMenu"))
+        # The menu opens with an animation: its entry is clicked where it
+        # stays.
+        entry = self.d.wait_find("copyToNetwork")
+        self.wait_still(entry)
+        self.d.click(entry)
+        h = self.wait_popup("PopupCopyToType")
+        self.choose(self.d.wait_find("walletsList", within=h), NETWORK_NAME)
+        self.fill("passwordField", WALLET_PASSWORD, within=h)
+        if picture:
+            self.shot(picture)
+        self.press("continueButton", within=h)
+        self.d.wait(lambda: (self.popup() or {}).get("title") == "SUCCESS", timeout=60, what="the wallet copied")
+        h = self.wait_popup("PopupAlertGeneric")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+        # The device was asked to copy the Ethereum wallet.
+        copies = self.p.sim.requests(self.p.device, 0x31)[asked:]
+        check(len(copies) == 1 and json.loads(copies[0]["text"]).get("type") == "Ethereum",
+              f"the device was asked {copies}")
+
+    def check_portfolio(self, picture):
+        """The network and the token in the portfolio, each with the balance
+        its RPC node gives."""
+        if self.ev("Globals.activeView") != "portfolio":
+            self.d.click(self.d.wait_find("first"))
+            self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
+        def names():
+            return [self.d.get(i, "text") for i in self.d.find_all("name") + self.d.find_all("cur")]
+        self.d.wait(lambda: NETWORK_NAME in names() and TOKEN_NAME in names(), timeout=30,
+                    what=f"the network and the token in the portfolio (it shows {names()})")
+        # The copied wallet's balances, as the network's RPC node gives them.
+        amounts = lambda: self.ev("""(function () {
+            const out = {}
+            for (const name of %s) {
+                const type = TSCurrencies.dataFromRow(TSCurrencies.indexOf("name", name), "type")
+                for (let i = 0; i < TSWallets.rowCount(); ++i)
+                    if (TSWallets.dataFromRow(i, "walletType") === type)
+                        out[name] = TSApplication.amountToString(TSWallets.dataFromRow(i, "fullAmount"), 10)
+            }
+            return out })()""" % json.dumps([NETWORK_NAME, TOKEN_NAME]))
+        expected = {NETWORK_NAME: str(10**18), TOKEN_NAME: str(5 * 10**18)}
+        try:
+            self.d.wait(lambda: amounts() == expected, timeout=30, what="the network's and the token's balances")
+        except DriverError as error:
+            asked = [r["body"] for r in server_log(self.control) if r["path"] == "/walk-rpc"]
+            raise WalkFailed(f"{error}: {amounts()}; the node was asked {asked}") from None
+        self.wait_settled()
+        self.shot(picture)
+
+    def service_url(self, path):
+        return "https://127.0.0.1:%d%s" % (self.services["port"], path)
+
     # --- Road: view-only ---
 
     def alert_text(self):
@@ -264,19 +461,26 @@ class PortfolioWalk(Walk):
         check(self.ev("Globals.isViewOnlyMode") is True, "the unlocked device is not the view-only copy")
         # The copy's wallets, each with the balance the services give for
         # its address, fetched for the copy.
-        balances = {"Savings": "150000000", "Ether": "2500000000000000000", "Stake": "12345678",
-                    "Ripple": "250000000", "Sol": "3500000000"}
+        balances = {"WT_bitCoin": "150000000", "WT_ethereum": "2500000000000000000", "WT_cardano": "12345678",
+                    "WT_ripple": "250000000", "WT_solana": "3500000000"}
+
         def wallets():
             return self.ev("""(function () {
+                const names = %s
                 const out = {}
-                for (let i = 0; i < TSWallets.rowCount(); ++i)
-                    out[String(TSWallets.dataFromRow(i, "userData"))] =
-                        TSApplication.amountToString(TSWallets.dataFromRow(i, "fullAmount"), 10)
-                return out })()""")
+                for (let i = 0; i < TSWallets.rowCount(); ++i) {
+                    const type = TSWallets.dataFromRow(i, "walletType")
+                    const name = names.find(function (n) { return TSInfo[n] === type }) || String(type)
+                    out[name] = TSApplication.amountToString(TSWallets.dataFromRow(i, "fullAmount"), 10)
+                }
+                return out })()""" % json.dumps(list(balances)))
         seen = [None]
+
+        def fetched():
+            seen[0] = wallets()
+            return all(seen[0].get(k) == v for k, v in balances.items())
         try:
-            self.d.wait(lambda: all((seen.__setitem__(0, wallets()) or seen[0]).get(k) == v
-                                    for k, v in balances.items()), timeout=30, what="the copy's balances")
+            self.d.wait(fetched, timeout=30, what="the copy's balances")
         except DriverError as error:
             raise WalkFailed(f"{error}: {seen[0]}") from None
         asked = [r for r in server_log(self.control)[before:] if r["path"].endswith("/getBalances")]
@@ -306,10 +510,43 @@ class PortfolioWalk(Walk):
             return false })()"""), timeout=30, what="the device listed again beside the copy")
         check(self.ev("Globals.isViewOnlyMode") is True and self.popup() is None, "plugging the device in left the copy")
 
+    def restart(self, profile):
+        """The program started again on the same profile, the device plugged
+        in again (the licence was taken at the first start)."""
+        self.p = Program(self, profile)
+        plugged = self.p.sim.plug(name="Walk device", uniqueId=self.unique_id, locked=True)
+        self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
+        self.announce_custom_networks()
+
     def run_roads(self):
         self.start("own")
         self.unlock("own")
         self.history()
+        self.custom_network()
+        self.unique_id = self.p.unique_id
+        self.p.end()
+
+        # The network and the token kept on the profile.
+        self.restart("own")
+        self.unlock("own-again")
+        self.d.wait(lambda: self.ev("TSCustomNetworks.indexOf('chainId', %d)" % CHAIN_ID) >= 0, timeout=30,
+                    what="the network after the restart")
+        # The simulated device forgets the wallets it was given when its
+        # program ends: the wallet is copied to the network again, and the
+        # token, not added again, shows with it.
+        self.copy_to_network()
+        kept = self.ev("""(function () {
+            const n = TSCustomNetworks.indexOf("chainId", %d)
+            const t = TSCurrencies.indexOf("name", %s)
+            return [TSCustomNetworks.dataFromRow(n, "name"), TSCustomNetworks.dataFromRow(n, "ticker"),
+                    TSCustomNetworks.dataFromRow(n, "rpcUrl"), TSCustomNetworks.dataFromRow(n, "explorerUrl"),
+                    t >= 0 ? TSCurrencies.dataFromRow(t, "shortName") : null,
+                    t >= 0 ? String(TSCurrencies.dataFromRow(t, "currencyAddress")).toLowerCase() : null,
+                    t >= 0 ? TSCurrencies.dataFromRow(t, "parentType") === TSCustomNetworks.dataFromRow(n, "type")
+                           : null] })()""" % (CHAIN_ID, json.dumps(TOKEN_NAME)))
+        check(kept == [NETWORK_NAME, NETWORK_TICKER, self.service_url("/walk-rpc"), self.service_url("/walk-scan/api"),
+                       TOKEN_TICKER, TOKEN_CONTRACT, True], f"after the restart the program holds {kept}")
+        self.check_portfolio("restart-portfolio")
         self.view_only()
         self.p.end()
 
