@@ -220,6 +220,19 @@ TSPopup {
         readonly property var setUp: TSSendPrepareTransaction
     }
 
+    // What Variables calls of the scripts. A binding whose value is a
+    // script import itself comes out undefined once qmlcachegen has compiled
+    // the file (Qt 6.4, as the program users run is built), so Variables
+    // reaches the scripts through this object's functions.
+    QtObject {
+        id: scriptCalls
+        function toAmount(value) { return Functions.toAmount(value) }
+        function refreshBadAmtInput() { return Functions.refreshBadAmtInput() }
+        function getTotalFee() { return Functions.getTotalFee() }
+        function refreshSendAllAmt() { return Functions.refreshSendAllAmt() }
+        function checkParentWalletBalance(address) { return Send.checkParentWalletBalance(address) }
+    }
+
     Variables {
         id: vars
         query: root.query
@@ -231,8 +244,8 @@ TSPopup {
         jsamtField: amtField
         jstoField: toField
         jsisWindowInitialized: root.isWindowInitialized
-        jsFunctions: Functions
-        jsSend: Send
+        jsFunctions: scriptCalls
+        jsSend: scriptCalls
     }
 
     FeeTSValue {
