@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/core/TSInfo.h"
+#include "app/main/BenchProbe.h"
 #include "app/core/TSSettings.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
@@ -184,8 +185,10 @@ int main(int argc, char* argv[])
     splash->show();
     QCoreApplication::processEvents();
 
-    // scripts/bench.sh times the start to the lock screen's first frame.
+    // scripts/bench.sh times the start to the lock screen's first frame, and
+    // the first openings of popups after the click.
     const bool markFirstFrame = qEnvironmentVariable("TESSARO_BENCH_FIRST_FRAME") == QLatin1String("1");
+    const bool markOpenings = qEnvironmentVariable("TESSARO_BENCH_OPENINGS") == QLatin1String("1");
 
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString cacheLog = startup::guardQmlCache(cacheFolder, QString::fromLatin1(kVersion),
@@ -249,6 +252,13 @@ int main(int argc, char* argv[])
                         std::printf("first frame %lld\n", static_cast<long long>(startup::msSinceProcessStart()));
                         std::fflush(stdout);
                     });
+                    if (markOpenings) {
+                        bench::reportOpenings(window, [](const QString& id, qint64 ms) {
+                            std::printf("popup %s opened %lld ms after the click\n", qPrintable(id),
+                                        static_cast<long long>(ms));
+                            std::fflush(stdout);
+                        });
+                    }
                 },
                 Qt::AutoConnection);
             engine->load(QUrl(QStringLiteral("qrc:/com/quennic/tessaro/gui/Desktop/Main.qml")));
