@@ -3,7 +3,7 @@ import QtQuick.Window
 import com.quennic.tessaro
 
 // The program's one window. It holds the unlocked screen under the lock
-// screen in a root scaled as a whole to the window, one instance of every
+// screen in a root scaled as a whole to the window, one loader for every
 // popup, the tray icon, the saved geometry, the licence question at start
 // and the alerts of a settings store in trouble. Its title never shows a
 // link: any X client can read a window title, and a WalletConnect link
@@ -13,8 +13,6 @@ Window {
 
     readonly property real defaultWidth: 1920
     readonly property real defaultHeight: 900
-    // Turns true once, in the start-up step: every popup loader starts then.
-    property bool loadPopups: false
     // Whether the window was maximised the last time it was shown: closing
     // hides the window before it is destroyed, and the geometry written on
     // destruction must keep what the user left.
@@ -149,9 +147,13 @@ Window {
                     Globals.logIfDebug("Unknown popup: " + id)
                 return
             }
-            // A loader at work completes at once; one not active yet loads
-            // synchronously when it becomes active.
+            // The request waits for this popup among those being made, so
+            // that one asked for while another is made is not lost.
+            Globals.popupLoading(id)
+            // Made at its first request, within it, and kept; a loader at
+            // work completes at once.
             loader.asynchronous = false
+            loader.active = true
         }
         function onShowTrayMessage(title, message) {
             mainWindow.tsrMessage(title, message)
@@ -275,7 +277,6 @@ Window {
         Globals.mainWindow = mainWindow
         mainWindow.popupLoaders = mainWindow._loaderTable()
         mainWindow.trayIcon = mainWindow._makeTrayIcon()
-        loadPopups = true
         if (TSApplication.updateServiceConfigured)
             TSApplication.alertsCheck(TSInfo.UC_app)
         // The saved geometry is read here: the rest of the preferences load
@@ -291,9 +292,9 @@ Window {
         _finishLoading()
     }
 
-    // A window closed while popups are still being made (right after the
-    // start) would leave the engine to end with their creation half done:
-    // each loader at work completes at once instead.
+    // A window closed while a popup is still being made in the background
+    // would leave the engine to end with its creation half done: each
+    // loader at work completes at once instead.
     function _finishLoading() {
         const ids = Object.keys(mainWindow.popupLoaders || {})
         for (let i = 0; i < ids.length; ++i) {
@@ -471,6 +472,8 @@ Window {
     }
 
     // --- The popups: one instance each, registered under its id ---
+    // Each is made at its first request (the registry's forced load) and
+    // kept for the window's life: start-up makes none of them.
 
     function _loaderTable() {
         const table = {
@@ -495,219 +498,183 @@ Window {
 
     Loader {
         id: popupSaveQRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupSaveQR { id: p; Component.onCompleted: Globals.popupAvailable("saveQR", p) } }
     }
     Loader {
         id: popupSignMessageLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupSignMessage { id: p; Component.onCompleted: Globals.popupAvailable("signMessage", p) } }
     }
     Loader {
         id: popupSignMessageResultLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupSignMessageResult { id: p; Component.onCompleted: Globals.popupAvailable("signMessageResult", p) } }
     }
     Loader {
         id: popupUploadLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupSendFileToSupport { id: p; Component.onCompleted: Globals.popupAvailable("upload", p) } }
     }
     Loader {
         id: popupS2Loader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupSend3 { id: p; Component.onCompleted: Globals.popupAvailable("send2", p) } }
     }
     Loader {
         id: exportSettingsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupExportSettings { id: p; Component.onCompleted: Globals.popupAvailable("exportSettingsQR", p) } }
     }
     Loader {
         id: popupRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupReceive { id: p; Component.onCompleted: Globals.popupAvailable("receive", p) } }
     }
     Loader {
         id: popupSLLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupShowLicenses { id: p; Component.onCompleted: Globals.popupAvailable("showLicenses", p) } }
     }
     Loader {
         id: popupUDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupEditWalletUserData { id: p; Component.onCompleted: Globals.popupAvailable("editWalletUserData", p) } }
     }
     Loader {
         id: popupANWLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupNewWallet { id: p; Component.onCompleted: Globals.popupAvailable("newWallet", p) } }
     }
     Loader {
         id: popupAGLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
+        active: false
         sourceComponent: Component { PopupAlertGeneric { id: p; Component.onCompleted: Globals.popupAvailable("alert", p) } }
     }
     Loader {
         id: popupCGLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
+        active: false
         sourceComponent: Component { PopupConfirmGeneric { id: p; Component.onCompleted: Globals.popupAvailable("confirm", p) } }
     }
     Loader {
         id: popupPGLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupPasswordGeneric { id: p; Component.onCompleted: Globals.popupAvailable("password", p) } }
     }
     Loader {
         id: popupNPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupNewPassword { id: p; Component.onCompleted: Globals.popupAvailable("newPassword", p) } }
     }
     Loader {
         id: popupICLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupImportChoice { id: p; Component.onCompleted: Globals.popupAvailable("importChoice", p) } }
     }
     Loader {
         id: popupNGPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupNewGlobalPin { id: p; Component.onCompleted: Globals.popupAvailable("newGlobalPin", p) } }
     }
     Loader {
         id: popupQRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupRestoreQR { id: p; Component.onCompleted: Globals.popupAvailable("restoreQR", p) } }
     }
     Loader {
         id: popupRSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupRestoreSD { id: p; Component.onCompleted: Globals.popupAvailable("restoreSD", p) } }
     }
     Loader {
         id: popupUSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupUpdateStatus { id: p; Component.onCompleted: Globals.popupAvailable("updateStatus", p) } }
     }
     Loader {
         id: popupIGLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupInputGeneric { id: p; Component.onCompleted: Globals.popupAvailable("inputGeneric", p) } }
     }
     Loader {
         id: popupTDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("transactionDetails", p) } }
     }
     Loader {
         id: popupUALoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupUpdateAvailable { id: p; Component.onCompleted: Globals.popupAvailable("updateAvailable", p) } }
     }
     Loader {
         id: popupCopyToTypeLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupCopyToType { id: p; Component.onCompleted: Globals.popupAvailable("copyToType", p) } }
     }
     Loader {
         id: popupWalletConnectLiabilityLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupWalletConnectLiability { id: p; Component.onCompleted: Globals.popupAvailable("walletConnectLiability", p) } }
     }
     Loader {
         id: popupExportWalletsMobileLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupExportWalletsMobile { id: p; Component.onCompleted: Globals.popupAvailable("exportWalletsMobile", p) } }
     }
     Loader {
         id: popupMissingTokensLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupAddMissingTokens { id: p; Component.onCompleted: Globals.popupAvailable("addMissingTokens", p) } }
     }
 
     Loader {
         id: popupSendPasswordLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupSendPasswordPrompt { id: p; Component.onCompleted: Globals.popupAvailable("sendPassword", p) } }
     }
     Loader {
         id: popupExchangeSelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupExchangeSelect { id: p; Component.onCompleted: Globals.popupAvailable("exchangeSelect", p) } }
     }
     Loader {
         id: popupSendDetailsLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
+        active: false
         sourceComponent: Component { PopupSendTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("sendDetails", p) } }
     }
     Loader {
         id: popupStakePoolDetailsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupStakePoolDetails { id: p; Component.onCompleted: Globals.popupAvailable("stakePoolDetails", p) } }
     }
     Loader {
         id: popupFixByronLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupFixByron { id: p; Component.onCompleted: Globals.popupAvailable("fixByron", p) } }
     }
     Loader {
         id: popupWalletConnectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupWalletConnect2 { id: p; Component.onCompleted: Globals.popupAvailable("walletConnect", p) } }
     }
     Loader {
         id: popupWalletSelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupWalletSelect { id: p; Component.onCompleted: Globals.popupAvailable("walletSelect", p) } }
     }
     Loader {
         id: popupCurrencySelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupCurrencySelect { id: p; Component.onCompleted: Globals.popupAvailable("currencySelect", p) } }
     }
     Loader {
         id: popupNFTLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupNFT { id: p; Component.onCompleted: Globals.popupAvailable("nft", p) } }
     }
     Loader {
         id: popupDRepsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
+        active: false
         sourceComponent: Component { PopupDReps { id: p; Component.onCompleted: Globals.popupAvailable("dReps", p) } }
     }
 }

@@ -96,9 +96,15 @@ TestCase {
         compare(win.x, 12)
         compare(win.y, 14)
         verify(win.visibility !== Window.Maximized)
-        // A request for a popup whose loader is still at work is served
-        // within the request.
-        verify(!Globals.popups["receive"])
+        // Start-up makes no popup: each loader waits for its popup's first
+        // request.
+        const ids = Object.keys(win.popupLoaders)
+        compare(ids.length, 36)
+        for (let j = 0; j < ids.length; ++j) {
+            verify(!win.popupLoaders[ids[j]].active, ids[j])
+            verify(!Globals.popups[ids[j]], ids[j])
+        }
+        // The first request makes the popup and is served within it.
         compare(Globals.popupGeneric("receive", {titleText: "asked early"}), undefined)
         verify(Globals.popups["receive"])
         compare(Globals.popups["receive"], win.popupLoaders["receive"].item)
@@ -106,22 +112,31 @@ TestCase {
         compare(Globals.popups["receive"].titleText, "asked early")
         Globals.popups["receive"].hide()
         tryVerify(function () { return !Globals.popupActive })
-        // Right after the start-up step: the alert and the confirmation
-        // are there, the background loaders may still be at work.
+        // The alert, the question and the review come back from the
+        // request that makes them: their callers keep the instance.
         const firstAlert = Globals.popupAlert({titleText: "first"})
         verify(firstAlert !== undefined)
         compare(firstAlert, Globals.popups["alert"])
+        compare(firstAlert, win.popupLoaders["alert"].item)
         const firstConfirm = Globals.popupConfirm({titleText: "first"})
         verify(firstConfirm !== undefined)
         compare(firstConfirm, Globals.popups["confirm"])
-        // The review is made with the window, so the send pipeline gets it
-        // at its first request.
-        verify(Globals.popups["sendDetails"])
-        compare(Globals.popups["sendDetails"], win.popupLoaders["sendDetails"].item)
         tryVerify(function () { return firstAlert.state === "Shown" })
         firstAlert.hide()
         tryVerify(function () { return firstConfirm.state === "Shown" })
         firstConfirm.hide()
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        const review = Globals.popupGeneric("sendDetails", {titleText: "review"})
+        verify(review !== undefined)
+        compare(review, Globals.popups["sendDetails"])
+        compare(review, win.popupLoaders["sendDetails"].item)
+        tryVerify(function () { return review.state === "Shown" })
+        review.hide()
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        // Asked again, each is the instance made first: nothing is made twice.
+        compare(Globals.popupAlert({titleText: "second"}), firstAlert)
+        tryVerify(function () { return firstAlert.state === "Shown" })
+        firstAlert.hide()
         tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
 
         // Scale: the root stays at least 1920 x 900 and is scaled as one.
@@ -147,11 +162,14 @@ TestCase {
         compare(TSApplication.callsOf("alertsCheck").length, 1)
         compare(TSApplication.callsOf("refreshCaps").length, 1)
 
-        // Every popup whose file is in the module registers, its loader's
-        // one instance; an id without a loader is logged and stays pending.
-        tryVerify(popupsLoaded, 30000)
-        const ids = Object.keys(win.popupLoaders)
-        compare(ids.length, 36)
+        // Every popup whose file is in the module is made at its loader's
+        // forced load and registers its loader's one instance; an id
+        // without a loader is logged and stays pending.
+        for (let j = 0; j < ids.length; ++j) {
+            if (!Globals.popups[ids[j]])
+                Globals.forceLoad(ids[j])
+        }
+        verify(popupsLoaded())
         for (let j = 0; j < ids.length; ++j)
             compare(Globals.popups[ids[j]], win.popupLoaders[ids[j]].item, ids[j])
         TestSupport.clearLogLines()
