@@ -279,9 +279,10 @@ Window {
         mainWindow.trayIcon = mainWindow._makeTrayIcon()
         if (TSApplication.updateServiceConfigured)
             TSApplication.alertsCheck(TSInfo.UC_app)
-        // The saved geometry is read here: the rest of the preferences load
-        // later, with the settings screen.
-        AppSettings.loadScreenDimensions()
+        // The preferences, the saved geometry among them, before the window
+        // places itself: the settings screen, which loads them again
+        // whenever it shows, is made only when the user first goes there.
+        AppSettings.loadSettings()
         mainWindow._placeWindow(AppSettings.screenDimensions, Qt.application.screens)
         TSApplication.refreshCaps()
     }
