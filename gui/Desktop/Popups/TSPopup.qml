@@ -112,8 +112,10 @@ Item {
     opacity: 0
     visible: false
     state: "Hidden"
-    // One off-screen layer, so that the opacity acts on the popup as a whole.
-    layer.enabled: true
+    // An off-screen layer makes a partial opacity act on the popup as a
+    // whole; at full opacity (shown) or none (hidden) it would only cost a
+    // window-sized texture drawn every frame, so it exists only between.
+    layer.enabled: popup.visible && popup.opacity > 0 && popup.opacity < 1
 
     states: [
         State { name: "Shown" },
@@ -211,6 +213,9 @@ Item {
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function () {
             bgBlack.visible = false
+            // The picture of the window behind is taken afresh at every
+            // showing; kept, it would hold a window-sized image.
+            shader.source = ""
             if (popup.forceVisible)
                 popup.visible = false
             else
@@ -421,10 +426,24 @@ Item {
         blurMax: 48
     }
 
+    // The card's shape, for its shadow: an opaque card casts the shadow of
+    // its shape, while the card itself as the source would be drawn again
+    // into the shadow's texture at every change of its content (a caret's
+    // blink).
+    Rectangle {
+        id: cardShape
+        visible: false
+        width: bgWhiteRect.width
+        height: bgWhiteRect.height
+        radius: bgWhiteRect.radius
+        color: bgWhiteRect.color
+    }
+
     TSDropShadow {
         id: shadow
+        objectName: "cardShadow"
         anchors.fill: bgWhiteRect
-        source: bgWhiteRect
+        source: cardShape
         shadowEnabled: true
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
