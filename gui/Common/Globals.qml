@@ -242,6 +242,10 @@ Item {
     property var popupQueue: []
     property var currentPopup: null
     property bool popupActive: false
+    // Set once a popup has been on screen for two frames: from then on the
+    // popups' effects (the blurred backdrop, the card's shadow) show with
+    // them at once (TSPopup).
+    property bool popupEffectsReady: false
     property bool allowAnyTSButtons: true
 
     LegalTexts {

@@ -415,11 +415,30 @@ Item {
         source: ""
     }
 
+    // The blur of the window behind and the card's shadow compile shaders
+    // of their own the first time a popup shows them, which on a slow
+    // renderer holds that frame for most of a second: the first popup
+    // comes on screen without them, they follow two frames later (the
+    // first swap seen may still be of the frame before the popup; a second
+    // frame is asked for, as nothing else may change), and every popup
+    // after it has them at once.
+    property int _framesShown: 0
+    Connections {
+        target: popup.Window.window
+        enabled: popup.visible && popup.state === "Shown" && !Globals.popupEffectsReady
+        function onFrameSwapped() {
+            if (++popup._framesShown >= 2)
+                Globals.popupEffectsReady = true
+            else
+                popup.Window.window.update()
+        }
+    }
+
     TSFastBlur {
         id: blurry
         objectName: "blurry"
         anchors.fill: bgBlack
-        visible: bgBlack.visible
+        visible: bgBlack.visible && Globals.popupEffectsReady
         source: shader
         blurEnabled: true
         blur: 0.6
@@ -444,7 +463,7 @@ Item {
         objectName: "cardShadow"
         anchors.fill: bgWhiteRect
         source: cardShape
-        shadowEnabled: true
+        shadowEnabled: Globals.popupEffectsReady
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
         shadowHorizontalOffset: 0
