@@ -112,6 +112,16 @@ int main(int argc, char* argv[])
     // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
+    // The scene graph packs small pictures into one texture, by default the
+    // window's size rounded up to powers of two (2048 x 1024 at the design
+    // size, 8 MB) and allocated whole for the first icon; the screens' icons
+    // and logos fit one of 512 x 512 (1 MB), and a larger picture gets a
+    // texture of its own. A value set in the environment stands.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH"))
+        qputenv("QSG_ATLAS_WIDTH", "512");
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("quennic.com"));
