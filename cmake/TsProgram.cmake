@@ -148,8 +148,9 @@ endfunction()
 # event queue are invisible and a queued signal may read as a race. A name
 # ending in "_threads" is the exception: a test whose threads meet on the
 # program's own locks joins the threaded set (see TS_PROGRAM_TSAN_OPTIONS),
-# with a check that a planted race of the program's own code is reported
-# there (<name>_planted_race): each such test has the test function
+# with checks that a planted race of the program's own code is reported
+# there, read in a slot (<name>_planted_race) and in a queued lambda's body
+# (<name>_planted_race_lambda): each such test has the test function
 # plantedRace, which plays app/testing/PlantedRace.h on request.
 #
 # The sanitizer sees uninstrumented code (Debian's Qt, GLib, glibc) only where
@@ -162,7 +163,7 @@ endfunction()
 # (QWaitCondition's pthread mutex, GLib's wake-up eventfd), which is what
 # orders Qt's thread pool and queued calls in the sanitizer's eyes. Both
 # sides of a race in the program's own code stay checked, wherever they run:
-# a test function, or a slot that Qt's event loop calls. Suppressions cannot
+# a test function, or a slot or a queued lambda that Qt's event loop calls. Suppressions cannot
 # do the same: race: matches any frame of either stack, so a Qt frame of
 # event delivery hides every race of a slot; race_top cannot name the Qt
 # function, since the interceptor is the top frame; called_from_lib skips
@@ -223,13 +224,21 @@ function(ts_program_tests folder)
       endif()
       set_property(TEST ${stem} APPEND PROPERTY ENVIRONMENT ${tsan_options})
       # The same options must let a race of the program's own code through:
-      # the test's plantedRace, a worker's write against a slot's read, is
-      # reported, and the sanitizer's summary line names its file.
-      add_test(NAME ${stem}_planted_race COMMAND ${stem} plantedRace WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-      set_tests_properties(${stem}_planted_race PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1;TS_PLANTED_RACE=1;${tsan_options}"
-        PASS_REGULAR_EXPRESSION "SUMMARY: ThreadSanitizer: data race [^\n]*app/testing/PlantedRace\\.cpp"
-        LABELS "program;threads" TIMEOUT 300)
+      # the test's plantedRace, a worker's write against a read in a slot
+      # (_planted_race) or in a queued lambda's body (_planted_race_lambda),
+      # is reported, and the sanitizer's summary line names the field's
+      # accessor, not a lambda's captures.
+      foreach(receiver slot lambda)
+        set(check ${stem}_planted_race)
+        if(receiver STREQUAL "lambda")
+          set(check ${stem}_planted_race_lambda)
+        endif()
+        add_test(NAME ${check} COMMAND ${stem} plantedRace WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        set_tests_properties(${check} PROPERTIES
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1;TS_PLANTED_RACE=${receiver};${tsan_options}"
+          PASS_REGULAR_EXPRESSION "SUMMARY: ThreadSanitizer: data race [^\n]*app/testing/PlantedRace\\.cpp:[0-9]+ in ([^\n]*::)?(read|write)Balance\n"
+          LABELS "program;threads" TIMEOUT 300)
+      endforeach()
     endif()
   endforeach()
 endfunction()

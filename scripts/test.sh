@@ -18,6 +18,16 @@ export CCACHE_NOHASHDIR=1
 
 jobs=$(nproc)
 
+# A first run writes about 22 GB: the sanitizer build 15 GB (its test
+# programs each link the whole back end), the two others 2.5 GB, the
+# compiler cache up to CCACHE_MAXSIZE. A disk that fills up shows only late,
+# as a compile that fails half-way without a word of its own, so it is said
+# here first.
+free_gb=$(($(df --output=avail -k . | tail -n 1) / 1048576))
+if [[ ! -d ${TS_SAN_BUILD_DIR:-build-san} ]] && ((free_gb < 25)); then
+  echo "warning: $free_gb GB free here; a first run of scripts/test.sh needs about 22 GB" >&2
+fi
+
 # Each phase's start and its time so far, so that a CI log shows where its
 # time goes (the cold two-core run must stay within its budget).
 phase() { echo "== phase: $1 at $(date +%T), ${SECONDS}s since start"; }
@@ -124,18 +134,22 @@ phase "user tests beside the tsan build"
 start_side user_tests user_tests
 start_side tsan_build tsan_build
 end_side tsan_build
-phase "tsan"
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads || status=1
-end_side user_tests
 
 # CI machines may have two cores: a shorter fuzzing time per target there
 # keeps the whole run well inside its budget (the fixed seed means a longer
-# local run covers what CI tries).
+# local run covers what CI tries). The fuzzers run beside the threaded
+# tests, which mostly wait (the library's host test on its local services).
 if [[ "${CI:-}" == "true" ]]; then
   export FUZZ_SECONDS="${FUZZ_SECONDS:-2}"
 fi
-phase "fuzz"
-TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built || status=1
+fuzz() {
+  TS_FUZZ_BUILD_DIR="$san" bash scripts/fuzz.sh --built
+}
+phase "tsan beside the fuzzers"
+start_side fuzz fuzz
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L threads || status=1
+end_side user_tests
+end_side fuzz
 phase "done"
 rm -rf "$logs"
 exit $status

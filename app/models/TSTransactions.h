@@ -521,9 +521,10 @@ public:
     Q_INVOKABLE QVariantMap feeForAmount(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
                                          TSAmount amount, TSInfo::DelegationTaskE delegation);
     // The fee of one level for a UTXO chain: inputs are taken in the list's
-    // order until they cover the amount, the fee and the lovelace that ride
-    // with token outputs (with DT_FixByron: all of them). Unset when the
-    // library cannot size the transaction.
+    // order until they cover the amount, the fee, the lovelace that ride
+    // with token outputs and a Cardano registration's deposit, less an
+    // unregistration's refund (with DT_FixByron: all of them). Unset when
+    // the library cannot size the transaction.
     TSAmount feeForCurrentAmount(uchar device, TSInfo::WalletTypeE walletType, const TSAmount& amount,
                                  const TSAmount& baseFee, const TSAmount& perUnitFee, QList<feeInputS> inputs,
                                  TSInfo::DelegationTaskE delegation, TSAmount* tokenReserve = nullptr,
@@ -536,6 +537,9 @@ public:
     // The fee of chains whose fee the form does not set: the currency's
     // recommended fee; 0 without a currency row.
     quint64 getFixedFee(TSInfo::WalletTypeE walletType) const;
+    // The stake-key deposit of a Cardano network, from the currency's
+    // information; unset while it is not known.
+    TSAmount keyDeposit(TSInfo::WalletTypeE walletType) const;
     // Checks a planned transaction; answered by one transactionCheckStatus,
     // at once or after the lookup of whether the destination exists.
     // device, sourcePublicID and changePublicID are not read.

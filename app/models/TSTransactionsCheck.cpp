@@ -20,6 +20,7 @@
 #include "app/models/FoundationTypes.h"
 #include "app/models/SettingsText.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSCurrencyDetails.h"
 #include "app/models/TSWallets.h"
 #include "shared/tools/TSTools.h"
 
@@ -315,10 +316,23 @@ TSAmount TSTransactions::feeForCurrentAmount(uchar device, TSInfo::WalletTypeE w
     const uint256_t tokensNeeded = token ? amount.value() : uint256_t(0);
     uint256_t tokensCollected = 0;
     uint256_t reserve = 0;
+    // What the transaction brings in besides its coins.
+    uint256_t refund = 0;
 
     if (baseTypeOf(walletType) == TSInfo::BT_cardano) {
         if (tokenOutputMinimum != nullptr)
             *tokenOutputMinimum = TSAmount(kTokenOutputLovelace);
+        // The build takes coins for the stake-key deposit a registration
+        // pays and counts the deposit an unregistration gets back: the
+        // estimate takes the coins the build will take, whose inputs the
+        // fee must cover.
+        if ((delegation & (TSInfo::DT_Register | TSInfo::DT_Unregister)) != 0) {
+            const uint256_t deposit = keyDeposit(walletType).value();
+            if ((delegation & TSInfo::DT_Register) != 0)
+                needed += deposit;
+            if ((delegation & TSInfo::DT_Unregister) != 0)
+                refund = deposit;
+        }
         if (token) {
             outputTypes[1] = TSInfo::AT_CardanoToken;
             reserve += lovelace;
@@ -363,7 +377,7 @@ TSAmount TSTransactions::feeForCurrentAmount(uchar device, TSInfo::WalletTypeE w
                    != TSInfo::EC_NO_ERROR)
             return TSAmount();
         fee = TSAmount(baseFee.value() + perUnitFee.value() * uint256_t(feeSize) / uint256_t(kSizeDivisor));
-        if (!spendAll && selected >= needed + fee.value() + reserve)
+        if (!spendAll && selected + refund >= needed + fee.value() + reserve)
             break;
         if (next >= inputs.size())
             break;
@@ -379,6 +393,15 @@ TSAmount TSTransactions::feeForCurrentAmount(uchar device, TSInfo::WalletTypeE w
     if (tokenReserve != nullptr)
         *tokenReserve = TSAmount(reserve);
     return fee;
+}
+
+TSAmount TSTransactions::keyDeposit(TSInfo::WalletTypeE walletType) const
+{
+    const QModelIndex index = currencyIndex(walletType);
+    if (!index.isValid())
+        return TSAmount();
+    return TSCurrencyDetails::amountFromVariant(
+        currencies_->data(index, TSCurrencies::ExtraInfoRole).toMap().value(QStringLiteral("keyDeposit")));
 }
 
 quint64 TSTransactions::getFixedFee(TSInfo::WalletTypeE walletType) const

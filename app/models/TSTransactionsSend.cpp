@@ -210,8 +210,8 @@ TSTransactions::savedTxInfo TSTransactions::signedRecord(TSInfo::WalletTypeE wal
         record.delegatedTo = o.poolHash();
         const QModelIndex currency = currencyIndex(walletType);
         if (currency.isValid()) {
-            const QVariantMap extra = currencies_->data(currency, TSCurrencies::ExtraInfoRole).toMap();
-            record.registrationFee = extra.value(QStringLiteral("keyDeposit")).toULongLong();
+            // The deposit is held as an amount, which QVariant cannot turn into a number itself.
+            record.registrationFee = low64(keyDeposit(walletType));
             const QString rep = o.delegatedRep();
             if (!rep.isEmpty()) {
                 bool ok = false;

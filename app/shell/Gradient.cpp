@@ -1,6 +1,7 @@
 #include "app/shell/Gradient.h"
 
 #include <QColor>
+#include <QMutexLocker>
 #include <QTransform>
 
 #include <array>
@@ -127,4 +128,27 @@ QImage makeGradientImage(int width, int height, double rotation, const QString& 
         image = image.copy((image.width() - width) / 2, (image.height() - height) / 2, width, height);
     }
     return image;
+}
+
+bool GradientStore::make(const QString& id, int width, int height, double rotation, const QString& fromCol,
+                         const QString& toCol, bool dithered)
+{
+    const QString request = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                .arg(width)
+                                .arg(height)
+                                .arg(QString::number(rotation, 'g', 17), fromCol, toCol)
+                                .arg(int(dithered));
+    {
+        QMutexLocker lock(&lock_);
+        if (requests_.value(id) == request && images_.contains(id))
+            return true;
+    }
+    // Drawn outside the lock: the provider may read the id's earlier picture meanwhile.
+    const QImage image = makeGradientImage(width, height, rotation, fromCol, toCol, dithered);
+    if (image.isNull())
+        return false;
+    QMutexLocker lock(&lock_);
+    images_.insert(id, image);
+    requests_.insert(id, request);
+    return true;
 }

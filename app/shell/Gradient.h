@@ -3,7 +3,9 @@
 // in integer arithmetic, so the same request always gives the same bytes.
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QRecursiveMutex>
 #include <QString>
 
 // A width x height 32-bit ARGB image (not premultiplied) running from
@@ -21,3 +23,26 @@ QImage fillGradient(int width, int height, QRgb fromColour, QRgb toColour, bool 
 // does not parse.
 QImage makeGradientImage(int width, int height, double rotation, const QString& fromCol, const QString& toCol,
                          bool dithered);
+
+// The panels' gradients, one per id, each kept with the request that drew
+// it. A panel asks again whenever it shows and whenever its colours or the
+// theme change; a request its id already holds keeps the picture drawn
+// before, since the same request always gives the same bytes, so showing a
+// view again costs no drawing.
+class GradientStore
+{
+public:
+    // Draws the gradient makeGradientImage makes of the arguments under `id`.
+    // False, and the id's picture left as it was, when they make no image.
+    bool make(const QString& id, int width, int height, double rotation, const QString& fromCol,
+              const QString& toCol, bool dithered);
+
+    // What the "gradients" provider serves, and the lock it reads under.
+    QHash<QString, QImage>* images() { return &images_; }
+    QRecursiveMutex* lock() { return &lock_; }
+
+private:
+    QHash<QString, QImage> images_;
+    QHash<QString, QString> requests_;
+    QRecursiveMutex lock_;
+};

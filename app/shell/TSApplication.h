@@ -41,6 +41,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/shell/CallGate.h"
+#include "app/shell/Gradient.h"
 #include "app/shell/OwnedFolder.h"
 
 class QApplication;
@@ -370,8 +371,7 @@ private:
     QRecursiveMutex backupImagesLock_;
     QHash<QString, QImage> qrImages_;
     QRecursiveMutex qrImagesLock_;
-    QHash<QString, QImage> gradientImages_;
-    QRecursiveMutex gradientImagesLock_;
+    GradientStore gradients_;
     QHash<QString, QImage> mobileQrImages_;
     QRecursiveMutex mobileQrImagesLock_;
 

@@ -24,7 +24,7 @@ void TSApplication::registerImageProviders()
     engine_->addImageProvider(QStringLiteral("backup"), new BackupImageProvider(&backupImages_, &backupImagesLock_));
     engine_->addImageProvider(QStringLiteral("qr"), new BackupImageProvider(&qrImages_, &qrImagesLock_));
     engine_->addImageProvider(QStringLiteral("gradients"),
-                              new BackupImageProvider(&gradientImages_, &gradientImagesLock_));
+                              new BackupImageProvider(gradients_.images(), gradients_.lock()));
     engine_->addImageProvider(QStringLiteral("mobileQr"),
                               new BackupImageProvider(&mobileQrImages_, &mobileQrImagesLock_));
     engine_->addImageProvider(QStringLiteral("cryptoIcons"),
@@ -58,12 +58,7 @@ bool TSApplication::makeQRCode(QString text)
 bool TSApplication::makeGradient(int width, int height, double rotation, QString fromCol, QString toCol,
                                  bool dithered, QString id)
 {
-    const QImage image = makeGradientImage(width, height, rotation, fromCol, toCol, dithered);
-    if (image.isNull())
-        return false;
-    QMutexLocker lock(&gradientImagesLock_);
-    gradientImages_.insert(id, image);
-    return true;
+    return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered);
 }
 
 int TSApplication::generateBackupParts(const QByteArray& data, QHash<QString, QImage>& store, unsigned int type,

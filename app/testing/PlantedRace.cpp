@@ -11,13 +11,18 @@ namespace apptest {
 
 namespace {
 
-// A model as the program's models are: its slot runs on the interface thread
-// when a worker's queued signal arrives.
+// A model as the program's models are: what its thread runs for a worker's
+// queued signal or posted lambda runs on the interface thread. The field is
+// reached through readBalance and writeBalance alone, so that a report of
+// the planted race names one of them, and a report of anything else (a
+// lambda's captures, which the suppressions let through) names neither.
 class RacedModel : public QObject {
     Q_OBJECT
 
 public:
-    int balance = 0;  // written by the worker, read by the slot, no lock
+    void readBalance() { read.store(balance, std::memory_order_relaxed); }
+    void writeBalance(int value) { balance = value; }
+
     // Relaxed, so that ThreadSanitizer sees no ordering in them.
     std::atomic<int> read{-1};
     std::atomic<bool> written{false};
@@ -26,38 +31,44 @@ signals:
     void balanceChanged();
 
 public slots:
-    void onBalanceChanged() { read.store(balance, std::memory_order_relaxed); }
+    void onBalanceChanged() { readBalance(); }
+
+private:
+    int balance = 0;  // written by the worker, read on the interface thread, no lock
 };
 
-bool PlayOnce();
+enum class Receiver { Slot, Lambda };
 
-}  // namespace
-
-bool PlantedRaceAsked()
+Receiver AskedReceiver()
 {
-    return qEnvironmentVariableIsSet("TS_PLANTED_RACE");
+    return qEnvironmentVariable("TS_PLANTED_RACE") == QLatin1String("lambda") ? Receiver::Lambda : Receiver::Slot;
 }
 
-namespace {
-
 // One round of the race, on a model of its own.
-bool PlayOnce()
+bool PlayOnce(Receiver receiver)
 {
     auto model = std::make_unique<RacedModel>();
     // Queued: emitted on the worker, received on this thread.
     QObject::connect(model.get(), &RacedModel::balanceChanged, model.get(), &RacedModel::onBalanceChanged);
     std::atomic<bool> givenUp{false};
-    std::thread worker([m = model.get(), &givenUp] {
-        m->balance = 1;
-        emit m->balanceChanged();
-        // Written again after the slot has read it, with nothing between the
-        // two that the sanitizer takes for an ordering (the waits are
-        // relaxed): the write is reported however late the slot comes, and
-        // nothing this thread does on its way out (Qt's cleanup of the thread
-        // wakes the interface thread's event loop) can order them first.
+    std::thread worker([m = model.get(), receiver, &givenUp] {
+        m->writeBalance(1);
+        if (receiver == Receiver::Slot) {
+            emit m->balanceChanged();
+        } else {
+            // The captured pointer is copied into the slot object here, on
+            // the worker; the body runs on the model's thread.
+            QMetaObject::invokeMethod(m, [m] { m->readBalance(); }, Qt::QueuedConnection);
+        }
+        // Written again after the interface thread has read it, with nothing
+        // between the two that the sanitizer takes for an ordering (the waits
+        // are relaxed): the write is reported however late the read comes,
+        // and nothing this thread does on its way out (Qt's cleanup of the
+        // thread wakes the interface thread's event loop) can order them
+        // first.
         while (m->read.load(std::memory_order_relaxed) < 0 && !givenUp.load(std::memory_order_relaxed))
             std::this_thread::yield();
-        m->balance = 2;
+        m->writeBalance(2);
         m->written.store(true, std::memory_order_relaxed);
     });
     const bool done = QTest::qWaitFor(
@@ -70,14 +81,20 @@ bool PlayOnce()
 
 }  // namespace
 
+bool PlantedRaceAsked()
+{
+    return qEnvironmentVariableIsSet("TS_PLANTED_RACE");
+}
+
 bool RunPlantedRace()
 {
     // Now and then Qt's and GLib's own hand-offs, which the sanitizer sees
     // only in part, happen to order one round's accesses; a few rounds on
     // fresh models make a report all but certain, and the first one found
     // stops the program.
+    const Receiver receiver = AskedReceiver();
     for (int round = 0; round < 8; ++round)
-        if (!PlayOnce())
+        if (!PlayOnce(receiver))
             return false;
     return true;
 }

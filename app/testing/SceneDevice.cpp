@@ -35,7 +35,7 @@ std::vector<apptest::StoredWallet> SceneWallets()
     const auto s = [](const QString& text) { return text.toStdString(); };
     return {
         {"BitCoin1", s(kBtcKeyHash), 0, 1, 1, "Savings", ""},
-        {"Ethereum", s(kEthAddress), 0, 1, 1, "Ether", ""},
+        {"Ethereum", kEthereumAddress, 0, 1, 1, "Ether", ""},
         {"Cardano1", s(kAdaKey), 0, 1, 1, "Stake", ""},
         {"Ripple01", s(kXrpAddress), 0, 1, 1, "Ripple", ""},
         {"Solana_1", s(kSolAddress), 0, 1, 1, "Sol", ""},

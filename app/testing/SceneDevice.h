@@ -34,6 +34,12 @@ inline constexpr char kWalletPassword[] = "scene wallet password";
 inline constexpr char kGeneratedAddress[] = "1JwSSubhmg6iPtRjtyqhUYYH7bZg3Lfy1T";
 inline constexpr char kImportedAddress[] = "1GAehh7TsJAHuUAeKZcXf5CnwuGuGgyX2S";
 
+// The Ethereum wallet's address is the one of the key the device signs its
+// Ethereum transactions and data with (EIP-155's example key,
+// evmsigning::DeviceKey), so that a site, or a chain, takes the device's
+// signatures for the wallet's own.
+inline constexpr char kEthereumAddress[] = "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F";
+
 std::vector<apptest::StoredWallet> SceneWallets();
 
 // A scene device's facts and wallets, not plugged yet: the facts answer its

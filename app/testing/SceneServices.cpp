@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/models/tests/WalletsMoreChains.h"
+#include "app/testing/SceneDevice.h"
 #include "devicelib/api/tests/BitcoinWalletFixtures.h"
 #include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "shared/hash/Hashes.h"
@@ -175,7 +176,8 @@ std::string SignedTokenBlob(const btcwallet::Bytes& contract, const std::string&
 std::string ServicesScript(const QString& adaAddress, const std::vector<std::string>& moreRoutes)
 {
     const std::string node = "/api-live/blockChain/";
-    const std::string btc = kBtcKeyHash.toStdString(), eth = kEthAddress.toStdString(),
+    const QString ethAddress = QString::fromLatin1(kEthereumAddress);
+    const std::string btc = kBtcKeyHash.toStdString(), eth = kEthereumAddress,
                       ada = adaAddress.toStdString(), sol = kSolAddress.toStdString();
     // Counterparts: the genesis reward address, EIP-55's second example, a
     // Cardano address of CIP-19 and the Solana system program's id.
@@ -193,9 +195,9 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
     std::vector<std::string> routes = {
         Route(node + "BTC/getBalances", Node("[" + Balance(kBtcKeyHash, "150000000") + "]")),
         // The token's requests name its contract; the chain's do not.
-        Route(node + "ETH/getBalances", Node("[" + Balance(kEthAddress, "42000000000000000000") + "]"),
+        Route(node + "ETH/getBalances", Node("[" + Balance(ethAddress, "42000000000000000000") + "]"),
               "contractAddress"),
-        Route(node + "ETH/getBalances", Node("[" + Balance(kEthAddress, "2500000000000000000") + "]")),
+        Route(node + "ETH/getBalances", Node("[" + Balance(ethAddress, "2500000000000000000") + "]")),
         Route(node + "ADA/getBalances", Node("[" + Balance(adaAddress, "12345678") + "]")),
         Route(node + "XRP/getBalances", Node("[" + Balance(kXrpAddress, "250000000") + "]")),
         Route(node + "SOL/getBalances", Node("[" + Balance(kSolAddress, "3500000000") + "]")),
@@ -236,7 +238,7 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
         Route(node + "ETH/getTransactions",
               // transfer(own address, 42 tokens of 18 decimals) on the 0X contract.
               Node(List({EvmElement(std::string(64, '4'), otherEth, zrx, "0", t + 5400, zrx,
-                                    "0xa9059cbb000000000000000000000000" + QString(kEthAddress).toLower().toStdString()
+                                    "0xa9059cbb000000000000000000000000" + ethAddress.toLower().toStdString()
                                         + "00000000000000000000000000000000000000000000000246ddf97976680000")})),
               "contractAddress"),
         Route(node + "ETH/getTransactions",

@@ -189,23 +189,50 @@ void TSWalletConnect::sessionProposeReply(const QVariant& sessionId, const QStri
         current->sessionProposeReply(sessionId, topic, confirmed, mapToNsInfo(requiredNS), mapToNsInfo(optionalNS));
 }
 
-void TSWalletConnect::signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
-                                    const QByteArray& signature)
+bool TSWalletConnect::released(WalletConnectBase::ReleaseE outcome)
 {
-    if (current != nullptr)
-        current->signDataReply(sessionId, topic, currency, signature);
+    switch (outcome) {
+    case WalletConnectBase::RL_Released:
+        return true;
+    case WalletConnectBase::RL_OtherSigner:
+        emit sessionError(tr("The device signed for another account than the wallet's. Nothing was sent: the "
+                             "site was told that the request failed."));
+        return false;
+    case WalletConnectBase::RL_NotOpen:
+        emit sessionError(tr("The site no longer waits for this answer. Nothing was sent."));
+        return false;
+    }
+    return false;
 }
 
-void TSWalletConnect::generateTransactionReply(const QVariant& sessionId, const QString& topic,
+bool TSWalletConnect::signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                    const QByteArray& signature)
+{
+    if (current == nullptr)
+        return false;
+    return released(current->answerSignature(sessionId, topic, currency, signature));
+}
+
+bool TSWalletConnect::generateTransactionReply(const QVariant& sessionId, const QString& topic,
                                                TSInfo::WalletTypeE currency, const QByteArray& txData,
                                                bool sendAfter)
 {
+    if (current == nullptr)
+        return false;
     if (sendAfter && !txData.isEmpty()) {
+        // Broadcast, a transaction of another account would move that
+        // account's funds: it is checked before it goes.
+        if (!released(current->releaseForBroadcast(sessionId, topic, currency, txData)))
+            return false;
         onSendTransactionRequest(sessionId, topic, currency, txData);
-        return;
+        return true;
     }
-    if (current != nullptr)
-        current->generateTransactionReply(sessionId, topic, currency, txData);
+    return released(current->answerTransaction(sessionId, topic, currency, txData));
+}
+
+bool TSWalletConnect::requestOpen(const QVariant& sessionId, const QString& topic) const
+{
+    return current != nullptr && current->requestOpen(sessionId, topic);
 }
 
 void TSWalletConnect::sendTransactionReply(const QVariant& sessionId, const QString& topic,
@@ -216,7 +243,7 @@ void TSWalletConnect::sendTransactionReply(const QVariant& sessionId, const QStr
     if (err == TSInfo::EC_NO_ERROR && lib != nullptr)
         lib->TransactionIdFromData(walletType, txData, &transactionId);
     if (current != nullptr)
-        current->sendTransactionReply(sessionId, topic, err, transactionId);
+        current->answerBroadcast(sessionId, topic, err, transactionId);
 }
 
 void TSWalletConnect::onSessionProposeRequest(const QVariant& sessionId, const QString& topic, const QString& name,
@@ -239,7 +266,7 @@ void TSWalletConnect::onSendTransactionRequest(const QVariant& sessionId, const 
 {
     if (txData.isEmpty()) {
         if (current != nullptr)
-            current->sendTransactionReply(sessionId, topic, TSInfo::EC_WRONG_DATA, QString());
+            current->answerBroadcast(sessionId, topic, TSInfo::EC_WRONG_DATA, QString());
         return;
     }
     if (lib == nullptr)

@@ -63,15 +63,24 @@ public:
     Q_INVOKABLE void sessionProposeReply(const QVariant& sessionId, const QString& topic, bool confirmed,
                                          const QVariantMap& requiredNS, const QVariantMap& optionalNS);
     // An empty signature (the user refused, or signing failed) goes on as
-    // it is: the protocol object answers it as a refusal.
-    Q_INVOKABLE void signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+    // it is: the protocol object answers it as a refusal. A signature of
+    // an EVM chain, Tron or Solana goes only when it is the request's
+    // wallet's.
+    // False when nothing of it left: sessionError has told why, and a
+    // signature of another account was answered to the site as a failure.
+    Q_INVOKABLE bool signDataReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
                                    const QByteArray& signature);
     // With sendAfter and a signed transaction, the transaction is sent and
     // the site hears its id; otherwise the protocol object answers the
-    // transaction itself (empty data: a refusal).
-    Q_INVOKABLE void generateTransactionReply(const QVariant& sessionId, const QString& topic,
+    // transaction itself (empty data: a refusal). An EVM, Tron or Solana
+    // transaction is neither sent nor handed back unless its signer is the
+    // request's wallet; false then, as for signDataReply.
+    Q_INVOKABLE bool generateTransactionReply(const QVariant& sessionId, const QString& topic,
                                               TSInfo::WalletTypeE currency, const QByteArray& txData,
                                               bool sendAfter);
+    // Whether the site still waits for the request's answer: it was not
+    // answered, and its session has not ended.
+    Q_INVOKABLE bool requestOpen(const QVariant& sessionId, const QString& topic) const;
     // Answers a broadcast's outcome: the transaction id of txData when err
     // is EC_NO_ERROR, otherwise none.
     void sendTransactionReply(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE walletType,
@@ -111,6 +120,8 @@ private slots:
 
 private:
     void connectSignals(WalletConnectBase* protocol);
+    // True when the answer was released; otherwise tells the user why not.
+    bool released(WalletConnectBase::ReleaseE outcome);
     // The protocol object of a version; none for a version not served.
     WalletConnectBase* protocolOf(int linkVersion);
 

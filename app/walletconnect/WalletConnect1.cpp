@@ -101,6 +101,8 @@ void WalletConnect1::forgetSession()
     forgetKey();
     topic.clear();
     confirmedWallets.clear();
+    // With the bridge gone no answer reaches the site.
+    takeOpenRequests();
 }
 
 bool WalletConnect1::checkSessionParameters(const QString& pairingTopic,

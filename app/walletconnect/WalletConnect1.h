@@ -86,6 +86,9 @@ public slots:
                                   const QByteArray& txData) override;
     void sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                               const QString& transactionId) override;
+    // -32000 with "Signing cancelled" for a refusal, with "Failed or
+    // rejected request" for what the wallet does not serve.
+    void refuseRequest(const QVariant& id, const QString& topic, WalletConnectBase::RefusalE why) override;
     // The answer to networkChangeRequest: refused, the error "Can't change
     // network"; approved, the session moves to that network and its
     // addresses and the update is acknowledged on `topic`.

@@ -195,8 +195,21 @@ void WalletConnect1::sendTransactionReply(const QVariant& id, const QString&, TS
             crossPeerReply(id, errorValue(QStringLiteral("Error submitting transaction to the blockchain")), true));
 }
 
+void WalletConnect1::refuseRequest(const QVariant& id, const QString&, RefusalE why)
+{
+    const QString message =
+        why == RF_Rejected ? QStringLiteral("Signing cancelled") : QStringLiteral("Failed or rejected request");
+    sendMessage(crossPeerReply(id, errorValue(message), true));
+}
+
 void WalletConnect1::endSession()
 {
+    // The requests still waiting are refused while the session's key and
+    // topic are held, before the site hears that the session ended.
+    const QList<openRequestS> open = takeOpenRequests();
+    if (!key.isEmpty())
+        for (const openRequestS& request : open)
+            refuseRequest(request.id, request.topic, RF_Rejected);
     if (!key.isEmpty() && !confirmedWallets.isEmpty()) {
         const QVariantMap update{
             {QStringLiteral("approved"), false},

@@ -107,6 +107,7 @@ public slots:
                                   const QByteArray& txData) override;
     void sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                               const QString& transactionId) override;
+    void refuseRequest(const QVariant& id, const QString& topic, WalletConnectBase::RefusalE why) override;
 
 protected slots:
     void onSocketConnected() override;
@@ -160,6 +161,8 @@ protected:
     void parseReceivedPayload(const QVariant& relayId, const QString& topic, const QString& text, messageTagE tag);
     // A topic whose key came from a settled session's key agreement.
     bool isSessionTopic(const QString& topic) const;
+    // False, with the reason in sessionRequestRefusal_, for a request that
+    // is not served.
     bool wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& params);
     bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
     // The methods the user approved for a chain ("eip155:1") in the session.
@@ -220,6 +223,7 @@ protected:
     QHash<QString, QStringList> supportedMethods;
     QHash<QString, QStringList> supportedEvents;
 
+    RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
     quint64 lastRelayId_ = 0;
     // A new pairing's connection waits for the old one's disconnection, so
     // that the late report of the old one cannot touch the new pairing.

@@ -126,7 +126,12 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
                 endSession();
             }
         } else if (method == QStringLiteral("wc_sessionRequest") && onSession) {
-            ackRequest(relayId, wc_sessionRequest(id, topic, params));
+            const bool accepted = wc_sessionRequest(id, topic, params);
+            ackRequest(relayId, accepted);
+            // The site's request() waits for an answer under its id: a
+            // request not served is told so at once, not left to time out.
+            if (!accepted)
+                refuseRequest(id, topic, sessionRequestRefusal_);
         } else if (method == QStringLiteral("wc_sessionDelete") && onSession) {
             ackRequest(relayId, wc_sessionDelete(id, topic, params));
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionDeleteResponse));
@@ -171,28 +176,36 @@ QStringList WalletConnect2::approvedMethods(const QString& chain) const
 
 bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& paramsValue)
 {
-    if (!paramsValue.isObject())
+    const auto refuse = [this](RefusalE why) {
+        sessionRequestRefusal_ = why;
         return false;
+    };
+    if (!paramsValue.isObject())
+        return refuse(RF_UnsupportedMethod);
     const QJsonObject params = paramsValue.toObject();
     const QJsonValue chain = params.value(QStringLiteral("chainId"));
     const QJsonValue requestValue = params.value(QStringLiteral("request"));
-    if (!chain.isString() || !requestValue.isObject())
-        return false;
+    if (!chain.isString())
+        return refuse(RF_UnsupportedChain);
+    if (!requestValue.isObject())
+        return refuse(RF_UnsupportedMethod);
     const QJsonObject request = requestValue.toObject();
     const QJsonValue method = request.value(QStringLiteral("method"));
     if (!method.isString() || !request.contains(QStringLiteral("params")))
-        return false;
+        return refuse(RF_UnsupportedMethod);
     const int type = typeFromChain(chain.toString());
     if (type == -1)
-        return false;
+        return refuse(RF_UnsupportedChain);
     const auto walletType = TSInfo::WalletTypeE(type);
     // The user permitted this chain for the session, and the methods of its
     // namespace only (the address list may be empty).
     if (!confirmedWallets.contains(walletType))
-        return false;
+        return refuse(RF_UnsupportedChain);
     if (!approvedMethods(chain.toString()).contains(method.toString()))
-        return false;
-    return processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params")));
+        return refuse(RF_UnsupportedMethod);
+    if (processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params"))))
+        return true;
+    return refuse(lastRefusal());
 }
 
 bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJsonValue& params)
@@ -204,9 +217,9 @@ bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJso
 
 namespace {
 
-QVariantMap replyError(const QString& message)
+QVariantMap replyError(const QString& message, int code = 5002)
 {
-    return QVariantMap{{QStringLiteral("code"), 5002}, {QStringLiteral("message"), message}};
+    return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
 }
 
 uint32_t baseOf(TSInfo::WalletTypeE type)
@@ -312,6 +325,35 @@ void WalletConnect2::generateTransactionReply(const QVariant& id, const QString&
         return;
     }
     sendMessage(crossBridgeReply(id, topic, hex0x(txData), false, MT_SessionRequestResponse));
+}
+
+void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, RefusalE why)
+{
+    // The user's and the device's refusals, and what the wallet cannot
+    // serve, in the replies' 5002 forms; what a session does not permit in
+    // WalletConnect's own codes for it.
+    QVariantMap error;
+    switch (why) {
+    case RF_Rejected:
+        error = replyError(QStringLiteral("User rejected signing."));
+        break;
+    case RF_SigningError:
+        error = replyError(QStringLiteral("Data signing error."));
+        break;
+    case RF_TransactionError:
+        error = replyError(QStringLiteral("Transaction error."));
+        break;
+    case RF_UnsupportedChain:
+        error = replyError(QStringLiteral("Unsupported chains."), 5100);
+        break;
+    case RF_UnsupportedMethod:
+        error = replyError(QStringLiteral("Unsupported methods."), 5101);
+        break;
+    case RF_UnsupportedAccount:
+        error = replyError(QStringLiteral("Unsupported accounts."), 5103);
+        break;
+    }
+    sendMessage(crossBridgeReply(id, topic, error, true, MT_SessionRequestResponse));
 }
 
 void WalletConnect2::sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,

@@ -182,6 +182,12 @@ void WalletConnect2::endSession()
     // session's end goes first; a session the site deleted itself is gone
     // from sessionTopics and is not deleted again.
     const QVariantMap reason = errorValue(6000, QStringLiteral("User disconnected"));
+    // The requests still waiting are refused first, while their session's
+    // key is held: a site's request() would otherwise wait on for its own
+    // time-out. A session the site deleted itself hears nothing more.
+    for (const openRequestS& open : takeOpenRequests())
+        if (isSessionTopic(open.topic))
+            refuseRequest(open.id, open.topic, RF_Rejected);
     for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
         if (isSessionTopic(it.value()))
             sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_sessionDelete"), reason,

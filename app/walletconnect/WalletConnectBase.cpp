@@ -6,10 +6,107 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include "app/core/TSLib.h"
+#include "app/walletconnect/EvmSigner.h"
 #include "shared/appcrypto/X25519.h"
+#include "shared/ed25519/Ed25519Verify.h"
+#include "shared/tools/TSTools.h"
+
+namespace {
+
+// A request's id and topic as one text. The id comes back from QML as a
+// double although the protocol object read an integer: whole numbers
+// compare by their value, texts as texts.
+QString requestKey(const QVariant& id, const QString& topic)
+{
+    QString text;
+    const int type = id.typeId();
+    if (type == QMetaType::QString) {
+        text = QLatin1Char('"') + id.toString();
+    } else if (type == QMetaType::Double || type == QMetaType::Float) {
+        const double value = id.toDouble();
+        text = std::isfinite(value) && value == std::floor(value) && std::abs(value) < 9223372036854775808.0
+                   ? QString::number(qint64(value))
+                   : id.toString();
+    } else {
+        text = id.toString();
+    }
+    return text + QLatin1Char('\n') + topic;
+}
+
+// The chains whose signatures are checked before they leave: those whose
+// signer can be computed here. Polkadot's sr25519 has no verifier in the
+// program, so its signatures go as the device gives them.
+enum class Signing { Unchecked, Evm, Tron, Solana };
+
+Signing SigningOf(TSInfo::WalletTypeE walletType)
+{
+    const auto base = static_cast<uint32_t>(
+        TSTools::BaseType(static_cast<walletTypeE>(static_cast<uint32_t>(walletType))));
+    if (base == uint32_t(TSInfo::BT_ethereum) || base == uint32_t(TSInfo::BT_ethereumCustom))
+        return Signing::Evm;
+    if (base == uint32_t(TSInfo::BT_tron))
+        return Signing::Tron;
+    if (base == uint32_t(TSInfo::BT_solana))
+        return Signing::Solana;
+    return Signing::Unchecked;
+}
+
+// Whether the 64-byte Ed25519 signature over the message is of the Solana
+// wallet, whose address is its public key in Base58.
+bool SolanaSigned(const QString& wallet, const QByteArray& message, const QByteArray& signature)
+{
+    std::vector<uint8_t> key;
+    if (signature.size() != 64 || !TSTools::DecodeBase58(wallet.toStdString(), &key, B58_bitcoin) ||
+        key.size() != 32)
+        return false;
+    return Ed25519Verify(reinterpret_cast<const uint8_t*>(signature.constData()),
+                         reinterpret_cast<const uint8_t*>(message.constData()), size_t(message.size()),
+                         key.data()) == 1;
+}
+
+// Whether a signed Solana transaction carries the wallet's signature in
+// the fee payer's place, the first. The wire form: the number of
+// signatures (compact-u16: 7 bits a byte, low first, at most 3 bytes),
+// the signatures of 64 bytes each, then the message they sign.
+bool SolanaTransactionSigned(const QString& wallet, const QByteArray& tx)
+{
+    qsizetype count = 0;
+    qsizetype at = 0;
+    for (int shift = 0;; shift += 7) {
+        if (at >= tx.size() || shift > 14)
+            return false;
+        const auto byte = static_cast<uint8_t>(tx.at(at++));
+        count |= qsizetype(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            break;
+    }
+    if (count < 1 || count > (tx.size() - at) / 64)
+        return false;
+    const qsizetype message = at + count * 64;
+    return SolanaSigned(wallet, tx.mid(message), tx.mid(at, 64));
+}
+
+bool IsTransactionHandler(WalletConnectBase::RequestHandlerE handler)
+{
+    switch (handler) {
+    case WalletConnectBase::RH_EthSendTransaction:
+    case WalletConnectBase::RH_EthSignTransaction:
+    case WalletConnectBase::RH_EthSendRawTransaction:
+    case WalletConnectBase::RH_TronSignTransaction:
+    case WalletConnectBase::RH_SolanaSignTransaction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 void WalletConnectBase::secureRandom(uint8_t* buffer, size_t length)
 {
@@ -47,6 +144,24 @@ WalletConnectBase::WalletConnectBase(TSLib* lib, TSCurrencies* currencies, TSWal
         connect(&socket, &QWebSocket::disconnected, this, &WalletConnectBase::onSocketDisconnected),
         connect(&socket, &QWebSocket::textMessageReceived, this, &WalletConnectBase::onSocketMessageReceived),
     };
+    // What a request was announced with is what its answer is checked
+    // against: the wallet it names and the bytes the device is to sign.
+    connect(this, &WalletConnectBase::signDataRequest, this,
+            [this](const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType, const QString& walletId,
+                   const QByteArray& toSign, TSInfo::SignDataTypeE dataType) {
+                openRequestS& open = openRequest(id, topic);
+                open.walletType = walletType;
+                open.walletId = walletId;
+                open.toSign = toSign;
+                open.dataType = dataType;
+            });
+    connect(this, &WalletConnectBase::generateTransactionRequest, this,
+            [this](const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                   const QString& walletId) {
+                openRequestS& open = openRequest(id, topic);
+                open.walletType = walletType;
+                open.walletId = walletId;
+            });
 }
 
 WalletConnectBase::~WalletConnectBase()
@@ -95,7 +210,28 @@ bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString&
                                               TSInfo::WalletTypeE walletType, const QString& method,
                                               const QJsonValue& params)
 {
-    switch (requestHandler(method)) {
+    const RequestHandlerE handler = requestHandler(method);
+    // A handler that refuses tells no reason; one that finds no permitted
+    // wallet marks it (permittedWallet).
+    refusal_ = handler == RH_None             ? RF_UnsupportedMethod
+               : IsTransactionHandler(handler) ? RF_TransactionError
+                                               : RF_SigningError;
+    const bool accepted = dispatch(handler, id, topic, walletType, params);
+    if (accepted) {
+        openRequestS& open = openRequest(id, topic);
+        open.handler = handler;
+        // A request announced later (after a token search) still has no
+        // wallet of its own.
+        if (open.walletId.isEmpty())
+            open.walletType = walletType;
+    }
+    return accepted;
+}
+
+bool WalletConnectBase::dispatch(RequestHandlerE handler, const QVariant& id, const QString& topic,
+                                 TSInfo::WalletTypeE walletType, const QJsonValue& params)
+{
+    switch (handler) {
     case RH_PersonalSign:
         return eth_sign(id, topic, walletType, params, false);
     case RH_EthSign:
@@ -123,6 +259,154 @@ bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString&
         break;
     }
     return false;
+}
+
+QString WalletConnectBase::permittedWallet(TSInfo::WalletTypeE walletType, const QString& address)
+{
+    const QString walletId = confirmedWallet(walletType, address);
+    if (walletId.isEmpty())
+        refusal_ = RF_UnsupportedAccount;
+    return walletId;
+}
+
+qsizetype WalletConnectBase::openIndex(const QVariant& id, const QString& topic) const
+{
+    const QString key = requestKey(id, topic);
+    for (qsizetype i = 0; i < openRequests_.size(); ++i)
+        if (openRequests_.at(i).key == key)
+            return i;
+    return -1;
+}
+
+WalletConnectBase::openRequestS& WalletConnectBase::openRequest(const QVariant& id, const QString& topic)
+{
+    const qsizetype at = openIndex(id, topic);
+    if (at >= 0)
+        return openRequests_[at];
+    openRequestS open;
+    open.id = id;
+    open.topic = topic;
+    open.key = requestKey(id, topic);
+    openRequests_.append(open);
+    return openRequests_.last();
+}
+
+void WalletConnectBase::closeRequest(const QVariant& id, const QString& topic)
+{
+    const qsizetype at = openIndex(id, topic);
+    if (at >= 0)
+        openRequests_.removeAt(at);
+}
+
+bool WalletConnectBase::requestOpen(const QVariant& id, const QString& topic) const
+{
+    return openIndex(id, topic) >= 0;
+}
+
+QList<WalletConnectBase::openRequestS> WalletConnectBase::takeOpenRequests()
+{
+    return std::exchange(openRequests_, {});
+}
+
+bool WalletConnectBase::signedByWallet(const openRequestS& open, const QByteArray& bytes, bool transaction) const
+{
+    switch (SigningOf(open.walletType)) {
+    case Signing::Evm: {
+        QString signer;
+        if (transaction)
+            signer = evmsigner::transactionSigner(bytes);
+        else if (open.dataType == TSInfo::SDT_Default)
+            signer = evmsigner::recoverSigner(evmsigner::personalMessageDigest(open.toSign), bytes);
+        else if (open.dataType == TSInfo::SDT_Eip712)
+            signer = evmsigner::recoverSigner(evmsigner::typedDataDigest(open.toSign), bytes);
+        return !signer.isEmpty() && signer == evmsigner::normalizedAddress(open.walletId);
+    }
+    case Signing::Tron: {
+        const QString signer = transaction ? tronTransactionSigner(open.walletType, bytes)
+                                           : evmsigner::recoverSigner(evmsigner::tronMessageDigest(open.toSign), bytes);
+        const QString address = evmsigner::tronAddress(signer);
+        // Base58 keeps the letters' case: the address compares exactly.
+        return !address.isEmpty() && address == open.walletId;
+    }
+    case Signing::Solana:
+        return transaction ? SolanaTransactionSigned(open.walletId, bytes)
+                           : SolanaSigned(open.walletId, open.toSign, bytes);
+    case Signing::Unchecked:
+        break;
+    }
+    return true;
+}
+
+QString WalletConnectBase::tronTransactionSigner(TSInfo::WalletTypeE walletType, const QByteArray& signedTx) const
+{
+    // A Tron transaction is signed over its id, the SHA-256 of its raw data;
+    // the library reads both the id and the signature out of the bytes.
+    QString transactionId;
+    transactionDataS decoded;
+    if (lib == nullptr || lib->TransactionIdFromData(walletType, signedTx, &transactionId) != TSInfo::EC_NO_ERROR ||
+        lib->DecodeTransaction(lib->currentDevice(), walletType, signedTx, true, &decoded) != TSInfo::EC_NO_ERROR ||
+        decoded.outputs.size() < 2)
+        return {};
+    return evmsigner::recoverSigner(QByteArray::fromHex(transactionId.toLatin1()),
+                                    QByteArray::fromHex(QByteArray::fromStdString(decoded.outputs.at(1).address)));
+}
+
+WalletConnectBase::ReleaseE WalletConnectBase::release(const QVariant& id, const QString& topic,
+                                                       TSInfo::WalletTypeE walletType, const QByteArray& bytes,
+                                                       bool transaction)
+{
+    const qsizetype at = openIndex(id, topic);
+    // A refusal goes as it is, and so does a signature of a chain whose
+    // signer cannot be computed here.
+    if (bytes.isEmpty() || SigningOf(at >= 0 ? openRequests_.at(at).walletType : walletType) == Signing::Unchecked)
+        return RL_Released;
+    if (at < 0)
+        return RL_NotOpen;
+    if (signedByWallet(openRequests_.at(at), bytes, transaction))
+        return RL_Released;
+    // What a site or the chain would take for another account's never
+    // leaves; the site hears that its request failed.
+    refuseRequest(id, topic, transaction ? RF_TransactionError : RF_SigningError);
+    closeRequest(id, topic);
+    return RL_OtherSigner;
+}
+
+WalletConnectBase::ReleaseE WalletConnectBase::answerSignature(const QVariant& id, const QString& topic,
+                                                               TSInfo::WalletTypeE walletType,
+                                                               const QByteArray& signature)
+{
+    const ReleaseE released = release(id, topic, walletType, signature, false);
+    if (released == RL_Released) {
+        signDataReply(id, topic, walletType, signature);
+        closeRequest(id, topic);
+    }
+    return released;
+}
+
+WalletConnectBase::ReleaseE WalletConnectBase::answerTransaction(const QVariant& id, const QString& topic,
+                                                                 TSInfo::WalletTypeE walletType,
+                                                                 const QByteArray& txData)
+{
+    const ReleaseE released = release(id, topic, walletType, txData, true);
+    if (released == RL_Released) {
+        generateTransactionReply(id, topic, walletType, txData);
+        closeRequest(id, topic);
+    }
+    return released;
+}
+
+WalletConnectBase::ReleaseE WalletConnectBase::releaseForBroadcast(const QVariant& id, const QString& topic,
+                                                                   TSInfo::WalletTypeE walletType,
+                                                                   const QByteArray& txData)
+{
+    return release(id, topic, walletType, txData, true);
+}
+
+void WalletConnectBase::answerBroadcast(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
+                                        const QString& transactionId)
+{
+    sendTransactionReply(id, topic, status, transactionId);
+    closeRequest(id, topic);
 }
 
 QString WalletConnectBase::confirmedWallet(TSInfo::WalletTypeE walletType, QString address) const

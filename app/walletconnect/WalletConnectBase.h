@@ -76,6 +76,36 @@ public:
         RH_TronSignMessage,
     };
 
+    // Why a site's request is not served; each protocol version writes its
+    // own error reply for it (refuseRequest).
+    enum RefusalE {
+        // The user or the device refused, the device failed or timed out,
+        // or the session ended before the answer.
+        RF_Rejected = 0,
+        // A signing request the wallet cannot read or encode, or whose
+        // signature is not the wallet's.
+        RF_SigningError,
+        // The same for a transaction request.
+        RF_TransactionError,
+        RF_UnsupportedChain,
+        RF_UnsupportedMethod,
+        // An address that is not among the session's permitted wallets.
+        RF_UnsupportedAccount,
+    };
+
+    // What became of an answer of the user interface.
+    enum ReleaseE {
+        // It went to the site (or may go out, for a broadcast); a refusal
+        // always goes.
+        RL_Released = 0,
+        // The device signed for another account than the request's wallet:
+        // the site got a refusal instead, and the request is answered.
+        RL_OtherSigner,
+        // No such request waits (it was answered, or its session ended):
+        // nothing was sent.
+        RL_NotOpen,
+    };
+
     // The four back-end objects are borrowed, never owned.
     WalletConnectBase(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets, TSTransactionParameters* parameters,
                       QObject* parent = nullptr);
@@ -102,6 +132,26 @@ public:
     // The dispatch table's row for a method name.
     static RequestHandlerE requestHandler(const QString& method);
 
+    // The user interface's answers to the site's requests, each checked
+    // before it leaves: an EVM or Tron signature or signed transaction goes
+    // only when it recovers to the wallet the request named, a Solana one
+    // only when it verifies with the wallet's key; otherwise the site gets
+    // a refusal in its place. Each answer closes its request.
+    ReleaseE answerSignature(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                             const QByteArray& signature);
+    ReleaseE answerTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                               const QByteArray& txData);
+    // The same check for a signed transaction that is to be broadcast;
+    // the request stays open for answerBroadcast.
+    ReleaseE releaseForBroadcast(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                                 const QByteArray& txData);
+    void answerBroadcast(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
+                         const QString& transactionId);
+    // Whether the request waits for an answer.
+    bool requestOpen(const QVariant& id, const QString& topic) const;
+    // Why the last request processSessionRequest refused was refused.
+    RefusalE lastRefusal() const { return refusal_; }
+
     // The permitted address of the session that equals `address` (a leading
     // "0x" dropped, letter case ignored), as it was stored; empty when none.
     QString confirmedWallet(TSInfo::WalletTypeE walletType, QString address) const;
@@ -123,6 +173,9 @@ public slots:
                                           const QByteArray& txData) = 0;
     virtual void sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                                       const QString& transactionId) = 0;
+    // Answers a request the wallet does not serve with the version's error
+    // reply for the reason, at once.
+    virtual void refuseRequest(const QVariant& id, const QString& topic, WalletConnectBase::RefusalE why) = 0;
 
 protected slots:
     virtual void onSocketConnected() = 0;
@@ -157,6 +210,26 @@ protected:
     // Zeros over the key bytes when this array is their only holder; a copy
     // that shares them wipes them when it goes last.
     static void wipeIfOwned(QByteArray& bytes);
+
+    // A request of the site that waits for its answer: taken in when its
+    // handler accepts it, given its wallet and the bytes to sign when it is
+    // announced, closed by its answer.
+    struct openRequestS {
+        QVariant id;
+        QString topic;
+        QString key;
+        TSInfo::WalletTypeE walletType = TSInfo::WalletTypeE(0);
+        RequestHandlerE handler = RH_None;
+        QString walletId;
+        QByteArray toSign;
+        TSInfo::SignDataTypeE dataType = TSInfo::SDT_Default;
+    };
+    // The open requests, oldest first, handed over and forgotten: the
+    // session they belong to ends.
+    QList<openRequestS> takeOpenRequests();
+    // confirmedWallet for the handlers: no match marks the request's
+    // refusal as one of an account not in the session.
+    QString permittedWallet(TSInfo::WalletTypeE walletType, const QString& address);
 
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).
@@ -265,6 +338,29 @@ protected:
     QString connectedDomain;
 
 private:
+    // Calls the handler of a dispatch table's row.
+    bool dispatch(RequestHandlerE handler, const QVariant& id, const QString& topic,
+                  TSInfo::WalletTypeE walletType, const QJsonValue& params);
+    // The request's place in openRequests_, or -1.
+    qsizetype openIndex(const QVariant& id, const QString& topic) const;
+    // The open request of the id, made when there is none yet.
+    openRequestS& openRequest(const QVariant& id, const QString& topic);
+    void closeRequest(const QVariant& id, const QString& topic);
+    // The check of answerSignature, answerTransaction and
+    // releaseForBroadcast; a mismatch refuses the request.
+    ReleaseE release(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
+                     const QByteArray& bytes, bool transaction);
+    // Whether the signature or signed transaction is of the request's
+    // wallet: an EVM or Tron signer recovered from it, a Solana signature
+    // verified with the wallet's key; true for a chain with no check here.
+    bool signedByWallet(const openRequestS& open, const QByteArray& bytes, bool transaction) const;
+    // The account (as evmsigner writes it) whose key signed a Tron
+    // transaction; empty when the bytes are no signed transaction.
+    QString tronTransactionSigner(TSInfo::WalletTypeE walletType, const QByteArray& signedTx) const;
+
+    QList<openRequestS> openRequests_;
+    RefusalE refusal_ = RF_UnsupportedMethod;
+
     // eip712_encodeData at a nesting depth.
     bool eip712_encodeStruct(const QString& typeName, const QJsonObject& value, const QJsonObject& types,
                              QByteArray& encoded, int depth) const;

@@ -49,7 +49,7 @@ bool WalletConnectBase::eth_sign(const QVariant& id, const QString& topic, TSInf
         return false;
     const QString message = list.at(addressFirst ? 1 : 0).toString();
     const QString address = list.at(addressFirst ? 0 : 1).toString();
-    const QString walletId = confirmedWallet(walletType, address);
+    const QString walletId = permittedWallet(walletType, address);
     if (walletId.isEmpty())
         return false;
     const QByteArray bytes = MessageBytes(message);
@@ -69,7 +69,7 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     const QJsonDocument document = QJsonDocument::fromJson(list.at(1).toString().toUtf8());
     if (!document.isObject())
         return false;
-    const QString walletId = confirmedWallet(walletType, list.at(0).toString());
+    const QString walletId = permittedWallet(walletType, list.at(0).toString());
     if (walletId.isEmpty())
         return false;
     const QJsonObject typedData = document.object();

@@ -125,7 +125,7 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     TPEthereum* eth = parameters->ethereum();
 
     // A refused request still leaves a reset parameter set behind.
-    const QString walletId = confirmedWallet(walletType, request.value(QLatin1StringView("from")).toString());
+    const QString walletId = permittedWallet(walletType, request.value(QLatin1StringView("from")).toString());
     if (walletId.isEmpty()) {
         evmInOrder([eth] { eth->reset(); });
         return false;

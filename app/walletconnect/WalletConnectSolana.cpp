@@ -141,7 +141,7 @@ bool WalletConnectBase::signBase58Message(const QVariant& id, const QString& top
     const std::optional<Bytes> bytes = FromBase58(message.toString());
     if (!bytes)
         return false;
-    const QString walletId = confirmedWallet(walletType, address.toString());
+    const QString walletId = permittedWallet(walletType, address.toString());
     if (walletId.isEmpty())
         return false;
     const QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
@@ -206,7 +206,7 @@ bool WalletConnectBase::solana_signTransaction(const QVariant& id, const QString
         return false;
     }
 
-    const QString walletId = confirmedWallet(walletType, request.feePayer);
+    const QString walletId = permittedWallet(walletType, request.feePayer);
     if (walletId.isEmpty())
         return false;
 

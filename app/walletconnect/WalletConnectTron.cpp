@@ -114,7 +114,7 @@ bool WalletConnectBase::tron_signTransaction(const QVariant& id, const QString& 
     const QJsonValue rawHex = inner.toObject().value(QLatin1StringView("raw_data_hex"));
     if (!rawHex.isString())
         return false;
-    const QString walletId = confirmedWallet(walletType, address.toString());
+    const QString walletId = permittedWallet(walletType, address.toString());
     if (walletId.isEmpty())
         return false;
     // An optional "0x" is dropped; an odd number of digits or a character
@@ -280,7 +280,7 @@ bool WalletConnectBase::tron_signMessage(const QVariant& id, const QString& topi
     const QJsonValue address = object.value(QLatin1StringView("address"));
     if (!message.isString() || !address.isString())
         return false;
-    const QString walletId = confirmedWallet(walletType, address.toString());
+    const QString walletId = permittedWallet(walletType, address.toString());
     if (walletId.isEmpty())
         return false;
     const QByteArray data = message.toString().toUtf8();

@@ -37,6 +37,7 @@
 #include "devicelib/device/DeviceModule.h"
 
 class USBNotifications;
+class USBNotificationsLinux;
 
 class Wallet final : public Providers, public DeviceOwner {
 public:
@@ -91,6 +92,15 @@ public:
     void EnumerateDevices();
     // The USB notifier's handler: kind 0 arrival, 1 removal.
     void OnDeviceNotification(int kind, const std::string& path);
+    // Every export's last step (RunExport). A device pulled out fails the
+    // export that talks to it (0x6401 or 0x6501) before the notifier has
+    // diffed the devices; when one of the registered hardware devices is no
+    // longer enumerated, the notifier diffs now and the export returns once
+    // the removal has been announced, so that a host hears of the removal
+    // before the failure it caused. Nothing while this thread holds
+    // deviceChangeMutex_ (a host call of an announcement), since the diff's
+    // owner call waits for that lock.
+    void AnnounceRemovalsBefore(uint16_t status) noexcept;
     uint8_t SmallestFreeId() const;
     uint16_t Devices(uint8_t* ids, uint8_t* count) const;
     uint16_t AddViewOnlyDevice(const std::string& name, uint8_t* newId);
@@ -169,6 +179,19 @@ public:
     std::vector<walletTypeE> WalletTypes() override { return Providers::WalletTypes(); }
 
 private:
+    // deviceChangeMutex_, held and counted on this thread for
+    // AnnounceRemovalsBefore.
+    class DeviceChangeLock {
+    public:
+        explicit DeviceChangeLock(Wallet& wallet);
+        ~DeviceChangeLock();
+        DeviceChangeLock(const DeviceChangeLock&) = delete;
+        DeviceChangeLock& operator=(const DeviceChangeLock&) = delete;
+
+    private:
+        std::lock_guard<std::recursive_mutex> lock;
+    };
+
     static void OnNotifierEvent(void* wallet, int kind, const std::string& path);
     std::shared_ptr<DeviceModule> MakeHardwareDevice(const std::string& path);
     // Registers under the smallest free id; 0 (nothing registered) when
@@ -179,7 +202,7 @@ private:
     std::atomic<int> logThreshold{0};
     std::atomic<uint8_t> waitForPending{1};
     std::atomic<Notifier> hostNotifier{nullptr};
-    std::unique_ptr<USBNotifications> usbNotifier;
+    std::unique_ptr<USBNotificationsLinux> usbNotifier;
     std::mutex cleanupMutex_;
     std::unordered_map<uint64_t, cleanupFunction> cleanups;
 
@@ -215,7 +238,8 @@ private:
 
 // The frame of every export that answers a status word: 0x6985 unless the
 // library is initialised, then the body; no exception leaves the library
-// (an unexpected one answers 0x6F00).
+// (an unexpected one answers 0x6F00). A failure that a device pulled out
+// caused is answered once the removal has been announced.
 template <class Body>
 uint16_t RunExport(Body&& body) noexcept
 {
@@ -223,7 +247,9 @@ uint16_t RunExport(Body&& body) noexcept
     if (wallet == nullptr)
         return EC_CONDITIONS_NOT_SATISFIED;
     try {
-        return body(*wallet);
+        const uint16_t status = body(*wallet);
+        wallet->AnnounceRemovalsBefore(status);
+        return status;
     } catch (...) {
         return EC_UNKNOWN;
     }

@@ -16,12 +16,14 @@
 
 #include <hidapi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cwchar>
 
 #include "devicelib/device/DevTransportHID.h"
 #include "devicelib/device/DeviceModuleHW.h"
 #include "devicelib/device/DeviceModuleSW.h"
+#include "devicelib/device/USBNotificationsLinux.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -38,6 +40,9 @@ constexpr walletTypeE kGlobalPassword = static_cast<walletTypeE>(0xFFFFFFFF);
 // registers those devices itself and must not have them announced, so
 // notifications before it are dropped.
 std::atomic<bool> enumerated{false};
+
+// How often this thread holds deviceChangeMutex_ (it is recursive).
+thread_local int deviceChangesHeld = 0;
 
 uint8_t SmallestFreeIdIn(const Registry& registry)
 {
@@ -191,6 +196,44 @@ void Wallet::OnDeviceNotification(int kind, const std::string& path)
     }
 }
 
+Wallet::DeviceChangeLock::DeviceChangeLock(Wallet& wallet) : lock(wallet.deviceChangeMutex_)
+{
+    ++deviceChangesHeld;
+}
+
+Wallet::DeviceChangeLock::~DeviceChangeLock()
+{
+    --deviceChangesHeld;
+}
+
+void Wallet::AnnounceRemovalsBefore(uint16_t status) noexcept
+{
+    if ((status != EC_COMMAND_TIMEOUT && status != EC_WRITE_ERROR) || deviceChangesHeld > 0 || !usbNotifier)
+        return;
+    try {
+        std::vector<std::string> registered;
+        {
+            std::lock_guard<std::mutex> lock(devicesMutex_);
+            for (const auto& entry : deviceRegistry)
+                if (entry.second->Kind() == DeviceModule::kKindHardware)
+                    registered.push_back(entry.second->Path());
+        }
+        if (registered.empty())
+            return;
+        const std::vector<std::string> present = MakersDevicePaths();
+        const bool gone = std::any_of(registered.begin(), registered.end(), [&](const std::string& path) {
+            return std::none_of(present.begin(), present.end(), [&](const std::string& now) {
+                return TSTools::CaseInsensitiveEquals(now, path);
+            });
+        });
+        if (gone)
+            usbNotifier->ScanNow();
+    } catch (...) {
+        // The export's own status stands; the notifier reports the removal
+        // in its own time.
+    }
+}
+
 // --- Exports' bodies -----------------------------------------------------------------
 
 uint16_t Wallet::Devices(uint8_t* ids, uint8_t* count) const
@@ -224,7 +267,7 @@ uint16_t Wallet::AddViewOnlyDevice(const std::string& name, uint8_t* newId)
         return EC_INSUFFICIENT_MEMORY;
     auto device = std::make_shared<DeviceModuleSW>(this, name, &Wallet::LibraryLog);
     uint8_t id = kNoFreeId;
-    std::lock_guard<std::recursive_mutex> change(deviceChangeMutex_);
+    DeviceChangeLock change(*this);
     {
         std::lock_guard<std::mutex> lock(devicesMutex_);
         id = RegisterLocked(device);
@@ -257,7 +300,7 @@ uint16_t Wallet::RemoveViewOnlyDevice(uint8_t id)
             return EC_WRITE_ERROR;
     }
     bool taken = false;
-    std::lock_guard<std::recursive_mutex> change(deviceChangeMutex_);
+    DeviceChangeLock change(*this);
     {
         std::lock_guard<std::mutex> lock(devicesMutex_);
         // Only this very device leaves: the id may have been given to another
@@ -304,7 +347,7 @@ uint16_t Wallet::InitViewOnlyDevice(const std::string& name, const std::vector<u
         if (SmallestFreeId() == kNoFreeId)
             return EC_INSUFFICIENT_MEMORY;
         device = std::make_shared<DeviceModuleSW>(this, name, &Wallet::LibraryLog);
-        std::lock_guard<std::recursive_mutex> change(deviceChangeMutex_);
+        DeviceChangeLock change(*this);
         {
             std::lock_guard<std::mutex> lock(devicesMutex_);
             id = RegisterLocked(device);

@@ -162,7 +162,7 @@ void Wallet::AddHostCallback(libraryCallback callback, void* user)
 void Wallet::OnNotifierEvent(void* wallet, int kind, const std::string& path)
 {
     auto* self = static_cast<Wallet*>(wallet);
-    std::lock_guard<std::recursive_mutex> change(self->deviceChangeMutex_);
+    DeviceChangeLock change(*self);
     self->OnDeviceNotification(kind, path);
 }
 
@@ -189,7 +189,7 @@ int Wallet::Init(int waitForPendingFlag, int logLevel, uint64_t /*notifierArg: n
         // The notifier's first scan reports the devices already present as
         // arrivals; the registry drops those that come before the first
         // enumeration, and later ones find their paths taken.
-        std::lock_guard<std::recursive_mutex> change(deviceChangeMutex_);
+        DeviceChangeLock change(*this);
         EnumerateDevices();
     }
     libraryInitialised = (result == 0);

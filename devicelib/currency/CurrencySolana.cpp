@@ -8,7 +8,7 @@
 #include <new>
 
 #include "devicelib/currency/ExchangeInfo.h"
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 #include "shared/hash/Hashes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "config/MakerConfig.h"
 #include "devicelib/currency/Currency.h"
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
 #include "shared/types/Enumerations.h"

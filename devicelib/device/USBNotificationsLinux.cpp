@@ -66,10 +66,28 @@ bool USBNotificationsLinux::Start(ownerCallback callback_, void* userData_)
 void USBNotificationsLinux::Stop()
 {
     stop.store(true);
+    {
+        // Under the lock, so that a ScanNow about to wait sees the flag or
+        // hears this.
+        std::lock_guard<std::mutex> lock(scanMutex);
+    }
+    scanEnded.notify_all();
     Wake();
 }
 
 void USBNotificationsLinux::Rescan() { Wake(); }
+
+void USBNotificationsLinux::ScanNow()
+{
+    if (std::this_thread::get_id() == scanner.load())
+        return;  // an owner call: the thread cannot wait for itself
+    std::unique_lock<std::mutex> lock(scanMutex);
+    if (!started.load() || !IsRunning() || stop.load() || threadEnded)
+        return;
+    const uint64_t asked = ++scansAsked;
+    Wake();
+    scanEnded.wait(lock, [&] { return scansDone >= asked || stop.load() || threadEnded; });
+}
 
 void USBNotificationsLinux::Wake()
 {
@@ -89,12 +107,24 @@ void USBNotificationsLinux::Run()
     // not wait at all then (Start has answered false).
     if (wakeFd < 0)
         return;
+    scanner.store(std::this_thread::get_id());
     while (!stop.load()) {
         // Before Start there is nothing to watch and nobody to tell: the
         // thread only waits for Start's or Stop's wake.
         const bool watching = started.load();
-        if (watching)
+        if (watching) {
+            uint64_t taken = 0;
+            {
+                std::lock_guard<std::mutex> lock(scanMutex);
+                taken = scansAsked;
+            }
             ScanAndReport();
+            {
+                std::lock_guard<std::mutex> lock(scanMutex);
+                scansDone = taken;
+            }
+            scanEnded.notify_all();
+        }
         if (stop.load())
             break;
 
@@ -123,6 +153,12 @@ void USBNotificationsLinux::Run()
                 CloseMonitor(); // from now on the thread re-scans every second
         }
     }
+    {
+        std::lock_guard<std::mutex> lock(scanMutex);
+        threadEnded = true;
+    }
+    scanEnded.notify_all();
+    scanner.store(std::thread::id());
 }
 
 void USBNotificationsLinux::ScanAndReport()

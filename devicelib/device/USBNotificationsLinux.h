@@ -22,9 +22,12 @@
 #include "devicelib/device/USBNotifications.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 struct udev;
 struct udev_monitor;
@@ -51,6 +54,11 @@ public:
 
     // Wakes the notification thread to diff now.
     void Rescan();
+    // Has the notification thread diff once more and waits until that diff's
+    // owner calls have returned: a removal the diff finds has been reported
+    // by then. Returns at once on the notification thread itself, before
+    // Start, and once the thread stops or has ended.
+    void ScanNow();
 
 private:
     static void Wait(void* argument);
@@ -74,6 +82,16 @@ private:
     void* userData = nullptr;
     udev* udevContext = nullptr;
     udev_monitor* monitor = nullptr;
+
+    // ScanNow's requests: every diff that begins takes the requests made
+    // before it, and once its owner calls have returned it marks them done.
+    // The thread's id lets ScanNow tell when it is called from an owner call.
+    std::mutex scanMutex;
+    std::condition_variable scanEnded;
+    uint64_t scansAsked = 0;   // under scanMutex
+    uint64_t scansDone = 0;    // under scanMutex
+    bool threadEnded = false;  // under scanMutex
+    std::atomic<std::thread::id> scanner{};
 
     // Enumeration path -> path reported at the arrival, one entry per
     // present device of the maker. Only the notification thread uses it

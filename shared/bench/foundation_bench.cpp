@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "devicelib/currency/primitives/Blake2b.h"
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 #include "shared/appcrypto/ChaCha20Poly1305.h"
 #include "shared/appcrypto/Ed25519Keys.h"
 #include "shared/appcrypto/X25519.h"

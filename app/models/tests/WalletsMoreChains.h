@@ -67,12 +67,14 @@ inline std::map<std::string, std::string> MoreChainsAddressTypes()
     return all;
 }
 
-inline WalletDevice PlugMoreChainsDevice(const std::string& uniqueId)
+// `extra`: wallets the device keeps besides.
+inline WalletDevice PlugMoreChainsDevice(const std::string& uniqueId, const std::vector<StoredWallet>& extra = {})
 {
     WalletDevice plugged;
     plugged.facts->uniqueId.assign(uniqueId.begin(), uniqueId.end());
     plugged.facts->name = uniqueId;
     plugged.book->wallets = MoreChainsWallets();
+    plugged.book->wallets.insert(plugged.book->wallets.end(), extra.begin(), extra.end());
     plugged.book->addressTypes = MoreChainsAddressTypes();
     plugged.id = LibraryEnvironment::plugDevice(
         [&](sim::SimDevice& d) {

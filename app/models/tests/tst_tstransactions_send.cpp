@@ -6,7 +6,8 @@
 // row, its first status request and the final status. Bitcoin, Ethereum and
 // Cardano (with change, and a delegation), against the real library with the
 // simulated device signing and the local services playing the node service;
-// then refused, test and foreign broadcasts, a device refusal, the password,
+// then refused, test and foreign broadcasts, a device refusal, the device
+// pulled out while it signs, the password,
 // and what a broadcast settles for an exchange and a replacement; the
 // speed-ups of Bitcoin (A, B, C) and Ethereum, the coins a Bitcoin
 // replacement is given, and every refusal before a build. The status
@@ -17,10 +18,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +33,14 @@
 #include "app/core/TSTransactionParameters.h"
 #include "app/models/SettingsText.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSCurrencyDetails.h"
 #include "app/models/TSDevices.h"
 #include "app/models/TSTransactions.h"
 #include "app/models/TSWallets.h"
 #include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/DeviceSignalRelay.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
@@ -45,6 +50,7 @@
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using namespace apptest::wallets;
+using apptest::DeviceSignalRelay;
 using apptest::LibraryEnvironment;
 
 struct TSTransactionsTestAccess {
@@ -184,18 +190,24 @@ btcwallet::Tx Previous(uint8_t seed, uint32_t index, uint64_t amount)
 }
 
 // The device's answer to an unsigned Cardano buffer (the body, then what
-// the device reads besides): [body, {0: [[key, signature]]}, true, null].
-Bytes SignCardano(const Bytes& unsignedData)
+// the device reads besides): [body, {0: [[key, signature], ...]}, true,
+// null], a vkey witness for each of `keys` keys (the payment key's first,
+// then the stake key's, which a body with certificates or a withdrawal
+// needs).
+Bytes SignCardano(const Bytes& unsignedData, uint8_t keys = 1)
 {
     cborwalk::Cbor c{unsignedData};
     if (!c.Skip())
         return {};
     Bytes out = {0x84};
     out.insert(out.end(), unsignedData.begin(), unsignedData.begin() + static_cast<std::ptrdiff_t>(c.at));
-    out.insert(out.end(), {0xA1, 0x00, 0x81, 0x82, 0x58, 0x20});
-    out.insert(out.end(), 32, 0x5C);
-    out.insert(out.end(), {0x58, 0x40});
-    out.insert(out.end(), 64, 0xA7);
+    out.insert(out.end(), {0xA1, 0x00, static_cast<uint8_t>(0x80 + keys)});
+    for (uint8_t key = 0; key < keys; ++key) {
+        out.insert(out.end(), {0x82, 0x58, 0x20});
+        out.insert(out.end(), 32, static_cast<uint8_t>(0x5C + key));
+        out.insert(out.end(), {0x58, 0x40});
+        out.insert(out.end(), 64, 0xA7);
+    }
     out.insert(out.end(), {0xF5, 0xF6});
     return out;
 }
@@ -308,9 +320,9 @@ class TestTSTransactionsSend : public QObject {
         QVariant value(int r, int role) const { return model.data(model.index(r, 0), role); }
     };
 
-    // The review road up to the signed bytes: outputs, fee table, check,
-    // unsigned build, signing. Empty on any failure.
-    QByteArray SignBitcoin(Model& m)
+    // The review road up to the unsigned bytes: outputs, fee table, check,
+    // unsigned build. Empty on any failure.
+    QByteArray BuildBitcoin(Model& m)
     {
         QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
         m.model.fillUnspentTransactions(kBtc, source, false);
@@ -334,8 +346,16 @@ class TestTSTransactionsSend : public QObject {
         m.model.generateUnsignedTransaction(device.id, kBtc, source, false);
         if (!built.wait(kWait) || built.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR)
             return {};
-        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+        return built.at(0).at(3).toByteArray();
+    }
 
+    // The review road up to the signed bytes: the unsigned build, then the
+    // device's signature. Empty on any failure.
+    QByteArray SignBitcoin(Model& m)
+    {
+        const QByteArray unsignedData = BuildBitcoin(m);
+        if (unsignedData.isEmpty())
+            return {};
         signtest::DeviceAnswers([](const Bytes& data) { return SignLikeDevice(data); });
         QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
         m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
@@ -1186,6 +1206,10 @@ private slots:
                 .toBool();
         };
         QVERIFY(!busy());
+        // The stake-key deposit as the gateway hands it over.
+        currencyExtraInfoS info{};
+        info.cardano.keyDeposit = 2000000;
+        emit lib->currencyExtraInfoFilled(TSInfo::EC_NO_ERROR, {{kAda, info}});
         Model m(*this);
         TPCardano& cardano = *m.parameters.cardano();
         cardano.setDestination(QString());
@@ -1210,6 +1234,8 @@ private slots:
             m.model.readSavedValue(settings->readSetting(kSavedRoot + QLatin1Char('.') + expectedId).toString());
         QCOMPARE(stored.delegation, int(TSInfo::DT_Register | TSInfo::DT_Delegate));
         QCOMPARE(stored.delegatedTo, kPoolHash);
+        // The registration's deposit, as the services gave it.
+        QCOMPARE(stored.registrationFee, quint64(2000000));
         QVERIFY(busy());
 
         m.clock.now = m.clock.now.addSecs(20);
@@ -1217,6 +1243,135 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Finished));
         QVERIFY(!busy());
+    }
+
+    // A staking transaction's fee from the fee table covers the transaction
+    // the library builds with it, signed as the device signs a body with
+    // certificates (the payment key's and the stake key's witnesses): the
+    // ledger's minimum fee, a x size + b, with the currency's rates (155381
+    // lovelace and 44 a byte, given per 1024 bytes). The fee is asked for
+    // what the transaction sends, nothing. The wallet holds 300 coins of
+    // 0.09 ADA at output indexes of three bytes each, so the stake-key
+    // deposit of a registration decides how many of them the build takes
+    // (more than a one-byte array head counts), and an unregistration's
+    // refund how few.
+    void cardanoStakingFeeCoversTheSignedTransaction_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("rep");
+        QTest::addColumn<int>("leastInputs");
+        const QString abstain = QStringLiteral("02");
+        const QString keyHashRep = QStringLiteral("00") + QStringLiteral("ab").repeated(28);
+        QTest::newRow("pool delegation, the key registered first, an abstention")
+            << int(TSInfo::DT_Register | TSInfo::DT_Delegate | TSInfo::DT_DelegateRep) << abstain << 24;
+        QTest::newRow("vote for a DRep, the key registered first")
+            << int(TSInfo::DT_Register | TSInfo::DT_DelegateRep) << keyHashRep << 24;
+        QTest::newRow("pool delegation of a registered key, a vote for a DRep")
+            << int(TSInfo::DT_Delegate | TSInfo::DT_DelegateRep) << keyHashRep << 1;
+        QTest::newRow("unregistration") << int(TSInfo::DT_Unregister) << QString() << 1;
+    }
+    void cardanoStakingFeeCoversTheSignedTransaction()
+    {
+        QFETCH(int, task);
+        QFETCH(QString, rep);
+        QFETCH(int, leastInputs);
+        constexpr int kCoins = 300;
+        constexpr unsigned long long kPerByte = 44;
+        constexpr unsigned long long kBase = 155381;
+        constexpr unsigned long long kDeposit = 2000000;
+        const std::string base = "/api-live/blockChain/ADA/";
+        std::string unspent;
+        for (int i = 0; i < kCoins; ++i) {
+            // Ids in the order of their numbers, which is the key order.
+            char id[9];
+            std::snprintf(id, sizeof id, "%08x", static_cast<unsigned>(i));
+            unspent += std::string(unspent.empty() ? "[" : ",") + "{\"address\":\"" + shelley.toStdString()
+                       + "\",\"txHash\":\"" + id + std::string(56, 'c') + "\",\"vOut\":" + std::to_string(300 + i)
+                       + ",\"amount\":\"90000\",\"type\":129}";
+        }
+        unspent += "]";
+        QVERIFY(Script({Route("/api-live/rates/CryptoInfoBatch",
+                              NodeReply(R"([{"currency":"ADA","keyDeposit":2000000,"headBlockNumber":50000000}])")),
+                        Route(base + "getUnspent", NodeReply(unspent))}));
+        // The currency's rates and deposit as the gateway hands them over.
+        minMaxFeesS rates{};
+        rates.minFee = rates.avgFee = rates.maxFee = 45056;
+        emit lib->minMaxFeesFilled(TSInfo::EC_NO_ERROR, {{kAda, rates}});
+        currencyExtraInfoS info{};
+        info.baseFee = kBase;
+        info.cardano.keyDeposit = kDeposit;
+        emit lib->currencyExtraInfoFilled(TSInfo::EC_NO_ERROR, {{kAda, info}});
+        const QModelIndex ada = currencies->index(currencies->findCurrency(kAda), 0);
+        QCOMPARE(currencies->data(ada, TSCurrencies::AvgFeeRole).value<TSAmount>(), TSAmount(45056ull));
+        QCOMPARE(currencies->data(ada, TSCurrencies::BaseFeeRole).value<TSAmount>(), TSAmount(kBase));
+
+        Model m(*this);
+        // The unconfirmed listing first, so that the plain one is asked of
+        // the service whatever the library answered within this second.
+        for (const bool unconfirmed : {true, false}) {
+            QSignalSpy outputs(&m.model, &TSTransactions::unspentTransactionsFilled);
+            m.model.fillUnspentTransactions(kAda, shelley, unconfirmed);
+            QVERIFY(outputs.wait(kWait));
+            QCOMPARE(outputs.at(0).at(3).toInt(), kCoins);
+        }
+        const auto delegation = static_cast<TSInfo::DelegationTaskE>(task);
+        const QVariantMap fees = m.model.feeForAmount(device.id, kAda, kAdaKey, TSAmount(0ull), delegation);
+        QCOMPARE(fees.value(QStringLiteral("valid")).toInt(), 1);
+        const TSAmount fee = fees.value(QStringLiteral("recommended")).value<TSAmount>();
+        QCOMPARE(fee.state(), TSAmount::BS_Normal);
+
+        TPCardano& cardano = *m.parameters.cardano();
+        cardano.setDestination(QString());
+        cardano.setAmount(TSAmount(0ull));
+        cardano.setFee(fee);
+        cardano.setDelegation(delegation);
+        cardano.setPoolHash((task & TSInfo::DT_Delegate) != 0 ? kPoolHash : QString());
+        cardano.setDelegatedRep(rep);
+        signtest::DeviceAnswers([](const Bytes& data) { return SignCardano(data, 2); });
+        QSignalSpy generated(&m.model, &TSTransactions::transactionGenerated);
+        m.model.generateTransaction(device.id, kAda, kAdaKey, kPassword, TSAmount(0ull), false);
+        QVERIFY(generated.wait(kWait));
+        QCOMPARE(generated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray signedData = generated.at(0).at(3).toByteArray();
+        const Bytes signedBytes(signedData.cbegin(), signedData.cend());
+        cborwalk::Cbor whole{signedBytes};
+        QVERIFY(whole.Skip());
+        QCOMPARE(whole.at, signedBytes.size());
+        // What the body carries: its inputs, certificates and fee.
+        cborwalk::Cbor body{signedBytes};
+        body.at = 1;
+        uint8_t major = 0;
+        uint64_t entries = 0;
+        QVERIFY(body.Head(&major, &entries));
+        uint64_t inputs = 0;
+        uint64_t certificates = 0;
+        uint64_t bodyFee = 0;
+        for (uint64_t i = 0; i < entries; ++i) {
+            uint64_t key = 0;
+            QVERIFY(body.Head(&major, &key));
+            const size_t at = body.at;
+            if (key == 0 || key == 2 || key == 4) {
+                uint64_t value = 0;
+                QVERIFY(body.Head(&major, &value));
+                (key == 0 ? inputs : key == 2 ? bodyFee : certificates) = value;
+            }
+            body.at = at;
+            QVERIFY(body.Skip());
+        }
+        const int registration = (task & (TSInfo::DT_Register | TSInfo::DT_Unregister)) != 0 ? 1 : 0;
+        const int pool = (task & TSInfo::DT_Delegate) != 0 ? 1 : 0;
+        const int vote = (task & TSInfo::DT_DelegateRep) != 0 ? 1 : 0;
+        QCOMPARE(certificates, uint64_t(registration + pool + vote));
+        QVERIFY2(inputs >= uint64_t(leastInputs), qPrintable(QString::number(inputs)));
+        const unsigned long long minimum = kBase + kPerByte * signedBytes.size();
+        QVERIFY2(fee.value() >= uint256_t(minimum),
+                 qPrintable(QStringLiteral("fee %1 below the minimum %2 of %3 bytes with %4 inputs")
+                                .arg(QString::fromStdString(fee.value().str()))
+                                .arg(minimum)
+                                .arg(signedBytes.size())
+                                .arg(inputs)));
+        // The build only adds to the fee (a change too small to keep).
+        QVERIFY(uint256_t(bodyFee) >= fee.value());
     }
 
     // What a successful broadcast settles besides the record: the exchange
@@ -1443,6 +1598,52 @@ private slots:
             for (auto it = map.cbegin(); it != map.cend(); ++it)
                 QVERIFY(!it.value().toString().contains(kPassword));
         }
+    }
+
+    // The device in use pulled out while it shows the transaction: the
+    // device list has announced the removal before the signing's failure
+    // reaches the form (the library's re-scan would come up to a second
+    // later), so that the form can tell the removal from the user's
+    // time-out, whose status word the vanished device's failure carries.
+    // The last case: the session's device is gone after it.
+    void deviceGoneWhileSigningIsRemovedFirst()
+    {
+        QVERIFY(Script(BitcoinRoutes(NodeReply(R"("accepted")"))));
+        Model m(*this);
+        const QByteArray unsignedData = BuildBitcoin(m);
+        QVERIFY(!unsignedData.isEmpty());
+
+        DeviceSignalRelay relay;
+        connect(&relay, &DeviceSignalRelay::deviceSignal, devices.get(), &TSDevices::onDeviceSignal);
+        QCOMPARE(lib->currentDevice(), device.id);
+        // The device takes the transaction and keeps it on its screen; it
+        // is pulled out on every way out of this case, since a signing left
+        // held would keep its worker, which the cleanup waits for.
+        device.device->SetHandler(signtest::kInsAttachments,
+                                  [](const sim::SimRequest&) { return sim::SimReply::Held(sim::SimReply::Ok()); });
+        const auto pullOut = qScopeGuard([&] { device.device->Unplug(); });
+
+        QStringList heard;
+        connect(devices.get(), &TSDevices::currentRemoved, &m.model, [&] { heard << QStringLiteral("removed"); });
+        connect(&m.model, &TSTransactions::transactionGenerated, &m.model,
+                [&](TSInfo::ErrorCodeE err) { heard << QStringLiteral("signed %1").arg(uint(err), 0, 16); });
+        m.model.signTransactionData(device.id, kBtc, unsignedData, source, kPassword, TSAmount(0ull));
+        QTRY_VERIFY_WITH_TIMEOUT(device.device->PendingCount() > 0, kWait);
+        // Pulled out just after the library's notifier has looked at the
+        // devices (it found a second device gone), as a device may be pulled
+        // at any time between two looks: the next look is a second away, and
+        // the signing fails within a poll of the device.
+        apptest::WalletDevice other = apptest::PlugWalletDevice("TS-send-B", {});
+        QVERIFY(other.id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(other.id) >= 0, kWait);
+        other.device->Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(other.id) < 0, kWait);
+        device.device->Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, kWait);
+        QCOMPARE(heard, (QStringList{QStringLiteral("removed"), QStringLiteral("signed 6401")}));
+        QCOMPARE(lib->currentDevice(), uchar(255));
+        QCOMPARE(devices->findById(device.id), -1);
+        QCOMPARE(Access::held(m.model), 0);
     }
 
 private:

@@ -49,6 +49,7 @@ private slots:
     void colourTexts_data();
     void colourTexts();
     void rotation();
+    void storeDrawsOncePerRequest();
 };
 
 void TestGradient::fillMatchesReference_data()
@@ -222,6 +223,52 @@ void TestGradient::rotation()
     // Whole turns and large angles stay ordinary turns.
     QCOMPARE(makeGradientImage(30, 10, 720, QStringLiteral("red"), QStringLiteral("blue"), true).size(), QSize(30, 10));
     QCOMPARE(makeGradientImage(30, 10, -1e12, QStringLiteral("red"), QStringLiteral("blue"), true).size(), QSize(30, 10));
+}
+
+// A panel asks for its gradient whenever it shows: the same request keeps
+// the picture already drawn (the same image, not a copy drawn again), any
+// other request under the id draws anew, and one that makes no image
+// leaves the id's picture as it was.
+void TestGradient::storeDrawsOncePerRequest()
+{
+    GradientStore store;
+    const QString red = QStringLiteral("red");
+    const QString blue = QStringLiteral("blue");
+    const auto stored = [&store](const QString& id) {
+        QMutexLocker lock(store.lock());
+        return store.images()->value(id);
+    };
+    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true));
+    const QImage first = stored(QStringLiteral("5"));
+    QCOMPARE(first, makeGradientImage(40, 30, 45, red, blue, true));
+
+    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true));
+    QCOMPARE(stored(QStringLiteral("5")).cacheKey(), first.cacheKey());
+
+    struct Change {
+        int width, height;
+        double rotation;
+        QString from, to;
+        bool dithered;
+    };
+    const Change changes[] = {{41, 30, 45, red, blue, true}, {40, 31, 45, red, blue, true},
+                              {40, 30, 46, red, blue, true}, {40, 30, 45, blue, blue, true},
+                              {40, 30, 45, red, red, true},  {40, 30, 45, red, blue, false}};
+    QImage last = first;
+    for (const Change& c : changes) {
+        QVERIFY(store.make(QStringLiteral("5"), c.width, c.height, c.rotation, c.from, c.to, c.dithered));
+        const QImage now = stored(QStringLiteral("5"));
+        QVERIFY(now.cacheKey() != last.cacheKey());
+        QCOMPARE(now, makeGradientImage(c.width, c.height, c.rotation, c.from, c.to, c.dithered));
+        last = now;
+    }
+    // Another id keeps a picture of its own.
+    QVERIFY(store.make(QStringLiteral("6"), 40, 30, 45, red, blue, true));
+    QCOMPARE(stored(QStringLiteral("5")).cacheKey(), last.cacheKey());
+
+    QVERIFY(!store.make(QStringLiteral("5"), 0, 30, 45, red, blue, true));
+    QVERIFY(!store.make(QStringLiteral("5"), 40, 30, 45, QStringLiteral("no colour"), blue, true));
+    QCOMPARE(stored(QStringLiteral("5")).cacheKey(), last.cacheKey());
 }
 
 QTEST_MAIN(TestGradient)

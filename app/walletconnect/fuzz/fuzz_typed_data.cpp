@@ -24,6 +24,7 @@ public:
     void signDataReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void generateTransactionReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void sendTransactionReply(const QVariant&, const QString&, TSInfo::ErrorCodeE, const QString&) override {}
+    void refuseRequest(const QVariant&, const QString&, RefusalE) override {}
     void onSocketConnected() override {}
     void onSocketDisconnected() override {}
     void onSocketMessageReceived(const QString&) override {}

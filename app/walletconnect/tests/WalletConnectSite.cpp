@@ -68,7 +68,8 @@ bool WalletConnectSite::propose(qint64 id, const QString& name, const QString& u
                                               {"icons", icon.isEmpty() ? QJsonArray() : QJsonArray{icon}}}}}},
         {"requiredNamespaces",
          QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:1"}},
-                                            {"methods", QJsonArray{"personal_sign", "eth_sendTransaction"}},
+                                            {"methods", QJsonArray{"personal_sign", "eth_signTypedData_v4",
+                                                                   "eth_sendTransaction"}},
                                             {"events", QJsonArray{"chainChanged", "accountsChanged"}}}}}},
     };
     world_.Publish(pairing_, apptest::request(id, "wc_sessionPropose", proposal), 1100);

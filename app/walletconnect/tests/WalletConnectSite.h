@@ -42,8 +42,8 @@ public:
     // Empty when the site could not listen.
     QString pairingLink();
     // The site asks on the latest pairing for a session on Ethereum's main
-    // network (personal_sign and eth_sendTransaction) under its name,
-    // address and icon (none when empty).
+    // network (personal_sign, eth_signTypedData_v4 and eth_sendTransaction)
+    // under its name, address and icon (none when empty).
     bool propose(qint64 id, const QString& name, const QString& url, const QString& icon);
     // Once the wallet answered the proposal: the session key agreed from
     // the answer, its topic listened to, and the settlement heard.

@@ -7,6 +7,8 @@
 // whose session permits the wallet model's addresses, as an approved session
 // would.
 
+#include <QFile>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +46,44 @@ inline std::vector<StoredWallet> EthereumWallets()
 
 }  // namespace walletconnect
 
+// One line of the library's Tron transaction fixtures: the fields of the
+// case (name=value, space-separated); empty when there is no such case.
+inline QHash<QString, QString> TronCase(const QString& name,
+                                        const QString& path = QStringLiteral(
+                                            TS_SOURCE_DIR "/devicelib/currency/tests/data/tron_transactions.txt"))
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        QHash<QString, QString> fields;
+        for (const QString& field : QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '))) {
+            const qsizetype equals = field.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                fields.insert(field.left(equals), field.mid(equals + 1));
+        }
+        if (fields.value(QStringLiteral("case")) == name)
+            return fields;
+    }
+    return {};
+}
+
+// A transaction of the library's Solana vectors, as bytes.
+inline QByteArray SolanaTransaction(const QString& name)
+{
+    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/solana_vectors.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = QStringLiteral("tx ") + name + QLatin1Char(' ');
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            return QByteArray::fromHex(line.mid(prefix.size()).toLatin1());
+    }
+    return {};
+}
+
+
 // A protocol object with no transport: the tests call the dispatcher and the
 // helpers directly.
 class TestProtocol : public WalletConnectBase {
@@ -60,6 +100,7 @@ public:
     void signDataReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void generateTransactionReply(const QVariant&, const QString&, TSInfo::WalletTypeE, const QByteArray&) override {}
     void sendTransactionReply(const QVariant&, const QString&, TSInfo::ErrorCodeE, const QString&) override {}
+    void refuseRequest(const QVariant&, const QString&, RefusalE) override {}
     void onSocketConnected() override { ++socketConnected; }
     void onSocketDisconnected() override { ++socketDisconnected; }
     void onSocketMessageReceived(const QString& message) override { received.append(message); }

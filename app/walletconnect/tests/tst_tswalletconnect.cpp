@@ -1,14 +1,17 @@
 // The WalletConnect facade as the user interface uses it, end to end: the
-// real library with a simulated device that keeps Ethereum and Solana
-// wallets, the local HTTPS server as the node service, the test relay and
+// real library with a simulated device that keeps Ethereum, Tron and
+// Solana wallets, the local HTTPS server as the node service, the test relay and
 // the Python site. A pairing link given to connectTo, the proposal and its
 // approval as QML maps, the site's requests reaching QML and the popup's
-// answers reaching the site; signed transactions sent through the gateway
+// answers reaching the site; an EVM or Tron signature or signed
+// transaction leaving only when it recovers to the request's wallet, a
+// Solana one only when it verifies with the wallet's key, otherwise the
+// site told that its request failed; signed transactions sent through the gateway
 // and their outcome answered under each request's own id; a link that is
 // not accepted leaving the running session alone, and one of the other
-// version ending it (version 1 over the relay's bridge mode). Without a
-// network: the pairing-link table and the namespace maps. A QML snippet uses
-// the registered instance.
+// version ending it (version 1 over the relay's bridge mode), the requests
+// still open refused first. Without a network: the pairing-link table and
+// the namespace maps. A QML snippet uses the registered instance.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -25,12 +28,18 @@
 #include "app/walletconnect/TSWalletConnect.h"
 #include "app/walletconnect/tests/WalletConnect2TestSupport.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/currency/tests/EvmSigningFixtures.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
+#include "shared/appcrypto/Ed25519Keys.h"
+#include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 
 using apptest::LibraryEnvironment;
 using apptest::parsed;
 using apptest::randomHex;
 using apptest::request;
+using apptest::SolanaTransaction;
+using apptest::TronCase;
 using Params = QHash<QString, QString>;
 
 namespace {
@@ -38,15 +47,117 @@ namespace {
 constexpr int kWait = 20000;
 constexpr auto kEth = apptest::wallets::kEth;
 constexpr auto kSol = apptest::wallets::kSol;
+constexpr auto kTrx = apptest::wallets::kTrx;
 const QString kChain = QStringLiteral("eip155:1");
 const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
+const QString kTronChain = QStringLiteral("tron:0x2b6653dc");
 const char* const kSendPath = "/api-live/blockChain/ETH/sendTransaction";
 
 // EIP-155, "Example": the signed transaction (nonce 9, 20 gwei, 21000 gas,
-// 1 ether to 0x3535...35, chain 1).
+// 1 ether to 0x3535...35, chain 1), signed by its example key.
 const QByteArray kEip155Signed = QByteArray::fromHex(
     "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc2195fe"
     "537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83");
+// The address of EIP-155's example key, which the simulated device signs
+// with: the device keeps an Ethereum wallet of it beside the fixture's own
+// (kEthAddress, whose key nobody holds).
+const QString kSigner = QStringLiteral("9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F");
+const QString kOtherAccount = apptest::wallets::kEthAddress;
+// The Tron address of the same key, computed in Python (hashlib, Base58
+// from its definition): Base58Check of 0x41 and the Ethereum address. The
+// same computation gives the owner TF6SxEf2uXjSk44RWx6CFwWGW6DiJpWyNx of
+// the library's Tron fixtures from the 41... it holds in their raw data.
+const QString kTronSigner = QStringLiteral("TQLCsShbQNXMTVCjprY64qZmEA4rBarpQp");
+// RFC 8032, section 7.1, TEST 2: the seed, the public key in Base58 (a
+// Solana address) and the signature of the one byte 0x72 ("2y" in Base58),
+// which python3-cryptography's Ed25519 gives as well; the signature's
+// Base58 from the same Python computation.
+const QByteArray kRfcSeed = QByteArray::fromHex("4ccd089b28ff96da9db6c346ec114e0f5b8a319f35aba624da8cf6ed4fb8a6fb");
+const QString kSolSigner = QStringLiteral("586Z7H2vpX9qNhN2T4e9Utugie3ogjbxzGaMtM3E6HR5");
+const QByteArray kRfcSignature = QByteArray::fromHex(
+    "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302a"
+    "eeb00d291612bb0c00");
+const QString kRfcSignatureBase58 =
+    QStringLiteral("3w2b4gJH2VXfrwycUgMiE3TZJTztazKppFVojCQ9NDMDHq8PVTHxQdQovxMFxqeqeQf1xaADvhkj2nMuB1kzouA7");
+
+// The example key's signature r || s || v (27 or 28) over Keccak-256 of
+// the bytes, as the device gives it.
+QByteArray DeviceSignature(const QByteArray& signedBytes)
+{
+    uint8_t digest[32];
+    TSHash::Keccak256(reinterpret_cast<const uint8_t*>(signedBytes.constData()), size_t(signedBytes.size()), digest);
+    uint8_t compact[64];
+    int recid = 0;
+    if (evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(compact), 64) + char(27 + recid);
+}
+
+// What a personal message's signer signs (EIP-191), and typed data's
+// (EIP-712: 0x19 0x01, the domain separator and the message hash).
+QByteArray PersonalSigned(const QByteArray& message)
+{
+    return "\x19" "Ethereum Signed Message:\n" + QByteArray::number(message.size()) + message;
+}
+
+// What a Tron message's signer signs (TIP-191, as TronWeb's signMessageV2).
+QByteArray TronSigned(const QByteArray& message)
+{
+    return "\x19" "TRON Signed Message:\n" + QByteArray::number(message.size()) + message;
+}
+
+// The signature of RFC 8032's TEST 2 key over the bytes.
+QByteArray RfcKeySignature(const QByteArray& message)
+{
+    unsigned char publicKey[32];
+    unsigned char privateKey[64];
+    ed25519_create_keypair(publicKey, privateKey, reinterpret_cast<const unsigned char*>(kRfcSeed.constData()));
+    QByteArray signature(64, '\0');
+    ed25519_sign(reinterpret_cast<unsigned char*>(signature.data()),
+                 reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()), publicKey,
+                 privateKey);
+    return signature;
+}
+
+// EIP-155's example again with another nonce, signed by the example key:
+// another transaction of the same account.
+QByteArray Eip155WithNonce(uint64_t nonce)
+{
+    using namespace evmsigning;
+    const Bytes fields = Cat({RlpNumber(nonce), RlpNumber(20000000000ULL), RlpNumber(21000),
+                              RlpString(Bytes(20, 0x35)), RlpNumber(1000000000000000000ULL), RlpString({})});
+    const Bytes preimage = Cat({fields, RlpNumber(1), RlpNumber(0), RlpNumber(0)});
+    const Bytes unsignedList = Cat({RlpHeader(0xC0, preimage.size()), preimage});
+    uint8_t digest[32];
+    TSHash::Keccak256(unsignedList.data(), unsignedList.size(), digest);
+    int recid = 0;
+    const Bytes compact = SignDigest(digest, &recid);
+    const Bytes payload = Cat({fields, RlpNumber(37 + uint64_t(recid)),
+                               RlpString(Bytes(compact.begin(), compact.begin() + 32)),
+                               RlpString(Bytes(compact.begin() + 32, compact.end()))});
+    const Bytes signedTx = Cat({RlpHeader(0xC0, payload.size()), payload});
+    return QByteArray(reinterpret_cast<const char*>(signedTx.data()), qsizetype(signedTx.size()));
+}
+
+// An EIP-1559 transaction (type 2) of the same transfer on chain 1, signed
+// by the example key over the type byte and its fields.
+QByteArray FeeMarketSigned()
+{
+    using namespace evmsigning;
+    const Bytes fields = Cat({RlpNumber(1), RlpNumber(8), RlpNumber(1500000000ULL), RlpNumber(30000000000ULL),
+                              RlpNumber(21000), RlpString(Bytes(20, 0x35)), RlpNumber(1000000000000000000ULL),
+                              RlpString({}), Bytes{0xC0}});
+    const Bytes preimage = Cat({Bytes{0x02}, RlpHeader(0xC0, fields.size()), fields});
+    uint8_t digest[32];
+    TSHash::Keccak256(preimage.data(), preimage.size(), digest);
+    int recid = 0;
+    const Bytes compact = SignDigest(digest, &recid);
+    const Bytes payload = Cat({fields, RlpNumber(uint64_t(recid)),
+                               RlpString(Bytes(compact.begin(), compact.begin() + 32)),
+                               RlpString(Bytes(compact.begin() + 32, compact.end()))});
+    const Bytes signedTx = Cat({Bytes{0x02}, RlpHeader(0xC0, payload.size()), payload});
+    return QByteArray(reinterpret_cast<const char*>(signedTx.data()), qsizetype(signedTx.size()));
+}
 
 // EIP-1328's version 2 example link's topic and key.
 const QString kEip1328Topic = QStringLiteral("7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9");
@@ -130,8 +241,6 @@ class TestTSWalletConnect : public QObject {
     std::unique_ptr<Facade> facade;
     QString sessionTopic;
 
-    QString ethAddress() const { return world.wallets->AddressesOfType(kEth).value(0); }
-
     // Keccak-256 of the bytes as the Python site computes it (pycryptodome),
     // in hexadecimal digits.
     QString keccak(const QByteArray& bytes)
@@ -162,10 +271,22 @@ class TestTSWalletConnect : public QObject {
 private slots:
     void initTestCase()
     {
-        world.Start([] { return apptest::PlugMoreChainsDevice("TS-walletconnect-facade"); },
-                    apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
-        QVERIFY(!ethAddress().isEmpty());
+        world.Start(
+            [] {
+                return apptest::PlugMoreChainsDevice(
+                    "TS-walletconnect-facade", {{"Ethereum", kSigner.toStdString(), 0, 1, 1, "signer", ""},
+                                                {"Tron___1", kTronSigner.toStdString(), 0, 1, 1, "trxsigner", ""},
+                                                {"Solana_1", kSolSigner.toStdString(), 0, 1, 1, "solsigner", ""}});
+            },
+            apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
+        QVERIFY(world.wallets->AddressesOfType(kEth).contains(kSigner));
+        QVERIFY(world.wallets->AddressesOfType(kEth).contains(kOtherAccount));
         QVERIFY(world.wallets->AddressesOfType(kSol).contains(apptest::wallets::kSolAddress));
+        QVERIFY(world.wallets->AddressesOfType(kSol).contains(kSolSigner));
+        QVERIFY(world.wallets->AddressesOfType(kTrx).contains(kTronSigner));
+        QVERIFY(world.wallets->AddressesOfType(kTrx).contains(apptest::wallets::kTrxAddress));
+        // The test key's signature is RFC 8032's.
+        QCOMPARE(RfcKeySignature("\x72"), kRfcSignature);
         QVERIFY(site.Start());
         facade = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
                                           world.parameters.get());
@@ -391,12 +512,15 @@ private slots:
             {"requiredNamespaces",
              QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
                                                 {"methods", QJsonArray{"personal_sign", "eth_signTypedData_v4",
-                                                                       "eth_sendTransaction",
+                                                                       "eth_sendTransaction", "eth_signTransaction",
                                                                        "eth_sendRawTransaction"}},
                                                 {"events", QJsonArray{"chainChanged"}}}},
                          {"solana", QJsonObject{{"chains", QJsonArray{kSolanaChain}},
-                                                {"methods", QJsonArray{"solana_signMessage"}},
-                                                {"events", QJsonArray{}}}}}},
+                                                {"methods", QJsonArray{"solana_signMessage", "solana_signTransaction"}},
+                                                {"events", QJsonArray{}}}},
+                         {"tron", QJsonObject{{"chains", QJsonArray{kTronChain}},
+                                              {"methods", QJsonArray{"tron_signMessage", "tron_signTransaction"}},
+                                              {"events", QJsonArray{}}}}}},
         };
         const int delivered = int(peer.Delivered().size());
         site.Publish(pairing, request(1700000100, "wc_sessionPropose", proposal), 1100);
@@ -407,7 +531,7 @@ private slots:
         QCOMPARE(asked.at(2).toString(), QStringLiteral("Example Site"));
         QCOMPARE(asked.at(4).toStringList(), QStringList{"https://site.example/a.png"});
         QVariantMap required = asked.at(5).toMap();
-        QCOMPARE(required.keys(), QStringList({"eip155", "solana"}));
+        QCOMPARE(required.keys(), QStringList({"eip155", "solana", "tron"}));
 
         // The popup puts the user's wallets in each chain's list.
         for (auto ns = required.begin(); ns != required.end(); ++ns) {
@@ -449,7 +573,10 @@ private slots:
     }
 
     // The site's signing requests reach QML as signDataRequest; the popup's
-    // answer reaches the site in its chain family's form.
+    // answer reaches the site in its chain family's form. An EVM signature
+    // goes only when it recovers to the request's account, as the site will
+    // check it: the device's signature for another account never leaves,
+    // the site hears that its request failed and the user why.
     void signingRequests_data()
     {
         QTest::addColumn<QString>("chain");
@@ -463,33 +590,79 @@ private slots:
         QTest::addColumn<QJsonValue>("result");
         QTest::addColumn<QJsonValue>("error");
         const QJsonValue none(QJsonValue::Undefined);
-        const QString eth = ethAddress();
+        const QJsonValue failed(rejected("Data signing error."));
 
-        QByteArray evmSignature(65, '\0');
-        for (int i = 0; i < evmSignature.size(); ++i)
-            evmSignature[i] = char(0xA0 + i);
-        QTest::newRow("personal_sign, 65 bytes")
-            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + eth}) << kEth << eth
-            << QByteArray("Hello") << TSInfo::SDT_Default << evmSignature
-            << QJsonValue("0x" + QString::fromLatin1(evmSignature.toHex())) << none;
+        const QByteArray hello = DeviceSignature(PersonalSigned("Hello"));
+        QTest::newRow("personal_sign")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << hello
+            << QJsonValue("0x" + QString::fromLatin1(hello.toHex())) << none;
+        QTest::newRow("personal_sign of another account")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kOtherAccount}) << kEth
+            << kOtherAccount << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
+        // A signature of other bytes is no signature of the message.
+        QTest::newRow("personal_sign signed over another message")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << DeviceSignature(PersonalSigned("Hallo")) << none
+            << failed;
+        QTest::newRow("personal_sign, bytes that are no signature")
+            << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << QByteArray(65, char(0xA0)) << none << failed;
 
         const QJsonObject mail = MailVector();
+        const QByteArray mailHashes = QByteArray::fromHex(
+            (mail.value("domainSeparator").toString() + mail.value("messageHash").toString()).toLatin1());
+        const QByteArray mailSigned = DeviceSignature("\x19\x01" + mailHashes);
+        QTest::newRow("eth_signTypedData_v4 Mail")
+            << kChain << "eth_signTypedData_v4"
+            << QJsonValue(QJsonArray{"0x" + kSigner, mail.value("typedData").toString()}) << kEth << kSigner
+            << mailHashes << TSInfo::SDT_Eip712 << mailSigned
+            << QJsonValue("0x" + QString::fromLatin1(mailSigned.toHex())) << none;
+        // The personal form of the same bytes is another digest.
+        QTest::newRow("eth_signTypedData_v4 Mail, signed as a personal message")
+            << kChain << "eth_signTypedData_v4"
+            << QJsonValue(QJsonArray{"0x" + kSigner, mail.value("typedData").toString()}) << kEth << kSigner
+            << mailHashes << TSInfo::SDT_Eip712 << DeviceSignature(PersonalSigned(mailHashes)) << none << failed;
         QTest::newRow("eth_signTypedData_v4 Mail, refused")
             << kChain << "eth_signTypedData_v4"
-            << QJsonValue(QJsonArray{"0x" + eth, mail.value("typedData").toString()}) << kEth << eth
-            << QByteArray::fromHex((mail.value("domainSeparator").toString() + mail.value("messageHash").toString())
-                                       .toLatin1())
-            << TSInfo::SDT_Eip712 << QByteArray() << none << QJsonValue(rejected("User rejected signing."));
+            << QJsonValue(QJsonArray{"0x" + kOtherAccount, mail.value("typedData").toString()}) << kEth
+            << kOtherAccount << mailHashes << TSInfo::SDT_Eip712 << QByteArray() << none
+            << QJsonValue(rejected("User rejected signing."));
 
-        // "Hello World!" in Base58 is the Base58 draft's own example; the
-        // signature's Base58 is Bitcoin Core's base58_encode_decode vector.
+        // A Tron message is signed under TIP-191's prefix with the key of
+        // its Tron address.
+        const QByteArray tronHello = DeviceSignature(TronSigned("Hello"));
+        QTest::newRow("tron_signMessage")
+            << kTronChain << "tron_signMessage"
+            << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", kTronSigner}}) << kTrx << kTronSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << tronHello
+            << QJsonValue(QJsonObject{{"signature", "0x" + QString::fromLatin1(tronHello.toHex())}}) << none;
+        QTest::newRow("tron_signMessage of another account")
+            << kTronChain << "tron_signMessage"
+            << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", apptest::wallets::kTrxAddress}}) << kTrx
+            << apptest::wallets::kTrxAddress << QByteArray("Hello") << TSInfo::SDT_Default << tronHello << none
+            << failed;
+        QTest::newRow("tron_signMessage signed as an Ethereum message")
+            << kTronChain << "tron_signMessage"
+            << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", kTronSigner}}) << kTrx << kTronSigner
+            << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
+
+        // A Solana signature verifies with the wallet's key, its address.
         QTest::newRow("solana_signMessage")
             << kSolanaChain << "solana_signMessage"
-            << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"},
-                                      {"pubkey", apptest::wallets::kSolAddress}})
-            << kSol << apptest::wallets::kSolAddress << QByteArray("Hello World!") << TSInfo::SDT_Default
-            << QByteArray::fromHex("ecac89cad93923c02321") << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}})
-            << none;
+            << QJsonValue(QJsonObject{{"message", "2y"}, {"pubkey", kSolSigner}}) << kSol << kSolSigner
+            << QByteArray("\x72") << TSInfo::SDT_Default << kRfcSignature
+            << QJsonValue(QJsonObject{{"signature", kRfcSignatureBase58}}) << none;
+        QTest::newRow("solana_signMessage of another key")
+            << kSolanaChain << "solana_signMessage"
+            << QJsonValue(QJsonObject{{"message", "2y"}, {"pubkey", apptest::wallets::kSolAddress}}) << kSol
+            << apptest::wallets::kSolAddress << QByteArray("\x72") << TSInfo::SDT_Default << kRfcSignature << none
+            << failed;
+        // "Hello World!" in Base58 is the Base58 draft's own example.
+        QTest::newRow("solana_signMessage signed over another message")
+            << kSolanaChain << "solana_signMessage"
+            << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"}, {"pubkey", kSolSigner}}) << kSol
+            << kSolSigner << QByteArray("Hello World!") << TSInfo::SDT_Default << kRfcSignature << none << failed;
     }
     void signingRequests()
     {
@@ -505,6 +678,7 @@ private slots:
         QFETCH(QJsonValue, error);
         QVERIFY(!toSign.isEmpty());
         QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
         sessionRequest(51, chain, method, params);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
         const QList<QVariant> a = asked.takeFirst();
@@ -514,15 +688,28 @@ private slots:
         QCOMPARE(a.at(3).toString(), walletId);
         QCOMPARE(a.at(4).toByteArray(), toSign);
         QCOMPARE(a.at(5).value<TSInfo::SignDataTypeE>(), dataType);
+        QVERIFY(facade->requestOpen(a.at(0), a.at(1).toString()));
 
         const int delivered = int(peer.Delivered().size());
-        facade->signDataReply(a.at(0), a.at(1).toString(), walletType, signature);
+        // The popup hands the id back as QML holds it, a double.
+        const bool sent = facade->signDataReply(a.at(0).toDouble(), a.at(1).toString(), walletType, signature);
+        QCOMPARE(sent, !error.isObject() || signature.isEmpty());
+        // The user is told why nothing went; a refusal needs no word.
+        QCOMPARE(told.count(), sent ? 0 : 1);
         int tag = 0;
         const QJsonObject answer = nextAnswer(delivered, &tag);
         QCOMPARE(tag, 1109);
         QCOMPARE(answer.value("id").toInt(), 51);
         QCOMPARE(answer.value("result"), result);
         QCOMPARE(answer.value("error"), error);
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
+        // Answered once: a second EVM signature finds nothing waiting and
+        // stays here; a ping afterwards is the next thing the site hears.
+        if (!signature.isEmpty()) {
+            QVERIFY(!facade->signDataReply(a.at(0), a.at(1).toString(), walletType, signature));
+            site.Publish(sessionTopic, request(59, "wc_sessionPing", QJsonObject{}), 1114);
+            QCOMPARE(nextAnswer(delivered + 1).value("id").toInt(), 59);
+        }
     }
 
     // Answers of wallets that no request of this session names, as the
@@ -550,38 +737,48 @@ private slots:
         QCOMPARE(answer.value("error"), error);
     }
 
-    // eth_sendTransaction (the Ethereum JSON-RPC documentation's example,
-    // sent from the wallet's own address) reaches QML as a transaction to
-    // build and send; the popup's signed transaction goes out through the
-    // gateway to the node service, and the site gets "0x" and its id,
-    // Keccak-256 of the bytes as Python computes it.
-    void sendTransactionEndToEnd()
+    // The Ethereum JSON-RPC documentation's eth_sendTransaction example,
+    // sent from `from` with `method`, as it reaches QML.
+    QList<QVariant> transactionRequest(qint64 id, const QString& from,
+                                       const QString& method = QStringLiteral("eth_sendTransaction"))
     {
-        const std::string id = keccak(kEip155Signed).toStdString();
-        QCOMPARE(id.size(), size_t(64));
-        QVERIFY(ScriptBroadcast({NodeReply("\"0x" + id + "\"")}));
         QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
-        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
         const QJsonObject example{
-            {"from", "0x" + ethAddress()},
+            {"from", "0x" + from},
             {"to", "0xd46e8dd67c5d32be8058bb8eb970870f07244567"},
             {"gas", "0x76c0"},
             {"gasPrice", "0x9184e72a000"},
             {"value", "0x9184e72a"},
             {"data", "0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f072445675058bb8eb970870f072445675"}};
-        sessionRequest(61, kChain, "eth_sendTransaction", QJsonArray{example});
-        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
-        const QList<QVariant> a = asked.takeFirst();
+        sessionRequest(id, kChain, method, QJsonArray{example});
+        if (!asked.wait(kWait) && asked.isEmpty())
+            return {};
+        return asked.takeFirst();
+    }
+
+    // eth_sendTransaction from the wallet of the device's key reaches QML
+    // as a transaction to build and send; the popup's signed transaction
+    // goes out through the gateway to the node service, and the site gets
+    // "0x" and its id, Keccak-256 of the bytes as Python computes it.
+    void sendTransactionEndToEnd()
+    {
+        const std::string id = keccak(kEip155Signed).toStdString();
+        QCOMPARE(id.size(), size_t(64));
+        QVERIFY(ScriptBroadcast({NodeReply("\"0x" + id + "\"")}));
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        const QList<QVariant> a = transactionRequest(61, kSigner);
+        QCOMPARE(a.size(), 5);
         QCOMPARE(a.at(0).toInt(), 61);
         QCOMPARE(a.at(1).toString(), sessionTopic);
         QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), kEth);
-        QCOMPARE(a.at(3).toString(), ethAddress());
+        QCOMPARE(a.at(3).toString(), kSigner);
         QCOMPARE(a.at(4).toBool(), true);
         QCOMPARE(world.parameters->ethereum()->values().destination,
                  QStringLiteral("d46e8dd67c5d32be8058bb8eb970870f07244567"));
 
         const int delivered = int(peer.Delivered().size());
-        facade->generateTransactionReply(a.at(0), a.at(1).toString(), kEth, kEip155Signed, a.at(4).toBool());
+        QVERIFY(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), kEth, kEip155Signed,
+                                                 a.at(4).toBool()));
         const QJsonObject answer = nextAnswer(delivered);
         QCOMPARE(answer.value("id").toInt(), 61);
         QCOMPARE(HexResult(answer), QByteArray::fromHex(QByteArray::fromStdString(id)));
@@ -590,6 +787,159 @@ private slots:
         QCOMPARE(sent.at(0).at(1).value<TSInfo::WalletTypeE>(), kEth);
         QCOMPARE(sent.at(0).at(2).toByteArray(), kEip155Signed);
         QCOMPARE(Broadcasts(), size_t(1));
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
+    }
+
+    // A signed transaction goes to the chain or back to the site only when
+    // its signer is the request's account: one of another account would
+    // move that account's funds. It is neither sent nor handed back, the
+    // site hears that its request failed and the user why; a transaction
+    // of the right account signed only goes back as it is.
+    void signedTransactionsChecked_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("released");
+        const QByteArray truncated = kEip155Signed.left(kEip155Signed.size() - 1);
+        QTest::newRow("sent, another account") << "eth_sendTransaction" << kOtherAccount << kEip155Signed << false;
+        QTest::newRow("sent, bytes that are no signed transaction")
+            << "eth_sendTransaction" << kSigner << truncated << false;
+        QTest::newRow("signed only, another account") << "eth_signTransaction" << kOtherAccount << kEip155Signed
+                                                      << false;
+        QTest::newRow("signed only, the request's account") << "eth_signTransaction" << kSigner << kEip155Signed
+                                                            << true;
+        QTest::newRow("signed only, EIP-1559, the request's account")
+            << "eth_signTransaction" << kSigner << FeeMarketSigned() << true;
+        QTest::newRow("signed only, EIP-1559, another account")
+            << "eth_signTransaction" << kOtherAccount << FeeMarketSigned() << false;
+    }
+    void signedTransactionsChecked()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, from);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, released);
+        QVERIFY(ScriptBroadcast({NodeReply("\"0x\"")}));
+        QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
+        const QList<QVariant> a = transactionRequest(63, from, method);
+        QCOMPARE(a.size(), 5);
+        const int delivered = int(peer.Delivered().size());
+        QCOMPARE(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), kEth, bytes,
+                                                  a.at(4).toBool()),
+                 released);
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 63);
+        if (released) {
+            QCOMPARE(answer.value("result").toString(), "0x" + QString::fromLatin1(bytes.toHex()));
+        } else {
+            QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
+            QCOMPARE(told.count(), 1);
+        }
+        QCOMPARE(Broadcasts(), size_t(0));
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
+    }
+
+    // A Tron or Solana transaction signed for the site goes back only when
+    // it is the request's wallet's: a Tron signer recovered over the
+    // transaction's id, a Solana fee payer's signature verified over the
+    // message. One of another account is not handed back; the site hears
+    // that its request failed and the user why.
+    void otherChainTransactionsChecked_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<TSInfo::WalletTypeE>("walletType");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QJsonValue>("signature");  // what the site is given; undefined: refused
+
+        // The library's fixture of a TRX transfer, signed by the device's
+        // key over the SHA-256 of its raw data (its id).
+        const QHash<QString, QString> trx = TronCase("trx");
+        const QByteArray fixture = QByteArray::fromHex(trx.value("signed").toLatin1());
+        uint8_t digest[32];
+        const QByteArray raw = QByteArray::fromHex(trx.value("raw").toLatin1());
+        TSHash::Sha256(reinterpret_cast<const uint8_t*>(raw.constData()), size_t(raw.size()), digest);
+        uint8_t compact[64];
+        int recid = 0;
+        QVERIFY(evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) == 1);
+        const QByteArray tronSignature = QByteArray(reinterpret_cast<const char*>(compact), 64) + char(27 + recid);
+        // The fixture's signed form ends with its 65 signature bytes.
+        const QByteArray tronSigned = fixture.left(fixture.size() - 65) + tronSignature;
+        const auto tronRequest = [&](const QString& address) {
+            return QJsonValue(QJsonObject{
+                {"address", address},
+                {"transaction",
+                 QJsonObject{{"transaction", QJsonObject{{"visible", false},
+                                                         {"txID", trx.value("id").toLower()},
+                                                         {"raw_data_hex", trx.value("raw")}}}}}});
+        };
+        QTest::newRow("Tron, the request's account")
+            << kTronChain << "tron_signTransaction" << tronRequest(kTronSigner) << kTrx << tronSigned
+            << QJsonValue(QJsonArray{QString::fromLatin1(tronSignature.toHex())});
+        QTest::newRow("Tron, another account")
+            << kTronChain << "tron_signTransaction" << tronRequest(apptest::wallets::kTrxAddress) << kTrx
+            << tronSigned << QJsonValue(QJsonValue::Undefined);
+        // The fixture itself carries bytes that are no signature.
+        QTest::newRow("Tron, no signature of any key")
+            << kTronChain << "tron_signTransaction" << tronRequest(kTronSigner) << kTrx << fixture
+            << QJsonValue(QJsonValue::Undefined);
+
+        // The library's unsigned Solana message, signed by the RFC key as
+        // the only signer.
+        const QByteArray message = SolanaTransaction("native_unsigned");
+        const QByteArray solanaSignature = RfcKeySignature(message);
+        const QByteArray solanaSigned = char(1) + solanaSignature + message;
+        const auto solanaRequest = [](const QString& feePayer) {
+            return QJsonValue(QJsonObject{
+                {"feePayer", feePayer},
+                {"recentBlockhash", "blockhash"},
+                {"instructions", QJsonArray{QJsonObject{{"programId", "11111111111111111111111111111111"},
+                                                        {"keys", QJsonArray{}}}}}});
+        };
+        QTest::newRow("Solana, the request's wallet")
+            << kSolanaChain << "solana_signTransaction" << solanaRequest(kSolSigner) << kSol << solanaSigned
+            << QJsonValue(QString::fromStdString(TSTools::EncodeBase58(
+                   reinterpret_cast<const unsigned char*>(solanaSignature.constData()), 64, B58_bitcoin)));
+        QTest::newRow("Solana, another wallet")
+            << kSolanaChain << "solana_signTransaction" << solanaRequest(apptest::wallets::kSolAddress) << kSol
+            << solanaSigned << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("Solana, signed over another message")
+            << kSolanaChain << "solana_signTransaction" << solanaRequest(kSolSigner) << kSol
+            << QByteArray(char(1) + RfcKeySignature(message + '\0') + message) << QJsonValue(QJsonValue::Undefined);
+    }
+    void otherChainTransactionsChecked()
+    {
+        QFETCH(QString, chain);
+        QFETCH(QString, method);
+        QFETCH(QJsonValue, params);
+        QFETCH(TSInfo::WalletTypeE, walletType);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QJsonValue, signature);
+        QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
+        QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
+        sessionRequest(64, chain, method, params);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const QList<QVariant> a = asked.takeFirst();
+        QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), walletType);
+        QCOMPARE(a.at(4).toBool(), false);
+        const int delivered = int(peer.Delivered().size());
+        const bool released = !signature.isUndefined();
+        QCOMPARE(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), walletType, bytes, false),
+                 released);
+        QCOMPARE(told.count(), released ? 0 : 1);
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInt(), 64);
+        if (!released)
+            QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
+        else if (walletType == kTrx)
+            QCOMPARE(answer.value("result").toObject().value("result").toObject().value("signature"), signature);
+        else
+            QCOMPARE(answer.value("result").toObject().value("signature"), signature);
+        QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
     }
 
     // Broadcast outcomes and refusals, each answered under its own request:
@@ -624,6 +974,8 @@ private slots:
         const QString id = keccak(bytes);
         QVERIFY(ScriptBroadcast({accepted ? NodeReply("\"0x" + id.toStdString() + "\"") : kRefused}));
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        if (route == 0)
+            QCOMPARE(transactionRequest(62, kSigner).size(), 5);
         const int delivered = int(peer.Delivered().size());
         if (route == 0)
             facade->generateTransactionReply(62, sessionTopic, kEth, bytes, true);
@@ -639,6 +991,7 @@ private slots:
         QCOMPARE(sent.count(), int(broadcasts));
         if (broadcasts == 1 && !accepted)
             QVERIFY(sent.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
+        QVERIFY(!facade->requestOpen(62, sessionTopic));
     }
 
     // Two broadcasts started before either ends are each answered under
@@ -647,18 +1000,19 @@ private slots:
     // facade's.
     void overlappingBroadcasts()
     {
-        QByteArray second = kEip155Signed;
-        second[second.size() - 1] = char(0x84);  // another s: another transaction
+        const QByteArray second = Eip155WithNonce(10);
         const QString firstId = keccak(kEip155Signed);
         const QString secondId = keccak(second);
         // The service answers slowly, so both are under way together.
         const std::string slow = NodeReply("\"0x\"");
         const std::string delayed = slow.substr(0, slow.size() - 1) + ",\"delayMs\":500}";
         QVERIFY(ScriptBroadcast({delayed, delayed}));
+        QCOMPARE(transactionRequest(71, kSigner).size(), 5);
+        QCOMPARE(transactionRequest(72, kSigner).size(), 5);
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
         const int delivered = int(peer.Delivered().size());
-        facade->generateTransactionReply(71, sessionTopic, kEth, kEip155Signed, true);
-        facade->generateTransactionReply(72, sessionTopic, kEth, second, true);
+        QVERIFY(facade->generateTransactionReply(71, sessionTopic, kEth, kEip155Signed, true));
+        QVERIFY(facade->generateTransactionReply(72, sessionTopic, kEth, second, true));
         emit world.lib->transactionSent(TSInfo::EC_NO_ERROR, kEth, kEip155Signed, 0, false, QString(),
                                         QStringLiteral("TSTransactions"));
         QCOMPARE(sent.count(), 0);
@@ -714,10 +1068,16 @@ private slots:
 
     // A link of the other version while a session runs: the running
     // session (the one the bad links left current) ends first, and the site
-    // hears so; then the new link's object is current, and endSession ends
-    // its connection with 1000.
+    // hears so, after the refusal of the request it still waited for; then
+    // the new link's object is current, and endSession ends its connection
+    // with 1000.
     void otherVersionEndsTheSession()
     {
+        QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        sessionRequest(81, kChain, "personal_sign", QJsonArray{"0x48656c6c6f", "0x" + kSigner});
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QVERIFY(facade->requestOpen(81, sessionTopic));
+
         apptest::TestRelay bridge;
         bridge.bridge = true;
         QVERIFY(bridge.Start(site.certificates.leaf, site.certificates.key));
@@ -728,16 +1088,23 @@ private slots:
         const int delivered = int(peer.Delivered().size());
         QVERIFY(facade->connectTo(link));
         QCOMPARE(facade->protocolVersion(), 1);
+        // What the site heard on the session's topic, in order: the
+        // refusal's id, then the delete's method.
         const auto heard = [&] {
             peer.Read();
+            QStringList onSession;
             const QList<QJsonObject> got = peer.Delivered();
-            for (qsizetype i = delivered; i < got.size(); ++i)
-                if (got.at(i).value("topic").toString() == sessionTopic &&
-                    parsed(got.at(i).value("message").toString()).value("method") == "wc_sessionDelete")
-                    return true;
-            return false;
+            for (qsizetype i = delivered; i < got.size(); ++i) {
+                if (got.at(i).value("topic").toString() != sessionTopic)
+                    continue;
+                const QJsonObject message = parsed(got.at(i).value("message").toString());
+                const bool refusal = message.value("error") == rejected("User rejected signing.");
+                onSession.append(refusal ? QString::number(message.value("id").toInt())
+                                         : message.value("method").toString());
+            }
+            return onSession;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(heard(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(heard(), (QStringList{"81", "wc_sessionDelete"}), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(bridge.clients.size(), 1, kWait);
         QVERIFY(facade->connectionState() != TSInfo::WC_Disconnected);
 

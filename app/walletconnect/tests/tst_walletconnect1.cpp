@@ -865,32 +865,53 @@ private slots:
 
     // The end: the update with "approved" false under the last session
     // message's id, with the chain and the decorated addresses, then the
-    // close with 1000; the key is gone. Without an approved session only
-    // the close.
+    // close with 1000; the key is gone. A request the site still waits for
+    // is refused first. Without an approved session only the close.
     void endSession_data()
     {
         QTest::addColumn<bool>("approved");
-        QTest::newRow("approved session") << true;
-        QTest::newRow("before approval") << false;
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("approved session") << true << false;
+        QTest::newRow("approved session, a request waiting") << true << true;
+        QTest::newRow("before approval") << false << false;
     }
     void endSession()
     {
         QFETCH(bool, approved);
+        QFETCH(bool, waiting);
         if (approved)
             QVERIFY(approve());
         else
             QVERIFY(pair() && propose());
-        const int from = int(walletFrames().size());
+        const qint64 waitingId = kFirstId + 43;
+        int from = int(walletFrames().size());
+        if (waiting) {
+            RequestSpies spies(w.get());
+            const QJsonArray params{"0x4d657373616765", "0x" + apptest::walletconnect::kRefAddress};
+            site({{"op", "publish"},
+                  {"topic", w->getClientId()},
+                  {"message", compact(rpc(waitingId, "personal_sign", params))}});
+            QTRY_COMPARE_WITH_TIMEOUT(spies.sign.count(), 1, kWait);
+            QVERIFY(w->requestOpen(spies.sign.at(0).at(0), spies.sign.at(0).at(1).toString()));
+            // The request's acknowledgement comes before the end.
+            QTRY_COMPARE_WITH_TIMEOUT(int(walletFrames().size()), from + 1, kWait);
+            ++from;
+        }
         w->endSession();
         QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
         QCOMPARE(w->encryptedPayload("x"), QString());
         QCOMPARE(w->getTopic(), QString());
         QCOMPARE(w->getConnectedDomain(), QString());
-        const QList<QJsonObject> sent = walletFrames().mid(from);
+        QList<QJsonObject> sent = walletFrames().mid(from);
         if (!approved) {
             QCOMPARE(sent.size(), 0);
             return;
+        }
+        if (waiting) {
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(sent.at(0).value("topic").toString(), peerId);
+            QCOMPARE(opened(sent.takeFirst()), errorReply(waitingId, "Signing cancelled"));
         }
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0).value("topic").toString(), peerId);

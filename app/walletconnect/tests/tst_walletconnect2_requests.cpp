@@ -1,7 +1,8 @@
 // Version 2 requests of a settled session, with the relay and the site peer:
-// which requests reach their handlers (and which are refused with a false
-// acknowledgement and no answer), events, and the answers each chain family
-// gets for a signature, a signed transaction and a broadcast.
+// which requests reach their handlers (and which are refused, each with a
+// false acknowledgement and at once an error answer the site reads),
+// events, and the answers each chain family gets for a signature, a signed
+// transaction and a broadcast.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -29,40 +30,8 @@ using apptest::compact;
 using apptest::parsed;
 using apptest::randomHex;
 using apptest::request;
-
-// One line of the library's Tron transaction fixtures.
-QHash<QString, QString> TronCase(const QString& name)
-{
-    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/tron_transactions.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!file.atEnd()) {
-        QHash<QString, QString> fields;
-        for (const QString& field : QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '))) {
-            const qsizetype equals = field.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                fields.insert(field.left(equals), field.mid(equals + 1));
-        }
-        if (fields.value(QStringLiteral("case")) == name)
-            return fields;
-    }
-    return {};
-}
-
-// A transaction of the library's Solana vectors.
-QByteArray SolanaTransaction(const QString& name)
-{
-    QFile file(QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/solana_vectors.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QString prefix = QStringLiteral("tx ") + name + QLatin1Char(' ');
-    while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine()).trimmed();
-        if (line.startsWith(prefix))
-            return QByteArray::fromHex(line.mid(prefix.size()).toLatin1());
-    }
-    return {};
-}
+using apptest::SolanaTransaction;
+using apptest::TronCase;
 
 QJsonObject rejected(const QString& message)
 {
@@ -90,8 +59,9 @@ class TestWalletConnect2Requests : public QObject {
     }
 
     // Pairs and settles a session whose "eip155" namespace permits the
-    // wallet model's Ethereum addresses on chain 1 for personal_sign and
-    // eth_sendTransaction; the peer listens on the session topic.
+    // wallet model's Ethereum addresses on chain 1 for personal_sign,
+    // eth_signTypedData_v4 and eth_sendTransaction; the peer listens on the
+    // session topic.
     bool settle()
     {
         w = std::make_unique<TestWallet2>(world.lib.get(), world.currencies.get(), world.wallets.get(),
@@ -116,7 +86,8 @@ class TestWalletConnect2Requests : public QObject {
                                      {"metadata", QJsonObject{{"name", "Example Site"}, {"url", "unknown"}}}}},
             {"requiredNamespaces",
              QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
-                                                {"methods", QJsonArray{"personal_sign", "eth_sendTransaction"}},
+                                                {"methods", QJsonArray{"personal_sign", "eth_signTypedData_v4",
+                                                                       "eth_sendTransaction"}},
                                                 {"events", QJsonArray{"chainChanged"}}}}}},
         };
         QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
@@ -204,46 +175,99 @@ private slots:
         QCOMPARE(text, "0x" + QString::fromLatin1(signature.toHex()));
     }
 
-    // Requests the wallet refuses: acknowledged false, never answered.
+    // Requests the wallet refuses or cannot serve: acknowledged false and
+    // answered at once under their id, before anything that comes after
+    // them, so that the site's request() ends: what the session does not
+    // permit in WalletConnect's codes for it, what the wallet cannot read or
+    // encode in the 5002 form of its kind.
     void refusedRequests_data()
     {
         QTest::addColumn<QJsonValue>("params");
-        const QJsonObject sign{{"method", "personal_sign"},
-                               {"params", QJsonArray{"0x48", "0x" + apptest::walletconnect::kRefAddress}}};
-        QTest::newRow("chainId as a number") << QJsonValue(sessionRequest(1, sign));
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QString permitted = "0x" + apptest::walletconnect::kRefAddress;
+        const QJsonObject sign{{"method", "personal_sign"}, {"params", QJsonArray{"0x48", permitted}}};
+        const int chains = 5100, methods = 5101, accounts = 5103;
+        QTest::newRow("chainId as a number") << QJsonValue(sessionRequest(1, sign)) << chains << "Unsupported chains.";
         QJsonObject noMethod = sign;
         noMethod.remove("method");
-        QTest::newRow("no method") << QJsonValue(sessionRequest(kChain, noMethod));
+        QTest::newRow("no method") << QJsonValue(sessionRequest(kChain, noMethod)) << methods
+                                   << "Unsupported methods.";
         QJsonObject noParams = sign;
         noParams.remove("params");
-        QTest::newRow("no params") << QJsonValue(sessionRequest(kChain, noParams));
+        QTest::newRow("no params") << QJsonValue(sessionRequest(kChain, noParams)) << methods
+                                   << "Unsupported methods.";
         QTest::newRow("request not an object")
-            << QJsonValue(QJsonObject{{"chainId", kChain}, {"request", "personal_sign"}});
-        QTest::newRow("params not an object") << QJsonValue(QJsonArray{kChain});
-        QTest::newRow("unknown chain") << QJsonValue(sessionRequest("eip155:987654321", sign));
-        QTest::newRow("chain not permitted") << QJsonValue(sessionRequest(kSolanaChain, sign));
+            << QJsonValue(QJsonObject{{"chainId", kChain}, {"request", "personal_sign"}}) << methods
+            << "Unsupported methods.";
+        QTest::newRow("params not an object") << QJsonValue(QJsonArray{kChain}) << methods << "Unsupported methods.";
+        QTest::newRow("unknown chain") << QJsonValue(sessionRequest("eip155:987654321", sign)) << chains
+                                       << "Unsupported chains.";
+        QTest::newRow("chain not permitted") << QJsonValue(sessionRequest(kSolanaChain, sign)) << chains
+                                             << "Unsupported chains.";
         // The handler exists, but the user approved other methods only.
         QTest::newRow("method not approved")
-            << QJsonValue(sessionRequest(
-                   kChain, QJsonObject{{"method", "eth_sign"},
-                                       {"params", QJsonArray{"0x" + apptest::walletconnect::kRefAddress, "0x48"}}}));
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sign"},
+                                                             {"params", QJsonArray{permitted, "0x48"}}}))
+            << methods << "Unsupported methods.";
         QTest::newRow("method unknown")
-            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_fly"}, {"params", QJsonArray{}}}));
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_fly"}, {"params", QJsonArray{}}}))
+            << methods << "Unsupported methods.";
+        QTest::newRow("message of an account not in the session")
+            << QJsonValue(sessionRequest(
+                   kChain, QJsonObject{{"method", "personal_sign"},
+                                       {"params", QJsonArray{"0x48", "0x1111111111111111111111111111111111111111"}}}))
+            << accounts << "Unsupported accounts.";
+        QTest::newRow("transaction of an account not in the session")
+            << QJsonValue(sessionRequest(
+                   kChain, QJsonObject{{"method", "eth_sendTransaction"},
+                                       {"params", QJsonArray{QJsonObject{
+                                                      {"from", "0x1111111111111111111111111111111111111111"},
+                                                      {"to", permitted}}}}}))
+            << accounts << "Unsupported accounts.";
+        QTest::newRow("message without its address")
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "personal_sign"},
+                                                             {"params", QJsonArray{"0x48"}}}))
+            << 5002 << "Data signing error.";
+        // Arrays are not encoded: the site hears so rather than waiting.
+        const QString withArray = QString::fromUtf8(QJsonDocument(QJsonObject{
+            {"types", QJsonObject{{"EIP712Domain", QJsonArray{QJsonObject{{"name", "name"}, {"type", "string"}}}},
+                                  {"Batch", QJsonArray{QJsonObject{{"name", "amounts"}, {"type", "uint256[]"}}}}}},
+            {"primaryType", "Batch"},
+            {"domain", QJsonObject{{"name", "Example"}}},
+            {"message", QJsonObject{{"amounts", QJsonArray{"1", "2"}}}}}).toJson(QJsonDocument::Compact));
+        QTest::newRow("typed data with an array field")
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_signTypedData_v4"},
+                                                             {"params", QJsonArray{permitted, withArray}}}))
+            << 5002 << "Data signing error.";
+        QTest::newRow("transaction not in a list")
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
+                                                             {"params", QJsonObject{{"from", permitted}}}}))
+            << 5002 << "Transaction error.";
     }
     void refusedRequests()
     {
         QFETCH(QJsonValue, params);
+        QFETCH(int, code);
+        QFETCH(QString, message);
         const int client = site.WalletClient();
         const int acks = int(relay.Acks(client).size());
         const int delivered = int(peer.Delivered().size());
         QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        QSignalSpy transactions(w.get(), &WalletConnectBase::generateTransactionRequest);
         site.Publish(sessionTopic, request(42, "wc_sessionRequest", params), 1108);
-        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
-        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(false));
-        // A ping afterwards is the first thing the peer hears.
         site.Publish(sessionTopic, request(43, "wc_sessionPing", QJsonObject{}), 1114);
-        QCOMPARE(nextAnswer(delivered).value("id").toInt(), 43);
-        QCOMPARE(asked.count(), 0);
+        int tag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &tag);
+        QCOMPARE(answer.value("id").toInt(), 42);
+        QCOMPARE(tag, 1109);
+        QCOMPARE(answer.value("result"), QJsonValue(QJsonValue::Undefined));
+        QCOMPARE(answer.value("error"), QJsonValue(QJsonObject{{"code", code}, {"message", message}}));
+        QCOMPARE(nextAnswer(delivered + 1).value("id").toInt(), 43);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 2, kWait);
+        QCOMPARE(relay.Acks(client).at(acks).json().value("result"), QJsonValue(false));
+        QCOMPARE(asked.count() + transactions.count(), 0);
+        QVERIFY(!w->requestOpen(42, sessionTopic));
     }
 
     // Events are answered true either way; the acknowledgement says whether

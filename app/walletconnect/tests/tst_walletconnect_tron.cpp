@@ -15,6 +15,7 @@
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsMoreChains.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/EvmSigner.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -22,6 +23,7 @@ using apptest::LibraryEnvironment;
 using apptest::RequestSpies;
 using apptest::wallets::kTrx;
 using apptest::wallets::kTrxAddress;
+using apptest::TronCase;
 using apptest::walletconnect::kWait;
 
 namespace {
@@ -29,27 +31,6 @@ namespace {
 constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
 // The USDT TRC-20 contract, as Tron's block explorers show it.
 const QString kUsdt = QStringLiteral("TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t");
-
-// One line of tron_transactions.txt: blank-separated key=value fields.
-QHash<QString, QString> Case(const QString& name,
-                             const QString& path = QStringLiteral(TS_SOURCE_DIR "/devicelib/currency/tests/data/"
-                                                                  "tron_transactions.txt"))
-{
-    QFile file(QFINDTESTDATA(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!file.atEnd()) {
-        QHash<QString, QString> fields;
-        for (const QString& field : QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '))) {
-            const qsizetype equals = field.indexOf(QLatin1Char('='));
-            if (equals > 0)
-                fields.insert(field.left(equals), field.mid(equals + 1));
-        }
-        if (fields.value(QStringLiteral("case")) == name)
-            return fields;
-    }
-    return {};
-}
 
 std::string Node(const std::string& body)
 {
@@ -124,7 +105,7 @@ private slots:
                     apptest::kMoreChainsTypeCount, apptest::StoreMoreChainsEnabledSet);
         QCOMPARE(world.wallets->AddressesOfType(kTrx), QStringList{kTrxAddress});
         QCOMPARE(world.currencies->customTicker(kTrx), QStringLiteral("TRX"));
-        QVERIFY(!Case("trx").isEmpty());
+        QVERIFY(!TronCase("trx").isEmpty());
     }
 
     void cleanupTestCase() { world.Stop(); }
@@ -177,7 +158,7 @@ private slots:
         QFETCH(QString, ticker);
         QFETCH(quint64, multiplier);
         QFETCH(QString, currencyAddress);
-        const QHash<QString, QString> fixture = Case(name);
+        const QHash<QString, QString> fixture = TronCase(name);
         QVERIFY(!fixture.isEmpty());
         QVERIFY(ScriptSearch(searchReply.isEmpty() ? kNoToken : searchReply.toStdString()));
 
@@ -253,7 +234,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, callFunction);
         const QHash<QString, QString> fixture =
-            Case(name, QStringLiteral(TS_SOURCE_DIR "/app/walletconnect/tests/data/tron_transfer_from.txt"));
+            TronCase(name, QStringLiteral(TS_SOURCE_DIR "/app/walletconnect/tests/data/tron_transfer_from.txt"));
         QVERIFY(!fixture.isEmpty());
         QVERIFY(ScriptSearch(Token("USDT", 6, 1)));
         auto p = Protocol();
@@ -274,7 +255,7 @@ private slots:
     // length (refused quietly), and bytes the library cannot read.
     void rawDataForms()
     {
-        const QHash<QString, QString> trx = Case("trx");
+        const QHash<QString, QString> trx = TronCase("trx");
         QVERIFY(ScriptSearch(kNoToken));
         auto p = Protocol();
         RequestSpies spies(p.get());
@@ -307,7 +288,7 @@ private slots:
     // What is not a transaction request of a permitted Tron wallet.
     void refusesMalformedRequests()
     {
-        const QString raw = Case("trx").value("raw");
+        const QString raw = TronCase("trx").value("raw");
         auto p = Protocol();
         RequestSpies spies(p.get());
         const auto refused = [&](const QJsonValue& params, TSInfo::WalletTypeE type = kTrx) {
@@ -331,8 +312,8 @@ private slots:
     void keepsTransactionsPerIdAndTopic()
     {
         QVERIFY(ScriptSearch(kNoToken));
-        const QHash<QString, QString> trx = Case("trx");
-        const QHash<QString, QString> large = Case("trx_large");
+        const QHash<QString, QString> trx = TronCase("trx");
+        const QHash<QString, QString> large = TronCase("trx_large");
         auto p = Protocol();
         RequestSpies spies(p.get());
         const qint64 id = 1700000000000123457;
@@ -360,11 +341,11 @@ private slots:
         connect(p.get(), &WalletConnectBase::generateTransactionRequest, this,
                 [&](const QVariant& id) { seen.append(id.toString() + Tron()->currencyTicker()); });
         QVERIFY(p->processSessionRequest(1, "t", kTrx, "tron_signTransaction",
-                                         TransactionParams(Case("trc20_transfer").value("raw"))));
+                                         TransactionParams(TronCase("trc20_transfer").value("raw"))));
         // Accepted, and announced once the search has answered.
         QCOMPARE(spies.transaction.count(), 0);
         QVERIFY(p->processSessionRequest(2, "t", kTrx, "tron_signTransaction",
-                                         TransactionParams(Case("trx").value("raw"))));
+                                         TransactionParams(TronCase("trx").value("raw"))));
         QCOMPARE(spies.transaction.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, kWait);
         QCOMPARE(seen, (QList<QString>{"1USDT", "2TRX"}));
@@ -380,7 +361,7 @@ private slots:
         RequestSpies spies(p.get());
         Tron()->setDestination(QStringLiteral("kept"));
         QVERIFY(p->processSessionRequest(1, "t", kTrx, "tron_signTransaction",
-                                         TransactionParams(Case("trc20_transfer").value("raw"))));
+                                         TransactionParams(TronCase("trc20_transfer").value("raw"))));
         p->confirmedWallets.clear();
         QTRY_VERIFY_WITH_TIMEOUT(p->findChildren<QFutureWatcherBase*>().isEmpty(), kWait);
         QCOMPARE(spies.total(), 0);
@@ -436,6 +417,33 @@ private slots:
         QVERIFY(refused(QJsonObject{{"message", "Hello"}}));
         QVERIFY(refused(QJsonArray{"Hello", kTrxAddress}));
         QCOMPARE(spies.total(), 0);
+    }
+
+    // The Tron address a recovered signer is compared as: Base58Check of
+    // 0x41 and the account's 20 bytes. TRON's documentation's example pair
+    // (41 8840E6C5... is TNPeeaaF...), the owner of the library's fixtures
+    // beside the 41... of their raw data, and EIP-155's example key's
+    // account; each cross-checked with Python's hashlib and Base58 from its
+    // definition. Anything but 40 hexadecimal digits has no address.
+    void derivesTronAddresses_data()
+    {
+        QTest::addColumn<QString>("signer");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("TRON's documentation")
+            << "8840e6c55b9ada326d211d818c34a994aeced808" << "TNPeeaaFB7K9cmo4uQpcU32zGK8G1NYqeL";
+        QTest::newRow("the fixtures' owner")
+            << "38372fc770724010630bb3aa51747b4fd2ec3bcb" << "TF6SxEf2uXjSk44RWx6CFwWGW6DiJpWyNx";
+        QTest::newRow("EIP-155's example key")
+            << "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f" << "TQLCsShbQNXMTVCjprY64qZmEA4rBarpQp";
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("39 digits") << "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4" << QString();
+        QTest::newRow("not hexadecimal") << "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4g" << QString();
+    }
+    void derivesTronAddresses()
+    {
+        QFETCH(QString, signer);
+        QFETCH(QString, address);
+        QCOMPARE(evmsigner::tronAddress(signer), address);
     }
 };
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cctype>
 
+#include "devicelib/device/DeviceModuleHW.h"
+
 namespace {
 
 using apitest::HostEvent;
@@ -281,6 +283,37 @@ TEST(DeviceRegistry, ADeviceRemovedWhileHeldStaysUsableByItsHolder)
     EXPECT_FALSE(watch.expired());
     held.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+TEST(DeviceRegistry, ADevicePulledOutIsAnnouncedBeforeTheExportItFailsReturns)
+{
+    StartClean();
+    auto device = Plug();
+    const uint8_t id = ArriveAndWait();
+    ASSERT_EQ(id, 1);
+    // Nothing wakes the notifier here; its own re-scan would come up to a
+    // second later. The failing export has it diff at once, and the host has
+    // heard of the removal when the export's failure reaches it.
+    host.Clear();
+    device->Unplug();
+    const uint16_t status = tl_ForgetGlobalPin(id);
+    EXPECT_TRUE(status == EC_WRITE_ERROR || status == EC_COMMAND_TIMEOUT) << std::hex << status;
+    const auto events = host.DeviceEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].message, CM_DeviceRemoved);
+    EXPECT_EQ(events[0].device, id);
+    EXPECT_EQ(Wallet::Instance()->Device(id), nullptr);
+
+    // A failure of a device that is still there makes no announcement.
+    auto stays = Plug([](sim::SimDevice& d) {
+        d.SetReply(DeviceModuleHW::kInsForgetGlobalPin, sim::SimReply::Status(EC_COMMAND_TIMEOUT));
+    });
+    const uint8_t staying = ArriveAndWait();
+    ASSERT_NE(staying, 0);
+    host.Clear();
+    EXPECT_EQ(tl_ForgetGlobalPin(staying), EC_COMMAND_TIMEOUT);
+    EXPECT_TRUE(host.DeviceEvents().empty());
+    EXPECT_EQ(RegisteredIds(), std::vector<uint8_t>{staying});
 }
 
 TEST(DeviceRegistry, ReInitReplacesTheRegistryWithoutAnnouncements)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "devicelib/currency/ExchangeInfo.h"
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 #include "devicelib/currency/tests/ExchangeTestKeys.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"

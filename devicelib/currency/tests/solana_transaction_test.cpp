@@ -15,7 +15,7 @@
 
 #include "devicelib/currency/CurrencySolana.h"
 #include "devicelib/currency/CurrencVelasNative.h"
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 #include "devicelib/currency/tests/ExchangeTestKeys.h"
 #include "devicelib/currency/tests/SolanaTestSupport.h"
 

@@ -1,6 +1,7 @@
 // The notifier with other threads at work (run under ThreadSanitizer too):
 // devices plugged and pulled while it scans, Stop and destruction racing with
-// a scan or an owner call, and the timing-critical count from many threads.
+// a scan or an owner call, diffs asked for and waited for from several
+// threads, and the timing-critical count from many threads.
 
 #include "devicelib/device/TimingCritical.h"
 #include "devicelib/device/USBNotificationsLinux.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -189,6 +191,80 @@ TEST_F(NotifierThreads, DestructionWaitsForAnOwnerCallInProgress)
     // The stop came during the scan: the second arrival is not reported.
     std::lock_guard<std::mutex> lock(owner.mutex);
     EXPECT_EQ(owner.calls, 1);
+}
+
+TEST_F(NotifierThreads, ScanNowReturnsOnceItsDiffIsReported)
+{
+    Recorder recorder;
+    auto notifier = std::make_unique<USBNotificationsLinux>(RescanOnly());
+    notifier->ScanNow(); // before Start: nothing to wait for
+    ASSERT_TRUE(notifier->Start(&Recorder::Callback, &recorder));
+    notifier->StartThread();
+    std::vector<std::shared_ptr<sim::SimDevice>> devices;
+    for (int i = 0; i < 4; ++i)
+        devices.push_back(sim::SimDevices::Plug());
+    notifier->ScanNow();
+    for (const auto& device : devices)
+        EXPECT_TRUE(recorder.WaitFor({kAdded, device->Path()}));
+
+    // Each thread pulls its device and asks for a diff: the removal has been
+    // reported when the call returns, whatever the other threads ask.
+    std::atomic<int> unheard{0};
+    std::vector<std::thread> pullers;
+    for (const auto& device : devices) {
+        pullers.emplace_back([&, device] {
+            device->Unplug();
+            notifier->ScanNow();
+            const auto events = recorder.Events();
+            if (std::find(events.begin(), events.end(), event{kRemoved, device->Path()}) == events.end())
+                ++unheard;
+        });
+    }
+    for (auto& puller : pullers)
+        puller.join();
+    EXPECT_EQ(unheard.load(), 0);
+}
+
+TEST_F(NotifierThreads, ScanNowNeitherWaitsForItselfNorOutlivesStop)
+{
+    struct Owner {
+        USBNotificationsLinux* notifier = nullptr;
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool entered = false;
+        bool released = false;
+        static void Callback(void* userData, int, const std::string&)
+        {
+            auto* self = static_cast<Owner*>(userData);
+            self->notifier->ScanNow(); // an owner call: returns at once
+            std::unique_lock<std::mutex> lock(self->mutex);
+            self->entered = true;
+            self->cv.notify_all();
+            self->cv.wait_for(lock, kGuard, [&] { return self->released; });
+        }
+    } owner;
+
+    auto notifier = std::make_unique<USBNotificationsLinux>(RescanOnly());
+    owner.notifier = notifier.get();
+    ASSERT_TRUE(notifier->Start(&Owner::Callback, &owner));
+    notifier->StartThread();
+    sim::SimDevices::Plug();
+    notifier->Rescan();
+    {
+        std::unique_lock<std::mutex> lock(owner.mutex);
+        ASSERT_TRUE(owner.cv.wait_for(lock, kGuard, [&] { return owner.entered; }));
+    }
+    // The owner holds the diff: a request waits for it until Stop.
+    auto waiting = std::async(std::launch::async, [&] { notifier->ScanNow(); });
+    EXPECT_EQ(waiting.wait_for(100ms), std::future_status::timeout);
+    notifier->Stop();
+    EXPECT_EQ(waiting.wait_for(kGuard), std::future_status::ready);
+    {
+        std::lock_guard<std::mutex> lock(owner.mutex);
+        owner.released = true;
+    }
+    owner.cv.notify_all();
+    notifier.reset();
 }
 
 TEST(TimingCriticalThreads, BeginsAndEndsFromManyThreadsBalance)

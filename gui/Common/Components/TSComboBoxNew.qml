@@ -87,6 +87,12 @@ TSQuickComboBox {
         return -1
     }
 
+    // The whole of a cut text for a tooltip, which draws Markdown: the
+    // names come from outside and show as written.
+    function __tooltipText(text) {
+        return Globals.filterMarkdownUserInput(text) || ""
+    }
+
     function __isSticky(position) {
         return control.showStickyElement && position === 0
     }
@@ -332,6 +338,20 @@ TSQuickComboBox {
             textFormat: control.__textFormat
             anchors.verticalCenter: parent.verticalCenter
             visible: !control.popup.opened
+
+            // A choice too long for the box is cut; the whole of it shows
+            // above the box while the pointer is over it.
+            HoverHandler {
+                id: displayHover
+            }
+
+            TSTooltip {
+                objectName: "displayTooltip"
+                anchorTo: displayLabel
+                direction: topDirection
+                showCondition: displayHover.hovered && displayLabel.visible && displayLabel.truncated
+                context: control.__tooltipText(displayLabel.text)
+            }
         }
     }
 
@@ -445,6 +465,16 @@ TSQuickComboBox {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (secondText.visible ? secondText.width + 10 : 0)
+
+                // An entry too long for its row is cut; the whole of it
+                // shows above the entry while the pointer is over it.
+                TSTooltip {
+                    objectName: "entryTooltip"
+                    anchorTo: mainText
+                    direction: topDirection
+                    showCondition: entryPointer.containsMouse && mainText.truncated
+                    context: control.__tooltipText(mainText.text)
+                }
             }
 
             MonteText {
@@ -472,6 +502,8 @@ TSQuickComboBox {
             // Points the hand only: the press goes on to the entry, which
             // chooses it.
             MakeClickable {
+                id: entryPointer
+                objectName: "entryPointer"
                 propagateComposedEvents: true
                 acceptedButtons: Qt.NoButton
             }

@@ -238,6 +238,20 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: card._isUnknownType && !card.isOrangeBox ? qsTr("Contract address") : card.userData
+
+                    // A wallet name too long for the box is cut; the whole
+                    // of it shows above the label while the pointer is over it.
+                    HoverHandler {
+                        id: userLabelHover
+                    }
+
+                    TSTooltip {
+                        objectName: "userLabelTooltip"
+                        anchorTo: userLabel
+                        direction: topDirection
+                        showCondition: userLabelHover.hovered && userLabel.truncated
+                        context: Globals.filterMarkdownUserInput(userLabel.text) || ""
+                    }
                 }
 
                 Row {

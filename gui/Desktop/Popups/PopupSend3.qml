@@ -212,6 +212,15 @@ TSPopup {
             sendButton.checkingTX = false
     }
 
+    // The device in use pulled out: an attempt that still needed it ends
+    // with one note.
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() {
+            Send.deviceRemoved()
+        }
+    }
+
     QtObject {
         id: scriptAccess
         readonly property var functions: Functions

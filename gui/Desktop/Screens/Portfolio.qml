@@ -656,14 +656,21 @@ Item {
                         minimumPixelSize: 9 * portfolio.scale_
                         clip: true
 
-                        // Added in 256-bit amounts; an empty list has no total.
+                        // The rows' worth added in 256-bit amounts, begun with
+                        // the first row's own rather than a settled 0: a sum of
+                        // unset amounts stays unset, so a list where no price
+                        // is known yet (every tile "N/A") has no total, as an
+                        // empty list has none.
                         function refreshFiat() {
                             const rows = activeCurrencies.rowCount()
-                            let sum = rows > 0 ? Globals.zero.number : Globals.undefzero.number
+                            let sum = Globals.undefzero.number
+                            let first = true
                             for (let i = 0; i < rows; ++i) {
                                 const amount = activeCurrencies.dataFromRow(i, "fiatFullAmount")
-                                if (activeCurrencies.hasValue(amount))
-                                    sum = TSApplication.add256(sum, amount)
+                                if (!activeCurrencies.hasValue(amount))
+                                    continue
+                                sum = first ? amount : TSApplication.add256(sum, amount)
+                                first = false
                             }
                             fiatTotalTSR.number = sum
                         }

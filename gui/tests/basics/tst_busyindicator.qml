@@ -76,9 +76,18 @@ Item {
             // 96 x 96: circles of radius 8 on a ring of radius 40; circle 0's
             // centre is (48, 8). It is lit during the whole first second.
             var ring = make("width: 96; height: 96; running: true; pen: 'transparent'; fill: 'red'")
-            tryVerify(function() { return Qt.colorEqual(grabImage(ring).pixel(48, 8), "red") }, 3000)
+            // tryVerify asks once more after success, maybe past that second:
+            // the first picture with the circle lit is kept.
+            var image = null
+            tryVerify(function() {
+                if (image === null) {
+                    var grabbed = grabImage(ring)
+                    if (Qt.colorEqual(grabbed.pixel(48, 8), "red"))
+                        image = grabbed
+                }
+                return image !== null
+            }, 3000)
             // The middle of the ring is never drawn.
-            var image = grabImage(ring)
             verify(!Qt.colorEqual(image.pixel(48, 48), "red"))
             ring.running = false
             verify(!Qt.colorEqual(grabImage(root).pixel(48, 8), "red"))

@@ -12,7 +12,8 @@ import harness
 // the local services. A stake delegation and a DRep vote then go on from
 // the details through the program's send form, its password prompt and the
 // transaction review to the device's signature and one broadcast each, whose
-// witnesses an outside Ed25519 verifies.
+// witnesses an outside Ed25519 verifies; the stake delegation once more from
+// a wallet of many small coins, whose fee still meets the ledger's minimum.
 Item {
     id: root
     width: 1400
@@ -67,7 +68,7 @@ Item {
         // A 4 x 4 picture.
         readonly property string smallPng:
             "iVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAIAAAAmkwkpAAAAEElEQVR42mM4YWMDRwzEcQAREhQBhrsuHAAAAABJRU5ErkJggg=="
-        readonly property string ethAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+        readonly property string ethAddress: "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
         readonly property string contract: "2953399124f0cbb46d2cbacd8a89cf0599974963"
         property var pool: null
         property var dreps: null
@@ -431,8 +432,9 @@ Item {
             compare(signed.inputs, [["d".repeat(64), 0]])
         }
 
-        function test_4_poolDelegationSigned() {
-            registerForm()
+        // The pool list's Bravo, its details' Delegate, and the form sent;
+        // answers the transaction broadcast.
+        function delegateToBravo() {
             const signs = realScene.signRequests(realScene.walletsDevice)
             const alertsBefore = shows("alert").length
             const sentBefore = broadcasts().length
@@ -447,6 +449,13 @@ Item {
             tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
             click(findChild(pool, "delegateButton"))
             const signed = sendFromForm(signs, alertsBefore, sentBefore)
+            pools.visible = false
+            return signed
+        }
+
+        function test_4_poolDelegationSigned() {
+            registerForm()
+            const signed = delegateToBravo()
             checkWitnesses(signed)
             // A stake delegation to Bravo's hash; the wallet is not yet
             // registered, so a registration goes before it.
@@ -457,7 +466,6 @@ Item {
             const delegation = signed.certificates.filter(function (c) { return c[0] === 2 })
             compare(delegation.length, 1, JSON.stringify(signed.certificates))
             compare(delegation[0][2], "bb02".repeat(14))
-            pools.visible = false
         }
 
         function test_5_drepVoteSigned() {
@@ -488,6 +496,34 @@ Item {
             compare(vote.length, 1, JSON.stringify(signed.certificates))
             compare(vote[0][2], [0, "ab".repeat(28)])
             reps.visible = false
+        }
+
+        // The same delegation from a wallet of many small coins: the build
+        // takes as many as the deposit and the fee need, and the fee still
+        // covers the ledger's minimum for the signed transaction with its
+        // three certificates (registration, pool, abstention) and both
+        // keys' witnesses.
+        function test_6_poolDelegationFromManyCoinsSigned() {
+            registerForm()
+            const coins = []
+            let total = 0
+            for (let i = 0; i < 60; ++i) {
+                const amount = i < 59 ? 200000 : 12345678 - 59 * 200000
+                coins.push({address: wallet("publicAddress"), txHash: String(i).padStart(4, "0") + "c".repeat(60),
+                            amount: String(amount), vOut: 30 + i, type: 129})
+                total += amount
+            }
+            compare(total, 12345678)
+            verify(realScene.addRoutes(JSON.stringify(routes().concat([
+                route("POST", "/api-live/blockChain/ADA/getUnspent", node(coins))]))))
+            const signed = delegateToBravo()
+            compare(signed.witnesses.length, 2, JSON.stringify(signed.witnesses))
+            for (const w of signed.witnesses)
+                verify(w.verified, JSON.stringify(signed.witnesses))
+            compare(signed.certificates.map(function (c) { return c[0] }), [0, 2, 9])
+            verify(signed.inputs.length > 10, JSON.stringify(signed.inputs))
+            compare(Math.round(Number(reviewed.fee.split(" ")[0]) * 1000000), signed.fee)
+            verify(signed.fee >= 155381 + 44 * signed.size, "fee " + signed.fee + " for " + signed.size + " bytes")
         }
     }
 }

@@ -50,7 +50,7 @@ Item {
         // A 4 x 4 picture.
         readonly property string smallPng:
             "iVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAIAAAAmkwkpAAAAEElEQVR42mM4YWMDRwzEcQAREhQBhrsuHAAAAABJRU5ErkJggg=="
-        readonly property string ethAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+        readonly property string ethAddress: "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
         readonly property string solAddress: "6x5SYnLroiN7WYq8NQYU9KHcH4YjpBbwpUfVu3EB7ieH"
         readonly property string contract: "2953399124f0cbb46d2cbacd8a89cf0599974963"
         readonly property string mint: "So1NftMint1111111111111111111111111111111111"

@@ -373,12 +373,7 @@ bool ApplicationDouble::makeGradient(int width, int height, double rotation, QSt
                                      bool dithered, QString id)
 {
     record(QStringLiteral("makeGradient"), {width, height, rotation, fromCol, toCol, dithered, id});
-    const QImage image = makeGradientImage(width, height, rotation, fromCol, toCol, dithered);
-    if (image.isNull())
-        return false;
-    QMutexLocker lock(&gradientImagesLock_);
-    gradientImages_.insert(id, image);
-    return true;
+    return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered);
 }
 
 QString ApplicationDouble::amountToString(const TSAmount& amount, int base)

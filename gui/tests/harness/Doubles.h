@@ -20,6 +20,7 @@
 #include "app/core/TSAmount.h"
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
+#include "app/shell/Gradient.h"
 
 class QQmlPropertyMap;
 class TSApplication;
@@ -400,8 +401,8 @@ public:
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id);
     Q_INVOKABLE bool isMobile() const { return mobile_; }
-    QHash<QString, QImage>* gradientStore() { return &gradientImages_; }
-    QRecursiveMutex* gradientLock() { return &gradientImagesLock_; }
+    QHash<QString, QImage>* gradientStore() { return gradients_.images(); }
+    QRecursiveMutex* gradientLock() { return gradients_.lock(); }
     Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
     Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
     // The real conversion, recorded with the text and the bytes it gave.
@@ -681,8 +682,7 @@ private:
     bool capsEnabled_ = false;
     bool mobile_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
-    QHash<QString, QImage> gradientImages_;
-    QRecursiveMutex gradientImagesLock_;
+    GradientStore gradients_;
     QHash<QString, int> addressTypes_;
     QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;
@@ -1066,6 +1066,13 @@ class WalletConnectDouble : public CallRecorder {
     Q_OBJECT
     Q_PROPERTY(bool connectAnswer MEMBER connectAnswer_)
     Q_PROPERTY(int version MEMBER version_)
+    // Set, a signature or signed transaction is held back as the real back
+    // end holds back one of another account: the reply answers false after
+    // sessionError with this text.
+    Q_PROPERTY(QString withheldReason MEMBER withheldReason_)
+    // The requests the back end answered itself (their session ended), as
+    // "<sessionId> <topic>": requestOpen is false for them.
+    Q_PROPERTY(QStringList closedRequests MEMBER closedRequests_)
 
 public:
     using CallRecorder::CallRecorder;
@@ -1079,15 +1086,21 @@ public:
     {
         record(QStringLiteral("sessionProposeReply"), {sessionId, topic, confirmed, requiredNS, optionalNS});
     }
-    Q_INVOKABLE void signDataReply(const QVariant& sessionId, const QString& topic, int currency,
+    Q_INVOKABLE bool signDataReply(const QVariant& sessionId, const QString& topic, int currency,
                                    const QVariant& signature)
     {
         record(QStringLiteral("signDataReply"), {sessionId, topic, currency, signature});
+        return released(signature);
     }
-    Q_INVOKABLE void generateTransactionReply(const QVariant& sessionId, const QString& topic, int currency,
+    Q_INVOKABLE bool generateTransactionReply(const QVariant& sessionId, const QString& topic, int currency,
                                               const QVariant& txData, bool sendAfter)
     {
         record(QStringLiteral("generateTransactionReply"), {sessionId, topic, currency, txData, sendAfter});
+        return released(txData);
+    }
+    Q_INVOKABLE bool requestOpen(const QVariant& sessionId, const QString& topic) const
+    {
+        return !closedRequests_.contains(sessionId.toString() + QLatin1Char(' ') + topic);
     }
 
 signals:
@@ -1104,6 +1117,18 @@ signals:
     void siteCheckState(int state, const QString& url);
 
 private:
+    // A refusal (no bytes) always goes.
+    bool released(const QVariant& bytes)
+    {
+        const bool empty = bytes.isNull() || bytes.toByteArray().isEmpty();
+        if (withheldReason_.isEmpty() || empty)
+            return true;
+        emit sessionError(withheldReason_);
+        return false;
+    }
+
     bool connectAnswer_ = true;
     int version_ = -1;
+    QString withheldReason_;
+    QStringList closedRequests_;
 };

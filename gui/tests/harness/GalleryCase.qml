@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import com.quennic.tessaro 1.0
 
 // The test case of a gallery page: keeps its pictures as PNG files when
 // TS_SHOT_DIR is set and reads pixels of a grabbed picture. Colours compare
@@ -55,6 +56,25 @@ TestCase {
                 return true
         }
         return false
+    }
+
+    // Grabs the item's window until a picture passes `check`, and returns
+    // that picture. A bare tryVerify would not do for a moving part such as
+    // the busy ring, which is dark for a moment of every turn: it asks its
+    // function once more for the verdict, and that second grab may land in
+    // the dark moment.
+    function grabUntil(item, check, timeout, message) {
+        let image = null
+        let passed = false
+        tryVerify(function () {
+            if (!passed) {
+                TestSupport.waitForFrame(item)
+                image = grabImage(item)
+                passed = check(image)
+            }
+            return passed
+        }, timeout, message)
+        return image
     }
 
     // Under X the pointer stays where a test left it, over the next file's

@@ -19,7 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
+#include <QTest>
 #include <QCoreApplication>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRawFont>
@@ -393,11 +393,19 @@ bool TestSupport::waitForFrame(QObject* item, int timeout) const
     if (!window)
         return false;
     // Two frames: a layer (layer.enabled, ShaderEffectSource) can show in
-    // one frame what it drew in the one before.
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-    for (int frame = 0; frame < 2; ++frame) {
+    // one frame what it drew in the one before. The threaded render loop
+    // swaps on its own thread: each swap is counted here in a queued call,
+    // whose context object takes the calls still queued along when it goes.
+    // (A QSignalSpy's wait answered from the render thread could reach the
+    // spy after it was gone, which Qt reports as a warning that fails the
+    // test.)
+    int swapped = 0;
+    QObject counter;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &counter, [&swapped] { ++swapped; },
+                     Qt::QueuedConnection);
+    for (int frame = 1; frame <= 2; ++frame) {
         window->update();
-        if (!swapped.wait(timeout))
+        if (!QTest::qWaitFor([&swapped, frame] { return swapped >= frame; }, timeout))
             return false;
     }
     return true;

@@ -31,7 +31,7 @@ TestCase {
     // Changelly's deposit address for the exchange (the genesis reward
     // address) and the Ethereum wallet of the device that receives.
     readonly property string deposit: "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
-    readonly property string ethWallet: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+    readonly property string ethWallet: "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
     readonly property string bundle: "pickers-scene-bundle"
     readonly property string deviceTxId: "pickers-scene-device-tx"
     property var currencyPopup: null

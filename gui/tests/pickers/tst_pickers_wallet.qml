@@ -103,6 +103,54 @@ PickersCase {
         }
     }
 
+    // A wallet name too long for the picker's rows is cut inside the row,
+    // short of its amount, and in the box once chosen; the tooltip over
+    // either holds the whole name as written.
+    function test_longName() {
+        const longName = "Savings for the *house* [by the lake](http://x) " + "and more ".repeat(10) + "end"
+        const rows = btcWallets()
+        rows[1].userData = longName
+        TSWallets.setRows(rows)
+        openPicker("menuSend")
+        waitEntries(4)
+        const box = combo()
+        box.popup.open()
+        tryCompare(box.popup, "opened", true)
+        const list = box.popup.contentItem
+        const at = entries(box).indexOf("1ZeroAvailable")
+        let entry = null
+        tryVerify(function () { return (entry = list.itemAtIndex(at)) !== null })
+        TestSupport.waitForFrame(list)
+        const text = findChild(entry, "entryText")
+        compare(text.text, longName)
+        verify(text.truncated)
+        verify(text.contentWidth <= text.width + 0.5, text.contentWidth + " in " + text.width)
+        const amountText = findChild(entry, "entryText2")
+        verify(text.mapToItem(entry, text.width, 0).x <= amountText.mapToItem(entry, 0, 0).x)
+        verify(amountText.mapToItem(entry, amountText.width, 0).x <= entry.width)
+        const entryTip = findChild(entry, "entryTooltip")
+        mouseMove(entry, entry.width / 2, entry.height / 2)
+        tryCompare(entryTip, "visible", true)
+        compare(shownMarkdown(entryTip.context), longName)
+        // A name that fits has no tooltip.
+        const fits = list.itemAtIndex(entries(box).indexOf("1OneSatoshi"))
+        mouseMove(fits, fits.width / 2, fits.height / 2)
+        tryCompare(entryTip, "visible", false)
+        verify(!findChild(fits, "entryTooltip").visible)
+        box.popup.close()
+        tryCompare(box.popup, "visible", false)
+        // Chosen (and refused for Send: nothing available), it stays in the box.
+        choose(box, "1ZeroAvailable")
+        const shown = findChild(box, "displayText")
+        tryCompare(shown, "text", longName)
+        verify(shown.truncated)
+        verify(shown.mapToItem(box, shown.width, 0).x <= box.width)
+        const boxTip = findChild(box, "displayTooltip")
+        mouseMove(box, box.width / 3, box.height / 2)
+        tryCompare(boxTip, "visible", true)
+        compare(shownMarkdown(boxTip.context), longName)
+    }
+
     // Send: the form gets the wallet and its allowed amount.
     function test_routeSend() {
         openPicker("menuSend")

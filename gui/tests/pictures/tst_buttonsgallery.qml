@@ -112,10 +112,9 @@ Item {
         }
 
         function test_a_atRest() {
-            TestSupport.waitForFrame(root)
-            // The spinner turns: a first frame may come before a dot is lit.
-            tryVerify(function() { return spinnerInked(grabImage(root)) }, 20000, "no spinner drawn")
-            const image = grabImage(root)
+            // The spinner turns: a frame may come before a dot is lit, or in
+            // the dark moment of a turn.
+            const image = grabUntil(root, spinnerInked, 20000, "no spinner drawn")
             keep(image, "buttons-at-rest")
             const page = Colors.portfolioBG
             // The default button has no fill.

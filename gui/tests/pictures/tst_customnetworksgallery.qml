@@ -137,6 +137,9 @@ Item {
             part("currencyList").activated(0)
             settled()
             const button = part("popupEVM")
+            // The search takes no click while the chain list is refreshed,
+            // which a loaded machine may still be doing when the page shows.
+            tryVerify(function () { return button.enabled && part("backMa", button).enabled })
             mouseClick(button)
             tryCompare(part("moreMenu", button), "opened", true)
             mouseClick(part("testNetCheckBox"))

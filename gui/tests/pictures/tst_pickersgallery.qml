@@ -84,15 +84,7 @@ Item {
                 currency(TSInfo.WT_cardano, TSInfo.WT_cardano, "Cardano", "Cardano", "ADA", "1000000", "0"),
                 currency(TSInfo.WT_solana, TSInfo.WT_solana, "Solana", "Solana", "SOL", "1000000000", "3500000000")
             ])
-            TSWallets.setRows([
-                {walletType: TSInfo.WT_bitCoin, publicAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
-                 displayName: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", userData: "Savings",
-                 availableAmount: amount("150000000"), fullAmount: amount("150000000"), hidden: false,
-                 allAddressesRole: []},
-                {walletType: TSInfo.WT_bitCoin, publicAddress: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq",
-                 displayName: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", userData: "",
-                 availableAmount: amount("0"), fullAmount: amount("0"), hidden: false, allAddressesRole: []}
-            ])
+            TSWallets.setRows(wallets("Savings"))
             Globals.selectedDevice = 4
             Globals.activeView = "portfolio"
             frame.reset()
@@ -101,6 +93,20 @@ Item {
                           frame.host.add(walletComponent, "walletSelect"),
                           frame.host.add(offersComponent, "exchangeSelect")]
             Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+        }
+
+        // Two Bitcoin wallets, the first named `name`, the second unnamed
+        // and empty.
+        function wallets(name) {
+            return [
+                {walletType: TSInfo.WT_bitCoin, publicAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                 displayName: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", userData: name,
+                 availableAmount: amount("150000000"), fullAmount: amount("150000000"), hidden: false,
+                 allAddressesRole: []},
+                {walletType: TSInfo.WT_bitCoin, publicAddress: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq",
+                 displayName: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", userData: "",
+                 availableAmount: amount("0"), fullAmount: amount("0"), hidden: false, allAddressesRole: []}
+            ]
         }
 
         function cleanupTestCase() {
@@ -209,6 +215,35 @@ Item {
             verify(areaHas(image, frame.contentItem, list.itemAtIndex(0), Colors.searchBarBorder, 0.01),
                    "an offer's border")
             close(popup)
+        }
+
+        // A wallet whose name is longer than the picker's rows: cut short of
+        // its amount in the open list, whole in the tooltip over its row.
+        function test_f_walletLongName() {
+            TSWallets.setRows(wallets("Savings for the house by the lake, the boat beside it and the garden behind it"))
+            const popup = open(1, "walletSelect", {query: {from: "menuSend"}})
+            const combo = findChild(popup, "walletsList")
+            tryVerify(function () { return combo.numberOfItems() === 2 })
+            combo.popup.open()
+            tryVerify(function () { return combo.popup.opened })
+            const list = combo.popup.contentItem
+            const at = entryIndex(combo, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            let entry = null
+            tryVerify(function () { return (entry = list.itemAtIndex(at)) !== null })
+            verify(findChild(entry, "entryText").truncated)
+            mouseMove(entry, entry.width / 2, entry.height / 2)
+            const tip = findChild(entry, "entryTooltip")
+            tryCompare(tip, "visible", true)
+            TestSupport.waitForFrame(frame.contentItem)
+            const image = grabImage(frame.contentItem)
+            keep(image, "pickers-wallet-longname")
+            verify(areaHas(image, frame.contentItem, tip.background, Colors.toolTipBG, 0.05), "the tooltip drawn")
+            const amountText = findChild(entry, "entryText2")
+            verify(areaHas(image, frame.contentItem, amountText, amountText.color, 0.15), "the amount beside the cut name")
+            combo.popup.close()
+            tryVerify(function () { return !combo.popup.visible })
+            close(popup)
+            TSWallets.setRows(wallets("Savings"))
         }
     }
 }

@@ -127,18 +127,15 @@ Item {
             return false
         }
 
-        // The spinner's fade runs on the render thread, which a grabbed
-        // picture does not always advance: grabbed again until it shows.
+        // The spinner turns on the render thread, which a grabbed picture
+        // does not always advance, and is dark for a moment of each turn:
+        // grabbed again until it shows.
         function showAndGrab(popup, name) {
             popup.show({titleText: "Gallery"})
             tryCompare(popup, "visible", true)
             tryCompare(Globals, "allowAnyTSButtons", true)
-            let image = null
-            tryVerify(() => {
-                TestSupport.waitForFrame(frame.contentItem)
-                image = grabImage(frame.contentItem)
-                return spinnerInked(image, popup)
-            }, 20000, "no spinner drawn beside the busy title")
+            const image = grabUntil(frame.contentItem, (grabbed) => spinnerInked(grabbed, popup), 20000,
+                                    "no spinner drawn beside the busy title")
             keep(image, name)
             return image
         }

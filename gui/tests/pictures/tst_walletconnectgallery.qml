@@ -80,7 +80,8 @@ Item {
             TSWallets.setRows([
                 {walletType: eth, publicAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", userData: "Ether",
                  availableAmount: amount("1")},
-                {walletType: eth, publicAddress: "fB6916095ca1df60bB79Ce92cE3Ea74c37c5d359", userData: "Savings",
+                {walletType: eth, publicAddress: "fB6916095ca1df60bB79Ce92cE3Ea74c37c5d359",
+                 userData: "Savings for the house by the lake and the boat beside it",
                  availableAmount: amount("1")},
                 {walletType: polygon, publicAddress: "dbF03B407c01E7cD3CBea99509d93f8DDDC8C6FB", userData: "Polygon play",
                  availableAmount: amount("1")}

@@ -216,5 +216,52 @@ Item {
             const b = placeOf(findChild(rowB.item, "background"))
             probe(image, b.x + 3 + 300, (b.y + b.bottom) / 2 - 10, Colors.portfolioItemHovered, 0.05)
         }
+
+        // A wallet name longer than the tile and than the row's column: cut
+        // at the tile's content edge (nothing of it beyond) and at the
+        // column's end, the tile's tooltip holding the whole name over the
+        // hint to edit it.
+        function test_f_longNames() {
+            const longName = "Savings for the house by the lake and the boat beside it"
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            rowA.model = wallet(TSInfo.WT_bitCoin, btcAddress, longName, "150000000")
+            rowB.model = wallet(TSInfo.WT_bitCoin, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "Daily", "1")
+            rowC.model = wallet(TSInfo.WT_bitCoin, "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy", "Hidden", "0",
+                                {hidden: true})
+            rowHosts.y = 262
+            header.y = 230
+            tileHost.visible = true
+            tileHost.model = wallet(TSInfo.WT_bitCoin, btcAddress, longName, "150000000")
+            const name = tilePart("name")
+            verify(name.truncated)
+            verify(findChild(rowA.item, "name").truncated)
+            const image = shoot("walletitems-longnames")
+            const tile = placeOf(tileHost.item)
+            const line = placeOf(name)
+            // The name drawn, and none of it between the content's edge and
+            // the tile's.
+            verify(areaHas(image, window.contentItem, name, Colors.walletNameText, 0.1), "the name drawn")
+            verify(!rowHas(image, (line.y + line.bottom) / 2, tile.right - 14, tile.right + 40, Colors.walletNameText,
+                           0.05), "nothing of the name past the tile's content")
+            mouseMove(name, name.width / 2, name.height / 2)
+            const tip = tilePart("userDataTooltip")
+            tryCompare(tip, "visible", true)
+            TestSupport.waitForFrame(window.contentItem)
+            const hovered = grabImage(window.contentItem)
+            keep(hovered, "walletitems-longname-tooltip")
+            verify(areaHas(hovered, window.contentItem, tip.background, Colors.toolTipBG, 0.05), "the tooltip drawn")
+            // The row's cut name, under the pointer.
+            const rowName = findChild(rowA.item, "name")
+            mouseMove(rowName, rowName.width / 2, rowName.height / 2)
+            const rowTip = findChild(rowA.item, "nameTooltip")
+            tryCompare(rowTip, "visible", true)
+            TestSupport.waitForFrame(window.contentItem)
+            const rowHovered = grabImage(window.contentItem)
+            keep(rowHovered, "walletitems-longname-rowtooltip")
+            verify(areaHas(rowHovered, window.contentItem, rowTip.background, Colors.toolTipBG, 0.05), "the row's tooltip")
+            parkMouse(window.contentItem)
+            rowHosts.y = 55
+            header.y = 20
+        }
     }
 }

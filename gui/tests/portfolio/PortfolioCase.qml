@@ -39,6 +39,22 @@ TestCase {
         TSValue {}
     }
 
+    // Draws a text as a tooltip draws it (Markdown) and reads back what it
+    // shows.
+    TextEdit {
+        id: drawn
+        width: 900
+        readOnly: true
+        textFormat: TextEdit.MarkdownText
+    }
+
+    function shownMarkdown(text) {
+        drawn.text = text
+        const shown = drawn.getText(0, drawn.length)
+        drawn.text = ""
+        return shown
+    }
+
     function amount(text) {
         return valueComponent.createObject(portfolioCase, {stringMultiplied: text}).number
     }

@@ -95,6 +95,47 @@ PortfolioCase {
         compare(proxy().dataFromRow(2, "type"), TSInfo.WT_solana)
     }
 
+    // A token's name too long for its tile (or the list's column) is cut
+    // inside it, and the tooltip over the tile or row holds the whole name
+    // as written; the names that fit have none.
+    function test_longName_data() {
+        return [{tag: "tiles", list: false, text: "name"}, {tag: "list", list: true, text: "cur"}]
+    }
+
+    function test_longName(data) {
+        const longName = "Tokens *of* [the house](http://x) " + "and more ".repeat(10) + "end"
+        const rows = sixRows()
+        rows[2].name = longName
+        make(rows)
+        if (data.list) {
+            Globals.moveSliderToPosition(1, "listViewSlider")
+            tryCompare(dataView(), "windowType", TSDataView.DisplayWindowType.TSListView)
+            tryVerify(function () { return listed().length === 6 }, 5000)
+        }
+        const cells = listed()
+        const cut = cells.filter(function (c) { return c.currencyName === longName })[0]
+        const fits = cells.filter(function (c) { return c.currencyName === "Bitcoin" })[0]
+        verify(cut && fits)
+        // The row lays its cells out before it draws.
+        verify(TestSupport.waitForFrame(cut))
+        const text = findChild(cut, data.text)
+        verify(text.truncated)
+        verify(text.contentWidth <= text.width + 0.5, text.contentWidth + " in " + text.width)
+        const right = text.mapToItem(cut, text.width, 0).x
+        if (data.list)
+            verify(right <= findChild(cut, "net").mapToItem(cut, 0, 0).x, right)
+        else
+            verify(text.mapToItem(cut, 0, 0).x >= 15 && right <= cut.width - 15, right + " in " + cut.width)
+        const tip = findChild(cut, "nameTooltip")
+        mouseMove(text, text.width / 2, text.height / 2)
+        tryCompare(tip, "visible", true)
+        compare(shownMarkdown(tip.context), longName)
+        verify(!findChild(fits, data.text).truncated)
+        mouseMove(fits, fits.width / 2, fits.height / 2)
+        tryCompare(tip, "visible", false)
+        verify(!findChild(fits, "nameTooltip").visible)
+    }
+
     function test_groupingDescending() {
         make()
         entry("sortByCurrency").clicked()

@@ -5,7 +5,7 @@ import com.quennic.tessaro.tscharts 1.0
 
 // The portfolio's ring chart and total: the 5 % rule and the "OTHER"
 // slice, its colour, the highlight between slices and list entries, clicks
-// on slices, the rebuild after a burst of model changes, and no rows.
+// on slices, the rebuild after a burst of model changes, and the total.
 PortfolioCase {
     id: chartTest
     name: "PortfolioChart"
@@ -183,15 +183,30 @@ PortfolioCase {
         compare(findChild(screen, "totalValueNumber").text, TSFiatCurrencies.valueWithSymbol(200))
     }
 
-    function test_noRows_data() {
-        return [{tag: "no rows", values: [], total: "N/A"},
-                {tag: "all zero", values: ["0", "0"], total: "zero"}]
+    // The total beside the tiles: "N/A" with nothing to add up, as every
+    // tile reads while no price of its currency is known; otherwise the sum
+    // of the holdings whose worth is known.
+    function test_total_data() {
+        return [{tag: "no rows", values: [], slices: 0, total: "N/A"},
+                {tag: "all zero", values: ["0", "0"], slices: 0, total: 0},
+                {tag: "no price for any holding", values: [null, null], slices: 0, total: "N/A"},
+                {tag: "a price for one holding", values: [null, "5000000", null], slices: 1, total: 5},
+                {tag: "prices for all", values: ["1000000", "5000000"], slices: 2, total: 6}]
     }
 
-    function test_noRows(data) {
-        make(valued(data.values))
-        compare(pie().count, 0)
+    function test_total(data) {
+        const rows = valued(data.values.map(function (v) { return v === null ? "0" : v }))
+        for (let i = 0; i < rows.length; ++i) {
+            if (data.values[i] === null)
+                rows[i].fiatFullAmount = Globals.undefzero.number
+        }
+        make(rows)
+        compare(pie().count, data.slices)
+        const tiles = listed()
+        compare(tiles.length, data.values.length)
+        compare(tiles.filter(function (t) { return t.amountFiat === "N/A" }).length,
+                data.values.filter(function (v) { return v === null }).length)
         compare(findChild(screen, "totalValueNumber").text,
-                data.total === "N/A" ? "N/A" : TSFiatCurrencies.valueWithSymbol(0))
+                data.total === "N/A" ? "N/A" : TSFiatCurrencies.valueWithSymbol(data.total))
     }
 }

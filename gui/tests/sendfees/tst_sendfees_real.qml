@@ -14,7 +14,7 @@ Item {
     height: 1000
 
     readonly property string btcAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
-    readonly property string ethAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+    readonly property string ethAddress: "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
 
     PopupFrame {
         id: frame

@@ -15,6 +15,14 @@ Item {
         id: fx
     }
 
+    // Draws a text as a tooltip draws it (Markdown).
+    TextEdit {
+        id: drawn
+        width: 900
+        readOnly: true
+        textFormat: TextEdit.MarkdownText
+    }
+
     TestCase {
         id: testCase
         name: "SendFormAddresses"
@@ -228,6 +236,48 @@ Item {
             openExchange()
             compare(combo.selectedTargetWallet, null)
             compare(combo.currentIndex, -1)
+        }
+
+        // A target wallet's name too long for the list's rows is cut inside
+        // the row, short of its amount, and in the box once chosen; the
+        // tooltip over either holds the whole name as written.
+        function test_targetLongName() {
+            const longName = "Holidays *fund* [of the year](http://x) " + "and more ".repeat(10) + "end"
+            const rows = walletsWithTargets()
+            rows[rows.length - 3].userData = longName
+            TSWallets.setRows(rows)
+            onScreen()
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1})
+            const combo = part("targetWalletCombo")
+            tryCompare(combo, "count", 3)
+            combo.popup.open()
+            tryCompare(combo.popup, "opened", true)
+            const list = combo.popup.contentItem
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(2)) !== null)
+            TestSupport.waitForFrame(list)
+            const text = findChild(entry, "entryText")
+            compare(text.text, longName)
+            verify(text.truncated)
+            verify(text.contentWidth <= text.width + 0.5, text.contentWidth + " in " + text.width)
+            verify(text.mapToItem(entry, text.width, 0).x <= findChild(entry, "entryText2").mapToItem(entry, 0, 0).x)
+            const entryTip = findChild(entry, "entryTooltip")
+            mouseMove(entry, entry.width / 2, entry.height / 2)
+            tryCompare(entryTip, "visible", true)
+            drawn.text = entryTip.context
+            compare(drawn.getText(0, drawn.length), longName)
+            combo.popup.close()
+            tryCompare(combo.popup, "visible", false)
+            combo.activated(2)
+            const shown = findChild(combo, "displayText")
+            compare(shown.text, longName)
+            verify(shown.truncated)
+            const boxTip = findChild(combo, "displayTooltip")
+            mouseMove(combo, combo.width / 3, combo.height / 2)
+            tryCompare(boxTip, "visible", true)
+            drawn.text = boxTip.context
+            compare(drawn.getText(0, drawn.length), longName)
+            mouseMove(top, 1, 1)
         }
 
         function test_addNewWallet_data() {

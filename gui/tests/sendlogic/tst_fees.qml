@@ -60,12 +60,27 @@ Item {
             compare(TSTransactions.callsOf("feeForAmount").length, 0)
         }
 
-        // The delegation task the fee is asked for.
+        // The delegation task the fee is asked for: the certificates and
+        // withdrawal of the transaction the build writes (a stake key not
+        // registered yet is registered with it, a wallet that has not voted
+        // abstains with its pool delegation).
         function test_delegationTask_data() {
+            const voted = {registered: true, registeredID: "s", delegatedRepresentativeType: TSInfo.DRT_Abstain}
+            const notVoted = {registered: true, registeredID: "s", delegatedRepresentativeType: TSInfo.DRT_None}
+            const pool = {reason: "Delegating", delegatingAction: "delegating", PoolHash: "hash1"}
+            const drep = {reason: "Delegating", delegatingAction: "dRep", delegatedRepresentative: "drep1vote"}
+            const abstain = {reason: "Delegating", delegatingAction: "abstain"}
             return [
                 {tag: "send", query: {reason: "Send"}, task: TSInfo.DT_None},
-                {tag: "delegation", query: {reason: "Delegating"}, task: TSInfo.DT_Delegate},
-                {tag: "unregistration", query: {reason: "Unregister"}, task: TSInfo.DT_Unregister},
+                {tag: "pool delegation, registered, voted", query: pool, extra: voted, task: TSInfo.DT_Delegate},
+                {tag: "pool delegation, registered, not voted", query: pool, extra: notVoted,
+                 task: TSInfo.DT_Delegate | TSInfo.DT_DelegateRep},
+                {tag: "pool delegation, not registered", query: pool, extra: {registered: false},
+                 task: TSInfo.DT_Register | TSInfo.DT_Delegate | TSInfo.DT_DelegateRep},
+                {tag: "vote, registered", query: drep, extra: voted, task: TSInfo.DT_DelegateRep},
+                {tag: "abstention, not registered", query: abstain, extra: {},
+                 task: TSInfo.DT_Register | TSInfo.DT_DelegateRep},
+                {tag: "unregistration", query: {reason: "Unregister"}, extra: voted, task: TSInfo.DT_Unregister},
                 {tag: "withdrawal", query: {reason: "Withdraw"}, task: TSInfo.DT_Withdraw},
                 {tag: "legacy fix", query: {reason: "FixByron"}, task: TSInfo.DT_FixByron},
                 {tag: "rewards used", query: {reason: "Send"}, rewards: true, task: TSInfo.DT_Withdraw}
@@ -74,7 +89,8 @@ Item {
 
         function test_delegationTask(data) {
             const rows = fx.walletRows()
-            rows[3].extraBalances = {stakeReward: fx.amount("0"), registered: true, registeredID: "s"}
+            rows[3].extraBalances = Globals.objectAssignPolyfill({stakeReward: fx.amount("0")},
+                                                                 data.extra || {registered: true, registeredID: "s"})
             TSWallets.setRows(rows)
             TSTransactions.feeAnswer = feeMap("170000", "170000", "170000")
             fx.openShown(testCase, TSInfo.WT_cardano, data.query)

@@ -166,7 +166,8 @@ Item {
             compare(fx.calls("generateUnsignedTransaction").length, 1)
         }
 
-        // The staking actions of a Cardano wallet.
+        // The staking actions of a Cardano wallet, and the certificates the
+        // form's fee was asked for, which are those the build writes.
         function test_staking_data() {
             return [
                 {tag: "registered, with a representative", action: "delegating",
@@ -208,6 +209,9 @@ Item {
                          ? {reason: "Unregister", poolID: "pool1"}
                          : {reason: "Delegating", delegatingAction: data.action, poolID: "pool1", PoolHash: "hash1",
                             delegatedRepresentative: "drep1vote"})
+            fx.unspentArrived()
+            const asked = TSTransactions.callsOf("feeForAmount")
+            verify(asked.length > 0)
             fx.send().trx_b9_generateTransaction()
             const p = TSTransactionParameters.cardano
             if (data.built === false) {
@@ -220,6 +224,8 @@ Item {
             }
             compare(fx.calls("generateUnsignedTransaction").length, 1)
             compare(Number(p.delegation), data.delegation)
+            // The fee the form took was asked for these certificates.
+            compare(asked[asked.length - 1][4], data.delegation)
             compare(p.destination, fx.adaAddress)
             if (data.action === "delegating")
                 compare(p.poolHash, "hash1")

@@ -11,14 +11,15 @@ import harness
 // were typed; it closes when the device has answered. A transaction refused
 // on the device ends in the error alert; an exchange offer that runs out
 // while the device shows the transaction closes the review and the library
-// lets go of the device's pending operation.
+// lets go of the device's pending operation. A device pulled out while it
+// shows the transaction is told in one note, with nothing sent.
 Item {
     id: top
     width: 800
     height: 1000
 
     readonly property string btcAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
-    readonly property string ethAddress: "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+    readonly property string ethAddress: "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
     // The genesis reward address and EIP-55's second example.
     readonly property string otherBtc: "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
     readonly property string otherEth: "0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359"
@@ -50,6 +51,12 @@ Item {
         id: signed
         target: TSTransactions
         signalName: "transactionGenerated"
+    }
+
+    SignalSpy {
+        id: removals
+        target: TSDevices
+        signalName: "currentRemoved"
     }
 
     TestCase {
@@ -346,6 +353,53 @@ Item {
             compare(lastAlert().bodyText, "Transaction timed out.")
             verify(!form.scripts.send.attemptHeld())
             review.clock = function () { return Date.now() }
+        }
+
+        // The device in use is pulled out while it shows the transaction.
+        // The removal is heard before the failure the vanished device
+        // causes, which reads as the user's time-out: one note says that
+        // the device was disconnected and nothing was sent, and it stays
+        // through the removal; the time-out is not told, the form does not
+        // come back (it would find the funds of no device and abort), and
+        // nothing is broadcast. The last case: the device is gone after it.
+        function test_e_deviceUnpluggedWhileItSigns() {
+            const alertsBefore = shows("alert").length
+            const sentBefore = broadcasts("BTC").length
+            // The case before left its device holding a transaction.
+            const held = realScene.heldSignatures(realScene.walletsDevice)
+            fill(TSInfo.WT_bitCoin, btcAddress, otherBtc, "0.05")
+            verify(realScene.setSigningHeld(realScene.walletsDevice, true))
+            pressSend()
+            givePassword()
+            tryVerify(() => review.visible && review.state === "Shown", 20000, "the review")
+            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === held + 1, 20000, "the device asks")
+            signed.clear()
+            removals.clear()
+            verify(realScene.unplug(realScene.walletsDevice))
+            tryCompare(signed, "count", 1, 20000)
+            compare(signed.signalArguments[0][0], TSInfo.EC_COMMAND_TIMEOUT)
+            compare(removals.count, 1)
+            tryVerify(() => !review.visible && shows("alert").length > alertsBefore && Globals.popupQueue.length === 0
+                      && Globals.allowAnyTSButtons, 10000, "the note; alerts: " + JSON.stringify(alerts()))
+            // A request that waited in the queue is recorded again when it
+            // is shown: each request counts once.
+            const requests = () => shows("alert").slice(alertsBefore).filter((c, i, all) => all.indexOf(c) === i)
+            const told = requests()
+            compare(told.length, 1, JSON.stringify(alerts()))
+            compare(Globals.popups["alert"].config, told[0], "the note on screen")
+            compare(told[0].titleText, "Device disconnected")
+            compare(told[0].bodyText, "Your Tessaro was disconnected during the transaction. Nothing was sent.")
+            compare(told[0].surviveDisconnect, true)
+            verify(!form.scripts.send.attemptHeld())
+            verify(!form.visible)
+            // The user closes the note: nothing follows it.
+            Globals.popups["alert"].hide()
+            if (typeof told[0].confirmCallback === "function")
+                told[0].confirmCallback()
+            tryVerify(() => Globals.allowAnyTSButtons && !Globals.popupActive, 5000, "nothing on screen")
+            compare(requests().length, 1, JSON.stringify(alerts()))
+            verify(!form.visible)
+            compare(broadcasts("BTC").length, sentBefore)
         }
     }
 }

@@ -17,6 +17,14 @@ Item {
         id: host
     }
 
+    // Draws a text as a tooltip draws it (Markdown).
+    TextEdit {
+        id: drawn
+        width: 900
+        readOnly: true
+        textFormat: TextEdit.MarkdownText
+    }
+
     TestCase {
         id: testCase
         name: "TransactionDetailsParties"
@@ -104,6 +112,38 @@ Item {
             compare(right.destType, TransactionDetailsPerson.DestinationTypeE.Person)
             compare(caption("leftPerson"), "You")
             compare(caption("rightPerson"), data.right)
+        }
+
+        // A wallet name too long for its party's box is cut inside the box;
+        // the tooltip over it holds the whole name as written. One that fits
+        // shows whole, without a tooltip.
+        function test_longName_data() {
+            return [{tag: "fits", name: "Savings", cut: false},
+                    {tag: "long", name: "Savings *for* [the house](http://x) " + "and more ".repeat(10) + "end",
+                     cut: true}]
+        }
+
+        function test_longName(data) {
+            TSWallets.setRows([{walletType: TSInfo.WT_bitCoin, publicAddress: host.btcAddress, userData: data.name,
+                                fullAmount: host.queries.amount("1")}])
+            openRow({})
+            const card = part("leftPerson")
+            const label = findChild(card, "userLabel")
+            compare(label.text, data.name)
+            compare(label.truncated, data.cut)
+            verify(label.contentWidth <= label.width + 0.5, label.contentWidth + " in " + label.width)
+            const box = findChild(card, "descriptionBox")
+            verify(label.mapToItem(box, 0, 0).x >= 0 && label.mapToItem(box, label.width, 0).x <= box.width)
+            const tip = findChild(label, "userLabelTooltip")
+            mouseMove(label, label.width / 2, label.height / 2)
+            if (data.cut) {
+                tryCompare(tip, "visible", true)
+                drawn.text = tip.context
+                compare(drawn.getText(0, drawn.length), data.name)
+            } else {
+                wait(50)
+                verify(!tip.visible)
+            }
         }
 
         function test_betweenOwnWallets() {

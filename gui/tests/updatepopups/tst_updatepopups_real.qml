@@ -279,7 +279,7 @@ Item {
             const holders = String(asked.address).split(",")
             verify(holders.length > 0)
             for (const holder of holders)
-                compare(String(holder).toLowerCase().replace(/^0x/, ""), "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed")
+                compare(String(holder).toLowerCase().replace(/^0x/, ""), "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f")
 
             const all = TSCurrencies.missingTokens
             const supported = all.filter(function (t) { return t.supported === true })

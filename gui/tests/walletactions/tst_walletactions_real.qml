@@ -22,7 +22,7 @@ TestCase {
 
     readonly property int delayMs: 40
     readonly property string savings: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
-    readonly property string ether: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
+    readonly property string ether: "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
     property var edit: null
     property var alert: null
     property var copy: null

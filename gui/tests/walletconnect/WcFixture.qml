@@ -72,6 +72,8 @@ Item {
         frame.transitionDelayMs = 20
         TSWalletConnect.clearCalls()
         TSWalletConnect.connectAnswer = true
+        TSWalletConnect.withheldReason = ""
+        TSWalletConnect.closedRequests = []
         TSWalletConnect.version = 2
         TSApplication.clearCalls()
         TSWallets.clearCalls()

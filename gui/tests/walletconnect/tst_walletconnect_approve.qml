@@ -26,6 +26,14 @@ WcFixture {
             fx.tearDown()
         }
 
+        // Draws a text as a tooltip draws it (Markdown).
+        TextEdit {
+            id: drawn
+            width: 900
+            readOnly: true
+            textFormat: TextEdit.MarkdownText
+        }
+
         function list() {
             return findChild(fx.popup, "walletList")
         }
@@ -178,6 +186,44 @@ WcFixture {
                 tick(fx.polyA, true)
                 verify(found[fx.polyA].cb.checked)
             }
+        }
+
+        // A wallet name too long for its column is cut there, left of the
+        // row's end, and its tooltip holds the whole name as written; a name
+        // that fits has none.
+        function test_longName_data() {
+            return [{tag: "fits", name: "Main ether", cut: false},
+                    {tag: "long", name: "Main *ether* [of the house](http://x) " + "and more ".repeat(12) + "end",
+                     cut: true}]
+        }
+
+        function test_longName(data) {
+            const wallets = []
+            for (let i = 0; i < TSWallets.rowCount(); ++i)
+                wallets.push({walletType: TSWallets.dataFromRow(i, "walletType"),
+                              publicAddress: TSWallets.dataFromRow(i, "publicAddress"),
+                              userData: TSWallets.dataFromRow(i, "publicAddress") === fx.ethA
+                                        ? data.name : TSWallets.dataFromRow(i, "userData"),
+                              availableAmount: TSWallets.dataFromRow(i, "availableAmount")})
+            TSWallets.setRows(wallets)
+            fx.propose(fx.ns([fx.eth]), {})
+            tryVerify(function () { return list().count === 2 })
+            const row = rows()[fx.ethA]
+            const name = findChild(row, "ud")
+            compare(name.text, data.name)
+            compare(name.truncated, data.cut)
+            verify(name.contentWidth <= name.width + 0.5, name.contentWidth + " in " + name.width)
+            verify(name.mapToItem(row, name.width, 0).x <= row.width, name.mapToItem(row, name.width, 0).x)
+            const tip = findChild(row, "nameTooltip")
+            if (!data.cut) {
+                // Nothing to show: a tooltip without text stays hidden.
+                compare(tip.context, "")
+                return
+            }
+            mouseMove(name, name.width / 2, name.height / 2)
+            tryCompare(tip, "visible", true)
+            drawn.text = tip.context
+            compare(drawn.getText(0, drawn.length), data.name)
         }
 
         // A click on a row's address or name toggles its switch.

@@ -20,10 +20,9 @@ TestCase {
     width: 200
     height: 100
 
-    readonly property string ether: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
-    // The simulated device's Ethereum key is EIP-155's example key; this is
-    // its address as EIP-155 gives it.
-    readonly property string deviceSigner: "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
+    // The Ethereum wallet, the account the site is given: the address of
+    // the key the device signs with.
+    readonly property string ether: "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
     property var popup: null
     property var password: null
 
@@ -208,7 +207,8 @@ TestCase {
         compare(answer.message.id, 41)
         verify(answer.message.error === undefined, JSON.stringify(answer.message))
         compare(answer.message.result, "0x" + signature)
-        compare(realScene.recoverPersonalSigner(message, answer.message.result), deviceSigner)
+        // As a site checks it: the signer is the account it was given.
+        compare(realScene.recoverPersonalSigner(message, answer.message.result), ether)
 
         const requests = realScene.deviceRequests(realScene.walletsDevice, 0x11)
         compare(requests.length, signs + 1)

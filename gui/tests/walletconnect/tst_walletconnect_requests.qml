@@ -6,8 +6,10 @@ import harness
 // The requests of a live session: a transaction goes to the send form, a
 // message to the password prompt and the device, and each answer reaches
 // the request it answers, also when a second request comes while the
-// first is open; a broadcast ending during a data signing waits; the
-// device's removal ends the session.
+// first is open; one that comes while the popup is away waits and is shown
+// once the popup is back, and none is left unanswered; an answer the back
+// end holds back is told as an error; a broadcast ending during a data
+// signing waits; the device's removal ends the session.
 WcFixture {
     id: fx
 
@@ -105,7 +107,8 @@ WcFixture {
             verify(!fx.popup.forceVisible)
         }
 
-        // Requests that the popup cannot route: a log line, no form, no answer.
+        // Requests that the popup cannot route: a log line, no form, and the
+        // site told at once that the request was refused.
         function test_unroutable_data() {
             return [
                 {tag: "no wallet", currency: fx.eth, wallet: "", line: "WC error: currency and wallet must be set before this step!"},
@@ -121,29 +124,82 @@ WcFixture {
             verify(TestSupport.logLines().some(function (l) { return l.indexOf(data.line) >= 0 }),
                    TestSupport.logLines().join("|"))
             compare(fx.shows("send2").length, 0)
-            compare(fx.calls("signDataReply").length + fx.calls("generateTransactionReply").length, 0)
+            compare(fx.calls("signDataReply").length, 0)
+            compare(fx.calls("generateTransactionReply"), [[21, "topic-tx", data.currency, "", false]])
             verify(fx.popup.forceVisible)
+            compare(fx.popup.activeRequest, null)
         }
 
-        // A request while the popup is hidden (no request open) is left.
-        function test_hiddenPopupIgnores() {
+        // Requests while the popup is closed (no request open): they wait in
+        // order, the popup comes back, and the first is shown; the second
+        // follows once the first is answered.
+        function test_requestsWhilePopupClosed() {
             fx.popup.hide(null, true)
             tryCompare(fx.popup, "visible", false)
+            TSWalletConnect.signDataRequest(22, "topic-22", fx.eth, fx.ethA, "data 22", 1, TSInfo.WCMS_Normal,
+                                            "message 22")
             ethRequest({})
-            TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
-            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "hello", 0, TSInfo.WCMS_Normal, "hello")
-            compare(fx.trays.length, 1)
-            compare(fx.shows("send2").length + fx.shows("sendPassword").length, 0)
+            TSWalletConnect.generateTransactionRequest(23, "topic-23", fx.eth, fx.ethA, false)
+            const prompt = formOf("sign", 1)
+            compare(prompt.query.msg, "message 22")
+            compare(fx.popup.waitingRequests.length, 1)
+            compare(fx.shows("send2").length, 0)
+            answer("sign", 22, prompt)
+            const form = formOf("tx", 1)
+            compare(form.queryAddress, fx.ethA)
+            answer("tx", 23, form)
+            backOnScreen()
+            compare(replies(), [[22, "topic-22", "sig 22"], [23, "topic-23", "signed 23"]])
+        }
+
+        // The previous request's result alert is up and the popup's show
+        // waits behind it: a request then waits too (the popup is not asked
+        // for twice), and is shown once the alert is closed.
+        function test_requestBehindTheResultAlert() {
+            request("sign", 31)
+            answerUpToResult("sign", 31, formOf("sign", 1))
+            verify(!fx.popup.visible)
+            const queued = function () {
+                return Globals.popupQueue.filter(function (e) { return e.thisObj === fx.popup }).length
+            }
+            compare(queued(), 1)
+            request("sign", 32)
+            compare(fx.popup.waitingRequests.length, 1)
+            compare(queued(), 1)
+            compare(fx.shows("sendPassword").length, 1)
+            fx.standIn("alert").hide(null, false)
+            const second = formOf("sign", 2)
+            compare(second.query.msg, "message 32")
+            compare(fx.popup.waitingRequests.length, 0)
+        }
+
+        // A waiting request the back end answered meanwhile (its session
+        // ended) is not shown when the popup is back; the next one is.
+        function test_answeredWhileWaiting() {
+            request("sign", 41)
+            const first = formOf("sign", 1)
+            request("sign", 42)
+            request("sign", 43)
+            TSWalletConnect.closedRequests = ["42 topic-42"]
+            answer("sign", 41, first)
+            const next = formOf("sign", 2)
+            compare(next.query.msg, "message 43")
             compare(fx.popup.waitingRequests.length, 0)
         }
 
         // The device signed: the reply goes to the request, with its own
         // sendAfter; signed only, the success alert follows.
         function test_transactionSigned_data() {
-            return [{tag: "sign and send", sendAfter: true}, {tag: "sign only", sendAfter: false}]
+            return [{tag: "sign and send", sendAfter: true}, {tag: "sign only", sendAfter: false},
+                    // The back end found the signer another account: nothing
+                    // went, and the popup tells why.
+                    {tag: "sign and send, held back", sendAfter: true, withheld: "Another account signed"},
+                    {tag: "sign only, held back", sendAfter: false, withheld: "Another account signed"}]
         }
 
         function test_transactionSigned(data) {
+            if (data.withheld)
+                TSWalletConnect.withheldReason = data.withheld
             ethRequest({})
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, data.sendAfter)
             tryVerify(function () { return fx.shows("send2").length === 1 })
@@ -153,7 +209,11 @@ WcFixture {
             const form = fx.lastShow("send2")
             fx.standIn("send2").hide(null, true)
             form.confirmCallback()
-            if (data.sendAfter) {
+            if (data.withheld) {
+                tryVerify(function () { return fx.shows("alert").length === 1 })
+                compare(fx.lastShow("alert").titleText, "ERROR")
+                compare(fx.lastShow("alert").bodyText, data.withheld)
+            } else if (data.sendAfter) {
                 backOnScreen()
                 TSWalletConnect.transactionSent(TSInfo.EC_NO_ERROR, fx.eth, "signed transaction")
                 tryVerify(function () { return fx.shows("alert").length === 1 })
@@ -230,10 +290,15 @@ WcFixture {
                 {tag: "signed", err: TSInfo.EC_NO_ERROR, signature: "signature", title: "SUCCESS",
                  body: "Data successfully signed."},
                 {tag: "refused on the device", err: TSInfo.EC_USER_CANCELLED_AUTH, signature: "", title: "ERROR"},
+                // The back end found the signature of another account.
+                {tag: "held back", err: TSInfo.EC_NO_ERROR, signature: "signature", title: "ERROR",
+                 withheld: "Not the wallet's signature", body: "Not the wallet's signature"},
             ]
         }
 
         function test_signed(data) {
+            if (data.withheld)
+                TSWalletConnect.withheldReason = data.withheld
             TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
             tryVerify(function () { return fx.shows("sendPassword").length === 1 })
             const prompt = fx.lastShow("sendPassword")
@@ -309,6 +374,18 @@ WcFixture {
             return fx.lastShow(id)
         }
 
+        // Answers an open message request as the user and the device would,
+        // up to the result alert, which stays up.
+        function answerUpToResult(kind, id, form) {
+            fx.standIn("sendPassword").hide(null, true)
+            form.confirmCallback("pw")
+            tryVerify(function () {
+                return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED"
+            })
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig " + id, "", fx.ethA, 1)
+            tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" })
+        }
+
         // Answers an open request as the user and the device would.
         function answer(kind, id, form) {
             if (kind === "tx") {
@@ -320,11 +397,7 @@ WcFixture {
                 fx.standIn("alert").hide(null, true)
                 alert.anyCallback()
             } else {
-                fx.standIn("sendPassword").hide(null, true)
-                form.confirmCallback("pw")
-                tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED" })
-                TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig " + id, "", fx.ethA, 1)
-                tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" })
+                answerUpToResult(kind, id, form)
                 fx.standIn("alert").hide(null, false)
             }
         }

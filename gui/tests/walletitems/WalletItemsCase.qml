@@ -29,6 +29,22 @@ TestCase {
         id: popupHost
     }
 
+    // Draws a text as a tooltip draws it (Markdown) and reads back what it
+    // shows.
+    TextEdit {
+        id: drawn
+        width: 900
+        readOnly: true
+        textFormat: TextEdit.MarkdownText
+    }
+
+    function shownMarkdown(text) {
+        drawn.text = text
+        const shown = drawn.getText(0, drawn.length)
+        drawn.text = ""
+        return shown
+    }
+
     Component {
         id: hostComponent
         WalletItemHost {}

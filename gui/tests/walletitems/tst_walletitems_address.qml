@@ -165,6 +165,45 @@ WalletItemsCase {
         verify(!findChild(name, "netAddr").enabled)
     }
 
+    // A name too long for its line is cut inside the tile (or the row's
+    // name column) and the tooltip over it holds the whole name as written,
+    // over the tile's hint to edit it; a name that fits shows whole, with
+    // the hint alone. A removed currency's tile offers no edit, but a cut
+    // name still shows whole in its tooltip.
+    function test_longName_data() {
+        const longName = "Savings for the *house* [by the lake](http://x) <b>" + "and more ".repeat(12) + "</b> end"
+        const hint = "Click here to edit wallet name"
+        return [
+            {tag: "tile, fits", asRow: false, name: "Savings", cut: false, tip: hint},
+            {tag: "tile, long", asRow: false, name: longName, cut: true, tip: longName + "\u2029" + hint},
+            {tag: "tile of a removed currency, long", asRow: false, name: longName, cut: true, removed: true, tip: longName},
+            {tag: "row, fits", asRow: true, name: "Savings", cut: false, tip: ""},
+            {tag: "row, long", asRow: true, name: longName, cut: true, tip: longName}
+        ]
+    }
+
+    function test_longName(data) {
+        start(TSInfo.WT_bitCoin, walletRow(TSInfo.WT_bitCoin, btcAddress, btcAddress, data.name, "1000"), data.asRow,
+              {isRemoved: !!data.removed})
+        const name = part("name")
+        compare(name.text, data.name)
+        compare(name.truncated, data.cut)
+        verify(name.contentWidth <= name.width + 0.5, name.contentWidth + " in " + name.width)
+        const right = name.mapToItem(item, name.width, 0).x
+        if (data.asRow) {
+            // Within its column, left of the status icons.
+            compare(name.width, host.tableHeaders.get(2).tableSize)
+            verify(right <= part("statusRow").mapToItem(item, 0, 0).x, right)
+        } else {
+            // Within the tile's content, 15 from its edges.
+            verify(name.mapToItem(item, 0, 0).x >= 15 && right <= item.width - 15, right + " in " + item.width)
+        }
+        const tip = part(data.asRow ? "nameTooltip" : "userDataTooltip")
+        compare(shownMarkdown(hover(name, tip)), data.tip)
+        if (data.tip !== "")
+            verify(tip.visible)
+    }
+
     // The domain line takes its height with or without a name; the glyph
     // follows the name directly.
     function test_domainLine_data() {

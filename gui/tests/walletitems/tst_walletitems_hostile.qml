@@ -12,25 +12,11 @@ WalletItemsCase {
     readonly property var hostile: ["<img src=x>", "<a href=x>n</a>", "[x](http://x)",
                                     "<img src=\"https://example.invalid/p.png\">"]
 
-    // Draws a text as a tooltip draws it and reads back what it shows.
-    TextEdit {
-        id: drawn
-        width: 900
-        readOnly: true
-        textFormat: TextEdit.MarkdownText
-    }
-
-    function shownMarkdown(text) {
-        drawn.text = text
-        return drawn.getText(0, drawn.length)
-    }
-
     function init() {
         TestSupport.clearNetworkRequests()
     }
 
     function cleanup() {
-        drawn.text = ""
         compare(TestSupport.networkRequests(), [])
     }
 

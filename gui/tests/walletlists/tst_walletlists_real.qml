@@ -208,7 +208,7 @@ TestCase {
     function test_2_fullList_data() {
         return [
             {tag: "bitcoin", type: TSInfo.WT_bitCoin, name: "Savings"},
-            {tag: "ethereum", type: TSInfo.WT_ethereum, name: "Ether", search: "0X5AAEB6053F"},
+            {tag: "ethereum", type: TSInfo.WT_ethereum, name: "Ether", search: "0X9D8A62F656"},
             {tag: "cardano", type: TSInfo.WT_cardano, name: "Stake"},
             {tag: "xrp", type: TSInfo.WT_ripple, name: "Ripple", search: "rHb9"},
             {tag: "solana", type: TSInfo.WT_solana, name: "Sol"}

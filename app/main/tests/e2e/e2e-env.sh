@@ -49,6 +49,11 @@ ts_e2e_enter() {
   export TESSARO_TEST_CA_FILE=$(ts_e2e_field caFile) TESSARO_TEST_LOOPBACK_PORT=$(ts_e2e_field port)
   export TESSARO_TEST_USB_RESCAN=1 TS_E2E_SERVICES=$info
   export TS_E2E_INNER=1 TS_E2E_ROOT=$root QT_QPA_PLATFORM=xcb
+  # The virtual display has no GPU: Mesa's software rasteriser draws, by
+  # default on a thread per core besides the render thread. Those threads
+  # cost a walk about 40 % more CPU than drawing on the render thread alone,
+  # which a two-core machine that runs other tests beside the walk pays for.
+  export LP_NUM_THREADS=0
   xvfb-run -a -s "-screen 0 ${TS_E2E_SCREEN:-1280x800x24}" bash "$@"
   local code=$?
   kill "$SERVER_PID" 2>/dev/null

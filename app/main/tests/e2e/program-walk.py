@@ -8,315 +8,36 @@ The scene device is plugged through the preloaded device's control channel
 once the program runs; the walk then unlocks it with its global password,
 shows a receive address on the device, sends Bitcoin (the device signs, the
 node service logs the broadcast), changes a preference and exports the
-settings to a file; a second start on a fresh profile imports that file
+settings to a file, pulls the device out while it shows a transaction (one
+note names the removal, nothing else is told and nothing is sent) and,
+plugged in again, unlocks and sends; a second start on a fresh profile imports that file
 (the preference reads back), pairs with the WalletConnect tests' site through
-their relay (the site's personal_sign is answered with the device's
-signature, whose signer the site recovers) and takes the firmware update the
-update server offers, which ends in "Firmware updated". Each screen is kept
-as a PNG in the picture folder.
+their relay and answers the site's requests: a personal_sign, an EIP-2612
+permit sent while the popup is behind the previous result (it waits and
+comes once the result is closed), two requests the wallet does not serve
+(each answered with an error within a second) and two eth_sendTransaction (a
+transfer and an ERC-20 call, sent from the form, signed by the device and
+broadcast); every signature and broadcast recovers to the approved account
+as evmcheck.py, written apart from the program, recovers it, and every
+request is answered once. It then takes the firmware update the update
+server offers, which ends in "Firmware updated". Each screen is kept as a
+PNG in the picture folder.
 """
 
-import re
 import json
 import os
 import subprocess
-import sys
 import time
-import traceback
 import urllib.parse
 
-from simcontrol import SimControl, post_script, server_log
-from tsdriver import Driver, DriverError
+import evmcheck
+from simcontrol import post_script, server_log
+from tsdriver import DriverError
+from walking import (ETHER, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWORD, ZRX, Walk, WalkFailed, check, walk_main)
 from wcsite import WcSite
 
-GLOBAL_PASSWORD = "scene password"
-WALLET_PASSWORD = "scene wallet password"
-SAVINGS = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
-# The genesis block's address: its key hash is public.
-DESTINATION = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
-DESTINATION_HASH = "62e907b15cbf27d5425399ebf6f0fb50ebb88f18"
-ETHER = "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
-FIRMWARE_OFFER = "tarvo_fmwr_"
-# The simulated device's Ethereum signing key is EIP-155's example key
-# (0x46 repeated), whose address that document gives.
-DEVICE_SIGNER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
 
-
-class WalkFailed(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise WalkFailed(what)
-
-
-class Program:
-    """One start of the program on a profile of its own."""
-
-    def __init__(self, walk, profile):
-        self.walk = walk
-        base = os.path.join(walk.root, profile)
-        for sub in ("home", "data", "config", "cache"):
-            os.makedirs(os.path.join(base, sub), exist_ok=True)
-        self.run = os.path.join(walk.root, "run")
-        self.driver_path = os.path.join(self.run, profile + "-driver.sock")
-        self.sim_path = os.path.join(self.run, profile + "-sim.sock")
-        env = dict(os.environ)
-        env.update(HOME=os.path.join(base, "home"), XDG_DATA_HOME=os.path.join(base, "data"),
-                   XDG_CONFIG_HOME=os.path.join(base, "config"), XDG_CACHE_HOME=os.path.join(base, "cache"),
-                   TESSARO_TEST_DRIVER=self.driver_path, TESSARO_SIM_CONTROL=self.sim_path,
-                   LD_PRELOAD=walk.preload)
-        env.pop("TESSARO_SIM_DEVICES", None)
-        env.pop("TESSARO_SIM_SCENE", None)
-        self.env = env
-        self.profile = profile
-        self.log = open(os.path.join(walk.root, profile + ".log"), "w")
-        self.err_path = os.path.join(walk.root, profile + ".err")
-        self.err = open(self.err_path, "w")
-        self.process = subprocess.Popen([walk.program, "-debugLevel=5"], env=env, stdout=self.log, stderr=self.err)
-        self.d = Driver(self.driver_path, timeout=60)
-        self.sim = SimControl(self.sim_path, timeout=60)
-        self.device = None
-
-    def debug_log(self):
-        path = os.path.join(self.env["XDG_CACHE_HOME"], "QUENNIC", "Tessaro", "TS_DebugLog.txt")
-        try:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
-
-    def end(self):
-        """Closes the window as the user does; the program ends by itself,
-        with 0 and nothing on stderr."""
-        self.d.quit()
-        try:
-            code = self.process.wait(60)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            raise WalkFailed(f"the {self.profile} start runs on after its window closed")
-        self.d.close()
-        self.sim.close()
-        self.log.close()
-        self.err.close()
-        check(code == 0, f"the {self.profile} start ended with {code}")
-        with open(self.err_path, encoding="utf-8", errors="replace") as f:
-            err = f.read()
-        # The camera's sound side finds no sound server on the virtual
-        # display; that line is the machine's, not the program's.
-        err = "".join(l for l in err.splitlines(True) if l.strip() != "PulseAudioService: pa_context_connect() failed")
-        # The scanner's capture session lets go of its video output before
-        # the output goes (gui/Common/Components/CameraCapture.qml), which
-        # keeps Qt 6.4's video item from writing to freed memory; its
-        # GStreamer sink is then disposed before it reaches the NULL state,
-        # and GStreamer says so in one block. Only that block is let through.
-        err = re.sub(r"\n?\(tessaro:\d+\): GStreamer-CRITICAL \*\*: [0-9:.]+: \n"
-                     r"Trying to dispose element qgstvideorenderersink\d+, but it is in READY instead of the NULL state\.\n"
-                     r"You need to explicitly set elements to the NULL state before\n"
-                     r"dropping the final reference, to allow them to clean up\.\n"
-                     r"This problem may also be caused by a refcounting bug in the\n"
-                     r"application or some element\.\n\n?", "", err)
-        check(err == "", f"the {self.profile} start wrote to stderr:\n{err}")
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-
-class Walk:
-    def __init__(self, program, preload, wcsite, shots):
-        self.program = program
-        self.preload = preload
-        self.wcsite = wcsite
-        self.shots = shots
-        self.root = os.environ["TS_E2E_ROOT"]
-        self.services = json.loads(os.environ["TS_E2E_SERVICES"])
-        self.control = self.services["controlPort"]
-        self.p = None
-        self.shot_count = 0
-
-    # --- The screen ---
-
-    @property
-    def d(self):
-        return self.p.d
-
-    def ev(self, expression, handle=None):
-        return self.d.eval(expression, handle=handle)
-
-    def popup(self):
-        """The popup on screen: {kind, title, state, opacity, closable}, or
-        None."""
-        return self.ev("""Globals.currentPopup && Globals.currentPopup.thisObj
-            ? {kind: String(Globals.currentPopup.thisObj).replace(/_QMLTYPE.*$/, ""),
-               title: Globals.currentPopup.thisObj.titleText, state: Globals.currentPopup.thisObj.state,
-               opacity: Globals.currentPopup.thisObj.opacity,
-               closable: Globals.currentPopup.thisObj.closable} : null""")
-
-    def popup_handle(self):
-        return self.ev("Globals.currentPopup.thisObj")
-
-    def settled(self):
-        """No popup coming or going, and the buttons take clicks."""
-        if not self.ev("Globals.allowAnyTSButtons"):
-            return False
-        shown = self.popup()
-        return shown is None or (shown["state"] == "Shown" and shown["opacity"] == 1)
-
-    def wait_settled(self, timeout=30):
-        self.d.wait(self.settled, timeout=timeout, what="the screen to settle")
-
-    def wait_popup(self, kind=None, title=None, timeout=30, closable=None):
-        """Waits until that popup is fully shown; answers its handle."""
-        def shown():
-            p = self.popup()
-            if p is None or (kind and p["kind"] != kind) or (title and p["title"] != title):
-                return False
-            if closable is not None and p["closable"] != closable:
-                return False
-            return self.settled()
-        self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
-        return self.popup_handle()
-
-    def wait_no_popup(self, timeout=30):
-        self.d.wait(lambda: self.popup() is None and self.ev("Globals.allowAnyTSButtons"), timeout=timeout,
-                    what=f"no popup (on screen: {self.popup()})")
-
-    def press(self, button, within=None):
-        """Clicks a popup button: a two-part button's action half, else the
-        button itself."""
-        target = self.d.wait_find(button, within=within) if isinstance(button, str) else button
-        inner = self.d.find_all("actionButton", within=target)
-        self.d.click(inner[0] if inner else target)
-
-    def answer_notes(self, keep=()):
-        """Answers what the program tells on its own after a start or an
-        unlock: a configuration note (OK), a new device to initialise or an
-        update offered (not now). Stops at a popup of a kind in `keep`."""
-        for _ in range(8):
-            time.sleep(1.0)
-            self.wait_settled()
-            p = self.popup()
-            if p is None or p["kind"] in keep:
-                return
-            h = self.popup_handle()
-            if p["kind"] == "PopupAlertGeneric":
-                self.press("confirmButton", within=h)
-            elif p["kind"] in ("PopupConfirmGeneric", "PopupUpdateAvailable"):
-                self.press("cancelButton", within=h)
-            else:
-                raise WalkFailed(f"an unexpected popup: {p}")
-            self.d.wait(lambda: self.popup() != p, what=f"the popup {p} to go")
-
-    def text_of(self, name, **kw):
-        """The text of the item of that name once it shows."""
-        return self.d.get(self.d.wait_find(name, **kw), "text")
-
-    def into_view(self, handle):
-        """Scrolls the list or page that holds the item until it shows
-        whole, as the user scrolls to it."""
-        self.ev("""(function () {
-            for (let f = target.parent; f; f = f.parent) {
-                if (f.contentItem === undefined || f.contentY === undefined || f.contentHeight === undefined
-                        || f.height <= 0)
-                    continue
-                const top = target.mapToItem(f.contentItem, 0, 0).y
-                if (top < f.contentY)
-                    f.contentY = top
-                else if (top + target.height > f.contentY + f.height)
-                    f.contentY = Math.min(top + target.height - f.height, Math.max(0, f.contentHeight - f.height))
-            }
-            return true })()""", handle=handle)
-
-    def wait_still(self, handle):
-        """Waits until the item's place and size in the window stay the same
-        from one look to the next."""
-        last = [None]
-
-        def still():
-            now = self.ev("""(function () { const p = target.mapToItem(null, 0, 0)
-                return [p.x, p.y, target.width, target.height] })()""", handle=handle)
-            same = now == last[0]
-            last[0] = now
-            return same
-        self.d.wait(still, what="the item to stand still")
-
-    def click_shown(self, name, **kw):
-        """Waits for the item, brings it into view and clicks it."""
-        item = self.d.wait_find(name, **kw)
-        self.into_view(item)
-        time.sleep(0.2)
-        self.d.click(item)
-        return item
-
-    def choose(self, combo, text):
-        """Opens a combo box and clicks its entry of that text."""
-        self.d.click(combo)
-        def entry():
-            for e in self.d.find_all("entryText"):
-                if self.d.get(e, "text") == text:
-                    return e
-            return None
-        found = self.d.wait(entry, what=f"the entry {text}")
-        self.d.click(found)
-
-    def shot(self, name):
-        """Keeps the window as a picture once what was asked for is drawn."""
-        time.sleep(0.6)
-        self.shot_count += 1
-        path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_count, name))
-        self.d.grab(path)
-        print("picture:", path, flush=True)
-
-    def wallet_popup_for(self, menu_entry, currency, wallet):
-        """A main-menu entry that asks for a currency and a wallet."""
-        self.wait_settled()
-        self.d.click(self.d.wait_find(menu_entry))
-        h = self.wait_popup("PopupCurrencySelect")
-        self.choose(self.d.wait_find("currencyList", within=h), currency)
-        h = self.wait_popup("PopupWalletSelect")
-        self.choose(self.d.wait_find("walletsList", within=h), wallet)
-
-    # --- The roads ---
-
-    def start(self, profile):
-        self.p = Program(self, profile)
-        # The scene's routes come from the device's channel; the firmware
-        # offer waits for its own road, or the first unlock would be asked
-        # to update.
-        self.full_services = self.p.sim.servicesScript()
-        quiet = dict(self.full_services)
-        quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
-        check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
-        post_script(self.control, quiet)
-        self.p.device = self.p.sim.plug(name="Walk device", locked=True)["path"]
-        # The licence at the first start.
-        accept = self.d.wait_find("acceptButton", timeout=60)
-        self.wait_settled()
-        self.shot(profile + "-licence")
-        self.d.click(accept)
-        self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
-        check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
-
-    def unlock(self, profile):
-        field = self.d.wait_find("passField")
-        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
-        self.wait_settled()
-        self.shot(profile + "-lock-screen")
-        self.d.click(field)
-        self.d.type(GLOBAL_PASSWORD)
-        self.d.click(self.d.wait_find("unlockButton"))
-        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock")
-        # The lock screen fades out over the unlocked one and takes clicks
-        # until it has gone.
-        lock = self.d.find("lockScreen", visibleOnly=False)
-        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=30, what="the lock screen to go")
-        self.answer_notes()
-        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=30, what="the wallets")
-        self.shot(profile + "-portfolio")
-
+class ProgramWalk(Walk):
     def receive(self):
         self.wallet_popup_for("third", "Bitcoin", "Savings")
         h = self.wait_popup("PopupReceive")
@@ -331,83 +52,55 @@ class Walk:
         self.press("cancel", within=h)
         self.wait_no_popup()
 
-    def send(self):
-        self.wallet_popup_for("second", "Bitcoin", "Savings")
-        form = self.wait_popup("PopupSend3")
-        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
-                    what="the unspent outputs")
-        self.d.click(self.d.wait_find("toField", within=form))
-        self.d.type(DESTINATION)
-        self.d.click(self.d.wait_find("amtField", within=form))
-        self.d.type("0.1")
-        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
-                    timeout=30, what="the fees")
-        self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
-                    what="the send button to take the form")
-        self.shot("send-form")
-        signs = self.p.sim.signRequests(self.p.device)
-        # The device keeps the transaction on its screen until released, so
-        # that the review is seen while it asks.
-        self.p.sim.setSigningHeld(self.p.device, True)
-        self.press("sendButton", within=form)
-        prompt = self.wait_popup("PopupSendPasswordPrompt")
-        field = self.d.wait_find("passwordField", within=prompt)
-        self.d.click(field)
-        self.d.type(WALLET_PASSWORD)
-        self.shot("send-password")
-        self.press("continueButton", within=prompt)
-        self.wait_popup("PopupSendTransactionDetails", timeout=60)
-        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
-        self.shot("send-review")
-        self.p.sim.setSigningHeld(self.p.device, False)
-        # The same alert first says "Sending" while the broadcast runs, with
-        # no buttons and closable by nobody, and goes when the node answers:
-        # the send's end is the alert the user closes.
-        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
-        p = self.popup()
-        check(p["title"] == "Success", f"the send ended in {p}")
-        self.shot("send-success")
-        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
-        sent = [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
-        check(len(sent) == 1, f"{len(sent)} broadcasts")
-        body = json.loads(sent[0]["body"])["hexStr"].lower()
-        # 0.1 BTC (10000000 sat, little-endian) to the destination's key hash.
-        check("8096980000000000" + "1976a914" + DESTINATION_HASH + "88ac" in body, "the broadcast pays no 0.1 BTC "
-              "to the destination: " + body)
+    def unplug_while_signing(self):
+        """The device pulled out while it shows the transaction: the program
+        locks and says once that the device was disconnected and nothing was
+        sent. The vanished device's failure, which reads as the user's
+        time-out, is not told, no alert of busy funds follows, and nothing is
+        broadcast. Plugged in again, the device unlocks and sends."""
+        # Every popup shown from here on, as "title: body", and the answers
+        # of signing requests, heard in the program itself: a popup that
+        # comes and goes between two looks is recorded all the same.
+        record = self.ev("""(function () {
+            const record = Qt.createQmlObject(
+                'import QtQml; QtObject { property var shown: []; property var signed: []; '
+                + 'property var onPopup; property var onSigned }', mainWindow, "walkRecord")
+            record.onPopup = function () {
+                const p = Globals.currentPopup
+                if (p && p.thisObj)
+                    record.shown = record.shown.concat([String(p.thisObj.titleText) + ": " + String(p.thisObj.bodyText)])
+            }
+            record.onSigned = function (err) { record.signed = record.signed.concat([err]) }
+            Globals.currentPopupChanged.connect(record.onPopup)
+            TSTransactions.transactionGenerated.connect(record.onSigned)
+            return record })()""")
+        before = len(self.broadcasts())
+        self.sign_held(False)
+        self.p.sim.unplug(self.p.device)
+        h = self.wait_popup("PopupAlertGeneric", title="Device disconnected", timeout=60)
+        check(self.ev("Globals.currentPopup.thisObj.bodyText")
+              == "Your Tessaro was disconnected during the transaction. Nothing was sent.",
+              f"the note reads {self.ev('Globals.currentPopup.thisObj.bodyText')!r}")
+        check(self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1, "not locked")
+        self.d.wait(lambda: self.d.get(record, "signed"), timeout=30, what="the vanished device's failure")
+        self.wait_settled()
+        self.shot("unplugged-while-signing")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
-
-    def open_settings(self, menu, entry):
-        # A note the program raises late (after an unlock) takes the click
-        # meant for the menu: it is answered and the click made again.
-        for _ in range(3):
-            self.wait_settled()
-            if self.popup() is not None:
-                self.answer_notes()
-            self.d.click(self.d.wait_find("s1"))
-            try:
-                self.d.wait(lambda: self.ev('Globals.activeView') == "settings" and self.d.find_all(menu),
-                            timeout=10, what="the settings screen")
-                break
-            except DriverError:
-                continue
-        group = self.d.wait_find(menu)
-        if not self.d.find_all(entry):
-            self.click_shown("gumb", within=group)
-        # A group opens with an animation of its height, during which its
-        # entries show but may lie outside it: the entry is clicked once it
-        # stands still, and again while its page has not come.
-        item = self.d.wait_find(entry)
-        for _ in range(3):
-            self.into_view(item)
-            self.wait_still(item)
-            self.d.click(item)
-            try:
-                self.d.wait(lambda: self.d.get(item, "isActive"), timeout=10, what=f"the page of {entry}")
-                return
-            except DriverError:
-                continue
-        raise WalkFailed(f"a click on {entry} does not open its page")
+        shown = self.d.get(record, "shown")
+        self.ev("""(function () {
+            Globals.currentPopupChanged.disconnect(target.onPopup)
+            TSTransactions.transactionGenerated.disconnect(target.onSigned)
+            target.destroy()
+            return true })()""", handle=record)
+        told = [line for line in shown if line.startswith("Device disconnected:")]
+        check(len(told) == 1, f"the note told {len(told)} times: {shown}")
+        for wrong in ("You took too long", "Transaction Aborted", "funds are currently busy"):
+            check(not [line for line in shown if wrong in line], f"{wrong!r} was shown: {shown}")
+        check(len(self.broadcasts()) == before, "a broadcast went out")
+        self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
+        self.unlock("first-again")
+        self.send(shots=False)
 
     def export_settings(self, file_name):
         # The preference the import brings back: whether currencies without
@@ -533,32 +226,162 @@ class Walk:
                         what="the session")
             self.shot("walletconnect-connected")
 
+            account = accounts[0].split(":")[-1][2:]
+            self.answered = {}
+
+            # personal_sign: the device's signature reaches the site, and
+            # recovers to the account it was given, as a site checks it.
             message = "Sign in to Walk Site"
-            signature = self.p.sim.personalSignature(message)
-            # The device's answers to a data signing: the request, then the
-            # signature as attachment 0 of the continuation.
-            self.p.sim.reply(self.p.device, 0x11, 0x9000, data="")
-            le = lambda n: n.to_bytes(4, "little").hex()
-            self.p.sim.reply(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
-            site.request(41, "personal_sign", [ "0x" + message.encode().hex(), "0x" + ETHER])
+            self.script_data_signature(self.p.sim.personalSignature(message))
+            site.request(41, "personal_sign", ["0x" + message.encode().hex(), "0x" + ETHER])
             prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
             check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
-            self.d.click(self.d.wait_find("passwordField", within=prompt))
-            self.d.type(WALLET_PASSWORD)
-            self.shot("walletconnect-sign")
-            self.press("continueButton", within=prompt)
-            answer = site.next_answer(30000)
-            check(answer.get("message", {}).get("result") == "0x" + signature, f"the site heard {answer}")
-            signer = site.recover_personal_signer(message, answer["message"]["result"])
-            check(signer.lower() == DEVICE_SIGNER, f"the site recovers {signer}")
+            self.sign_at_prompt(prompt, "walletconnect-sign")
+            answer = self.answer_of(site, 41, 30)
+            signature = answer.get("result")
+            check(isinstance(signature, str), f"the site heard {answer}")
+            check(evmcheck.personal_signer(message.encode(), signature) == account,
+                  f"the personal signature recovers to {evmcheck.personal_signer(message.encode(), signature)}")
+            check(site.recover_personal_signer(message, signature).lower() == account, "the site's own recovery")
             h = self.wait_popup("PopupAlertGeneric", timeout=30)
             self.shot("walletconnect-signed")
+
+            # An EIP-2612 permit while the popup is away behind that result:
+            # it waits, and comes once the alert is closed.
+            permit = self.permit(account)
+            digest = evmcheck.typed_data_digest(permit)
+            site.request(42, "eth_signTypedData_v4", ["0x" + ETHER, json.dumps(permit)])
+            time.sleep(1.0)
+            check(self.popup()["kind"] == "PopupAlertGeneric", f"the permit came over the alert: {self.popup()}")
+            self.script_data_signature(self.p.sim.digestSignature(digest.hex()))
             self.press("confirmButton", within=h)
-            # The session's popup comes back; the firmware road closes it.
+            prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+            self.sign_at_prompt(prompt, "walletconnect-permit")
+            answer = self.answer_of(site, 42, 30)
+            signer = evmcheck.signature_signer(digest, answer.get("result", ""))
+            check(signer == account, f"the permit's signature recovers to {signer}: {answer}")
+            separator, message_hash = evmcheck.typed_data_hashes(permit)
+            # The device was handed what the site computed (in the request,
+            # or as its attachment).
+            handed = self.p.sim.requests(self.p.device, 0x11) + self.p.sim.requests(self.p.device, 0x41)
+            check(any((separator + message_hash).hex() in (r["hex"] + r["text"]).lower() for r in handed),
+                  "the device was not handed the permit's domain separator and message hash")
+            h = self.wait_popup("PopupAlertGeneric", timeout=30)
+            self.press("confirmButton", within=h)
+            popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+
+            # Requests the wallet does not serve are answered at once: typed
+            # data with an array (which it does not encode), a message of an
+            # account not in the session.
+            batch = {"types": {"EIP712Domain": [{"name": "name", "type": "string"}],
+                               "Batch": [{"name": "amounts", "type": "uint256[]"}]},
+                     "primaryType": "Batch", "domain": {"name": "Walk Site"},
+                     "message": {"amounts": ["1", "2"]}}
+            for rpc_id, method, params, code in (
+                    (43, "eth_signTypedData_v4", ["0x" + ETHER, json.dumps(batch)], 5002),
+                    (44, "personal_sign", ["0x" + b"hello".hex(), "0x" + "11" * 20], 5103)):
+                asked = time.monotonic()
+                site.request(rpc_id, method, params)
+                answer = self.answer_of(site, rpc_id, 5)
+                took = time.monotonic() - asked
+                check(answer.get("error", {}).get("code") == code, f"the refused {method} was answered {answer}")
+                check(took < 1.0, f"the refused {method} was answered after {took:.2f} s")
+            check(self.popup()["kind"] == "PopupWalletConnect2", f"a refused request opened {self.popup()}")
+
+            # eth_sendTransaction: a transfer, then an ERC-20 call, each
+            # built in the send form, signed by the device, broadcast, and
+            # answered with its hash; the chain would take each from the
+            # approved account.
+            recipient = "35" * 20
+            self.send_from_site(site, popup, 45, account, {
+                "from": "0x" + ETHER, "to": "0x" + recipient, "value": hex(10**17), "gas": "0x5208",
+                "gasPrice": "0x77359400"}, to=recipient, value=10**17, data="")
+            call = "a9059cbb" + "00" * 12 + recipient + (10**18).to_bytes(32, "big").hex()
+            popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+            self.send_from_site(site, popup, 46, account, {
+                "from": "0x" + ETHER, "to": "0x" + ZRX, "value": "0x0", "gas": "0xea60",
+                "gasPrice": "0x77359400", "data": "0x" + call}, to=ZRX, value=0, data=call)
             self.wait_popup("PopupWalletConnect2", timeout=30)
+
+            check(sorted(self.answered) == list(range(41, 47)), f"requests left unanswered: {self.answered}")
             check(site.complaints() == [], "the site's complaints")
         finally:
             site.close()
+
+    # --- WalletConnect's helpers ---
+
+    def script_data_signature(self, signature):
+        """The device's answers to the next data signing: the request, then
+        the signature as attachment 0 of the continuation; once each, so
+        that the device signs the transactions after it itself."""
+        self.p.sim.replyOnce(self.p.device, 0x11, 0x9000, data="")
+        le = lambda n: n.to_bytes(4, "little").hex()
+        self.p.sim.replyOnce(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
+
+    def sign_at_prompt(self, prompt, picture):
+        self.d.click(self.d.wait_find("passwordField", within=prompt))
+        self.d.type(WALLET_PASSWORD)
+        self.shot(picture)
+        self.press("continueButton", within=prompt)
+
+    def answer_of(self, site, rpc_id, seconds):
+        """The site's answer to its request `rpc_id`, its JSON-RPC reply;
+        each request is answered once."""
+        check(rpc_id not in self.answered, f"request {rpc_id} was answered before")
+        heard = site.next_answer(int(seconds * 1000))
+        message = heard.get("message", {})
+        check(message.get("id") == rpc_id, f"the site waited for {rpc_id} and heard {heard}")
+        self.answered[rpc_id] = message
+        return message
+
+    @staticmethod
+    def permit(owner):
+        """An EIP-2612 permit of the 0X token, as a site asks for one."""
+        return {
+            "types": {
+                "EIP712Domain": [{"name": "name", "type": "string"}, {"name": "version", "type": "string"},
+                                 {"name": "chainId", "type": "uint256"},
+                                 {"name": "verifyingContract", "type": "address"}],
+                "Permit": [{"name": "owner", "type": "address"}, {"name": "spender", "type": "address"},
+                           {"name": "value", "type": "uint256"}, {"name": "nonce", "type": "uint256"},
+                           {"name": "deadline", "type": "uint256"}]},
+            "primaryType": "Permit",
+            "domain": {"name": "0x Protocol Token", "version": "1", "chainId": 1, "verifyingContract": "0x" + ZRX},
+            "message": {"owner": "0x" + owner, "spender": "0x" + "35" * 20, "value": "1000000000000000000",
+                        "nonce": 0, "deadline": "1767225600"}}
+
+    def send_from_site(self, site, popup, rpc_id, account, transaction, to, value, data):
+        """The site's eth_sendTransaction: the form the popup opens is sent,
+        the device signs, the transaction is broadcast; the site hears its
+        hash, which is the broadcast's, from the approved account."""
+        path = "/api-live/blockChain/ETH/sendTransaction"
+        sent_before = len([r for r in server_log(self.control) if r["path"] == path])
+        signs = self.p.sim.signRequests(self.p.device)
+        site.request(rpc_id, "eth_sendTransaction", [transaction])
+        form = self.wait_popup("PopupSend3", timeout=60)
+        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
+                    timeout=30, what="the fees")
+        self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+                    timeout=30, what="the send button to take the form")
+        self.shot("walletconnect-send-%d" % rpc_id)
+        self.press("sendButton", within=form)
+        prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        self.sign_at_prompt(prompt, "walletconnect-send-password-%d" % rpc_id)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        p = self.popup()
+        check(p["title"] == "SUCCESS", f"the site's transaction ended in {p}")
+        self.shot("walletconnect-sent-%d" % rpc_id)
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        answer = self.answer_of(site, rpc_id, 30)
+        sent = [r for r in server_log(self.control) if r["path"] == path]
+        check(len(sent) == sent_before + 1, f"{len(sent) - sent_before} broadcasts")
+        raw = bytes.fromhex(json.loads(sent[-1]["body"])["hexStr"].removeprefix("0x"))
+        tx = evmcheck.read_transaction(raw)
+        check(tx["signer"] == account, f"the broadcast's signer is {tx['signer']}, not the approved account")
+        check(answer.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {answer}, not {tx['hash']}")
+        check((tx["to"], tx["value"], tx["data"], tx["chainId"]) == (to, value, data, 1),
+              f"the broadcast is not the site's transaction: {tx}")
+        self.press("confirmButton", within=h)
 
     def firmware_update(self):
         post_script(self.control, self.full_services)
@@ -588,50 +411,22 @@ class Walk:
         self.press("confirmButton", within=h)
         self.wait_no_popup()
 
-    def run(self):
-        try:
-            self.start("first")
-            self.unlock("first")
-            self.receive()
-            self.send()
-            exported = self.export_settings("walk-settings")
-            self.p.end()
+    def run_roads(self):
+        self.start("first")
+        self.unlock("first")
+        self.receive()
+        self.send()
+        exported = self.export_settings("walk-settings")
+        self.unplug_while_signing()
+        self.p.end()
 
-            self.start("second")
-            self.unlock("second")
-            self.import_settings(exported)
-            self.walletconnect()
-            self.firmware_update()
-            self.p.end()
-        except BaseException:
-            if self.p is not None:
-                try:
-                    self.shot("failed")
-                except Exception:
-                    pass
-                print("popup on screen:", self.safe_popup(), file=sys.stderr)
-                print(self.p.debug_log()[-4000:], file=sys.stderr)
-                self.p.kill()
-            raise
-        print("PASS")
-
-    def safe_popup(self):
-        try:
-            return self.popup()
-        except Exception as error:
-            return f"({error})"
-
-
-def main():
-    program, preload, wcsite, shots = sys.argv[1:5]
-    os.makedirs(shots, exist_ok=True)
-    Walk(program, preload, wcsite, shots).run()
+        self.start("second")
+        self.unlock("second")
+        self.import_settings(exported)
+        self.walletconnect()
+        self.firmware_update()
+        self.p.end()
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except (WalkFailed, DriverError) as error:
-        traceback.print_exc()
-        print("FAIL:", error, file=sys.stderr)
-        sys.exit(1)
+    walk_main(ProgramWalk)

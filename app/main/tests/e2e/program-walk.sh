@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Exists for the end-to-end tests only. The program walked through its main
-# roads under a virtual X server (program-walk.py tells which): the real
+# Exists for the end-to-end tests only. The program walked through roads a
+# user takes under a virtual X server (each walk's script tells which,
+# program-walk.py the main ones; walking.py holds what they share): the real
 # tessaro with the scene device preloaded (libtse2edevice.so) and scripted
 # through its control channel, the local test services as node service,
 # explorers and update server, the WalletConnect tests' relay and site
 # (tswcsite), and the test driver. A PNG per screen goes to the picture
 # folder.
 #
-#   program-walk.sh <tessaro> <libtse2edevice.so> <tswcsite> <testserver.py> [picture folder]
+#   program-walk.sh <walk script> <tessaro> <libtse2edevice.so> <tswcsite> <testserver.py> [picture folder]
 # Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails
 # the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
-program=$1 preload=$2 wcsite=$3 server=$4 shots=${5:-${TS_SHOT_DIR:-}}
+walk=$1 program=$2 preload=$3 wcsite=$4 server=$5 shots=${6:-${TS_SHOT_DIR:-}}
 for tool in xvfb-run python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
@@ -24,4 +25,4 @@ source "$(dirname "$0")/e2e-env.sh"
 ts_e2e_enter "$server" "$0" "$@"
 
 here=$(cd "$(dirname "$0")" && pwd)
-python3 "$here/program-walk.py" "$program" "$preload" "$wcsite" "${shots:-$root/pictures}"
+python3 "$here/$walk" "$program" "$preload" "$wcsite" "${shots:-$root/pictures}"

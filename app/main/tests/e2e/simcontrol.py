@@ -123,6 +123,16 @@ class SimControl:
             args["data"] = data if data is not None else ""
         return self.call("reply", **args)
 
+    def replyOnce(self, path, ins, status, data=None, hex=None):
+        """The answer to the next request of command `ins` only, as
+        reply gives it; the device's own answers come after it."""
+        args = {"path": path, "ins": ins, "status": status}
+        if hex is not None:
+            args["hex"] = hex
+        else:
+            args["data"] = data if data is not None else ""
+        return self.call("replyOnce", **args)
+
     def firmwareReceived(self, path):
         """{"chunks", "hex"}: the firmware upload's requests after the
         opening one and their data joined (the session's padding kept)."""
@@ -132,6 +142,11 @@ class SimControl:
         """The scene Ethereum key's EIP-191 signature of `message`, r || s
         || v in hexadecimal, as the device answers a site's personal_sign."""
         return self.call("personalSignature", message=message)
+
+    def digestSignature(self, digest_hex):
+        """The same key's signature of a 32-byte digest (hexadecimal), r ||
+        s || v, as the device answers a site's typed data."""
+        return self.call("digestSignature", hex=digest_hex)
 
     def servicesScript(self):
         """The routes for the test server (testserver.py's script format):

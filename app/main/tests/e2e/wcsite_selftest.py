@@ -32,12 +32,13 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import evmcheck  # noqa: E402
+from evmcheck import G, N  # noqa: E402
 from wcsite import WcSite, WcSiteError  # noqa: E402
 
 try:
     import websockets
     from Cryptodome.Cipher import ChaCha20_Poly1305
-    from Cryptodome.Hash import keccak
     from cryptography.hazmat.primitives import hashes, serialization
     from cryptography.hazmat.primitives.asymmetric.x25519 import X25519PrivateKey, X25519PublicKey
     from cryptography.hazmat.primitives.kdf.hkdf import HKDF
@@ -170,46 +171,12 @@ async def pair_and_sign(site, topic, key):
               "the site heard the wallet's answer: %s" % answer)
 
 
-# secp256k1, written out for the signature the recovery is checked on.
-P = 2**256 - 2**32 - 977
-N = 0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141
-G = (0x79BE667EF9DCBBAC55A06295CE870B07029BFCDB2DCE28D959F2815B16F81798,
-     0x483ADA7726A3C4655DA4FBFC0E1108A8FD17B448A68554199C47D08FFB10D4B8)
-
-
-def add(a, b):
-    if a is None:
-        return b
-    if b is None:
-        return a
-    if a[0] == b[0] and (a[1] + b[1]) % P == 0:
-        return None
-    if a == b:
-        slope = 3 * a[0] * a[0] * pow(2 * a[1], -1, P) % P
-    else:
-        slope = (b[1] - a[1]) * pow(b[0] - a[0], -1, P) % P
-    x = (slope * slope - a[0] - b[0]) % P
-    return (x, (slope * (a[0] - x) - a[1]) % P)
-
-
-def mul(k, a):
-    result = None
-    while k:
-        if k & 1:
-            result = add(result, a)
-        a = add(a, a)
-        k >>= 1
-    return result
-
-
 def personal_sign(private, message):
     """r || s || v (27 or 28) of an EIP-191 personal message, hex."""
-    text = message.encode()
-    prefixed = b"\x19Ethereum Signed Message:\n" + str(len(text)).encode() + text
-    z = int.from_bytes(keccak.new(digest_bits=256, data=prefixed).digest(), "big")
+    z = int.from_bytes(evmcheck.personal_digest(message.encode()), "big")
     while True:
         k = secrets.randbelow(N - 1) + 1
-        point = mul(k, G)
+        point = evmcheck.multiply(k, G)
         r = point[0] % N
         s = pow(k, -1, N) * (z + r * private) % N
         if r and s and point[0] < N:

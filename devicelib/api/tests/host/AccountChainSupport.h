@@ -44,10 +44,10 @@ inline constexpr int32_t kCallTransfer = static_cast<int32_t>(0xa9059cbb);
 inline constexpr const char* kTokenSearchPath = "/api-live/blockChain/token/search";
 inline constexpr uint16_t kOk = EC_NO_ERROR;
 
-// The Ethereum wallet that sends (BIP-44 account of the "abandon ... about"
-// phrase) and the address of the key its simulated device signs with.
-inline constexpr const char* kEvmSource = "0x9858EfFD232B4033E47d90003D41EC34EcaEda94";
-inline constexpr const char* kDeviceKeyAddress = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f";
+// The Ethereum wallet that sends: the address of the key its simulated
+// device signs with (EIP-155's example key), so that what the device signs
+// is the wallet's own, as a chain or a site checks it.
+inline constexpr const char* kEvmSource = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F";
 
 // The Solana wallet and recipient of the generator's "native" case, which
 // both the send and the fee scenarios build on.

@@ -394,7 +394,7 @@ HOST_SCENARIO(77, "tx account: message signing on the device (EIP-191 personal m
             HT_CHECK(command.find(std::string("\"signatureType\":\"") + kind.name + "\"") != std::string::npos);
             HT_CHECK(Lower(command).find(Lower(std::string(kEvmSource).substr(2))) != std::string::npos);
         }
-        // The signature recovers to the signing key's address; only Cardano
+        // The signature recovers to the wallet's own address; only Cardano
         // answers a public key.
         HT_REQUIRE_EQ(signature.size(), 65u);
         uint8_t digest[32];
@@ -402,7 +402,7 @@ HOST_SCENARIO(77, "tx account: message signing on the device (EIP-191 personal m
         const int v = signature[64] >= 27 ? signature[64] - 27 : signature[64];
         HT_CHECK_EQ(Hex(RecoverAddress(digest, Bytes(signature.begin(), signature.begin() + 32),
                                        Bytes(signature.begin() + 32, signature.begin() + 64), v)),
-                    std::string(kDeviceKeyAddress));
+                    Lower(std::string(kEvmSource).substr(2)));
         HT_CHECK(publicKey == Bytes({0xEE}));
     }
 

@@ -677,8 +677,8 @@ HOST_SCENARIO(79, "tx account more: Ethereum EIP-1559 transfer, nonce from the n
     HT_REQUIRE_EQ(Sign(id, WT_ethereum, kEvmSource, unsignedTx, &signedTx, 1000000000000000000ULL, "ETH"), kOk);
     const auto received = signtest::DeviceReceived();
     HT_CHECK(received.size() == 1 && received[0] == unsignedTx);
-    // The signed transaction carries the signed fields and a signature of
-    // the device's key over the generator's hash.
+    // The signed transaction carries the signed fields and a signature over
+    // the generator's hash that recovers to the sending wallet.
     size_t end = 0;
     const std::vector<Bytes> items = RlpItems(signedTx, 1, &end);
     HT_REQUIRE(signedTx.size() > 1 && signedTx[0] == 0x02 && items.size() == 12 && end == signedTx.size());
@@ -689,7 +689,7 @@ HOST_SCENARIO(79, "tx account more: Ethereum EIP-1559 transfer, nonce from the n
     const auto payload = [](const Bytes& item) { return item.size() > 1 ? Bytes(item.begin() + 1, item.end()) : item; };
     const int parity = items[9] == Bytes({0x01}) ? 1 : 0;
     HT_CHECK_EQ(Hex(RecoverAddress(digest, payload(items[10]), payload(items[11]), parity)),
-                std::string(kDeviceKeyAddress));
+                Lower(std::string(kEvmSource).substr(2)));
 
     const struct {
         const char* what;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 
 namespace {
 

@@ -77,12 +77,38 @@ function exchangeWindow() {
 
 // --- Fees, totals and send all -------------------------------------------
 
-// A vote's fee is that of its certificate and stake-key signature, and of
-// the registration it carries for a stake key not registered yet.
-function _voteTask(wallet, addr) {
+// The staking state the wallet model keeps for a Cardano wallet.
+function cardanoStaking(wallet, addr) {
     const row = TSWallets.findAddress(wallet, addr)
-    const extra = row < 0 ? ({}) : (TSWallets.dataFromRow(row, "extraBalances") || {})
-    return extra.registered === true ? TSInfo.DT_DelegateRep : (TSInfo.DT_DelegateRep | TSInfo.DT_Register)
+    return row < 0 ? ({}) : (TSWallets.dataFromRow(row, "extraBalances") || {})
+}
+
+// The certificates and withdrawal of a Cardano staking action as the build
+// writes them (DelegationTaskE bits), so that the fee is asked for the
+// transaction that will be signed. The chain takes neither a pool nor a
+// vote delegation of a stake key that is not registered: such a key is
+// registered in the same transaction. A wallet that has not voted abstains
+// with its pool delegation.
+function cardanoDelegationTask(action, staking) {
+    const register = staking.registered === true ? 0 : TSInfo.DT_Register
+    switch (action) {
+    case "delegating": {
+        const voted = staking.delegatedRepresentativeType !== undefined
+                && staking.delegatedRepresentativeType !== TSInfo.DRT_None
+        return TSInfo.DT_Delegate | register | (voted ? 0 : TSInfo.DT_DelegateRep)
+    }
+    case "abstain":
+    case "noConfidenceVote":
+    case "dRep":
+        return TSInfo.DT_DelegateRep | register
+    case "unregister":
+        return TSInfo.DT_Unregister
+    case "withdraw":
+        return TSInfo.DT_Withdraw
+    case "fixByron":
+        return TSInfo.DT_FixByron
+    }
+    return TSInfo.DT_None
 }
 
 // The fee map for the slider; an empty map while nothing can be asked yet.
@@ -92,17 +118,8 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         if (!root.visible || !addr || !feeMapCalculator.hasUnspent)
             return ({})
         const current = currentInit()
-        let task = TSInfo.DT_None
-        if (current.delegatingAction === "withdraw")
-            task = TSInfo.DT_Withdraw
-        else if (current.delegatingAction === "delegating")
-            task = TSInfo.DT_Delegate
-        else if (current.delegatingAction === "unregister")
-            task = TSInfo.DT_Unregister
-        else if (current.delegatingAction === "fixByron")
-            task = TSInfo.DT_FixByron
-        else if (["abstain", "noConfidenceVote", "dRep"].indexOf(current.delegatingAction) >= 0)
-            task = _voteTask(wallet, addr)
+        let task = cardanoDelegationTask(current.delegatingAction,
+                                         current.delegating ? cardanoStaking(wallet, addr) : ({}))
         if (useRewards.checked)
             task = TSInfo.DT_Withdraw
         let amount = TSApplication.min256(amt, vars.maxAmountTSValue.number)

@@ -65,6 +65,10 @@ var _attemptHeld = false
 
 var _attemptNumber = 0
 
+// Set once the attempt has the device's signature: from then on it no
+// longer needs the device, and the broadcast goes on without it.
+var _signed = false
+
 // Wraps a back-end answer's callback: an answer that arrives after its
 // attempt ended (the user cancelled the form, a newer attempt runs) does
 // not carry that attempt on.
@@ -85,6 +89,23 @@ function attemptHeld() {
 
 function releaseAttempt() {
     _attemptHeld = false
+}
+
+// The device in use was pulled out (TSDevices reports the current device
+// removed before the failure the vanished device causes reaches the
+// attempt) while the attempt still needed it: the attempt ends, so that
+// the device's answer still to come is dropped and the form is not brought
+// back for a device that is gone, and one note says why nothing was sent.
+// The note survives the removal, which hides every other popup, and shows
+// over the lock screen.
+function deviceRemoved() {
+    if (!_attemptHeld || _signed)
+        return
+    Globals.logIfDebug("The device went away during the attempt; nothing was sent.")
+    formButtons.unclosablePopup = null
+    Functions.abortTransaction()
+    Globals.popupAlert({titleText: Titles.deviceDisconnectedTitle, bodyText: Titles.deviceDisconnectedBody,
+                        surviveDisconnect: true})
 }
 
 // The exchange's keys, which the exchange confirmation and the review read
@@ -225,6 +246,7 @@ function trx_0_verifyInputs() {
         return
     _attemptHeld = true
     _attemptNumber += 1
+    _signed = false
     _guarded(13, "trx_0_verifyInputs", function () {
         Globals.logIfDebug("trx_0 reached")
         SkipExistCheck = false
@@ -745,55 +767,37 @@ function _cardano(p, dst, amount, fee, change) {
         p.cardano.destination = root.queryAddress
         const row = TSWallets.findAddress(Globals.selectedWalletType, root.queryAddress)
         const available = Functions.toAmount(row < 0 ? undefined : TSWallets.dataFromRow(row, "availableAmount"))
-        const extra = row < 0 ? ({}) : (TSWallets.dataFromRow(row, "extraBalances") || {})
+        const staking = Functions.cardanoStaking(Globals.selectedWalletType, root.queryAddress)
         const reps = Globals.findCurrency(Globals.selectedWalletType).delegatedRepData
         const placeholder = function (kind) {
             return reps && typeof reps.delegatedRepresentative === "function" ? reps.delegatedRepresentative(kind) : ""
         }
         const action = init.delegatingAction
-        if (action === "abstain" || action === "noConfidenceVote" || action === "dRep") {
-            // The chain refuses a vote delegation of a stake key that is not
-            // registered: such a key is registered in the same transaction,
-            // as for a pool delegation, and the wallet must hold the deposit.
-            if (extra.registered !== true) {
-                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
-                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
-                    Functions.abortTransaction()
-                    return false
-                }
-                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_Register
-                depositField.visible = true
-            }
-            p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
-            p.cardano.delegatedRep = action === "abstain" ? placeholder(TSInfo.DRT_Abstain)
-                                   : action === "noConfidenceVote" ? placeholder(TSInfo.DRT_NoConfidence)
-                                                                  : root.query.delegatedRepresentative
-        } else if (action === "delegating") {
-            p.cardano.poolHash = root.query.PoolHash
-            if (extra.registered === true) {
-                p.cardano.delegation = TSInfo.DT_Delegate
-                depositField.visible = false
-            } else {
-                if (TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
-                    Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
-                    Functions.abortTransaction()
-                    return false
-                }
-                p.cardano.delegation = TSInfo.DT_Delegate | TSInfo.DT_Register
-                depositField.visible = true
-            }
-            if (extra.delegatedRepresentativeType === undefined
-                    || extra.delegatedRepresentativeType === TSInfo.DRT_None) {
-                p.cardano.delegation = p.cardano.delegation | TSInfo.DT_DelegateRep
-                p.cardano.delegatedRep = placeholder(TSInfo.DRT_Abstain)
-            }
-        } else if (action === "unregister") {
-            if (extra.registered !== true)
-                return stop()
-            p.cardano.delegation = TSInfo.DT_Unregister
-            amtField.changeValueTo(vars.selectedWalletKeyDeposit.string)
-        } else {
+        const vote = action === "abstain" || action === "noConfidenceVote" || action === "dRep"
+        if (!vote && action !== "delegating" && action !== "unregister")
             return stop()
+        if (action === "unregister" && staking.registered !== true)
+            return stop()
+        // The fee was asked for these same certificates (Functions.getFeeForAmount).
+        const task = Functions.cardanoDelegationTask(action, staking)
+        if ((task & TSInfo.DT_Register) !== 0
+                && TSApplication.compare256(available, Functions.toAmount(Globals.selectedWalletKeyDeposit)) < 0) {
+            Globals.popupAlert({titleText: Titles.errorTitle, bodyText: Titles.amountTooLowTitle})
+            Functions.abortTransaction()
+            return false
+        }
+        p.cardano.delegation = task
+        if (action === "unregister") {
+            amtField.changeValueTo(vars.selectedWalletKeyDeposit.string)
+            return true
+        }
+        depositField.visible = (task & TSInfo.DT_Register) !== 0
+        if (action === "delegating")
+            p.cardano.poolHash = root.query.PoolHash
+        if ((task & TSInfo.DT_DelegateRep) !== 0) {
+            p.cardano.delegatedRep = action === "dRep" ? root.query.delegatedRepresentative
+                                   : placeholder(action === "noConfidenceVote" ? TSInfo.DRT_NoConfidence
+                                                                              : TSInfo.DRT_Abstain)
         }
         return true
     }
@@ -1045,6 +1049,7 @@ function trx_e12_signTransaction(txData) {
                         if (err === TSInfo.EC_NO_ERROR) {
                             if (walletType !== Globals.selectedWalletType || sourcePublicID !== root.queryAddress)
                                 return
+                            _signed = true
                             if (sendButton.updateBiometryStoredPass && Handlers.availabilityBio)
                                 Handlers.biometrySavePassword(Globals.selectedDevice, Globals.selectedWalletType,
                                                               root.queryAddress, sendButton.trx_a8_password, true)

@@ -109,6 +109,8 @@ Item {
     readonly property string infoTitle: qsTr("Info")
     readonly property string speedUpNotPossibleTitle: qsTr("Original transaction already confirmed, speedup not possible!")
     readonly property string sppedUpFeeTooLowTitle: qsTr("Speedup fee too low!")
+    readonly property string deviceDisconnectedTitle: qsTr("Device disconnected")
+    readonly property string deviceDisconnectedBody: qsTr("Your Tessaro was disconnected during the transaction. Nothing was sent.")
     readonly property string successTitle: qsTr("Success")
     readonly property string sendSuccessTitle: qsTr("Transaction sent successfully!")
     readonly property string kycRequiredTitle: qsTr("KYC required")

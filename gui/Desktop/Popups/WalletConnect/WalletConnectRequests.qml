@@ -10,8 +10,11 @@ import com.quennic.tessaro 1.0
 // request carries that request in its callbacks, so that its reply goes to
 // the request it answers; the device signatures that come back through
 // signals go to `activeRequest`. A request that comes while another is
-// open waits in `waitingRequests` and is taken once the popup is fully
-// shown again.
+// open, or while the popup is away (behind an alert, or closed), waits in
+// `waitingRequests`, in order, and is taken once the popup is fully shown
+// again; the popup is brought back for it when nothing else brings it. A
+// request the back end answered meanwhile (its session ended) is not
+// shown. Every request is answered: one the popup cannot route is refused.
 Item {
     id: handlers
 
@@ -126,31 +129,53 @@ Item {
     // --- Requests, one at a time ---
 
     // A request arriving while the popup is on screen and free is taken at
-    // once; while another is open, it waits.
+    // once; otherwise it waits, and the popup comes back for it unless
+    // another request holds it away.
     function takeRequest(request) {
-        if (handlers.activeRequestOpen()) {
-            popupRoot.waitingRequests = popupRoot.waitingRequests.concat([request])
+        if (!handlers.activeRequestOpen() && popupRoot.visible && popupRoot.state === "Shown") {
+            handlers.startRequest(request)
             return
         }
-        if (!popupRoot.visible)
+        popupRoot.waitingRequests = popupRoot.waitingRequests.concat([request])
+        if (!handlers.activeRequestOpen())
+            handlers.bringBack()
+    }
+
+    // Opens the popup again unless it is on screen or its show waits in the
+    // popup queue already (after an alert, say).
+    function bringBack() {
+        if (popupRoot.state === "Shown")
             return
-        handlers.startRequest(request)
+        const queue = Globals.popupQueue || []
+        for (let i = 0; i < queue.length; ++i) {
+            if (queue[i].thisObj === popupRoot)
+                return
+        }
+        popupRoot.reopen("")
     }
 
     function activeRequestOpen() {
         return popupRoot.activeRequest !== null
     }
 
+    // True when the request's form or prompt is on its way; false when it
+    // was refused at once.
     function startRequest(request) {
         popupRoot.sessionId = request.sessionId
         popupRoot.topic = request.topic
         popupRoot.globalError = ""
         if (request.kind === "tx") {
             popupRoot.sendAfter = request.sendAfter
-            handlers.openSendForm(request)
-        } else {
-            handlers.openPasswordPrompt(request)
+            return handlers.openSendForm(request)
         }
+        handlers.openPasswordPrompt(request)
+        return true
+    }
+
+    // What the popup cannot take to the device is answered as refused, so
+    // that the site does not wait for its own time-out.
+    function refuse(request) {
+        TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, request.currency, "", false)
     }
 
     // The request is answered and its outcome shown: the next waiting one
@@ -177,19 +202,24 @@ Item {
     }
 
     function serveWaiting() {
-        if (popupRoot.activeRequest !== null || popupRoot.waitingRequests.length === 0 || !popupRoot.visible
-                || popupRoot.state !== "Shown")
-            return
-        const next = popupRoot.waitingRequests[0]
-        popupRoot.waitingRequests = popupRoot.waitingRequests.slice(1)
-        handlers.startRequest(next)
+        while (popupRoot.activeRequest === null && popupRoot.waitingRequests.length > 0 && popupRoot.visible
+               && popupRoot.state === "Shown") {
+            const next = popupRoot.waitingRequests[0]
+            popupRoot.waitingRequests = popupRoot.waitingRequests.slice(1)
+            // The back end answered it meanwhile (its session ended).
+            if (!TSWalletConnect.requestOpen(next.sessionId, next.topic))
+                continue
+            if (handlers.startRequest(next))
+                return
+        }
     }
 
     function openSendForm(request) {
         const currency = request.currency
         if (currency === 0 || !request.walletId) {
             console.log("WC error: currency and wallet must be set before this step!")
-            return
+            handlers.refuse(request)
+            return false
         }
         Globals.selectWallet(currency, true)
         queryAmount.multiplier = Globals.selectedWalletMultiplier
@@ -220,15 +250,14 @@ Item {
         } else {
             console.log(["Destination address for currency", Globals.findCurrency(currency).name,
                          "is empty, exiting."].join(" "))
-            return
+            handlers.refuse(request)
+            return false
         }
         Globals.showTrayMessage(approval ? qsTr("WalletConnect approval request received.")
                                          : qsTr("WalletConnect transaction request received."),
                                 qsTr("Please continue in the application."))
         if (TSApplication.compare256(multiplier, Globals.zero.number) === 0)
             multiplier = Globals.one.number
-        if (!popupRoot.visible)
-            return
         const reason = base !== TSInfo.BT_tron && base !== TSInfo.BT_solana
                        && parameters.ethereum.currencyType === TSInfo.CCT_Erc721 ? "NFT" : "WalletConnect"
         const evm = base === TSInfo.BT_ethereum || base === TSInfo.BT_ethereumCustom
@@ -286,6 +315,7 @@ Item {
                 }
             })
         }, true)
+        return true
     }
 
     readonly property var signWarnings: [
@@ -327,6 +357,12 @@ Item {
         }, true)
     }
 
+    // Why the back end held an answer back: its sessionError came with the
+    // refused reply and stands in globalError.
+    function withheldReason() {
+        return popupRoot.globalError !== "" ? popupRoot.globalError : qsTr("Nothing was sent to the site.")
+    }
+
     TSSortMultiFilterProxyModel {
         id: filteredWallets
         objectName: "filteredWallets"
@@ -354,17 +390,27 @@ Item {
         }
     }
 
+    // The result of a signed transaction that went back to the site, or of
+    // one the back end held back (its signer is not the wallet): set before
+    // showSuccWindow starts.
+    property string resultTitle: ""
+    property string resultBody: ""
+
     Debounce {
         id: showSuccWindow
         objectName: "showSuccWindow"
         interval: 200
         onOutput: {
             const request = handlers.popupRoot.activeRequest
+            const title = handlers.resultTitle !== "" ? handlers.resultTitle : qsTr("SUCCESS")
+            const body = handlers.resultBody !== "" ? handlers.resultBody : qsTr("Transaction successfully signed!")
+            handlers.resultTitle = ""
+            handlers.resultBody = ""
             handlers.popupRoot.hide(function () {
                 Globals.popupAlert({
                     sequenced: true,
-                    titleText: qsTr("SUCCESS"),
-                    bodyText: qsTr("Transaction successfully signed!"),
+                    titleText: title,
+                    bodyText: body,
                     anyCallback: function () {
                         if (request)
                             handlers.finishRequest(request)
@@ -390,6 +436,11 @@ Item {
             handlers.input.value = ""
             switch (Number(state)) {
             case TSInfo.WC_Disconnected:
+                // The session's end answered its requests; a dropped link
+                // that is reopened keeps them.
+                root.waitingRequests = root.waitingRequests.filter(function (r) {
+                    return TSWalletConnect.requestOpen(r.sessionId, r.topic)
+                })
                 root.connectionStatus = "Disconnected"
                 root.connectionStatusTranslated = qsTr("Disconnected")
                 root.closable = true
@@ -563,7 +614,15 @@ Item {
             if (request.replied)
                 return
             request.replied = true
-            TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, cur, data, request.sendAfter)
+            if (!TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, cur, data,
+                                                          request.sendAfter)) {
+                // Nothing went out: no broadcast result comes, so the
+                // popup tells why itself.
+                handlers.resultTitle = qsTr("ERROR")
+                handlers.resultBody = handlers.withheldReason()
+                showSuccWindow.input()
+                return
+            }
             if (!request.sendAfter)
                 showSuccWindow.input()
         }
@@ -610,9 +669,13 @@ Item {
             let title
             let body
             if (err === TSInfo.EC_NO_ERROR) {
-                TSWalletConnect.signDataReply(sessionId, topic, walletType, signedData)
-                title = qsTr("SUCCESS")
-                body = qsTr("Data successfully signed.")
+                if (TSWalletConnect.signDataReply(sessionId, topic, walletType, signedData)) {
+                    title = qsTr("SUCCESS")
+                    body = qsTr("Data successfully signed.")
+                } else {
+                    title = qsTr("ERROR")
+                    body = handlers.withheldReason()
+                }
             } else {
                 TSWalletConnect.signDataReply(sessionId, topic, walletType, "")
                 title = qsTr("ERROR")
@@ -650,7 +713,8 @@ Item {
             root.globalError = ""
             TSWalletConnect.endSession()
             root.closable = true
-            // The requests of the device that went are answered by nobody.
+            // The session's end has answered the requests of the device
+            // that went.
             root.activeRequest = null
             root.waitingRequests = []
             root.hide()

@@ -3,10 +3,12 @@ import QtQuick.Layouts
 import com.quennic.tessaro 1.0
 
 // One wallet of a proposal's currencies in the WalletConnect popup: a
-// switch, the address and the wallet's name. A click on the address or the
-// name toggles the switch as a click on the switch does. Under protocol
-// version 1 only the wallets of one currency can be ticked; the rows of the
-// others are disabled and say why when the pointer is over their texts.
+// switch, the address and the wallet's name, each cut at its column's end
+// (the name's tooltip holds the whole of a cut name). A click on the
+// address or the name toggles the switch as a click on the switch does.
+// Under protocol version 1 only the wallets of one currency can be ticked;
+// the rows of the others are disabled and say why when the pointer is over
+// their texts.
 RowLayout {
     id: del
 
@@ -96,12 +98,15 @@ RowLayout {
             id: nameHover
         }
 
+        // A disabled row says why; an enabled one shows the whole of a name
+        // too long for its column.
         TSTooltip {
             objectName: "nameTooltip"
             anchorTo: ud
             direction: topDirection
-            context: cb.disabledTooltip
-            showCondition: nameHover.hovered && !cb.enabled
+            context: !cb.enabled ? cb.disabledTooltip
+                                 : ud.truncated ? Globals.filterMarkdownUserInput(del.userData) || "" : ""
+            showCondition: nameHover.hovered
         }
     }
 }

@@ -30,10 +30,16 @@
 //   requests {path, ins}     [{text, hex}] of that command, oldest first
 //   reply {path, ins, status, data | hex}  the answer to every later request
 //                            of that command                    -> true
+//   replyOnce {path, ins, status, data | hex}  the answer to the next
+//                            request of that command only; the device's own
+//                            answers (or an earlier reply) come after it
+//                                                               -> true
 //   firmwareReceived {path}  {chunks, hex}: the firmware upload's requests
 //                            after the opening one, their data joined
 //   personalSignature {message}  the scene Ethereum key's EIP-191 signature
 //                            of the message, r || s || v, in hexadecimal
+//   digestSignature {hex}    the same key's signature of a 32-byte digest
+//                            (typed data's, say), r || s || v
 //   servicesScript           the routes (testserver.py's script format) of
 //                            the node service, explorers and prices for the
 //                            scene wallets and of the update server offering
@@ -337,14 +343,20 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
             out.EndObject();
         }
         out.EndArray();
-    } else if (op == "reply") {
+    } else if (op == "reply" || op == "replyOnce") {
         const auto device = DeviceAt(Text(request, "path"));
         const int ins = Number(request, "ins", 0, 0xFF);
         const int status = Number(request, "status", 0, 0xFFFF);
         if (request.HasMember("data") == request.HasMember("hex"))
             throw Refused("one of \"data\" and \"hex\" is needed");
         const std::string data = request.HasMember("hex") ? Unhex(Text(request, "hex")) : Text(request, "data");
-        device->SetReply(static_cast<uint8_t>(ins), sim::SimReply::Status(static_cast<uint16_t>(status), data));
+        sim::SimReply reply = sim::SimReply::Status(static_cast<uint16_t>(status), data);
+        // A data signing's answers taken once leave the attachments' command
+        // (0x41) to the transaction signing that follows.
+        if (op == "replyOnce")
+            device->PushReply(static_cast<uint8_t>(ins), std::move(reply));
+        else
+            device->SetReply(static_cast<uint8_t>(ins), std::move(reply));
         out.Bool(true);
     } else if (op == "firmwareReceived") {
         const auto requests = DeviceAt(Text(request, "path"))->RequestsFor(0x20);
@@ -357,14 +369,22 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         out.Key("hex");
         Put(out, Hex(sent));
         out.EndObject();
-    } else if (op == "personalSignature") {
+    } else if (op == "personalSignature" || op == "digestSignature") {
         // What the scene device's Ethereum key signs for an EIP-191
-        // personal message, r || s || v (27 or 28), as the device answers a
-        // site's personal_sign: the walk scripts that answer with it.
-        const std::string text = Text(request, "message");
-        const std::string prefixed = "\x19" "Ethereum Signed Message:\n" + std::to_string(text.size()) + text;
+        // personal message, or for a digest the test computed (typed
+        // data's), r || s || v (27 or 28), as the device answers a site's
+        // request: the walk scripts that answer with it.
         uint8_t digest[32];
-        TSHash::Keccak256(reinterpret_cast<const uint8_t*>(prefixed.data()), prefixed.size(), digest);
+        if (op == "personalSignature") {
+            const std::string text = Text(request, "message");
+            const std::string prefixed = "\x19" "Ethereum Signed Message:\n" + std::to_string(text.size()) + text;
+            TSHash::Keccak256(reinterpret_cast<const uint8_t*>(prefixed.data()), prefixed.size(), digest);
+        } else {
+            const std::string bytes = Unhex(Text(request, "hex"));
+            if (bytes.size() != sizeof digest)
+                throw Refused("a digest has 32 bytes");
+            std::memcpy(digest, bytes.data(), sizeof digest);
+        }
         uint8_t compact[65];
         int recid = 0;
         if (evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) != 1)

@@ -88,6 +88,7 @@ TSShadedRect {
                 spacing: 0
 
                 MonteText {
+                    id: nameText
                     objectName: "name"
                     width: parent.width
                     text: root.currencyName
@@ -95,6 +96,17 @@ TSShadedRect {
                     color: root.textColor
                     pixelSize: 15
                     elide: Text.ElideRight
+
+                    // A name too long for the tile (a token's, as its maker
+                    // or the user named it) is cut; the whole of it shows
+                    // above it while the pointer is over the tile.
+                    TSTooltip {
+                        objectName: "nameTooltip"
+                        anchorTo: nameText
+                        direction: topDirection
+                        showCondition: ma.containsMouse && nameText.truncated
+                        context: Globals.filterMarkdownUserInput(root.currencyName) || ""
+                    }
                 }
 
                 MonteText {

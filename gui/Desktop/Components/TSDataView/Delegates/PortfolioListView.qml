@@ -109,6 +109,16 @@ Item {
             horizontalAlignment: root._align(1)
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+
+            // A name too long for its column is cut; the whole of it shows
+            // above it while the pointer is over the row.
+            TSTooltip {
+                objectName: "nameTooltip"
+                anchorTo: cur
+                direction: topDirection
+                showCondition: ma.containsMouse && cur.truncated
+                context: Globals.filterMarkdownUserInput(root.currencyName) || ""
+            }
         }
 
         MonteText {

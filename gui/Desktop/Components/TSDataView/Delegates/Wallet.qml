@@ -179,15 +179,24 @@ TSShadedRect {
             visible: Globals.isEOS || Globals.currencyIsRemoved
         }
 
+        // A long name is cut at the tile's edge; its tooltip then holds the
+        // whole name. The line is no wider than the name, so that only the
+        // name itself takes the click that edits it.
         MonteText {
             id: line2
             objectName: "name"
             anchors.top: line1.bottom
             anchors.topMargin: 8 * root._f
             x: 0
+            width: Math.min(implicitWidth, wallet.width)
             text: root.walletDescription
             color: Colors.walletNameText
             pixelSize: 12
+            elide: Text.ElideRight
+
+            HoverHandler {
+                id: nameHover
+            }
 
             MakeClickable {
                 id: userDataMA
@@ -200,8 +209,9 @@ TSShadedRect {
                 objectName: "userDataTooltip"
                 anchorTo: line2
                 direction: topDirection
-                showCondition: userDataMA.containsMouse
-                context: qsTr("Click here to edit wallet name")
+                showCondition: nameHover.hovered
+                context: WalletTexts.nameTooltip(root.walletDescription, line2.truncated,
+                                                 userDataMA.enabled ? qsTr("Click here to edit wallet name") : "")
             }
         }
 

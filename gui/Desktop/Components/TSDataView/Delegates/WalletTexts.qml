@@ -68,6 +68,14 @@ QtObject {
             .arg(_md(Globals.unfilterHTMLUserInput(byronAmount.stringMinFormatted)))
     }
 
+    // The tooltip of a wallet's name: the whole name while its line cuts
+    // it, over the hint of what a click on the name does ("" where a click
+    // does nothing).
+    function nameTooltip(name, cut, hint) {
+        const whole = cut ? _md(name) : ""
+        return whole !== "" && hint !== "" ? whole + "\n\n" + hint : whole + hint
+    }
+
     function securedTooltip(secured) {
         return qsTr("This wallet is") + qsTr(" ") + (secured ? qsTr("secure!") : qsTr("NOT secure!"))
     }

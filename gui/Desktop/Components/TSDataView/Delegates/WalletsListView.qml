@@ -172,6 +172,14 @@ Item {
                 objectName: "netAddr"
                 enabled: net.truncated
             }
+
+            TSTooltip {
+                objectName: "nameTooltip"
+                anchorTo: net
+                direction: topDirection
+                showCondition: netAddr.containsMouse
+                context: WalletTexts.nameTooltip(root.walletDescription, net.truncated, "")
+            }
         }
 
         Row {

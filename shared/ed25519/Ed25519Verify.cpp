@@ -1,5 +1,5 @@
 // Verification of RFC 8032, section 5.1.7, over the shared Ed25519 arithmetic.
-#include "devicelib/currency/primitives/Ed25519Verify.h"
+#include "shared/ed25519/Ed25519Verify.h"
 
 #include "shared/ed25519/Ed25519Point.h"
 #include "shared/ed25519/Ed25519Scalar.h"

@@ -1,7 +1,10 @@
 #pragma once
 // Ed25519 signature verification (RFC 8032, pure Ed25519) and the public-key
-// check, for the exchange partners' signed deposit instructions and for
-// Solana addresses. Both only read their arguments, keep no state and
+// check: in the library for the exchange partners' signed deposit
+// instructions and for Solana addresses, in the program for the Solana
+// signatures the device hands back for a WalletConnect site. They sit in the
+// foundation beside the arithmetic they use so that both deliverables carry
+// the one verifier. Both only read their arguments, keep no state and
 // allocate nothing; they run in variable time, as every input is public.
 
 #include <cstddef>

@@ -1,0 +1,435 @@
+"""Exists for the end-to-end tests only: what the walks of the real program
+share (program-walk.sh starts a walk inside the virtual display, with the
+local services running). One start of the program on a profile of its own,
+scripted through its test driver and the scene device's control channel;
+the screen as a user sees it (popups, buttons, lists, pictures); the steps
+every walk takes (the licence, the unlock, a Bitcoin send up to its
+broadcast, a settings page).
+"""
+
+import re
+import json
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+from simcontrol import SimControl, post_script, server_log
+from tsdriver import Driver, DriverError
+
+GLOBAL_PASSWORD = "scene password"
+WALLET_PASSWORD = "scene wallet password"
+SAVINGS = "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"
+# The genesis block's address: its key hash is public.
+DESTINATION = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
+DESTINATION_HASH = "62e907b15cbf27d5425399ebf6f0fb50ebb88f18"
+# The scene's Ethereum wallet: the address of the key its device signs with.
+ETHER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
+# The 0X token's contract, which the scene's services know.
+ZRX = "e41d2489571d322189246dafa5ebde1f4699f498"
+FIRMWARE_OFFER = "tarvo_fmwr_"
+
+
+class WalkFailed(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise WalkFailed(what)
+
+
+class Program:
+    """One start of the program on a profile of its own."""
+
+    def __init__(self, walk, profile):
+        self.walk = walk
+        base = os.path.join(walk.root, profile)
+        for sub in ("home", "data", "config", "cache"):
+            os.makedirs(os.path.join(base, sub), exist_ok=True)
+        self.run = os.path.join(walk.root, "run")
+        self.driver_path = os.path.join(self.run, profile + "-driver.sock")
+        self.sim_path = os.path.join(self.run, profile + "-sim.sock")
+        env = dict(os.environ)
+        env.update(HOME=os.path.join(base, "home"), XDG_DATA_HOME=os.path.join(base, "data"),
+                   XDG_CONFIG_HOME=os.path.join(base, "config"), XDG_CACHE_HOME=os.path.join(base, "cache"),
+                   TESSARO_TEST_DRIVER=self.driver_path, TESSARO_SIM_CONTROL=self.sim_path,
+                   LD_PRELOAD=walk.preload)
+        env.pop("TESSARO_SIM_DEVICES", None)
+        env.pop("TESSARO_SIM_SCENE", None)
+        self.env = env
+        self.profile = profile
+        self.log = open(os.path.join(walk.root, profile + ".log"), "w")
+        self.err_path = os.path.join(walk.root, profile + ".err")
+        self.err = open(self.err_path, "w")
+        self.process = subprocess.Popen([walk.program, "-debugLevel=5"], env=env, stdout=self.log, stderr=self.err)
+        self.d = Driver(self.driver_path, timeout=60)
+        self.sim = SimControl(self.sim_path, timeout=60)
+        self.device = None
+        self.unique_id = None
+
+    def debug_log(self):
+        path = os.path.join(self.env["XDG_CACHE_HOME"], "QUENNIC", "Tessaro", "TS_DebugLog.txt")
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def end(self):
+        """Closes the window as the user does; the program ends by itself,
+        with 0 and nothing on stderr."""
+        self.d.quit()
+        try:
+            code = self.process.wait(60)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise WalkFailed(f"the {self.profile} start runs on after its window closed")
+        self.d.close()
+        self.sim.close()
+        self.log.close()
+        self.err.close()
+        check(code == 0, f"the {self.profile} start ended with {code}")
+        with open(self.err_path, encoding="utf-8", errors="replace") as f:
+            err = f.read()
+        # The camera's sound side finds no sound server on the virtual
+        # display; that line is the machine's, not the program's.
+        err = "".join(l for l in err.splitlines(True) if l.strip() != "PulseAudioService: pa_context_connect() failed")
+        # The scanner's capture session lets go of its video output before
+        # the output goes (gui/Common/Components/CameraCapture.qml), which
+        # keeps Qt 6.4's video item from writing to freed memory; its
+        # GStreamer sink is then disposed before it reaches the NULL state,
+        # and GStreamer says so in one block. Only that block is let through.
+        err = re.sub(r"\n?\(tessaro:\d+\): GStreamer-CRITICAL \*\*: [0-9:.]+: \n"
+                     r"Trying to dispose element qgstvideorenderersink\d+, but it is in READY instead of the NULL state\.\n"
+                     r"You need to explicitly set elements to the NULL state before\n"
+                     r"dropping the final reference, to allow them to clean up\.\n"
+                     r"This problem may also be caused by a refcounting bug in the\n"
+                     r"application or some element\.\n\n?", "", err)
+        check(err == "", f"the {self.profile} start wrote to stderr:\n{err}")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Walk:
+    def __init__(self, program, preload, wcsite, shots):
+        self.program = program
+        self.preload = preload
+        self.wcsite = wcsite
+        self.shots = shots
+        self.root = os.environ["TS_E2E_ROOT"]
+        self.services = json.loads(os.environ["TS_E2E_SERVICES"])
+        self.control = self.services["controlPort"]
+        self.p = None
+        self.shot_count = 0
+
+    # --- The screen ---
+
+    @property
+    def d(self):
+        return self.p.d
+
+    def ev(self, expression, handle=None):
+        return self.d.eval(expression, handle=handle)
+
+    def popup(self):
+        """The popup on screen: {kind, title, state, opacity, closable}, or
+        None."""
+        return self.ev("""Globals.currentPopup && Globals.currentPopup.thisObj
+            ? {kind: String(Globals.currentPopup.thisObj).replace(/_QMLTYPE.*$/, ""),
+               title: Globals.currentPopup.thisObj.titleText, state: Globals.currentPopup.thisObj.state,
+               opacity: Globals.currentPopup.thisObj.opacity,
+               closable: Globals.currentPopup.thisObj.closable} : null""")
+
+    def popup_handle(self):
+        return self.ev("Globals.currentPopup.thisObj")
+
+    def settled(self):
+        """No popup coming or going, and the buttons take clicks."""
+        if not self.ev("Globals.allowAnyTSButtons"):
+            return False
+        shown = self.popup()
+        return shown is None or (shown["state"] == "Shown" and shown["opacity"] == 1)
+
+    def wait_settled(self, timeout=30):
+        self.d.wait(self.settled, timeout=timeout, what="the screen to settle")
+
+    def wait_popup(self, kind=None, title=None, timeout=30, closable=None):
+        """Waits until that popup is fully shown; answers its handle."""
+        def shown():
+            p = self.popup()
+            if p is None or (kind and p["kind"] != kind) or (title and p["title"] != title):
+                return False
+            if closable is not None and p["closable"] != closable:
+                return False
+            return self.settled()
+        self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
+        return self.popup_handle()
+
+    def wait_no_popup(self, timeout=30):
+        self.d.wait(lambda: self.popup() is None and self.ev("Globals.allowAnyTSButtons"), timeout=timeout,
+                    what=f"no popup (on screen: {self.popup()})")
+
+    def press(self, button, within=None):
+        """Clicks a popup button: a two-part button's action half, else the
+        button itself."""
+        target = self.d.wait_find(button, within=within) if isinstance(button, str) else button
+        inner = self.d.find_all("actionButton", within=target)
+        self.d.click(inner[0] if inner else target)
+
+    def answer_notes(self, keep=()):
+        """Answers what the program tells on its own after a start or an
+        unlock: a configuration note (OK), a new device to initialise or an
+        update offered (not now). Stops at a popup of a kind in `keep`."""
+        for _ in range(8):
+            time.sleep(1.0)
+            self.wait_settled()
+            p = self.popup()
+            if p is None or p["kind"] in keep:
+                return
+            h = self.popup_handle()
+            if p["kind"] == "PopupAlertGeneric":
+                self.press("confirmButton", within=h)
+            elif p["kind"] in ("PopupConfirmGeneric", "PopupUpdateAvailable"):
+                self.press("cancelButton", within=h)
+            else:
+                raise WalkFailed(f"an unexpected popup: {p}")
+            self.d.wait(lambda: self.popup() != p, what=f"the popup {p} to go")
+
+    def text_of(self, name, **kw):
+        """The text of the item of that name once it shows."""
+        return self.d.get(self.d.wait_find(name, **kw), "text")
+
+    def into_view(self, handle):
+        """Scrolls the list or page that holds the item until it shows
+        whole, as the user scrolls to it."""
+        self.ev("""(function () {
+            for (let f = target.parent; f; f = f.parent) {
+                if (f.contentItem === undefined || f.contentY === undefined || f.contentHeight === undefined
+                        || f.height <= 0)
+                    continue
+                const top = target.mapToItem(f.contentItem, 0, 0).y
+                if (top < f.contentY)
+                    f.contentY = top
+                else if (top + target.height > f.contentY + f.height)
+                    f.contentY = Math.min(top + target.height - f.height, Math.max(0, f.contentHeight - f.height))
+            }
+            return true })()""", handle=handle)
+
+    def wait_still(self, handle):
+        """Waits until the item's place and size in the window stay the same
+        from one look to the next."""
+        last = [None]
+
+        def still():
+            now = self.ev("""(function () { const p = target.mapToItem(null, 0, 0)
+                return [p.x, p.y, target.width, target.height] })()""", handle=handle)
+            same = now == last[0]
+            last[0] = now
+            return same
+        self.d.wait(still, what="the item to stand still")
+
+    def click_shown(self, name, **kw):
+        """Waits for the item, brings it into view and clicks it."""
+        item = self.d.wait_find(name, **kw)
+        self.into_view(item)
+        time.sleep(0.2)
+        self.d.click(item)
+        return item
+
+    def choose(self, combo, text):
+        """Opens a combo box and clicks its entry of that text."""
+        self.d.click(combo)
+        def entry():
+            for e in self.d.find_all("entryText"):
+                if self.d.get(e, "text") == text:
+                    return e
+            return None
+        found = self.d.wait(entry, what=f"the entry {text}")
+        self.d.click(found)
+
+    def shot(self, name):
+        """Keeps the window as a picture once what was asked for is drawn."""
+        time.sleep(0.6)
+        self.shot_count += 1
+        path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_count, name))
+        self.d.grab(path)
+        print("picture:", path, flush=True)
+
+    def wallet_popup_for(self, menu_entry, currency, wallet):
+        """A main-menu entry that asks for a currency and a wallet."""
+        self.wait_settled()
+        self.d.click(self.d.wait_find(menu_entry))
+        h = self.wait_popup("PopupCurrencySelect")
+        self.choose(self.d.wait_find("currencyList", within=h), currency)
+        h = self.wait_popup("PopupWalletSelect")
+        self.choose(self.d.wait_find("walletsList", within=h), wallet)
+
+    # --- Steps every walk takes ---
+
+    def start(self, profile):
+        self.p = Program(self, profile)
+        # The scene's routes come from the device's channel; the firmware
+        # offer waits for its own road, or the first unlock would be asked
+        # to update.
+        self.full_services = self.p.sim.servicesScript()
+        quiet = dict(self.full_services)
+        quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
+        check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
+        post_script(self.control, quiet)
+        plugged = self.p.sim.plug(name="Walk device", locked=True)
+        self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
+        # The licence at the first start.
+        accept = self.d.wait_find("acceptButton", timeout=60)
+        self.wait_settled()
+        self.shot(profile + "-licence")
+        self.d.click(accept)
+        self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
+        check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
+
+    def unlock(self, profile):
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        self.shot(profile + "-lock-screen")
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        self.d.click(self.d.wait_find("unlockButton"))
+        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock")
+        # The lock screen fades out over the unlocked one and takes clicks
+        # until it has gone.
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=30, what="the lock screen to go")
+        self.answer_notes()
+        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=30, what="the wallets")
+        self.shot(profile + "-portfolio")
+
+    def broadcasts(self):
+        return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
+
+    def sign_held(self, shots):
+        """Sends 0.1 BTC from the savings wallet up to the review, while the
+        device keeps the transaction on its screen (until released)."""
+        self.wallet_popup_for("second", "Bitcoin", "Savings")
+        form = self.wait_popup("PopupSend3")
+        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
+                    what="the unspent outputs")
+        self.d.click(self.d.wait_find("toField", within=form))
+        self.d.type(DESTINATION)
+        self.d.click(self.d.wait_find("amtField", within=form))
+        self.d.type("0.1")
+        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
+                    timeout=30, what="the fees")
+        self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+                    what="the send button to take the form")
+        if shots:
+            self.shot("send-form")
+        self.p.sim.setSigningHeld(self.p.device, True)
+        self.press("sendButton", within=form)
+        prompt = self.wait_popup("PopupSendPasswordPrompt")
+        field = self.d.wait_find("passwordField", within=prompt)
+        self.d.click(field)
+        self.d.type(WALLET_PASSWORD)
+        if shots:
+            self.shot("send-password")
+        self.press("continueButton", within=prompt)
+        self.wait_popup("PopupSendTransactionDetails", timeout=60)
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
+
+    def send(self, shots=True):
+        signs = self.p.sim.signRequests(self.p.device)
+        before = len(self.broadcasts())
+        # The device keeps the transaction on its screen until released, so
+        # that the review is seen while it asks.
+        self.sign_held(shots)
+        if shots:
+            self.shot("send-review")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        # The same alert first says "Sending" while the broadcast runs, with
+        # no buttons and closable by nobody, and goes when the node answers:
+        # the send's end is the alert the user closes.
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        p = self.popup()
+        check(p["title"] == "Success", f"the send ended in {p}")
+        if shots:
+            self.shot("send-success")
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        sent = self.broadcasts()[before:]
+        check(len(sent) == 1, f"{len(sent)} broadcasts")
+        body = json.loads(sent[0]["body"])["hexStr"].lower()
+        # 0.1 BTC (10000000 sat, little-endian) to the destination's key hash.
+        check("8096980000000000" + "1976a914" + DESTINATION_HASH + "88ac" in body, "the broadcast pays no 0.1 BTC "
+              "to the destination: " + body)
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+
+    def open_settings(self, menu, entry):
+        # A note the program raises late (after an unlock) takes the click
+        # meant for the menu: it is answered and the click made again.
+        for _ in range(3):
+            self.wait_settled()
+            if self.popup() is not None:
+                self.answer_notes()
+            self.d.click(self.d.wait_find("s1"))
+            try:
+                self.d.wait(lambda: self.ev('Globals.activeView') == "settings" and self.d.find_all(menu),
+                            timeout=10, what="the settings screen")
+                break
+            except DriverError:
+                continue
+        group = self.d.wait_find(menu)
+        if not self.d.find_all(entry):
+            self.click_shown("gumb", within=group)
+        # A group opens with an animation of its height, during which its
+        # entries show but may lie outside it: the entry is clicked once it
+        # stands still, and again while its page has not come.
+        item = self.d.wait_find(entry)
+        for _ in range(3):
+            self.into_view(item)
+            self.wait_still(item)
+            self.d.click(item)
+            try:
+                self.d.wait(lambda: self.d.get(item, "isActive"), timeout=10, what=f"the page of {entry}")
+                return
+            except DriverError:
+                continue
+        raise WalkFailed(f"a click on {entry} does not open its page")
+
+    def run(self):
+        """Walks the roads of run_roads(); on a failure keeps a picture, the
+        popup on screen and the end of the debug log."""
+        try:
+            self.run_roads()
+        except BaseException:
+            if self.p is not None:
+                try:
+                    self.shot("failed")
+                except Exception:
+                    pass
+                print("popup on screen:", self.safe_popup(), file=sys.stderr)
+                print(self.p.debug_log()[-4000:], file=sys.stderr)
+                self.p.kill()
+            raise
+        print("PASS")
+
+    def safe_popup(self):
+        try:
+            return self.popup()
+        except Exception as error:
+            return f"({error})"
+
+
+def walk_main(walk_class):
+    """Runs a walk: <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>."""
+    program, preload, wcsite, shots = sys.argv[1:5]
+    os.makedirs(shots, exist_ok=True)
+    try:
+        walk_class(program, preload, wcsite, shots).run()
+    except (WalkFailed, DriverError) as error:
+        traceback.print_exc()
+        print("FAIL:", error, file=sys.stderr)
+        sys.exit(1)
