@@ -474,7 +474,11 @@ Window {
 
     // --- The popups: one instance each, registered under its id ---
     // Each is made at its first request (the registry's forced load) and
-    // kept for the window's life: start-up makes none of them.
+    // kept for the window's life: start-up makes none of them. A popup
+    // registers, and so is handed the requests that wait for it, once its
+    // loader has it whole: a part of it may take its value as it completes
+    // (the send form's gwei unit does), later than the popup's own
+    // completion, and a request served before would read it unset.
 
     function _loaderTable() {
         const table = {
@@ -500,182 +504,218 @@ Window {
     Loader {
         id: popupSaveQRLoader
         active: false
-        sourceComponent: Component { PopupSaveQR { id: p; Component.onCompleted: Globals.popupAvailable("saveQR", p) } }
+        sourceComponent: Component { PopupSaveQR {} }
+        onLoaded: Globals.popupAvailable("saveQR", item)
     }
     Loader {
         id: popupSignMessageLoader
         active: false
-        sourceComponent: Component { PopupSignMessage { id: p; Component.onCompleted: Globals.popupAvailable("signMessage", p) } }
+        sourceComponent: Component { PopupSignMessage {} }
+        onLoaded: Globals.popupAvailable("signMessage", item)
     }
     Loader {
         id: popupSignMessageResultLoader
         active: false
-        sourceComponent: Component { PopupSignMessageResult { id: p; Component.onCompleted: Globals.popupAvailable("signMessageResult", p) } }
+        sourceComponent: Component { PopupSignMessageResult {} }
+        onLoaded: Globals.popupAvailable("signMessageResult", item)
     }
     Loader {
         id: popupUploadLoader
         active: false
-        sourceComponent: Component { PopupSendFileToSupport { id: p; Component.onCompleted: Globals.popupAvailable("upload", p) } }
+        sourceComponent: Component { PopupSendFileToSupport {} }
+        onLoaded: Globals.popupAvailable("upload", item)
     }
     Loader {
         id: popupS2Loader
         active: false
-        sourceComponent: Component { PopupSend3 { id: p; Component.onCompleted: Globals.popupAvailable("send2", p) } }
+        sourceComponent: Component { PopupSend3 {} }
+        onLoaded: Globals.popupAvailable("send2", item)
     }
     Loader {
         id: exportSettingsLoader
         active: false
-        sourceComponent: Component { PopupExportSettings { id: p; Component.onCompleted: Globals.popupAvailable("exportSettingsQR", p) } }
+        sourceComponent: Component { PopupExportSettings {} }
+        onLoaded: Globals.popupAvailable("exportSettingsQR", item)
     }
     Loader {
         id: popupRLoader
         active: false
-        sourceComponent: Component { PopupReceive { id: p; Component.onCompleted: Globals.popupAvailable("receive", p) } }
+        sourceComponent: Component { PopupReceive {} }
+        onLoaded: Globals.popupAvailable("receive", item)
     }
     Loader {
         id: popupSLLoader
         active: false
-        sourceComponent: Component { PopupShowLicenses { id: p; Component.onCompleted: Globals.popupAvailable("showLicenses", p) } }
+        sourceComponent: Component { PopupShowLicenses {} }
+        onLoaded: Globals.popupAvailable("showLicenses", item)
     }
     Loader {
         id: popupUDLoader
         active: false
-        sourceComponent: Component { PopupEditWalletUserData { id: p; Component.onCompleted: Globals.popupAvailable("editWalletUserData", p) } }
+        sourceComponent: Component { PopupEditWalletUserData {} }
+        onLoaded: Globals.popupAvailable("editWalletUserData", item)
     }
     Loader {
         id: popupANWLoader
         active: false
-        sourceComponent: Component { PopupNewWallet { id: p; Component.onCompleted: Globals.popupAvailable("newWallet", p) } }
+        sourceComponent: Component { PopupNewWallet {} }
+        onLoaded: Globals.popupAvailable("newWallet", item)
     }
     Loader {
         id: popupAGLoader
         active: false
-        sourceComponent: Component { PopupAlertGeneric { id: p; Component.onCompleted: Globals.popupAvailable("alert", p) } }
+        sourceComponent: Component { PopupAlertGeneric {} }
+        onLoaded: Globals.popupAvailable("alert", item)
     }
     Loader {
         id: popupCGLoader
         active: false
-        sourceComponent: Component { PopupConfirmGeneric { id: p; Component.onCompleted: Globals.popupAvailable("confirm", p) } }
+        sourceComponent: Component { PopupConfirmGeneric {} }
+        onLoaded: Globals.popupAvailable("confirm", item)
     }
     Loader {
         id: popupPGLoader
         active: false
-        sourceComponent: Component { PopupPasswordGeneric { id: p; Component.onCompleted: Globals.popupAvailable("password", p) } }
+        sourceComponent: Component { PopupPasswordGeneric {} }
+        onLoaded: Globals.popupAvailable("password", item)
     }
     Loader {
         id: popupNPLoader
         active: false
-        sourceComponent: Component { PopupNewPassword { id: p; Component.onCompleted: Globals.popupAvailable("newPassword", p) } }
+        sourceComponent: Component { PopupNewPassword {} }
+        onLoaded: Globals.popupAvailable("newPassword", item)
     }
     Loader {
         id: popupICLoader
         active: false
-        sourceComponent: Component { PopupImportChoice { id: p; Component.onCompleted: Globals.popupAvailable("importChoice", p) } }
+        sourceComponent: Component { PopupImportChoice {} }
+        onLoaded: Globals.popupAvailable("importChoice", item)
     }
     Loader {
         id: popupNGPLoader
         active: false
-        sourceComponent: Component { PopupNewGlobalPin { id: p; Component.onCompleted: Globals.popupAvailable("newGlobalPin", p) } }
+        sourceComponent: Component { PopupNewGlobalPin {} }
+        onLoaded: Globals.popupAvailable("newGlobalPin", item)
     }
     Loader {
         id: popupQRLoader
         active: false
-        sourceComponent: Component { PopupRestoreQR { id: p; Component.onCompleted: Globals.popupAvailable("restoreQR", p) } }
+        sourceComponent: Component { PopupRestoreQR {} }
+        onLoaded: Globals.popupAvailable("restoreQR", item)
     }
     Loader {
         id: popupRSLoader
         active: false
-        sourceComponent: Component { PopupRestoreSD { id: p; Component.onCompleted: Globals.popupAvailable("restoreSD", p) } }
+        sourceComponent: Component { PopupRestoreSD {} }
+        onLoaded: Globals.popupAvailable("restoreSD", item)
     }
     Loader {
         id: popupUSLoader
         active: false
-        sourceComponent: Component { PopupUpdateStatus { id: p; Component.onCompleted: Globals.popupAvailable("updateStatus", p) } }
+        sourceComponent: Component { PopupUpdateStatus {} }
+        onLoaded: Globals.popupAvailable("updateStatus", item)
     }
     Loader {
         id: popupIGLoader
         active: false
-        sourceComponent: Component { PopupInputGeneric { id: p; Component.onCompleted: Globals.popupAvailable("inputGeneric", p) } }
+        sourceComponent: Component { PopupInputGeneric {} }
+        onLoaded: Globals.popupAvailable("inputGeneric", item)
     }
     Loader {
         id: popupTDLoader
         active: false
-        sourceComponent: Component { PopupTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("transactionDetails", p) } }
+        sourceComponent: Component { PopupTransactionDetails {} }
+        onLoaded: Globals.popupAvailable("transactionDetails", item)
     }
     Loader {
         id: popupUALoader
         active: false
-        sourceComponent: Component { PopupUpdateAvailable { id: p; Component.onCompleted: Globals.popupAvailable("updateAvailable", p) } }
+        sourceComponent: Component { PopupUpdateAvailable {} }
+        onLoaded: Globals.popupAvailable("updateAvailable", item)
     }
     Loader {
         id: popupCopyToTypeLoader
         active: false
-        sourceComponent: Component { PopupCopyToType { id: p; Component.onCompleted: Globals.popupAvailable("copyToType", p) } }
+        sourceComponent: Component { PopupCopyToType {} }
+        onLoaded: Globals.popupAvailable("copyToType", item)
     }
     Loader {
         id: popupWalletConnectLiabilityLoader
         active: false
-        sourceComponent: Component { PopupWalletConnectLiability { id: p; Component.onCompleted: Globals.popupAvailable("walletConnectLiability", p) } }
+        sourceComponent: Component { PopupWalletConnectLiability {} }
+        onLoaded: Globals.popupAvailable("walletConnectLiability", item)
     }
     Loader {
         id: popupExportWalletsMobileLoader
         active: false
-        sourceComponent: Component { PopupExportWalletsMobile { id: p; Component.onCompleted: Globals.popupAvailable("exportWalletsMobile", p) } }
+        sourceComponent: Component { PopupExportWalletsMobile {} }
+        onLoaded: Globals.popupAvailable("exportWalletsMobile", item)
     }
     Loader {
         id: popupMissingTokensLoader
         active: false
-        sourceComponent: Component { PopupAddMissingTokens { id: p; Component.onCompleted: Globals.popupAvailable("addMissingTokens", p) } }
+        sourceComponent: Component { PopupAddMissingTokens {} }
+        onLoaded: Globals.popupAvailable("addMissingTokens", item)
     }
 
     Loader {
         id: popupSendPasswordLoader
         active: false
-        sourceComponent: Component { PopupSendPasswordPrompt { id: p; Component.onCompleted: Globals.popupAvailable("sendPassword", p) } }
+        sourceComponent: Component { PopupSendPasswordPrompt {} }
+        onLoaded: Globals.popupAvailable("sendPassword", item)
     }
     Loader {
         id: popupExchangeSelectLoader
         active: false
-        sourceComponent: Component { PopupExchangeSelect { id: p; Component.onCompleted: Globals.popupAvailable("exchangeSelect", p) } }
+        sourceComponent: Component { PopupExchangeSelect {} }
+        onLoaded: Globals.popupAvailable("exchangeSelect", item)
     }
     Loader {
         id: popupSendDetailsLoader
         active: false
-        sourceComponent: Component { PopupSendTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("sendDetails", p) } }
+        sourceComponent: Component { PopupSendTransactionDetails {} }
+        onLoaded: Globals.popupAvailable("sendDetails", item)
     }
     Loader {
         id: popupStakePoolDetailsLoader
         active: false
-        sourceComponent: Component { PopupStakePoolDetails { id: p; Component.onCompleted: Globals.popupAvailable("stakePoolDetails", p) } }
+        sourceComponent: Component { PopupStakePoolDetails {} }
+        onLoaded: Globals.popupAvailable("stakePoolDetails", item)
     }
     Loader {
         id: popupFixByronLoader
         active: false
-        sourceComponent: Component { PopupFixByron { id: p; Component.onCompleted: Globals.popupAvailable("fixByron", p) } }
+        sourceComponent: Component { PopupFixByron {} }
+        onLoaded: Globals.popupAvailable("fixByron", item)
     }
     Loader {
         id: popupWalletConnectLoader
         active: false
-        sourceComponent: Component { PopupWalletConnect2 { id: p; Component.onCompleted: Globals.popupAvailable("walletConnect", p) } }
+        sourceComponent: Component { PopupWalletConnect2 {} }
+        onLoaded: Globals.popupAvailable("walletConnect", item)
     }
     Loader {
         id: popupWalletSelectLoader
         active: false
-        sourceComponent: Component { PopupWalletSelect { id: p; Component.onCompleted: Globals.popupAvailable("walletSelect", p) } }
+        sourceComponent: Component { PopupWalletSelect {} }
+        onLoaded: Globals.popupAvailable("walletSelect", item)
     }
     Loader {
         id: popupCurrencySelectLoader
         active: false
-        sourceComponent: Component { PopupCurrencySelect { id: p; Component.onCompleted: Globals.popupAvailable("currencySelect", p) } }
+        sourceComponent: Component { PopupCurrencySelect {} }
+        onLoaded: Globals.popupAvailable("currencySelect", item)
     }
     Loader {
         id: popupNFTLoader
         active: false
-        sourceComponent: Component { PopupNFT { id: p; Component.onCompleted: Globals.popupAvailable("nft", p) } }
+        sourceComponent: Component { PopupNFT {} }
+        onLoaded: Globals.popupAvailable("nft", item)
     }
     Loader {
         id: popupDRepsLoader
         active: false
-        sourceComponent: Component { PopupDReps { id: p; Component.onCompleted: Globals.popupAvailable("dReps", p) } }
+        sourceComponent: Component { PopupDReps {} }
+        onLoaded: Globals.popupAvailable("dReps", item)
     }
 }

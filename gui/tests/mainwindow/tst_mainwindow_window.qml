@@ -104,7 +104,18 @@ TestCase {
             verify(!win.popupLoaders[ids[j]].active, ids[j])
             verify(!Globals.popups[ids[j]], ids[j])
         }
-        // The first request makes the popup and is served within it.
+        // The first request makes the popup and is served within it, once
+        // the popup is whole: its loader is ready when it shows.
+        const readyWhenShown = {}
+        const recordShown = function () {
+            const shown = Globals.currentPopup ? Globals.currentPopup.thisObj : null
+            const made = Object.keys(Globals.popups)
+            for (let k = 0; k < made.length; ++k) {
+                if (Globals.popups[made[k]] === shown && !(made[k] in readyWhenShown))
+                    readyWhenShown[made[k]] = win.popupLoaders[made[k]].status === Loader.Ready
+            }
+        }
+        Globals.currentPopupChanged.connect(recordShown)
         compare(Globals.popupGeneric("receive", {titleText: "asked early"}), undefined)
         verify(Globals.popups["receive"])
         compare(Globals.popups["receive"], win.popupLoaders["receive"].item)
@@ -133,6 +144,8 @@ TestCase {
         tryVerify(function () { return review.state === "Shown" })
         review.hide()
         tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        Globals.currentPopupChanged.disconnect(recordShown)
+        compare(JSON.stringify(readyWhenShown), JSON.stringify({receive: true, alert: true, confirm: true, sendDetails: true}))
         // Asked again, each is the instance made first: nothing is made twice.
         compare(Globals.popupAlert({titleText: "second"}), firstAlert)
         tryVerify(function () { return firstAlert.state === "Shown" })
@@ -341,6 +354,82 @@ TestCase {
             verify(!Globals.popupActive, "told a second time: " + row.tag)
             compare(Globals.popupQueue.length, 0)
         }
+    }
+
+    // The unlocked screen's views are made at the first unlock, yet what
+    // comes while the lock screen shows is answered all the same: the
+    // inactivity time-out closes the popup left open, update results and a
+    // finished firmware update are told, a link from outside waits for the
+    // unlock, and the selected device's removal locks; none of it makes a
+    // view.
+    function lockedEvents_data() {
+        const failed = TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED
+        return [
+            {tag: "inactivity", raise: function () { TSApplication.appInactiveTimeout() }, closesOpen: true},
+            {tag: "firmware check failed", raise: function () {
+                TSApplication.updateChecked(failed, "", "tarvo_fmwr_TarvoUSB", {}, []) }, told: "Update check failed"},
+            {tag: "application check failed", raise: function () {
+                TSApplication.updateChecked(failed, "", "tarvo_appl_TarvoUSB", {}, []) }, told: "Update Check Failed"},
+            {tag: "firmware updated", raise: function () { TSApplication.firmwareUpdated(TSInfo.EC_NO_ERROR, 3) },
+             told: "Firmware updated"},
+            {tag: "application update failed", raise: function () { TSApplication.updateError(failed) },
+             told: "Update failed"},
+            {tag: "device removed", raise: function () { TSDevices.currentRemoved() }, closesOpen: true}
+        ]
+    }
+
+    function test_d_lockedEvents() {
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        const views = ["mainView", "portfolio", "settingsView", "bigtrxList", "bigadrList", "nftList", "stakeList",
+                       "stakedRepsList"]
+        const screen = findChild(win.contentItem, "unlockedScreen")
+        const noViewMade = function (when) {
+            for (let v = 0; v < views.length; ++v)
+                verify(!findChild(screen, views[v]).active, views[v] + " made " + when)
+        }
+        noViewMade("at start")
+        verify(Globals.isLocaked)
+        const rows = lockedEvents_data()
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
+            Globals.selectedDevice = 3
+            if (row.closesOpen) {
+                Globals.popupGeneric("receive", {titleText: "left open"})
+                tryVerify(function () { return Globals.popups["receive"].state === "Shown" }, 5000, row.tag)
+            }
+            row.raise()
+            if (row.closesOpen) {
+                compare(Globals.popups["receive"].state, "Hidden", row.tag)
+                verify(Globals.isLocaked, row.tag)
+                verify(findChild(win.contentItem, "lockScreen").locked, row.tag)
+            } else {
+                tryVerify(function () { return alertShown(row.told) }, 5000, row.tag)
+                Globals.popups["alert"].hide()
+            }
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 5000, row.tag)
+            noViewMade("by " + row.tag)
+        }
+
+        // A link from outside waits for the unlock, which hands it to the
+        // WalletConnect popup, made then.
+        const pairing = "wc:7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9@2?relay-protocol=irn&symKey=587d5484ce2a2a6ee3ba1962fdd7e8588e06200c46823bd18fbd67def96ad303"
+        AppSettings.walletConnectEnabled = true
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        wait(0)
+        verify(!Globals.popups["walletConnect"], "made while locked")
+        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
+        noViewMade("by the link")
+        Globals.isLocaked = false
+        screen.unlocked()
+        const wc = Globals.popups["walletConnect"]
+        verify(wc)
+        tryVerify(function () { return wc.state === "Shown" }, 5000)
+        compare(wc.query.url, pairing)
+        compare(screen.linkToOpen, pairing)
+        compare(TSApplication.openedLinkUrl, "")
+        wc.hide()
+        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 5000)
+        AppSettings.walletConnectEnabled = false
     }
 
     // The licence 200 ms after the window shows: it cannot be dismissed;
