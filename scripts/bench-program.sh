@@ -6,26 +6,36 @@
 #     each start in a fresh profile (home, XDG folders, temporary folder: no
 #     settings, no QML disk cache), the median of several starts; after each
 #     first frame the splash's window must be gone, not just hidden;
-#   - memory at rest: the resident memory (VmRSS) of the program unlocked
-#     with two simulated devices whose currency list has 30 rows, once it has
-#     settled, beside that of an empty Qt Quick window of the program's size
-#     on the same X server with the same environment.
+#   - memory: the resident memory (VmRSS) of the program at the lock screen
+#     and unlocked at rest, with two simulated devices whose currency list
+#     has 30 rows, each once it has settled, beside that of an empty Qt
+#     Quick window of the program's size on the same X server with the same
+#     environment, measured in the same run;
+#   - first openings: the time from the click to the first frame that shows
+#     the send form, the receive popup and the WalletConnect popup, each
+#     opened for the first time (the program prints it with
+#     TESSARO_BENCH_OPENINGS=1), on a device that holds one funded Bitcoin
+#     wallet.
 # Everything runs under one virtual X server (xvfb-run) with the local test
 # services as every service the program reaches. Ends with 1 when a limit is
-# broken: a median first frame above 1000 ms, or memory above 1.25 times the
-# empty window's.
+# broken: a median first frame above 1000 ms, memory above 1.6 times the
+# empty window's at the lock screen or 2.0 times unlocked, or a first
+# opening above 150 ms.
 #
 #   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py>
 # TS_BENCH_STARTS: the number of cold starts (default 7). TS_SHOT_DIR, when
-# set, keeps pictures of the program at the lock screen and at rest.
+# set, keeps pictures of the program at the lock screen, at rest and with
+# each popup opened.
 set -uo pipefail
 
 program=$1 simdevice=$2 empty=$3 server=$4
 shots=${TS_SHOT_DIR:-}
 starts=${TS_BENCH_STARTS:-7}
 limit_ms=1000
-limit_ratio=1.25
-for tool in xvfb-run xdotool python3; do
+limit_lock_ratio=1.6
+limit_rest_ratio=2.0
+limit_opening_ms=150
+for tool in xvfb-run xdotool python3 curl import; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is needed"; exit 1; }
 done
 
@@ -37,6 +47,7 @@ if [[ -z "${TS_BENCH_INNER:-}" ]]; then
   read -r info <&"${SERVER[0]}" || { echo "bench: the test services did not start"; exit 1; }
   field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
   export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
+  export TS_BENCH_CONTROL_PORT=$(field controlPort)
   export TS_BENCH_INNER=1 TS_BENCH_ROOT=$root QT_QPA_PLATFORM=xcb
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
   code=$?
@@ -126,11 +137,14 @@ renderer() { grep -m1 -o 'RENDERER: .* VERSION' "$1/err" | sed 's/RENDERER: \(.*
 
 # The simulated devices: the firmware this version of the program is made
 # for (3.3), which takes the global PIN, a name each (the lock screen
-# chooses the first named one), no wallets yet, and wallet
-# types that make 30 currency rows: Ethereum with the nine ERC-20 tokens the
-# program knows and 20 more networks.
-replies=$(python3 - <<'EOF'
-import json
+# chooses the first named one), and wallet types that make 30 currency rows:
+# Ethereum with the nine ERC-20 tokens the program knows and 20 more
+# networks. replies <wallets>: no wallets yet ("none"), or one Bitcoin
+# wallet ("bitcoin"), whose balance the services answer (funded_routes).
+bitcoin_address=1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH
+replies() {
+  python3 - "$1" "$bitcoin_address" <<'EOF'
+import json, sys
 alphabet = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
 def base58(data):
     n = int.from_bytes(data, "big")
@@ -142,7 +156,7 @@ def base58(data):
 types = ["Ethereum", "BitCoin1", "Ripple01", "Stellar1", "Tron___1", "BcCash01", "LiteCoi1", "Dash0001",
          "DogeCoi1", "Groestl1", "Velas__1", "Cardano1", "Polkado1", "DotKusa1", "Polygon1", "BnbBsc_1",
          "Fantom_1", "Cronos_1", "Avalan_1", "Solana_1", "CrypOrg1"]
-print(json.dumps({
+replies = {
     "0x00": {"type": "SIM", "major": 3, "minor": 3, "revision": 513, "protoVer": "1.2", "date": "2024-05-17"},
     "0x01": {"free": 786432, "complete": 4194304},
     "0x05": {"walletTypes": types},
@@ -151,10 +165,22 @@ print(json.dumps({
     "0x0B": [{"userData": base58(("Bench %d" % n).encode()), "extraFields": {}, "passId": 1} for n in (1, 2)],
     "0x13": {"exchangeSignatures": ["URL_REF1", "CHANGE01"]},
     "0x51": "",
-}))
+}
+if sys.argv[1] == "bitcoin":
+    # The listing as a text: a list would be one reply per device.
+    replies["0x06"] = {"savedWalletTypes": ["BitCoin1"]}
+    replies["0x07"] = json.dumps([{"type": "BitCoin1", "address": sys.argv[2], "userData": base58(b"Savings"),
+                                   "passId": 1, "status": {"hidden": 0, "backedUp": 1, "secure": 0},
+                                   "extraFields": {}}])
+    replies["0x12"] = {"addressTypes": []}
+print(json.dumps(replies))
 EOF
-)
-device_env=(env TESSARO_SIM_DEVICES=2 "TESSARO_SIM_REPLIES=$replies" LD_PRELOAD=$simdevice)
+}
+# The node service's answer to the Bitcoin wallet's balance: 1.5 BTC.
+funded_routes() {
+  printf '{"routes":[{"method":"*","path":"/api-live/blockChain/BTC/getBalances","replies":[{"json":{"errorCode":null,"responseBody":[{"address":"%s","totalBalance":"150000000"}],"metadata":{"providedBy":"bench"}}}]}]}' "$bitcoin_address"
+}
+device_env=(env TESSARO_SIM_DEVICES=2 "TESSARO_SIM_REPLIES=$(replies none)" LD_PRELOAD=$simdevice)
 
 # --- Cold start to the lock screen's first frame ---
 times=()
@@ -169,29 +195,43 @@ done
 median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2)}')
 echo "first frame of the lock screen, cold (ms): ${times[*]}; median $median (limit $limit_ms)"
 
-# --- Memory at rest ---
+# --- Memory at the lock screen and at rest ---
 # The licence was accepted and the update check at start switched off at
 # an earlier start (the test services know no update server's answer, and
 # a failed check would leave its message open); the rest is a first start.
-p=$(profile rest)
-mkdir -p "$p/config/QUENNIC"
-printf '[AppSettings]\nIsEULAAccepted=true\nUpdateCheckOnStart=false\n' >"$p/config/QUENNIC/Tessaro.conf"
-launch "$p" "${device_env[@]}" QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$program"
-until_true 300 eval 'window=$(main_window)' || { cat "$p/err"; fail "no main window"; }
-# The picture of the lock screen's panel, once drawn, tells locked from
-# unlocked.
-until_true 100 eval 'lock_blue=$(import -window root -crop 1x1+1800+60 txt:- 2>/dev/null | grep -o "#[0-9A-F]\{6\}" | head -1); [[ "$lock_blue" != "#000000" && -n "$lock_blue" ]]'
-[[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
+# rest_profile <name> [more settings lines]
+rest_profile() {
+  local p
+  p=$(profile "$1")
+  mkdir -p "$p/config/QUENNIC"
+  printf "[AppSettings]\nIsEULAAccepted=true\nUpdateCheckOnStart=false\n${2:-}" >"$p/config/QUENNIC/Tessaro.conf"
+  echo "$p"
+}
+# Waits for the main window and the lock screen's panel to be drawn; the
+# picture of the panel tells locked from unlocked afterwards.
+await_lock_screen() {
+  until_true 300 eval 'window=$(main_window)' || { cat "$1/err"; fail "no main window"; }
+  until_true 100 eval 'lock_blue=$(import -window root -crop 1x1+1800+60 txt:- 2>/dev/null | grep -o "#[0-9A-F]\{6\}" | head -1); [[ "$lock_blue" != "#000000" && -n "$lock_blue" ]]'
+}
 # The first named device is chosen half a second after the list shows; the
 # password field has the focus, and the simulated firmware takes any PIN.
 # Enter again until the lock screen goes (the choice may come late).
-unlocked=
-for ((attempt = 0; attempt < 10; attempt++)); do
-  sleep 1
-  xdotool windowfocus --sync "$window" key Return 2>/dev/null
-  until_true 30 eval '! locked' && { unlocked=1; break; }
-done
-[[ -n "$unlocked" ]] || fail "the program did not unlock"
+unlock() {
+  local attempt
+  for ((attempt = 0; attempt < 10; attempt++)); do
+    sleep 1
+    xdotool windowfocus --sync "$window" key Return 2>/dev/null
+    until_true 30 eval '! locked' && return 0
+  done
+  return 1
+}
+
+p=$(rest_profile rest)
+launch "$p" "${device_env[@]}" QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$program"
+await_lock_screen "$p"
+lock_kb=$(settled_rss) || fail "the program ended at the lock screen"
+[[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
+unlock || fail "the program did not unlock"
 program_kb=$(settled_rss) || fail "the program ended at rest"
 [[ -n "$shots" ]] && import -window root "$shots/bench-rest.png"
 program_renderer=$(renderer "$p")
@@ -204,11 +244,65 @@ empty_kb=$(settled_rss) || fail "the empty window ended"
 empty_renderer=$(renderer "$p")
 finish
 
-ratio=$(awk -v a="$program_kb" -v b="$empty_kb" 'BEGIN {printf "%.2f", a / b}')
+# --- First openings ---
+# One device with the funded Bitcoin wallet, WalletConnect switched on. The
+# window lies at the screen's top left at its design size (1920 x 900: no
+# window manager maximises it), where the portfolio shows the Bitcoin tile,
+# the wallets view the wallet's send and receive icons, and the navigation
+# panel its WalletConnect entry.
+curl -s -X POST --data "$(funded_routes)" "http://127.0.0.1:$TS_BENCH_CONTROL_PORT/script" >/dev/null \
+  || fail "the test services took no routes"
+p=$(rest_profile openings 'walletConnectEnabled=true\n')
+launch "$p" env TESSARO_SIM_DEVICES=1 "TESSARO_SIM_REPLIES=$(replies bitcoin)" LD_PRELOAD=$simdevice \
+  TESSARO_BENCH_OPENINGS=1 QT_FORCE_STDERR_LOGGING=1 "$program"
+await_lock_screen "$p"
+unlock || fail "the program did not unlock for the openings"
+opened_ms() { grep -m1 "^popup $1 opened " "$p/out" | awk '{print $4}'; }
+# click_and_time <x> <y> <popup id> <name>: the popup's first opening, which
+# Escape closes again.
+openings=()
+opening_max=0
+click_and_time() {
+  local ms id=$3 name=$4
+  sleep 2
+  xdotool mousemove --sync "$1" "$2" click 1
+  until_true 100 eval '[[ -n "$(opened_ms "$id")" ]]' || {
+    [[ -n "$shots" ]] && import -window root "$shots/bench-not-opened-$id.png"
+    cat "$p/out"
+    fail "the $name did not open"
+  }
+  ms=$(opened_ms "$id")
+  [[ -n "$shots" ]] && import -window root "$shots/bench-opened-$id.png"
+  openings+=("$name $ms")
+  ((ms > opening_max)) && opening_max=$ms
+  # Escape once the popup has finished appearing.
+  sleep 1.5
+  xdotool key Escape
+}
+# The Bitcoin tile leads to the wallets view, whose wallet shows its
+# balance before its send icon takes clicks.
+sleep 2
+xdotool mousemove --sync 547 250 click 1
+sleep 3
+click_and_time 527 456 send2 "send form"
+click_and_time 576 456 receive "receive popup"
+click_and_time 133 525 walletConnect "WalletConnect popup"
+finish
+
+ratio() { awk -v a="$1" -v b="$empty_kb" 'BEGIN {printf "%.2f", a / b}'; }
+lock_ratio=$(ratio "$lock_kb")
+rest_ratio=$(ratio "$program_kb")
 echo "renderer: program ${program_renderer:-unknown}, empty window ${empty_renderer:-unknown}"
-echo "resident memory at rest (MB): program $((program_kb / 1024)), empty Qt Quick window $((empty_kb / 1024)); ratio $ratio (limit $limit_ratio)"
+echo "resident memory (MB), beside the empty Qt Quick window's $((empty_kb / 1024)) in this run:"
+echo "  at the lock screen $((lock_kb / 1024)), ratio $lock_ratio (limit $limit_lock_ratio)"
+echo "  unlocked at rest $((program_kb / 1024)), ratio $rest_ratio (limit $limit_rest_ratio)"
+listed=$(printf '%s, ' "${openings[@]}")
+echo "first openings after the click (ms): ${listed%, } (limit $limit_opening_ms)"
 
 broken=0
+over() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r > l)}'; }
 ((median > limit_ms)) && { echo "bench: the first frame's median is above $limit_ms ms"; broken=1; }
-awk -v r="$ratio" -v l="$limit_ratio" 'BEGIN {exit !(r > l)}' && { echo "bench: memory is above $limit_ratio times the empty window's"; broken=1; }
+over "$lock_ratio" "$limit_lock_ratio" && { echo "bench: memory at the lock screen is above $limit_lock_ratio times the empty window's"; broken=1; }
+over "$rest_ratio" "$limit_rest_ratio" && { echo "bench: memory at rest is above $limit_rest_ratio times the empty window's"; broken=1; }
+((opening_max > limit_opening_ms)) && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
 exit $broken

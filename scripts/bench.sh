@@ -2,8 +2,9 @@
 # Builds and runs the benchmark of the foundation's primitives against
 # reference libraries, printing the ratios at the end, and then the
 # program's own figures (scripts/bench-program.sh): the cold start to the
-# lock screen's first frame and the memory at rest beside an empty Qt Quick
-# window, each against its limit. Extra arguments go to Google Benchmark
+# lock screen's first frame, the memory at the lock screen and unlocked at
+# rest beside an empty Qt Quick window's, and the first openings of the send
+# form, the receive and the WalletConnect popups, each against its limit. Extra arguments go to Google Benchmark
 # (e.g. --benchmark_filter=sha).
 #
 #   bash scripts/bench.sh [--program] [Google Benchmark arguments]

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/core/TSInfo.h"
+#include "app/main/BenchProbe.h"
 #include "app/core/TSSettings.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
@@ -111,6 +112,16 @@ int main(int argc, char* argv[])
     // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
+    // The scene graph packs small pictures into one texture, by default the
+    // window's size rounded up to powers of two (2048 x 1024 at the design
+    // size, 8 MB) and allocated whole for the first icon; the screens' icons
+    // and logos fit one of 512 x 512 (1 MB), and a larger picture gets a
+    // texture of its own. A value set in the environment stands.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH"))
+        qputenv("QSG_ATLAS_WIDTH", "512");
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("quennic.com"));
@@ -184,8 +195,10 @@ int main(int argc, char* argv[])
     splash->show();
     QCoreApplication::processEvents();
 
-    // scripts/bench.sh times the start to the lock screen's first frame.
+    // scripts/bench.sh times the start to the lock screen's first frame, and
+    // the first openings of popups after the click.
     const bool markFirstFrame = qEnvironmentVariable("TESSARO_BENCH_FIRST_FRAME") == QLatin1String("1");
+    const bool markOpenings = qEnvironmentVariable("TESSARO_BENCH_OPENINGS") == QLatin1String("1");
 
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString cacheLog = startup::guardQmlCache(cacheFolder, QString::fromLatin1(kVersion),
@@ -249,6 +262,13 @@ int main(int argc, char* argv[])
                         std::printf("first frame %lld\n", static_cast<long long>(startup::msSinceProcessStart()));
                         std::fflush(stdout);
                     });
+                    if (markOpenings) {
+                        bench::reportOpenings(window, [](const QString& id, qint64 ms) {
+                            std::printf("popup %s opened %lld ms after the click\n", qPrintable(id),
+                                        static_cast<long long>(ms));
+                            std::fflush(stdout);
+                        });
+                    }
                 },
                 Qt::AutoConnection);
             engine->load(QUrl(QStringLiteral("qrc:/com/quennic/tessaro/gui/Desktop/Main.qml")));

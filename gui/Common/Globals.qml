@@ -223,15 +223,29 @@ Item {
 
     // Popup id to loaded popup; a later registration replaces an earlier one.
     property var popups: ({})
-    // The one request for a popup that was not loaded yet.
+    // The one request for a popup that was not loaded yet and that no loader
+    // has taken on (yet): a later such request replaces it.
     property string _waitingForPopup: ""
     property var _waitingForPopupConfig
+    // Requests whose popups their loaders are making, oldest first
+    // ({id, config}): one popup's making can ask for another, and a popup
+    // made in the background can be asked for again, or others meanwhile.
+    property var _loadingRequests: []
+    // The popups whose callers keep the instance from the first request (a
+    // device action hides its unclosable alert when the operation ends; the
+    // send pipeline drives the review): a request that makes one of them
+    // returns it.
+    readonly property var _popupsReturnedAtOnce: ["alert", "confirm", "sendDetails"]
     // Written by the popups themselves: waiting records {thisObj,
     // paramObject} (new ones at the front, the next from the back), the one
     // shown, and whether a popup shows or moves.
     property var popupQueue: []
     property var currentPopup: null
     property bool popupActive: false
+    // Set once a popup has been on screen for two frames: from then on the
+    // popups' effects (the blurred backdrop, the card's shadow) show with
+    // them at once (TSPopup).
+    property bool popupEffectsReady: false
     property bool allowAnyTSButtons: true
 
     LegalTexts {
@@ -646,11 +660,28 @@ Item {
 
     function popupAvailable(id, popup) {
         popups[id] = popup
+        // Served in the order asked: each request this popup's loader took
+        // on, then the one waiting request when it is this popup's.
+        const served = _loadingRequests.filter(function (request) { return request.id === id })
+        if (served.length > 0)
+            _loadingRequests = _loadingRequests.filter(function (request) { return request.id !== id })
         if (_waitingForPopup === id) {
-            popupGeneric(id, _waitingForPopupConfig)
+            served.push({id: id, config: _waitingForPopupConfig})
             _waitingForPopup = ""
             _waitingForPopupConfig = null
         }
+        for (let i = 0; i < served.length; ++i)
+            popupGeneric(id, served[i].config)
+    }
+
+    // A loader has begun to make the popup the waiting request is for: the
+    // request waits for it among those being made.
+    function popupLoading(id) {
+        if (_waitingForPopup !== id)
+            return
+        _loadingRequests = _loadingRequests.concat([{id: id, config: _waitingForPopupConfig}])
+        _waitingForPopup = ""
+        _waitingForPopupConfig = null
     }
 
     // Opens the popup registered under id; one not loaded yet is asked for
@@ -661,6 +692,8 @@ Item {
             _waitingForPopup = id
             _waitingForPopupConfig = config
             forceLoad(id)
+            if (_popupsReturnedAtOnce.indexOf(id) >= 0 && Object.prototype.hasOwnProperty.call(popups, id))
+                return popups[id]
             return undefined
         }
         popup.show(config)

@@ -3,7 +3,7 @@ import QtQuick.Window
 import com.quennic.tessaro
 
 // The program's one window. It holds the unlocked screen under the lock
-// screen in a root scaled as a whole to the window, one instance of every
+// screen in a root scaled as a whole to the window, one loader for every
 // popup, the tray icon, the saved geometry, the licence question at start
 // and the alerts of a settings store in trouble. Its title never shows a
 // link: any X client can read a window title, and a WalletConnect link
@@ -13,8 +13,6 @@ Window {
 
     readonly property real defaultWidth: 1920
     readonly property real defaultHeight: 900
-    // Turns true once, in the start-up step: every popup loader starts then.
-    property bool loadPopups: false
     // Whether the window was maximised the last time it was shown: closing
     // hides the window before it is destroyed, and the geometry written on
     // destruction must keep what the user left.
@@ -149,9 +147,13 @@ Window {
                     Globals.logIfDebug("Unknown popup: " + id)
                 return
             }
-            // A loader at work completes at once; one not active yet loads
-            // synchronously when it becomes active.
+            // The request waits for this popup among those being made, so
+            // that one asked for while another is made is not lost.
+            Globals.popupLoading(id)
+            // Made at its first request, within it, and kept; a loader at
+            // work completes at once.
             loader.asynchronous = false
+            loader.active = true
         }
         function onShowTrayMessage(title, message) {
             mainWindow.tsrMessage(title, message)
@@ -275,12 +277,12 @@ Window {
         Globals.mainWindow = mainWindow
         mainWindow.popupLoaders = mainWindow._loaderTable()
         mainWindow.trayIcon = mainWindow._makeTrayIcon()
-        loadPopups = true
         if (TSApplication.updateServiceConfigured)
             TSApplication.alertsCheck(TSInfo.UC_app)
-        // The saved geometry is read here: the rest of the preferences load
-        // later, with the settings screen.
-        AppSettings.loadScreenDimensions()
+        // The preferences, the saved geometry among them, before the window
+        // places itself: the settings screen, which loads them again
+        // whenever it shows, is made only when the user first goes there.
+        AppSettings.loadSettings()
         mainWindow._placeWindow(AppSettings.screenDimensions, Qt.application.screens)
         TSApplication.refreshCaps()
     }
@@ -291,9 +293,9 @@ Window {
         _finishLoading()
     }
 
-    // A window closed while popups are still being made (right after the
-    // start) would leave the engine to end with their creation half done:
-    // each loader at work completes at once instead.
+    // A window closed while a popup is still being made in the background
+    // would leave the engine to end with its creation half done: each
+    // loader at work completes at once instead.
     function _finishLoading() {
         const ids = Object.keys(mainWindow.popupLoaders || {})
         for (let i = 0; i < ids.length; ++i) {
@@ -471,6 +473,12 @@ Window {
     }
 
     // --- The popups: one instance each, registered under its id ---
+    // Each is made at its first request (the registry's forced load) and
+    // kept for the window's life: start-up makes none of them. A popup
+    // registers, and so is handed the requests that wait for it, once its
+    // loader has it whole: a part of it may take its value as it completes
+    // (the send form's gwei unit does), later than the popup's own
+    // completion, and a request served before would read it unset.
 
     function _loaderTable() {
         const table = {
@@ -495,219 +503,219 @@ Window {
 
     Loader {
         id: popupSaveQRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupSaveQR { id: p; Component.onCompleted: Globals.popupAvailable("saveQR", p) } }
+        active: false
+        sourceComponent: Component { PopupSaveQR {} }
+        onLoaded: Globals.popupAvailable("saveQR", item)
     }
     Loader {
         id: popupSignMessageLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupSignMessage { id: p; Component.onCompleted: Globals.popupAvailable("signMessage", p) } }
+        active: false
+        sourceComponent: Component { PopupSignMessage {} }
+        onLoaded: Globals.popupAvailable("signMessage", item)
     }
     Loader {
         id: popupSignMessageResultLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupSignMessageResult { id: p; Component.onCompleted: Globals.popupAvailable("signMessageResult", p) } }
+        active: false
+        sourceComponent: Component { PopupSignMessageResult {} }
+        onLoaded: Globals.popupAvailable("signMessageResult", item)
     }
     Loader {
         id: popupUploadLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupSendFileToSupport { id: p; Component.onCompleted: Globals.popupAvailable("upload", p) } }
+        active: false
+        sourceComponent: Component { PopupSendFileToSupport {} }
+        onLoaded: Globals.popupAvailable("upload", item)
     }
     Loader {
         id: popupS2Loader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupSend3 { id: p; Component.onCompleted: Globals.popupAvailable("send2", p) } }
+        active: false
+        sourceComponent: Component { PopupSend3 {} }
+        onLoaded: Globals.popupAvailable("send2", item)
     }
     Loader {
         id: exportSettingsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupExportSettings { id: p; Component.onCompleted: Globals.popupAvailable("exportSettingsQR", p) } }
+        active: false
+        sourceComponent: Component { PopupExportSettings {} }
+        onLoaded: Globals.popupAvailable("exportSettingsQR", item)
     }
     Loader {
         id: popupRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupReceive { id: p; Component.onCompleted: Globals.popupAvailable("receive", p) } }
+        active: false
+        sourceComponent: Component { PopupReceive {} }
+        onLoaded: Globals.popupAvailable("receive", item)
     }
     Loader {
         id: popupSLLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupShowLicenses { id: p; Component.onCompleted: Globals.popupAvailable("showLicenses", p) } }
+        active: false
+        sourceComponent: Component { PopupShowLicenses {} }
+        onLoaded: Globals.popupAvailable("showLicenses", item)
     }
     Loader {
         id: popupUDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupEditWalletUserData { id: p; Component.onCompleted: Globals.popupAvailable("editWalletUserData", p) } }
+        active: false
+        sourceComponent: Component { PopupEditWalletUserData {} }
+        onLoaded: Globals.popupAvailable("editWalletUserData", item)
     }
     Loader {
         id: popupANWLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupNewWallet { id: p; Component.onCompleted: Globals.popupAvailable("newWallet", p) } }
+        active: false
+        sourceComponent: Component { PopupNewWallet {} }
+        onLoaded: Globals.popupAvailable("newWallet", item)
     }
     Loader {
         id: popupAGLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
-        sourceComponent: Component { PopupAlertGeneric { id: p; Component.onCompleted: Globals.popupAvailable("alert", p) } }
+        active: false
+        sourceComponent: Component { PopupAlertGeneric {} }
+        onLoaded: Globals.popupAvailable("alert", item)
     }
     Loader {
         id: popupCGLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
-        sourceComponent: Component { PopupConfirmGeneric { id: p; Component.onCompleted: Globals.popupAvailable("confirm", p) } }
+        active: false
+        sourceComponent: Component { PopupConfirmGeneric {} }
+        onLoaded: Globals.popupAvailable("confirm", item)
     }
     Loader {
         id: popupPGLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupPasswordGeneric { id: p; Component.onCompleted: Globals.popupAvailable("password", p) } }
+        active: false
+        sourceComponent: Component { PopupPasswordGeneric {} }
+        onLoaded: Globals.popupAvailable("password", item)
     }
     Loader {
         id: popupNPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupNewPassword { id: p; Component.onCompleted: Globals.popupAvailable("newPassword", p) } }
+        active: false
+        sourceComponent: Component { PopupNewPassword {} }
+        onLoaded: Globals.popupAvailable("newPassword", item)
     }
     Loader {
         id: popupICLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupImportChoice { id: p; Component.onCompleted: Globals.popupAvailable("importChoice", p) } }
+        active: false
+        sourceComponent: Component { PopupImportChoice {} }
+        onLoaded: Globals.popupAvailable("importChoice", item)
     }
     Loader {
         id: popupNGPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupNewGlobalPin { id: p; Component.onCompleted: Globals.popupAvailable("newGlobalPin", p) } }
+        active: false
+        sourceComponent: Component { PopupNewGlobalPin {} }
+        onLoaded: Globals.popupAvailable("newGlobalPin", item)
     }
     Loader {
         id: popupQRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupRestoreQR { id: p; Component.onCompleted: Globals.popupAvailable("restoreQR", p) } }
+        active: false
+        sourceComponent: Component { PopupRestoreQR {} }
+        onLoaded: Globals.popupAvailable("restoreQR", item)
     }
     Loader {
         id: popupRSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupRestoreSD { id: p; Component.onCompleted: Globals.popupAvailable("restoreSD", p) } }
+        active: false
+        sourceComponent: Component { PopupRestoreSD {} }
+        onLoaded: Globals.popupAvailable("restoreSD", item)
     }
     Loader {
         id: popupUSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupUpdateStatus { id: p; Component.onCompleted: Globals.popupAvailable("updateStatus", p) } }
+        active: false
+        sourceComponent: Component { PopupUpdateStatus {} }
+        onLoaded: Globals.popupAvailable("updateStatus", item)
     }
     Loader {
         id: popupIGLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupInputGeneric { id: p; Component.onCompleted: Globals.popupAvailable("inputGeneric", p) } }
+        active: false
+        sourceComponent: Component { PopupInputGeneric {} }
+        onLoaded: Globals.popupAvailable("inputGeneric", item)
     }
     Loader {
         id: popupTDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("transactionDetails", p) } }
+        active: false
+        sourceComponent: Component { PopupTransactionDetails {} }
+        onLoaded: Globals.popupAvailable("transactionDetails", item)
     }
     Loader {
         id: popupUALoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupUpdateAvailable { id: p; Component.onCompleted: Globals.popupAvailable("updateAvailable", p) } }
+        active: false
+        sourceComponent: Component { PopupUpdateAvailable {} }
+        onLoaded: Globals.popupAvailable("updateAvailable", item)
     }
     Loader {
         id: popupCopyToTypeLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupCopyToType { id: p; Component.onCompleted: Globals.popupAvailable("copyToType", p) } }
+        active: false
+        sourceComponent: Component { PopupCopyToType {} }
+        onLoaded: Globals.popupAvailable("copyToType", item)
     }
     Loader {
         id: popupWalletConnectLiabilityLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupWalletConnectLiability { id: p; Component.onCompleted: Globals.popupAvailable("walletConnectLiability", p) } }
+        active: false
+        sourceComponent: Component { PopupWalletConnectLiability {} }
+        onLoaded: Globals.popupAvailable("walletConnectLiability", item)
     }
     Loader {
         id: popupExportWalletsMobileLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupExportWalletsMobile { id: p; Component.onCompleted: Globals.popupAvailable("exportWalletsMobile", p) } }
+        active: false
+        sourceComponent: Component { PopupExportWalletsMobile {} }
+        onLoaded: Globals.popupAvailable("exportWalletsMobile", item)
     }
     Loader {
         id: popupMissingTokensLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupAddMissingTokens { id: p; Component.onCompleted: Globals.popupAvailable("addMissingTokens", p) } }
+        active: false
+        sourceComponent: Component { PopupAddMissingTokens {} }
+        onLoaded: Globals.popupAvailable("addMissingTokens", item)
     }
 
     Loader {
         id: popupSendPasswordLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupSendPasswordPrompt { id: p; Component.onCompleted: Globals.popupAvailable("sendPassword", p) } }
+        active: false
+        sourceComponent: Component { PopupSendPasswordPrompt {} }
+        onLoaded: Globals.popupAvailable("sendPassword", item)
     }
     Loader {
         id: popupExchangeSelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupExchangeSelect { id: p; Component.onCompleted: Globals.popupAvailable("exchangeSelect", p) } }
+        active: false
+        sourceComponent: Component { PopupExchangeSelect {} }
+        onLoaded: Globals.popupAvailable("exchangeSelect", item)
     }
     Loader {
         id: popupSendDetailsLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
-        sourceComponent: Component { PopupSendTransactionDetails { id: p; Component.onCompleted: Globals.popupAvailable("sendDetails", p) } }
+        active: false
+        sourceComponent: Component { PopupSendTransactionDetails {} }
+        onLoaded: Globals.popupAvailable("sendDetails", item)
     }
     Loader {
         id: popupStakePoolDetailsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupStakePoolDetails { id: p; Component.onCompleted: Globals.popupAvailable("stakePoolDetails", p) } }
+        active: false
+        sourceComponent: Component { PopupStakePoolDetails {} }
+        onLoaded: Globals.popupAvailable("stakePoolDetails", item)
     }
     Loader {
         id: popupFixByronLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupFixByron { id: p; Component.onCompleted: Globals.popupAvailable("fixByron", p) } }
+        active: false
+        sourceComponent: Component { PopupFixByron {} }
+        onLoaded: Globals.popupAvailable("fixByron", item)
     }
     Loader {
         id: popupWalletConnectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupWalletConnect2 { id: p; Component.onCompleted: Globals.popupAvailable("walletConnect", p) } }
+        active: false
+        sourceComponent: Component { PopupWalletConnect2 {} }
+        onLoaded: Globals.popupAvailable("walletConnect", item)
     }
     Loader {
         id: popupWalletSelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupWalletSelect { id: p; Component.onCompleted: Globals.popupAvailable("walletSelect", p) } }
+        active: false
+        sourceComponent: Component { PopupWalletSelect {} }
+        onLoaded: Globals.popupAvailable("walletSelect", item)
     }
     Loader {
         id: popupCurrencySelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupCurrencySelect { id: p; Component.onCompleted: Globals.popupAvailable("currencySelect", p) } }
+        active: false
+        sourceComponent: Component { PopupCurrencySelect {} }
+        onLoaded: Globals.popupAvailable("currencySelect", item)
     }
     Loader {
         id: popupNFTLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupNFT { id: p; Component.onCompleted: Globals.popupAvailable("nft", p) } }
+        active: false
+        sourceComponent: Component { PopupNFT {} }
+        onLoaded: Globals.popupAvailable("nft", item)
     }
     Loader {
         id: popupDRepsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: Component { PopupDReps { id: p; Component.onCompleted: Globals.popupAvailable("dReps", p) } }
+        active: false
+        sourceComponent: Component { PopupDReps {} }
+        onLoaded: Globals.popupAvailable("dReps", item)
     }
 }

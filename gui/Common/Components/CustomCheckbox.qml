@@ -48,7 +48,7 @@ Item {
 
     width: grid.childrenRect.width + leftPadding + rightPadding
     height: grid.childrenRect.height
-    layer.enabled: layerEnabled
+    layer.enabled: layerEnabled && visible
 
     HoverHandler {
         id: hover

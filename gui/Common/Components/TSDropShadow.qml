@@ -18,17 +18,32 @@ Item {
 
     readonly property Item sourceItem: root.source instanceof Item ? root.source : null
     readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+    readonly property bool _draws: root.shadowEnabled && root.sourceItem !== null && !root.software
 
-    DropShadow {
+    // The shadow is made the first time it would draw, and kept: one in a
+    // closed menu, a view or a popup not shown yet would build its blur's
+    // shaders and hold its layers for nothing.
+    onVisibleChanged: _make()
+    on_DrawsChanged: _make()
+    Component.onCompleted: _make()
+    function _make() {
+        if (root.visible && root._draws)
+            effect.active = true
+    }
+
+    Loader {
         id: effect
         anchors.fill: parent
-        visible: root.shadowEnabled && root.sourceItem !== null && !root.software
-        source: root.sourceItem
-        radius: Math.round(root.shadowBlur * 32)
-        samples: 2 * radius + 1
-        color: root.shadowColor
-        horizontalOffset: root.shadowHorizontalOffset
-        verticalOffset: root.shadowVerticalOffset
-        transparentBorder: true
+        active: false
+        visible: root._draws
+        sourceComponent: DropShadow {
+            source: root.sourceItem
+            radius: Math.round(root.shadowBlur * 32)
+            samples: 2 * radius + 1
+            color: root.shadowColor
+            horizontalOffset: root.shadowHorizontalOffset
+            verticalOffset: root.shadowVerticalOffset
+            transparentBorder: true
+        }
     }
 }

@@ -22,24 +22,33 @@ Item {
     readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
     readonly property real radius: root.blurEnabled ? Math.round(Math.max(0, Math.min(1, root.blur)) * root.blurMax) : 0
 
-    // FastBlur reads an Image's own texture badly: a grabbed picture in a
-    // plain Image makes it warn and can crash the renderer. Through a
-    // texture source of its own it gets a texture it can sample.
-    ShaderEffectSource {
-        id: texture
-        sourceItem: root.sourceItem
-        hideSource: false
-        visible: false
-        width: 0
-        height: 0
-    }
-
-    FastBlur {
-        id: effect
+    // Made while it shows and dropped when it hides: the popups' backdrop
+    // is a picture of the whole window, and its layers would keep several
+    // window-sized textures for every popup that has been shown once.
+    Loader {
+        id: blurring
         anchors.fill: parent
-        visible: root.sourceItem !== null && !root.software
-        source: texture
-        radius: root.radius
-        transparentBorder: root.transparentBorder
+        active: root.visible && root.sourceItem !== null && !root.software
+        sourceComponent: Item {
+            // FastBlur reads an Image's own texture badly: a grabbed picture
+            // in a plain Image makes it warn and can crash the renderer.
+            // Through a texture source of its own it gets a texture it can
+            // sample.
+            ShaderEffectSource {
+                id: texture
+                sourceItem: root.sourceItem
+                hideSource: false
+                visible: false
+                width: 0
+                height: 0
+            }
+
+            FastBlur {
+                anchors.fill: parent
+                source: texture
+                radius: root.radius
+                transparentBorder: root.transparentBorder
+            }
+        }
     }
 }

@@ -90,7 +90,7 @@ Item {
         radius: root.borderRadius
         color: Colors.transparent
         clip: true
-        layer.enabled: true
+        layer.enabled: visible
         borderGradient: Gradient {
             GradientStop { position: 0.0; color: "#00B9F2" }
             GradientStop { position: 1.0; color: Colors.accent }

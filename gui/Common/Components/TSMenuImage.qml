@@ -120,7 +120,7 @@ Image {
             x: moreMenu.panel.border.width
             y: 5
             opacity: 1
-            layer.enabled: true
+            layer.enabled: visible
         }
     }
 }

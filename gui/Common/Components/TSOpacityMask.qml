@@ -19,34 +19,51 @@ Item {
     readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
     readonly property bool drawing: sourceItem !== null && maskItem !== null
 
-    ShaderEffectSource {
-        id: srcTex
-        sourceItem: root.sourceItem
-        hideSource: true
-        recursive: true
-        live: !root.cached
-        // Only the software renderer shows the capture itself.
-        width: root.software ? root.width : 0
-        height: root.software ? root.height : 0
-        visible: root.software && root.drawing
+    // The captures and the mask are made the first time the mask shows, and
+    // kept: one in a view or a popup not shown yet would hold two layers
+    // for nothing. Until then its items stay where they are, in a subtree
+    // nobody sees.
+    onVisibleChanged: _make()
+    Component.onCompleted: _make()
+    function _make() {
+        if (root.visible)
+            masking.active = true
     }
 
-    ShaderEffectSource {
-        id: maskTex
-        sourceItem: root.maskItem
-        hideSource: true
-        recursive: true
-        live: !root.cached
-        width: 0
-        height: 0
-    }
-
-    OpacityMask {
-        id: effect
+    Loader {
+        id: masking
         anchors.fill: parent
-        visible: root.drawing && !root.software
-        source: srcTex
-        maskSource: maskTex
-        invert: root.inverted
+        active: false
+        sourceComponent: Item {
+            ShaderEffectSource {
+                id: srcTex
+                sourceItem: root.sourceItem
+                hideSource: true
+                recursive: true
+                live: !root.cached
+                // Only the software renderer shows the capture itself.
+                width: root.software ? root.width : 0
+                height: root.software ? root.height : 0
+                visible: root.software && root.drawing
+            }
+
+            ShaderEffectSource {
+                id: maskTex
+                sourceItem: root.maskItem
+                hideSource: true
+                recursive: true
+                live: !root.cached
+                width: 0
+                height: 0
+            }
+
+            OpacityMask {
+                anchors.fill: parent
+                visible: root.drawing && !root.software
+                source: srcTex
+                maskSource: maskTex
+                invert: root.inverted
+            }
+        }
     }
 }

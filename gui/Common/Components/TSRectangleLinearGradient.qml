@@ -14,8 +14,10 @@ Item {
     property color gradientStartColor: Colors.gradientStartColor
     property color gradientStopColor: Colors.gradientStopColor
 
+    // The picture is drawn while the panel shows: a hidden panel (a view
+    // not shown, or left) draws nothing, and is drawn afresh when it shows.
     function draw(width, height) {
-        if (!(width > 0) || !(height > 0))
+        if (!root.visible || !(width > 0) || !(height > 0))
             return
         TSApplication.makeGradient(Math.trunc(width), Math.trunc(height), direction,
                                    gradientStartColor.toString(), gradientStopColor.toString(), true, baseId)

@@ -202,7 +202,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 opacity: 1
-                layer.enabled: true
+                layer.enabled: visible
             }
         }
     }

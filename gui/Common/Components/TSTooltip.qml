@@ -35,11 +35,27 @@ TSQuickToolTip {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
+    // Tips sit on every button, row and menu entry, each shown only under
+    // the pointer: the text is Markdown, with a document of its own, only
+    // from the moment the tip opens until it has closed; a tip that never
+    // shows makes no document, and one that has shown keeps no text. The
+    // format changes before the text: set the other way round, the text
+    // would be read as HTML.
+    property bool _showing: false
+    onAboutToShow: {
+        contentItem.textFormat = Text.MarkdownText
+        _showing = true
+    }
+    onClosed: {
+        _showing = false
+        contentItem.textFormat = Text.PlainText
+    }
+
     contentItem: MonteMedium {
-        text: tip.context
+        text: tip._showing ? tip.context : ""
         color: Colors.toolTipText
         pixelSize: 12
-        textFormat: Text.MarkdownText
+        textFormat: Text.PlainText
     }
 
     background: Rectangle {

@@ -66,7 +66,7 @@ TSButtonNew {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: moreButton.padding
             spacing: 0
-            layer.enabled: true
+            layer.enabled: visible
         }
     }
 }

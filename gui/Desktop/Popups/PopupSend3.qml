@@ -344,7 +344,7 @@ TSPopup {
 
         // A description to read before the first opening, from the selected
         // wallet's family and the empty request.
-        Component.onCompleted: root.init = new TSSendPrepareTransaction.Init(Globals.selectedWallletBaseType)
+        Component.onCompleted: root.init = new TSSendPrepareTransaction.Init(Globals.selectedWallletBaseType, true)
 
         // --- Header rows ----------------------------------------------------
 

@@ -112,8 +112,10 @@ Item {
     opacity: 0
     visible: false
     state: "Hidden"
-    // One off-screen layer, so that the opacity acts on the popup as a whole.
-    layer.enabled: true
+    // An off-screen layer makes a partial opacity act on the popup as a
+    // whole; at full opacity (shown) or none (hidden) it would only cost a
+    // window-sized texture drawn every frame, so it exists only between.
+    layer.enabled: popup.visible && popup.opacity > 0 && popup.opacity < 1
 
     states: [
         State { name: "Shown" },
@@ -211,6 +213,9 @@ Item {
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function () {
             bgBlack.visible = false
+            // The picture of the window behind is taken afresh at every
+            // showing; kept, it would hold a window-sized image.
+            shader.source = ""
             if (popup.forceVisible)
                 popup.visible = false
             else
@@ -410,22 +415,55 @@ Item {
         source: ""
     }
 
+    // The blur of the window behind and the card's shadow compile shaders
+    // of their own the first time a popup shows them, which on a slow
+    // renderer holds that frame for most of a second: the first popup
+    // comes on screen without them, they follow two frames later (the
+    // first swap seen may still be of the frame before the popup; a second
+    // frame is asked for, as nothing else may change), and every popup
+    // after it has them at once.
+    property int _framesShown: 0
+    Connections {
+        target: popup.Window.window
+        enabled: popup.visible && popup.state === "Shown" && !Globals.popupEffectsReady
+        function onFrameSwapped() {
+            if (++popup._framesShown >= 2)
+                Globals.popupEffectsReady = true
+            else
+                popup.Window.window.update()
+        }
+    }
+
     TSFastBlur {
         id: blurry
         objectName: "blurry"
         anchors.fill: bgBlack
-        visible: bgBlack.visible
+        visible: bgBlack.visible && Globals.popupEffectsReady
         source: shader
         blurEnabled: true
         blur: 0.6
         blurMax: 48
     }
 
+    // The card's shape, for its shadow: an opaque card casts the shadow of
+    // its shape, while the card itself as the source would be drawn again
+    // into the shadow's texture at every change of its content (a caret's
+    // blink).
+    Rectangle {
+        id: cardShape
+        visible: false
+        width: bgWhiteRect.width
+        height: bgWhiteRect.height
+        radius: bgWhiteRect.radius
+        color: bgWhiteRect.color
+    }
+
     TSDropShadow {
         id: shadow
+        objectName: "cardShadow"
         anchors.fill: bgWhiteRect
-        source: bgWhiteRect
-        shadowEnabled: true
+        source: cardShape
+        shadowEnabled: Globals.popupEffectsReady
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
         shadowHorizontalOffset: 0

@@ -179,7 +179,7 @@ Item {
                 source: "image://icons/gallery#" + String(Colors.violet)
                 sourceSize.width: Math.trunc(40 * Globals.pixelScaleFactor)
                 sourceSize.height: Math.trunc(40 * Globals.pixelScaleFactor)
-                layer.enabled: true
+                layer.enabled: visible
                 clip: true
             }
 
@@ -356,7 +356,7 @@ Item {
                     title: qsTr("Network")
                     active: true
                     asc: root.sortAsc
-                    layer.enabled: true
+                    layer.enabled: visible
                     onClicked: root.sortDataBy("sortByCurrency", true)
                 }
                 TSSortMenuItem {
@@ -364,7 +364,7 @@ Item {
                     objectName: "sortByName"
                     title: qsTr("Name")
                     asc: root.sortAsc
-                    layer.enabled: true
+                    layer.enabled: visible
                     onClicked: root.sortDataBy("sortByName", true)
                 }
             }

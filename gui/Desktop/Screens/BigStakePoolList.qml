@@ -161,7 +161,7 @@ Item {
                     source: "image://icons/staking#" + String(Colors.blue)
                     sourceSize.width: Math.trunc(40 * Globals.pixelScaleFactor)
                     sourceSize.height: Math.trunc(40 * Globals.pixelScaleFactor)
-                    layer.enabled: true
+                    layer.enabled: visible
                     clip: true
                 }
 

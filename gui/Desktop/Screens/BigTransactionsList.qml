@@ -131,7 +131,7 @@ Item {
                     source: Rules.iconSource("arrangehorizontal", Colors.white)
                     sourceSize.width: Math.trunc(40 * Globals.pixelScaleFactor)
                     sourceSize.height: Math.trunc(40 * Globals.pixelScaleFactor)
-                    layer.enabled: true
+                    layer.enabled: visible
                     clip: true
                 }
 

@@ -109,7 +109,7 @@ Item {
                     source: "image://icons/dreps#" + String(Colors.yellow)
                     sourceSize.width: Math.trunc(40 * Globals.pixelScaleFactor)
                     sourceSize.height: Math.trunc(40 * Globals.pixelScaleFactor)
-                    layer.enabled: true
+                    layer.enabled: visible
                     clip: true
                 }
 

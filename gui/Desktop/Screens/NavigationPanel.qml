@@ -218,10 +218,11 @@ Item {
             title: qsTr("My NFTs")
             icon: "sellcrypto"
             showText: leftSideWindow.expanded
+            // The view is made at its first showing: shown first, then told.
             onClicked: {
+                leftSideWindow.switchView("NTFs")
                 if (leftSideWindow.nftList)
                     leftSideWindow.nftList.initDisplay(-1, "")
-                leftSideWindow.switchView("NTFs")
             }
         }
         MenuItem {

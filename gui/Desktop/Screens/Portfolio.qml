@@ -383,7 +383,7 @@ Item {
                         title: qsTr("Currency")
                         active: true
                         asc: portfolio.sortAsc
-                        layer.enabled: true
+                        layer.enabled: visible
                         onClicked: g4.choose("sortByCurrency", sortByCurrency)
                     }
                     TSSortMenuItem {
@@ -391,7 +391,7 @@ Item {
                         objectName: "sortByNetwork"
                         title: qsTr("Network")
                         asc: portfolio.sortAsc
-                        layer.enabled: true
+                        layer.enabled: visible
                         onClicked: g4.choose("sortByNetwork", sortByNetwork)
                     }
                     TSSortMenuItem {
@@ -399,7 +399,7 @@ Item {
                         objectName: "sortByChange"
                         title: qsTr("Change")
                         asc: portfolio.sortAsc
-                        layer.enabled: true
+                        layer.enabled: visible
                         onClicked: g4.choose("sortByChange", sortByChange)
                     }
                     TSSortMenuItem {
@@ -407,7 +407,7 @@ Item {
                         objectName: "sortByValue"
                         title: qsTr("Value")
                         asc: portfolio.sortAsc
-                        layer.enabled: true
+                        layer.enabled: visible
                         onClicked: g4.choose("sortByValue", sortByValue)
                     }
                 }

@@ -7,7 +7,8 @@ import com.quennic.tessaro 1.0
 // whole interface through switchView (published as Globals.switchView).
 // The screen lives from start to exit under the lock screen, so its
 // handlers of inactivity, update results and links from outside work while
-// locked too.
+// locked too; its views are made when first shown (the portfolio at the
+// first unlock) and kept.
 Rectangle {
     id: unlockedScreen
 
@@ -28,6 +29,13 @@ Rectangle {
     // it is tried again when that popup has gone.
     property bool _linkWaitsForPopup: false
 
+    // The views other components reach by these names (the wallet view and
+    // menus, the navigation panel); null until first shown, so a caller
+    // switches to the view before it hands the view anything.
+    readonly property Item nftList: nftListView.item
+    readonly property Item stakeList: stakeListView.item
+    readonly property Item stakedRepsList: stakedRepsListView.item
+
     readonly property string firmwareComponent: "tarvo_fmwr_TarvoUSB"
     readonly property string applicationComponent: "tarvo_appl_TarvoUSB"
 
@@ -47,44 +55,50 @@ Rectangle {
         mainView.visible = false
         portfolio.visible = false
         settingsView.visible = false
-        stakeList.visible = false
-        nftList.visible = false
-        stakedRepsList.visible = false
+        stakeListView.visible = false
+        nftListView.visible = false
+        stakedRepsListView.visible = false
         Globals.activeView = view
         switch (view) {
         case "wallets":
-            mainView.visible = true
+            _show(mainView)
             return
         case "locked":
             unlockedScreen.lock()
             Globals.isLocaked = true
             return
         case "transactions":
-            bigtrxList.visible = true
+            _show(bigtrxList)
             return
         case "addresses":
-            bigadrList.visible = true
+            _show(bigadrList)
             return
         case "portfolio":
             Globals.resetWallet(true, true)
-            portfolio.visible = true
+            _show(portfolio)
             return
         case "settings":
             Globals.resetWallet(true, true)
-            settingsView.visible = true
+            _show(settingsView)
             return
         case "stakingPools":
-            stakeList.visible = true
+            _show(stakeListView)
             return
         case "stakedRepsList":
-            stakedRepsList.visible = true
+            _show(stakedRepsListView)
             return
         case "NTFs":
-            nftList.visible = true
+            _show(nftListView)
             return
         default:
             return
         }
+    }
+
+    // A view is made at its first showing, within the switch, and kept.
+    function _show(view) {
+        view.active = true
+        view.visible = true
     }
 
     Component.onCompleted: {
@@ -370,7 +384,9 @@ Rectangle {
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
     }
 
-    Item {
+    // The wallets view: the selected currency's amount, its wallets and its
+    // history.
+    Loader {
         id: mainView
         objectName: "mainView"
         anchors.top: banner.bottom
@@ -379,33 +395,39 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        visible: false
+        active: false
 
-        CurrencyAmount {
-            id: currencyAmount
-            objectName: "currencyAmount"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            width: parent.width / 2
-        }
+        sourceComponent: Component {
+            Item {
+                CurrencyAmount {
+                    id: currencyAmount
+                    objectName: "currencyAmount"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    width: parent.width / 2
+                }
 
-        AddressList {
-            id: addressList
-            objectName: "addressList"
-            anchors.left: parent.left
-            anchors.top: currencyAmount.bottom
-            anchors.topMargin: 10
-            anchors.bottom: parent.bottom
-            onViewAddressesClicked: unlockedScreen.switchView("addresses")
-        }
+                AddressList {
+                    id: addressList
+                    objectName: "addressList"
+                    anchors.left: parent.left
+                    anchors.top: currencyAmount.bottom
+                    anchors.topMargin: 10
+                    anchors.bottom: parent.bottom
+                    onViewAddressesClicked: unlockedScreen.switchView("addresses")
+                }
 
-        History {
-            id: history
-            objectName: "history"
-            anchors.left: addressList.right
-            anchors.leftMargin: unlockedScreen.allowedWidth * 0.05
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: addressList.bottom
+                History {
+                    id: history
+                    objectName: "history"
+                    anchors.left: addressList.right
+                    anchors.leftMargin: unlockedScreen.allowedWidth * 0.05
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: addressList.bottom
+                }
+            }
         }
     }
 
@@ -420,7 +442,7 @@ Rectangle {
         z: 500
         headerBottom: header.y + header.height
         switchView: unlockedScreen.switchView
-        nftList: nftList
+        nftList: unlockedScreen.nftList
     }
 
     Item {
@@ -525,84 +547,102 @@ Rectangle {
     }
 
     // --- Big views ---
+    // Each made at its first showing (switchView) and kept.
 
-    BigTransactionsList {
+    Loader {
         id: bigtrxList
         objectName: "bigtrxList"
         visible: false
+        active: false
         anchors.top: leftSideWindow.top
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        sourceComponent: Component { BigTransactionsList {} }
     }
 
-    BigNFTlist {
-        id: nftList
+    Loader {
+        id: nftListView
         objectName: "nftList"
         visible: false
+        active: false
         anchors.top: leftSideWindow.top
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
-        Component.onCompleted: References.nftScreen = nftList
+        sourceComponent: Component {
+            BigNFTlist {
+                id: nftScreen
+                Component.onCompleted: References.nftScreen = nftScreen
+            }
+        }
     }
 
-    BigStakePoolList {
-        id: stakeList
+    Loader {
+        id: stakeListView
         objectName: "stakeList"
         visible: false
+        active: false
         anchors.top: leftSideWindow.top
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        sourceComponent: Component { BigStakePoolList {} }
     }
 
-    DReps {
-        id: stakedRepsList
+    Loader {
+        id: stakedRepsListView
         objectName: "stakedRepsList"
         visible: false
+        active: false
         anchors.top: leftSideWindow.top
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        sourceComponent: Component { DReps {} }
     }
 
-    BigAddressList {
+    Loader {
         id: bigadrList
         objectName: "bigadrList"
         visible: false
+        active: false
         anchors.top: leftSideWindow.top
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        sourceComponent: Component { BigAddressList {} }
     }
 
-    Settings {
+    Loader {
         id: settingsView
         objectName: "settingsView"
         visible: false
+        active: false
         anchors.top: leftSideWindow.top
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        sourceComponent: Component { Settings {} }
     }
 
-    Portfolio {
+    Loader {
         id: portfolio
         objectName: "portfolio"
         visible: false
+        active: false
         anchors.top: banner.bottom
         anchors.topMargin: 30
         anchors.bottom: leftSideWindow.bottom
@@ -610,5 +650,8 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
+        // The portfolio starts hidden on its own; here its loader shows and
+        // hides it.
+        sourceComponent: Component { Portfolio { visible: true } }
     }
 }

@@ -153,19 +153,28 @@ Item {
             compare(drawCalls().length, 2)
             panel.gradientStopColor = "blue"
             compare(drawCalls().length, 3)
+            // Hidden it draws nothing, not even for a change; shown again
+            // it draws afresh.
             panel.visible = false
-            compare(drawCalls().length, 4)
+            compare(drawCalls().length, 3)
+            panel.gradientStartColor = "green"
+            Globals.themeChanged()
+            panel.reDraw()
+            compare(drawCalls().length, 3)
+            panel.gradientStartColor = "red"
             panel.visible = true
-            compare(drawCalls().length, 5)
+            compare(drawCalls().length, 4)
             panel.direction = 10
             panel.radius = 3
             panel.baseId = "other"
-            compare(drawCalls().length, 5)
+            compare(drawCalls().length, 4)
             panel.reDraw()
-            compare(drawCalls().length, 6)
-            compare(drawCalls()[5], [200, 50, 10, "#ff0000", "#0000ff", true, "other"])
+            compare(drawCalls().length, 5)
+            compare(drawCalls()[4], [200, 50, 10, "#ff0000", "#0000ff", true, "other"])
         }
 
+        // A panel made hidden (a view not shown yet) draws when it first
+        // shows; one without a size draws once it has one and shows again.
         function test_panelWithoutSize() {
             const panel = make("TSRectangleLinearGradient { baseId: 'unsized' }")
             compare(drawCalls().length, 0)
@@ -173,7 +182,14 @@ Item {
             panel.height = 100
             compare(drawCalls().length, 0)
             panel.visible = false
+            compare(drawCalls().length, 0)
+            panel.visible = true
             compare(drawCalls().length, 1)
+            const hidden = make("TSRectangleLinearGradient { width: 50; height: 50; baseId: 'hidden'; visible: false }")
+            compare(drawCalls().length, 1)
+            hidden.visible = true
+            compare(drawCalls().length, 2)
+            compare(drawCalls()[1][6], "hidden")
         }
     }
 }

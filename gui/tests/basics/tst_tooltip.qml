@@ -176,6 +176,34 @@ Item {
             tryCompare(tip, "opened", true)
         }
 
+        // A tip holds Markdown text only while it shows: before it first
+        // opens and after it has closed its text is plain and empty. A name
+        // from outside shows as written also when the tip opens later.
+        function test_textOnlyWhileShown() {
+            const name = "<img src=x> **big** [x](http://127.0.0.1:9/)"
+            const tip = tipOn(anchor, {context: Globals.filterMarkdownUserInput(name), showCondition: false})
+            compare(tip.contentItem.textFormat, Text.PlainText)
+            compare(tip.contentItem.text, "")
+            tip.showCondition = true
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.textFormat, Text.MarkdownText)
+            compare(tip.contentItem.text, tip.context)
+            const plain = make("MonteMedium { pixelSize: 12; textFormat: Text.PlainText }")
+            plain.text = name
+            verify(Math.abs(tip.contentItem.implicitWidth - plain.implicitWidth) < 1,
+                   tip.contentItem.implicitWidth + " drawn for " + plain.implicitWidth)
+            tip.showCondition = false
+            tryCompare(tip, "visible", false)
+            compare(tip.contentItem.textFormat, Text.PlainText)
+            compare(tip.contentItem.text, "")
+            // And again, with the text changed meanwhile.
+            tip.context = "**again**"
+            tip.showCondition = true
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.text, "**again**")
+            compare(tip.contentItem.textFormat, Text.MarkdownText)
+        }
+
         function test_settings_data() {
             return [
                 {tag: "delay", property: "delay", value: -1},

@@ -92,7 +92,7 @@ Item {
                 Globals.currentPopup.thisObj.hide(undefined, true)
             tryVerify(function () { return !Globals.popupActive }, 5000)
             compare(Globals.activeView, "portfolio")
-            verify(part("portfolio").visible)
+            verify(shown("portfolio"))
             tryVerify(function () { return !lockScreen.visible }, 5000)
             verify(!part("mouseAreaCapture").enabled)
 
@@ -105,7 +105,7 @@ Item {
             Globals.selectWallet(TSInfo.WT_bitCoin)
             if (Globals.activeView !== "wallets")
                 Globals.switchView("wallets")
-            verify(part("mainView").visible)
+            verify(shown("mainView"))
             tryVerify(function () {
                 for (let row = 0; row < TSWallets.rowCount(); ++row) {
                     if (TSWallets.dataFromRow(row, "walletType") === TSInfo.WT_bitCoin
@@ -119,13 +119,13 @@ Item {
             tryVerify(function () { return textsOf(currencyAmount).join(" ").indexOf("1.5") >= 0 }, 20000,
                       "balance: " + textsOf(currencyAmount).join(" | "))
 
-            // Every view shows, one at a time.
+            // Every view shows, one at a time, made at its first showing.
             const views = {transactions: "bigtrxList", addresses: "bigadrList", portfolio: "portfolio",
                            settings: "settingsView", stakingPools: "stakeList", stakedRepsList: "stakedRepsList",
                            NTFs: "nftList", wallets: "mainView"}
             for (const view in views) {
                 Globals.switchView(view)
-                verify(part(views[view]).visible, view)
+                verify(shown(views[view]), view)
                 for (const other in views)
                     if (other !== view)
                         verify(!part(views[other]).visible, view + " hides " + other)
@@ -135,6 +135,12 @@ Item {
             part("logout").clicked()
             tryVerify(function () { return lockScreen.visible && lockScreen.locked }, 5000)
             verify(Globals.isLocaked)
+        }
+
+        // A view is shown when its loader and what it made are visible.
+        function shown(name) {
+            const view = part(name)
+            return view.visible && view.item !== null && view.item.visible
         }
 
         function textsOf(item) {

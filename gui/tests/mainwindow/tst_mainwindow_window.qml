@@ -96,9 +96,26 @@ TestCase {
         compare(win.x, 12)
         compare(win.y, 14)
         verify(win.visibility !== Window.Maximized)
-        // A request for a popup whose loader is still at work is served
-        // within the request.
-        verify(!Globals.popups["receive"])
+        // Start-up makes no popup: each loader waits for its popup's first
+        // request.
+        const ids = Object.keys(win.popupLoaders)
+        compare(ids.length, 36)
+        for (let j = 0; j < ids.length; ++j) {
+            verify(!win.popupLoaders[ids[j]].active, ids[j])
+            verify(!Globals.popups[ids[j]], ids[j])
+        }
+        // The first request makes the popup and is served within it, once
+        // the popup is whole: its loader is ready when it shows.
+        const readyWhenShown = {}
+        const recordShown = function () {
+            const shown = Globals.currentPopup ? Globals.currentPopup.thisObj : null
+            const made = Object.keys(Globals.popups)
+            for (let k = 0; k < made.length; ++k) {
+                if (Globals.popups[made[k]] === shown && !(made[k] in readyWhenShown))
+                    readyWhenShown[made[k]] = win.popupLoaders[made[k]].status === Loader.Ready
+            }
+        }
+        Globals.currentPopupChanged.connect(recordShown)
         compare(Globals.popupGeneric("receive", {titleText: "asked early"}), undefined)
         verify(Globals.popups["receive"])
         compare(Globals.popups["receive"], win.popupLoaders["receive"].item)
@@ -106,22 +123,33 @@ TestCase {
         compare(Globals.popups["receive"].titleText, "asked early")
         Globals.popups["receive"].hide()
         tryVerify(function () { return !Globals.popupActive })
-        // Right after the start-up step: the alert and the confirmation
-        // are there, the background loaders may still be at work.
+        // The alert, the question and the review come back from the
+        // request that makes them: their callers keep the instance.
         const firstAlert = Globals.popupAlert({titleText: "first"})
         verify(firstAlert !== undefined)
         compare(firstAlert, Globals.popups["alert"])
+        compare(firstAlert, win.popupLoaders["alert"].item)
         const firstConfirm = Globals.popupConfirm({titleText: "first"})
         verify(firstConfirm !== undefined)
         compare(firstConfirm, Globals.popups["confirm"])
-        // The review is made with the window, so the send pipeline gets it
-        // at its first request.
-        verify(Globals.popups["sendDetails"])
-        compare(Globals.popups["sendDetails"], win.popupLoaders["sendDetails"].item)
         tryVerify(function () { return firstAlert.state === "Shown" })
         firstAlert.hide()
         tryVerify(function () { return firstConfirm.state === "Shown" })
         firstConfirm.hide()
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        const review = Globals.popupGeneric("sendDetails", {titleText: "review"})
+        verify(review !== undefined)
+        compare(review, Globals.popups["sendDetails"])
+        compare(review, win.popupLoaders["sendDetails"].item)
+        tryVerify(function () { return review.state === "Shown" })
+        review.hide()
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        Globals.currentPopupChanged.disconnect(recordShown)
+        compare(JSON.stringify(readyWhenShown), JSON.stringify({receive: true, alert: true, confirm: true, sendDetails: true}))
+        // Asked again, each is the instance made first: nothing is made twice.
+        compare(Globals.popupAlert({titleText: "second"}), firstAlert)
+        tryVerify(function () { return firstAlert.state === "Shown" })
+        firstAlert.hide()
         tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
 
         // Scale: the root stays at least 1920 x 900 and is scaled as one.
@@ -147,11 +175,14 @@ TestCase {
         compare(TSApplication.callsOf("alertsCheck").length, 1)
         compare(TSApplication.callsOf("refreshCaps").length, 1)
 
-        // Every popup whose file is in the module registers, its loader's
-        // one instance; an id without a loader is logged and stays pending.
-        tryVerify(popupsLoaded, 30000)
-        const ids = Object.keys(win.popupLoaders)
-        compare(ids.length, 36)
+        // Every popup whose file is in the module is made at its loader's
+        // forced load and registers its loader's one instance; an id
+        // without a loader is logged and stays pending.
+        for (let j = 0; j < ids.length; ++j) {
+            if (!Globals.popups[ids[j]])
+                Globals.forceLoad(ids[j])
+        }
+        verify(popupsLoaded())
         for (let j = 0; j < ids.length; ++j)
             compare(Globals.popups[ids[j]], win.popupLoaders[ids[j]].item, ids[j])
         TestSupport.clearLogLines()
@@ -323,6 +354,82 @@ TestCase {
             verify(!Globals.popupActive, "told a second time: " + row.tag)
             compare(Globals.popupQueue.length, 0)
         }
+    }
+
+    // The unlocked screen's views are made at the first unlock, yet what
+    // comes while the lock screen shows is answered all the same: the
+    // inactivity time-out closes the popup left open, update results and a
+    // finished firmware update are told, a link from outside waits for the
+    // unlock, and the selected device's removal locks; none of it makes a
+    // view.
+    function lockedEvents_data() {
+        const failed = TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED
+        return [
+            {tag: "inactivity", raise: function () { TSApplication.appInactiveTimeout() }, closesOpen: true},
+            {tag: "firmware check failed", raise: function () {
+                TSApplication.updateChecked(failed, "", "tarvo_fmwr_TarvoUSB", {}, []) }, told: "Update check failed"},
+            {tag: "application check failed", raise: function () {
+                TSApplication.updateChecked(failed, "", "tarvo_appl_TarvoUSB", {}, []) }, told: "Update Check Failed"},
+            {tag: "firmware updated", raise: function () { TSApplication.firmwareUpdated(TSInfo.EC_NO_ERROR, 3) },
+             told: "Firmware updated"},
+            {tag: "application update failed", raise: function () { TSApplication.updateError(failed) },
+             told: "Update failed"},
+            {tag: "device removed", raise: function () { TSDevices.currentRemoved() }, closesOpen: true}
+        ]
+    }
+
+    function test_d_lockedEvents() {
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        const views = ["mainView", "portfolio", "settingsView", "bigtrxList", "bigadrList", "nftList", "stakeList",
+                       "stakedRepsList"]
+        const screen = findChild(win.contentItem, "unlockedScreen")
+        const noViewMade = function (when) {
+            for (let v = 0; v < views.length; ++v)
+                verify(!findChild(screen, views[v]).active, views[v] + " made " + when)
+        }
+        noViewMade("at start")
+        verify(Globals.isLocaked)
+        const rows = lockedEvents_data()
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
+            Globals.selectedDevice = 3
+            if (row.closesOpen) {
+                Globals.popupGeneric("receive", {titleText: "left open"})
+                tryVerify(function () { return Globals.popups["receive"].state === "Shown" }, 5000, row.tag)
+            }
+            row.raise()
+            if (row.closesOpen) {
+                compare(Globals.popups["receive"].state, "Hidden", row.tag)
+                verify(Globals.isLocaked, row.tag)
+                verify(findChild(win.contentItem, "lockScreen").locked, row.tag)
+            } else {
+                tryVerify(function () { return alertShown(row.told) }, 5000, row.tag)
+                Globals.popups["alert"].hide()
+            }
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 5000, row.tag)
+            noViewMade("by " + row.tag)
+        }
+
+        // A link from outside waits for the unlock, which hands it to the
+        // WalletConnect popup, made then.
+        const pairing = "wc:7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9@2?relay-protocol=irn&symKey=587d5484ce2a2a6ee3ba1962fdd7e8588e06200c46823bd18fbd67def96ad303"
+        AppSettings.walletConnectEnabled = true
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        wait(0)
+        verify(!Globals.popups["walletConnect"], "made while locked")
+        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
+        noViewMade("by the link")
+        Globals.isLocaked = false
+        screen.unlocked()
+        const wc = Globals.popups["walletConnect"]
+        verify(wc)
+        tryVerify(function () { return wc.state === "Shown" }, 5000)
+        compare(wc.query.url, pairing)
+        compare(screen.linkToOpen, pairing)
+        compare(TSApplication.openedLinkUrl, "")
+        wc.hide()
+        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 5000)
+        AppSettings.walletConnectEnabled = false
     }
 
     // The licence 200 ms after the window shows: it cannot be dismissed;

@@ -389,6 +389,39 @@ Item {
             compare(backdrop.height, frame.height)
         }
 
+        // The first popup comes on screen without its effects (the blurred
+        // backdrop, the card's shadow), whose shaders a slow renderer
+        // compiles for most of a second; they follow once it has been on
+        // screen for two frames, and later popups show with them at once.
+        function test_effectsFollowTheFirstPopup() {
+            Globals.popupEffectsReady = false
+            frame.transitionDelayMs = 50
+            const first = frame.make("life")
+            const blur = findChild(first, "blurry")
+            const shadow = findChild(first, "cardShadow")
+            // What the popup carries as it appears.
+            const seen = []
+            const look = function () {
+                if (first.visible)
+                    seen.push({blur: blur.visible, shadow: shadow.shadowEnabled})
+            }
+            first.visibleChanged.connect(look)
+            first.show({})
+            tryCompare(Globals, "popupEffectsReady", true)
+            first.visibleChanged.disconnect(look)
+            compare(JSON.stringify(seen), JSON.stringify([{blur: false, shadow: false}]))
+            verify(blur.visible)
+            verify(shadow.shadowEnabled)
+            first.hide()
+            tryCompare(first, "hiddenCount", 1)
+            verify(!blur.visible)
+            const second = frame.make("life")
+            second.show({})
+            tryVerify(function () { return second.visible })
+            verify(findChild(second, "blurry").visible)
+            verify(findChild(second, "cardShadow").shadowEnabled)
+        }
+
         // The picture never comes (the window is not exposed): the popup
         // shows over the plain backdrop once its show completes rather than
         // hold the screen while invisible.

@@ -54,14 +54,14 @@ WalletListsCase {
         // The name popup has gone by the time it confirms.
         Globals.popups.editWalletUserData.hide(undefined, true)
         if (data.unloaded) {
-            // popupAlert gives nothing while the alert popup loads.
+            // The alert popup is made by the request below, which hands it
+            // back all the same.
             delete Globals.popups["alert"]
         }
         edit.confirmCallback("Cold")
         verify(panel._renamePending, "the panel writes the name")
         compare(lastShown("alert"), deviceAlert("Confirm the new wallet name on your Tessaro"))
-        compare(Handlers.unclosableSetDataPopup === undefined || Handlers.unclosableSetDataPopup === null,
-                !!data.unloaded)
+        compare(Handlers.unclosableSetDataPopup, Globals.popups["alert"])
         // The clicked tile's wallet, in the model's numbering.
         const written = TSWallets.callsOf("setData")
         compare(written.length, 1)

@@ -63,11 +63,11 @@ def main(path, shots):
            what="the one device listed")
     expect_error("not found", d.find, "deviceList")
     # findAll in the order find's index counts; hidden ones only when asked.
-    # The popups, each with text inputs of its own, are made one by one
-    # after the window shows: counted before the last is made, the next
-    # request would find more.
-    d.wait(lambda: d.eval("Object.values(mainWindow.popupLoaders).every(l => l.status === Loader.Ready)"),
-           timeout=60, what="the popups to be made")
+    # Hidden text inputs besides the lock screen's: a popup with one of its
+    # own, made at its first request (the registry's forced load, which
+    # makes it without showing it).
+    d.eval("Globals.forceLoad('password')")
+    d.wait(lambda: d.eval("Globals.popups['password'] !== undefined"), what="the password popup to be made")
     inputs = d.findAll("searchField", visibleOnly=False)
     check(len(inputs) >= 2, f"{len(inputs)} text inputs of that name")
     check(d.find("searchField", visibleOnly=False, index=1) == inputs[1], "find's index differs from findAll's order")

@@ -20,7 +20,9 @@ function fill(text, values) {
     })
 }
 
-function Init(currency) {
+// `beforeOpening`: the description the form reads before its first
+// opening, from the empty request.
+function Init(currency, beforeOpening) {
     root.isWindowInitialized = false
     toField.visible = true
     amtField.visible = true
@@ -58,6 +60,7 @@ function Init(currency) {
     this.skipAutoParameters = false
     this.ttl = 120
     this.registerAddress = ""
+    this.beforeOpening = beforeOpening === true
 
     Functions.beginSetUp(this)
     try {
@@ -498,7 +501,10 @@ Init.prototype.setSpecialVarialbes = function () {
             Globals.logIfDebug("ERROR init WalletConnect: " + error)
             this._fail("ERROR #6: ", error)
         }
-    } else {
+    } else if (!this.beforeOpening) {
+        // What a WalletConnect request left is not this send's. The form
+        // made for a request describes itself before that request opens it:
+        // the parameters the request has just set are left to it.
         TSTransactionParameters.resetAll()
     }
 

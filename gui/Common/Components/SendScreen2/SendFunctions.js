@@ -97,13 +97,22 @@ function releaseAttempt() {
 // the device's answer still to come is dropped and the form is not brought
 // back for a device that is gone, and one note says why nothing was sent.
 // The note survives the removal, which hides every other popup, and shows
-// over the lock screen.
+// over the lock screen. It is asked for once every handler of the removal
+// has run: each popup hides itself in a handler of its own, in the order
+// the popups were made, and one already hidden clears the registry's
+// "a popup is up" at once, so a note asked for in the middle would come up
+// over the review still on screen, whose hide, a handler later, would then
+// take the note for gone.
 function deviceRemoved() {
     if (!_attemptHeld || _signed)
         return
     Globals.logIfDebug("The device went away during the attempt; nothing was sent.")
     formButtons.unclosablePopup = null
     Functions.abortTransaction()
+    Qt.callLater(_tellDeviceRemoved)
+}
+
+function _tellDeviceRemoved() {
     Globals.popupAlert({titleText: Titles.deviceDisconnectedTitle, bodyText: Titles.deviceDisconnectedBody,
                         surviveDisconnect: true})
 }

@@ -119,6 +119,6 @@ TSShadedRect {
         y: gumb.height + margin
         spacing: 10
         visible: root.opened
-        layer.enabled: true
+        layer.enabled: visible
     }
 }

@@ -632,11 +632,14 @@ Item {
             return
         }
         case "NFT": {
-            if (typeof nftList === "undefined" || !nftList)
+            if (typeof nftList === "undefined")
+                return
+            // The view is made at its first showing: shown first, then told.
+            Globals.switchView("NTFs")
+            if (!nftList)
                 return
             nftList.avilableFunds = w.allowedAmount.number
             nftList.initDisplay(Globals.selectedWalletParentWalletType, displayName)
-            Globals.switchView("NTFs")
             return
         }
         case "receive": {

@@ -220,13 +220,14 @@ TSMenuImage {
             moreButton.closeMenu()
             const allowed = moreButton._allowed()
             const funds = allowed ? allowed.number : Globals.zero.number
+            // The view is made at its first showing: shown first, then told.
+            Globals.switchView("NTFs", {query: {reason: "NFT", wallet: moreButton.parentRef.publicAddress,
+                                                avilableFunds: funds}})
             const screen = References.nftScreen
             if (screen) {
                 screen.avilableFunds = funds
                 screen.initDisplay(Globals.selectedWalletParentWalletType, moreButton.parentRef.displayName)
             }
-            Globals.switchView("NTFs", {query: {reason: "NFT", wallet: moreButton.parentRef.publicAddress,
-                                                avilableFunds: funds}})
         }
     }
 
@@ -478,13 +479,15 @@ TSMenuImage {
                     moreButton._readAvailable(row)
                     if (currentBalance.compare(Globals.zero.number) === 0)
                         return
+                    // The view is made at its first showing: shown first,
+                    // then told.
+                    Globals.switchView("stakedRepsList")
                     if (typeof stakedRepsList !== "undefined" && stakedRepsList) {
                         stakedRepsList.selectedWallet = moreButton.parentRef.addressFull
                         stakedRepsList.selectedpublicAddress = moreButton._text(TSWallets.dataFromRow(row,
                                                                                                       "publicAddress"))
                         stakedRepsList.enableVoting = true
                     }
-                    Globals.switchView("stakedRepsList")
                 }
             }
 
