@@ -372,34 +372,103 @@ btcwallet::Bytes SignCardano(const btcwallet::Bytes& unsignedData)
 
 }  // namespace
 
+std::vector<uint8_t> MessageSignature(const std::string& walletType, const std::string& kind,
+                                      const std::vector<uint8_t>& message)
+{
+    uint8_t digest[32];
+    const uint8_t* key = nullptr;
+    uint8_t header = 27;
+    if (walletType == "BitCoin1") {
+        // The address kind's first header byte; the recovery id is added.
+        if (kind == "SDTBTPKH")
+            header = 31;
+        else if (kind == "SDTBTPSH")
+            header = 35;
+        else if (kind == "SDTBWPKH")
+            header = 39;
+        else
+            return {};
+        const auto lengthOf = [](size_t length) {
+            btcwallet::Bytes out;
+            if (length < 0xFD) {
+                out.push_back(static_cast<uint8_t>(length));
+            } else {
+                out = {0xFD, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
+            }
+            return out;
+        };
+        static constexpr char kPrefix[] = "Bitcoin Signed Message:\n";
+        btcwallet::Bytes text = lengthOf(sizeof kPrefix - 1);
+        text.insert(text.end(), kPrefix, kPrefix + sizeof kPrefix - 1);
+        const btcwallet::Bytes length = lengthOf(message.size());
+        text.insert(text.end(), length.begin(), length.end());
+        text.insert(text.end(), message.begin(), message.end());
+        const btcwallet::Bytes once = TSHash::Sha256(text);
+        TSHash::Sha256(once.data(), once.size(), digest);
+        key = kBitcoinMessageKey;
+    } else if (walletType == "Ethereum" && kind == "SDTDefau") {
+        const std::string length = std::to_string(message.size());
+        btcwallet::Bytes text{0x19};
+        static constexpr char kPrefix[] = "Ethereum Signed Message:\n";
+        text.insert(text.end(), kPrefix, kPrefix + sizeof kPrefix - 1);
+        text.insert(text.end(), length.begin(), length.end());
+        text.insert(text.end(), message.begin(), message.end());
+        TSHash::Keccak256(text.data(), text.size(), digest);
+        key = evmsigning::DeviceKey().data();
+    } else {
+        return {};
+    }
+    std::vector<uint8_t> compact(64);
+    int recid = 0;
+    if (evmsigning::SignDigestWith(key, digest, compact.data(), &recid) != 1)
+        return {};
+    if (walletType == "BitCoin1") {
+        compact.insert(compact.begin(), static_cast<uint8_t>(header + recid));
+    } else {
+        compact.push_back(static_cast<uint8_t>(header + recid));
+    }
+    return compact;
+}
+
 void KeepSigning(sim::SimDevice& device, const std::string& password, const std::shared_ptr<SigningDesk>& desk)
 {
-    device.SetHandler(signtest::kInsSignTransaction, [desk, password](const sim::SimRequest& request) {
+    // A request names the wallet type and, for a message, the signature
+    // kind of the data that follows.
+    const auto take = [desk, password](const sim::SimRequest& request, bool message) {
         if (!WalletPasswordFits(request, password))
             return sim::SimReply::Status(0x6982);
         rapidjson::Document json;
         json.Parse(request.Text().c_str());
+        const auto member = [&json](const char* name) {
+            return json.IsObject() && json.HasMember(name) && json[name].IsString() ? std::string(json[name].GetString())
+                                                                                    : std::string();
+        };
         std::lock_guard<std::mutex> guard(desk->mutex);
         if (desk->refused)
             return sim::SimReply::Status(TSInfo::EC_USER_CANCELLED_AUTH);
-        desk->typeToSign = json.IsObject() && json.HasMember("type") && json["type"].IsString()
-                               ? json["type"].GetString()
-                               : "";
+        desk->typeToSign = member("type");
+        desk->messageKind = message ? member("signatureType") : std::string();
         return sim::SimReply::Ok();
-    });
+    };
+    device.SetHandler(signtest::kInsSignTransaction,
+                      [take](const sim::SimRequest& request) { return take(request, false); });
+    device.SetHandler(signtest::kInsSignData, [take](const sim::SimRequest& request) { return take(request, true); });
     device.SetHandler(signtest::kInsAttachments, [desk](const sim::SimRequest& request) {
         std::string type;
+        std::string messageKind;
         bool held = false;
         {
             std::lock_guard<std::mutex> guard(desk->mutex);
             type.swap(desk->typeToSign);
+            messageKind.swap(desk->messageKind);
             held = desk->held;
         }
         // An upload of another command: taken, as the device takes it.
         if (type.empty())
             return sim::SimReply::Ok();
         const btcwallet::Bytes data = signtest::FirstAttachment(request.data);
-        const btcwallet::Bytes result = type == "BitCoin1"   ? SignBitcoin(data)
+        const btcwallet::Bytes result = !messageKind.empty() ? MessageSignature(type, messageKind, data)
+                                        : type == "BitCoin1" ? SignBitcoin(data)
                                         : type == "Cardano1" ? SignCardano(data)
                                                              : SignEvm(data);
         if (result.empty())

@@ -10,6 +10,7 @@
 // function, before the library can see it, then add what the device keeps
 // with the Keep* functions.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -74,19 +75,38 @@ private:
 };
 void KeepDisplayedAddresses(sim::SimDevice& device, const std::shared_ptr<DisplayedAddresses>& displayed);
 
-// Signing: the request (0x10) names the wallet type and carries the
-// wallet's password, the data follows as attachment 0 of the continuation
-// (0x41), whose reply carries the signed transaction. The user may reject
-// it on the device (refused: 0x9E01) or keep it on the device's screen
-// (held: the device's pending answer, until its pending operations are
-// released).
+// Signing: the request (0x10 for a transaction, 0x11 for a message) names
+// the wallet type and carries the wallet's password, the data follows as
+// attachment 0 of the continuation (0x41), whose reply carries the signed
+// transaction or the message's signature (MessageSignature). The user may
+// reject it on the device (refused: 0x9E01) or keep it on the device's
+// screen (held: the device's pending answer, until its pending operations
+// are released).
 struct SigningDesk {
     std::mutex mutex;
     std::string typeToSign;  // the wallet type of the request whose data comes next
+    std::string messageKind;  // its signature kind ("SDTDefau", ...) when it signs a message
     bool refused = false;
     bool held = false;
 };
 void KeepSigning(sim::SimDevice& device, const std::string& password, const std::shared_ptr<SigningDesk>& desk);
+
+// The scene Bitcoin wallet's key: 1, whose public key is secp256k1's
+// generator, the key of BIP 173's example address; the wallet's addresses
+// are its three forms.
+inline constexpr uint8_t kBitcoinMessageKey[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+
+// The device's signature of a message of the wallet type (the device's
+// name of it) in the signature kind the request names: for Bitcoin
+// ("SDTBTPKH", "SDTBTPSH", "SDTBWPKH") the signed-message format, the
+// compact signature over the double SHA-256 of "Bitcoin Signed Message:\n"
+// and the message, each after its length, whose header byte tells the
+// recovery id and the address kind (BIP 137); for Ethereum ("SDTDefau")
+// EIP-191's personal message with the key of its transactions, r || s || v
+// (27 or 28). Empty for any other wallet type or kind.
+std::vector<uint8_t> MessageSignature(const std::string& walletType, const std::string& kind,
+                                      const std::vector<uint8_t>& message);
 
 // New (0x08) and imported (0x30) wallets at kGeneratedAddress and
 // kImportedAddress; a second wallet of one key is refused (0x6A8A).

@@ -173,6 +173,15 @@ Item {
             screen.dialogType = data.type
             compare(page().objectName, data.object)
             compare(page().parent, part("pageHolder"))
+            // Every page takes the page area, less at most a margin of 40
+            // on each side: a page without a size of its own would show
+            // nothing of its content.
+            const holder = part("pageHolder")
+            verify(page().x >= 0 && page().x <= 40 && page().y >= 0 && page().y <= 40,
+                   "the page stands at " + page().x + ", " + page().y)
+            verify(page().width >= holder.width - 80 && page().height >= holder.height - 80,
+                   "the page is " + page().width + " by " + page().height + " in an area of " + holder.width
+                   + " by " + holder.height)
             const title = data.title === "keep" ? "EULA" : data.title
             const icon = data.title === "keep" ? "clipboardtick" : data.icon
             compare(titleText(), title)

@@ -90,9 +90,10 @@ def multiply(k, point):
     return result
 
 
-def recover(digest, r, s, parity):
-    """The 40 lower-case hex digits of the account whose key signed the
-    32-byte digest as r, s with that y parity; None when no key did."""
+def recover_point(digest, r, s, parity):
+    """The public key (x, y) that signed the 32-byte digest as r, s with
+    that y parity of the point r names (SEC 1, 4.1.6); None when no key
+    did. Any chain's signatures over secp256k1 recover with it."""
     if not (0 < r < N and 0 < s < N) or parity not in (0, 1):
         return None
     y = pow((r * r * r + 7) % _P, (_P + 1) // 4, _P)
@@ -101,7 +102,13 @@ def recover(digest, r, s, parity):
     if y % 2 != parity:
         y = _P - y
     z = int.from_bytes(digest, "big")
-    point = multiply(pow(r, -1, N), _add(multiply(s, (r, y)), multiply((-z) % N, G)))
+    return multiply(pow(r, -1, N), _add(multiply(s, (r, y)), multiply((-z) % N, G)))
+
+
+def recover(digest, r, s, parity):
+    """The 40 lower-case hex digits of the account whose key signed the
+    32-byte digest as r, s with that y parity; None when no key did."""
+    point = recover_point(digest, r, s, parity)
     if point is None:
         return None
     return keccak256(point[0].to_bytes(32, "big") + point[1].to_bytes(32, "big"))[12:].hex()
@@ -227,8 +234,10 @@ def _number(raw):
 
 
 def read_transaction(raw):
-    """{nonce, to, value, data, chainId, signer, hash} of a signed
-    transaction's bytes; to and data in lower-case hex without "0x"."""
+    """{nonce, gas, gasPrice, to, value, data, chainId, signer, hash} of a
+    signed transaction's bytes; to and data in lower-case hex without "0x".
+    gasPrice is what a unit of gas may cost at most: the legacy and
+    EIP-2930 price, EIP-1559's maximum fee."""
     typed = raw[0] in (1, 2)
     items, end = _rlp_item(raw, 1 if typed else 0)
     if end != len(raw):
@@ -238,10 +247,12 @@ def read_transaction(raw):
         body, (parity, r, s) = items[:fields], items[fields:fields + 3]
         digest = keccak256(bytes([raw[0]]) + _rlp(body))
         chain, nonce = _number(body[0]), _number(body[1])
+        price, gas = _number(body[fields - 6]), _number(body[fields - 5])
         to, value, data = body[fields - 4], body[fields - 3], body[fields - 2]
         parity = _number(parity)
     else:
-        nonce, _price, _gas, to, value, data, v, r, s = items
+        nonce, price, gas, to, value, data, v, r, s = items
+        price, gas = _number(price), _number(gas)
         v = _number(v)
         if v in (27, 28):
             chain, parity = None, v - 27
@@ -250,6 +261,6 @@ def read_transaction(raw):
             chain, parity = (v - 35) // 2, (v - 35) % 2
             digest = keccak256(_rlp(items[:6] + [chain.to_bytes((chain.bit_length() + 7) // 8, "big"), b"", b""]))
         nonce = _number(nonce)
-    return {"nonce": nonce, "to": bytes(to).hex(), "value": _number(value), "data": bytes(data).hex(),
-            "chainId": chain, "signer": recover(digest, _number(r), _number(s), parity),
+    return {"nonce": nonce, "gas": gas, "gasPrice": price, "to": bytes(to).hex(), "value": _number(value),
+            "data": bytes(data).hex(), "chainId": chain, "signer": recover(digest, _number(r), _number(s), parity),
             "hash": keccak256(raw).hex()}

@@ -126,6 +126,9 @@ class Walk:
         self.control = self.services["controlPort"]
         self.p = None
         self.shot_count = 0
+        # Routes the walk's services answer before the scene's (the first
+        # route that matches answers): what a road needs them to know.
+        self.first_routes = []
 
     # --- The screen ---
 
@@ -280,7 +283,8 @@ class Walk:
         quiet = dict(self.full_services)
         quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
         check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
-        post_script(self.control, quiet)
+        self.quiet_services = quiet
+        self.serve_first([])
         plugged = self.p.sim.plug(name="Walk device", locked=True)
         self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
         # The licence at the first start.
@@ -290,6 +294,14 @@ class Walk:
         self.d.click(accept)
         self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
         check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
+
+    def serve_first(self, routes):
+        """Adds routes to those the services answer before the scene's
+        (without the firmware offer)."""
+        self.first_routes = routes + self.first_routes
+        script = dict(self.quiet_services)
+        script["routes"] = self.first_routes + self.quiet_services["routes"]
+        post_script(self.control, script)
 
     def unlock(self, profile, password=GLOBAL_PASSWORD):
         field = self.d.wait_find("passField")

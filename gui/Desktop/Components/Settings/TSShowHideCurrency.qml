@@ -13,6 +13,8 @@ import com.quennic.tessaro 1.0
 Item {
     id: root
 
+    anchors.fill: parent
+
     function onAnyFilterParameterChanged(query) {
         filteredCurrencies.multiFilter = {"name": query === "" ? undefined : query}
     }

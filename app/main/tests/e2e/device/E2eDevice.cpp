@@ -70,7 +70,6 @@
 
 #include "app/testing/SceneDevice.h"
 #include "devicelib/currency/tests/EvmSigningFixtures.h"
-#include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
 #include "app/testing/SceneServices.h"
 #include "devicelib/device/simulator/SimDevice.h"
@@ -374,17 +373,20 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         // personal message, or for a digest the test computed (typed
         // data's), r || s || v (27 or 28), as the device answers a site's
         // request: the walk scripts that answer with it.
-        uint8_t digest[32];
         if (op == "personalSignature") {
             const std::string text = Text(request, "message");
-            const std::string prefixed = "\x19" "Ethereum Signed Message:\n" + std::to_string(text.size()) + text;
-            TSHash::Keccak256(reinterpret_cast<const uint8_t*>(prefixed.data()), prefixed.size(), digest);
-        } else {
-            const std::string bytes = Unhex(Text(request, "hex"));
-            if (bytes.size() != sizeof digest)
-                throw Refused("a digest has 32 bytes");
-            std::memcpy(digest, bytes.data(), sizeof digest);
+            const std::vector<uint8_t> signature = scenefixture::MessageSignature(
+                "Ethereum", "SDTDefau", std::vector<uint8_t>(text.begin(), text.end()));
+            if (signature.empty())
+                throw Refused("the key did not sign");
+            Put(out, Hex(signature));
+            return;
         }
+        uint8_t digest[32];
+        const std::string bytes = Unhex(Text(request, "hex"));
+        if (bytes.size() != sizeof digest)
+            throw Refused("a digest has 32 bytes");
+        std::memcpy(digest, bytes.data(), sizeof digest);
         uint8_t compact[65];
         int recid = 0;
         if (evmsigning::SignDigestWith(evmsigning::DeviceKey().data(), digest, compact, &recid) != 1)
