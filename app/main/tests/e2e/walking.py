@@ -291,13 +291,13 @@ class Walk:
         self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
         check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
 
-    def unlock(self, profile):
+    def unlock(self, profile, password=GLOBAL_PASSWORD):
         field = self.d.wait_find("passField")
         self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
         self.wait_settled()
         self.shot(profile + "-lock-screen")
         self.d.click(field)
-        self.d.type(GLOBAL_PASSWORD)
+        self.d.type(password)
         self.d.click(self.d.wait_find("unlockButton"))
         self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock")
         # The lock screen fades out over the unlocked one and takes clicks
