@@ -47,9 +47,13 @@ availableCurrencies\\ETH%7EERC20%7EE41D2489571D322189246DAFA5EBDE1F4699F498=true
 class Stopped(Exception):
     """SIGTERM or SIGHUP: ends the try-out as Ctrl-C does."""
 
+    def __init__(self, signum):
+        super().__init__(signum)
+        self.signum = signum
+
 
 def stop(signum, frame):
-    raise Stopped()
+    raise Stopped(signum)
 
 
 def main():
@@ -112,8 +116,10 @@ def main():
               "Settings and the debug log are kept in %s until the program ends.\n"
               % (passwords["global"], passwords["wallet"], root), flush=True)
         code = process.wait()
-    except (KeyboardInterrupt, Stopped):
-        code = 130
+    except KeyboardInterrupt:
+        code = 128 + signal.SIGINT
+    except Stopped as stopped:
+        code = 128 + stopped.signum
     finally:
         if process is not None and process.poll() is None:
             process.terminate()

@@ -16,6 +16,7 @@ kept as a PNG in the picture folder.
 import os
 import queue
 import re
+import signal
 import subprocess
 import sys
 import threading
@@ -83,11 +84,20 @@ class Started:
             return ""
 
     def kill(self):
+        """Ends run.sh as a terminal's closing does, so that it stops its
+        program and services and removes its profile; what of its session
+        still runs after that is killed."""
         if self.process.poll() is None:
-            # run.sh's own session: the try-out's program and services end
-            # with it, and nothing else.
-            os.killpg(self.process.pid, 9)
-            self.process.wait()
+            self.process.terminate()
+            try:
+                self.process.wait(60)
+            except subprocess.TimeoutExpired:
+                pass
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
 
 
 class TryOut(Walk):

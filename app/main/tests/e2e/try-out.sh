@@ -18,9 +18,11 @@ for tool in xvfb-run python3; do
 done
 root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-try-out-XXXXXX")
 trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/home"
-# A home of its own: run.sh keeps the caller's, as a person's.
-export HOME=$root/home
+mkdir -p "$root/home" "$root/tmp"
+# A home of its own: run.sh keeps the caller's, as a person's. Its profile
+# goes in the temporary folder, which the test removes even where run.sh
+# could not.
+export HOME=$root/home TMPDIR=$root/tmp
 # As the other whole-program tests draw (e2e-env.sh): on the render thread
 # alone, which a two-core machine running other tests beside pays for less.
 export LP_NUM_THREADS=0
