@@ -2,17 +2,62 @@
 # Installs what is missing, builds the program (without tests, in a build
 # folder of its own) and starts it. Arguments are handed to the program, e.g.
 #   bash scripts/run.sh -debugLevel=3
+#
+#   bash scripts/run.sh --simulated [--built <build folder>] [arguments]
+# builds the test configuration instead (the library that reads the local
+# services and the simulated device, libtse2edevice.so) in build-simulated,
+# and starts it with the local services and the simulated device plugged in
+# (scripts/run-simulated.py), for a person without the device; it prints the
+# passwords to type. --built starts what a folder of that configuration
+# holds already, without installing or building.
 set -euo pipefail
+simulated=0 built=
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --simulated) simulated=1; shift ;;
+    --built) built=${2:?--built needs a build folder}; shift 2 ;;
+    --built=*) built=${1#--built=}; shift ;;
+    *) break ;;
+  esac
+done
+# The folder as the caller names it, from where the caller stands.
+[[ -z "$built" || "$built" == /* ]] || built=$PWD/$built
 cd "$(dirname "$0")/.."
+if [[ -n "$built" && $simulated -eq 0 ]]; then
+  echo "run.sh: --built goes with --simulated" >&2
+  exit 2
+fi
 # The program is a window: without a display there is nothing to show it on,
 # so stop before installing or building anything.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
   echo "Start Tessaro on a virtual display instead:" >&2
-  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' bash scripts/run.sh" >&2
+  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' bash scripts/run.sh$([[ $simulated -eq 1 ]] && echo ' --simulated')" >&2
   exit 1
+fi
+# A compile job of the program takes up to about 2 GB: as many jobs as the
+# cores this process may run on, and as the memory available holds.
+build_jobs() {
+  local cores memory
+  cores=$(nproc)
+  memory=$(awk '/^MemAvailable:/ { print int($2 / (2 * 1024 * 1024)) }' /proc/meminfo)
+  local n=$(( cores < memory ? cores : memory ))
+  echo $(( n < 1 ? 1 : n ))
+}
+if [[ $simulated -eq 1 ]]; then
+  folder=${built:-build-simulated}
+  if [[ -z "$built" ]]; then
+    bash scripts/install-deps.sh
+    # The flags of the build users run (-O2, assertions off), without debug
+    # information, as scripts/test.sh builds it.
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+      -DTS_BUILD_TESTS=ON >/dev/null
+    cmake --build "$folder" --target tessaro tse2edevice -j "$(build_jobs)"
+  fi
+  exec python3 scripts/run-simulated.py "$folder/app/main/tessaro" "$folder/app/main/libtse2edevice.so" "$@"
 fi
 bash scripts/install-deps.sh
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTS_BUILD_TESTS=OFF >/dev/null
-cmake --build build-run --target tessaro -j "$(( $(nproc) > 3 ? 3 : $(nproc) ))"
+cmake --build build-run --target tessaro -j "$(build_jobs)"
 exec build-run/app/main/tessaro "$@"

@@ -6,7 +6,10 @@
 #include <QCryptographicHash>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 
 #include "app/models/tests/WalletsMoreChains.h"
@@ -43,6 +46,43 @@ std::string Price(const std::string& ticker, uint64_t usdMils)
            + R"(}],"changes":{"milPercent1h":0},"extraInfo":{}})";
 }
 
+// A price in US dollars and in euros (the fiat currency a new profile
+// shows; thousandths of each), with its range and change over the last day
+// and its history over a day, a week, a month and a year up to `now`
+// (seconds; the service stamps points in milliseconds): a swell around the
+// price that ends on it, of a phase of the ticker's own.
+std::string PriceWithHistory(const std::string& ticker, uint64_t usdMils, uint64_t eurMils, int64_t now)
+{
+    const double phase = double(ticker.size() + ticker[0]);
+    const auto at = [phase](uint64_t mils, int back) {
+        const double swell = 0.04 * (std::sin(back * 0.45 + phase) - std::sin(phase))
+                             + 0.015 * (std::sin(back * 1.3 + 2 * phase) - std::sin(2 * phase));
+        return uint64_t(std::llround(double(mils) * (1 + swell)));
+    };
+    const auto fiat = [&](const char* code, uint64_t mils) {
+        const auto points = [&](int count, int64_t step) {
+            std::string out;
+            for (int back = count - 1; back >= 0; --back)
+                out += (out.empty() ? "" : ",") + std::string(R"({"fiatMilUnits":)") + std::to_string(at(mils, back))
+                       + R"(,"updated":)" + std::to_string((now - back * step) * 1000) + "}";
+            return "[" + out + "]";
+        };
+        uint64_t low = mils, high = mils;
+        for (int back = 0; back < 24; ++back) {
+            low = std::min(low, at(mils, back));
+            high = std::max(high, at(mils, back));
+        }
+        return R"({"toFiat":")" + std::string(code) + R"(","fiatMilUnits":)" + std::to_string(mils)
+               + R"(,"min24hMilUnits":)" + std::to_string(low) + R"(,"max24hMilUnits":)" + std::to_string(high)
+               + R"(,"history":{"day":)" + points(24, 3600) + R"(,"week":)" + points(28, 6 * 3600)
+               + R"(,"month":)" + points(30, 86400) + R"(,"year":)" + points(52, 7 * 86400) + "}}";
+    };
+    const double dayAgo = double(at(usdMils, 23));
+    const int64_t dayChange = int64_t(std::llround(100000.0 * (double(usdMils) - dayAgo) / dayAgo));
+    return R"({"from":")" + ticker + R"(","to":[)" + fiat("USD", usdMils) + "," + fiat("EUR", eurMils)
+           + R"(],"changes":{"milPercent1h":0,"milPercent24h":)" + std::to_string(dayChange) + R"(},"extraInfo":{}})";
+}
+
 std::string Balance(const QString& address, const char* total)
 {
     return R"({"address":")" + address.toStdString() + R"(","totalBalance":")" + total + R"("})";
@@ -51,13 +91,15 @@ std::string Balance(const QString& address, const char* total)
 // One transaction of a UTXO chain (Bitcoin, Cardano): `in` from `from`,
 // outputs of (address, amount).
 std::string UtxoElement(const std::string& id, const std::string& from, uint64_t in,
-                        const std::vector<std::pair<std::string, uint64_t>>& outputs, int64_t time)
+                        const std::vector<std::pair<std::string, uint64_t>>& outputs, int64_t time,
+                        int confirmations = 6)
 {
     std::string outs;
     for (const auto& [address, amount] : outputs)
         outs += (outs.empty() ? "" : ",") + std::string(R"({"address":")") + address + R"(","amount":")"
                 + std::to_string(amount) + R"(","type":16})";
-    return R"({"id":")" + id + R"(","time":")" + std::to_string(time) + R"(","size":225,"confirmations":6,)"
+    return R"({"id":")" + id + R"(","time":")" + std::to_string(time) + R"(","size":225,"confirmations":)"
+           + std::to_string(confirmations) + ","
            + R"("inputs":[{"address":")" + from + R"(","amount":")" + std::to_string(in)
            + R"(","vOut":1,"type":16}],"outputs":[)" + outs + "]}";
 }
@@ -130,6 +172,17 @@ BitcoinHistory SceneBitcoinHistory(const std::string& own, const std::string& ot
 
 std::string TxId(const btcwallet::Tx& tx) { return btcwallet::Lower(btcwallet::DisplayId(tx)); }
 
+// The history's three transactions as the node service lists them, from
+// `t` a day apart.
+std::vector<std::string> BitcoinElements(const BitcoinHistory& history, const std::string& own,
+                                         const std::string& other, int64_t t)
+{
+    return {UtxoElement(TxId(history.received), other, 200000000, {{own, 150000000}, {other, 49990000}}, t),
+            UtxoElement(TxId(history.spent), own, 150000000, {{other, 10000000}, {own, 139990000}}, t + 86400),
+            UtxoElement(TxId(history.receivedAgain), other, 30000000, {{own, 10010000}, {other, 19980000}},
+                        t + 2 * 86400)};
+}
+
 std::string RawElement(const btcwallet::Tx& tx)
 {
     return R"({"txHash":")" + TxId(tx) + R"(","hexStr":")" + TSTools::MakeHex(btcwallet::Serialize(tx, false), true)
@@ -164,6 +217,24 @@ std::string SignedTokenBlob(const btcwallet::Bytes& contract, const std::string&
         return {};
     signature.push_back(static_cast<uint8_t>(27 + recid));
     return TSTools::MakeHex(Cat({head(5, 2), head(0, 0), bytes(payload), head(0, 1), bytes(signature)}), true);
+}
+
+// The application's banners as the node service hands them out when it has
+// none: the bundle's signature over the Keccak-256 of no banner's
+// signature, by the test builds' node-service key (its private half is
+// SHA-256 of "Tessaro node-service test key", config/test-maker.cmake).
+std::string NoBanners()
+{
+    const std::string seed = "Tessaro node-service test key";
+    uint8_t key[32], digest[32];
+    TSHash::Sha256(reinterpret_cast<const uint8_t*>(seed.data()), seed.size(), key);
+    TSHash::Keccak256(nullptr, 0, digest);
+    uint8_t signature[64];
+    int recid = 0;
+    if (evmsigning::SignDigestWith(key, digest, signature, &recid) != 1)
+        return {};
+    return R"({"signature":")" + TSTools::MakeHex(std::vector<uint8_t>(signature, signature + 64), true)
+           + R"(","banners":[]})";
 }
 
 }  // namespace
@@ -202,13 +273,7 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
         Route(node + "XRP/getBalances", Node("[" + Balance(kXrpAddress, "250000000") + "]")),
         Route(node + "SOL/getBalances", Node("[" + Balance(kSolAddress, "3500000000") + "]")),
 
-        Route(node + "BTC/getTransactions",
-              Node(List({UtxoElement(TxId(history.received), otherBtc, 200000000,
-                                     {{btc, 150000000}, {otherBtc, 49990000}}, t),
-                         UtxoElement(TxId(history.spent), btc, 150000000, {{otherBtc, 10000000}, {btc, 139990000}},
-                                     t + 86400),
-                         UtxoElement(TxId(history.receivedAgain), otherBtc, 30000000,
-                                     {{btc, 10010000}, {otherBtc, 19980000}}, t + 2 * 86400)}))),
+        Route(node + "BTC/getTransactions", Node(List(BitcoinElements(history, btc, otherBtc, t)))),
         // The Bitcoin wallet's two unspent outputs, the change of its
         // second transaction and the receipt of its third (150000000 sat).
         Route(node + "BTC/getUnspent",
@@ -271,6 +336,153 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
     for (const std::string& route : routes)
         joined += (joined.empty() ? "" : ",") + route;
     return R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})";
+}
+
+std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
+{
+    const std::string node = "/api-live/blockChain/";
+    const std::string btc = kBtcKeyHash.toStdString(), sol = kSolAddress.toStdString();
+    const std::string eth = QString::fromLatin1(kEthereumAddress).toLower().toStdString();
+    // ServicesScript's counterpart and first day.
+    const std::string otherBtc = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
+    const int64_t t = 1767225600;
+    const BitcoinHistory history = SceneBitcoinHistory(btc, otherBtc);
+    // The NFTs' contract and mint, and two 32 x 32 pictures.
+    const std::string contract = "2953399124f0cbb46d2cbacd8a89cf0599974963";
+    const std::string mint = "So1NftMint1111111111111111111111111111111111";
+    const std::string violet =
+        "iVBORw0KGgoAAAANSUhEUgAAACAAAAAgCAIAAAD8GO2jAAAAXUlEQVR42mN4/ewrTRHDqAVDxoIKmxNoiDoWYJpLqk0MFJpO0A4G"
+        "yk3HbwcDVUzHYwcDtUzHZcfws4AS07HaMWrBCLRgNKMNisKOHsU1PSocelSZ9Kj0Rxtew8ECAExFKYiwB+QAAAAAAElFTkSuQmCC";
+    const std::string sun =
+        "iVBORw0KGgoAAAANSUhEUgAAACAAAAAgCAIAAAD8GO2jAAAAWElEQVR42mPQiFpFU8QwasGoBTD0a5UcGqKaBZhGk2QNA9lG"
+        "E2kNA+Wm47djgCwg1XQ8dgyEBeSZjsuOUQtGpgVDPx8Mi7KIHsU1PSocOlWZo82WUQsIIQAiyWl0Xzv8YgAAAABJRU5ErkJggg==";
+    const auto picture = [](const std::string& base64) {
+        return R"({"bodyBase64":")" + base64 + R"(","headers":{"Content-Type":"image/png"}})";
+    };
+    const auto pool = [](const std::string& id, const std::string& name, const std::string& hash,
+                         const char* fixedCost, int margin, const char* stake, int saturation) {
+        std::string ticker = name;
+        std::transform(ticker.begin(), ticker.end(), ticker.begin(), ::toupper);
+        return R"({"currency":"ADA","details":{"name":")" + name + R"(","description":")" + name
+               + R"( pool","ticker":")" + ticker + R"(","id":")" + id + R"(","hash":")" + hash
+               + R"(","fixedCost":")" + fixedCost
+               + R"(","pledge":"1000000000","margin":)" + std::to_string(margin)
+               + R"(,"retirement":{"announced":0,"effectiveFrom":0},"activeStake":")" + stake
+               + R"(","saturationLevel":)" + std::to_string(saturation) + "}}";
+    };
+    const auto representative = [](const std::string& id, const std::string& name, uint64_t amount, bool active) {
+        return R"({"id":")" + id + R"(","hash":")" + std::string(56, 'a') + R"(","isScript":0,"active":)"
+               + (active ? "1" : "0") + R"(,"deposit":500000000,"amount":)" + std::to_string(amount)
+               + R"(,"paymentAddress":"","givenName":")" + name
+               + R"(","objectives":"","motivations":"","qualifications":"","imageUrl":""})";
+    };
+    // The exchange's deposit instructions for 0.01 BTC into 25 ETH, signed
+    // with the test builds' Changelly key (gui/tests/pickers/data/make_exchange_creation.py).
+    const std::string creation =
+        R"({"signatureType":"CHANGE01","expectedTo":"25000000000000000000",)"
+        R"("destination":{"publicAddress":")" + otherBtc + R"(","extraId":null},)"
+        R"("providedSignature":{"signature":")"
+        "a82b8b81ce34b4a634f856ac7371c0ad219c8e416c074169be24cf7f7978cfab"
+        "56ab238a5d980b1454cd51be2e248361a4f3de08d2630d04e136c672d975d7d7"
+        R"(","binaryPayload":")"
+        "0a223141317a5031655035514765666932444d505466544c35534c6d7637446976664e61"
+        "4a030f42405209015af1d78b58c40000"
+        R"("},"validUntil":4102444800,"kycRequired":false,"exchangeTxString":"try-out-exchange",)"
+        R"("txInfoBundle":"try-out-bundle"})";
+    const int64_t now = int64_t(std::time(nullptr));
+    return {
+        // The prices as the scenes give them and in euros at 0.85 a dollar,
+        // each with its range and history up to now; the token's request
+        // names it.
+        Route("/api-live/rates/CryptoFiatValueBatch",
+              "{\"json\":[" + PriceWithHistory("ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498", 500, 425, now)
+                  + "]}",
+              "ERC20"),
+        Route("/api-live/rates/CryptoFiatValueBatch",
+              "{\"json\":[" + PriceWithHistory("BTC", 60000000, 51000000, now) + ","
+                  + PriceWithHistory("ETH", 3000000, 2550000, now) + "," + PriceWithHistory("ADA", 400, 340, now) + ","
+                  + PriceWithHistory("XRP", 2000, 1700, now) + "," + PriceWithHistory("SOL", 150000, 127500, now)
+                  + "]}"),
+        // The history again with a send of 0.05 BTC that no block holds yet.
+        Route(node + "BTC/getTransactions",
+              Node(List([&] {
+                  std::vector<std::string> elements = BitcoinElements(history, btc, otherBtc, t);
+                  elements.push_back(UtxoElement(std::string(64, 'f'), btc, 10010000,
+                                                 {{otherBtc, 5000000}, {btc, 5000000}}, t + 3 * 86400, 0));
+                  return elements;
+              }()))),
+        // What the program asks beside: each chain's figures, the Cardano
+        // wallet's staking (its stake address not registered), whether the
+        // XRP account exists, names for the addresses, Cardano's native
+        // NFTs, past exchanges, the application's events and banners (none
+        // of these).
+        Route("/api-live/rates/CryptoInfoBatch",
+              Node(R"([{"currency":"BTC"},{"currency":"ETH"},{"currency":"ADA"},{"currency":"XRP"},)"
+                   R"({"currency":"SOL"}])")),
+        Route(node + "ADA/getStakingInfo",
+              Node(R"([{"address":")" + std::string(kSceneAdaAddress)
+                   + R"(","stakeAddressRegistered":false,"stakeReward":"0","currentlyDelegatedTo":null,)"
+                     R"("nextDelegatedTo":null,"delegatedRepresentative":null}])")),
+        Route(node + "XRP/accountExists", Node(R"({"exists":true})")),
+        Route(node + "CRYPTO/resolveAddress", Node("[]")),
+        Route(node + "token/search", Node("[]"), "NATIVENFT"),
+        Route(node + "exchange/getMetaTransactions", Node("[]")),
+        Route(node + "application/eventsInfo", Node("[]")),
+        Route(node + "application/bannersInfo", Node(NoBanners())),
+        // Cardano's stake pools and DReps.
+        Route("/api-live/rates/StakePoolInfo",
+              Node(List({pool("pool1alpha", "alpha", "aa01", "340000000", 2500, "50000000000000", 95000),
+                         pool("pool1bravo", "Bravo", "bb02", "170500000", 1000, "20000000000000", 40000),
+                         pool("pool1charlie", "charlie", "cc03", "340000000", 0, "0", 0)}))),
+        Route("/api-live/rates/DrepInfo",
+              Node(R"([{"currency":"ADA","details":)"
+                   + List({representative("drep1alice", "alice", 3000000, true),
+                           representative("drep1bob", "Bob", 12500000, true),
+                           representative("drep1carol", "carol", 2000000, false)})
+                   + "}]")),
+        // The Ethereum wallet's NFT from the explorer's transfers, the
+        // Solana wallet's from its token accounts; their collections from
+        // the node service (Solana's under one collection without an
+        // address, the mint being the token), and the pictures.
+        R"({"method":"GET","path":"/v2/api","replies":[{"json":{"status":"1","message":"OK","result":[{)"
+        R"("blockNumber":"50000000","timeStamp":"1767300000","hash":"0x)" + std::string(64, '5')
+            + R"(","nonce":"1","from":"0x)" + std::string(40, '0') + R"(","contractAddress":"0x)" + contract
+            + R"(","to":"0x)" + eth + R"(","tokenID":"7","tokenName":"Cats","tokenSymbol":"CAT","gas":"90000",)"
+              R"("gasPrice":"30000000000","gasUsed":"60000","confirmations":"300"}]}}]})",
+        R"({"method":"POST","path":"/","bodyContains":"getTokenAccountsByOwner","replies":[{"json":{"jsonrpc":"2.0",)"
+        R"("id":1,"result":{"context":{"slot":1},"value":[{"pubkey":"acct1","account":{"data":{"parsed":{"info":{)"
+        R"("mint":")" + mint + R"(","owner":")" + sol
+            + R"(","tokenAmount":{"amount":"1","decimals":0}}}}}}]}}}]})",
+        Route(node + "token/tokenDetailsInfo",
+              Node(R"([{"contract":"","name":"Suns","description":"Solana suns","imageUrl":")" + serviceUrl
+                   + R"(/nft/suns.png","projectUrl":"https://suns.test","sourceInfo":"scene","items":[{"id":")" + mint
+                   + R"(","name":"Sun 1","description":"The first sun","imageUrl":")" + serviceUrl
+                   + R"(/nft/sun1.png","sourceInfo":"scene"}]}])"),
+              mint),
+        Route(node + "token/tokenDetailsInfo",
+              Node(R"([{"contract":"0x)" + QString::fromStdString(contract).toUpper().toStdString()
+                   + R"(","name":"Cats","description":"A collection","imageUrl":")" + serviceUrl
+                   + R"(/nft/cats.png","projectUrl":"https://cats.test","sourceInfo":"scene","items":[{"id":"0007",)"
+                     R"("name":"Cat 7","description":"The seventh cat","imageUrl":")"
+                   + serviceUrl + R"(/nft/cat7.png","sourceInfo":"scene"}]}])")),
+        R"({"method":"GET","path":"/nft/cat7.png","replies":[)" + picture(violet) + "]}",
+        R"({"method":"GET","path":"/nft/cats.png","replies":[)" + picture(violet) + "]}",
+        R"({"method":"GET","path":"/nft/sun1.png","replies":[)" + picture(sun) + "]}",
+        R"({"method":"GET","path":"/nft/suns.png","replies":[)" + picture(sun) + "]}",
+        // Changelly exchanges Bitcoin into Ether (a partner the device can
+        // verify): its offer, the exchange's creation and the note of the
+        // deposit sent.
+        Route(node + "exchange/getExchangeDetails",
+              Node(R"({"exchangeDetails":[{"exchangeId":"CHANGE01","exchangeName":"Changelly",)"
+                   R"("supportedConversions":[{"fromCurrency":"btc","toCurrency":"eth",)"
+                   R"("toAmount":"25000000000000000000","minAmountFrom":"100000","maxAmountFrom":"100000000",)"
+                   R"("txType":0,"signatureType":"CHANGE01"}]}]})")),
+        Route(node + "exchange/getExchangeOffer",
+              Node(R"({"offerId":"try-out-offer","amountFrom":"1000000","amountTo":"25000000000000000000",)"
+                   R"("validUntil":4102444800,"signatureType":"CHANGE01","txType":0})")),
+        Route(node + "exchange/createExchangeTransaction", Node(creation)),
+        Route(node + "exchange/exchangeTransactionSent", Node(R"("OK")")),
+    };
 }
 
 std::string FirmwareImage(int payloadSize)

@@ -28,6 +28,19 @@ inline constexpr char kSceneAdaAddress[] =
 // scene wallets, broadcasts taken, then `moreRoutes`; anything else 404.
 std::string ServicesScript(const QString& adaAddress, const std::vector<std::string>& moreRoutes = {});
 
+// What the program's screens show beyond the scenes' services, for a person
+// who tries the program without a device (scripts/run.sh --simulated): the
+// prices with their day's range and their histories up to now (the price
+// charts), the Bitcoin history with a send no block holds yet, Cardano's
+// stake pools and DReps, an NFT of the Ethereum wallet and one of the
+// Solana wallet with their pictures (served at `serviceUrl`, the local
+// services' address), Changelly's exchange of Bitcoin into Ether, and the
+// answers to what else the program asks of the services (so that no screen
+// reports network issues). They
+// go before the routes of ServicesScript, whose prices and Bitcoin history
+// they answer in place of its own.
+std::vector<std::string> TryOutRoutes(const std::string& serviceUrl);
+
 // A firmware image the library accepts: its length record, a payload of
 // `payloadSize` bytes, its checksum record.
 std::string FirmwareImage(int payloadSize);

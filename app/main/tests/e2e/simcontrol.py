@@ -154,6 +154,17 @@ class SimControl:
         update server offering a firmware build."""
         return self.call("servicesScript")
 
+    def tryOutRoutes(self, serviceUrl):
+        """The routes that go before servicesScript's for a person trying the
+        program: price histories, a pending send, stake pools and DReps,
+        NFTs (pictures at serviceUrl) and an exchange offer."""
+        return self.call("tryOutRoutes", serviceUrl=serviceUrl)
+
+    def passwords(self):
+        """{"global", "wallet"}: what a locked scene device opens for and
+        what its wallets sign with."""
+        return self.call("passwords")
+
 
 def post_script(control_port, script, host="127.0.0.1"):
     """Hands a script to the test server's control port (POST /script)."""

@@ -44,6 +44,11 @@
 //                            the node service, explorers and prices for the
 //                            scene wallets and of the update server offering
 //                            a firmware build for the scene device
+//   tryOutRoutes {serviceUrl}  the routes that go before those for a person
+//                            trying the program (SceneServices.h), with the
+//                            pictures at serviceUrl
+//   passwords                {global, wallet}: what a locked scene device
+//                            opens for and what its wallets sign with
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -396,6 +401,18 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
     } else if (op == "servicesScript") {
         const std::string& script = ServicesScript();
         out.RawValue(script.c_str(), script.size(), rapidjson::kObjectType);
+    } else if (op == "tryOutRoutes") {
+        out.StartArray();
+        for (const std::string& route : scenefixture::TryOutRoutes(Text(request, "serviceUrl")))
+            out.RawValue(route.c_str(), route.size(), rapidjson::kObjectType);
+        out.EndArray();
+    } else if (op == "passwords") {
+        out.StartObject();
+        out.Key("global");
+        Put(out, scenefixture::kLockedPassword);
+        out.Key("wallet");
+        Put(out, scenefixture::kWalletPassword);
+        out.EndObject();
     } else {
         throw Refused("unknown op \"" + op + "\"");
     }

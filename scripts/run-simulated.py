@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Starts a test build of the program with the simulated device, for a person
+who has no device (scripts/run.sh --simulated):
+
+    run-simulated.py <tessaro> <libtse2edevice.so> [program arguments]
+
+The local services play the node service, the explorers, the price and the
+update services (devicelib/webservice/tests/server/testserver.py); the
+preloaded libtse2edevice.so plays the device with the scene's wallets
+(app/main/tests/e2e/device/E2eDevice.cpp), plugged in locked. The program
+runs on a profile of its own (settings, data, cache and temporary folders
+in a folder that goes when it ends), so that neither a real profile nor a
+running Tessaro meets the simulated device. The device's global password
+and the wallet password are printed once the device is plugged in. The
+services stop when the program ends, also on Ctrl-C.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+repo = os.path.dirname(here)
+sys.path.insert(0, os.path.join(repo, "app", "main", "tests", "e2e"))
+from simcontrol import SimControl, post_script  # noqa: E402
+
+SERVER = os.path.join(repo, "devicelib", "webservice", "tests", "server", "testserver.py")
+# The update server's firmware offer: the simulated device runs the build it
+# offers anyway, and a try-out should not open on an update.
+FIRMWARE_OFFER = "tarvo_fmwr_"
+# The services otherwise stop by themselves after five minutes.
+LIFETIME = 30 * 86400
+# The profile's settings at the first start: the Ethereum wallet's token 0X
+# (42 ZRX in the scene) switched on, as its holder switches it on; a token
+# shows only then. QSettings' own form: the store's dotted key
+# "programSettings.availableCurrencies.<expanded name>" in groups, "~" as
+# %7E.
+FIRST_SETTINGS = """[programSettings]
+availableCurrencies\\ETH%7EERC20%7EE41D2489571D322189246DAFA5EBDE1F4699F498=true
+"""
+
+
+class Stopped(Exception):
+    """SIGTERM or SIGHUP: ends the try-out as Ctrl-C does."""
+
+    def __init__(self, signum):
+        super().__init__(signum)
+        self.signum = signum
+
+
+def stop(signum, frame):
+    raise Stopped(signum)
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    program, preload, arguments = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3:]
+    for signum in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, stop)
+    root = tempfile.mkdtemp(prefix="tessaro-simulated-")
+    server = process = None
+    code = 1
+    try:
+        for sub in ("data", "config/QUENNIC", "cache", "tmp"):
+            os.makedirs(os.path.join(root, sub))
+        with open(os.path.join(root, "config", "QUENNIC", "Tessaro.conf"), "w") as f:
+            f.write(FIRST_SETTINGS)
+        # The services live as long as this end of their input.
+        server = subprocess.Popen([sys.executable, SERVER, "--lifetime", str(LIFETIME)],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        ready = server.stdout.readline()
+        if not ready:
+            raise SystemExit("run.sh: the local services did not start")
+        services = json.loads(ready)
+        # The home, the runtime folder and the display stay the user's:
+        # the X authority, the Wayland socket and the session bus live there.
+        # The one-instance guard and the program's event socket live in the
+        # temporary folder.
+        env = dict(os.environ)
+        env.update(XDG_DATA_HOME=os.path.join(root, "data"), XDG_CONFIG_HOME=os.path.join(root, "config"),
+                   XDG_CACHE_HOME=os.path.join(root, "cache"), TMPDIR=os.path.join(root, "tmp"),
+                   TESSARO_TEST_CA_FILE=services["caFile"], TESSARO_TEST_LOOPBACK_PORT=str(services["port"]),
+                   TESSARO_TEST_USB_RESCAN="1", TESSARO_SIM_CONTROL=os.path.join(root, "device.sock"),
+                   LD_PRELOAD=preload)
+        for plain in ("TESSARO_SIM_DEVICES", "TESSARO_SIM_SCENE"):
+            env.pop(plain, None)
+        # The services' answers are the scene device's (its library holds
+        # them beside the wallets): the library is loaded into a process of
+        # its own first, so that the services answer the program's very
+        # first requests, which would otherwise fail and show the network
+        # as delayed for a minute.
+        source_env = dict(env, TESSARO_SIM_CONTROL=os.path.join(root, "script.sock"))
+        source = subprocess.Popen(["sleep", "infinity"], env=source_env)
+        try:
+            with SimControl(source_env["TESSARO_SIM_CONTROL"], timeout=60) as sim:
+                script = sim.servicesScript()
+                routes = [r for r in script["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
+                script["routes"] = sim.tryOutRoutes("https://%s:%d" % (services["host"], services["port"])) + routes
+                passwords = sim.passwords()
+        finally:
+            source.kill()
+            source.wait()
+        post_script(services["controlPort"], script)
+        process = subprocess.Popen([program] + arguments, env=env)
+        with SimControl(env["TESSARO_SIM_CONTROL"], timeout=60) as sim:
+            sim.plug(name="Simulated device", uniqueId="TS-simulated-device", locked=True)
+        print("\nTessaro runs with a simulated device, plugged in and locked; the local services answer for "
+              "its wallets.\n"
+              "  Global password: %s\n"
+              "  Wallet password: %s\n"
+              "Settings and the debug log are kept in %s until the program ends.\n"
+              % (passwords["global"], passwords["wallet"], root), flush=True)
+        code = process.wait()
+    except KeyboardInterrupt:
+        code = 128 + signal.SIGINT
+    except Stopped as stopped:
+        code = 128 + stopped.signum
+    finally:
+        if process is not None and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(30)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if server is not None:
+            server.stdin.close()
+            try:
+                server.wait(10)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait()
+        shutil.rmtree(root, ignore_errors=True)
+    sys.exit(code if code >= 0 else 128 - code)
+
+
+if __name__ == "__main__":
+    main()
