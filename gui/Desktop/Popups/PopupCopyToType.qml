@@ -30,6 +30,11 @@ TSPopup {
         popup.newWalletType = ""
         passwordField.visible = false
         note.visible = false
+        targets.multiFilter = popup._targetFilter()
+    }
+
+    // The networks the selected wallet can be copied to.
+    function _targetFilter() {
         const base = Globals.selectedWallletBaseType
         let baseSet
         if (base === TSInfo.BT_ethereumCustom) {
@@ -39,7 +44,7 @@ TSPopup {
             if (base === TSInfo.BT_ethereum)
                 baseSet.push({"baseType": TSInfo.BT_ethereumCustom})
         }
-        targets.multiFilter = {"type": "AND", "filter": [
+        return {"type": "AND", "filter": [
             {"type": "OR", "filter": baseSet},
             {"parentType": "!=" + String(Globals.selectedWalletParentWalletType)},
             {"hasParent": false},
@@ -99,6 +104,10 @@ TSPopup {
         filterCaseSensitivity: Qt.CaseInsensitive
         dynamicSortFilter: true
         updatesDisabled: !popup.visible
+        // Filtered from the start: the popup is made at its first request and
+        // shown at once, and a list that began on every currency would still
+        // be making the rows the filter then takes away (Qt warns of each).
+        multiFilter: popup._targetFilter()
     }
 
     Connections {
