@@ -271,7 +271,10 @@ class Walk:
 
     # --- Steps every walk takes ---
 
-    def start(self, profile):
+    def start(self, profile, wallets=None):
+        """Starts the program on the profile and plugs the walk's device
+        (with only the scene wallets named in `wallets`, when given), past
+        the licence."""
         self.p = Program(self, profile)
         # The scene's routes come from the device's channel; the firmware
         # offer waits for its own road, or the first unlock would be asked
@@ -281,7 +284,7 @@ class Walk:
         quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
         check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
         post_script(self.control, quiet)
-        plugged = self.p.sim.plug(name="Walk device", locked=True)
+        plugged = self.p.sim.plug(name="Walk device", locked=True, wallets=wallets)
         self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
         # The licence at the first start.
         accept = self.d.wait_find("acceptButton", timeout=60)
