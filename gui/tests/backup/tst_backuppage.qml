@@ -209,6 +209,27 @@ Item {
             compare(backups(), [[device, TSInfo.BT_host]])
         }
 
+        // The folder picked in the dialog while it shows the folder's parent
+        // is where the pages go, not the parent beside it.
+        function test_paperImagesIntoPickedFolder() {
+            const parent = TestSupport.makeFolder("pages-parent")
+            verify(TestSupport.makeFolder("pages-parent/picked") !== "")
+            const picked = TestSupport.fileUrl(parent + "/picked")
+            clickTile("paperTile")
+            Globals.popups.saveQR.hide()
+            const dialog = page.folderDialog
+            dialog.currentFolder = TestSupport.fileUrl(parent)
+            page.showFolderDialog = function (shown) { shown.open() }
+            lastShow("saveQR").confirmCallback(true, "Home safe")
+            tryCompare(dialog, "visible", true)
+            // The user's click on the folder in the list.
+            dialog.selectedFolder = picked
+            compare(String(dialog.selectedFolder), picked)
+            dialog.accept()
+            compare(page.saveToFolder, picked)
+            compare(backups(), [[device, TSInfo.BT_host]])
+        }
+
         // A folder dialog left starts nothing; the next click on the tile
         // goes back to printing.
         function test_folderCancelledThenPrint() {

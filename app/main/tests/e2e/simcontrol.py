@@ -70,11 +70,14 @@ class SimControl:
         return reply.get("result")
 
     # Devices.
-    def plug(self, name=None, uniqueId=None, locked=False, profile="scene"):
+    def plug(self, name=None, uniqueId=None, locked=False, profile="scene", wallets=None):
         """Plugs a scene device; {"path", "uniqueId"}. A locked one opens
         for the global password "scene password"; every wallet's password
-        is "scene wallet password"."""
+        is "scene wallet password". wallets: the names of the scene wallets
+        it keeps (all when None, none for [])."""
         args = {"profile": profile, "locked": locked}
+        if wallets is not None:
+            args["wallets"] = list(wallets)
         if name is not None:
             args["name"] = name
         if uniqueId is not None:
@@ -147,6 +150,12 @@ class SimControl:
         """The same key's signature of a 32-byte digest (hexadecimal), r ||
         s || v, as the device answers a site's typed data."""
         return self.call("digestSignature", hex=digest_hex)
+
+    def card(self):
+        """[{"name", "wallets"}]: the backups on the microSD card the scene
+        devices share, oldest first, with the names of the wallets each
+        holds."""
+        return self.call("card")
 
     def servicesScript(self):
         """The routes for the test server (testserver.py's script format):

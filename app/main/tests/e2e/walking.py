@@ -274,7 +274,10 @@ class Walk:
 
     # --- Steps every walk takes ---
 
-    def start(self, profile):
+    def start(self, profile, wallets=None):
+        """Starts the program on the profile and plugs the walk's device
+        (with only the scene wallets named in `wallets`, when given), past
+        the licence."""
         self.p = Program(self, profile)
         # The scene's routes come from the device's channel; the firmware
         # offer waits for its own road, or the first unlock would be asked
@@ -285,7 +288,7 @@ class Walk:
         check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
         self.quiet_services = quiet
         self.serve_first([])
-        plugged = self.p.sim.plug(name="Walk device", locked=True)
+        plugged = self.p.sim.plug(name="Walk device", locked=True, wallets=wallets)
         self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
         # The licence at the first start.
         accept = self.d.wait_find("acceptButton", timeout=60)
@@ -319,6 +322,95 @@ class Walk:
         self.answer_notes()
         self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=30, what="the wallets")
         self.shot(profile + "-portfolio")
+
+    # --- Several devices ---
+
+    def wallets_shown(self):
+        """The names of the wallets the program holds for the unlocked
+        device, sorted."""
+        return sorted(self.ev("""(function () {
+            const names = []
+            for (let i = 0; i < TSWallets.rowCount(); ++i)
+                names.push(String(TSWallets.dataFromRow(i, "userData")))
+            return names })()"""))
+
+    def device_names(self):
+        """The devices' names as the program lists them."""
+        return sorted(self.ev("""(function () {
+            const names = []
+            for (let i = 0; i < TSDevices.rowCount(); ++i)
+                names.push(String(TSDevices.dataFromRow(i, "userData")))
+            return names })()"""))
+
+    def selected_name(self):
+        return self.ev("""(function () {
+            for (let i = 0; i < TSDevices.rowCount(); ++i)
+                if (Number(TSDevices.dataFromRow(i, "id")) === Number(Globals.selectedDevice))
+                    return String(TSDevices.dataFromRow(i, "userData"))
+            return null })()""")
+
+    def chooser_entries(self):
+        """Opens the lock screen's chooser: the entries it lists, sorted; it
+        stays open."""
+        if not self.d.find_all("entryText"):
+            combo = self.d.wait_find("deviceList", timeout=30)
+            self.wait_settled()
+            # The lock screen slides in after a log-out.
+            self.wait_still(combo)
+            self.d.click(combo)
+        return sorted(self.d.get(e, "text") for e in self.d.find_all("entryText"))
+
+    def wait_entries(self, entries):
+        seen = [None]
+
+        def listed():
+            seen[0] = self.chooser_entries()
+            return seen[0] == entries
+        try:
+            self.d.wait(listed, what="the chooser's entries")
+        except Exception:
+            raise WalkFailed(f"the chooser lists {seen[0]}, not {entries}") from None
+
+    def unlock_chosen(self, entry, name, wallets, picture):
+        """Chooses the entry on the lock screen and unlocks that device: it
+        is the device of that name, and its wallets, and no other, are the
+        program's."""
+        combo = self.d.wait_find("deviceList")
+        self.chooser_entries()
+        chosen = [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == entry]
+        check(chosen, f"the chooser has no entry {entry}")
+        self.d.click(chosen[0])
+        self.d.wait(lambda: self.d.get(self.d.wait_find("displayText", within=combo), "text") == entry,
+                    what=f"{entry} chosen")
+        # The password is taken once a device is chosen.
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        self.shot(picture + "-chosen")
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        self.d.click(self.d.wait_find("unlockButton"))
+        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what=f"the unlock of {name}")
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=30, what="the lock screen to go")
+        self.answer_notes()
+        check(self.selected_name() == name, f"{self.selected_name()} is unlocked, not {name}")
+        seen = [None]
+
+        def listed():
+            seen[0] = self.wallets_shown()
+            return seen[0] == sorted(wallets)
+        try:
+            self.d.wait(listed, timeout=30, what=f"the wallets of {name}")
+        except Exception:
+            raise WalkFailed(f"{name} shows the wallets {seen[0]}, not {sorted(wallets)}") from None
+        self.shot(picture + "-portfolio")
+
+    def log_out(self):
+        self.wait_settled()
+        self.d.click(self.d.wait_find("logout"))
+        self.d.wait(lambda: self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1,
+                    what="the lock screen")
 
     def broadcasts(self):
         return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]

@@ -67,8 +67,11 @@ Item {
         })
     }
 
+    // The folder the user picked in the dialog; the folder it shows (a
+    // picked folder's parent) only when none is picked.
     function folderAccepted() {
-        root.saveToFolder = String(folderDialog.currentFolder)
+        const picked = String(folderDialog.selectedFolder)
+        root.saveToFolder = picked !== "" ? picked : String(folderDialog.currentFolder)
         root._deviceActionAlert()
         TSApplication.backup(Globals.selectedDevice, TSInfo.BT_host)
     }

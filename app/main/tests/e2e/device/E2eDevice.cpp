@@ -19,7 +19,10 @@
 //                            plugs them (preload/SimPreload.cpp).
 //
 // The operations (app/main/tests/e2e/simcontrol.py is their client):
-//   plug {profile: "scene", name, uniqueId?, locked?}  -> {path, uniqueId}
+//   plug {profile: "scene", name, uniqueId?, locked?, wallets?}
+//                            -> {path, uniqueId}; wallets: the names of the
+//                            scene wallets the device keeps ("Savings",
+//                            "Ether", ...), all when absent, none for []
 //   unplug {path}                                      -> true
 //   devices                       -> [{path, name, plugged, openHandles}]
 //   displayed {path}         addresses shown on the device (0x32), in order
@@ -40,6 +43,10 @@
 //                            of the message, r || s || v, in hexadecimal
 //   digestSignature {hex}    the same key's signature of a 32-byte digest
 //                            (typed data's, say), r || s || v
+//   card                     [{name, wallets}]: the backups on the microSD
+//                            card, oldest first (one card, which the user
+//                            moves from device to device), and the names of
+//                            the wallets each holds
 //   servicesScript           the routes (testserver.py's script format) of
 //                            the node service, explorers and prices for the
 //                            scene wallets and of the update server offering
@@ -49,6 +56,12 @@
 //                            pictures at serviceUrl
 //   passwords                {global, wallet}: what a locked scene device
 //                            opens for and what its wallets sign with
+//
+// Every scene device backs up (0x21) and restores (0x22) its wallets: to
+// and from the host as one blob (length, the wallets as JSON, the first 4
+// bytes of its double SHA-256), or to and from the card under a file name
+// of the firmware's form; 0x23 lists the card's backups. A restore replaces
+// the device's wallets with those of the backup, as the device's own does.
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -56,11 +69,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -112,9 +127,191 @@ Plugs& ThePlugs()
     return *plugs;
 }
 
+// --- Backups ---
+
+// The microSD card: file name and blob of each backup, oldest first.
+struct Card {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::string>> backups;
+};
+
+Card& TheCard()
+{
+    static Card* const card = new Card;
+    return *card;
+}
+
+std::string Le32(uint32_t n)
+{
+    return {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8 & 0xFF), static_cast<char>(n >> 16 & 0xFF),
+            static_cast<char>(n >> 24 & 0xFF)};
+}
+
+std::string CheckOf(const std::string& data)
+{
+    uint8_t once[32];
+    uint8_t twice[32];
+    TSHash::Sha256(reinterpret_cast<const uint8_t*>(data.data()), data.size(), once);
+    TSHash::Sha256(once, sizeof once, twice);
+    return std::string(reinterpret_cast<const char*>(twice), 4);
+}
+
+// The wallets as the device's backup holds them: length, JSON, check.
+std::string BackupBlob(apptest::WalletBook& book)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> out(buffer);
+    {
+        std::lock_guard<std::mutex> guard(book.mutex);
+        out.StartArray();
+        for (const apptest::StoredWallet& w : book.wallets) {
+            out.StartObject();
+            out.Key("type");
+            out.String(w.type.c_str());
+            out.Key("address");
+            out.String(w.address.c_str());
+            out.Key("hidden");
+            out.Int(w.hidden);
+            out.Key("secure");
+            out.Int(w.secure);
+            out.Key("backedUp");
+            out.Int(w.backedUp);
+            out.Key("userData");
+            out.String(w.userData.c_str());
+            out.Key("extraFields");
+            out.String(w.extraFields.c_str());
+            out.EndObject();
+        }
+        out.EndArray();
+    }
+    const std::string json(buffer.GetString(), buffer.GetSize());
+    return Le32(static_cast<uint32_t>(json.size())) + json + CheckOf(json);
+}
+
+enum class Blob { Incomplete, Damaged, Whole };
+
+// The wallets of the blob at the start of `data` (the session's padding may
+// follow it).
+Blob ReadBlob(const std::string& data, std::vector<apptest::StoredWallet>* wallets)
+{
+    if (data.size() < 8)
+        return Blob::Incomplete;
+    const auto at = [&data](size_t k) { return uint32_t(static_cast<uint8_t>(data[k])); };
+    const uint64_t n = at(0) | at(1) << 8 | at(2) << 16 | at(3) << 24;
+    if (4 + n + 4 > data.size())
+        return Blob::Incomplete;
+    const std::string json = data.substr(4, n);
+    if (data.compare(4 + n, 4, CheckOf(json)) != 0)
+        return Blob::Damaged;
+    // The check holds: the JSON is this file's own.
+    rapidjson::Document list;
+    list.Parse(json.c_str(), json.size());
+    if (!list.IsArray())
+        return Blob::Damaged;
+    wallets->clear();
+    for (const auto& w : list.GetArray()) {
+        apptest::StoredWallet stored;
+        stored.type = w["type"].GetString();
+        stored.address = w["address"].GetString();
+        stored.hidden = w["hidden"].GetInt();
+        stored.secure = w["secure"].GetInt();
+        stored.backedUp = w["backedUp"].GetInt();
+        stored.userData = w["userData"].GetString();
+        stored.extraFields = w["extraFields"].GetString();
+        wallets->push_back(std::move(stored));
+    }
+    return Blob::Whole;
+}
+
+// A card backup's file name as the firmware makes it: a prefix, the date and
+// time, the Base58 of the user's name.
+std::string CardFileName(const std::string& base58Name)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y%m%d_%H%M%S", &utc);
+    return std::string("TS_") + when + "_" + base58Name + ".bkp";
+}
+
+struct Restoring {
+    std::mutex mutex;
+    bool host = false;
+    std::string received;
+};
+
+void KeepBackups(sim::SimDevice& device, const std::shared_ptr<apptest::WalletBook>& book)
+{
+    device.SetHandler(0x21, [book](const sim::SimRequest& request) {
+        rapidjson::Document json;
+        json.Parse(request.Text().c_str());
+        const bool host = json.IsObject() && json.HasMember("type") && json["type"].IsString()
+                          && std::string(json["type"].GetString()) == "host";
+        const std::string blob = BackupBlob(*book);
+        if (host)
+            return sim::SimReply::Ok(blob);
+        const std::string name = json.IsObject() && json.HasMember("name") && json["name"].IsString()
+                                     ? json["name"].GetString()
+                                     : "";
+        Card& card = TheCard();
+        std::lock_guard<std::mutex> guard(card.mutex);
+        card.backups.emplace_back(CardFileName(name), blob);
+        return sim::SimReply::Ok();
+    });
+    device.SetHandler(0x23, [](const sim::SimRequest&) {
+        Card& card = TheCard();
+        std::lock_guard<std::mutex> guard(card.mutex);
+        std::string out = R"({"backups":[)";
+        for (size_t i = 0; i < card.backups.size(); ++i)
+            out += (i == 0 ? "\"" : ",\"") + card.backups[i].first + "\"";
+        return sim::SimReply::Ok(out + "]}");
+    });
+    // The opening request carries the type, and a card backup's name ended
+    // by a zero byte; a host backup's blob follows in the parts after it.
+    const auto restoring = std::make_shared<Restoring>();
+    device.SetHandler(0x22, [book, restoring](const sim::SimRequest& request) {
+        const std::string data(request.data.begin(), request.data.end());
+        std::lock_guard<std::mutex> guard(restoring->mutex);
+        std::vector<apptest::StoredWallet> wallets;
+        if (!restoring->host) {
+            if (data.empty() || (data[0] != 0 && data[0] != 1))
+                return sim::SimReply::Status(0x6A80);
+            if (data[0] == 0) {
+                restoring->host = true;
+                restoring->received.clear();
+                return sim::SimReply::Ok();
+            }
+            const std::string name = data.substr(1, data.find('\0', 1) - 1);
+            Card& card = TheCard();
+            std::lock_guard<std::mutex> cardGuard(card.mutex);
+            for (const auto& [fileName, blob] : card.backups) {
+                if (fileName == name && ReadBlob(blob, &wallets) == Blob::Whole) {
+                    std::lock_guard<std::mutex> bookGuard(book->mutex);
+                    book->wallets = wallets;
+                    return sim::SimReply::Ok();
+                }
+            }
+            return sim::SimReply::Status(0x6A82);
+        }
+        restoring->received += data;
+        const Blob read = ReadBlob(restoring->received, &wallets);
+        if (read == Blob::Incomplete)
+            return sim::SimReply::Ok();
+        restoring->host = false;
+        restoring->received.clear();
+        if (read == Blob::Damaged)
+            return sim::SimReply::Status(0x6A80);
+        std::lock_guard<std::mutex> bookGuard(book->mutex);
+        book->wallets = wallets;
+        return sim::SimReply::Ok();
+    });
+}
+
 // The wallets device, set up whole before the library can see it; a locked
 // one opens for the locked scene device's global password.
-std::shared_ptr<ScenePlug> PlugScene(const std::string& name, std::string uniqueId, bool locked)
+std::shared_ptr<ScenePlug> PlugScene(const std::string& name, std::string uniqueId, bool locked,
+                                     const std::vector<std::string>* walletNames = nullptr)
 {
     Plugs& plugs = ThePlugs();
     {
@@ -126,6 +323,12 @@ std::shared_ptr<ScenePlug> PlugScene(const std::string& name, std::string unique
     auto scene = std::make_shared<ScenePlug>();
     scene->name = name;
     scene->plugged = scenefixture::SceneDeviceFacts(uniqueId, name, locked);
+    if (walletNames != nullptr) {
+        auto& wallets = scene->plugged.book->wallets;
+        std::erase_if(wallets, [walletNames](const apptest::StoredWallet& w) {
+            return std::find(walletNames->begin(), walletNames->end(), w.userData) == walletNames->end();
+        });
+    }
     scene->plugged.device = sim::SimDevices::Plug([&scene, locked](sim::SimDevice& d) {
         using namespace scenefixture;
         ScriptSceneDevice(d, scene->plugged);
@@ -136,6 +339,7 @@ std::shared_ptr<ScenePlug> PlugScene(const std::string& name, std::string unique
         KeepSigning(d, kWalletPassword, scene->desk);
         KeepCreatedWallets(d, scene->plugged.book);
         KeepWalletCopies(d, scene->plugged.book, kWalletPassword);
+        KeepBackups(d, scene->plugged.book);
     });
     std::lock_guard<std::mutex> guard(plugs.mutex);
     plugs.all.push_back(scene);
@@ -270,8 +474,20 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         if (profile != "scene")
             throw Refused("unknown profile \"" + profile + "\"");
         const bool locked = Flag(request, "locked", false);
+        std::vector<std::string> names;
+        if (request.HasMember("wallets")) {
+            const rapidjson::Value& list = request["wallets"];
+            if (!list.IsArray())
+                throw Refused("\"wallets\" is no list");
+            for (const auto& entry : list.GetArray()) {
+                if (!entry.IsString())
+                    throw Refused("\"wallets\" holds something that is no name");
+                names.emplace_back(entry.GetString(), entry.GetStringLength());
+            }
+        }
         const auto scene = PlugScene(OptionalText(request, "name", locked ? "Scene locked" : "Scene wallets"),
-                                     OptionalText(request, "uniqueId", ""), locked);
+                                     OptionalText(request, "uniqueId", ""), locked,
+                                     request.HasMember("wallets") ? &names : nullptr);
         const auto& id = scene->plugged.facts->uniqueId;
         out.StartObject();
         out.Key("path");
@@ -398,6 +614,25 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
             throw Refused("the key did not sign");
         compact[64] = static_cast<uint8_t>(27 + recid);
         Put(out, Hex(std::vector<uint8_t>(compact, compact + 65)));
+    } else if (op == "card") {
+        Card& card = TheCard();
+        std::lock_guard<std::mutex> guard(card.mutex);
+        out.StartArray();
+        for (const auto& [fileName, blob] : card.backups) {
+            std::vector<apptest::StoredWallet> wallets;
+            out.StartObject();
+            out.Key("name");
+            Put(out, fileName);
+            out.Key("wallets");
+            out.StartArray();
+            if (ReadBlob(blob, &wallets) == Blob::Whole) {
+                for (const auto& w : wallets)
+                    Put(out, w.userData);
+            }
+            out.EndArray();
+            out.EndObject();
+        }
+        out.EndArray();
     } else if (op == "servicesScript") {
         const std::string& script = ServicesScript();
         out.RawValue(script.c_str(), script.size(), rapidjson::kObjectType);
