@@ -56,7 +56,8 @@ ts_e2e_enter() {
   export LP_NUM_THREADS=0
   xvfb-run -a -s "-screen 0 ${TS_E2E_SCREEN:-1280x800x24}" bash "$@"
   local code=$?
-  kill "$SERVER_PID" 2>/dev/null
+  # Bash unsets the coprocess's variables once it has ended on its own.
+  [[ -n "${SERVER_PID:-}" ]] && kill "$SERVER_PID" 2>/dev/null
   exit $code
 }
 
