@@ -281,9 +281,13 @@ class PortfolioWalk(Walk):
                     return e
             return None
         for _ in range(3):
-            if not self.d.find_all("entryText"):
-                self.d.click(combo)
+            # A box whose list follows another choice on its page hides
+            # while that list is made anew.
+            self.d.wait(lambda: self.d.get(combo, "visible"), what="the box to show")
+            self.wait_still(combo)
             try:
+                if not self.d.find_all("entryText"):
+                    self.d.click(combo)
                 self.d.click(self.d.wait(entry, what=f"the entry {text}"))
                 return
             except DriverError as error:
