@@ -175,7 +175,10 @@ PortfolioCase {
         TSCurrencies.setRow(0, rows[0])
         compare(rebuilt.count, 0)
         tryVerify(function () { return rebuilt.count > 0 }, 3000, "the chart rebuilt")
-        verify(Date.now() - last >= 990, "rebuilt " + (Date.now() - last) + " ms after the last change")
+        // A QML Timer runs on the animation clock, which counts from its
+        // last tick: on a loaded machine it may end a frame or two before a
+        // second of the wall clock has passed.
+        verify(Date.now() - last >= 950, "rebuilt " + (Date.now() - last) + " ms after the last change")
         // One rebuild for the burst: the list emptied, then filled.
         compare(rebuilt.count, 2)
         const labels = slices().map(function (s) { return s.label }).sort()
