@@ -147,16 +147,7 @@ class ProgramWalk(Walk):
         self.d.wait_find("fileDialogListView")
         self.d.set(dialog, "currentFolder", "file://" + os.path.dirname(path))
         name = os.path.basename(path)
-
-        def listed():
-            for index in range(50):
-                found = self.d.find_all("fileDialogDelegate%d" % index)
-                if not found:
-                    return None
-                if self.d.get(found[0], "fileName") == name:
-                    return found[0]
-            return None
-        entry = self.d.wait(listed, what=f"{name} in the file dialog")
+        entry = self.dialog_entry(name)
         self.into_view(entry)
         time.sleep(0.3)
         self.d.click(entry)

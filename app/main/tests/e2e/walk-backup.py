@@ -95,38 +95,13 @@ class BackupWalk(Walk):
         impl = self.ev("target.dialog", handle=first)
         self.d.set(impl, "currentFolder", "file://" + os.path.dirname(folder))
         name = os.path.basename(folder)
-
-        def listed():
-            for index in range(50):
-                found = self.d.find_all("folderDialogDelegate%d" % index)
-                if not found:
-                    return None
-                if self.d.get(found[0], "fileName") == name:
-                    return found[0]
-            return None
-        entry = self.d.wait(listed, what=f"{name} in the folder dialog")
+        entry = self.dialog_entry(name, "folderDialogDelegate")
         self.into_view(entry)
         time.sleep(0.3)
         self.d.click(entry)
         self.d.wait(lambda: str(self.d.get(impl, "selectedFolder")).endswith("/" + name), what=f"{name} picked")
         self.shot("backup-folder-dialog")
-        button = self.ev("""(function () {
-            let top = target
-            while (top.parent && String(top).indexOf("QQuickPopupItem") !== 0)
-                top = top.parent
-            let found = null
-            function look(item) {
-                if (found || !item)
-                    return
-                if (typeof item.standardButton === "function")
-                    found = item.standardButton(0x00002000 /* DialogButtonBox.Open */)
-                const kids = item.children || []
-                for (let i = 0; i < kids.length; ++i)
-                    look(kids[i])
-            }
-            look(top)
-            return found })()""", handle=entry)
-        check(button is not None, "the folder dialog has no accept button")
+        button = self.dialog_accept_button(entry)
         self.d.click(button)
 
     # --- Road: paper backup ---
@@ -210,16 +185,7 @@ class BackupWalk(Walk):
         self.d.wait_find("fileDialogListView")
         self.d.set(dialog, "currentFolder", "file://" + os.path.dirname(page))
         name = os.path.basename(page)
-
-        def listed():
-            for index in range(50):
-                found = self.d.find_all("fileDialogDelegate%d" % index)
-                if not found:
-                    return None
-                if self.d.get(found[0], "fileName") == name:
-                    return found[0]
-            return None
-        entry = self.d.wait(listed, what=f"{name} in the file dialog")
+        entry = self.dialog_entry(name)
         self.into_view(entry)
         time.sleep(0.3)
         self.d.click(entry)

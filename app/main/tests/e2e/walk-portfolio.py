@@ -127,23 +127,7 @@ class PortfolioWalk(Walk):
         field = self.d.wait_find("fileNameTextField")
         self.d.key("Return")
         # The button box lies in the dialog's popup, beside the field.
-        button = self.ev("""(function () {
-            let top = target
-            while (top.parent && String(top).indexOf("QQuickPopupItem") !== 0)
-                top = top.parent
-            let found = null
-            function look(item) {
-                if (found || !item)
-                    return
-                if (typeof item.standardButton === "function")
-                    found = item.standardButton(0x00002000 /* DialogButtonBox.Open */)
-                const kids = item.children || []
-                for (let i = 0; i < kids.length; ++i)
-                    look(kids[i])
-            }
-            look(top)
-            return found })()""", handle=field)
-        check(button is not None, "the dialog has no accept button")
+        button = self.dialog_accept_button(field)
         self.d.wait(lambda: self.d.get(button, "enabled"), what="the dialog's accept button to take the name")
         self.d.click(button)
 

@@ -255,6 +255,41 @@ class Walk:
         found = self.d.wait(entry, what=f"the entry {text}")
         self.d.click(found)
 
+    def dialog_entry(self, name, delegate="fileDialogDelegate"):
+        """Waits for the entry of that name in the file or folder dialog on
+        screen, whose rows are <delegate>0, 1, ...; answers its handle."""
+        def listed():
+            for index in range(50):
+                found = self.d.find_all("%s%d" % (delegate, index))
+                if not found:
+                    return None
+                if self.d.get(found[0], "fileName") == name:
+                    return found[0]
+            return None
+        return self.d.wait(listed, what=f"{name} in the dialog")
+
+    def dialog_accept_button(self, inside):
+        """The accept (Open) button of the dialog that holds the item: its
+        button box lies in the dialog's popup."""
+        button = self.ev("""(function () {
+            let top = target
+            while (top.parent && String(top).indexOf("QQuickPopupItem") !== 0)
+                top = top.parent
+            let found = null
+            function look(item) {
+                if (found || !item)
+                    return
+                if (typeof item.standardButton === "function")
+                    found = item.standardButton(0x00002000 /* DialogButtonBox.Open */)
+                const kids = item.children || []
+                for (let i = 0; i < kids.length; ++i)
+                    look(kids[i])
+            }
+            look(top)
+            return found })()""", handle=inside)
+        check(button is not None, "the dialog has no accept button")
+        return button
+
     def shot(self, name):
         """Keeps the window as a picture once what was asked for is drawn."""
         time.sleep(0.6)
