@@ -48,7 +48,6 @@ from cryptography.hazmat.primitives.asymmetric import ec, ed25519, utils
 
 import evmcheck
 from simcontrol import post_script, server_log
-from tsdriver import DriverError
 from walking import ETHER, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWORD, Walk, WalkFailed, check, walk_main
 
 NODE = "/api-live/blockChain/"
@@ -56,8 +55,8 @@ EXCHANGE = NODE + "exchange/"
 BTC_TYPE, ETH_TYPE, ADA_TYPE = 0, 0x1000000, 0xE0000
 SECP256K1_ORDER = 0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141
 
-# The exchange: Changelly, whose signed instructions the scene device's
-# partners include, offers ether for bitcoin at a fixed rate; its deposit
+# The exchange: Changelly, one of the partners whose signed instructions the
+# scene device takes, offers ether for bitcoin at a fixed rate; its deposit
 # address is the Bitcoin wiki's example P2PKH address.
 PARTNER = "CHANGE01"
 DEPOSIT = "1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2"
@@ -215,9 +214,8 @@ def read_cardano(raw):
     tx, end = cbor_read(raw)
     check(end == len(raw) and isinstance(tx, list) and len(tx) == 4, "no Cardano transaction")
     body, body_end = cbor_read(raw, 1)
-    body_bytes = raw[1:body_end]
-    return {"body": body, "witnesses": tx[1], "valid": tx[2], "id": hashlib.blake2b(body_bytes, digest_size=32).digest(),
-            "size": len(raw)}
+    return {"body": body, "witnesses": tx[1], "valid": tx[2], "size": len(raw),
+            "id": hashlib.blake2b(raw[1:body_end], digest_size=32).digest()}
 
 
 def read_bitcoin(raw):
@@ -691,6 +689,9 @@ class ExchangeStakingNftWalk(Walk):
         partner's terms and expiry, the device, the broadcast."""
         self.wallet_popup_for("fifth", "Bitcoin", "Savings")
         offers = self.wait_popup("PopupExchangeSelect")
+        asked = [json.loads(r["body"]) for r in self.requests_to(EXCHANGE + "getExchangeDetails")]
+        check(any(a.get("fromCurrency") == "BTC" and "ETH" in a.get("toCurrency", "").split(",") for a in asked),
+              f"the offers of BTC were not asked of the services: {asked}")
         self.choose(self.d.wait_find("currencyList", within=offers), "Ethereum")
         row = self.d.wait_find("rowClick", within=offers)
         check(self.text_of("rateText", within=offers) == "1 BTC =  19.8 ETH\n"
@@ -830,6 +831,11 @@ class ExchangeStakingNftWalk(Walk):
         names = self.d.wait(lambda: sorted(self.d.get(n, "text") for n in self.d.find_all("name", within=screen))
                             or None, what="the NFT tiles")
         check(names == ["Walk Punk #4242", "Walk Punk #7"], f"the collection shows {names}")
+        described = [json.loads(r["body"]) for r in self.requests_to(NODE + "token/tokenDetailsInfo")]
+        wanted = {"contract": "ETH~ERC721~" + NFT_CONTRACT, "tokens": ",".join(sorted(map(token_id_text, NFT_IDS)))}
+        check(any({"contract": e["contract"].upper(), "tokens": ",".join(sorted(e["tokens"].split(",")))}
+                  == {"contract": wanted["contract"].upper(), "tokens": wanted["tokens"]}
+                  for d in described for e in d["tokenList"]), f"the collection's details were asked as {described}")
         pictures = lambda: {r["path"] for r in server_log(self.control) if r["path"].startswith("/nft/")}
         self.d.wait(lambda: {"/nft/7.png", "/nft/4242.png"} <= pictures(), timeout=30, what="the NFT pictures")
         self.wait_settled()
