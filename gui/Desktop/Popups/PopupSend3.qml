@@ -1030,6 +1030,14 @@ TSPopup {
                 onTriggered: {
                     if (!root.visible)
                         return
+                    // An amount changed just before Send: the attempt asks
+                    // for its binding offer through the same answer slot,
+                    // and a quote asked now would take the offer's answer
+                    // and leave the attempt waiting for good.
+                    if (sendButton.checkingTX || Send.attemptHeld()) {
+                        totalAmountContainerExchange.fetchingTxDetails = false
+                        return
+                    }
                     try {
                         Globals.transactionGenerator.getExchangeDetails(
                                     Globals.selectedDevice, root.query.exchangeId, root.selectedWalletType,

@@ -356,6 +356,20 @@ Item {
             compare(part("exchangeCrypto").isValid, false)
         }
 
+        // The amount changed just before Send: its quote falls due while
+        // the attempt runs, whose binding offer takes the same answer slot.
+        // No quote is asked then; the "To" line waits for the offer.
+        function test_quoteDueDuringAnAttempt() {
+            openExchange()
+            part("amtField").changeValueTo("2")
+            verify(part("debounceTimer").running)
+            part("sendButton").checkingTX = true
+            tryCompare(part("debounceTimer"), "running", false, 2000)
+            compare(calls("getExchangeDetails").length, 0)
+            compare(child("totalAmountContainerExchange").fetchingTxDetails, false)
+            part("sendButton").checkingTX = false
+        }
+
         // Closed before the pause is over: nothing is asked.
         function test_closedBeforeTheTimer() {
             openExchange()

@@ -93,6 +93,30 @@ Item {
             verify(!fx.send().attemptHeld())
         }
 
+        // A send from a wallet picked for it (as the stake pool list
+        // delegates from the wallet the menu chose) ends on the wallets of
+        // the same currency, the pick dropped.
+        function test_sendFromAPickedWallet() {
+            const switched = []
+            const switchView = Globals.switchView
+            Globals.switchView = function (view) { switched.push(view) }
+            try {
+                toTheDevice(TSInfo.WT_bitCoin, {reason: "Send"}, "bc1dest", "0.1")
+                Globals.isWalletSelected = true
+                signed(TSInfo.WT_bitCoin)
+                fx.waitShow("alert")
+                TSTransactions.transactionSent(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "signed", false)
+                tryVerify(() => fx.shows("alert").length === 2)
+                compare(fx.lastShow("alert").titleText, "Success")
+                compare(Globals.isWalletSelected, false)
+                compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
+                compare(switched, ["wallets"])
+            } finally {
+                Globals.switchView = switchView
+                Globals.isWalletSelected = false
+            }
+        }
+
         // Only the pending wallet type's broadcast answer is this one's.
         function test_broadcastAnswerOfAnotherWalletType() {
             toTheDevice(TSInfo.WT_bitCoin, {reason: "Send"}, "bc1dest", "0.1")

@@ -77,9 +77,10 @@ class Program:
         except OSError:
             return ""
 
-    def end(self):
+    def end(self, expected_err=()):
         """Closes the window as the user does; the program ends by itself,
-        with 0 and nothing on stderr."""
+        with 0 and nothing on stderr but lines of the walk's
+        `expected_err` (regular expressions a whole line matches)."""
         self.d.quit()
         try:
             code = self.process.wait(60)
@@ -107,6 +108,8 @@ class Program:
                      r"dropping the final reference, to allow them to clean up\.\n"
                      r"This problem may also be caused by a refcounting bug in the\n"
                      r"application or some element\.\n\n?", "", err)
+        err = "".join(l for l in err.splitlines(True)
+                      if not any(re.fullmatch(pattern, l.rstrip("\n")) for pattern in expected_err))
         check(err == "", f"the {self.profile} start wrote to stderr:\n{err}")
 
     def kill(self):

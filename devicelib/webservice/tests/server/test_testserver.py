@@ -128,6 +128,19 @@ class SharedServerTest(unittest.TestCase):
             {"path": "/b", "bodyContains": 1, "replies": [{"status": 200}]}]})
         self.assertEqual(status, 400)
 
+    def test_query_contains_picks_among_routes_of_one_path(self):
+        # An explorer's API puts the question in the query of one path.
+        self.server.script({"routes": [
+            {"method": "GET", "path": "/api", "queryContains": "action=tokennfttx",
+             "replies": [{"status": 200, "body": "nft"}]},
+            {"method": "GET", "path": "/api", "replies": [{"status": 200, "body": "other"}]}]})
+        answers = [self.server.request("GET", path)[2]
+                   for path in ("/api?module=account&action=tokennfttx&page=1", "/api?action=txlist", "/api")]
+        self.assertEqual(answers, [b"nft", b"other", b"other"])
+        status, _ = self.server.control("POST", "/script", {"routes": [
+            {"path": "/api", "queryContains": ["x"], "replies": [{"status": 200}]}]})
+        self.assertEqual(status, 400)
+
     def test_script_replaced_resets_attempts(self):
         script = {"routes": [{"path": "/a", "replies": [{"status": 503}, {"status": 201}]}]}
         self.server.script(script)

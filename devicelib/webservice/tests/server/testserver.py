@@ -26,7 +26,8 @@ Script (JSON, from --script FILE or POST /script):
    "default": {"status": 404, "body": "no route"}}
 A route matches the method ("*" or absent: any) and the path without its
 query, and, when it has bodyContains, only a request whose body (as UTF-8)
-holds that text; the first route that matches answers. Attempt n of a route
+holds that text, when it has queryContains, only a request whose query (as
+sent, without the "?") holds that text; the first route that matches answers. Attempt n of a route
 gets replies[n-1]; later attempts get the last reply (attempts are counted
 per method and path, whichever route answers). A reply holds:
   status (default 200), headers (object of name to text), one of body (text),
@@ -194,8 +195,9 @@ class State:
         for r in routes:
             if not isinstance(r, dict) or not isinstance(r.get("path"), str):
                 raise ValueError("each route needs a path")
-            if not isinstance(r.get("bodyContains", ""), str):
-                raise ValueError("bodyContains must be text")
+            for text in ("bodyContains", "queryContains"):
+                if not isinstance(r.get(text, ""), str):
+                    raise ValueError(text + " must be text")
             replies = r.get("replies")
             if not isinstance(replies, list) or not replies:
                 raise ValueError("each route needs a non-empty replies list")
@@ -216,7 +218,7 @@ class State:
             self.in_flight = 0
             self.log_changed.notify_all()
 
-    def take(self, method, path, body=b""):
+    def take(self, method, path, body=b"", query=""):
         """Pick the reply for this request and count the attempt; the
         request is in flight until record() is called for it.
 
@@ -230,7 +232,7 @@ class State:
             text = body.decode("utf-8", errors="replace")
             for r in self.routes:
                 m = r.get("method", "*")
-                if r.get("bodyContains", "") not in text:
+                if r.get("bodyContains", "") not in text or r.get("queryContains", "") not in query:
                     continue
                 if r["path"] == path and (m == "*" or m.upper() == method):
                     key = (m.upper(), path)
@@ -375,7 +377,7 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
             return
         split = urllib.parse.urlsplit(self.path)
         method = self.command.upper()
-        reply, attempt, over_cap, generation = state.take(method, split.path, body)
+        reply, attempt, over_cap, generation = state.take(method, split.path, body, split.query)
         entry = {
             "timeMs": round(arrival, 3),
             "listener": self.server.listener,

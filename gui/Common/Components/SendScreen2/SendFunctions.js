@@ -1222,8 +1222,12 @@ function trx_g14_kyc() {
             releaseAttempt()
             sendButton.checkingTX = false
             sendButton.preparingTransaction = false
+            // A send from one wallet picked for it (the stake pool list's
+            // delegation) drops that pick and shows the currency's wallets
+            // again; the currency stays selected, or the wallets view would
+            // stand for no currency at all.
             if (Globals.isWalletSelected) {
-                Globals.resetWallet(true, false)
+                Globals.isWalletSelected = false
                 Globals.switchView("wallets")
             }
         }
