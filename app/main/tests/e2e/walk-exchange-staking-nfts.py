@@ -687,6 +687,7 @@ class ExchangeStakingNftWalk(Walk):
     def exchange(self):
         """0.05 BTC into ether: the offers, the form, the review of the
         partner's terms and expiry, the device, the broadcast."""
+        self.exchange_log_start = len(server_log(self.control))
         self.wallet_popup_for("fifth", "Bitcoin", "Savings")
         offers = self.wait_popup("PopupExchangeSelect")
         asked = [json.loads(r["body"]) for r in self.requests_to(EXCHANGE + "getExchangeDetails")]
@@ -797,7 +798,10 @@ class ExchangeStakingNftWalk(Walk):
     def exchange_listed(self):
         """The savings wallet's transactions list the exchange with the
         status the services report."""
-        since = len(server_log(self.control))
+        # The list may have asked for the exchange's status before it is
+        # shown (it follows the send's end): any ask since the exchange
+        # began counts.
+        since = self.exchange_log_start
         self.select_currency(BTC_TYPE)
 
         def listed():
