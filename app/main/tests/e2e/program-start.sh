@@ -26,7 +26,11 @@ done
 source "$(dirname "$0")/e2e-env.sh"
 ts_e2e_enter "$server" "$0" "$@"
 here=$(cd "$(dirname "$0")" && pwd)
-fail() { echo "FAIL: $*"; tail -20 "$root/program.log"; for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname $w)] $(xdotool getwindowgeometry $w | tr "\n" " ")"; done; [[ -n "${first:-}" ]] && kill -9 "$first" 2>/dev/null; exit 1; }
+fail() {
+  echo "FAIL: $*"; tail -20 "$root/program.log"
+  local err
+  for err in "$root"/*.err; do [[ -s "$err" ]] && { echo "--- stderr of the ${err##*/} start:"; tail -20 "$err"; }; done
+  for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname $w)] $(xdotool getwindowgeometry $w | tr "\n" " ")"; done; [[ -n "${first:-}" ]] && kill -9 "$first" 2>/dev/null; exit 1; }
 # Polls a condition up to $1 tenths of a second.
 until_true() {
   local n=$1 i; shift
@@ -80,6 +84,7 @@ for ((attempt = 1; attempt <= 3; attempt++)); do
   splash=
   for ((tries = 0; tries < 2000; tries++)); do
     splash=$(window_sized "" 460x180) && break
+    kill -0 "$first" 2>/dev/null || { wait "$first"; fail "the program ended with $? before its splash showed"; }
   done
   [[ -n "$splash" ]] || fail "no splash"
   # Taken until the picture is drawn (the window may map before its first

@@ -331,6 +331,12 @@ class PortfolioWalk(Walk):
         # A custom token on the network.
         self.open_settings("setingsMenu", "entryCustomTokens")
         page = self.d.wait_find("customTokensPage")
+        # The page resets itself once more half a second after it opened,
+        # later on a loaded machine: a network picked before then is dropped.
+        late = self.d.find("lateNetworks", within=page, visibleOnly=False)
+        self.d.wait(lambda: self.ev("""(function () { for (let i = 0; i < target.data.length; ++i)
+                if (target.data[i].running === true) return false
+                return true })()""", handle=late), what="the page's late reset")
         self.choose(self.d.wait_find("TYPEOFNETWORK", within=page), NETWORK_NAME)
         self.choose_ending(self.d.wait_find("CURRENTTOKEN", within=page), "token")
         self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
