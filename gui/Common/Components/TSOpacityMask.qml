@@ -18,6 +18,21 @@ Item {
     readonly property Item maskItem: root.maskSource instanceof Item ? root.maskSource : null
     readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
     readonly property bool drawing: sourceItem !== null && maskItem !== null
+    // A capture needs its second texture only when the captured item holds
+    // this mask, so that the mask draws into its own input. A live capture
+    // that is recursive is drawn anew every frame, changed or not: every
+    // gradient panel on screen then kept the whole window redrawing while
+    // nothing moved (a core of the machine's, or its GPU, for nothing).
+    readonly property bool sourceHoldsMask: root._holds(root.sourceItem)
+    readonly property bool maskHoldsMask: root._holds(root.maskItem)
+
+    function _holds(outer) {
+        for (let item = root; outer && item; item = item.parent) {
+            if (item === outer)
+                return true
+        }
+        return false
+    }
 
     // The captures and the mask are made the first time the mask shows, and
     // kept: one in a view or a popup not shown yet would hold two layers
@@ -39,7 +54,7 @@ Item {
                 id: srcTex
                 sourceItem: root.sourceItem
                 hideSource: true
-                recursive: true
+                recursive: root.sourceHoldsMask
                 live: !root.cached
                 // Only the software renderer shows the capture itself.
                 width: root.software ? root.width : 0
@@ -51,7 +66,7 @@ Item {
                 id: maskTex
                 sourceItem: root.maskItem
                 hideSource: true
-                recursive: true
+                recursive: root.maskHoldsMask
                 live: !root.cached
                 width: 0
                 height: 0

@@ -33,13 +33,23 @@ Item {
 
     readonly property Item _drawn: shadow.software ? null : source
 
+    function _holds(outer) {
+        for (let item = root; outer && item; item = item.parent) {
+            if (item === outer)
+                return true
+        }
+        return false
+    }
+
     ShaderEffectSource {
         id: capture
         objectName: "capture"
         anchors.fill: parent
         sourceItem: root._drawn
         hideSource: true
-        recursive: true
+        // A second texture only for a source that holds this item: a live
+        // recursive capture is drawn anew every frame, changed or not.
+        recursive: root._holds(root._drawn)
         live: !root.cached
     }
 
