@@ -53,13 +53,36 @@ Rectangle {
     onTotallyHidden: mainWindow.visible = false
 
     onVisibleChanged: {
-        if (!visible)
+        if (!visible) {
+            passField.deFocus()
+            // The field's focus scope would keep the keyboard inside the
+            // hidden screen: it lets go, and the window's root holds it.
+            if (mainWindow._holdsFocus())
+                mainWindow.Window.activeFocusItem.focus = false
             return
+        }
         passField.enterDisabled = false
         deviceList.setHint(qsTr("Choose device"))
         Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, null)
         biometrySavePass = false
-        passField.forceFocus()
+        mainWindow.focusPassword()
+    }
+
+    // The password field takes the keyboard only while the lock screen
+    // shows. Hidden behind the unlocked screen it kept the focus, or took it
+    // back at every device change, so that what the user typed went into a
+    // field nobody saw, and its cursor redrew the window twice a second.
+    function focusPassword() {
+        if (mainWindow.visible)
+            passField.forceFocus()
+    }
+
+    function _holdsFocus() {
+        for (let item = mainWindow.Window.activeFocusItem; item; item = item.parent) {
+            if (item === mainWindow)
+                return true
+        }
+        return false
     }
 
     // Fills %1 and %2 in one pass, so that a name holding "%2" stays as
@@ -171,7 +194,7 @@ Rectangle {
         _unlocking = true
         TSDevices.enterGlobalPin(id, pass)
         Globals.isViewOnlyMode = isViewOnlyDevice
-        passField.forceFocus()
+        mainWindow.focusPassword()
     }
 
     function lock() {
@@ -194,7 +217,7 @@ Rectangle {
         totallyOpaqueTimed.start()
         dbnc.input()
         deviceList.updateModel()
-        passField.forceFocus()
+        mainWindow.focusPassword()
         Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
     }
 
@@ -236,7 +259,7 @@ Rectangle {
                 bodyText: qsTr("Either your global password or global PIN was incorrect, please try again"),
                 anyCallback: function () {
                     passField.focus = true
-                    passField.forceFocus()
+                    mainWindow.focusPassword()
                     temporaryDisableBiometry = false
                     if (Handlers.availabilityBio)
                         Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, null)
@@ -266,7 +289,7 @@ Rectangle {
                 popup.hide(answer, true)
             else
                 answer()
-            passField.forceFocus()
+            mainWindow.focusPassword()
         }
 
         function onDeviceConnectionChange(change, device) {
@@ -278,7 +301,7 @@ Rectangle {
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
             }
-            passField.forceFocus()
+            mainWindow.focusPassword()
         }
     }
 
@@ -298,7 +321,7 @@ Rectangle {
                 noButtons: false,
                 closable: true
             })
-            passField.forceFocus()
+            mainWindow.focusPassword()
         }
     }
 
@@ -350,7 +373,7 @@ Rectangle {
                 const name = mainWindow._row(row, "userData")
                 oneDevice.deviceName = name ? name
                                             : qsTr("Tessaro %1  [%2]").arg(id).arg(Globals.parseVersion(version))
-                passField.forceFocus()
+                mainWindow.focusPassword()
                 Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, "")
                 const number = Globals.versionToInt(version)
                 if (number < 2003003)
@@ -598,7 +621,7 @@ Rectangle {
                             const id = TSDevices.dataFromRow(row, "id")
                             inputArea.selectedDevice = id
                             deviceList.setIndex(mainWindow._positionOfRow(row))
-                            passField.forceFocus()
+                            mainWindow.focusPassword()
                             Handlers.biometryStatus("lockWindow", id, TSInfo.WT_bitCoin, null)
                             deviceList.manageTutorialWindow(row)
                             return
@@ -646,7 +669,7 @@ Rectangle {
                     // the rows, an entry's place in the list is no row.
                     onSettingApplied: (setting, value, row) => {
                         selectDevice.userChose = true
-                        passField.forceFocus()
+                        mainWindow.focusPassword()
                         const chosen = itemCount === 1 ? mainWindow._chosenRow() : row
                         const id = mainWindow._row(chosen, "id")
                         inputArea.selectedDevice = mainWindow._number(id)

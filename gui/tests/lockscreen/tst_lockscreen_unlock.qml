@@ -171,6 +171,22 @@ LockCase {
         compare(TSDevices.callsOf("forgetGlobalPin").length, forgets)
     }
 
+    // Hidden behind the unlocked screen, the password field has no
+    // keyboard: what the user types there goes elsewhere, whatever the
+    // devices and the update server report meanwhile.
+    function test_hiddenFieldLetsGo() {
+        start([device(3, "Alpha")])
+        watch()
+        unlockFully(3)
+        verify(!fieldHasFocus(), "the hidden field kept the keyboard")
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Changed, 255)
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Added, 5)
+        verify(!fieldHasFocus(), "a device change gave the hidden field the keyboard")
+        host.inactivity()
+        verify(screen.visible)
+        verify(fieldHasFocus(), "the field shown again has no keyboard")
+    }
+
     function test_locks_data() {
         return [
             {tag: "inactivity", how: "inactivity"},
