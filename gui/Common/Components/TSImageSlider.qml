@@ -156,7 +156,12 @@ Item {
         }
 
         // An index left beyond a list that shrank counts modulo the pages.
+        // A carousel hidden with its dots starts over at the first page when
+        // it shows again: turning its pages meanwhile would only redraw a
+        // window that shows none of them.
         onTriggered: {
+            if (!root.visible && root.showPageIndicator)
+                return
             const count = pageIndicator.count
             if (count > 0)
                 pageIndicator.show((pageIndicator.currentIndex + 1) % count)

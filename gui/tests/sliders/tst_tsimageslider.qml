@@ -391,6 +391,31 @@ Item {
             showsPage(slider, 1)
         }
 
+        // Hidden with its dots, the carousel starts over when it shows: its
+        // clock keeps running meanwhile, but turns no page nobody sees (each
+        // turn redrew the whole window). Hidden with the dots off, it turns
+        // on, as it does not start over.
+        function test_hiddenTurns_data() {
+            return [
+                {tag: "holder hidden", target: "holder", dots: true, page: 0},
+                {tag: "carousel hidden", target: "slider", dots: true, page: 0},
+                {tag: "holder hidden with the dots off", target: "holder", dots: false, page: 2},
+            ]
+        }
+
+        function test_hiddenTurns(data) {
+            const holder = make(entries(4), {showPageIndicator: data.dots})
+            const slider = holder.slider
+            const item = data.target === "holder" ? holder : slider
+            item.visible = false
+            for (let i = 0; i < 2; ++i)
+                timer(slider).triggered()
+            compare(timer(slider).running, true)
+            compare(indicator(slider).currentIndex, data.page)
+            item.visible = true
+            showsPage(slider, data.page)
+        }
+
         // Drag the pager by `dx` from its centre, slowly, as a hand does.
         function drag(slider, dx) {
             const view = pager(slider)
