@@ -22,7 +22,9 @@ Item {
     // this mask, so that the mask draws into its own input. A live capture
     // that is recursive is drawn anew every frame, changed or not: every
     // gradient panel on screen then kept the whole window redrawing while
-    // nothing moved (a core of the machine's, or its GPU, for nothing).
+    // nothing moved (a core of the machine's, or its GPU, for nothing). The
+    // software renderer's capture, shown plain, follows a picture that
+    // loads after it only when drawn anew each frame, so it stays so there.
     readonly property bool sourceHoldsMask: root._holds(root.sourceItem)
     readonly property bool maskHoldsMask: root._holds(root.maskItem)
 
@@ -54,7 +56,7 @@ Item {
                 id: srcTex
                 sourceItem: root.sourceItem
                 hideSource: true
-                recursive: root.sourceHoldsMask
+                recursive: root.software || root.sourceHoldsMask
                 live: !root.cached
                 // Only the software renderer shows the capture itself.
                 width: root.software ? root.width : 0
