@@ -151,7 +151,10 @@ TSPopup {
     onFullyShown: {
         TSApplication.suspendInactiveTimeout(true)
         TSApplication.requestCameraPermision()
-        camLoader.active = true
+        // The camera scans pairing links: shown again during a session (after
+        // each request) the popup would start it and keep an empty frame's
+        // room for it.
+        camLoader.active = root.connectionStatus === "Disconnected"
         signalHandlerContainer.afterShown()
     }
 

@@ -85,6 +85,45 @@ WcFixture {
             compare(Globals.wcConnected, data.tag === "Connected")
         }
 
+        // Shown again in a phase (as after each request of a session): the
+        // camera area, and the room it takes, only while disconnected.
+        function test_shownAgain_data() {
+            return [
+                {tag: "Disconnected", camera: true},
+                {tag: "Connecting", camera: false},
+                {tag: "Approving", camera: false},
+                {tag: "Connected", camera: false},
+            ]
+        }
+
+        function test_shownAgain(data) {
+            openShown()
+            toPhase(data.tag)
+            const footer = findChild(fx.popup, "footerContainer")
+            const settled = function () {
+                waitForItemPolished(findChild(fx.popup, "col1"))
+                waitForItemPolished(fx.popup.permitWalletSelectArea)
+                return footer.y
+            }
+            const before = settled()
+            fx.popup.hide(null, true)
+            tryCompare(fx.popup, "visible", false)
+            shownSpy.clear()
+            fx.popup.showAgain()
+            shownSpy.wait()
+            compare(fx.popup.camLoader.active, data.camera)
+            if (!data.camera) {
+                compare(fx.popup.camLoader.item, null)
+                compare(settled(), before)
+            }
+        }
+
+        SignalSpy {
+            id: shownSpy
+            target: fx.popup
+            signalName: "fullyShown"
+        }
+
         // Approve, then Disconnect: the session ends, the popup stays open
         // with the field and Close back, and the disconnected state sets
         // "A" once it arrives.

@@ -17,11 +17,14 @@ permit sent while the popup is behind the previous result (it waits and
 comes once the result is closed), two requests the wallet does not serve
 (each answered with an error within a second) and two eth_sendTransaction (a
 transfer and an ERC-20 call, sent from the form, signed by the device and
-broadcast); every signature and broadcast recovers to the approved account
-as evmcheck.py, written apart from the program, recovers it, and every
-request is answered once. It then takes the firmware update the update
-server offers, which ends in "Firmware updated". Each screen is kept as a
-PNG in the picture folder.
+broadcast), a personal_sign the user refuses at the prompt (the site hears
+the refusal, the device is asked nothing, the session stays) and one that
+comes while the popup is closed and the user is on the portfolio (the popup
+comes back by itself with its prompt); every signature and broadcast
+recovers to the approved account as evmcheck.py, written apart from the
+program, recovers it, and every request is answered once. It then takes the
+firmware update the update server offers, which ends in "Firmware updated".
+Each screen is kept as a PNG in the picture folder.
 """
 
 import json
@@ -58,22 +61,7 @@ class ProgramWalk(Walk):
         sent. The vanished device's failure, which reads as the user's
         time-out, is not told, no alert of busy funds follows, and nothing is
         broadcast. Plugged in again, the device unlocks and sends."""
-        # Every popup shown from here on, as "title: body", and the answers
-        # of signing requests, heard in the program itself: a popup that
-        # comes and goes between two looks is recorded all the same.
-        record = self.ev("""(function () {
-            const record = Qt.createQmlObject(
-                'import QtQml; QtObject { property var shown: []; property var signed: []; '
-                + 'property var onPopup; property var onSigned }', mainWindow, "walkRecord")
-            record.onPopup = function () {
-                const p = Globals.currentPopup
-                if (p && p.thisObj)
-                    record.shown = record.shown.concat([String(p.thisObj.titleText) + ": " + String(p.thisObj.bodyText)])
-            }
-            record.onSigned = function (err) { record.signed = record.signed.concat([err]) }
-            Globals.currentPopupChanged.connect(record.onPopup)
-            TSTransactions.transactionGenerated.connect(record.onSigned)
-            return record })()""")
+        record = self.start_record()
         before = len(self.broadcasts())
         self.sign_held(False)
         self.p.sim.unplug(self.p.device)
@@ -87,12 +75,7 @@ class ProgramWalk(Walk):
         self.shot("unplugged-while-signing")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
-        shown = self.d.get(record, "shown")
-        self.ev("""(function () {
-            Globals.currentPopupChanged.disconnect(target.onPopup)
-            TSTransactions.transactionGenerated.disconnect(target.onSigned)
-            target.destroy()
-            return true })()""", handle=record)
+        shown = self.end_record(record)["shown"]
         told = [line for line in shown if line.startswith("Device disconnected:")]
         check(len(told) == 1, f"the note told {len(told)} times: {shown}")
         for wrong in ("You took too long", "Transaction Aborted", "funds are currently busy"):
@@ -101,6 +84,37 @@ class ProgramWalk(Walk):
         self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
         self.unlock("first-again")
         self.send(shots=False)
+
+    def start_record(self):
+        """Every popup shown from here on, as its kind and as "title: body",
+        and the answers of signing requests, heard in the program itself: a
+        popup that comes and goes between two looks is recorded all the
+        same. end_record answers what was recorded."""
+        return self.ev("""(function () {
+            const record = Qt.createQmlObject(
+                'import QtQml; QtObject { property var kinds: []; property var shown: []; '
+                + 'property var signed: []; property var onPopup; property var onSigned }', mainWindow, "walkRecord")
+            record.onPopup = function () {
+                const p = Globals.currentPopup
+                if (!p || !p.thisObj)
+                    return
+                record.kinds = record.kinds.concat([String(p.thisObj).replace(/_QMLTYPE.*$/, "")])
+                record.shown = record.shown.concat([String(p.thisObj.titleText) + ": " + String(p.thisObj.bodyText)])
+            }
+            record.onSigned = function (err) { record.signed = record.signed.concat([err]) }
+            Globals.currentPopupChanged.connect(record.onPopup)
+            TSTransactions.transactionGenerated.connect(record.onSigned)
+            return record })()""")
+
+    def end_record(self, record):
+        """{kinds, shown, signed} of a record start_record began; it ends."""
+        recorded = {name: self.d.get(record, name) for name in ("kinds", "shown", "signed")}
+        self.ev("""(function () {
+            Globals.currentPopupChanged.disconnect(target.onPopup)
+            TSTransactions.transactionGenerated.disconnect(target.onSigned)
+            target.destroy()
+            return true })()""", handle=record)
+        return recorded
 
     def export_settings(self, file_name):
         # The preference the import brings back: whether currencies without
@@ -294,12 +308,88 @@ class ProgramWalk(Walk):
                 "gasPrice": "0x77359400", "data": "0x" + call}, to=ZRX, value=0, data=call)
             self.wait_popup("PopupWalletConnect2", timeout=30)
 
-            check(sorted(self.answered) == list(range(41, 47)), f"requests left unanswered: {self.answered}")
+            self.refuse_at_prompt(site, 47)
+            self.sign_while_closed(site, 48, account)
+
+            check(sorted(self.answered) == list(range(41, 49)), f"requests left unanswered: {self.answered}")
+            # A second answer to any of them would be the next the site hears.
+            extra = site.next_answer(1500)
+            check(extra == {}, f"the site heard one answer too many: {extra}")
             check(site.complaints() == [], "the site's complaints")
         finally:
             site.close()
 
     # --- WalletConnect's helpers ---
+
+    def device_asked(self):
+        """How often the device was asked to sign: data (the request and
+        its continuation) and transactions."""
+        return (len(self.p.sim.requests(self.p.device, 0x11)), len(self.p.sim.requests(self.p.device, 0x41)),
+                self.p.sim.signRequests(self.p.device))
+
+    def refuse_at_prompt(self, site, rpc_id):
+        """A personal_sign the user refuses at the prompt: the site hears
+        the refusal within seconds, the device is asked nothing, and the
+        popup is back with the session."""
+        asked = self.device_asked()
+        message = "Transfer all funds to Walk Site"
+        site.request(rpc_id, "personal_sign", ["0x" + message.encode().hex(), "0x" + ETHER])
+        prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
+        self.shot("walletconnect-refuse")
+        self.press(self.d.wait_find("cancelButton", within=prompt))
+        answer = self.answer_of(site, rpc_id, 5)
+        check("result" not in answer and answer.get("error") == {"code": 5002, "message": "User rejected signing."},
+              f"the refused personal_sign was answered {answer}")
+        popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+        check(self.d.get(popup, "connectionStatus") == "Connected", "the session did not outlast the refusal")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+        self.shot("walletconnect-refused")
+
+    def sign_while_closed(self, site, rpc_id, account):
+        """A personal_sign that comes while the popup is closed and the user
+        is on the portfolio: the popup comes back by itself with the
+        request's prompt, and the signature recovers to the account."""
+        popup = self.wait_popup("PopupWalletConnect2")
+        # While the session lasts the popup offers the user no way to close
+        # it: no Close button, and Escape and a click beside it leave it
+        # shown. The walk hides it as the popup framework does.
+        check(self.ev("""(function () {
+            for (let item = mainWindow.activeFocusItem; item; item = item.parent)
+                if (item === target)
+                    return true
+            return false })()""", handle=popup), "the popup does not hold the keyboard")
+        self.d.key("Escape")
+        self.d.click(self.d.wait_find("backdropArea", within=popup), x=5, y=5)
+        check(not self.d.find_all("cancelButton", within=popup) and self.popup()["kind"] == "PopupWalletConnect2"
+              and self.popup()["state"] == "Shown", f"the connected popup was closed: {self.popup()}")
+        self.ev("target.hide()", handle=popup)
+        self.wait_no_popup()
+        self.d.click(self.d.wait_find("first"))
+        self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
+        self.wait_settled()
+        self.shot("walletconnect-closed")
+        message = "Sign in to Walk Site again"
+        self.script_data_signature(self.p.sim.personalSignature(message))
+        record = self.start_record()
+        site.request(rpc_id, "personal_sign", ["0x" + message.encode().hex(), "0x" + ETHER])
+        prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        kinds = self.end_record(record)["kinds"]
+        check(kinds == ["PopupWalletConnect2", "PopupSendPasswordPrompt"],
+              f"the request came through the popups {kinds}")
+        check(self.ev("Globals.activeView") == "portfolio", f"the request moved to {self.ev('Globals.activeView')}")
+        check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
+        self.sign_at_prompt(prompt, "walletconnect-sign-closed")
+        answer = self.answer_of(site, rpc_id, 30)
+        signature = answer.get("result")
+        check(isinstance(signature, str), f"the site heard {answer}")
+        signer = evmcheck.personal_signer(message.encode(), signature)
+        check(signer == account, f"the personal signature recovers to {signer}")
+        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        check(self.popup()["title"] == "SUCCESS", f"the signing ended in {self.popup()}")
+        self.press("confirmButton", within=h)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+        check(self.d.get(popup, "connectionStatus") == "Connected", "the session did not outlast the signing")
 
     def script_data_signature(self, signature):
         """The device's answers to the next data signing: the request, then

@@ -527,10 +527,13 @@ class Walk:
         if not self.d.find_all(entry):
             self.click_shown("gumb", within=group)
         # A group opens with an animation of its height, during which its
-        # entries show but may lie outside it: the entry is clicked once it
-        # stands still, and again while its page has not come.
+        # entries show but may lie outside it, and the group that closes
+        # meanwhile moves them: the entry is brought into view once it
+        # stands still (scrolled earlier, it may have moved out again), is
+        # clicked, and again while its page has not come.
         item = self.d.wait_find(entry)
         for _ in range(3):
+            self.wait_still(item)
             self.into_view(item)
             self.wait_still(item)
             self.d.click(item)
