@@ -524,20 +524,22 @@ class Walk:
             except DriverError:
                 continue
         group = self.d.wait_find(menu)
-        if not self.d.find_all(entry):
-            self.click_shown("gumb", within=group)
         # A group opens with an animation of its height, during which its
         # entries show but may lie outside it, and the group that closes
         # meanwhile moves them: the entry is brought into view once it
         # stands still (scrolled earlier, it may have moved out again), is
-        # clicked, and again while its page has not come.
-        item = self.d.wait_find(entry)
-        for _ in range(3):
-            self.wait_still(item)
-            self.into_view(item)
-            self.wait_still(item)
-            self.d.click(item)
+        # clicked, and again while its page has not come. A group that has
+        # closed again meanwhile (the screen settles its groups as it
+        # shows) is opened once more.
+        for _ in range(4):
+            if not self.d.find_all(entry):
+                self.click_shown("gumb", within=group)
+            item = self.d.wait_find(entry)
             try:
+                self.wait_still(item)
+                self.into_view(item)
+                self.wait_still(item)
+                self.d.click(item)
                 self.d.wait(lambda: self.d.get(item, "isActive"), timeout=10, what=f"the page of {entry}")
                 return
             except DriverError:
