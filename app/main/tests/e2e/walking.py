@@ -271,6 +271,24 @@ class Walk:
             return None
         return self.d.wait(listed, what=f"{name} in the dialog")
 
+    def pick_in_dialog(self, dialog, path, chosen, delegate="fileDialogDelegate"):
+        """Shows the folder that holds `path` in the file or folder dialog
+        and clicks its entry, as the user does; waits until the dialog's
+        `chosen` property (a URL or a list of them) names it. Answers the
+        entry."""
+        self.d.set(dialog, "currentFolder", "file://" + os.path.dirname(path))
+        name = os.path.basename(path)
+        entry = self.dialog_entry(name, delegate)
+        self.into_view(entry)
+        time.sleep(0.3)
+        self.d.click(entry)
+
+        def picked():
+            value = self.d.get(dialog, chosen)
+            return any(str(v).endswith("/" + name) for v in (value if isinstance(value, list) else [value]))
+        self.d.wait(picked, what=f"{name} chosen in the dialog")
+        return entry
+
     def dialog_accept_button(self, inside):
         """The accept (Open) button of the dialog that holds the item: its
         button box lies in the dialog's popup."""
@@ -370,14 +388,6 @@ class Walk:
             const names = []
             for (let i = 0; i < TSWallets.rowCount(); ++i)
                 names.push(String(TSWallets.dataFromRow(i, "userData")))
-            return names })()"""))
-
-    def device_names(self):
-        """The devices' names as the program lists them."""
-        return sorted(self.ev("""(function () {
-            const names = []
-            for (let i = 0; i < TSDevices.rowCount(); ++i)
-                names.push(String(TSDevices.dataFromRow(i, "userData")))
             return names })()"""))
 
     def selected_name(self):
