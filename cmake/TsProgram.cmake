@@ -40,7 +40,7 @@ function(ts_test_pch holder)
   add_library(${holder} OBJECT ${source})
   target_link_libraries(${holder} PRIVATE ${ARG_LIBS})
   target_include_directories(${holder} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${holder} PRIVATE -O0)
+  target_compile_options(${holder} PRIVATE ${TS_TEST_CODE_OPTIONS})
   # The header files' times are left out of the precompiled header, so that
   # the compiler cache can hand one to a fresh clone whose files are newer.
   target_compile_options(${holder} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
@@ -120,7 +120,7 @@ function(ts_program_test name)
   # Fixtures of other folders are found from the source tree, wherever the
   # build folder is.
   target_compile_definitions(${name} PRIVATE TS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_compile_options(${name} PRIVATE -O0)
+  target_compile_options(${name} PRIVATE ${TS_TEST_CODE_OPTIONS})
   if(ARG_PCH_FROM)
     target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
   endif()
@@ -236,7 +236,7 @@ function(ts_program_tests folder)
         add_test(NAME ${check} COMMAND ${stem} plantedRace WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(${check} PROPERTIES
           ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1;TS_PLANTED_RACE=${receiver};${tsan_options}"
-          PASS_REGULAR_EXPRESSION "SUMMARY: ThreadSanitizer: data race [^\n]*app/testing/PlantedRace\\.cpp:[0-9]+ in ([^\n]*::)?(read|write)Balance\n"
+          PASS_REGULAR_EXPRESSION "SUMMARY: ThreadSanitizer: data race [^\n]*app/testing/PlantedRace\\.cpp:[0-9]+(:[0-9]+)? in ([^\n]*::)?(read|write)Balance(\\([^\n]*\\))?\n"
           LABELS "program;threads" TIMEOUT 300)
       endforeach()
     endif()

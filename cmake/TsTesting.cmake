@@ -1,7 +1,7 @@
 # Precompiled headers for the test programs: the test framework's and the
 # standard library's headers took a third or more of each test's compile
 # time, the headers of the code under test much of the rest. Clang only: the
-# g++ build (the ThreadSanitizer run) builds few tests, where g++'s large
+# g++ build (the build users run) builds few tests, where g++'s large
 # precompiled headers would not pay (cmake/TsProgram.cmake does the same for
 # the program's tests).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -26,15 +26,20 @@ if(TS_BUILD_TESTS)
   add_custom_target(threads_tests)
 endif()
 
-# Compile options of a test program (or of the precompiled header it reuses,
-# which must match them). The test code itself is not worth optimising:
-# under the sanitizers the optimiser takes most of a test file's compile
-# time, and the code under test keeps the build's own level. Only the fuzz
-# targets use coverage instrumentation: the test programs' own code goes
-# without it.
+# The test programs' own code, and the precompiled headers they reuse (whose
+# options must match): not worth optimising, since under the sanitizers the
+# optimiser takes most of a test file's compile time, and without debug
+# information, a sixth of the rest. A failed check names its file and line
+# itself, and the sanitizers' reports keep the lines of the code under test,
+# which keeps the build's own level and debug information.
+set(TS_TEST_CODE_OPTIONS -O0 -g0)
+
+# Compile options of a test program (or of the precompiled header it
+# reuses). Only the fuzz targets use coverage instrumentation: the test
+# programs' own code goes without it.
 function(ts_test_compile_options target)
   ts_without_fuzz_coverage(${target})
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE ${TS_TEST_CODE_OPTIONS})
 endfunction()
 
 # ts_gtest_pch(<holder> LIBS ... HEADERS ...)
