@@ -8,9 +8,13 @@
 #include <QQuickWindow>
 #include <QSplashScreen>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <ctime>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -198,6 +202,41 @@ void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> sp
                 firstFrame();
         },
         static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::SingleShotConnection));
+}
+
+FreedMemoryCalls systemFreedMemory()
+{
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+    return {[] { return static_cast<std::size_t>(mallinfo2().fordblks); }, [] { malloc_trim(0); }};
+#else
+    // Another allocator returns memory by its own rules.
+    return {[] { return std::size_t{0}; }, [] {}};
+#endif
+}
+
+FreedMemoryRelease::FreedMemoryRelease(FreedMemoryCalls calls, int intervalMs, std::size_t growth, QObject* parent)
+    : QObject(parent), calls_(std::move(calls)), growth_(growth), lowest_(calls_.freeBytes())
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { check(); });
+    timer->start();
+}
+
+void FreedMemoryRelease::check()
+{
+    // A release leaves the allocator's count of free bytes as it was (the
+    // blocks stay free, only their pages go): what grows past the lowest
+    // count since then was used and freed again, resident once more.
+    const std::size_t now = calls_.freeBytes();
+    if (now < lowest_) {
+        lowest_ = now;
+        return;
+    }
+    if (now - lowest_ < growth_)
+        return;
+    calls_.release();
+    lowest_ = now;
 }
 
 qint64 msSinceProcessStart()

@@ -2,12 +2,14 @@
 // The steps of the program's start that decide something on their own: the
 // display, the command line, the open-file limits, the thread pool, the QML
 // disk-cache guard, the names of the single-instance guard and the exit code
-// before the event loop. main.cpp strings them together; each is tested alone.
+// before the event loop; and the release of freed memory while it runs. main.cpp strings them together; each is tested alone.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +89,32 @@ QPixmap splashPicture(const QString& path);
 // takes the splash with it.
 void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> splash,
                          std::function<void()> firstFrame);
+
+// Memory the program has freed goes back to the system. glibc's allocator
+// keeps what a thread frees in that thread's arena, resident, and hands it
+// back only when asked: the passing work of a start and of an unlock (QML
+// compiled and made, pictures decoded, the render thread's uploads, replies
+// parsed) left about a sixth of the program's resident memory there. Every
+// `intervalMs` the allocator's free bytes are read; once they stand `growth`
+// bytes above their lowest since the last release, `release` runs. At rest
+// nothing grows, and nothing runs.
+struct FreedMemoryCalls {
+    std::function<std::size_t()> freeBytes;
+    std::function<void()> release;
+};
+FreedMemoryCalls systemFreedMemory();
+
+class FreedMemoryRelease : public QObject {
+public:
+    FreedMemoryRelease(FreedMemoryCalls calls, int intervalMs, std::size_t growth, QObject* parent = nullptr);
+    // One reading, as the timer makes it.
+    void check();
+
+private:
+    FreedMemoryCalls calls_;
+    std::size_t growth_;
+    std::size_t lowest_;
+};
 
 // Milliseconds since the kernel started this process (its start time in
 // /proc/self/stat, to the clock tick), -1 when it cannot be read.

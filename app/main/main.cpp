@@ -207,6 +207,9 @@ int main(int argc, char* argv[])
         qInfo().noquote() << cacheLog;
 
     startup::raiseThreadPool(*QThreadPool::globalInstance());
+    // Checked every two seconds; eight megabytes is well above what a
+    // screen at rest frees and uses again.
+    startup::FreedMemoryRelease freedMemory(startup::systemFreedMemory(), 2000, std::size_t{8} << 20);
 
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));

@@ -376,6 +376,49 @@ private slots:
         QVERIFY(second - first < 1000);
     }
 
+    // The allocator's free bytes as read at each check, in megabytes, and
+    // the checks after which freed memory goes back (8 MB of growth).
+    void freedMemory_data()
+    {
+        QTest::addColumn<QList<int>>("readings");
+        QTest::addColumn<QList<int>>("releasedAfter");
+        QTest::newRow("at rest") << QList<int>{20, 20, 20, 20} << QList<int>{};
+        QTest::newRow("less than the growth") << QList<int>{20, 27, 21, 27} << QList<int>{};
+        QTest::newRow("a start's work freed, once") << QList<int>{20, 60, 60, 61} << QList<int>{1};
+        QTest::newRow("used and freed again") << QList<int>{20, 60, 30, 60, 60} << QList<int>{1, 3};
+        QTest::newRow("counted from the lowest") << QList<int>{20, 10, 17, 18} << QList<int>{3};
+    }
+
+    void freedMemory()
+    {
+        QFETCH(QList<int>, readings);
+        QFETCH(QList<int>, releasedAfter);
+        constexpr std::size_t mb = std::size_t{1} << 20;
+        qsizetype at = 0;
+        QList<int> released;
+        startup::FreedMemoryRelease release(
+            {[&] { return readings.at(at) * mb; }, [&] { released.append(int(at)); }}, 3600 * 1000, 8 * mb);
+        for (at = 1; at < readings.size(); ++at)
+            release.check();
+        QCOMPARE(released, releasedAfter);
+    }
+
+    void freedMemoryIsCheckedWhileTheProgramRuns()
+    {
+        std::size_t free = 0;
+        int released = 0;
+        startup::FreedMemoryRelease release({[&] { return free; }, [&] { ++released; }}, 5, 1);
+        free = 2;
+        QTRY_COMPARE(released, 1);
+        // Nothing grew since: no second release.
+        QTest::qWait(50);
+        QCOMPARE(released, 1);
+        // The calls the program makes, which on glibc read and trim its arenas.
+        const startup::FreedMemoryCalls system = startup::systemFreedMemory();
+        system.freeBytes();
+        system.release();
+    }
+
 public:
     QElapsedTimer sinceMain;
 };
