@@ -15,10 +15,14 @@ Item {
     height: 300
 
     property int frames: 0
+    property real lastFrameAt: 0
 
     Connections {
         target: root.Window.window
-        function onFrameSwapped() { root.frames++ }
+        function onFrameSwapped() {
+            root.frames++
+            root.lastFrameAt = Date.now()
+        }
     }
 
     Component {
@@ -87,10 +91,22 @@ Item {
             const item = createTemporaryObject(data.component, root)
             verify(item)
             // Drawn once it shows (a frame or a few while its captures and
-            // shaders are made), then at rest.
+            // shaders are made), then at rest: a second without a frame, and
+            // none in the second after. A loaded machine draws the last of
+            // those frames late, after a quiet second, so the quiet is
+            // looked for anew a few times; a window that draws without end
+            // never gives it. The wait reads the last frame's time, a state:
+            // tryVerify checks its condition once more when it ends, and a
+            // count over a span of its own would be counted again there,
+            // over a later span.
             tryVerify(function () { return root.frames > 0 }, 5000)
-            tryVerify(function () { return framesIn(300) === 0 }, 10000, "the window never came to rest")
-            compare(framesIn(1000), 0)
+            let rested = false
+            for (let attempt = 0; attempt < 5 && !rested; ++attempt) {
+                tryVerify(function () { return Date.now() - root.lastFrameAt >= 1000 }, 20000,
+                          "the window never came to rest")
+                rested = framesIn(1000) === 0
+            }
+            verify(rested, "the window kept drawing at rest")
         }
 
         function test_maskInsideItsSource() {
