@@ -2,7 +2,8 @@
 // The steps of the program's start that decide something on their own: the
 // display, the command line, the open-file limits, the thread pool, the QML
 // disk-cache guard, the names of the single-instance guard and the exit code
-// before the event loop; and the release of freed memory while it runs. main.cpp strings them together; each is tested alone.
+// before the event loop; and the release of freed memory while it runs.
+// main.cpp strings them together; each is tested alone.
 
 #include <QByteArray>
 #include <QObject>
@@ -94,7 +95,8 @@ void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> sp
 // keeps what a thread frees in that thread's arena, resident, and hands it
 // back only when asked: the passing work of a start and of an unlock (QML
 // compiled and made, pictures decoded, the render thread's uploads, replies
-// parsed) left about a sixth of the program's resident memory there. Every
+// parsed) left about 55 MB there in a build that compiles its QML at run
+// time, about 10 MB where it is compiled ahead. Every
 // `intervalMs` the allocator's free bytes are read; once they stand `growth`
 // bytes above their lowest since the last release, `release` runs. At rest
 // nothing grows, and nothing runs.
