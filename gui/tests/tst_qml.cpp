@@ -56,10 +56,27 @@ QString TestFileOf(const QQmlEngine* engine)
   return {};
 }
 
+// Qt's unified animation timer prints this when a stop it queued finds the
+// animation driver stopped already: its handling of pause animations stops
+// the driver directly, and a stop queued before that runs after it, the
+// more often on a loaded machine. The queued stop then only skips stopping
+// the driver twice; no animation is lost or left running, and nothing in
+// QML brings it about or prevents it. It is printed, and fails nothing.
+bool IsQtTimerBookkeeping(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+  return type == QtWarningMsg && qstrcmp(context.category, "default") == 0
+         && message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
+}
+
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
   if (type == QtDebugMsg)
     harness::NoteLogLine(message);
+  if (IsQtTimerBookkeeping(type, context, message)) {
+    QMutexLocker locked(&lock);
+    qtHandler(type, context, message);
+    return;
+  }
   if (type != QtWarningMsg && type != QtCriticalMsg) {
     qtHandler(type, context, message);
     return;
