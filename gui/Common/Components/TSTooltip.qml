@@ -64,22 +64,38 @@ TSQuickToolTip {
     }
 
     // Positions in the coordinates of the parent item, which is the anchor
-    // once completed; halves round up as Math.round does.
+    // once completed; halves round up as Math.round does. The tip is a
+    // popup, drawn at its own size whatever the scale of the items it sits
+    // beside, while its position is scaled with theirs (the window's root
+    // is scaled down as a whole below 1920 x 900): its size is taken in the
+    // anchor's coordinates, or a tip left of or above its anchor would
+    // cover the anchor and take the clicks meant for it.
+    function _anchorScale() {
+        // Read so that the tip is placed again when the window's scale
+        // changes; the anchor's own scale on the screen is what counts.
+        const windowScale = Globals.scaleRatio
+        const origin = anchorTo.mapToItem(null, 0, 0)
+        const unit = anchorTo.mapToItem(null, 1, 1)
+        const scale = Math.min(Math.abs(unit.x - origin.x), Math.abs(unit.y - origin.y))
+        return scale > 0 ? scale : (windowScale > 0 ? windowScale : 1)
+    }
+
     function xPos() {
         if (!anchorTo)
             return 0
+        const w = width / _anchorScale()
         if (direction === leftDirection)
-            return Math.round(-width - horizontalOffset)
+            return Math.round(-w - horizontalOffset)
         if (direction === rightDirection)
             return Math.round(anchorTo.width + horizontalOffset)
         if (direction === topDirection || direction === bottomDirection)
-            return Math.round(anchorTo.width / 2 - width / 2)
+            return Math.round(anchorTo.width / 2 - w / 2)
         if (direction === onTheMouse) {
             // The area may be bound after the direction.
             if (!myMouse)
                 return 0
             const pointer = mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
-            return (pointer.x - Math.round(width / 2)) | 0
+            return (pointer.x - Math.round(w / 2)) | 0
         }
         return 0
     }
@@ -87,17 +103,18 @@ TSQuickToolTip {
     function yPos() {
         if (!anchorTo)
             return 0
+        const h = height / _anchorScale()
         if (direction === leftDirection || direction === rightDirection)
-            return Math.round(anchorTo.height / 2 - height / 2)
+            return Math.round(anchorTo.height / 2 - h / 2)
         if (direction === topDirection)
-            return Math.round(-height - verticalOffset)
+            return Math.round(-h - verticalOffset)
         if (direction === bottomDirection)
             return Math.round(anchorTo.height + verticalOffset)
         if (direction === onTheMouse) {
             if (!myMouse)
                 return 0
             const pointer = mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
-            return (pointer.y - height - verticalOffset) | 0
+            return (pointer.y - h - verticalOffset) | 0
         }
         return 0
     }

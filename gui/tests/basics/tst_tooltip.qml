@@ -24,6 +24,22 @@ Item {
         y: 30
     }
 
+    // As the window's root below 1920 x 900: scaled down as a whole.
+    Item {
+        width: 400
+        height: 400
+        scale: 0.5
+        transformOrigin: Item.TopLeft
+
+        Item {
+            id: scaledAnchor
+            x: 400
+            y: 300
+            width: 100
+            height: 30
+        }
+    }
+
     Component {
         id: tipComponent
         TSTooltip {}
@@ -78,6 +94,36 @@ Item {
             compare(tip.parent, anchor)
             compare(tip.x, data.x)
             compare(tip.y, data.y)
+        }
+
+        // A tip is drawn at its own size beside a scaled anchor: placed in
+        // the anchor's coordinates by its size there, it keeps its gap on
+        // the screen (scaled as the anchor is) and never covers the anchor.
+        function test_placementScaled_data() {
+            return [
+                {tag: "left", direction: 0, x: -110, y: -9, right: 195},
+                {tag: "right", direction: 1, x: 110, y: -9, left: 255},
+                {tag: "top", direction: 2, x: 0, y: -58, bottom: 145},
+                {tag: "bottom", direction: 3, x: 0, y: 40, top: 170},
+            ]
+        }
+
+        function test_placementScaled(data) {
+            const tip = tipOn(scaledAnchor, {direction: data.direction, width: 50, height: 24,
+                                             context: "hint", showCondition: true})
+            tryCompare(tip, "opened", true)
+            compare(tip.x, data.x)
+            compare(tip.y, data.y)
+            // On the screen the anchor is 50 x 15 at (200, 150).
+            const box = tip.background.mapToItem(null, 0, 0)
+            if (data.right !== undefined)
+                compare(box.x + tip.width, data.right)
+            if (data.left !== undefined)
+                compare(box.x, data.left)
+            if (data.bottom !== undefined)
+                compare(box.y + tip.height, data.bottom)
+            if (data.top !== undefined)
+                compare(box.y, data.top)
         }
 
         function test_placementFollows() {
