@@ -19,8 +19,9 @@ for tool in xvfb-run python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 
-# The main window asks for 1920 x 900.
-export TS_E2E_SCREEN=1920x1080x24 TS_E2E_LIFETIME=900
+# A full-HD screen unless the test names another: there the main window's
+# 1920 x 900 fits, and the program draws its root unscaled.
+export TS_E2E_SCREEN=${TS_E2E_SCREEN:-1920x1080x24} TS_E2E_LIFETIME=900
 source "$(dirname "$0")/e2e-env.sh"
 ts_e2e_enter "$server" "$0" "$@"
 

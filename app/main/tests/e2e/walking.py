@@ -335,6 +335,7 @@ class Walk:
         (with only the scene wallets named in `wallets`, when given), past
         the licence."""
         self.p = Program(self, profile)
+        self.fit_screen()
         # The scene's routes come from the device's channel; the firmware
         # offer waits for its own road, or the first unlock would be asked
         # to update.
@@ -353,6 +354,22 @@ class Walk:
         self.d.click(accept)
         self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
         check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
+
+    def fit_screen(self):
+        """Gives the window the screen where the screen is smaller than
+        the window, as a window manager does with the maximised window the
+        program asks for at a first start: Xvfb has none, and there the
+        window would keep its 1920 x 900 default beyond the screen's edges.
+        Later starts of the profile restore the geometry saved at the
+        close, as they do for a user."""
+        screen = self.ev("[Globals.mainWindow.screen.width, Globals.mainWindow.screen.height]")
+        window = self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]")
+        if window[0] <= screen[0] and window[1] <= screen[1]:
+            return
+        self.ev("""(function (w) {
+            w.x = 0; w.y = 0; w.width = w.screen.width; w.height = w.screen.height })(Globals.mainWindow)""")
+        check(self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]") == screen,
+              "the window did not take the screen %dx%d" % tuple(screen))
 
     def serve_first(self, routes):
         """Adds routes to those the services answer before the scene's
@@ -424,9 +441,17 @@ class Walk:
         is the device of that name, and its wallets, and no other, are the
         program's."""
         combo = self.d.wait_find("deviceList")
-        self.chooser_entries()
-        chosen = [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == entry]
-        check(chosen, f"the chooser has no entry {entry}")
+        # The chooser's list fills once its popup has opened.
+        chosen = []
+
+        def listed():
+            self.chooser_entries()
+            chosen[:] = [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == entry]
+            return bool(chosen)
+        try:
+            self.d.wait(listed, what=f"{entry} in the chooser")
+        except DriverError:
+            raise WalkFailed(f"the chooser has no entry {entry}: it lists {self.chooser_entries()}") from None
         self.d.click(chosen[0])
         self.d.wait(lambda: self.d.get(self.d.wait_find("displayText", within=combo), "text") == entry,
                     what=f"{entry} chosen")
