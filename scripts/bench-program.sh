@@ -49,7 +49,7 @@ if [[ -z "${TS_BENCH_INNER:-}" ]]; then
   export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
   export TS_BENCH_CONTROL_PORT=$(field controlPort)
   export TS_BENCH_INNER=1 TS_BENCH_ROOT=$root QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+  xvfb-run -a -s "-noreset -screen 0 1920x1080x24" bash "$0" "$@"
   code=$?
   kill "$SERVER_PID" 2>/dev/null
   exit $code

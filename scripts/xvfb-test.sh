@@ -8,4 +8,6 @@ if ! command -v xvfb-run > /dev/null; then
   ts_skip "xvfb-run not found"
 fi
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1920x1200x24" "$@"
+# -noreset: a server that resets when its last client leaves refuses the
+# clients that connect meanwhile (app/main/tests/e2e/e2e-env.sh).
+exec xvfb-run -a -s "-noreset -screen 0 1920x1200x24" "$@"

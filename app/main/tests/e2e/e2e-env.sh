@@ -54,7 +54,12 @@ ts_e2e_enter() {
   # cost a walk about 40 % more CPU than drawing on the render thread alone,
   # which a two-core machine that runs other tests beside the walk pays for.
   export LP_NUM_THREADS=0
-  xvfb-run -a -s "-screen 0 ${TS_E2E_SCREEN:-1280x800x24}" bash "$@"
+  # An X server resets whenever its last client leaves, and refuses a
+  # client that connects meanwhile: the program aborts in Qt's xcb plugin
+  # ("could not connect to display"). The tests' short xdotool clients and a
+  # killed program leave the display without clients many times a run, so
+  # the virtual display keeps running as a desktop's server does.
+  xvfb-run -a -s "-noreset -screen 0 ${TS_E2E_SCREEN:-1280x800x24}" bash "$@"
   local code=$?
   # Bash unsets the coprocess's variables once it has ended on its own.
   [[ -n "${SERVER_PID:-}" ]] && kill "$SERVER_PID" 2>/dev/null

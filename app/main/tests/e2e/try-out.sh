@@ -27,5 +27,5 @@ export HOME=$root/home TMPDIR=$root/tmp
 # alone, which a two-core machine running other tests beside pays for less.
 export LP_NUM_THREADS=0
 here=$(cd "$(dirname "$0")" && pwd)
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+xvfb-run -a -s "-noreset -screen 0 1920x1080x24" \
   python3 "$here/try-out.py" "$run" "$build" "$root" "${shots:-$root/pictures}"
