@@ -14,13 +14,15 @@ namespace bench {
 
 namespace {
 
-// The id under which the registry holds the popup on screen, "" while none
-// is visible (a popup becomes visible once the picture behind it is ready).
+// The id under which the registry holds the popup on screen (a popup
+// becomes visible once the picture behind it is ready); while none is
+// visible, kMaking when a popup is being made in the background, else "".
+constexpr const char* kMaking = "+making";
 constexpr const char* kShownPopup = R"((function () {
     const current = Globals.currentPopup
     const shown = current ? current.thisObj : null
     if (!shown || !shown.visible)
-        return ""
+        return mainWindow.popupInTheMaking ? "+making" : ""
     const ids = Object.keys(Globals.popups)
     for (let i = 0; i < ids.length; ++i) {
         if (Globals.popups[ids[i]] === shown)
@@ -31,7 +33,7 @@ constexpr const char* kShownPopup = R"((function () {
 
 class OpeningClock : public QObject {
 public:
-    OpeningClock(QQuickWindow* window, std::function<void(const QString&, qint64)> opened)
+    OpeningClock(QQuickWindow* window, std::function<void(Opening, const QString&, qint64)> opened)
         : QObject(window), window_(window), opened_(std::move(opened))
     {
         clock_.start();
@@ -39,23 +41,30 @@ public:
         // The frame's state is read on the interface thread before it is
         // handed to the renderer; the render thread's synchronisation (the
         // interface thread waits meanwhile) marks that frame, whose swap is
-        // the moment the popup is on screen.
+        // the moment it is on screen.
         connect(window, &QQuickWindow::afterAnimating, this, &OpeningClock::look);
         connect(
             window, &QQuickWindow::afterSynchronizing, window,
             [this] {
-                if (const qint64 click = seen_.exchange(0))
-                    synced_.store(click);
+                for (Moment& moment : moments_) {
+                    if (const qint64 click = moment.seen.exchange(0))
+                        moment.synced.store(click);
+                }
             },
             Qt::DirectConnection);
         connect(
             window, &QQuickWindow::frameSwapped, window,
             [this] {
-                const qint64 click = synced_.exchange(0);
-                if (click == 0)
-                    return;
-                const qint64 ms = clock_.elapsed() + 1 - click;
-                QMetaObject::invokeMethod(this, [this, ms] { opened_(shownId_, ms); }, Qt::QueuedConnection);
+                for (int i = 0; i < 2; ++i) {
+                    const qint64 click = moments_[i].synced.exchange(0);
+                    if (click == 0)
+                        continue;
+                    const qint64 ms = clock_.elapsed() + 1 - click;
+                    const Opening what = i == 0 ? Opening::Responded : Opening::Opened;
+                    QMetaObject::invokeMethod(
+                        this, [this, what, ms] { opened_(what, what == Opening::Opened ? shownId_ : QString(), ms); },
+                        Qt::QueuedConnection);
+                }
             },
             Qt::DirectConnection);
     }
@@ -67,11 +76,18 @@ protected:
             // +1: zero stands for "no click waiting".
             clickAt_ = clock_.elapsed() + 1;
             shownAtClick_ = shownPopup();
+            responded_ = false;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // A frame's mark from the interface thread to the render thread's swap.
+    struct Moment {
+        std::atomic<qint64> seen{0};
+        std::atomic<qint64> synced{0};
+    };
+
     QString shownPopup()
     {
         QQmlContext* context = qmlContext(window_);
@@ -88,24 +104,32 @@ private:
         const QString shown = shownPopup();
         if (shown.isEmpty() || shown == shownAtClick_)
             return;
+        if (shown == QLatin1String(kMaking)) {
+            if (!responded_)
+                moments_[0].seen.store(clickAt_);
+            responded_ = true;
+            return;
+        }
         shownId_ = shown;
-        seen_.store(clickAt_);
+        moments_[1].seen.store(clickAt_);
         clickAt_ = 0;
     }
 
     QQuickWindow* window_;
-    std::function<void(const QString&, qint64)> opened_;
+    std::function<void(Opening, const QString&, qint64)> opened_;
     QElapsedTimer clock_;
     qint64 clickAt_ = 0;
+    bool responded_ = false;
     QString shownAtClick_;
     QString shownId_;
-    std::atomic<qint64> seen_{0};
-    std::atomic<qint64> synced_{0};
+    // The busy ring's frame, then the popup's.
+    Moment moments_[2];
 };
 
 }  // namespace
 
-void reportOpenings(QQuickWindow* window, std::function<void(const QString& id, qint64 ms)> opened)
+void reportOpenings(QQuickWindow* window,
+                    std::function<void(Opening what, const QString& id, qint64 ms)> opened)
 {
     new OpeningClock(window, std::move(opened));
 }

@@ -12,10 +12,17 @@ class QQuickWindow;
 
 namespace bench {
 
+// What a click brought to the screen: the busy ring of a popup made in the
+// background, or the popup itself.
+enum class Opening { Responded, Opened };
+
 // After every click (the release of a mouse button) on `window`, the first
 // frame on screen that shows a popup not shown at the click calls `opened`
-// with the popup's id in the registry and the milliseconds from the click
-// to that frame's swap. The probe lives as long as the window.
-void reportOpenings(QQuickWindow* window, std::function<void(const QString& id, qint64 ms)> opened);
+// with Opened, the popup's id in the registry and the milliseconds from the
+// click to that frame's swap. A popup made in the background (its busy ring
+// showing meanwhile) reports Responded first, at the first frame with the
+// ring, with the id "". The probe lives as long as the window.
+void reportOpenings(QQuickWindow* window,
+                    std::function<void(Opening what, const QString& id, qint64 ms)> opened);
 
 }  // namespace bench

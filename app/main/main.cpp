@@ -266,9 +266,12 @@ int main(int argc, char* argv[])
                         std::fflush(stdout);
                     });
                     if (markOpenings) {
-                        bench::reportOpenings(window, [](const QString& id, qint64 ms) {
-                            std::printf("popup %s opened %lld ms after the click\n", qPrintable(id),
-                                        static_cast<long long>(ms));
+                        bench::reportOpenings(window, [](bench::Opening what, const QString& id, qint64 ms) {
+                            if (what == bench::Opening::Responded)
+                                std::printf("busy ring shown %lld ms after the click\n", static_cast<long long>(ms));
+                            else
+                                std::printf("popup %s opened %lld ms after the click\n", qPrintable(id),
+                                            static_cast<long long>(ms));
                             std::fflush(stdout);
                         });
                     }

@@ -24,6 +24,15 @@ Window {
     property var popupLoaders: ({})
     // The settings store's problems told so far, by kind: each once a run.
     property var _toldStoreProblems: ({})
+    // The popups made in the background at their first request, the busy
+    // ring showing meanwhile: the send form, the receive and the
+    // WalletConnect popups take the interface thread for up to a second to
+    // make, which a click would otherwise wait out with nothing moving.
+    // Every other popup is made within its request.
+    readonly property var _madeInBackground: ["send2", "receive", "walletConnect"]
+    readonly property bool popupInTheMaking: popupS2Loader.status === Loader.Loading
+                                             || popupRLoader.status === Loader.Loading
+                                             || popupWalletConnectLoader.status === Loader.Loading
 
     title: qsTr("Tessaro")
     visible: false
@@ -150,9 +159,9 @@ Window {
             // The request waits for this popup among those being made, so
             // that one asked for while another is made is not lost.
             Globals.popupLoading(id)
-            // Made at its first request, within it, and kept; a loader at
-            // work completes at once.
-            loader.asynchronous = false
+            // Made at its first request and kept: within the request, where
+            // a loader at work then completes at once, or in the background.
+            loader.asynchronous = mainWindow._madeInBackground.indexOf(id) >= 0
             loader.active = true
         }
         function onShowTrayMessage(title, message) {
@@ -469,6 +478,29 @@ Window {
                 id: trxGen
                 Component.onCompleted: Globals.transactionGenerator = trxGen
             }
+        }
+    }
+
+    // While a popup is made in the background: the busy ring over the
+    // window, which takes the pointer so that nothing else is started
+    // before the popup shows.
+    MouseArea {
+        id: popupMaking
+        objectName: "popupMaking"
+        anchors.fill: parent
+        z: 10000
+        visible: mainWindow.popupInTheMaking
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onWheel: function (wheel) { wheel.accepted = true }
+
+        TSBusyIndicator {
+            objectName: "popupMakingRing"
+            anchors.centerIn: parent
+            size: 64
+            busyColor: Colors.menuMouseHover
+            isBusy: popupMaking.visible
         }
     }
 

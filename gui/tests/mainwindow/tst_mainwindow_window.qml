@@ -116,13 +116,30 @@ TestCase {
             }
         }
         Globals.currentPopupChanged.connect(recordShown)
-        compare(Globals.popupGeneric("receive", {titleText: "asked early"}), undefined)
-        verify(Globals.popups["receive"])
-        compare(Globals.popups["receive"], win.popupLoaders["receive"].item)
-        compare(Globals._waitingForPopup, "")
-        compare(Globals.popups["receive"].titleText, "asked early")
-        Globals.popups["receive"].hide()
-        tryVerify(function () { return !Globals.popupActive })
+        // The send form, the receive and the WalletConnect popups are made in
+        // the background: the request waits, the busy ring shows over the
+        // window and takes the pointer, and the popup shows with the request
+        // once it is whole. The others are made within their request.
+        const making = findChild(win.contentItem, "popupMaking")
+        verify(making)
+        verify(!making.visible)
+        for (const id of ["send2", "receive", "walletConnect"]) {
+            compare(Globals.popupGeneric(id, {titleText: "asked early " + id}), undefined, id)
+            compare(win.popupLoaders[id].status, Loader.Loading, id)
+            verify(!Globals.popups[id], id)
+            compare(Globals._waitingForPopup, "", id)
+            verify(making.visible, id)
+            compare(making.parent, win.contentItem, id)
+            compare(making.width, win.contentItem.width, id)
+            compare(making.height, win.contentItem.height, id)
+            tryVerify(function () { return Globals.popups[id] && Globals.popups[id].state === "Shown" }, 10000, id)
+            compare(Globals.popups[id], win.popupLoaders[id].item, id)
+            compare(Globals.popups[id].titleText, "asked early " + id, id)
+            verify(!making.visible, id)
+            Globals.popups[id].hide()
+            tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000, id)
+        }
+
         // The alert, the question and the review come back from the
         // request that makes them: their callers keep the instance.
         const firstAlert = Globals.popupAlert({titleText: "first"})
@@ -145,7 +162,8 @@ TestCase {
         review.hide()
         tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
         Globals.currentPopupChanged.disconnect(recordShown)
-        compare(JSON.stringify(readyWhenShown), JSON.stringify({receive: true, alert: true, confirm: true, sendDetails: true}))
+        compare(JSON.stringify(readyWhenShown), JSON.stringify({send2: true, receive: true, walletConnect: true, alert: true, confirm: true,
+                                                        sendDetails: true}))
         // Asked again, each is the instance made first: nothing is made twice.
         compare(Globals.popupAlert({titleText: "second"}), firstAlert)
         tryVerify(function () { return firstAlert.state === "Shown" })
@@ -395,7 +413,8 @@ TestCase {
             Globals.selectedDevice = 3
             if (row.closesOpen) {
                 Globals.popupGeneric("receive", {titleText: "left open"})
-                tryVerify(function () { return Globals.popups["receive"].state === "Shown" }, 5000, row.tag)
+                tryVerify(function () { return Globals.popups["receive"] && Globals.popups["receive"].state === "Shown" },
+                          5000, row.tag)
             }
             row.raise()
             if (row.closesOpen) {
@@ -421,8 +440,9 @@ TestCase {
         noViewMade("by the link")
         Globals.isLocaked = false
         screen.unlocked()
+        // Made in the background at this first request.
+        tryVerify(function () { return Globals.popups["walletConnect"] }, 10000)
         const wc = Globals.popups["walletConnect"]
-        verify(wc)
         tryVerify(function () { return wc.state === "Shown" }, 5000)
         compare(wc.query.url, pairing)
         compare(screen.linkToOpen, pairing)
