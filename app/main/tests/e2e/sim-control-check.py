@@ -108,7 +108,28 @@ def unlocked():
     return False
 
 
-until(unlocked, 30, "Return on the lock screen did not send the global password")
+def lock_screen_state():
+    """What the lock screen stood at when Return sent nothing: the keyboard's
+    item, the field's state, the chooser and the debug log's last lines."""
+    try:
+        field = driver.find("passField", visibleOnly=False)
+        chooser = driver.find("deviceList", visibleOnly=False)
+        state = {name: driver.get(field, name) for name in ("activeFocus", "enabled", "enterDisabled")}
+        state["itemCount"] = driver.get(chooser, "itemCount")
+        state["focusItem"] = driver.eval("String(Window.activeFocusItem ? Window.activeFocusItem.objectName : null)",
+                                         handle=field)
+    except Exception as error:  # noqa: BLE001 - a report, not a check
+        state = {"error": str(error)}
+    try:
+        with open(debug_log, encoding="utf-8", errors="replace") as log:
+            tail = log.readlines()[-15:]
+    except OSError:
+        tail = []
+    return "Return on the lock screen did not send the global password; lock screen %r; log:\n%s" % (
+        state, "".join(tail))
+
+
+until(unlocked, 30, lock_screen_state)
 until(lambda: sim.requests("sim:1", 0x07), 30, "the program did not list the scene device's wallets")
 
 
