@@ -511,6 +511,10 @@ Window {
     // loader has it whole: a part of it may take its value as it completes
     // (the send form's gwei unit does), later than the popup's own
     // completion, and a request served before would read it unset.
+    // Each loader names its popup's file rather than holding its type, so
+    // that a popup's types are read at its first request too: held by the
+    // window, all 36 and every part of them were read and linked at start,
+    // which cost the lock screen's first frame about 0.2 s.
 
     function _loaderTable() {
         const table = {
@@ -536,218 +540,218 @@ Window {
     Loader {
         id: popupSaveQRLoader
         active: false
-        sourceComponent: Component { PopupSaveQR {} }
+        source: "Popups/PopupSaveQR.qml"
         onLoaded: Globals.popupAvailable("saveQR", item)
     }
     Loader {
         id: popupSignMessageLoader
         active: false
-        sourceComponent: Component { PopupSignMessage {} }
+        source: "Popups/PopupSignMessage.qml"
         onLoaded: Globals.popupAvailable("signMessage", item)
     }
     Loader {
         id: popupSignMessageResultLoader
         active: false
-        sourceComponent: Component { PopupSignMessageResult {} }
+        source: "Popups/PopupSignMessageResult.qml"
         onLoaded: Globals.popupAvailable("signMessageResult", item)
     }
     Loader {
         id: popupUploadLoader
         active: false
-        sourceComponent: Component { PopupSendFileToSupport {} }
+        source: "Popups/PopupSendFileToSupport.qml"
         onLoaded: Globals.popupAvailable("upload", item)
     }
     Loader {
         id: popupS2Loader
         active: false
-        sourceComponent: Component { PopupSend3 {} }
+        source: "Popups/PopupSend3.qml"
         onLoaded: Globals.popupAvailable("send2", item)
     }
     Loader {
         id: exportSettingsLoader
         active: false
-        sourceComponent: Component { PopupExportSettings {} }
+        source: "Popups/PopupExportSettings.qml"
         onLoaded: Globals.popupAvailable("exportSettingsQR", item)
     }
     Loader {
         id: popupRLoader
         active: false
-        sourceComponent: Component { PopupReceive {} }
+        source: "Popups/PopupReceive.qml"
         onLoaded: Globals.popupAvailable("receive", item)
     }
     Loader {
         id: popupSLLoader
         active: false
-        sourceComponent: Component { PopupShowLicenses {} }
+        source: "Popups/PopupShowLicenses.qml"
         onLoaded: Globals.popupAvailable("showLicenses", item)
     }
     Loader {
         id: popupUDLoader
         active: false
-        sourceComponent: Component { PopupEditWalletUserData {} }
+        source: "Popups/PopupEditWalletUserData.qml"
         onLoaded: Globals.popupAvailable("editWalletUserData", item)
     }
     Loader {
         id: popupANWLoader
         active: false
-        sourceComponent: Component { PopupNewWallet {} }
+        source: "Popups/PopupNewWallet.qml"
         onLoaded: Globals.popupAvailable("newWallet", item)
     }
     Loader {
         id: popupAGLoader
         active: false
-        sourceComponent: Component { PopupAlertGeneric {} }
+        source: "Popups/PopupAlertGeneric.qml"
         onLoaded: Globals.popupAvailable("alert", item)
     }
     Loader {
         id: popupCGLoader
         active: false
-        sourceComponent: Component { PopupConfirmGeneric {} }
+        source: "Popups/PopupConfirmGeneric.qml"
         onLoaded: Globals.popupAvailable("confirm", item)
     }
     Loader {
         id: popupPGLoader
         active: false
-        sourceComponent: Component { PopupPasswordGeneric {} }
+        source: "Popups/PopupPasswordGeneric.qml"
         onLoaded: Globals.popupAvailable("password", item)
     }
     Loader {
         id: popupNPLoader
         active: false
-        sourceComponent: Component { PopupNewPassword {} }
+        source: "Popups/PopupNewPassword.qml"
         onLoaded: Globals.popupAvailable("newPassword", item)
     }
     Loader {
         id: popupICLoader
         active: false
-        sourceComponent: Component { PopupImportChoice {} }
+        source: "Popups/PopupImportChoice.qml"
         onLoaded: Globals.popupAvailable("importChoice", item)
     }
     Loader {
         id: popupNGPLoader
         active: false
-        sourceComponent: Component { PopupNewGlobalPin {} }
+        source: "Popups/PopupNewGlobalPin.qml"
         onLoaded: Globals.popupAvailable("newGlobalPin", item)
     }
     Loader {
         id: popupQRLoader
         active: false
-        sourceComponent: Component { PopupRestoreQR {} }
+        source: "Popups/PopupRestoreQR.qml"
         onLoaded: Globals.popupAvailable("restoreQR", item)
     }
     Loader {
         id: popupRSLoader
         active: false
-        sourceComponent: Component { PopupRestoreSD {} }
+        source: "Popups/PopupRestoreSD.qml"
         onLoaded: Globals.popupAvailable("restoreSD", item)
     }
     Loader {
         id: popupUSLoader
         active: false
-        sourceComponent: Component { PopupUpdateStatus {} }
+        source: "Popups/PopupUpdateStatus.qml"
         onLoaded: Globals.popupAvailable("updateStatus", item)
     }
     Loader {
         id: popupIGLoader
         active: false
-        sourceComponent: Component { PopupInputGeneric {} }
+        source: "Popups/PopupInputGeneric.qml"
         onLoaded: Globals.popupAvailable("inputGeneric", item)
     }
     Loader {
         id: popupTDLoader
         active: false
-        sourceComponent: Component { PopupTransactionDetails {} }
+        source: "Popups/PopupTransactionDetails.qml"
         onLoaded: Globals.popupAvailable("transactionDetails", item)
     }
     Loader {
         id: popupUALoader
         active: false
-        sourceComponent: Component { PopupUpdateAvailable {} }
+        source: "Popups/PopupUpdateAvailable.qml"
         onLoaded: Globals.popupAvailable("updateAvailable", item)
     }
     Loader {
         id: popupCopyToTypeLoader
         active: false
-        sourceComponent: Component { PopupCopyToType {} }
+        source: "Popups/PopupCopyToType.qml"
         onLoaded: Globals.popupAvailable("copyToType", item)
     }
     Loader {
         id: popupWalletConnectLiabilityLoader
         active: false
-        sourceComponent: Component { PopupWalletConnectLiability {} }
+        source: "Popups/PopupWalletConnectLiability.qml"
         onLoaded: Globals.popupAvailable("walletConnectLiability", item)
     }
     Loader {
         id: popupExportWalletsMobileLoader
         active: false
-        sourceComponent: Component { PopupExportWalletsMobile {} }
+        source: "Popups/PopupExportWalletsMobile.qml"
         onLoaded: Globals.popupAvailable("exportWalletsMobile", item)
     }
     Loader {
         id: popupMissingTokensLoader
         active: false
-        sourceComponent: Component { PopupAddMissingTokens {} }
+        source: "Popups/PopupAddMissingTokens.qml"
         onLoaded: Globals.popupAvailable("addMissingTokens", item)
     }
 
     Loader {
         id: popupSendPasswordLoader
         active: false
-        sourceComponent: Component { PopupSendPasswordPrompt {} }
+        source: "Popups/PopupSendPasswordPrompt.qml"
         onLoaded: Globals.popupAvailable("sendPassword", item)
     }
     Loader {
         id: popupExchangeSelectLoader
         active: false
-        sourceComponent: Component { PopupExchangeSelect {} }
+        source: "Popups/PopupExchangeSelect.qml"
         onLoaded: Globals.popupAvailable("exchangeSelect", item)
     }
     Loader {
         id: popupSendDetailsLoader
         active: false
-        sourceComponent: Component { PopupSendTransactionDetails {} }
+        source: "Popups/PopupSendTransactionDetails.qml"
         onLoaded: Globals.popupAvailable("sendDetails", item)
     }
     Loader {
         id: popupStakePoolDetailsLoader
         active: false
-        sourceComponent: Component { PopupStakePoolDetails {} }
+        source: "Popups/PopupStakePoolDetails.qml"
         onLoaded: Globals.popupAvailable("stakePoolDetails", item)
     }
     Loader {
         id: popupFixByronLoader
         active: false
-        sourceComponent: Component { PopupFixByron {} }
+        source: "Popups/PopupFixByron.qml"
         onLoaded: Globals.popupAvailable("fixByron", item)
     }
     Loader {
         id: popupWalletConnectLoader
         active: false
-        sourceComponent: Component { PopupWalletConnect2 {} }
+        source: "Popups/PopupWalletConnect2.qml"
         onLoaded: Globals.popupAvailable("walletConnect", item)
     }
     Loader {
         id: popupWalletSelectLoader
         active: false
-        sourceComponent: Component { PopupWalletSelect {} }
+        source: "Popups/PopupWalletSelect.qml"
         onLoaded: Globals.popupAvailable("walletSelect", item)
     }
     Loader {
         id: popupCurrencySelectLoader
         active: false
-        sourceComponent: Component { PopupCurrencySelect {} }
+        source: "Popups/PopupCurrencySelect.qml"
         onLoaded: Globals.popupAvailable("currencySelect", item)
     }
     Loader {
         id: popupNFTLoader
         active: false
-        sourceComponent: Component { PopupNFT {} }
+        source: "Popups/PopupNFT.qml"
         onLoaded: Globals.popupAvailable("nft", item)
     }
     Loader {
         id: popupDRepsLoader
         active: false
-        sourceComponent: Component { PopupDReps {} }
+        source: "Popups/PopupDReps.qml"
         onLoaded: Globals.popupAvailable("dReps", item)
     }
 }

@@ -547,7 +547,9 @@ Rectangle {
     }
 
     // --- Big views ---
-    // Each made at its first showing (switchView) and kept.
+    // Each made at its first showing (switchView) and kept. A view that is
+    // one type is named by its file, so that its types too are read only
+    // then, not with the screen at start.
 
     Loader {
         id: bigtrxList
@@ -560,7 +562,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
-        sourceComponent: Component { BigTransactionsList {} }
+        source: "BigTransactionsList.qml"
     }
 
     Loader {
@@ -593,7 +595,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
-        sourceComponent: Component { BigStakePoolList {} }
+        source: "BigStakePoolList.qml"
     }
 
     Loader {
@@ -607,7 +609,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
-        sourceComponent: Component { DReps {} }
+        source: "DReps.qml"
     }
 
     Loader {
@@ -621,7 +623,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
-        sourceComponent: Component { BigAddressList {} }
+        source: "BigAddressList.qml"
     }
 
     Loader {
@@ -635,7 +637,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
         width: unlockedScreen.allowedWidth
-        sourceComponent: Component { Settings {} }
+        source: "Settings/Settings.qml"
     }
 
     Loader {
