@@ -149,7 +149,9 @@ class Driver:
     def wait(self, fn, timeout=20, what="the condition"):
         """Calls fn every 0.1 s until it answers something true, and answers
         that; a DriverError from fn counts as not yet. Raises DriverError
-        naming `what` (and the last error) after `timeout` seconds."""
+        naming `what` (and the last error) after `timeout` seconds; a
+        callable `what` is asked then, so that it tells the state at the
+        timeout rather than at the start."""
         deadline = time.monotonic() + timeout
         last = None
         while True:
@@ -161,7 +163,8 @@ class Driver:
                 last = error
             if time.monotonic() > deadline:
                 detail = f" (last: {last})" if last else ""
-                raise DriverError(f"timed out after {timeout} s waiting for {what}{detail}")
+                named = what() if callable(what) else what
+                raise DriverError(f"timed out after {timeout} s waiting for {named}{detail}")
             time.sleep(0.1)
 
     def wait_find(self, objectName, timeout=20, **kw):

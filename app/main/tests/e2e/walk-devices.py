@@ -93,7 +93,8 @@ class DevicesWalk(Walk):
         self.d.click(slider, x=self.d.get(slider, "width") * 0.75, y=self.d.get(slider, "height") / 2)
         kept_balance = self.savings_balance()
         check(kept_balance == "150000000", f"the Savings balance reads {kept_balance}")
-        self.d.wait(self.bitcoin_reached, timeout=30, what=f"Bitcoin's services reached (network entry: {self.nets()})")
+        self.d.wait(self.bitcoin_reached, timeout=30,
+                    what=lambda: f"Bitcoin's services reached (network entry: {self.nets()})")
 
         # Every connection is dropped unanswered, as a server gone mid-way.
         post_script(self.control, {"routes": [], "default": {"close": True}})
@@ -102,7 +103,7 @@ class DevicesWalk(Walk):
         self.d.wait(lambda: [r for r in server_log(self.control)[asked:] if r["path"] == BALANCE_PATH],
                     timeout=30, what="the refresh to ask for the Bitcoin balance")
         self.d.wait(lambda: not self.bitcoin_reached(), timeout=60,
-                    what=f"the program to tell of the lost services (network entry: {self.nets()})")
+                    what=lambda: f"the program to tell of the lost services (network entry: {self.nets()})")
         title, tip = self.nets()
         check(title in ("Delay", "Disconnected"), f"the network entry reads {title!r}")
         check("Networks with issues" in tip and "Bitcoin" in tip, f"the network entry's tip reads {tip!r}")
@@ -115,7 +116,7 @@ class DevicesWalk(Walk):
         self.gone_at = time.monotonic()
         self.refresh()
         self.d.wait(lambda: self.savings_balance() == str(LATE_BALANCE), timeout=60,
-                    what=f"the returned balance (shows {self.savings_balance()})")
+                    what=lambda: f"the returned balance (shows {self.savings_balance()})")
         self.shot("services-back")
 
     def services_mended(self):
@@ -126,7 +127,7 @@ class DevicesWalk(Walk):
             time.sleep(left)
         self.refresh()
         self.d.wait(self.bitcoin_reached, timeout=30,
-                    what=f"Bitcoin's services told as reached again (network entry: {self.nets()})")
+                    what=lambda: f"Bitcoin's services told as reached again (network entry: {self.nets()})")
         check(self.savings_balance() == str(LATE_BALANCE), "the returned balance is gone")
         self.shot("services-mended")
 
