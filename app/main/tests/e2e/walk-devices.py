@@ -63,11 +63,17 @@ class DevicesWalk(Walk):
 
     def bitcoin_reached(self):
         """Whether the network entry leaves Bitcoin out of the networks with
-        issues. The scene's services know no Cardano stake pools or
-        representatives, which the program rightly counts as failures: the
-        entry reads "Delay" for Cardano throughout."""
-        title, tip = self.nets()
-        return title in ("Connected", "Delay") and "Bitcoin" not in tip
+        issues. The scene's services know no Cardano stake pools,
+        representatives or staking, which the program rightly counts as
+        failures, each time it builds the Cardano row. So the entry names
+        Cardano throughout, and its title depends on the minute's count
+        alone: "Delay" while the other services' answers outnumber those
+        failures, "Disconnected" once they do not. On a loaded machine the
+        rows are built again later than the first balances came, and the
+        entry reads "Disconnected" with only Cardano named; the title tells
+        nothing of Bitcoin."""
+        _, tip = self.nets()
+        return "Bitcoin" not in tip
 
     def savings_balance(self):
         return self.ev("""(function () {
