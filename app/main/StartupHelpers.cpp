@@ -1,16 +1,22 @@
 #include "app/main/StartupHelpers.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSplashScreen>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <ctime>
+#include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -179,6 +185,31 @@ QPixmap splashPicture(const QString& path)
     if (picture.isNull())
         return {};
     return QPixmap::fromImage(picture.scaledToWidth(picture.width() / 2, Qt::FastTransformation));
+}
+
+QString addResourceFont(const QString& path)
+{
+    const QResource resource(path);
+    int id = -1;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
+        id = QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    else
+        id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+void preferCarriedFonts(QQmlEngine& engine, const QStringList& paths)
+{
+    QQmlComponent maker(&engine);
+    maker.setData("import QtQml\nimport com.quennic.tessaro\nQtObject { readonly property var face: Style.monte }\n",
+                  QUrl(QStringLiteral("qrc:/com/quennic/tessaro/gui/StyleMaker.qml")));
+    const std::unique_ptr<QObject> made(maker.create());
+    if (!made)
+        qWarning().noquote() << "Style could not be made ahead:" << maker.errorString();
+    for (const QString& path : paths)
+        addResourceFont(path);
 }
 
 void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> splash,

@@ -17,6 +17,7 @@
 #include <optional>
 
 class QPixmap;
+class QQmlEngine;
 class QQuickWindow;
 class QSplashScreen;
 class QThreadPool;
@@ -83,6 +84,22 @@ std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
 // an image, not through QPixmap's file cache, which would keep the full-size
 // picture for the whole run: the splash then holds the only copy.
 QPixmap splashPicture(const QString& path);
+
+// Registers the font at the resource `path` ("qrc:" left out) and gives
+// its first family, empty when it cannot be read. An uncompressed resource
+// is registered from the bytes the program carries, without a copy: a font
+// registered by its resource path is read whole into memory, and again by
+// every thread that draws with it.
+QString addResourceFont(const QString& path);
+
+// Style's font loaders register each face by its resource path, which Qt
+// reads whole for the loader and again for every thread that draws with it
+// (about 5 MB at the lock screen). Registered once more from the carried
+// bytes after the loaders, the faces at `paths` take the loaders' place in
+// the font database, whose latest registration of a face is the one drawn,
+// and every thread draws from the program's own bytes. So Style is made
+// here, before the window that would make it at its first text.
+void preferCarriedFonts(QQmlEngine& engine, const QStringList& paths);
 
 // What start-up alone needs goes once `window` has shown its first frame:
 // the splash is hidden and deleted, its picture with it. `firstFrame` then

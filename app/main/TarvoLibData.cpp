@@ -202,10 +202,7 @@ void TarvoLibData::thisDeviceCallback(callbackMsgE message, void* data)
 
 void TarvoLibData::loadIconFonts()
 {
-    auto family = [](const QString& path) {
-        const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
-        return families.isEmpty() ? QString() : families.first();
-    };
+    const auto family = startup::addResourceFont;
     const QString regular = family(QStringLiteral(":/Fonts/Common/Fonts/fa-regular.ttf"));
     const QString solid = family(QStringLiteral(":/Fonts/Common/Fonts/fa-solid.ttf"));
     const QString light = family(QStringLiteral(":/Fonts/Common/Fonts/fa-light.ttf"));

@@ -39,6 +39,14 @@ namespace {
 
 constexpr const char* kVersion = TS_PROGRAM_VERSION;
 
+// The faces Style loads.
+const QStringList kInterfaceFonts = {
+    QStringLiteral(":/Fonts/Common/Fonts/fa-solid.ttf"),           QStringLiteral(":/Fonts/Common/Fonts/fa-regular.ttf"),
+    QStringLiteral(":/Fonts/Common/Fonts/fa-light.ttf"),           QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Regular.ttf"),
+    QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Light.ttf"),   QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Thin.ttf"),
+    QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Medium.ttf"),
+};
+
 QStringList splashTexts()
 {
     return {
@@ -174,9 +182,7 @@ int main(int argc, char* argv[])
     TSLanguages startLanguages(nullptr, &secondSettings);
 
     const QStringList texts = splashTexts();
-    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Medium.ttf"));
-    const QStringList fontFamilies = QFontDatabase::applicationFontFamilies(fontId);
-    QFont splashFont(fontFamilies.isEmpty() ? QString() : fontFamilies.first());
+    QFont splashFont(startup::addResourceFont(QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Medium.ttf")));
     splashFont.setPixelSize(17);
 
     const bool advancedMode = firstSettings.readSetting(QStringLiteral("AppSettings.AdvancedMode"),
@@ -277,6 +283,7 @@ int main(int argc, char* argv[])
                     }
                 },
                 Qt::AutoConnection);
+            startup::preferCarriedFonts(*engine, kInterfaceFonts);
             engine->load(QUrl(QStringLiteral("qrc:/com/quennic/tessaro/gui/Desktop/Main.qml")));
             return !engine->rootObjects().isEmpty();
         });

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -311,6 +312,38 @@ private slots:
         QCOMPARE(picture.size(), QSize(460, 180));
         QVERIFY(picture.isDetached());
         QVERIFY(startup::splashPicture(QStringLiteral(":/not/there.png")).isNull());
+    }
+
+    // Each face the interface draws with is carried uncompressed, so that it
+    // is registered from the program's own bytes, under the family of its
+    // own that each face was given.
+    void resourceFonts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("family");
+        const QString folder = QStringLiteral(":/Fonts/Common/Fonts/");
+        QTest::newRow("regular") << folder + "Montserrat-Regular.ttf" << "Montserrat";
+        QTest::newRow("light") << folder + "Montserrat-Light.ttf" << "Montserrat Light";
+        QTest::newRow("thin") << folder + "Montserrat-Thin.ttf" << "Montserrat Thin";
+        QTest::newRow("medium") << folder + "Montserrat-Medium.ttf" << "Montserrat Medium";
+        QTest::newRow("icons solid") << folder + "fa-solid.ttf" << "Font Awesome 5 Free Solid";
+        QTest::newRow("icons regular") << folder + "fa-regular.ttf" << "Font Awesome 5 Free Regular";
+        QTest::newRow("icons light") << folder + "fa-light.ttf" << "Font Awesome 5 Free Light";
+    }
+
+    void resourceFonts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, family);
+        const QResource resource(path);
+        QVERIFY(resource.isValid());
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        QCOMPARE(startup::addResourceFont(path), family);
+    }
+
+    void resourceFontThatIsNotThere()
+    {
+        QCOMPARE(startup::addResourceFont(QStringLiteral(":/Fonts/not-there.ttf")), QString());
     }
 
     // Shown until the main window's first frame, then deleted with its
