@@ -19,9 +19,12 @@ Rectangle {
     property bool disabledTooltipActive: disabledTooltip !== "" && btnDisabled
 
     // 0 or not a number: the button's own size. Both areas start at the
-    // top-left corner and may reach past the right and bottom edges.
-    readonly property real _areaWidth: mouseOverrideWidth ? mouseOverrideWidth : width
-    readonly property real _areaHeight: mouseOverrideHeight ? mouseOverrideHeight : height
+    // top-left corner and may reach past the right and bottom edges. Said
+    // in full: compiled ahead (Qt 6.4), a number's truth counts NaN as true.
+    readonly property real _areaWidth: mouseOverrideWidth !== 0 && !isNaN(mouseOverrideWidth) ? mouseOverrideWidth
+                                                                                            : width
+    readonly property real _areaHeight: mouseOverrideHeight !== 0 && !isNaN(mouseOverrideHeight)
+                                        ? mouseOverrideHeight : height
 
     signal clicked()
 
