@@ -221,12 +221,15 @@ TSPopup {
         }
     }
 
+    // Each script handed out by a function, for the tests: a script import
+    // kept in a property comes out undefined once qmlcachegen has compiled
+    // the file (see scriptCalls below).
     QtObject {
         id: scriptAccess
-        readonly property var functions: Functions
-        readonly property var send: Send
-        readonly property var processors: Cproc
-        readonly property var setUp: TSSendPrepareTransaction
+        function functions() { return Functions }
+        function send() { return Send }
+        function processors() { return Cproc }
+        function setUp() { return TSSendPrepareTransaction }
     }
 
     // What Variables calls of the scripts. A binding whose value is a

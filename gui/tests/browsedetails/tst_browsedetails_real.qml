@@ -372,7 +372,7 @@ Item {
             verify(realScene.setSigningHeld(realScene.walletsDevice, true))
             tryVerify(function () { return Globals.allowAnyTSButtons }, 5000, "the buttons answer")
             form.parts.sendButton.forceClick()
-            verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
+            verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
             tryVerify(function () {
                 return frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown"
                         && Globals.allowAnyTSButtons

@@ -243,7 +243,7 @@ TestCase {
                 + ", last details: " + JSON.stringify(requestsTo(detailsPath).slice(-1).map(function (r) { return r.request.body }))
                 + ", confirms: " + JSON.stringify(shownIn("confirm").map(function (c) { return c.popupId + " " + c.titleText }))
                 + ", device ids asked: " + realScene.deviceRequests(realScene.walletsDevice, 0x34).length
-                + ", attempt held: " + (frame.host.sendForm ? frame.host.sendForm.scripts.send.attemptHeld() : "-")
+                + ", attempt held: " + (frame.host.sendForm ? frame.host.sendForm.scripts.send().attemptHeld() : "-")
                 + ", checking: " + (frame.host.sendForm ? frame.host.sendForm.parts.sendButton.checkingTX : "-")
     }
 
@@ -495,7 +495,7 @@ TestCase {
         const alertsBefore = alerts().length
         tryVerify(function () { return Globals.allowAnyTSButtons }, 5000)
         form.parts.sendButton.forceClick()
-        verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
+        verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
 
         // The password, typed into the program's prompt.
         tryVerify(function () {
@@ -594,12 +594,12 @@ TestCase {
         fillExchange(form, "02")
         tryVerify(function () { return Globals.allowAnyTSButtons }, 5000)
         form.parts.sendButton.forceClick()
-        verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
+        verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
         tryVerify(function () { return alerts().length > alertsBefore }, 30000, "the user told; " + progress())
         compare(alerts()[alerts().length - 1].titleText, "Error")
         compare(realScene.deviceRequests(realScene.walletsDevice, 0x34).length, ids)
         compare(requestsTo(creationPath).length, 0)
         compare(realScene.signRequests(realScene.walletsDevice), signs)
-        tryVerify(function () { return !form.scripts.send.attemptHeld() }, 5000, "the attempt over")
+        tryVerify(function () { return !form.scripts.send().attemptHeld() }, 5000, "the attempt over")
     }
 }

@@ -44,7 +44,7 @@ Item {
                            "Approve", "Unregister", "Withdraw"]
             for (let i = 0; i < names.length; ++i) {
                 compare(PopupSend3.DialogType[names[i]], i, names[i])
-                compare(fx.form.scripts.setUp.DialogType[names[i]], i, names[i])
+                compare(fx.form.scripts.setUp().DialogType[names[i]], i, names[i])
             }
             // Completed, the form holds a description of the selected wallet's
             // family before its first opening.
@@ -255,7 +255,7 @@ Item {
         // lets the next popup up and opens the form again at once.
         function test_abortClosesThroughTheBase() {
             fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
-            fx.form.scripts.functions.abortTransaction()
+            fx.form.scripts.functions().abortTransaction()
             compare(fx.form.visible, false)
             compare(fx.form.state, "Hidden")
             tryVerify(() => !Globals.popupActive)

@@ -135,10 +135,10 @@ TSPopup {
     // The scripts as the tests reach them.
     QtObject {
         id: scriptAccess
-        readonly property var functions: Functions
-        readonly property var send: Send
-        readonly property var processors: Cproc
-        readonly property var setUp: TSSendPrepareTransaction
+        function functions() { return Functions }
+        function send() { return Send }
+        function processors() { return Cproc }
+        function setUp() { return TSSendPrepareTransaction }
     }
 
     Variables {

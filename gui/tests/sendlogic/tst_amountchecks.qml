@@ -56,7 +56,7 @@ Item {
             part("totalAmountContainerExchange").fetchingTxDetails = true
             part("debounceTimer").start()
             part("amtField").changeValueTo(data.amount)
-            fx.form.scripts.functions.refreshBadAmtInput()
+            fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("amtField")), data.mark)
             const limited = data.mark !== ""
             compare(part("sendButton").btnDisabled, limited)
@@ -129,7 +129,7 @@ Item {
             button.btnDisabled = !!data.untouched
             part("amtField").changeValueTo(data.amount)
             if (data.untouched)
-                fx.form.scripts.functions.refreshBadAmtInput()
+                fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("amtField")), data.mark)
             if (data.tip !== undefined)
                 compare(button.btnDisabledTooltip, data.tip)
@@ -165,17 +165,17 @@ Item {
         function test_depositTooLow() {
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Withdraw"}, "100000")
             fx.form.fees.feeMap = {low: fx.amount("170000"), recommended: fx.amount("170000"), high: fx.amount("170000")}
-            fx.form.scripts.functions.refreshBadAmtInput()
+            fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("depositField")), "")
             fx.close(testCase)
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating"}, "100000")
-            fx.form.scripts.functions.refreshBadAmtInput()
+            fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("depositField")), "Error: Cannot deposit 2 ADA! Your balance is too low!")
             compare(errorOf(part("amtField")), "Error: Cannot deposit 2 ADA! Your balance is too low!")
             compare(part("transactionFeeSliderElement").badInput, "Cannot deposit 2 ADA! Your balance is too low!")
             compare(part("sendButton").btnDisabled, true)
             fx.form.fees.feeMap = {low: fx.amount("90000"), recommended: fx.amount("90000"), high: fx.amount("90000")}
-            fx.form.scripts.functions.refreshBadAmtInput()
+            fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("depositField")), "")
             compare(part("transactionFeeSliderElement").badInput, "")
         }
@@ -194,7 +194,7 @@ Item {
         }
 
         function test_whitespace(data) {
-            compare(fx.form.scripts.functions.containsWhitespace(data.text), data.found)
+            compare(fx.form.scripts.functions().containsWhitespace(data.text), data.found)
         }
 
         // The Solana account whose existence is checked.
@@ -214,7 +214,7 @@ Item {
             fx.form.checkAddress = "before"
             part("toField").changeValueTo("dest")
             TSApplication.clearCalls()
-            fx.form.scripts.functions.solanaCheck(data.type)
+            fx.form.scripts.functions().solanaCheck(data.type)
             compare(fx.form.checkAddress, data.check)
             if (data.extra !== undefined) {
                 compare(TSApplication.callsOf("addressToType"),
@@ -234,7 +234,7 @@ Item {
 
         function test_clearTxParams(data) {
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "WalletConnect"})
-            const clear = fx.form.scripts[data.library].clearTxParams
+            const clear = fx.form.scripts[data.library]().clearTxParams
             const button = part("sendButton")
             TSTransactionParameters.ethereum.destination = "0xdapp"
             button.trx_a8_password = "secret"
@@ -266,7 +266,7 @@ Item {
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "WalletConnect"})
             TSTransactionParameters.ethereum.destination = "0xdapp"
             part("sendButton").checkingTX = true
-            fx.form.scripts.functions.abortTransaction()
+            fx.form.scripts.functions().abortTransaction()
             verify(!fx.form.visible)
             compare(part("sendButton").checkingTX, false)
             compare(part("sendButton").btnDisabled, true)
@@ -280,7 +280,7 @@ Item {
             const button = part("sendButton")
             button.checkingTX = true
             button.preparingTransaction = true
-            fx.form.scripts.send.stopCheckingTX("ignored")
+            fx.form.scripts.send().stopCheckingTX("ignored")
             compare(button.checkingTX, false)
             compare(button.preparingTransaction, false)
             compare(button.btnDisabled, true)
@@ -315,7 +315,7 @@ Item {
             Globals.selectedWalletAccountCreationFee = fx.amount(data.fee)
             const vars = fx.form.vars
             vars.parentWalletAmount.number = fx.amount("77")
-            compare(fx.form.scripts.send.checkParentWalletBalance(fx.ethAddress), data.answer)
+            compare(fx.form.scripts.send().checkParentWalletBalance(fx.ethAddress), data.answer)
             compare(fx.digits(vars.parentWalletAmount.number), data.kept ? "77" : data.parent || "0")
         }
     }

@@ -37,7 +37,7 @@ Item {
 
         // The scripts' window types are the form's.
         function test_contract() {
-            const table = fx.form.scripts.setUp.DialogType
+            const table = fx.form.scripts.setUp().DialogType
             const names = ["None", "Send", "Exchange", "Speedup", "Delegating", "WalletConnect", "NFT", "Transfer",
                            "Approve", "Unregister", "Withdraw"]
             for (let i = 0; i < names.length; ++i) {

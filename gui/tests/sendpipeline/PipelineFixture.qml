@@ -34,7 +34,7 @@ SendFixture {
     }
 
     function send() {
-        return form.scripts.send
+        return form.scripts.send()
     }
 
     function errorOf(field) {

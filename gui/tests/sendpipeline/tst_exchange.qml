@@ -50,7 +50,7 @@ Item {
             fx.fill(type, exchangeQuery(), "0x" + fx.ethAddress, amountText)
             fx.part("minExchangeValue").string = "0.01"
             fx.part("maxExchangeValue").string = "500"
-            fx.form.scripts.functions.refreshBadAmtInput()
+            fx.form.scripts.functions().refreshBadAmtInput()
             fx.setFeeRange("0", "1000000", "10")
             if (sendAll)
                 fx.part("amtField").checkboxValue = true

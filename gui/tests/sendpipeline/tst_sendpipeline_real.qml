@@ -153,7 +153,7 @@ Item {
             form.forceActiveFocus()
             checks.clear()
             keyClick(Qt.Key_Enter)
-            verify(form.scripts.send.attemptHeld(), "Enter started the attempt")
+            verify(form.scripts.send().attemptHeld(), "Enter started the attempt")
             tryCompare(checks, "count", 1, 20000)
             givePassword(1)
             tryVerify(() => shows("sendDetails").length === 1, 20000, "the review")
@@ -189,7 +189,7 @@ Item {
             verify(body.indexOf(coin.match(/../g).reverse().join("")) > 0, body)
             verify(body.indexOf("8096980000000000" + "1976A914" + "62E907B15CBF27D5425399EBF6F0FB50EBB88F18" + "88AC") > 0,
                    body)
-            verify(!form.scripts.send.attemptHeld())
+            verify(!form.scripts.send().attemptHeld())
         }
 
         // A transfer of the Ethereum wallet's 0X tokens: the nonce from
@@ -234,7 +234,7 @@ Item {
             compare(alert.bodyText, "You cancelled the action on your device.")
             compare(realScene.signRequests(realScene.walletsDevice), signs + 1)
             compare(realScene.serviceRequests().filter(r => r.path.endsWith("/sendTransaction")).length, sentBefore)
-            verify(!form.scripts.send.attemptHeld())
+            verify(!form.scripts.send().attemptHeld())
         }
     }
 }

@@ -171,7 +171,7 @@ Item {
             tryVerify(() => Globals.allowAnyTSButtons, 5000, "the buttons answer; popup active: " + Globals.popupActive
                       + ", current: " + (Globals.currentPopup ? Globals.currentPopup.thisObj.popupId : "none"))
             form.parts.sendButton.forceClick()
-            verify(form.parts.sendButton.checkingTX || form.scripts.send.attemptHeld(), "the attempt started")
+            verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
         }
 
         // The user types the wallet's password into the prompt and presses
@@ -291,7 +291,7 @@ Item {
             compare(ending.bodyText, "You cancelled the action on your device.")
             tryVerify(() => !review.visible, 5000, "the review closed")
             compare(broadcasts("BTC").length, sentBefore)
-            verify(!form.scripts.send.attemptHeld())
+            verify(!form.scripts.send().attemptHeld())
             // The user closes the alert: the form is back as it was left and
             // takes the next press.
             const alert = Globals.popups["alert"]
@@ -306,7 +306,7 @@ Item {
             tryVerify(() => frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown", 20000,
                       "the password asked for again")
             frame.host.passwordPrompt.actionCancel()
-            tryVerify(() => !frame.host.passwordPrompt.visible && !form.scripts.send.attemptHeld(), 5000,
+            tryVerify(() => !frame.host.passwordPrompt.visible && !form.scripts.send().attemptHeld(), 5000,
                       "the attempt given up")
             if (form.visible) {
                 form.forceVisible = true
@@ -351,7 +351,7 @@ Item {
             compare(broadcasts("BTC").length, sentBefore)
             // The late answer changed nothing: the timed-out alert is the last.
             compare(lastAlert().bodyText, "Transaction timed out.")
-            verify(!form.scripts.send.attemptHeld())
+            verify(!form.scripts.send().attemptHeld())
             review.clock = function () { return Date.now() }
         }
 
@@ -390,7 +390,7 @@ Item {
             compare(told[0].titleText, "Device disconnected")
             compare(told[0].bodyText, "Your Tessaro was disconnected during the transaction. Nothing was sent.")
             compare(told[0].surviveDisconnect, true)
-            verify(!form.scripts.send.attemptHeld())
+            verify(!form.scripts.send().attemptHeld())
             verify(!form.visible)
             // The user closes the note: nothing follows it.
             Globals.popups["alert"].hide()
