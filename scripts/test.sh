@@ -79,13 +79,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/script
 # everything; it runs the C++ tests and the fuzz targets, and of the QML
 # folders the camera's, whose teardown goes through the multimedia back end.
 # -O1 with line tables keeps the sanitizer builds quick and their reports
-# readable.
+# readable, and their QML is read at run time rather than compiled ahead
+# (the build users run, below, has it compiled, and runs every QML folder).
 san=${TS_SAN_BUILD_DIR:-build-san}
 phase "build"
 CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON
+  "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON -DTS_QML_AHEAD=OFF
 cmake --build "$san" -j "$jobs"
 seed_costs "$san"
 san_tests() {
@@ -95,7 +96,9 @@ san_tests() {
 
 # The program users start is g++'s, optimised as scripts/run.sh builds it
 # (-O2, assertions off; its debug information changes no code and is left
-# out), with the default linker. Its QML folders and whole-program tests are
+# out), with the default linker and its QML compiled ahead of time (Qt runs
+# compiled bindings apart from interpreted ones, and faults showed in one
+# alone). Its QML folders and whole-program tests are
 # what a user meets: timing, the optimiser and teardown order differ from
 # the sanitizer build's, and faults showed here that the sanitizers hid. Only
 # what those tests run is built.
@@ -126,7 +129,7 @@ tsan_build() {
   CC=clang CXX=clang++ cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON
+    "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON -DTS_QML_AHEAD=OFF
   cmake --build "$tsan" -j "$jobs" --target threads_tests
 }
 # The QML folders and whole-program tests wait for the sanitizer build's
