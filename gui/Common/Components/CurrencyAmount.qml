@@ -100,7 +100,7 @@ Item {
             width: 24
             height: 24
             sourceSize: Qt.size(24, 24)
-            source: "image://icons/star#" + (root.fav ? Colors.favoritesButton : Colors.white)
+            source: "image://icons/star#" + String(root.fav ? Colors.favoritesButton : Colors.white)
             z: 5000
 
             MakeClickable {
@@ -123,7 +123,7 @@ Item {
             anchors.right: star.left
             anchors.rightMargin: 10
             sourceSize: Qt.size(24, 24)
-            source: "image://icons/info#" + Colors.menuMouseHover
+            source: "image://icons/info#" + String(Colors.menuMouseHover)
 
             MakeClickable {
                 enabled: info.visible
@@ -140,7 +140,7 @@ Item {
             anchors.right: info.left
             anchors.rightMargin: 10
             sourceSize: Qt.size(24, 24)
-            source: "image://icons/byronfix#" + Colors.yellow
+            source: "image://icons/byronfix#" + String(Colors.yellow)
 
             // Only the pointer: the price panel's marker is the one that
             // opens the network's settings.
@@ -206,7 +206,7 @@ Item {
                             anchors.top: issues.top
                             anchors.topMargin: 2
                             sourceSize: Qt.size(20, 20)
-                            source: "image://icons/wifi4#" + Colors.red
+                            source: "image://icons/wifi4#" + String(Colors.red)
                         }
 
                         MonteText {

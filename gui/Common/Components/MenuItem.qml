@@ -133,7 +133,7 @@ Item {
             // The colour's text starts with "#" (eight digits, alpha first,
             // when translucent), so the id holds "##": the provider takes
             // everything after the first "#" as the colour.
-            return "image://icons/" + name + "#" + (root.isActive ? Colors.activeMenuColor : root.textColor)
+            return "image://icons/" + name + "#" + String(root.isActive ? Colors.activeMenuColor : root.textColor)
         }
     }
 

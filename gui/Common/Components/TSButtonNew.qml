@@ -89,7 +89,7 @@ Item {
                 sourceSize.height: root.iconSize
                 // The colour's text starts with "#" (eight digits, alpha
                 // first, when translucent): the id holds "##".
-                source: root.icon === "" ? "" : "image://icons/" + root.icon + "#" + root.iconColor
+                source: root.icon === "" ? "" : "image://icons/" + root.icon + "#" + String(root.iconColor)
             }
 
             MonteText {

@@ -11,7 +11,7 @@ Item {
     function frame(n) {
         // The colour's text form starts with "#": the provider takes what
         // follows the first "#" as the colour.
-        return "image://icons/wifi" + n + "#" + root.iconColor
+        return "image://icons/wifi" + n + "#" + String(root.iconColor)
     }
 
     Image {

@@ -47,7 +47,7 @@ Image {
 
     // The colour's text starts with "#" (eight digits, alpha first, when
     // translucent): the id holds "##".
-    source: icon === "" ? "" : "image://icons/" + icon + "#" + iconColor
+    source: icon === "" ? "" : "image://icons/" + icon + "#" + String(iconColor)
     sourceSize.width: iconWidth
     sourceSize.height: iconHeight
     width: iconWidth

@@ -82,7 +82,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: moreButton.icon !== ""
                 // The colour's text starts with "#": the id holds "##".
-                source: moreButton.icon === "" ? "" : "image://icons/" + moreButton.icon + "#" + moreButton.iconColor
+                source: moreButton.icon === "" ? "" : "image://icons/" + moreButton.icon + "#" + String(moreButton.iconColor)
                 sourceSize.width: Math.trunc(moreButton.iconSize)
                 sourceSize.height: Math.trunc(moreButton.iconSize)
                 width: moreButton.icon !== "" ? moreButton.iconSize : 0

@@ -63,7 +63,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             visible: root.active
             // The colour's text starts with "#": the id holds "##".
-            source: "image://icons/" + root.icon + "#" + root.iconColor
+            source: "image://icons/" + root.icon + "#" + String(root.iconColor)
             sourceSize.width: titleTeext.pixelSize
             sourceSize.height: titleTeext.pixelSize
             Layout.preferredWidth: titleTeext.pixelSize

@@ -184,7 +184,7 @@ Rectangle {
                 height: 12
                 sourceSize.width: 12
                 sourceSize.height: 12
-                source: "image://icons/x#" + Colors.white
+                source: "image://icons/x#" + String(Colors.white)
             }
 
             TSTooltip {

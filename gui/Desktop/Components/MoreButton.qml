@@ -179,7 +179,7 @@ TSMenuItem {
                                 anchors.verticalCenter: smallCurrencyButton.verticalCenter
                                 anchors.left: indicator.right
                                 anchors.leftMargin: 10 * Globals.pixelScaleFactor
-                                source: "image://cryptoIcons/" + del.fontTicker + "#" + col
+                                source: "image://cryptoIcons/" + del.fontTicker + "#" + String(col)
                             }
 
                             Rectangle {

@@ -67,7 +67,7 @@ TSButton {
         objectName: "rightButtonText"
         // The provider reads the colour after the first "#", so the id holds
         // two in a row.
-        source: "image://icons/arrow#" + root.iconColor
+        source: "image://icons/arrow#" + String(root.iconColor)
         sourceSize.width: root.iconWidth
         sourceSize.height: root.iconHeight
         width: root.iconWidth

@@ -188,7 +188,7 @@ Rectangle {
             height: 18 * Globals.pixelScaleFactor
             sourceSize.width: 18 * Globals.pixelScaleFactor | 0
             sourceSize.height: 18 * Globals.pixelScaleFactor | 0
-            source: "image://icons/copy#" + Colors.searchBarText
+            source: "image://icons/copy#" + String(Colors.searchBarText)
             visible: root.showCopyIcon
 
             // The real text, also of a masked field.
@@ -216,7 +216,7 @@ Rectangle {
             height: 18 * Globals.pixelScaleFactor
             sourceSize.width: 18 * Globals.pixelScaleFactor | 0
             sourceSize.height: 18 * Globals.pixelScaleFactor | 0
-            source: "image://icons/paste#" + Colors.searchBarText
+            source: "image://icons/paste#" + String(Colors.searchBarText)
             visible: root.enabled && TSApplication.clipboard !== "" && root.showPasteIcon
 
             // Replaces the whole text; the field's length limit cuts a
@@ -246,7 +246,7 @@ Rectangle {
             height: 18 * Globals.pixelScaleFactor
             sourceSize.width: 18 * Globals.pixelScaleFactor | 0
             sourceSize.height: 18 * Globals.pixelScaleFactor | 0
-            source: "image://icons/x#" + Colors.searchBarText
+            source: "image://icons/x#" + String(Colors.searchBarText)
             visible: searchField.text.length >= 1 && root.enabled && root.showX
 
             MakeClickable {
@@ -277,7 +277,7 @@ Rectangle {
             height: 18 * Globals.pixelScaleFactor
             sourceSize.width: 25 * Globals.pixelScaleFactor | 0
             sourceSize.height: 18 * Globals.pixelScaleFactor | 0
-            source: "image://icons/" + (isActive ? "visible" : "hidden") + "#" + Colors.searchBarText
+            source: "image://icons/" + (isActive ? "visible" : "hidden") + "#" + String(Colors.searchBarText)
             visible: root.pass
 
             MakeClickable {
@@ -363,7 +363,7 @@ Rectangle {
             objectName: "lupa"
             sourceSize.width: 18 * Globals.pixelScaleFactor | 0
             sourceSize.height: 18 * Globals.pixelScaleFactor | 0
-            source: "image://icons/search#" + Colors.searchBarText
+            source: "image://icons/search#" + String(Colors.searchBarText)
             visible: root.showLupeIcon
         }
     }

@@ -74,18 +74,18 @@ Item {
     function showIcon() {
         if (!isOrangeBox && query && query.status === TSInfo.TS_Finished) {
             statusToolTip = qsTr("Confirmed transaction")
-            return "image://icons/cudekOK#" + selectedColor
+            return "image://icons/cudekOK#" + String(selectedColor)
         }
         if (!isOrangeBox && failedTrans) {
             statusToolTip = qsTr("Rejected transaction")
-            return "image://icons/cudekfailed#" + Colors.red
+            return "image://icons/cudekfailed#" + String(Colors.red)
         }
         if (!isOrangeBox && pendingTrans) {
             statusToolTip = qsTr("Pending transaction")
-            return "image://icons/cudekpending#" + Colors.yellow
+            return "image://icons/cudekpending#" + String(Colors.yellow)
         }
         statusToolTip = ""
-        return "image://icons/cudek#" + selectedColor
+        return "image://icons/cudek#" + String(selectedColor)
     }
 
     function resolveAddress(addr, isOutside) {
@@ -263,7 +263,7 @@ Item {
                     Image {
                         id: copyIcon
                         objectName: "copyIcon"
-                        source: "image://icons/copy#" + Colors.white
+                        source: "image://icons/copy#" + String(Colors.white)
                         sourceSize.width: 20
                         sourceSize.height: 20
 

@@ -280,7 +280,7 @@ TSPopup {
             height: 14
             sourceSize.width: 14
             sourceSize.height: 14
-            source: "image://icons/" + (advancedStuff.deployed ? "up" : "right") + "#" + advancedText.color
+            source: "image://icons/" + (advancedStuff.deployed ? "up" : "right") + "#" + String(advancedText.color)
         }
     }
 

@@ -1092,7 +1092,7 @@ TSPopup {
                 anchors.leftMargin: 5
                 anchors.bottom: parent.bottom
                 height: visible ? implicitHeight : 0
-                source: "image://icons/" + icon + "#" + speText.color
+                source: "image://icons/" + icon + "#" + String(speText.color)
                 sourceSize.width: Math.trunc(13 * Globals.pixelScaleFactor)
                 sourceSize.height: Math.trunc(13 * Globals.pixelScaleFactor)
 

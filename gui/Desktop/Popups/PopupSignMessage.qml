@@ -263,7 +263,7 @@ TSPopup {
                         height: width
                         sourceSize.width: Math.trunc(22 * Globals.pixelScaleFactor)
                         sourceSize.height: Math.trunc(22 * Globals.pixelScaleFactor)
-                        source: "image://icons/paste#" + Colors.searchBarText
+                        source: "image://icons/paste#" + String(Colors.searchBarText)
                         visible: TSApplication.clipboard !== "" && messageField.text === ""
 
                         MakeClickable {

@@ -50,7 +50,7 @@ TSPopup {
                 height: width
                 sourceSize.width: Math.trunc(18 * Globals.pixelScaleFactor)
                 sourceSize.height: Math.trunc(18 * Globals.pixelScaleFactor)
-                source: "image://icons/copy#" + Colors.searchBarText
+                source: "image://icons/copy#" + String(Colors.searchBarText)
 
                 MakeClickable {
                     id: keyCopyClick
@@ -111,7 +111,7 @@ TSPopup {
                 height: width
                 sourceSize.width: Math.trunc(18 * Globals.pixelScaleFactor)
                 sourceSize.height: Math.trunc(18 * Globals.pixelScaleFactor)
-                source: "image://icons/copy#" + Colors.searchBarText
+                source: "image://icons/copy#" + String(Colors.searchBarText)
 
                 MakeClickable {
                     id: signatureCopyClick

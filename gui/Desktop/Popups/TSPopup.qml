@@ -507,7 +507,7 @@ Item {
                 id: helpIcon
                 objectName: "helpIcon"
                 anchors.centerIn: parent
-                source: "image://icons/info#" + Colors.menuMouseHover
+                source: "image://icons/info#" + String(Colors.menuMouseHover)
                 sourceSize.width: Math.round(16 * Globals.pixelScaleFactor)
                 sourceSize.height: Math.round(16 * Globals.pixelScaleFactor)
             }

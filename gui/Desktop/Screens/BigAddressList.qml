@@ -95,7 +95,7 @@ Item {
             Image {
                 objectName: "walletsIcon"
                 anchors.verticalCenter: parent.verticalCenter
-                source: "image://icons/wallets#" + Colors.white
+                source: "image://icons/wallets#" + String(Colors.white)
                 sourceSize.width: 40 * Globals.pixelScaleFactor
                 sourceSize.height: 40 * Globals.pixelScaleFactor
             }

@@ -355,7 +355,7 @@ Item {
         Image {
             objectName: "leftArrow"
             anchors.centerIn: parent
-            source: "image://icons/arrow#" + Colors.amount
+            source: "image://icons/arrow#" + String(Colors.amount)
             sourceSize.width: 7
             sourceSize.height: 16
             rotation: leftSideWindow.expanded ? 0 : 180

@@ -487,7 +487,7 @@ Rectangle {
                 id: pikice
                 objectName: "pikice"
                 visible: !rightSideWindow.expandedRight
-                source: "image://icons/pikice#" + Colors.transactionLightText
+                source: "image://icons/pikice#" + String(Colors.transactionLightText)
                 sourceSize.width: 16
                 sourceSize.height: 4
                 anchors.top: parent.top
@@ -534,7 +534,7 @@ Rectangle {
         Image {
             objectName: "rightArrow"
             anchors.centerIn: parent
-            source: "image://icons/arrow#" + Colors.amount
+            source: "image://icons/arrow#" + String(Colors.amount)
             sourceSize.width: 7
             sourceSize.height: 16
             rotation: rightSideWindow.expandedRight ? 180 : 0

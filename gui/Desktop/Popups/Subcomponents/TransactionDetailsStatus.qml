@@ -145,7 +145,7 @@ ColumnLayout {
             id: speedupAvailable2
             objectName: "speedupAvailable2"
             property color iconColor: Colors.speedupIconColor
-            source: "image://icons/raketa#" + iconColor
+            source: "image://icons/raketa#" + String(iconColor)
             sourceSize.width: Math.trunc(22 * Globals.pixelScaleFactor)
             sourceSize.height: Math.trunc(22 * Globals.pixelScaleFactor)
         }

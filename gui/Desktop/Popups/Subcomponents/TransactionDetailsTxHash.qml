@@ -40,7 +40,7 @@ Column {
         Image {
             id: addressCopyToClipboard
             objectName: "addressCopyToClipboard"
-            source: "image://icons/copy#" + Colors.white
+            source: "image://icons/copy#" + String(Colors.white)
             sourceSize.width: 20
             sourceSize.height: 20
             width: 20

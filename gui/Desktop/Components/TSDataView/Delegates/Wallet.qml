@@ -231,7 +231,7 @@ TSShadedRect {
             Image {
                 id: addressCopyToClipboard
                 objectName: "addressCopyToClipboard"
-                source: "image://icons/copy#" + Colors.amount
+                source: "image://icons/copy#" + String(Colors.amount)
                 sourceSize.width: Math.trunc(20 * root._f)
                 sourceSize.height: Math.trunc(20 * root._f)
 
@@ -354,7 +354,7 @@ TSShadedRect {
             Image {
                 id: reward
                 objectName: "reward"
-                source: "image://icons/reward#" + Colors.yellowBright
+                source: "image://icons/reward#" + String(Colors.yellowBright)
                 sourceSize.width: Math.trunc(14 * root._f)
                 sourceSize.height: Math.trunc(14 * root._f)
                 // The reward object is read only once rewards are due.
@@ -386,7 +386,7 @@ TSShadedRect {
                 id: snd
                 objectName: "send"
                 visible: !Globals.isViewOnlyMode && !Globals.currencyIsRemoved
-                source: "image://icons/uparrow#" + (root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
+                source: "image://icons/uparrow#" + String(root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
                 sourceSize.width: Math.trunc(17 * root._f)
                 sourceSize.height: Math.trunc(17 * root._f)
 
@@ -414,7 +414,7 @@ TSShadedRect {
                 id: exc
                 objectName: "trade"
                 visible: !Globals.currencyIsRemoved
-                source: "image://icons/arrangehorizontal#" + Colors.amount
+                source: "image://icons/arrangehorizontal#" + String(Colors.amount)
                 sourceSize.width: Math.trunc(17 * root._f)
                 sourceSize.height: Math.trunc(17 * root._f)
 
@@ -460,7 +460,7 @@ TSShadedRect {
 
                 Image {
                     id: rec
-                    source: "image://icons/arrowdown#" + Colors.neoBlue
+                    source: "image://icons/arrowdown#" + String(Colors.neoBlue)
                     sourceSize.width: Math.trunc(17 * root._f)
                     sourceSize.height: Math.trunc(17 * root._f)
                 }

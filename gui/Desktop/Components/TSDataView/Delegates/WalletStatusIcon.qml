@@ -18,7 +18,7 @@ Image {
 
     signal clicked()
 
-    source: "image://icons/" + iconName + "#" + iconColor
+    source: "image://icons/" + iconName + "#" + String(iconColor)
     sourceSize.width: Math.trunc(size * Globals.pixelScaleFactor)
     sourceSize.height: Math.trunc(size * Globals.pixelScaleFactor)
 

@@ -81,7 +81,7 @@ Item {
         Image {
             id: img
             objectName: "securedIcon"
-            source: "image://icons/secured#" + (root.secured ? Colors.green : Colors.red)
+            source: "image://icons/secured#" + String(root.secured ? Colors.green : Colors.red)
             width: Math.trunc(18 * root._f)
             height: Math.trunc(18 * root._f)
             sourceSize.width: Math.trunc(18 * root._f)
@@ -102,7 +102,7 @@ Item {
             Image {
                 id: addressCopyToClipboard
                 objectName: "addressCopyToClipboard"
-                source: "image://icons/copy#" + Colors.scrollBar
+                source: "image://icons/copy#" + String(Colors.scrollBar)
                 width: Math.trunc(12 * root._f)
                 height: Math.trunc(12 * root._f)
                 sourceSize.width: Math.trunc(12 * root._f)
@@ -332,7 +332,7 @@ Item {
                 id: snd
                 objectName: "send"
                 visible: !Globals.currencyIsRemoved && !Globals.isViewOnlyMode
-                source: "image://icons/uparrow#" + (root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
+                source: "image://icons/uparrow#" + String(root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
                 sourceSize.width: Math.trunc(17 * root._f)
                 sourceSize.height: Math.trunc(17 * root._f)
 
@@ -360,7 +360,7 @@ Item {
                 id: exc
                 objectName: "trade"
                 visible: !Globals.currencyIsRemoved
-                source: "image://icons/arrangehorizontal#" + Colors.amount
+                source: "image://icons/arrangehorizontal#" + String(Colors.amount)
                 sourceSize.width: Math.trunc(17 * root._f)
                 sourceSize.height: Math.trunc(17 * root._f)
 
@@ -416,7 +416,7 @@ Item {
 
                 Image {
                     id: rec
-                    source: "image://icons/arrowdown#" + Colors.neoBlue
+                    source: "image://icons/arrowdown#" + String(Colors.neoBlue)
                     sourceSize.width: Math.trunc(17 * root._f)
                     sourceSize.height: Math.trunc(17 * root._f)
                 }
