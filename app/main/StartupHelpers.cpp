@@ -164,6 +164,31 @@ QString eventSocketName()
     return QStringLiteral("tsrevent.%1").arg(getuid());
 }
 
+bool claimInstance(QSharedMemory& marker)
+{
+    // A segment nobody is attached to is stale: a run that was killed leaves
+    // its own behind, and so does any program whose key file is gone, since
+    // a System V key keeps only the low bits of its key file's inode and the
+    // filesystem gives a removed file's inode to the next file made. Attaching
+    // and detaching removes a stale segment with its key file; the key file
+    // made next may meet another stale segment, so this goes on while each
+    // try removes one. A segment that stays after the detach is held.
+    constexpr int kStaleTries = 8;
+    for (int tries = 0;; ++tries) {
+        if (marker.create(16, QSharedMemory::ReadWrite))
+            return true;
+        if (marker.error() != QSharedMemory::AlreadyExists)
+            return true;
+        if (tries == kStaleTries)
+            return false;
+        if (marker.attach()) {
+            marker.detach();
+            if (QFile::exists(marker.nativeKey()))
+                return false;
+        }
+    }
+}
+
 std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
                               const std::function<void(int)>& showLibraryError,
                               const std::function<bool()>& loadMain)

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSharedMemory>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +72,12 @@ bool removeFolderRecursively(const QString& path);
 // socket's name carry the user id.
 QString instanceKey();
 QString eventSocketName();
+
+// Makes `marker`'s 16-byte segment, the mark of the running instance. False
+// only when a running program holds the segment; true when it is made, and
+// when making it fails for another reason (the program then runs unguarded,
+// as it would without shared memory).
+bool claimInstance(QSharedMemory& marker);
 
 // Steps after the composition root exists: a library that did not start
 // hides the splash, shows `showLibraryError` and ends with -2 (Main never

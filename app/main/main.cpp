@@ -158,20 +158,14 @@ int main(int argc, char* argv[])
     const QString protocolUrl = commandLine.protocolUrl;
 
     QSharedMemory instanceMarker(startup::instanceKey());
-    if (!instanceMarker.create(16, QSharedMemory::ReadWrite)) {
-        // A segment left by a run that crashed goes when nobody holds it.
-        if (instanceMarker.attach())
-            instanceMarker.detach();
-        if (!instanceMarker.create(16, QSharedMemory::ReadWrite)
-            && instanceMarker.error() == QSharedMemory::AlreadyExists) {
-            if (!protocolUrl.isEmpty()) {
-                handOver(protocolUrl);
-                return 0;
-            }
-            QMessageBox::critical(nullptr, QObject::tr("Error!"),
-                                  QObject::tr("You can only run one copy of application!"), QMessageBox::Close);
-            return 1;
+    if (!startup::claimInstance(instanceMarker)) {
+        if (!protocolUrl.isEmpty()) {
+            handOver(protocolUrl);
+            return 0;
         }
+        QMessageBox::critical(nullptr, QObject::tr("Error!"),
+                              QObject::tr("You can only run one copy of application!"), QMessageBox::Close);
+        return 1;
     }
 
     // Runs that were killed leave their temporary folders behind; the first

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include "app/main/StartupHelpers.h"
@@ -27,6 +29,17 @@ using startup::FileLimits;
 
 namespace {
 constexpr std::uint64_t kNoLimit = ~std::uint64_t(0);
+// A segment on `keyFile`'s System V key that no process is attached to, as
+// a killed run leaves it; Qt keys its shared memory by ftok(file, 'Q'). The
+// key file is made when missing. Returns the segment's id.
+int staleSegment(const QString& keyFile)
+{
+    QFile file(keyFile);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    return shmget(ftok(QFile::encodeName(keyFile).constData(), 'Q'), 16, IPC_CREAT | IPC_EXCL | 0600);
+}
+
 const QString kVersion = QStringLiteral("3.303.2026.0720");
 constexpr const char* kSplashPicture = ":/splash/Images/plsholdon.png";
 }  // namespace
@@ -218,6 +231,61 @@ private slots:
         const QString uid = QString::number(getuid());
         QCOMPARE(startup::instanceKey(), QStringLiteral("TESSARO.event.") + uid);
         QCOMPARE(startup::eventSocketName(), QStringLiteral("tsrevent.") + uid);
+    }
+
+    // A killed run's segment goes, and so do stale segments the next key
+    // file meets: a removed file's inode goes to the next file made, so the
+    // key files the guard makes again after removing the killed run's get
+    // the inodes, and the System V keys, of other programs' removed key
+    // files (made first here so that theirs are the lower inodes). On a
+    // filesystem that does not hand inodes on, none of them is met.
+    void instanceClaimedOverStaleSegments()
+    {
+        QTemporaryDir dir;
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        QList<int> segments;
+        QStringList others;
+        for (int i = 0; i < 4; ++i) {
+            others << dir.filePath(QStringLiteral("other%1").arg(i));
+            segments << staleSegment(others.last());
+        }
+        QSharedMemory marker(startup::instanceKey());
+        segments << staleSegment(marker.nativeKey());
+        for (const QString& other : others)
+            QFile::remove(other);
+
+        const bool claimed = !segments.contains(-1) && startup::claimInstance(marker);
+        for (const int segment : segments)
+            shmctl(segment, IPC_RMID, nullptr);
+        qputenv("TMPDIR", tmp);
+        QVERIFY2(claimed, qPrintable(marker.errorString()));
+        QVERIFY2(marker.isAttached(), qPrintable(marker.errorString()));
+        QCOMPARE(marker.size(), 16);
+    }
+
+    // A segment another process holds is a running instance; the guard
+    // leaves it as it is.
+    void instanceHeldByARunningProgram()
+    {
+        QTemporaryDir dir;
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        QSharedMemory running(startup::instanceKey());
+        QSharedMemory second(startup::instanceKey());
+        qputenv("TMPDIR", tmp);
+        QVERIFY(startup::claimInstance(running));
+        QVERIFY(running.isAttached());
+
+        QVERIFY(!startup::claimInstance(second));
+        QVERIFY(!second.isAttached());
+        QVERIFY(running.isAttached());
+        QVERIFY(QFile::exists(running.nativeKey()));
+
+        // Once it quits, the next start takes over.
+        running.detach();
+        QVERIFY(startup::claimInstance(second));
+        QVERIFY(second.isAttached());
     }
 
     // Qt aborts when it finds nowhere to draw; the program says why first,
