@@ -7,20 +7,22 @@ import com.quennic.tessaro 1.0
 // whole interface through switchView (published as Globals.switchView).
 // The screen lives from start to exit under the lock screen, so its
 // handlers of inactivity, update results and links from outside work while
-// locked too; its views are made when first shown (the portfolio at the
-// first unlock) and kept.
+// locked too; what it draws is made at the first unlock, its views when
+// first shown (the portfolio at the first unlock), and kept.
 Rectangle {
     id: unlockedScreen
 
     signal lock()
 
-    property alias expanded: leftSideWindow.expanded
-    property alias expandedRight: rightSideWindow.expandedRight
-    readonly property real allowedWidth: ((parent ? parent.width : width) - leftSideWindow.width
-                                          - rightSideWindow.width - rightArrowRect.width - leftSideWindow.arrowTab.width
-                                          - leftSideWindow.spacerWidth) * 0.9
-    // Halves round upwards: 0.5 gives 1, -0.5 gives 0.
-    readonly property real horizontalPositionOffset: Math.floor((leftSideWindow.width - rightSideWindow.width) / 2 + 0.5)
+    // The panels' states, which the user switches (the navigation panel
+    // by its tab, the transaction panel by its arrow), each read from the
+    // stored choice as the panel itself reads it.
+    property bool expanded: AppSettings.loadSettingOrDefault("AppSettings.extendLeftMenu", true)
+    property bool expandedRight: AppSettings.loadSettingOrDefault("AppSettings.extendRightMenu", true)
+    // The width a view may take between the panels, and the views' offset
+    // from the centre; 0 until the frame is made.
+    readonly property real allowedWidth: frame.item ? frame.item.allowedWidth : 0
+    readonly property real horizontalPositionOffset: frame.item ? frame.item.horizontalPositionOffset : 0
     property var updateStatus: null
     property var unclosablePopup: null
     property string linkToOpen: ""
@@ -32,9 +34,11 @@ Rectangle {
     // The views other components reach by these names (the wallet view and
     // menus, the navigation panel); null until first shown, so a caller
     // switches to the view before it hands the view anything.
-    readonly property Item nftList: nftListView.item
-    readonly property Item stakeList: stakeListView.item
-    readonly property Item stakedRepsList: stakedRepsListView.item
+    readonly property Item nftList: frame.item ? frame.item.views["NTFs"].item : null
+    readonly property Item stakeList: frame.item ? frame.item.views["stakingPools"].item : null
+    readonly property Item stakedRepsList: frame.item ? frame.item.views["stakedRepsList"].item : null
+    readonly property var _viewNames: ["wallets", "transactions", "addresses", "portfolio", "settings",
+                                       "stakingPools", "stakedRepsList", "NTFs"]
 
     readonly property string firmwareComponent: "tarvo_fmwr_TarvoUSB"
     readonly property string applicationComponent: "tarvo_appl_TarvoUSB"
@@ -50,55 +54,64 @@ Rectangle {
     function switchView(view, query) {
         if (Globals.activeView === view)
             return
-        bigtrxList.visible = false
-        bigadrList.visible = false
-        mainView.visible = false
-        portfolio.visible = false
-        settingsView.visible = false
-        stakeListView.visible = false
-        nftListView.visible = false
-        stakedRepsListView.visible = false
+        // Only a view needs the frame; before it is made no view shows.
+        const f = _viewNames.indexOf(view) >= 0 ? _frame() : frame.item
+        if (f) {
+            for (const name of _viewNames)
+                f.views[name].visible = false
+        }
         Globals.activeView = view
         switch (view) {
         case "wallets":
-            _show(mainView)
+            _show(f.views["wallets"])
             return
         case "locked":
             unlockedScreen.lock()
             Globals.isLocaked = true
             return
         case "transactions":
-            _show(bigtrxList)
+            _show(f.views["transactions"])
             return
         case "addresses":
-            _show(bigadrList)
+            _show(f.views["addresses"])
             return
         case "portfolio":
             Globals.resetWallet(true, true)
-            _show(portfolio)
+            _show(f.views["portfolio"])
             return
         case "settings":
             Globals.resetWallet(true, true)
-            _show(settingsView)
+            _show(f.views["settings"])
             return
         case "stakingPools":
-            _show(stakeListView)
+            _show(f.views["stakingPools"])
             return
         case "stakedRepsList":
-            _show(stakedRepsListView)
+            _show(f.views["stakedRepsList"])
             return
         case "NTFs":
-            _show(nftListView)
+            _show(f.views["NTFs"])
             return
         default:
             return
         }
     }
 
+    // The frame, made now if it is not yet.
+    function _frame() {
+        frame.active = true
+        return frame.item
+    }
+
     // A view is made at its first showing, within the switch, and kept.
     function _show(view) {
         view.active = true
         view.visible = true
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            _frame()
     }
 
     Component.onCompleted: {
@@ -349,311 +362,361 @@ Rectangle {
     }
 
     // --- Layout ---
+    // Made at the first unlock (the first switch to a view, or the screen
+    // shown), not at start: until then the lock screen covers it, and the
+    // handlers above are all the screen needs. Kept from then on.
 
-    Header {
-        id: header
-        objectName: "header"
-        width: parent.width * Globals.pixelScaleFactor
-        anchors.right: undefined
-        color: Colors.sideMenuBG
-        z: 3
-        onHomeClicked: unlockedScreen.switchView("portfolio")
-    }
-
-    Grid {
-        id: grid
-        objectName: "watermarks"
-        columns: 6
-        rowSpacing: 20
-        columnSpacing: 20
-        width: parent.width
-        height: parent.height
-        visible: Globals.isViewOnlyMode
-        Repeater {
-            model: Globals.isViewOnlyMode ? 40 : 0
-            Watermark {}
-        }
-    }
-
-    Banner {
-        id: banner
-        objectName: "banner"
-        anchors.top: header.bottom
-        anchors.topMargin: 30
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-    }
-
-    // The wallets view: the selected currency's amount, its wallets and its
-    // history.
     Loader {
-        id: mainView
-        objectName: "mainView"
-        anchors.top: banner.bottom
-        anchors.topMargin: 30
-        anchors.bottom: leftSideWindow.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        visible: false
+        id: frame
+        objectName: "frame"
+        anchors.fill: parent
         active: false
-
         sourceComponent: Component {
             Item {
-                CurrencyAmount {
-                    id: currencyAmount
-                    objectName: "currencyAmount"
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    width: parent.width / 2
+                id: frameRoot
+
+                readonly property real screenWidth: unlockedScreen.parent ? unlockedScreen.parent.width
+                                                                          : unlockedScreen.width
+                readonly property real allowedWidth: (screenWidth - leftSideWindow.width - rightSideWindow.width
+                                                      - rightArrowRect.width - leftSideWindow.arrowTab.width
+                                                      - leftSideWindow.spacerWidth) * 0.9
+                // Halves round upwards: 0.5 gives 1, -0.5 gives 0.
+                readonly property real horizontalPositionOffset:
+                    Math.floor((leftSideWindow.width - rightSideWindow.width) / 2 + 0.5)
+                // The loader of each view, by the view's name.
+                readonly property var views: ({
+                    "wallets": mainView,
+                    "transactions": bigtrxList,
+                    "addresses": bigadrList,
+                    "portfolio": portfolio,
+                    "settings": settingsView,
+                    "stakingPools": stakeListView,
+                    "stakedRepsList": stakedRepsListView,
+                    "NTFs": nftListView
+                })
+
+                // The panels follow the screen's switches, and the screen
+                // follows the user's.
+                Binding { target: leftSideWindow; property: "expanded"; value: unlockedScreen.expanded }
+                Binding { target: rightSideWindow; property: "expandedRight"; value: unlockedScreen.expandedRight }
+                Connections {
+                    target: leftSideWindow
+                    function onExpandedChanged() { unlockedScreen.expanded = leftSideWindow.expanded }
                 }
-
-                AddressList {
-                    id: addressList
-                    objectName: "addressList"
-                    anchors.left: parent.left
-                    anchors.top: currencyAmount.bottom
-                    anchors.topMargin: 10
-                    anchors.bottom: parent.bottom
-                    onViewAddressesClicked: unlockedScreen.switchView("addresses")
-                }
-
-                History {
-                    id: history
-                    objectName: "history"
-                    anchors.left: addressList.right
-                    anchors.leftMargin: unlockedScreen.allowedWidth * 0.05
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.bottom: addressList.bottom
-                }
-            }
-        }
-    }
-
-    NavigationPanel {
-        id: leftSideWindow
-        objectName: "leftSideWindow"
-        anchors.top: header.bottom
-        anchors.topMargin: 30
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
-        x: -10
-        z: 500
-        headerBottom: header.y + header.height
-        switchView: unlockedScreen.switchView
-        nftList: unlockedScreen.nftList
-    }
-
-    Item {
-        id: rightSideWindow
-        objectName: "rightSideWindow"
-
-        property bool expandedRight: AppSettings.loadSettingOrDefault("AppSettings.extendRightMenu", true)
-        readonly property bool shown: mainView.visible
-
-        anchors.right: parent.right
-        anchors.rightMargin: -20
-        anchors.top: header.bottom
-        anchors.topMargin: 30
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
-        visible: shown
-        width: shown ? (expandedRight ? 328 : 89) * Globals.pixelScaleFactor : 0
-        Behavior on width {
-            NumberAnimation { duration: 50; easing.type: Easing.OutCubic }
-        }
-
-        Component.onCompleted: References.expandedRight = expandedRight
-        onExpandedRightChanged: {
-            References.expandedRight = expandedRight
-            TSSettings.writeSetting("AppSettings.extendRightMenu", expandedRight)
-        }
-
-        TSShadedRect {
-            anchors.fill: parent
-            color: Colors.sideMenuBG
-            radius: 20
-
-            TransactionsList {
-                id: transactionsList
-                objectName: "transactionsList"
-                width: parent.width
-                height: parent.height
-                onViewTransactionsClicked: unlockedScreen.switchView("transactions")
-            }
-
-            Image {
-                id: pikice
-                objectName: "pikice"
-                visible: !rightSideWindow.expandedRight
-                source: "image://icons/pikice#" + String(Colors.transactionLightText)
-                sourceSize.width: 16
-                sourceSize.height: 4
-                anchors.top: parent.top
-                anchors.topMargin: 25
-                anchors.right: parent.right
-                anchors.rightMargin: 45
-
-                MakeClickable {
-                    id: pikiceClick
-                    objectName: "pikiceClick"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    propagateComposedEvents: false
-                    onClicked: {
-                        if (Globals.selectedWalletShowsTransactionHistory)
-                            transactionsList.viewTransactionsClicked()
+                Connections {
+                    target: rightSideWindow
+                    function onExpandedRightChanged() {
+                        unlockedScreen.expandedRight = rightSideWindow.expandedRight
                     }
                 }
 
-                TSTooltip {
-                    anchorTo: pikice
-                    direction: leftDirection
-                    myMouse: pikiceClick
-                    showCondition: pikiceClick.containsMouse
-                    context: qsTr("Click here to view all transactions")
+                Header {
+                    id: header
+                    objectName: "header"
+                    width: parent.width * Globals.pixelScaleFactor
+                    anchors.right: undefined
+                    color: Colors.sideMenuBG
+                    z: 3
+                    onHomeClicked: unlockedScreen.switchView("portfolio")
+                }
+
+                Grid {
+                    id: grid
+                    objectName: "watermarks"
+                    columns: 6
+                    rowSpacing: 20
+                    columnSpacing: 20
+                    width: parent.width
+                    height: parent.height
+                    visible: Globals.isViewOnlyMode
+                    Repeater {
+                        model: Globals.isViewOnlyMode ? 40 : 0
+                        Watermark {}
+                    }
+                }
+
+                Banner {
+                    id: banner
+                    objectName: "banner"
+                    anchors.top: header.bottom
+                    anchors.topMargin: 30
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                }
+
+                // The wallets view: the selected currency's amount, its
+                // wallets and its history.
+                Loader {
+                    id: mainView
+                    objectName: "mainView"
+                    anchors.top: banner.bottom
+                    anchors.topMargin: 30
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    visible: false
+                    active: false
+
+                    sourceComponent: Component {
+                        Item {
+                            CurrencyAmount {
+                                id: currencyAmount
+                                objectName: "currencyAmount"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                width: parent.width / 2
+                            }
+
+                            AddressList {
+                                id: addressList
+                                objectName: "addressList"
+                                anchors.left: parent.left
+                                anchors.top: currencyAmount.bottom
+                                anchors.topMargin: 10
+                                anchors.bottom: parent.bottom
+                                onViewAddressesClicked: unlockedScreen.switchView("addresses")
+                            }
+
+                            History {
+                                id: history
+                                objectName: "history"
+                                anchors.left: addressList.right
+                                anchors.leftMargin: frameRoot.allowedWidth * 0.05
+                                anchors.right: parent.right
+                                anchors.top: parent.top
+                                anchors.bottom: addressList.bottom
+                            }
+                        }
+                    }
+                }
+
+                NavigationPanel {
+                    id: leftSideWindow
+                    objectName: "leftSideWindow"
+                    anchors.top: header.bottom
+                    anchors.topMargin: 30
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 30
+                    x: -10
+                    z: 500
+                    headerBottom: header.y + header.height
+                    switchView: unlockedScreen.switchView
+                    nftList: unlockedScreen.nftList
+                }
+
+                Item {
+                    id: rightSideWindow
+                    objectName: "rightSideWindow"
+
+                    property bool expandedRight: AppSettings.loadSettingOrDefault("AppSettings.extendRightMenu", true)
+                    readonly property bool shown: mainView.visible
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: -20
+                    anchors.top: header.bottom
+                    anchors.topMargin: 30
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 30
+                    visible: shown
+                    width: shown ? (expandedRight ? 328 : 89) * Globals.pixelScaleFactor : 0
+                    Behavior on width {
+                        NumberAnimation { duration: 50; easing.type: Easing.OutCubic }
+                    }
+
+                    Component.onCompleted: References.expandedRight = expandedRight
+                    onExpandedRightChanged: {
+                        References.expandedRight = expandedRight
+                        TSSettings.writeSetting("AppSettings.extendRightMenu", expandedRight)
+                    }
+
+                    TSShadedRect {
+                        anchors.fill: parent
+                        color: Colors.sideMenuBG
+                        radius: 20
+
+                        TransactionsList {
+                            id: transactionsList
+                            objectName: "transactionsList"
+                            width: parent.width
+                            height: parent.height
+                            onViewTransactionsClicked: unlockedScreen.switchView("transactions")
+                        }
+
+                        Image {
+                            id: pikice
+                            objectName: "pikice"
+                            visible: !rightSideWindow.expandedRight
+                            source: "image://icons/pikice#" + String(Colors.transactionLightText)
+                            sourceSize.width: 16
+                            sourceSize.height: 4
+                            anchors.top: parent.top
+                            anchors.topMargin: 25
+                            anchors.right: parent.right
+                            anchors.rightMargin: 45
+
+                            MakeClickable {
+                                id: pikiceClick
+                                objectName: "pikiceClick"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                propagateComposedEvents: false
+                                onClicked: {
+                                    if (Globals.selectedWalletShowsTransactionHistory)
+                                        transactionsList.viewTransactionsClicked()
+                                }
+                            }
+
+                            TSTooltip {
+                                anchorTo: pikice
+                                direction: leftDirection
+                                myMouse: pikiceClick
+                                showCondition: pikiceClick.containsMouse
+                                context: qsTr("Click here to view all transactions")
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: rightArrowRect
+                    objectName: "rightArrowRect"
+                    width: 25
+                    height: 73
+                    radius: 10
+                    color: Colors.sideMenuBG
+                    visible: rightSideWindow.shown
+                    anchors.verticalCenter: rightSideWindow.verticalCenter
+                    anchors.right: rightSideWindow.left
+                    anchors.rightMargin: -10
+
+                    Image {
+                        objectName: "rightArrow"
+                        anchors.centerIn: parent
+                        source: "image://icons/arrow#" + String(Colors.amount)
+                        sourceSize.width: 7
+                        sourceSize.height: 16
+                        rotation: rightSideWindow.expandedRight ? 180 : 0
+                    }
+
+                    MakeClickable {
+                        objectName: "rightArrowClick"
+                        onClicked: rightSideWindow.expandedRight = !rightSideWindow.expandedRight
+                    }
+                }
+
+                // --- Big views ---
+                // Each made at its first showing (switchView) and kept. A
+                // view that is one type is named by its file, so that its
+                // types too are read only then.
+
+                Loader {
+                    id: bigtrxList
+                    objectName: "bigtrxList"
+                    visible: false
+                    active: false
+                    anchors.top: leftSideWindow.top
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    source: "BigTransactionsList.qml"
+                }
+
+                Loader {
+                    id: nftListView
+                    objectName: "nftList"
+                    visible: false
+                    active: false
+                    anchors.top: leftSideWindow.top
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    sourceComponent: Component {
+                        BigNFTlist {
+                            id: nftScreen
+                            Component.onCompleted: References.nftScreen = nftScreen
+                        }
+                    }
+                }
+
+                Loader {
+                    id: stakeListView
+                    objectName: "stakeList"
+                    visible: false
+                    active: false
+                    anchors.top: leftSideWindow.top
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    source: "BigStakePoolList.qml"
+                }
+
+                Loader {
+                    id: stakedRepsListView
+                    objectName: "stakedRepsList"
+                    visible: false
+                    active: false
+                    anchors.top: leftSideWindow.top
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    source: "DReps.qml"
+                }
+
+                Loader {
+                    id: bigadrList
+                    objectName: "bigadrList"
+                    visible: false
+                    active: false
+                    anchors.top: leftSideWindow.top
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    source: "BigAddressList.qml"
+                }
+
+                Loader {
+                    id: settingsView
+                    objectName: "settingsView"
+                    visible: false
+                    active: false
+                    anchors.top: leftSideWindow.top
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    source: "Settings/Settings.qml"
+                }
+
+                Loader {
+                    id: portfolio
+                    objectName: "portfolio"
+                    visible: false
+                    active: false
+                    anchors.top: banner.bottom
+                    anchors.topMargin: 30
+                    anchors.bottom: leftSideWindow.bottom
+                    anchors.bottomMargin: 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: frameRoot.horizontalPositionOffset
+                    width: frameRoot.allowedWidth
+                    // The portfolio starts hidden on its own; here its loader
+                    // shows and hides it.
+                    sourceComponent: Component { Portfolio { visible: true } }
                 }
             }
         }
-    }
-
-    Rectangle {
-        id: rightArrowRect
-        objectName: "rightArrowRect"
-        width: 25
-        height: 73
-        radius: 10
-        color: Colors.sideMenuBG
-        visible: rightSideWindow.shown
-        anchors.verticalCenter: rightSideWindow.verticalCenter
-        anchors.right: rightSideWindow.left
-        anchors.rightMargin: -10
-
-        Image {
-            objectName: "rightArrow"
-            anchors.centerIn: parent
-            source: "image://icons/arrow#" + String(Colors.amount)
-            sourceSize.width: 7
-            sourceSize.height: 16
-            rotation: rightSideWindow.expandedRight ? 180 : 0
-        }
-
-        MakeClickable {
-            objectName: "rightArrowClick"
-            onClicked: rightSideWindow.expandedRight = !rightSideWindow.expandedRight
-        }
-    }
-
-    // --- Big views ---
-    // Each made at its first showing (switchView) and kept. A view that is
-    // one type is named by its file, so that its types too are read only
-    // then, not with the screen at start.
-
-    Loader {
-        id: bigtrxList
-        objectName: "bigtrxList"
-        visible: false
-        active: false
-        anchors.top: leftSideWindow.top
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        source: "BigTransactionsList.qml"
-    }
-
-    Loader {
-        id: nftListView
-        objectName: "nftList"
-        visible: false
-        active: false
-        anchors.top: leftSideWindow.top
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        sourceComponent: Component {
-            BigNFTlist {
-                id: nftScreen
-                Component.onCompleted: References.nftScreen = nftScreen
-            }
-        }
-    }
-
-    Loader {
-        id: stakeListView
-        objectName: "stakeList"
-        visible: false
-        active: false
-        anchors.top: leftSideWindow.top
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        source: "BigStakePoolList.qml"
-    }
-
-    Loader {
-        id: stakedRepsListView
-        objectName: "stakedRepsList"
-        visible: false
-        active: false
-        anchors.top: leftSideWindow.top
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        source: "DReps.qml"
-    }
-
-    Loader {
-        id: bigadrList
-        objectName: "bigadrList"
-        visible: false
-        active: false
-        anchors.top: leftSideWindow.top
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        source: "BigAddressList.qml"
-    }
-
-    Loader {
-        id: settingsView
-        objectName: "settingsView"
-        visible: false
-        active: false
-        anchors.top: leftSideWindow.top
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        source: "Settings/Settings.qml"
-    }
-
-    Loader {
-        id: portfolio
-        objectName: "portfolio"
-        visible: false
-        active: false
-        anchors.top: banner.bottom
-        anchors.topMargin: 30
-        anchors.bottom: leftSideWindow.bottom
-        anchors.bottomMargin: 40
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
-        width: unlockedScreen.allowedWidth
-        // The portfolio starts hidden on its own; here its loader shows and
-        // hides it.
-        sourceComponent: Component { Portfolio { visible: true } }
     }
 }

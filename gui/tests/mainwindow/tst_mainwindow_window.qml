@@ -398,12 +398,11 @@ TestCase {
 
     function test_d_lockedEvents() {
         start({x: 12, y: 14, width: 700, height: 500, maximized: false})
-        const views = ["mainView", "portfolio", "settingsView", "bigtrxList", "bigadrList", "nftList", "stakeList",
-                       "stakedRepsList"]
+        // While locked the screen draws nothing: its frame, and with it every
+        // view, is made at the first unlock.
         const screen = findChild(win.contentItem, "unlockedScreen")
         const noViewMade = function (when) {
-            for (let v = 0; v < views.length; ++v)
-                verify(!findChild(screen, views[v]).active, views[v] + " made " + when)
+            verify(!findChild(screen, "frame").active, "the unlocked screen made " + when)
         }
         noViewMade("at start")
         verify(Globals.isLocaked)
