@@ -604,7 +604,10 @@ private slots:
         QCOMPARE(refreshing.count(), 1);
         QVERIFY(Settled(model));
         QCOMPARE(refreshing.count(), 2);
-        QCOMPARE(order.size(), 2);
+        // The library signals from its own thread, so the model's slot and
+        // this test's each get their own queued call: the model may have
+        // settled on the last answer before the test's call for it ran.
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, kWait);
         QCOMPARE(order.first(), poolDelay < repDelay ? QStringLiteral("pools") : QStringLiteral("representatives"));
         QCOMPARE(RequestsTo(kPoolsPath, 2).size(), size_t(1));
         QCOMPARE(RequestsTo(kDrepsPath, 2).size(), size_t(1));
