@@ -110,6 +110,10 @@ Item {
         function test_4_smallWindow() {
             screen.expanded = true
             screen.expandedRight = true
+            // The panels open with an animation, which a loaded machine
+            // may not have ended within the settling time.
+            tryCompare(findChild(screen, "leftSideWindow"), "width", 240)
+            tryCompare(findChild(screen, "rightSideWindow"), "width", 328)
             fakeRoot.width = 1280
             fuzzyCompare(scaler.ratio, 2 / 3, 1e-9)
             compare(scaler.height, 1350)
