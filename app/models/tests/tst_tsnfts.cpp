@@ -408,14 +408,20 @@ private slots:
     // a later holdings reply keeps the item described and asks nothing.
     void detailsNeverClearKnownTexts()
     {
+        // A collection of this case's own, and the services answer its
+        // details at once: the earlier cases' requests for their collection,
+        // still retried after their 404s, and this case's own, retried, would
+        // pass for requests made after the second reply.
+        const QString ownContract = QStringLiteral("ca75ca75ca75ca75ca75ca75ca75ca75ca75ca75");
+        const std::string described = Route("POST", kTokenDetailsPath, Node("[]"));
         Model m(*this);
-        QVERIFY(Script({}));
-        reply({kEthAddress}, {{kEthAddress, {Held("0a"), Held("0b")}}});
+        QVERIFY(Script({described}));
+        reply({kEthAddress}, {{kEthAddress, {Held("0a", ownContract), Held("0b", ownContract)}}});
         QCOMPARE(m.model.rowCount(), 2);
-        const auto key = Key(kEthNft, kContract);
+        const auto key = Key(kEthNft, ownContract);
         QCOMPARE(Access::missingDetails(m.model, key), (QStringList{"0a", "0b"}));
 
-        TSInfo::nftTokenInfoReplyS cats{kContract, "Cats", "first", "", "", "", {{"0A", "Cat a", "", "", ""}}};
+        TSInfo::nftTokenInfoReplyS cats{ownContract, "Cats", "first", "", "", "", {{"0A", "Cat a", "", "", ""}}};
         emit lib->nftCollectionsFilled(Collections{{kEthNft, {cats}}});
         QCOMPARE(m.at(1, TSNFTs::CollectionNameRole).toString(), QStringLiteral("Cats"));
         QCOMPARE(m.at(0, TSNFTs::ItemNameRole).toString(), QStringLiteral("Cat a"));
@@ -423,7 +429,7 @@ private slots:
         QCOMPARE(Access::missingDetails(m.model, key), QStringList{"0b"});
 
         QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
-        cats = {kContract, "", "second", "", "", "", {{"0b", "", "", "", ""}, {"0c", "Stray", "", "", ""}}};
+        cats = {ownContract, "", "second", "", "", "", {{"0b", "", "", "", ""}, {"0c", "Stray", "", "", ""}}};
         emit lib->nftCollectionsFilled(Collections{{kEthNft, {cats}}});
         QCOMPARE(m.model.rowCount(), 2);
         QCOMPARE(m.at(0, TSNFTs::CollectionNameRole).toString(), QStringLiteral("Cats"));
@@ -438,19 +444,20 @@ private slots:
         // The first reply's request for details goes out on a library
         // thread; it must be logged before the log is cleared, or it would
         // pass for a request made after the second reply.
-        const auto askedDetails = [] {
+        const auto askedDetails = [&] {
             for (const wstest::LoggedRequest& request : apptest::LibraryEnvironment::requests(0, 0))
-                if (request.path == kTokenDetailsPath)
+                if (request.path == kTokenDetailsPath && request.body.find(ownContract.toStdString()) != std::string::npos)
                     return true;
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(askedDetails(), 10000);
-        QVERIFY(Script({}));
-        reply({kEthAddress}, {{kEthAddress, {Held("0a"), Held("0b")}}});
+        QVERIFY(Script({described}));
+        reply({kEthAddress}, {{kEthAddress, {Held("0a", ownContract), Held("0b", ownContract)}}});
         QVERIFY(Access::missingDetails(m.model, key).isEmpty());
-        QCoreApplication::processEvents();
-        // No details are asked again (other traffic of the wallets may go on).
-        QVERIFY(!askedDetails());
+        // No details are asked again (other traffic of the wallets may go
+        // on). A request would leave on a library thread: give it the time
+        // one takes to be logged.
+        QVERIFY(!QTest::qWaitFor(askedDetails, 700));
 
         // An owner that holds nothing any more takes its rows and the
         // emptied collection with it.
