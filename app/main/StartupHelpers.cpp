@@ -233,8 +233,16 @@ void preferCarriedFonts(QQmlEngine& engine, const QStringList& paths)
     const std::unique_ptr<QObject> made(maker.create());
     if (!made)
         qWarning().noquote() << "Style could not be made ahead:" << maker.errorString();
+    registerCarriedFonts(paths);
+}
+
+QStringList registerCarriedFonts(const QStringList& paths)
+{
+    QFontDatabase::removeAllApplicationFonts();
+    QStringList families;
     for (const QString& path : paths)
-        addResourceFont(path);
+        families.append(addResourceFont(path));
+    return families;
 }
 
 void releaseAtFirstFrame(QQuickWindow* window, std::unique_ptr<QSplashScreen> splash,

@@ -101,12 +101,19 @@ QString addResourceFont(const QString& path);
 
 // Style's font loaders register each face by its resource path, which Qt
 // reads whole for the loader and again for every thread that draws with it
-// (about 5 MB at the lock screen). Registered once more from the carried
-// bytes after the loaders, the faces at `paths` take the loaders' place in
-// the font database, whose latest registration of a face is the one drawn,
-// and every thread draws from the program's own bytes. So Style is made
-// here, before the window that would make it at its first text.
+// (about 5 MB at the lock screen). Registered from the carried bytes in
+// their place (registerCarriedFonts), the faces at `paths` are drawn from
+// the program's own bytes by every thread. So Style is made here, before
+// the window that would make it at its first text; its loaders keep the
+// family names the components take.
 void preferCarriedFonts(QQmlEngine& engine, const QStringList& paths);
+
+// Drops every registered application font, the copies read whole with
+// them, and registers the faces at `paths` from the carried bytes; gives
+// each one's family (empty when it cannot be read). Before any window has
+// drawn with the dropped ones: a face registered from a copy and again from
+// the carried bytes would keep the copy for the whole run.
+QStringList registerCarriedFonts(const QStringList& paths);
 
 // What start-up alone needs goes once `window` has shown its first frame:
 // the splash is hidden and deleted, its picture with it. `firstFrame` then

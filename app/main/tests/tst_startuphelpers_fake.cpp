@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -407,6 +408,25 @@ private slots:
         QVERIFY(resource.isValid());
         QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
         QCOMPARE(startup::addResourceFont(path), family);
+    }
+
+    // The carried faces take the place of every earlier registration, the
+    // copies a registration by path reads whole among them, and still name
+    // their families; one that cannot be read gives an empty family.
+    void carriedFontsReplaceCopies()
+    {
+        const QString light = QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Light.ttf");
+        const QString icons = QStringLiteral(":/Fonts/Common/Fonts/fa-solid.ttf");
+        QVERIFY(QFontDatabase::addApplicationFont(light) >= 0);
+        QVERIFY(QFontDatabase::addApplicationFont(icons) >= 0);
+        const QStringList families =
+            startup::registerCarriedFonts({light, icons, QStringLiteral(":/Fonts/not-there.ttf")});
+        QCOMPARE(families, (QStringList{"Montserrat Light", "Font Awesome 5 Free Solid", QString()}));
+        QStringList registered;
+        for (int id = 0; id < 64; ++id)
+            registered += QFontDatabase::applicationFontFamilies(id);
+        QCOMPARE(registered, (QStringList{"Montserrat Light", "Font Awesome 5 Free Solid"}));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Montserrat Light")));
     }
 
     void resourceFontThatIsNotThere()
