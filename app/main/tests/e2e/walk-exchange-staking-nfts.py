@@ -811,8 +811,10 @@ class ExchangeStakingNftWalk(Walk):
                     return row if info and info.get("status") == 4 else None
             return None
         self.d.wait(listed, timeout=60, what="the exchange listed as finished")
+        # The other wallets ask too, in no set order: the savings wallet's
+        # ask is any of them.
         asked = self.requests_to(EXCHANGE + "getMetaTransactions", since)
-        check(asked and SAVINGS in json.loads(asked[0]["body"])["address"], "the services were not asked")
+        check(any(SAVINGS in json.loads(a["body"])["address"] for a in asked), "the services were not asked")
         amounts = [self.d.get(a, "text") for a in self.d.find_all("amountText", within=self.d.wait_find(
             "transactionView"))]
         self.d.click(self.d.find_all("rowArea", within=self.d.wait_find("transactionView"))[
