@@ -8,6 +8,7 @@
 #include "app/shell/Gradient.h"
 #include "app/shell/ImageProviders.h"
 #include "app/shell/QRParts.h"
+#include "app/shell/Shadows.h"
 #include "app/shell/TSApplication.h"
 
 namespace {
@@ -31,6 +32,7 @@ void TSApplication::registerImageProviders()
                               new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
     engine_->addImageProvider(QStringLiteral("icons"),
                               new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
+    engine_->addImageProvider(QStringLiteral("shadows"), new ShadowImageProvider);
 }
 
 bool TSApplication::makeQRCode(QString text, QColor fgColor, int idx)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "app/shell/ImageProviders.h"
+#include "app/shell/Shadows.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ private slots:
     void iconsFromSeveralThreads();
     void idsStayInsideTheFolder_data();
     void idsStayInsideTheFolder();
+    void blurKeepsItsWeight();
+    void shadowPicture();
+    void shadowIds_data();
+    void shadowIds();
 };
 
 void TestImageProviders::backupPages()
@@ -383,6 +388,107 @@ void TestImageProviders::idsStayInsideTheFolder()
     QCOMPARE(size, untouched);
     // The folder's own icon is served.
     QVERIFY(!provider.requestImage(QStringLiteral("inside##ff0000"), &size, QSize(10, 10)).isNull());
+}
+
+// The blur spreads a pixel over the kernel without gaining or losing any of
+// it (the weights sum to one), symmetrically, widest at the middle; with
+// edges clamped a flat picture stays flat.
+void TestImageProviders::blurKeepsItsWeight()
+{
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    const QImage spread = gaussianBlurred(dot, 8, true);
+    QCOMPARE(spread.size(), QSize(17, 17));
+    int sum = 0;
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 17; ++x) {
+            sum += qAlpha(spread.pixel(x, y));
+            QCOMPARE(spread.pixel(x, y), spread.pixel(16 - x, y));
+            QCOMPARE(spread.pixel(x, y), spread.pixel(y, x));
+        }
+    // 289 pixels each rounded: the total stays within their rounding.
+    QVERIFY2(qAbs(sum - 255) <= 289 / 2, qPrintable(QString::number(sum)));
+    QVERIFY(qAlpha(spread.pixel(8, 8)) > qAlpha(spread.pixel(7, 8)));
+    QVERIFY(qAlpha(spread.pixel(8, 8)) > qAlpha(spread.pixel(9, 9)));
+
+    QImage flat(30, 20, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(qRgba(40, 80, 120, 200));
+    const QImage same = gaussianBlurred(flat, 12, false);
+    QCOMPARE(same.size(), flat.size());
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            QVERIFY(qAbs(qRed(same.pixel(x, y)) - 40) <= 1 && qAbs(qAlpha(same.pixel(x, y)) - 200) <= 1);
+    QCOMPARE(gaussianBlurred(flat, 0, true), flat);
+}
+
+// A white card's shadow: the blur margin on every side, nothing under the
+// card itself (the card is drawn over it), the tint at the shadow's alpha,
+// and the offset moving the shadow, not the cut-out.
+void TestImageProviders::shadowPicture()
+{
+    ShadowShape card;
+    card.width = 40;
+    card.height = 30;
+    card.corner = 6;
+    card.blur = 8;
+    card.colour = QColor(0, 0, 255, 128);
+    card.dy = 4;
+    const QImage shadow = makeShadowImage(card);
+    QCOMPARE(shadow.size(), QSize(56, 46));
+    QCOMPARE(shadow.format(), QImage::Format_ARGB32_Premultiplied);
+    // The card covers picture pixels (8, 4) to (47, 33).
+    QCOMPARE(qAlpha(shadow.pixel(28, 20)), 0);
+    QCOMPARE(qAlpha(shadow.pixel(0, 0)), 0);
+    const QRgb below = shadow.pixel(28, 36);
+    QVERIFY(qAlpha(below) > 30 && qAlpha(below) <= 128);
+    QCOMPARE(qRed(below), 0);
+    QVERIFY(qAbs(qBlue(below) - qAlpha(below)) <= 1);
+    // Shifted down: more shadow below the card than above it.
+    QVERIFY(qAlpha(shadow.pixel(28, 38)) > qAlpha(shadow.pixel(28, 2)));
+    // Left and right alike.
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 56; ++x)
+            QCOMPARE(shadow.pixel(x, y), shadow.pixel(55 - x, y));
+
+    // A frame (no fill, a border) lets its shadow show inside.
+    ShadowShape frame = card;
+    frame.fillAlpha = 0;
+    frame.border = 1;
+    frame.borderAlpha = 1;
+    frame.dy = 0;
+    const QImage ring = makeShadowImage(frame);
+    QVERIFY(qAlpha(ring.pixel(12, 23)) > 0);
+    QCOMPARE(qAlpha(ring.pixel(8, 23)), 0);
+}
+
+void TestImageProviders::shadowIds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("a button") << "69,33,16.5,0,1,0,16,#1a000000,0,4" << QSize(101, 65);
+    QTest::newRow("no blur") << "10,10,0,0,1,0,0,#000000,0,0" << QSize(10, 10);
+    QTest::newRow("too few parts") << "10,10,0,0,1,0,4,#000000,0" << QSize();
+    QTest::newRow("not a number") << "ten,10,0,0,1,0,4,#000000,0,0" << QSize();
+    QTest::newRow("no size") << "0,10,0,0,1,0,4,#000000,0,0" << QSize();
+    QTest::newRow("too large") << "4097,10,0,0,1,0,4,#000000,0,0" << QSize();
+    QTest::newRow("blur too large") << "10,10,0,0,1,0,65,#000000,0,0" << QSize();
+    QTest::newRow("offset too large") << "10,10,0,0,1,0,4,#000000,65,0" << QSize();
+    QTest::newRow("negative corner") << "10,10,-1,0,1,0,4,#000000,0,0" << QSize();
+    QTest::newRow("alpha over one") << "10,10,0,0,1.5,0,4,#000000,0,0" << QSize();
+    QTest::newRow("not a number alpha") << "10,10,0,0,nan,0,4,#000000,0,0" << QSize();
+    QTest::newRow("no colour") << "10,10,0,0,1,0,4,nocolour,0,0" << QSize();
+}
+
+// The provider serves any id QML builds: a malformed one gives no picture.
+void TestImageProviders::shadowIds()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, size);
+    ShadowImageProvider provider;
+    QSize reported;
+    const QImage image = provider.requestImage(id, &reported, QSize());
+    QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
+    QCOMPARE(reported, image.size());
 }
 
 QTEST_MAIN(TestImageProviders)

@@ -77,6 +77,8 @@ Item {
         anchors.fill: k
         source: k
         shadowEnabled: root.dropShaddow
+        // The gradient picture fills the panel, not its own colour.
+        shapeFillAlpha: (root.gradientStartColor.a + root.gradientStopColor.a) / 2
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.25
         shadowHorizontalOffset: 0

@@ -44,6 +44,7 @@
 #include "app/core/TSValue.h"
 #include "app/shell/BoundedNetworkAccess.h"
 #include "app/shell/ImageProviders.h"
+#include "app/shell/Shadows.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSQRCodeFilter.h"
 #include "app/shell/TSQRProcessors.h"
@@ -257,6 +258,9 @@ void Install(QQmlEngine* engine)
     // serves them.
     engine->addImageProvider(QStringLiteral("cryptoIcons"),
                              new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
+    // The rounded rectangles' shadow pictures, as the application object
+    // serves them.
+    engine->addImageProvider(QStringLiteral("shadows"), new ShadowImageProvider);
     offer("TSThemes", new TSThemes(nullptr, nullptr));
     offer("TSCustomNetworks", new CustomNetworksDouble);
     offer("TSNFTs", new RowModelDouble);
