@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -130,21 +132,54 @@ QImage makeGradientImage(int width, int height, double rotation, const QString& 
     return image;
 }
 
-bool GradientStore::make(const QString& id, int width, int height, double rotation, const QString& fromCol,
-                         const QString& toCol, bool dithered)
+QImage roundedCorners(const QImage& image, double corner)
 {
-    const QString request = QStringLiteral("%1 %2 %3 %4 %5 %6")
+    if (!(corner > 0) || image.isNull())
+        return image;
+    QImage shape(image.size(), QImage::Format_Alpha8);
+    if (shape.isNull())
+        return {};
+    shape.fill(0);
+    {
+        QPainter painter(&shape);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const double held = std::min(corner, std::min(image.width(), image.height()) / 2.0);
+        painter.drawRoundedRect(QRectF(0, 0, image.width(), image.height()), held, held);
+    }
+    QImage rounded = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (rounded.isNull())
+        return {};
+    for (int y = 0; y < rounded.height(); ++y) {
+        const uchar* cover = shape.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(rounded.scanLine(y));
+        for (int x = 0; x < rounded.width(); ++x) {
+            if (cover[x] == 255)
+                continue;
+            const auto scale = [c = cover[x]](int v) { return (v * c + 127) / 255; };
+            line[x] = qRgba(scale(qRed(line[x])), scale(qGreen(line[x])), scale(qBlue(line[x])), scale(qAlpha(line[x])));
+        }
+    }
+    return rounded;
+}
+
+bool GradientStore::make(const QString& id, int width, int height, double rotation, const QString& fromCol,
+                         const QString& toCol, bool dithered, double corner)
+{
+    const QString request = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                                 .arg(width)
                                 .arg(height)
                                 .arg(QString::number(rotation, 'g', 17), fromCol, toCol)
-                                .arg(int(dithered));
+                                .arg(int(dithered))
+                                .arg(QString::number(corner, 'g', 17));
     {
         QMutexLocker lock(&lock_);
         if (requests_.value(id) == request && images_.contains(id))
             return true;
     }
     // Drawn outside the lock: the provider may read the id's earlier picture meanwhile.
-    const QImage image = makeGradientImage(width, height, rotation, fromCol, toCol, dithered);
+    const QImage image = roundedCorners(makeGradientImage(width, height, rotation, fromCol, toCol, dithered), corner);
     if (image.isNull())
         return false;
     QMutexLocker lock(&lock_);

@@ -24,6 +24,13 @@ QImage fillGradient(int width, int height, QRgb fromColour, QRgb toColour, bool 
 QImage makeGradientImage(int width, int height, double rotation, const QString& fromCol, const QString& toCol,
                          bool dithered);
 
+// The image with its corners rounded to `corner` pixels (held to half its
+// shorter side): each pixel's alpha scaled by how much of it the rounded
+// rectangle covers, antialiased, as premultiplied ARGB, which the renderer
+// takes without another copy. A corner of 0 or less leaves the image as it
+// is.
+QImage roundedCorners(const QImage& image, double corner);
+
 // The panels' gradients, one per id, each kept with the request that drew
 // it. A panel asks again whenever it shows and whenever its colours or the
 // theme change; a request its id already holds keeps the picture drawn
@@ -32,10 +39,11 @@ QImage makeGradientImage(int width, int height, double rotation, const QString& 
 class GradientStore
 {
 public:
-    // Draws the gradient makeGradientImage makes of the arguments under `id`.
-    // False, and the id's picture left as it was, when they make no image.
+    // Draws the gradient makeGradientImage makes of the arguments under `id`,
+    // its corners rounded to `corner` pixels. False, and the id's picture
+    // left as it was, when they make no image.
     bool make(const QString& id, int width, int height, double rotation, const QString& fromCol,
-              const QString& toCol, bool dithered);
+              const QString& toCol, bool dithered, double corner = 0);
 
     // What the "gradients" provider serves, and the lock it reads under.
     QHash<QString, QImage>* images() { return &images_; }

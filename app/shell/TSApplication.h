@@ -157,6 +157,9 @@ public:
     Q_INVOKABLE bool makeQRCode(QString text);
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id);
+    // The same, its corners rounded to `corner` pixels.
+    Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
+                                  QString id, double corner);
     // The QR part writer: the data as parts of `type`, one image each in
     // `store` ("0", "1", ...), or as the one-part file form in `fileForm`.
     // The caller holds the lock of the store it passes.

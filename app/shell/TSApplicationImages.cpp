@@ -63,6 +63,12 @@ bool TSApplication::makeGradient(int width, int height, double rotation, QString
     return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered);
 }
 
+bool TSApplication::makeGradient(int width, int height, double rotation, QString fromCol, QString toCol,
+                                 bool dithered, QString id, double corner)
+{
+    return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered, corner);
+}
+
 int TSApplication::generateBackupParts(const QByteArray& data, QHash<QString, QImage>& store, unsigned int type,
                                        QByteArray* fileForm)
 {

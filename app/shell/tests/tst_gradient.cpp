@@ -50,6 +50,7 @@ private slots:
     void colourTexts();
     void rotation();
     void storeDrawsOncePerRequest();
+    void roundedCorners();
 };
 
 void TestGradient::fillMatchesReference_data()
@@ -269,6 +270,44 @@ void TestGradient::storeDrawsOncePerRequest()
     QVERIFY(!store.make(QStringLiteral("5"), 0, 30, 45, red, blue, true));
     QVERIFY(!store.make(QStringLiteral("5"), 40, 30, 45, QStringLiteral("no colour"), blue, true));
     QCOMPARE(stored(QStringLiteral("5")).cacheKey(), last.cacheKey());
+}
+
+// The panel's rounded corners are cut into its picture: outside the curve
+// transparent, on it partly covered, inside the pixels as they were (as
+// premultiplied ARGB, which the renderer takes as it is); the store keeps
+// the corner as part of the request.
+void TestGradient::roundedCorners()
+{
+    const QImage square = makeGradientImage(40, 30, 0, QStringLiteral("#ff204080"), QStringLiteral("#ff80a0c0"), true);
+    const QImage rounded = ::roundedCorners(square, 10);
+    QCOMPARE(rounded.size(), square.size());
+    QCOMPARE(rounded.format(), QImage::Format_ARGB32_Premultiplied);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29), QPoint(1, 1)})
+        QCOMPARE(qAlpha(rounded.pixel(corner)), 0);
+    // On the curve, half way round the top left corner.
+    const int edge = qAlpha(rounded.pixel(2, 2));
+    QVERIFY2(edge > 0 && edge < 255, qPrintable(QString::number(edge)));
+    for (const QPoint inside : {QPoint(20, 15), QPoint(0, 15), QPoint(20, 0), QPoint(10, 10), QPoint(39, 15)})
+        QCOMPARE(rounded.pixel(inside), square.pixel(inside));
+    // Held to half the shorter side: a pill, not a corner larger than the panel.
+    const QImage pill = ::roundedCorners(square, 100);
+    QCOMPARE(qAlpha(pill.pixel(20, 0)), qAlpha(pill.pixel(20, 29)));
+    QCOMPARE(pill.pixel(20, 15), square.pixel(20, 15));
+    QCOMPARE(qAlpha(pill.pixel(0, 15)) > 0, true);
+    QCOMPARE(::roundedCorners(square, 0), square);
+
+    GradientStore store;
+    const QString red = QStringLiteral("red"), blue = QStringLiteral("blue");
+    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 0, red, blue, true, 10));
+    QImage first;
+    {
+        QMutexLocker lock(store.lock());
+        first = store.images()->value(QStringLiteral("5"));
+    }
+    QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
+    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 0, red, blue, true, 12));
+    QMutexLocker lock(store.lock());
+    QVERIFY(store.images()->value(QStringLiteral("5")).cacheKey() != first.cacheKey());
 }
 
 QTEST_MAIN(TestGradient)

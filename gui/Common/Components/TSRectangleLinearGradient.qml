@@ -3,8 +3,9 @@ import com.quennic.tessaro 1.0
 
 // The background of the large content panels: a rounded rectangle filled
 // with a two-colour gradient at an angle, with a drop shadow. The
-// application draws the gradient once per trigger and keeps it under
-// `baseId`; the panel shows it through the "gradients" provider.
+// application draws the gradient once per trigger, its corners already
+// rounded, and keeps it under `baseId`; the panel shows it through the
+// "gradients" provider, with no mask to draw through.
 Item {
     id: root
     property alias radius: k.radius
@@ -20,7 +21,7 @@ Item {
         if (!root.visible || !(width > 0) || !(height > 0))
             return
         TSApplication.makeGradient(Math.trunc(width), Math.trunc(height), direction,
-                                   gradientStartColor.toString(), gradientStopColor.toString(), true, baseId)
+                                   gradientStartColor.toString(), gradientStopColor.toString(), true, baseId, k.radius)
         bgFill.source = ""
         bgFill.source = "image://gradients/" + baseId
     }
@@ -32,6 +33,7 @@ Item {
     onGradientStartColorChanged: reDraw()
     onGradientStopColorChanged: reDraw()
     onVisibleChanged: reDraw()
+    onRadiusChanged: reDraw()
 
     Rectangle {
         id: k
@@ -53,22 +55,6 @@ Item {
             visible: true
             cache: false
             Component.onCompleted: root.draw(k.width, k.height)
-        }
-
-        Rectangle {
-            id: mask
-            anchors.fill: parent
-            color: Colors.white
-            radius: k.radius
-            visible: true
-        }
-
-        TSOpacityMask {
-            id: opM
-            anchors.fill: mask
-            source: bgFill
-            maskSource: mask
-            cached: false
         }
     }
 

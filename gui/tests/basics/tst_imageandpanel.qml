@@ -141,7 +141,7 @@ Item {
             // Drawn at creation (and once more as it joins the shown scene).
             verify(drawCalls().length >= 1)
             compare(drawCalls()[0], [120, 80, 90, panel.gradientStartColor.toString(),
-                                     panel.gradientStopColor.toString(), true, "counted"])
+                                     panel.gradientStopColor.toString(), true, "counted", 20])
             TSApplication.clearCalls()
             panel.width = 200
             panel.height = 50
@@ -165,12 +165,12 @@ Item {
             panel.visible = true
             compare(drawCalls().length, 4)
             panel.direction = 10
-            panel.radius = 3
             panel.baseId = "other"
             compare(drawCalls().length, 4)
-            panel.reDraw()
+            // The corners are in the picture.
+            panel.radius = 3
             compare(drawCalls().length, 5)
-            compare(drawCalls()[4], [200, 50, 10, "#ff0000", "#0000ff", true, "other"])
+            compare(drawCalls()[4], [200, 50, 10, "#ff0000", "#0000ff", true, "other", 3])
         }
 
         // A panel made hidden (a view not shown yet) draws when it first

@@ -376,6 +376,13 @@ bool ApplicationDouble::makeGradient(int width, int height, double rotation, QSt
     return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered);
 }
 
+bool ApplicationDouble::makeGradient(int width, int height, double rotation, QString fromCol, QString toCol,
+                                     bool dithered, QString id, double corner)
+{
+    record(QStringLiteral("makeGradient"), {width, height, rotation, fromCol, toCol, dithered, id, corner});
+    return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered, corner);
+}
+
 QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
 {
     return real()->amountToString(amount, base);

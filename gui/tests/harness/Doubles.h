@@ -400,6 +400,8 @@ public:
     Q_INVOKABLE void debugLog(TSInfo::DebugLevelE level, const QString& message);
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id);
+    Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
+                                  QString id, double corner);
     Q_INVOKABLE bool isMobile() const { return mobile_; }
     QHash<QString, QImage>* gradientStore() { return gradients_.images(); }
     QRecursiveMutex* gradientLock() { return gradients_.lock(); }
