@@ -56,8 +56,9 @@ bool isPlainColour(const QString& colour)
 
 }  // namespace
 
-BackupImageProvider::BackupImageProvider(QHash<QString, QImage>* store, QRecursiveMutex* lock)
-    : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
+BackupImageProvider::BackupImageProvider(QHash<QString, QImage>* store, QRecursiveMutex* lock, bool asynchronous)
+    : QQuickImageProvider(QQmlImageProviderBase::Image,
+                          asynchronous ? QQmlImageProviderBase::ForceAsynchronousImageLoading : QQmlImageProviderBase::Flags()),
       m_store(store),
       m_lock(lock)
 {

@@ -13,11 +13,13 @@
 // banner pictures) by their exact id. It owns neither the store nor its
 // mutex; the writers of the store hold the same mutex while they change it,
 // so a request sees the store before or after a whole change. Requests come
-// on the engine's image-loading threads.
+// on the engine's image-loading threads, or, with `asynchronous` false, on
+// the interface thread as the image asks (a picture that must be on screen
+// the frame it is set).
 class BackupImageProvider : public QQuickImageProvider
 {
 public:
-    BackupImageProvider(QHash<QString, QImage>* store, QRecursiveMutex* lock);
+    BackupImageProvider(QHash<QString, QImage>* store, QRecursiveMutex* lock, bool asynchronous = true);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 

@@ -1,5 +1,6 @@
 #include "app/shell/Shadows.h"
 
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -209,4 +210,16 @@ QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const Q
     if (size)
         *size = image.size();
     return image;
+}
+
+QString BackdropStore::make(const QImage& picture, int radius)
+{
+    if (picture.isNull())
+        return {};
+    const QImage blurred = gaussianBlurred(picture, radius, false);
+    QMutexLocker lock(&lock_);
+    const QString id = QString::number(++made_);
+    images_.remove(QString::number(made_ - 2));
+    images_.insert(id, blurred);
+    return id;
 }

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QHash>
 #include <QQuickImageProvider>
+#include <QRecursiveMutex>
 #include <QString>
 
 // Blurs a premultiplied ARGB image with a Gaussian kernel of `radius`
@@ -58,4 +60,26 @@ public:
     ShadowImageProvider();
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+// The popups' backdrops: the picture of the screens behind a popup, blurred
+// once by `radius` pixels (edges continued outwards), each under an id of
+// its own so that a new showing is never served an earlier picture. The
+// last two are kept: the one on screen and, while the next is made, the one
+// before.
+class BackdropStore
+{
+public:
+    // The id of the blurred picture; empty, and nothing kept, for a null
+    // picture.
+    QString make(const QImage& picture, int radius);
+
+    // What the "backdrops" provider serves, and the lock it reads under.
+    QHash<QString, QImage>* images() { return &images_; }
+    QRecursiveMutex* lock() { return &lock_; }
+
+private:
+    QHash<QString, QImage> images_;
+    QRecursiveMutex lock_;
+    quint64 made_ = 0;
 };

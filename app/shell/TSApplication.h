@@ -42,6 +42,7 @@
 #include "app/core/TSInfo.h"
 #include "app/shell/CallGate.h"
 #include "app/shell/Gradient.h"
+#include "app/shell/Shadows.h"
 #include "app/shell/OwnedFolder.h"
 
 class QApplication;
@@ -160,6 +161,10 @@ public:
     // The same, its corners rounded to `corner` pixels.
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id, double corner);
+    // A popup's backdrop: `picture` (the screens behind it) blurred by
+    // `radius` pixels, as the "image://backdrops/..." address that shows it;
+    // empty for no picture.
+    Q_INVOKABLE QString makeBackdrop(const QImage& picture, int radius);
     // The QR part writer: the data as parts of `type`, one image each in
     // `store` ("0", "1", ...), or as the one-part file form in `fileForm`.
     // The caller holds the lock of the store it passes.
@@ -367,14 +372,15 @@ private:
     // The images printImageArray prints.
     QVariantList printImages_;
 
-    // The pictures served to QML by the "backup", "qr", "gradients" and
-    // "mobileQr" providers; each store's lock is held by its writers while
+    // The pictures served to QML by the "backup", "qr", "gradients",
+    // "backdrops" and "mobileQr" providers; each store's lock is held by its writers while
     // they change it and by its provider while it reads.
     QHash<QString, QImage> backupImages_;
     QRecursiveMutex backupImagesLock_;
     QHash<QString, QImage> qrImages_;
     QRecursiveMutex qrImagesLock_;
     GradientStore gradients_;
+    BackdropStore backdrops_;
     QHash<QString, QImage> mobileQrImages_;
     QRecursiveMutex mobileQrImagesLock_;
 

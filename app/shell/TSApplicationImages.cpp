@@ -33,6 +33,10 @@ void TSApplication::registerImageProviders()
     engine_->addImageProvider(QStringLiteral("icons"),
                               new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
     engine_->addImageProvider(QStringLiteral("shadows"), new ShadowImageProvider);
+    // At once, not on a loading thread: the popup shows its backdrop the
+    // frame it appears.
+    engine_->addImageProvider(QStringLiteral("backdrops"),
+                              new BackupImageProvider(backdrops_.images(), backdrops_.lock(), false));
 }
 
 bool TSApplication::makeQRCode(QString text, QColor fgColor, int idx)
@@ -67,6 +71,12 @@ bool TSApplication::makeGradient(int width, int height, double rotation, QString
                                  bool dithered, QString id, double corner)
 {
     return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered, corner);
+}
+
+QString TSApplication::makeBackdrop(const QImage& picture, int radius)
+{
+    const QString id = backdrops_.make(picture, radius);
+    return id.isEmpty() ? QString() : QStringLiteral("image://backdrops/") + id;
 }
 
 int TSApplication::generateBackupParts(const QByteArray& data, QHash<QString, QImage>& store, unsigned int type,

@@ -72,6 +72,7 @@ private slots:
     void shadowPicture();
     void shadowIds_data();
     void shadowIds();
+    void backdrops();
 };
 
 void TestImageProviders::backupPages()
@@ -489,6 +490,34 @@ void TestImageProviders::shadowIds()
     const QImage image = provider.requestImage(id, &reported, QSize());
     QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
     QCOMPARE(reported, image.size());
+}
+
+// A backdrop is the picture blurred, its size kept and its edges continued
+// (no dark rim); each showing gets an id of its own, and only the last two
+// are kept.
+void TestImageProviders::backdrops()
+{
+    QImage stripes(40, 20, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            stripes.setPixel(x, y, x < 20 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    BackdropStore store;
+    QVERIFY(store.make(QImage(), 7).isEmpty());
+    const QString first = store.make(stripes, 7);
+    const QString second = store.make(stripes, 7);
+    QVERIFY(!first.isEmpty() && first != second);
+    BackupImageProvider provider(store.images(), store.lock(), false);
+    QSize size;
+    const QImage blurred = provider.requestImage(second, &size, QSize());
+    QCOMPARE(size, QSize(40, 20));
+    // Softened across the edge, untouched far from it, white to the border.
+    QVERIFY(qRed(blurred.pixel(19, 10)) > 40 && qRed(blurred.pixel(20, 10)) < 215);
+    QCOMPARE(qRed(blurred.pixel(0, 10)), 0);
+    QCOMPARE(blurred.pixel(39, 0), qRgb(255, 255, 255));
+    QVERIFY(!provider.requestImage(first, &size, QSize()).isNull());
+    store.make(stripes, 7);
+    QVERIFY(provider.requestImage(first, &size, QSize()).isNull());
+    QVERIFY(!provider.requestImage(second, &size, QSize()).isNull());
 }
 
 QTEST_MAIN(TestImageProviders)

@@ -101,6 +101,9 @@ Item {
     // Counts the shows, so that the picture of an earlier show, arriving
     // late, is not taken for the current one.
     property int _showCount: 0
+    // The backdrop's blur at the half size it is taken at: as soft as the
+    // renderer's fast blur of 29 pixels was on the whole window.
+    readonly property int _backdropBlur: 7
     readonly property real _scale: Globals.mainWindowScaler ? Globals.mainWindowScaler.scale : 1
 
     signal fullyShown()
@@ -367,9 +370,13 @@ Item {
             arrived("")
             return
         }
+        // Taken at half the window's size and blurred once by the
+        // application: the blur leaves nothing finer than the stretch back,
+        // and a blur drawn by the renderer would hold several captures of
+        // the window for the rest of the run.
         const started = root.grabToImage(function (result) {
-            arrived(result && result.url ? result.url : "")
-        }, Qt.size(win.width, win.height))
+            arrived(result && result.image ? TSApplication.makeBackdrop(result.image, popup._backdropBlur) : "")
+        }, Qt.size(Math.ceil(win.width / 2), Math.ceil(win.height / 2)))
         if (!started)
             arrived("")
     }
@@ -415,13 +422,13 @@ Item {
         source: ""
     }
 
-    // The blur of the window behind and the card's shadow compile shaders
-    // of their own the first time a popup shows them, which on a slow
-    // renderer holds that frame for most of a second: the first popup
-    // comes on screen without them, they follow two frames later (the
-    // first swap seen may still be of the frame before the popup; a second
-    // frame is asked for, as nothing else may change), and every popup
-    // after it has them at once.
+    // The first frame of the first popup compiles the shaders of all it
+    // draws, which on a slow renderer holds that frame for most of a
+    // second; the blurred backdrop and the card's shadow are kept out of
+    // it: the first popup comes on screen without them, they follow two
+    // frames later (the first swap seen may still be of the frame before
+    // the popup; a second frame is asked for, as nothing else may change),
+    // and every popup after it has them at once.
     property int _framesShown: 0
     Connections {
         target: popup.Window.window
@@ -434,15 +441,16 @@ Item {
         }
     }
 
-    TSFastBlur {
+    // The blurred picture, stretched over the window. Under the software
+    // renderer, which draws no effects, the popups keep the plain backdrop
+    // they have always had there, as they keep the card without a shadow.
+    Image {
         id: blurry
         objectName: "blurry"
         anchors.fill: bgBlack
         visible: bgBlack.visible && Globals.popupEffectsReady
-        source: shader
-        blurEnabled: true
-        blur: 0.6
-        blurMax: 48
+        source: GraphicsInfo.api === GraphicsInfo.Software ? "" : shader.source
+        smooth: true
     }
 
     // The card's shape, for its shadow: an opaque card casts the shadow of

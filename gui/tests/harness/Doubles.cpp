@@ -383,6 +383,13 @@ bool ApplicationDouble::makeGradient(int width, int height, double rotation, QSt
     return gradients_.make(id, width, height, rotation, fromCol, toCol, dithered, corner);
 }
 
+QString ApplicationDouble::makeBackdrop(const QImage& picture, int radius)
+{
+    record(QStringLiteral("makeBackdrop"), {picture.size(), radius});
+    const QString id = backdrops_.make(picture, radius);
+    return id.isEmpty() ? QString() : QStringLiteral("image://backdrops/") + id;
+}
+
 QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
 {
     return real()->amountToString(amount, base);

@@ -21,6 +21,7 @@
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
 #include "app/shell/Gradient.h"
+#include "app/shell/Shadows.h"
 
 class QQmlPropertyMap;
 class TSApplication;
@@ -402,8 +403,12 @@ public:
                                   QString id);
     Q_INVOKABLE bool makeGradient(int width, int height, double rotation, QString fromCol, QString toCol, bool dithered,
                                   QString id, double corner);
+    // Blurs into the store the "backdrops" provider of the harness serves,
+    // as the application object does.
+    Q_INVOKABLE QString makeBackdrop(const QImage& picture, int radius);
     Q_INVOKABLE bool isMobile() const { return mobile_; }
     QHash<QString, QImage>* gradientStore() { return gradients_.images(); }
+    BackdropStore* backdropStore() { return &backdrops_; }
     QRecursiveMutex* gradientLock() { return gradients_.lock(); }
     Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
     Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
@@ -685,6 +690,7 @@ private:
     bool mobile_ = false;
     TSInfo::NetworkStatusE networkStatus_ = TSInfo::NS_OK;
     GradientStore gradients_;
+    BackdropStore backdrops_;
     QHash<QString, int> addressTypes_;
     QHash<int, QString> shortcutNames_;
     TSApplication* real_ = nullptr;

@@ -261,6 +261,11 @@ void Install(QQmlEngine* engine)
     // The rounded rectangles' shadow pictures, as the application object
     // serves them.
     engine->addImageProvider(QStringLiteral("shadows"), new ShadowImageProvider);
+    // The popups' blurred backdrops makeBackdrop made, at once as the
+    // application object serves them.
+    engine->addImageProvider(QStringLiteral("backdrops"),
+                             new BackupImageProvider(application->backdropStore()->images(),
+                                                     application->backdropStore()->lock(), false));
     offer("TSThemes", new TSThemes(nullptr, nullptr));
     offer("TSCustomNetworks", new CustomNetworksDouble);
     offer("TSNFTs", new RowModelDouble);
