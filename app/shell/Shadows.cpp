@@ -216,7 +216,9 @@ QString BackdropStore::make(const QImage& picture, int radius)
 {
     if (picture.isNull())
         return {};
-    const QImage blurred = gaussianBlurred(picture, radius, false);
+    const QImage halved = picture.scaled(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage blurred = gaussianBlurred(halved, radius, false);
     QMutexLocker lock(&lock_);
     const QString id = QString::number(++made_);
     images_.remove(QString::number(made_ - 2));

@@ -62,11 +62,13 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
-// The popups' backdrops: the picture of the screens behind a popup, blurred
-// once by `radius` pixels (edges continued outwards), each under an id of
-// its own so that a new showing is never served an earlier picture. The
-// last two are kept: the one on screen and, while the next is made, the one
-// before.
+// The popups' backdrops: the picture of the screens behind a popup, halved
+// (each pixel the average of four) and blurred once by `radius` pixels of
+// the halved picture (edges continued outwards), each under an id of its
+// own so that a new showing is never served an earlier picture. Halved, the
+// blur costs an eighth as much; shown stretched, it looks the same, as it
+// leaves nothing finer than the stretch. The last two are kept: the one on
+// screen and, while the next is made, the one before.
 class BackdropStore
 {
 public:

@@ -492,19 +492,19 @@ void TestImageProviders::shadowIds()
     QCOMPARE(reported, image.size());
 }
 
-// A backdrop is the picture blurred, its size kept and its edges continued
-// (no dark rim); each showing gets an id of its own, and only the last two
-// are kept.
+// A backdrop is the picture halved and blurred, its edges continued (no
+// dark rim); each showing gets an id of its own, and only the last two are
+// kept.
 void TestImageProviders::backdrops()
 {
-    QImage stripes(40, 20, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x)
-            stripes.setPixel(x, y, x < 20 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QImage halves(80, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            halves.setPixel(x, y, x < 40 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     BackdropStore store;
     QVERIFY(store.make(QImage(), 7).isEmpty());
-    const QString first = store.make(stripes, 7);
-    const QString second = store.make(stripes, 7);
+    const QString first = store.make(halves, 7);
+    const QString second = store.make(halves, 7);
     QVERIFY(!first.isEmpty() && first != second);
     BackupImageProvider provider(store.images(), store.lock(), false);
     QSize size;
@@ -515,7 +515,7 @@ void TestImageProviders::backdrops()
     QCOMPARE(qRed(blurred.pixel(0, 10)), 0);
     QCOMPARE(blurred.pixel(39, 0), qRgb(255, 255, 255));
     QVERIFY(!provider.requestImage(first, &size, QSize()).isNull());
-    store.make(stripes, 7);
+    store.make(halves, 7);
     QVERIFY(provider.requestImage(first, &size, QSize()).isNull());
     QVERIFY(!provider.requestImage(second, &size, QSize()).isNull());
 }

@@ -101,9 +101,10 @@ Item {
     // Counts the shows, so that the picture of an earlier show, arriving
     // late, is not taken for the current one.
     property int _showCount: 0
-    // The backdrop's blur at the half size it is taken at: as soft as the
-    // renderer's fast blur of 29 pixels was on the whole window.
-    readonly property int _backdropBlur: 7
+    // The backdrop's blur, in pixels of the quarter-size picture the
+    // application blurs: as soft as the renderer's fast blur of 29 pixels
+    // was on the whole window.
+    readonly property int _backdropBlur: 3
     readonly property real _scale: Globals.mainWindowScaler ? Globals.mainWindowScaler.scale : 1
 
     signal fullyShown()
