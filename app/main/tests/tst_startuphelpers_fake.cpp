@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <cerrno>
+
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
@@ -33,12 +35,31 @@ constexpr std::uint64_t kNoLimit = ~std::uint64_t(0);
 // A segment on `keyFile`'s System V key that no process is attached to, as
 // a killed run leaves it; Qt keys its shared memory by ftok(file, 'Q'). The
 // key file is made when missing. Returns the segment's id.
-int staleSegment(const QString& keyFile)
+//
+// The key keeps only 16 bits of the file's inode, so a segment that some
+// other killed program left (the machine's runs leave them by the hundred)
+// may hold it already. `files`, when given, is told every file made: one
+// of another name in the same folder is taken until the key is free.
+// Without it, a segment already under the key is the stale one (the guard's
+// own key met in a killed run's leftovers is the case under test).
+int staleSegment(const QString& keyFile, QStringList* files = nullptr)
 {
-    QFile file(keyFile);
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.close();
-    return shmget(ftok(QFile::encodeName(keyFile).constData(), 'Q'), 16, IPC_CREAT | IPC_EXCL | 0600);
+    QString name = keyFile;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        QFile file(name);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.close();
+        if (files)
+            *files << name;
+        const key_t key = ftok(QFile::encodeName(name).constData(), 'Q');
+        const int made = shmget(key, 16, IPC_CREAT | IPC_EXCL | 0600);
+        if (made != -1 || errno != EEXIST)
+            return made;
+        if (!files)
+            return shmget(key, 0, 0);
+        name = keyFile + QString::number(attempt);
+    }
+    return -1;
 }
 
 const QString kVersion = QStringLiteral("3.303.2026.0720");
@@ -247,10 +268,8 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
         QList<int> segments;
         QStringList others;
-        for (int i = 0; i < 4; ++i) {
-            others << dir.filePath(QStringLiteral("other%1").arg(i));
-            segments << staleSegment(others.last());
-        }
+        for (int i = 0; i < 4; ++i)
+            segments << staleSegment(dir.filePath(QStringLiteral("other%1-").arg(i)), &others);
         QSharedMemory marker(startup::instanceKey());
         segments << staleSegment(marker.nativeKey());
         for (const QString& other : others)
@@ -260,6 +279,7 @@ private slots:
         for (const int segment : segments)
             shmctl(segment, IPC_RMID, nullptr);
         qputenv("TMPDIR", tmp);
+        QVERIFY2(!segments.contains(-1), "a stale segment could not be made");
         QVERIFY2(claimed, qPrintable(marker.errorString()));
         QVERIFY2(marker.isAttached(), qPrintable(marker.errorString()));
         QCOMPARE(marker.size(), 16);
