@@ -212,16 +212,28 @@ QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const Q
     return image;
 }
 
-QString BackdropStore::make(const QImage& picture, int radius)
+QString BackdropStore::make(const QImage& picture, int radius, int shrink)
 {
     if (picture.isNull())
         return {};
-    const QImage halved = picture.scaled(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2),
+    shrink = std::max(1, shrink);
+    const QImage shrunk = picture.scaled(std::max(1, picture.width() / shrink), std::max(1, picture.height() / shrink),
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage blurred = gaussianBlurred(halved, radius, false);
+    const QImage blurred = gaussianBlurred(shrunk, radius, false);
     QMutexLocker lock(&lock_);
     const QString id = QString::number(++made_);
     images_.remove(QString::number(made_ - 2));
     images_.insert(id, blurred);
     return id;
+}
+
+QString BackdropStore::makeFromWindow(QQuickWindow* window, int radius)
+{
+    // Read back from the window rather than drawn again into a texture: a
+    // capture drawn into a texture has the renderer prepare everything it
+    // draws once more for that target, and keep it for the rest of the run
+    // (about 14 MB on a software rasteriser).
+    if (!window || !window->isVisible() || window->width() < 1 || window->height() < 1)
+        return {};
+    return make(window->grabWindow(), radius, 4);
 }

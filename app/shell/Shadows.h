@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QHash>
 #include <QQuickImageProvider>
+#include <QQuickWindow>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -62,19 +63,22 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
-// The popups' backdrops: the picture of the screens behind a popup, halved
-// (each pixel the average of four) and blurred once by `radius` pixels of
-// the halved picture (edges continued outwards), each under an id of its
-// own so that a new showing is never served an earlier picture. Halved, the
-// blur costs an eighth as much; shown stretched, it looks the same, as it
-// leaves nothing finer than the stretch. The last two are kept: the one on
-// screen and, while the next is made, the one before.
+// The popups' backdrops: the picture of the screens behind a popup, shrunk
+// (by default halved, each pixel the average of four) and blurred once by
+// `radius` pixels of the shrunk picture (edges continued outwards), each
+// under an id of its own so that a new showing is never served an earlier
+// picture. Shrunk, the blur costs a fraction as much; shown stretched, it
+// looks the same, as it leaves nothing finer than the stretch. The last two
+// are kept: the one on screen and, while the next is made, the one before.
 class BackdropStore
 {
 public:
     // The id of the blurred picture; empty, and nothing kept, for a null
     // picture.
-    QString make(const QImage& picture, int radius);
+    QString make(const QImage& picture, int radius, int shrink = 2);
+    // The same from what `window` shows at this moment, read back from the
+    // window at a quarter of its size; empty where it shows nothing.
+    QString makeFromWindow(QQuickWindow* window, int radius);
 
     // What the "backdrops" provider serves, and the lock it reads under.
     QHash<QString, QImage>* images() { return &images_; }

@@ -48,6 +48,7 @@
 class QApplication;
 class QClipboard;
 class QQmlEngine;
+class QQuickWindow;
 class QTimer;
 class Downloader;
 class TSCurrencies;
@@ -165,6 +166,10 @@ public:
     // `radius` pixels, as the "image://backdrops/..." address that shows it;
     // empty for no picture.
     Q_INVOKABLE QString makeBackdrop(const QImage& picture, int radius);
+    // The same from what `window` shows at this moment, read back from the
+    // window itself at a quarter of its size; empty where nothing could be
+    // read.
+    Q_INVOKABLE QString makeWindowBackdrop(QQuickWindow* window, int radius);
     // The QR part writer: the data as parts of `type`, one image each in
     // `store` ("0", "1", ...), or as the one-part file form in `fileForm`.
     // The caller holds the lock of the store it passes.

@@ -79,6 +79,12 @@ QString TSApplication::makeBackdrop(const QImage& picture, int radius)
     return id.isEmpty() ? QString() : QStringLiteral("image://backdrops/") + id;
 }
 
+QString TSApplication::makeWindowBackdrop(QQuickWindow* window, int radius)
+{
+    const QString id = backdrops_.makeFromWindow(window, radius);
+    return id.isEmpty() ? QString() : QStringLiteral("image://backdrops/") + id;
+}
+
 int TSApplication::generateBackupParts(const QByteArray& data, QHash<QString, QImage>& store, unsigned int type,
                                        QByteArray* fileForm)
 {

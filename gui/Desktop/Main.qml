@@ -349,6 +349,14 @@ Window {
         height: mainWindow.height
         focus: true
 
+        // A popup's backdrop: what the window shows as the popup is asked
+        // for (the popup itself not yet in it), blurred by `radius`; `done`
+        // gets its address, or an empty one.
+        function grabBackdrop(done, radius) {
+            done(TSApplication.makeWindowBackdrop(mainWindow, radius))
+            return true
+        }
+
         Item {
             id: fakeRootScaler
             objectName: "fakeRootScaler"

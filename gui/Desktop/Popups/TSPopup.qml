@@ -355,7 +355,7 @@ Item {
     }
 
     // The popup appears once the picture of the screens behind it is ready
-    // (popups are not in it). Where no picture can be taken it appears at
+    // (the popup is not in it). Where no picture can be taken it appears at
     // once, over the plain backdrop.
     function _grabBackground() {
         const count = ++popup._showCount
@@ -371,13 +371,11 @@ Item {
             arrived("")
             return
         }
-        // Taken at half the window's size and blurred once by the
-        // application: the blur leaves nothing finer than the stretch back,
-        // and a blur drawn by the renderer would hold several captures of
-        // the window for the rest of the run.
-        const started = root.grabToImage(function (result) {
-            arrived(result && result.image ? TSApplication.makeBackdrop(result.image, popup._backdropBlur) : "")
-        }, Qt.size(Math.ceil(win.width / 2), Math.ceil(win.height / 2)))
+        // Taken small and blurred once by the application: the blur leaves
+        // nothing finer than the stretch back, and a blur drawn by the
+        // renderer would hold several captures of the window for the rest
+        // of the run.
+        const started = root.grabBackdrop(arrived, popup._backdropBlur)
         if (!started)
             arrived("")
     }

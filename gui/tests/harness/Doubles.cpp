@@ -390,6 +390,13 @@ QString ApplicationDouble::makeBackdrop(const QImage& picture, int radius)
     return id.isEmpty() ? QString() : QStringLiteral("image://backdrops/") + id;
 }
 
+QString ApplicationDouble::makeWindowBackdrop(QQuickWindow* window, int radius)
+{
+    record(QStringLiteral("makeWindowBackdrop"), {window ? window->size() : QSize(), radius});
+    const QString id = backdrops_.makeFromWindow(window, radius);
+    return id.isEmpty() ? QString() : QStringLiteral("image://backdrops/") + id;
+}
+
 QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
 {
     return real()->amountToString(amount, base);

@@ -406,6 +406,7 @@ public:
     // Blurs into the store the "backdrops" provider of the harness serves,
     // as the application object does.
     Q_INVOKABLE QString makeBackdrop(const QImage& picture, int radius);
+    Q_INVOKABLE QString makeWindowBackdrop(QQuickWindow* window, int radius);
     Q_INVOKABLE bool isMobile() const { return mobile_; }
     QHash<QString, QImage>* gradientStore() { return gradients_.images(); }
     BackdropStore* backdropStore() { return &backdrops_; }

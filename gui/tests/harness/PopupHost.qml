@@ -115,11 +115,16 @@ Item {
         anchors.fill: parent
         visible: host.staged
 
-        function grabToImage(callback, targetSize) {
+        // The screens' own capture at half the window's size, where the
+        // program reads its window back (the popups' own behaviour is under
+        // test here, not the window's picture).
+        function grabBackdrop(done, radius) {
             ++host.grabsAsked
             if (host.holdGrabs)
                 return true
-            return screens.grabToImage(callback, targetSize)
+            return screens.grabToImage(function (result) {
+                done(result && result.image ? TSApplication.makeBackdrop(result.image, radius) : "")
+            }, Qt.size(Math.ceil(Globals.mainWindow.width / 2), Math.ceil(Globals.mainWindow.height / 2)))
         }
 
         Item {
