@@ -790,8 +790,10 @@ Rectangle {
         anchors.topMargin: 120
         spacing: 120
 
+        // As many tabs as the screen's height holds (one every 240 pixels),
+        // and one more for the last one cut by the edge.
         Repeater {
-            model: 50
+            model: Math.ceil(mainWindow.height / 240) + 1
             delegate: Rectangle {
                 width: 40
                 height: 120
@@ -837,7 +839,7 @@ Rectangle {
         spacing: 120
 
         Repeater {
-            model: 50
+            model: Math.ceil(mainWindow.height / 240) + 1
             delegate: Rectangle {
                 width: 40
                 height: 120

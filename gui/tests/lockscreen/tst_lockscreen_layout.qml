@@ -70,6 +70,16 @@ LockCase {
         compare(leftSeam.x, screen.width / 2 - 17)
         compare(leftSeam.children[1].color, Colors.bg)
         compare(leftSeam.z, 1)
+        // Tabs down to the bottom edge, however tall the screen is.
+        const tabs = rightSeam.children.length
+        for (const height of [screen.height, 2500]) {
+            host.height = height
+            compare(screen.height, height)
+            // The columns place their tabs when next laid out.
+            tryVerify(() => leftSeam.y + leftSeam.height >= height, 1000, "left tabs reach " + height)
+            tryVerify(() => rightSeam.y + rightSeam.height >= height, 1000, "right tabs reach " + height)
+        }
+        verify(rightSeam.children.length > tabs, "more tabs for the taller screen")
     }
 
     function test_noDeviceHover_data() {
