@@ -233,6 +233,10 @@ int main(int argc, char* argv[])
     engine->addImportPath(base + QStringLiteral("Common/Styles"));
     engine->addImportPath(base + QStringLiteral("Desktop/Styles"));
     QQuickStyle::setStyle(QStringLiteral("TSStyle"));
+    // The interface's own texts are drawn as the system draws text; the few
+    // items that name no way (input fields, plain texts) follow them rather
+    // than keep a second glyph cache and its shaders for distance fields.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
     bool created = false;
     const std::optional<int> early = startup::loadOrFail(
