@@ -164,6 +164,11 @@ QImage roundedCorners(const QImage& image, double corner)
     return rounded;
 }
 
+QImage GradientStore::Request::draw() const
+{
+    return roundedCorners(makeGradientImage(width, height, rotation, fromCol, toCol, dithered), corner);
+}
+
 bool GradientStore::make(const QString& id, int width, int height, double rotation, const QString& fromCol,
                          const QString& toCol, bool dithered, double corner)
 {
@@ -175,15 +180,34 @@ bool GradientStore::make(const QString& id, int width, int height, double rotati
                                 .arg(QString::number(corner, 'g', 17));
     {
         QMutexLocker lock(&lock_);
-        if (requests_.value(id) == request && images_.contains(id))
+        if (requests_.value(id) == request)
             return true;
     }
+    const Request asked{width, height, rotation, fromCol, toCol, dithered, corner};
     // Drawn outside the lock: the provider may read the id's earlier picture meanwhile.
-    const QImage image = roundedCorners(makeGradientImage(width, height, rotation, fromCol, toCol, dithered), corner);
+    const QImage image = asked.draw();
     if (image.isNull())
         return false;
     QMutexLocker lock(&lock_);
     images_.insert(id, image);
     requests_.insert(id, request);
+    drawn_.insert(id, asked);
     return true;
+}
+
+QImage GradientStore::take(const QString& id, std::function<QImage()>* redraw)
+{
+    Request asked;
+    QImage image;
+    {
+        QMutexLocker lock(&lock_);
+        const auto found = drawn_.constFind(id);
+        if (found == drawn_.constEnd())
+            return {};
+        asked = found.value();
+        image = images_.take(id);
+    }
+    if (redraw)
+        *redraw = [asked] { return asked.draw(); };
+    return image.isNull() ? asked.draw() : image;
 }

@@ -8,6 +8,8 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <functional>
+
 // A width x height 32-bit ARGB image (not premultiplied) running from
 // `fromColour` in the top row to `toColour` in the bottom row, each channel
 // on its own. `dithered` spreads each pixel's rounding error over its
@@ -33,9 +35,10 @@ QImage roundedCorners(const QImage& image, double corner);
 
 // The panels' gradients, one per id, each kept with the request that drew
 // it. A panel asks again whenever it shows and whenever its colours or the
-// theme change; a request its id already holds keeps the picture drawn
-// before, since the same request always gives the same bytes, so showing a
-// view again costs no drawing.
+// theme change; a request its id already holds costs no drawing, since the
+// same request always gives the same bytes. The picture a request drew is
+// kept until the provider hands it to the renderer, which holds it from
+// then on; the provider draws it again from the request when asked anew.
 class GradientStore
 {
 public:
@@ -45,12 +48,31 @@ public:
     bool make(const QString& id, int width, int height, double rotation, const QString& fromCol,
               const QString& toCol, bool dithered, double corner = 0);
 
-    // What the "gradients" provider serves, and the lock it reads under.
+    // The id's picture for the provider: the one make() drew, taken out of
+    // the store, or else drawn again from the id's request; null for an id
+    // never asked. `redraw`, when given, gets what draws it again.
+    QImage take(const QString& id, std::function<QImage()>* redraw = nullptr);
+
+    // The pictures drawn and not yet taken, and the lock they are read under.
     QHash<QString, QImage>* images() { return &images_; }
     QRecursiveMutex* lock() { return &lock_; }
 
 private:
+    struct Request
+    {
+        int width = 0;
+        int height = 0;
+        double rotation = 0;
+        QString fromCol;
+        QString toCol;
+        bool dithered = false;
+        double corner = 0;
+
+        QImage draw() const;
+    };
+
     QHash<QString, QImage> images_;
     QHash<QString, QString> requests_;
+    QHash<QString, Request> drawn_;
     QRecursiveMutex lock_;
 };

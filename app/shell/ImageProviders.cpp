@@ -1,9 +1,14 @@
 #include "app/shell/ImageProviders.h"
 
+#include "app/shell/Gradient.h"
+
 #include <QFile>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSvgRenderer>
+
+#include <utility>
 
 namespace {
 
@@ -79,6 +84,51 @@ QImage BackupImageProvider::requestImage(const QString& id, QSize* size, const Q
     if (requestedSize.width() < 0 || requestedSize.height() < 0)
         return image;
     return image.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+HandedOverTexture::HandedOverTexture(const QImage& image, std::function<QImage()> redraw)
+    : image_(image), redraw_(std::move(redraw)), size_(image.size()), bytes_(int(image.sizeInBytes()))
+{
+}
+
+QSGTexture* HandedOverTexture::createTexture(QQuickWindow* window) const
+{
+    QImage picture;
+    {
+        QMutexLocker locker(&lock_);
+        picture = std::exchange(image_, QImage());
+    }
+    if (picture.isNull() && redraw_)
+        picture = redraw_();
+    // The atlas, as for the engine's own pictures: small ones share a texture
+    // and draw in one batch.
+    return picture.isNull() ? nullptr : window->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas);
+}
+
+QImage HandedOverTexture::image() const
+{
+    {
+        QMutexLocker locker(&lock_);
+        if (!image_.isNull())
+            return image_;
+    }
+    return redraw_ ? redraw_() : QImage();
+}
+
+GradientImageProvider::GradientImageProvider(GradientStore* store)
+    : QQuickImageProvider(QQmlImageProviderBase::Texture, QQmlImageProviderBase::ForceAsynchronousImageLoading),
+      m_store(store)
+{
+}
+
+QQuickTextureFactory* GradientImageProvider::requestTexture(const QString& id, QSize* size,
+                                                              const QSize& /*requestedSize*/)
+{
+    std::function<QImage()> redraw;
+    const QImage image = m_store->take(id, &redraw);
+    if (size)
+        *size = image.size();
+    return image.isNull() ? nullptr : new HandedOverTexture(image, std::move(redraw));
 }
 
 CryptoImageProvider::CryptoImageProvider(const QString& folder, bool tokenMask)

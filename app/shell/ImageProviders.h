@@ -9,6 +9,10 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <functional>
+
+class GradientStore;
+
 // Serves the images of one store (QR pages, QR codes, gradients, event and
 // banner pictures) by their exact id. It owns neither the store nor its
 // mutex; the writers of the store hold the same mutex while they change it,
@@ -26,6 +30,43 @@ public:
 private:
     QHash<QString, QImage>* m_store;
     QRecursiveMutex* m_lock;
+};
+
+// A picture handed to the renderer: the texture is made from it and the
+// picture let go, so that it is not held twice (here and in the texture)
+// for as long as it shows. Should the renderer ask again (its textures lost
+// with its window), `redraw` draws it anew.
+class HandedOverTexture : public QQuickTextureFactory
+{
+public:
+    HandedOverTexture(const QImage& image, std::function<QImage()> redraw);
+
+    QSGTexture* createTexture(QQuickWindow* window) const override;
+    QSize textureSize() const override { return size_; }
+    int textureByteCount() const override { return bytes_; }
+    QImage image() const override;
+
+private:
+    mutable QImage image_;
+    mutable QMutex lock_;
+    std::function<QImage()> redraw_;
+    QSize size_;
+    int bytes_;
+};
+
+// Serves the panels' gradients of a GradientStore, each handed over to the
+// renderer (the store keeps no copy once it is served), on the engine's
+// image-loading threads; a request whose picture was served before is drawn
+// again there.
+class GradientImageProvider : public QQuickImageProvider
+{
+public:
+    explicit GradientImageProvider(GradientStore* store);
+
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    GradientStore* m_store;
 };
 
 // Draws the SVG icons of one resource folder in the colour the id asks for:

@@ -1,5 +1,7 @@
 #include "app/shell/Shadows.h"
 
+#include "app/shell/ImageProviders.h"
+
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
@@ -201,7 +203,16 @@ bool parseShadowId(const QString& id, ShadowShape* shape)
     return true;
 }
 
-ShadowImageProvider::ShadowImageProvider() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
+ShadowImageProvider::ShadowImageProvider() : QQuickImageProvider(QQmlImageProviderBase::Texture) {}
+
+QQuickTextureFactory* ShadowImageProvider::requestTexture(const QString& id, QSize* size, const QSize& /*requestedSize*/)
+{
+    ShadowShape shape;
+    const QImage image = parseShadowId(id, &shape) ? makeShadowImage(shape) : QImage();
+    if (size)
+        *size = image.size();
+    return image.isNull() ? nullptr : new HandedOverTexture(image, [shape] { return makeShadowImage(shape); });
+}
 
 QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/)
 {

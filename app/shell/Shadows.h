@@ -53,13 +53,16 @@ QImage makeShadowImage(const ShadowShape& shape);
 // offset over 64 pixels or an alpha outside 0 to 1.
 bool parseShadowId(const QString& id, ShadowShape* shape);
 
-// Serves makeShadowImage's pictures by their ids; a malformed id gives no
+// Serves makeShadowImage's pictures by their ids, each handed over to the
+// renderer (no copy kept once its texture is made); a malformed id gives no
 // picture. Nothing is kept here: the images' own cache keeps what is shown.
 class ShadowImageProvider : public QQuickImageProvider
 {
 public:
     ShadowImageProvider();
 
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // The picture itself, as the texture is made of it.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 

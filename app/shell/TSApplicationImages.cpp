@@ -24,8 +24,7 @@ void TSApplication::registerImageProviders()
         return;
     engine_->addImageProvider(QStringLiteral("backup"), new BackupImageProvider(&backupImages_, &backupImagesLock_));
     engine_->addImageProvider(QStringLiteral("qr"), new BackupImageProvider(&qrImages_, &qrImagesLock_));
-    engine_->addImageProvider(QStringLiteral("gradients"),
-                              new BackupImageProvider(gradients_.images(), gradients_.lock()));
+    engine_->addImageProvider(QStringLiteral("gradients"), new GradientImageProvider(&gradients_));
     engine_->addImageProvider(QStringLiteral("mobileQr"),
                               new BackupImageProvider(&mobileQrImages_, &mobileQrImagesLock_));
     engine_->addImageProvider(QStringLiteral("cryptoIcons"),

@@ -50,6 +50,7 @@ private slots:
     void colourTexts();
     void rotation();
     void storeDrawsOncePerRequest();
+    void storeHandsOver();
     void roundedCorners();
 };
 
@@ -270,6 +271,39 @@ void TestGradient::storeDrawsOncePerRequest()
     QVERIFY(!store.make(QStringLiteral("5"), 0, 30, 45, red, blue, true));
     QVERIFY(!store.make(QStringLiteral("5"), 40, 30, 45, QStringLiteral("no colour"), blue, true));
     QCOMPARE(stored(QStringLiteral("5")).cacheKey(), last.cacheKey());
+}
+
+// The provider takes a picture out of the store as it hands it to the
+// renderer, so that it is not held twice: the store keeps the request, a
+// panel asking the same again costs no drawing, and the provider draws the
+// same bytes again from the request when asked anew.
+void TestGradient::storeHandsOver()
+{
+    GradientStore store;
+    const QString red = QStringLiteral("red"), blue = QStringLiteral("blue");
+    const auto held = [&store](const QString& id) {
+        QMutexLocker lock(store.lock());
+        return store.images()->contains(id);
+    };
+    QVERIFY(store.take(QStringLiteral("5")).isNull());
+    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true, 6));
+    const QImage drawn = ::roundedCorners(makeGradientImage(40, 30, 45, red, blue, true), 6);
+    std::function<QImage()> redraw;
+    QCOMPARE(store.take(QStringLiteral("5"), &redraw), drawn);
+    QVERIFY(!held(QStringLiteral("5")));
+    QVERIFY(redraw);
+    QCOMPARE(redraw(), drawn);
+
+    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true, 6));
+    QVERIFY(!held(QStringLiteral("5")));
+    QCOMPARE(store.take(QStringLiteral("5")), drawn);
+
+    // Another request under the id draws and keeps its picture again.
+    QVERIFY(store.make(QStringLiteral("5"), 41, 30, 45, red, blue, true, 6));
+    QVERIFY(held(QStringLiteral("5")));
+    QCOMPARE(store.take(QStringLiteral("5")).size(), QSize(41, 30));
+    // The redraw kept from before still draws what it was given.
+    QCOMPARE(redraw(), drawn);
 }
 
 // The panel's rounded corners are cut into its picture: outside the curve

@@ -10,8 +10,12 @@
 #include <QtTest>
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGTexture>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "app/shell/ImageProviders.h"
 #include "app/shell/Shadows.h"
@@ -72,6 +76,7 @@ private slots:
     void shadowPicture();
     void shadowIds_data();
     void shadowIds();
+    void handedOverTexture();
     void backdrops();
 };
 
@@ -490,6 +495,48 @@ void TestImageProviders::shadowIds()
     const QImage image = provider.requestImage(id, &reported, QSize());
     QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
     QCOMPARE(reported, image.size());
+    // The renderer asks for the same picture as a texture to keep.
+    QCOMPARE(provider.imageType(), QQmlImageProviderBase::Texture);
+    std::unique_ptr<QQuickTextureFactory> texture(provider.requestTexture(id, &reported, QSize()));
+    QCOMPARE(bool(texture), size.isValid());
+    if (texture) {
+        QCOMPARE(reported, size);
+        QCOMPARE(texture->textureSize(), size);
+        QCOMPARE(texture->image(), image);
+    }
+}
+
+// A picture handed to the renderer is let go once its texture is made:
+// asked for again (a texture made anew, or its picture read), it is drawn
+// again, never served empty.
+void TestImageProviders::handedOverTexture()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.rendererInterface() && window.isSceneGraphInitialized());
+
+    QImage picture(8, 6, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgba(10, 20, 30, 255));
+    int redrawn = 0;
+    const HandedOverTexture factory(picture, [&] {
+        ++redrawn;
+        return picture;
+    });
+    QCOMPARE(factory.textureSize(), QSize(8, 6));
+    QCOMPARE(factory.textureByteCount(), 8 * 6 * 4);
+    QCOMPARE(factory.image(), picture);
+    QCOMPARE(redrawn, 0);
+    for (int made = 1; made <= 2; ++made) {
+        std::unique_ptr<QSGTexture> texture(factory.createTexture(&window));
+        QVERIFY(texture);
+        QCOMPARE(texture->textureSize(), QSize(8, 6));
+        QCOMPARE(redrawn, made - 1);
+    }
+    QCOMPARE(factory.image(), picture);
+    QCOMPARE(redrawn, 2);
 }
 
 // A backdrop is the picture halved and blurred, its edges continued (no

@@ -640,15 +640,22 @@ private slots:
         QVERIFY(!withEngine.makeQRCode(QStringLiteral("\u20ac 5"), QColor(Qt::black), 1));
         QCOMPARE(qr->requestImage(QStringLiteral("1"), &size, QSize()), one);
 
+        // The gradients come as textures handed to the renderer, served again
+        // when asked again.
         auto* gradients = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("gradients")));
+        QCOMPARE(gradients->imageType(), QQmlImageProviderBase::Texture);
         QVERIFY(withEngine.makeGradient(100, 1, 0, QStringLiteral("#102030"), QStringLiteral("white"), true,
                                         QStringLiteral("bar")));
-        const QImage bar = gradients->requestImage(QStringLiteral("bar"), &size, QSize());
-        QCOMPARE(bar.size(), QSize(100, 1));
-        QCOMPARE(bar.pixel(50, 0), qRgb(0x10, 0x20, 0x30));
+        for (int asked = 0; asked < 2; ++asked) {
+            std::unique_ptr<QQuickTextureFactory> bar(gradients->requestTexture(QStringLiteral("bar"), &size, QSize()));
+            QVERIFY(bar);
+            QCOMPARE(size, QSize(100, 1));
+            QCOMPARE(bar->textureSize(), QSize(100, 1));
+            QCOMPARE(bar->image().pixel(50, 0), qRgb(0x10, 0x20, 0x30));
+        }
         QVERIFY(!withEngine.makeGradient(0, 10, 0, QStringLiteral("red"), QStringLiteral("blue"), false,
                                          QStringLiteral("none")));
-        QVERIFY(gradients->requestImage(QStringLiteral("none"), &size, QSize()).isNull());
+        QVERIFY(!gradients->requestTexture(QStringLiteral("none"), &size, QSize()));
     }
 
     void amountTable()

@@ -408,9 +408,8 @@ public:
     Q_INVOKABLE QString makeBackdrop(const QImage& picture, int radius);
     Q_INVOKABLE QString makeWindowBackdrop(QQuickWindow* window, int radius);
     Q_INVOKABLE bool isMobile() const { return mobile_; }
-    QHash<QString, QImage>* gradientStore() { return gradients_.images(); }
+    GradientStore* gradients() { return &gradients_; }
     BackdropStore* backdropStore() { return &backdrops_; }
-    QRecursiveMutex* gradientLock() { return gradients_.lock(); }
     Q_INVOKABLE QString cachedMapping(const QString& token, const QStringList& available);
     Q_INVOKABLE QString arrayToString(const QByteArray& array, TSInfo::TextEncodingTypeE encoding);
     // The real conversion, recorded with the text and the bytes it gave.

@@ -238,8 +238,7 @@ void Install(QQmlEngine* engine)
     auto* application = new ApplicationDouble;
     offer("TSApplication", application);
     // The gradient panels read what makeGradient stored, as in the program.
-    engine->addImageProvider(QStringLiteral("gradients"),
-                             new BackupImageProvider(application->gradientStore(), application->gradientLock()));
+    engine->addImageProvider(QStringLiteral("gradients"), new GradientImageProvider(application->gradients()));
     // The QR codes makeQRCode drew, as the application object serves them.
     engine->addImageProvider(QStringLiteral("qr"),
                              new BackupImageProvider(application->qrStore(), application->qrLock()));
