@@ -16,6 +16,10 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +111,15 @@ void handOver(const QString& url)
 
 int main(int argc, char* argv[])
 {
+#ifdef __GLIBC__
+    // glibc raises its threshold for mapping a block on its own (up to 32 MB)
+    // whenever such a block is freed; from then on the window's pictures (a
+    // popup's backdrop read back from a 1920 x 900 window is 7 MB) come from
+    // the heap, where, freed, they stay resident: in about a third of the
+    // runs 14 MB more at rest after the first popup. Held at 4 MB, pictures
+    // that large are mapped and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
     // Without a display Qt aborts with advice to reinstall; say what is
     // missing instead, before anything is touched.
     QStringList arguments;
