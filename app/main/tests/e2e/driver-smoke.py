@@ -79,6 +79,8 @@ def main(path, shots):
     expect_error("not visible", d.click, hidden)
     expect_error("outside the window", d.click, accept, x=-5000)
 
+    # A popup's buttons take clicks once it has finished coming on screen.
+    d.wait(lambda: d.eval("Globals.allowAnyTSButtons") is True, what="the licence to take clicks")
     d.click(accept)
     d.wait(lambda: not d.findAll("acceptButton"), what="the licence to close")
     check(d.eval('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True,
