@@ -77,7 +77,11 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: parent.width
                     height: parent.height - quote.height - signature.height
-                    source: page.image
+                    // A hidden carousel (the lock screen's, while unlocked)
+                    // lets its pictures go, here and in the renderer; they
+                    // are read again from their files when it shows.
+                    source: root.visible ? page.image : ""
+                    cache: false
                     fillMode: Image.PreserveAspectFit
                 }
             }

@@ -172,6 +172,28 @@ Item {
             ]
         }
 
+        // Hidden with its holder (the lock screen while unlocked), the
+        // carousel holds no pictures; shown again, every page has its own.
+        function test_hiddenLetsPicturesGo() {
+            const holder = make(entries(3))
+            const slider = holder.slider
+            const pictures = () => [0, 1, 2].map(page => part(slider, page, "picture"))
+            for (const picture of pictures()) {
+                compare(String(picture.source), root.picture)
+                compare(picture.status, Image.Ready)
+            }
+            holder.visible = false
+            for (const picture of pictures()) {
+                compare(String(picture.source), "")
+                compare(picture.status, Image.Null)
+            }
+            holder.visible = true
+            for (const picture of pictures()) {
+                compare(String(picture.source), root.picture)
+                compare(picture.status, Image.Ready)
+            }
+        }
+
         function test_page(data) {
             Globals.pixelScaleFactor = data.scale || 1
             const slider = make([data.entry]).slider
