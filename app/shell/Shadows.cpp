@@ -207,6 +207,8 @@ ShadowImageProvider::ShadowImageProvider() : QQuickImageProvider(QQmlImageProvid
 
 QQuickTextureFactory* ShadowImageProvider::requestTexture(const QString& id, QSize* size, const QSize& /*requestedSize*/)
 {
+    // The shape, not the provider, goes with the texture: the engine may
+    // keep its textures past its providers.
     ShadowShape shape;
     const QImage image = parseShadowId(id, &shape) ? makeShadowImage(shape) : QImage();
     if (size)
@@ -242,8 +244,7 @@ QString BackdropStore::makeFromWindow(QQuickWindow* window, int radius)
 {
     // Read back from the window rather than drawn again into a texture: a
     // capture drawn into a texture has the renderer prepare everything it
-    // draws once more for that target, and keep it for the rest of the run
-    // (about 14 MB on a software rasteriser).
+    // draws once more for that target, and keep it for the rest of the run.
     if (!window || !window->isVisible() || window->width() < 1 || window->height() < 1)
         return {};
     return make(window->grabWindow(), radius, 4);
