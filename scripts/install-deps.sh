@@ -25,6 +25,9 @@ packages=(
   qt6-base-private-dev qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-dialogs qml6-module-qtmultimedia qml6-module-qtquick-window
   qml6-module-qtquick-layouts qml6-module-qt5compat-graphicaleffects
+  # qsb, which builds the interface's own shaders ahead, so that the program
+  # carries no shader compiler of its own
+  qt6-shadertools-dev
   # the camera's pictures: the media backend builds its pipelines from
   # these elements
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

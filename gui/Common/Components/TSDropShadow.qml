@@ -1,17 +1,16 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // The interface's drop shadow: a blurred, tinted copy of `source` shifted by
-// the offsets, drawn with the source over it. Until the program moves to a
-// Qt with Qt Quick Effects this is one of the two files naming an effect;
-// `shadowBlur` keeps that module's scale (0 to 1). Disabled, or under the
-// software renderer, which draws no effects, it draws nothing and the source
-// shows plain in its own place.
+// the offsets, drawn with the source over it. `shadowBlur` keeps the scale
+// of Qt5Compat's effects (0 to 1). Disabled, or under the software
+// renderer, which draws no effects, it draws nothing and the source shows
+// plain in its own place.
 //
 // A Rectangle's shadow is a picture: its rounded shape blurred once by the
 // application ("image://shadows"), the straight middle stretched, instead of
 // a blur chain holding textures of its size and shaders of its own. Any
-// other source (a captured item) goes through the blur. `shapeFillAlpha` is
+// other source (a captured item) goes through the blur (TSDropShadowBlur,
+// read only when the first such shadow is made). `shapeFillAlpha` is
 // the rectangle's cover where its children, not its colour, fill it.
 Item {
     id: root
@@ -50,14 +49,9 @@ Item {
 
     Component {
         id: blurred
-        DropShadow {
-            source: root.sourceItem
-            radius: root._blur
-            samples: 2 * radius + 1
-            color: root.shadowColor
-            horizontalOffset: root.shadowHorizontalOffset
-            verticalOffset: root.shadowVerticalOffset
-            transparentBorder: true
+        Loader {
+            source: "TSDropShadowBlur.qml"
+            onLoaded: item.shadow = root
         }
     }
 

@@ -1,12 +1,15 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // The interface's one masking element: shows `source` only where
 // `maskSource` is opaque (or, inverted, only where it is transparent). Both
-// items are captured off screen and left out of normal drawing. Until the
-// program moves to a Qt with Qt Quick Effects this is one of the two files
-// naming an effect; the software renderer, which draws no effects, gets the
-// source plain. Without both a source item and a mask item nothing is drawn.
+// items are captured off screen and left out of normal drawing. The
+// software renderer, which draws no shaders, gets the source plain. Without
+// both a source item and a mask item nothing is drawn.
+//
+// The mask is a shader of the program's own, built ahead: Qt5Compat's
+// OpacityMask does the same sum, but importing its module loads the shader
+// compiler its blurs need (8 MB resident), and every panel with rounded
+// corners has a mask.
 Item {
     id: root
     property var source
@@ -74,12 +77,14 @@ Item {
                 height: 0
             }
 
-            OpacityMask {
+            ShaderEffect {
+                objectName: "maskEffect"
                 anchors.fill: parent
                 visible: root.drawing && !root.software
-                source: srcTex
-                maskSource: maskTex
-                invert: root.inverted
+                readonly property Item source: srcTex
+                readonly property Item maskSource: maskTex
+                readonly property real inversion: root.inverted ? 1 : 0
+                fragmentShader: "qrc:/com/quennic/tessaro/gui/Common/Shaders/opacitymask.frag.qsb"
             }
         }
     }
