@@ -21,7 +21,17 @@ Item {
         objectName: "slider"
         width: root.width
         height: root.height
-        clip: true
+        // Clipped only while a page is between places. A clipped item is
+        // drawn by a pipeline of its own for each kind of thing in it, and
+        // on a software renderer the lock screen's first frame compiled two
+        // more for the carousel alone; at rest one page fills the view and
+        // the others, outside it, are hidden.
+        // (The list's content origin moves when its pages are replaced:
+        // where the pages lie is read from a page, not from the origin.)
+        readonly property real _scrolled: contentItem ? contentItem.contentX : 0
+        readonly property Item _firstPage: count > 0 ? itemAt(0) : null
+        readonly property real _shift: _firstPage ? _firstPage.x - _scrolled : 0
+        clip: width > 0 && Math.abs(_shift - Math.round(_shift / width) * width) > 0.5
         currentIndex: pageIndicator.currentIndex
 
         Repeater {
@@ -36,6 +46,8 @@ Item {
 
                 width: slider.width
                 height: slider.height
+                // Only a page that is at least partly in the view draws.
+                visible: page.x + page.width > slider._scrolled + 0.5 && page.x < slider._scrolled + slider.width - 0.5
 
                 Column {
                     id: textQuotes

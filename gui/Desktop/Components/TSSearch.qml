@@ -148,7 +148,10 @@ Rectangle {
                                  + 15 * Globals.pixelScaleFactor
             text: ""
             placeholderText: ""
-            clip: true
+            // Clipped only once the text is wider than the field (the hint
+            // elides itself): a clipped item is drawn by pipelines of its
+            // own, which a software renderer compiles for the first frame.
+            clip: contentWidth + leftPadding + rightPadding > width
             font.bold: false
             font.pixelSize: root.textSize | 0
             color: enabled ? Colors.white : Colors.disabled

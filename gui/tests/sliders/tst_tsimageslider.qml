@@ -111,7 +111,6 @@ Item {
             const view = pager(slider)
             compare(view.width, 400)
             compare(view.height, 300)
-            compare(view.clip, true)
             const t = timer(slider)
             compare(t.interval, 5000)
             compare(t.repeat, true)
@@ -280,6 +279,30 @@ Item {
                 showsPage(slider, page)
             }
             compare(timer(slider).running, true)
+        }
+
+        // At rest only the page in the view draws, unclipped; a turn clips
+        // the view and draws the two pages it shows parts of, and once it
+        // settles the view is unclipped again with the new page alone.
+        function test_clippedOnlyWhileTurning() {
+            const slider = make(entries(3)).slider
+            const view = pager(slider)
+            const drawn = () => [0, 1, 2].filter(i => view.itemAt(i).visible)
+            showsPage(slider, 0)
+            compare(view.clip, false)
+            compare(drawn(), [0])
+            timer(slider).triggered()
+            tryVerify(() => view.clip, 5000, "clipped while turning")
+            compare(drawn(), [0, 1])
+            showsPage(slider, 1)
+            tryCompare(view, "clip", false)
+            compare(drawn(), [1])
+            // The wrap back to the first page passes over the second.
+            timer(slider).triggered()
+            timer(slider).triggered()
+            showsPage(slider, 0)
+            tryCompare(view, "clip", false)
+            compare(drawn(), [0])
         }
 
         // Once on the clock itself: the first turn comes a period after the

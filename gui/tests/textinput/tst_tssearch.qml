@@ -102,7 +102,6 @@ Item {
             verify(Qt.colorEqual(f.color, Colors.white))
             verify(Qt.colorEqual(f.placeholderTextColor, Colors.disabled))
             compare(f.selectByMouse, true)
-            compare(f.clip, true)
             compare(f.readOnly, false)
             compare(f.font.bold, false)
             compare(f.font.pixelSize, 15)
@@ -111,6 +110,28 @@ Item {
             const bare = createTemporaryQmlObject("import com.quennic.tessaro 1.0; TSSearch {}", root)
             compare(bare.width, 50)
             compare(bare.height, 33)
+        }
+
+        // The text is clipped to the field once it is wider than the field,
+        // whether typed or shown as dots, and not before.
+        function test_clippedOnlyWhenWider_data() {
+            return [
+                {tag: "plain", settings: ""},
+                {tag: "password", settings: "pass: true"},
+            ]
+        }
+
+        function test_clippedOnlyWhenWider(data) {
+            const h = make(data.settings)
+            const f = field(h)
+            compare(f.clip, false)
+            h.search.changeValueTo("short")
+            compare(f.clip, false)
+            h.search.changeValueTo("a text far wider than the three hundred pixels of the field, and more")
+            verify(f.contentWidth > f.width)
+            compare(f.clip, true)
+            h.search.changeValueTo("")
+            compare(f.clip, false)
         }
 
         function test_typingGivesOneQuery() {
