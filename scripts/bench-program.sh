@@ -177,9 +177,14 @@ if sys.argv[1] == "bitcoin":
 print(json.dumps(replies))
 EOF
 }
-# The node service's answer to the Bitcoin wallet's balance: 1.5 BTC.
+# The node service's answers for the Bitcoin wallet: its balance, 1.5 BTC,
+# and the one output that holds it, which the send form asks for as it
+# opens (without it the form's warning that the outputs could not be read
+# came up once the form was closed, over the next click).
 funded_routes() {
-  printf '{"routes":[{"method":"*","path":"/api-live/blockChain/BTC/getBalances","replies":[{"json":{"errorCode":null,"responseBody":[{"address":"%s","totalBalance":"150000000"}],"metadata":{"providedBy":"bench"}}}]}]}' "$bitcoin_address"
+  printf '{"routes":[{"method":"*","path":"/api-live/blockChain/BTC/getBalances","replies":[{"json":{"errorCode":null,"responseBody":[{"address":"%s","totalBalance":"150000000"}],"metadata":{"providedBy":"bench"}}}]},' "$bitcoin_address"
+  printf '{"method":"*","path":"/api-live/blockChain/BTC/getUnspent","replies":[{"json":{"errorCode":null,"responseBody":[{"address":"%s","txHash":"%s","amount":"150000000","vOut":0}],"metadata":{"providedBy":"bench"}}}]}]}' \
+    "$bitcoin_address" "$(printf '5a%.0s' {1..32})"
 }
 device_env=(env TESSARO_SIM_DEVICES=2 "TESSARO_SIM_REPLIES=$(replies none)" LD_PRELOAD=$simdevice)
 
