@@ -47,7 +47,8 @@ Item {
                 width: slider.width
                 height: slider.height
                 // Only a page that is at least partly in the view draws.
-                visible: page.x + page.width > slider._scrolled + 0.5 && page.x < slider._scrolled + slider.width - 0.5
+                visible: page.x + page.width > slider._scrolled + 0.5
+                         && page.x < slider._scrolled + slider.width - 0.5
 
                 Column {
                     id: textQuotes
