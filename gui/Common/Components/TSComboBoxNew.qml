@@ -51,7 +51,12 @@ TSQuickComboBox {
     width: 200
     height: 33
     rightPadding: 7
-    clip: true
+    // Only the search field, wider than the box by its right padding, would
+    // draw outside it. A clipped item is drawn by pipelines of its own (one
+    // for each kind of thing inside it), which a software renderer compiles
+    // for the first frame that shows it: the lock screen's device chooser
+    // cost its first frame three.
+    clip: searchField.visible
     currentIndex: -1
     model: languageDataObject
     textRole: control.showString
@@ -334,7 +339,8 @@ TSQuickComboBox {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
-            clip: true
+            // A plain text elides itself; a rich one is cut, when it is wider.
+            clip: contentWidth > width - leftPadding - rightPadding
             textFormat: control.__textFormat
             anchors.verticalCenter: parent.verticalCenter
             visible: !control.popup.opened

@@ -555,6 +555,36 @@ Item {
             compare(TestSupport.networkRequests(), [])
         }
 
+        // Nothing is drawn outside the box: a long plain choice elides, a
+        // long rich one is cut by the label, the search field (wider than
+        // the box) by the box while it shows; otherwise nothing is clipped.
+        function test_clippedOnlyWhatSpills_data() {
+            const longName = "A device name far too long for a box of two hundred pixels"
+            return [
+                { tag: "short plain", name: "Bitcoin", rich: false, labelClips: false },
+                { tag: "long plain", name: longName, rich: false, labelClips: false, truncated: true },
+                { tag: "short rich", name: "Bitcoin", rich: true, labelClips: false },
+                { tag: "long rich", name: longName, rich: true, labelClips: true },
+            ]
+        }
+
+        function test_clippedOnlyWhatSpills(data) {
+            TSNFTs.setRows(rowsOf([data.name]))
+            const box = make({ inputModel: TSNFTs, richText: data.rich, searchEnabled: true })
+            choose(box, 0)
+            const label = displayLabel(box)
+            TestSupport.waitForFrame(label)
+            compare(label.clip, data.labelClips)
+            compare(label.truncated, data.truncated === true)
+            verify(label.x + label.width <= box.width, "the label ends inside the box")
+            compare(box.clip, false)
+            open(box)
+            verify(findChild(box, "search").visible)
+            compare(box.clip, true)
+            close(box)
+            compare(box.clip, false)
+        }
+
         // --- the small functions --------------------------------------------
 
         function test_defaults() {
