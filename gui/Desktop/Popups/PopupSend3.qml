@@ -223,7 +223,7 @@ TSPopup {
 
     // Each script handed out by a function, for the tests: a script import
     // kept in a property comes out undefined once qmlcachegen has compiled
-    // the file (see scriptCalls below).
+    // the file to C++ (see scriptCalls below).
     QtObject {
         id: scriptAccess
         function functions() { return Functions }
@@ -234,8 +234,8 @@ TSPopup {
 
     // What Variables calls of the scripts. A binding whose value is a
     // script import itself comes out undefined once qmlcachegen has compiled
-    // the file (Qt 6.4, as the program users run is built), so Variables
-    // reaches the scripts through this object's functions.
+    // the file to C++ (Qt 6.4), so Variables reaches the scripts through
+    // this object's functions, whichever way the file is compiled.
     QtObject {
         id: scriptCalls
         function toAmount(value) { return Functions.toAmount(value) }
