@@ -26,6 +26,42 @@ TSQuickTextField {
     placeholderTextColor: control.palette.placeholderText
     verticalAlignment: TextInput.AlignVCenter
 
+    // The caret is an item of the field's own: Qt's draws inside a clip of
+    // the field, and a clipped item is drawn by pipelines of its own, which
+    // a software renderer compiles as the first field takes the focus (the
+    // lock screen's password field, at start). It blinks as Qt's does:
+    // half the platform's flash time on, half off, lit again at each move;
+    // like Qt's, it shows while the field says its cursor is visible, which
+    // a read-only field's is not.
+    cursorDelegate: Rectangle {
+        id: caret
+        objectName: "caret"
+
+        property bool lit: true
+
+        width: 1
+        color: control.color
+        visible: control.cursorVisible && caret.lit
+
+        Timer {
+            id: blink
+            interval: Qt.styleHints.cursorFlashTime / 2
+            running: control.cursorVisible && interval > 0
+            repeat: true
+            onTriggered: caret.lit = !caret.lit
+            onRunningChanged: caret.lit = true
+        }
+
+        Connections {
+            target: control
+            function onCursorPositionChanged() {
+                caret.lit = true
+                if (blink.running)
+                    blink.restart()
+            }
+        }
+    }
+
     TSQuickPlaceholderText {
         id: placeholder
         objectName: "placeholder"

@@ -165,6 +165,41 @@ Item {
             compare(field.implicitWidth, 200)
         }
 
+        // The caret, an item of the field's: where Qt puts its own, in the
+        // text's colour, shown only with the focus; it blinks at half the
+        // flash time, lights again at each move, and goes with the focus and
+        // while the field is read-only, as Qt's cursor does.
+        function test_caret() {
+            const field = make("width: 200; text: 'abc'; color: '#123456'")
+            field.forceActiveFocus()
+            const caret = findChild(field, "caret")
+            verify(caret)
+            tryCompare(caret, "visible", true)
+            compare(caret.width, 1)
+            verify(Qt.colorEqual(caret.color, "#123456"))
+            compare(caret.x, field.cursorRectangle.x)
+            compare(caret.height, field.cursorRectangle.height)
+            field.cursorPosition = 1
+            compare(caret.x, field.cursorRectangle.x)
+
+            const half = Qt.styleHints.cursorFlashTime / 2
+            verify(half > 0)
+            tryCompare(caret, "visible", false, half * 3)
+            tryCompare(caret, "visible", true, half * 3)
+            tryCompare(caret, "visible", false, half * 3)
+            field.cursorPosition = 3
+            compare(caret.visible, true, "a move lights it at once")
+
+            field.readOnly = true
+            compare(field.cursorVisible, false)
+            compare(caret.visible, false)
+            field.readOnly = false
+            compare(caret.visible, true)
+
+            elsewhere.forceActiveFocus()
+            compare(caret.visible, false)
+        }
+
         function test_implicitHeightIsTheLargestOfThree() {
             const field = make("placeholderText: 'hint'; font.pixelSize: 60")
             const p = placeholderOf(field)
