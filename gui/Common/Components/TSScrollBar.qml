@@ -1,6 +1,8 @@
 import QtQuick
 // Registers the step-indicator type that __decreaseVisual and
-// __increaseVisual hold, without which they cannot be set from QML.
+// __increaseVisual hold, without which they cannot be set from QML; and
+// names the policies, which read as ScrollBar's would load the style's
+// scroll bar and with it the whole Basic style, at start.
 import QtQuick.Templates as T
 import com.quennic.tessaro 1.0
 
@@ -17,9 +19,9 @@ TSQuickScrollBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     padding: 2
-    visible: policy !== ScrollBar.AlwaysOff
+    visible: policy !== T.ScrollBar.AlwaysOff
     // A parent without a content height (a plain item) compares false.
-    policy: !!parent && parent.contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    policy: !!parent && parent.contentHeight > height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
     hoverEnabled: true
     orientation: Qt.Vertical
     minimumSize: 0.04

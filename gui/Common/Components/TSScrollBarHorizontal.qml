@@ -1,6 +1,8 @@
 import QtQuick
 // Registers the step-indicator type that __decreaseVisual and
-// __increaseVisual hold, without which they cannot be set from QML.
+// __increaseVisual hold, without which they cannot be set from QML; and
+// names the policies, which read as ScrollBar's would load the style's
+// scroll bar and with it the whole Basic style, at start.
 import QtQuick.Templates as T
 import com.quennic.tessaro 1.0
 
@@ -15,8 +17,8 @@ TSQuickScrollBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
     padding: 2
-    visible: policy !== ScrollBar.AlwaysOff
-    policy: !!parent && parent.contentWidth > width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    visible: policy !== T.ScrollBar.AlwaysOff
+    policy: !!parent && parent.contentWidth > width ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
     hoverEnabled: true
     orientation: Qt.Horizontal
     minimumSize: 0.04
