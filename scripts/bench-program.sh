@@ -23,13 +23,17 @@
 # empty window's at the lock screen or 2.0 times unlocked, or a first
 # opening above 150 ms.
 #
-#   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py>
+#   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py> [<tessaro_startfloor>]
+# With the last, the lock screen's memory is given beside a second floor as
+# well: what the program's start-up must make before any screen of its own,
+# with a window drawing one of each kind of thing the lock screen draws
+# (app/main/bench/StartupFloor.cpp). It is information; no limit reads it.
 # TS_BENCH_STARTS: the number of cold starts (default 7). TS_SHOT_DIR, when
 # set, keeps pictures of the program at the lock screen, at rest and with
 # each popup opened.
 set -uo pipefail
 
-program=$1 simdevice=$2 empty=$3 server=$4
+program=$1 simdevice=$2 empty=$3 server=$4 startfloor=${5:-}
 shots=${TS_SHOT_DIR:-}
 starts=${TS_BENCH_STARTS:-7}
 limit_ms=1000
@@ -250,6 +254,16 @@ empty_kb=$(settled_rss) || fail "the empty window ended"
 empty_renderer=$(renderer "$p")
 finish
 
+floor_kb=
+if [[ -n "$startfloor" ]]; then
+  p=$(profile startfloor)
+  launch "$p" "$startfloor" "$here/../resources/splash/Images/plsholdon.png" \
+    "$here/../resources/Images/Common/Images/mascotChill.svg"
+  until_true 300 eval '[[ -n "$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null)" ]]' || fail "no start-up floor window"
+  floor_kb=$(settled_rss) || fail "the start-up floor ended"
+  finish
+fi
+
 # --- First openings ---
 # One device with the funded Bitcoin wallet, WalletConnect switched on. The
 # window lies at the screen's top left at its design size (1920 x 900: no
@@ -312,6 +326,9 @@ echo "renderer: program ${program_renderer:-unknown}, empty window ${empty_rende
 echo "resident memory (MB), beside the empty Qt Quick window's $((empty_kb / 1024)) in this run:"
 echo "  at the lock screen $((lock_kb / 1024)), ratio $lock_ratio (limit $limit_lock_ratio)"
 echo "  unlocked at rest $((program_kb / 1024)), ratio $rest_ratio (limit $limit_rest_ratio)"
+[[ -n "$floor_kb" ]] && echo "  the start-up's floor under the lock screen $((floor_kb / 1024)), ratio $(ratio "$floor_kb")" \
+  "(the application object and its splash, the two WalletConnect sockets, libcurl, and a window drawing" \
+  "a rectangle, a rounded one, text and an SVG picture; the lock screen is $(((lock_kb - floor_kb) / 1024)) above it)"
 listed=$(printf '%s, ' "${openings[@]}")
 echo "first openings after the click (ms): ${listed%, } (limit $limit_opening_ms)"
 

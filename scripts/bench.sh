@@ -35,6 +35,7 @@ else
 fi
 # The program, the simulated device it is given, and the empty window it is
 # set against.
-cmake --build "$build" -j "$(nproc)" --target tessaro tssimdevice tessaro_emptywindow
+cmake --build "$build" -j "$(nproc)" --target tessaro tssimdevice tessaro_emptywindow tessaro_startfloor
 bash scripts/bench-program.sh "$build/app/main/tessaro" "$build/devicelib/device/simulator/libtssimdevice.so" \
-  "$build/app/main/tessaro_emptywindow" devicelib/webservice/tests/server/testserver.py
+  "$build/app/main/tessaro_emptywindow" devicelib/webservice/tests/server/testserver.py \
+  "$build/app/main/tessaro_startfloor"
