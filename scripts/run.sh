@@ -48,8 +48,9 @@ if [[ $simulated -eq 1 ]]; then
   folder=${built:-build-simulated}
   if [[ -z "$built" ]]; then
     bash scripts/install-deps.sh
-    # The flags of the build users run (-O2, assertions off), without debug
-    # information, as scripts/test.sh builds it.
+    # The flags of the build users run (-O2, the program's own code -Os,
+    # assertions off), without debug information, as scripts/test.sh builds
+    # it.
     cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
       -DTS_BUILD_TESTS=ON >/dev/null

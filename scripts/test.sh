@@ -95,8 +95,8 @@ san_tests() {
 }
 
 # The program users start is g++'s, optimised as scripts/run.sh builds it
-# (-O2, assertions off; its debug information changes no code and is left
-# out), with the default linker and its QML compiled ahead of time (Qt runs
+# (-O2 and its own code -Os, assertions off; its debug information changes
+# no code and is left out), with the default linker and its QML compiled ahead of time (Qt runs
 # compiled bindings apart from interpreted ones, and faults showed in one
 # alone). Its QML folders and whole-program tests are
 # what a user meets: timing, the optimiser and teardown order differ from
