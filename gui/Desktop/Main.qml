@@ -17,9 +17,11 @@ Window {
     // hides the window before it is destroyed, and the geometry written on
     // destruction must keep what the user left.
     property bool wasMaximized: false
-    // The tray icon, where the platform module for it is installed; null
+    // The tray icon, made at the first tray message where the platform
+    // module for it is installed and the desktop has a tray; null before and
     // otherwise (and then tray messages only raise the window).
     property var trayIcon: null
+    property bool _trayTried: false
     // The popup id to its loader, for the registry's forced loads.
     property var popupLoaders: ({})
     // The settings store's problems told so far, by kind: each once a run.
@@ -179,6 +181,12 @@ Window {
     // The icon shows from the first message on and stays.
     function tsrMessage(title, message) {
         mainWindow.requestActivate()
+        // The icon stays hidden until the first message, so it is made then:
+        // the tray module and the platform's tray are not loaded at start.
+        if (!trayIcon && !_trayTried) {
+            _trayTried = true
+            trayIcon = _makeTrayIcon()
+        }
         if (!trayIcon)
             return
         trayIcon.visible = true
@@ -285,7 +293,6 @@ Window {
         Globals.mainWindowRoot = fakeRoot
         Globals.mainWindow = mainWindow
         mainWindow.popupLoaders = mainWindow._loaderTable()
-        mainWindow.trayIcon = mainWindow._makeTrayIcon()
         if (TSApplication.updateServiceConfigured)
             TSApplication.alertsCheck(TSInfo.UC_app)
         // The preferences, the saved geometry among them, before the window
