@@ -4,7 +4,8 @@
 // the first frame), the two WalletConnect sockets with the TLS
 // configuration they take, libcurl made ready, and a window of the
 // program's size that draws one of each kind of thing the lock screen draws:
-// a plain rectangle, a rounded one, text and an SVG picture. Nothing else of
+// a plain rectangle, a rounded one, text and an SVG picture, with the
+// program's texture atlas size. Nothing else of
 // the program (no fonts of its own, no device library, no QML module), so
 // that its memory is a floor under the lock screen's. Runs until it is
 // ended.
@@ -24,6 +25,12 @@
 
 int main(int argc, char* argv[])
 {
+    // The program's texture atlas: at Qt's default, the window's size, the
+    // floor would hold 8 MB the program does not.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH"))
+        qputenv("QSG_ATLAS_WIDTH", "512");
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
+        qputenv("QSG_ATLAS_HEIGHT", "512");
     QApplication application(argc, argv);
     if (argc < 3)
         return 2;
