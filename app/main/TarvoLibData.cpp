@@ -36,7 +36,6 @@
 #include "app/shell/TSApplication.h"
 #include "app/shell/TSBanners.h"
 #include "app/shell/TSLanguages.h"
-#include "app/shell/TSQRCodeFilter.h"
 #include "app/shell/TSQRProcessors.h"
 #include "app/shell/TSThemes.h"
 #include "app/shell/quick/TSQuickTypes.h"
@@ -221,8 +220,7 @@ void TarvoLibData::registerTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRCodeFilter, TSQRBackupProcessor,
-                                   TSMobileQRProcessor>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRBackupProcessor, TSMobileQRProcessor>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();

@@ -245,6 +245,11 @@ int main(int argc, char* argv[])
     engine->addImportPath(QStringLiteral(":/"));
     engine->addImportPath(base + QStringLiteral("Common/Styles"));
     engine->addImportPath(base + QStringLiteral("Desktop/Styles"));
+    // The media module's plugin (camera, QR scanner, file dialogs): beside
+    // the program in its build folder, below the library folder installed.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    engine->addImportPath(programDir + QStringLiteral("/../") + QStringLiteral(TS_QML_PLUGIN_DIR));
+    engine->addImportPath(programDir + QStringLiteral("/qml"));
     QQuickStyle::setStyle(QStringLiteral("TSStyle"));
     // The interface's own texts are drawn as the system draws text; the few
     // items that name no way (input fields, plain texts) follow them rather

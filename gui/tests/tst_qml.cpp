@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/shell/media/TSMediaTypes.h"
 #include "app/shell/quick/TSQuickTypes.h"
 #include "gui/tests/harness/Harness.h"
 #include "gui/tests/harness/RealBackEnd.h"
@@ -141,6 +142,8 @@ public:
 public slots:
   void applicationAvailable() {
     registerQuickTypes();
+    // The media module, which the program loads as a plugin, linked here.
+    registerMediaTypes();
     harness::RegisterTypes();
     // The program's controls style, so that Qt's controls load here as they
     // do in the program (app/main/main.cpp).

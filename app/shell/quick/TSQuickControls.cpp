@@ -1,7 +1,5 @@
 #include "app/shell/quick/TSQuickControls.h"
 
-#include <QDir>
-
 namespace {
 // Close on Escape and on a press or release outside the parent item, so a
 // tool tip goes away with the pointer that opened it.
@@ -51,13 +49,3 @@ TSQuickScrollView::TSQuickScrollView(QQuickItem* parent) : QQuickScrollView(pare
 
 TSQuickSwipeView::TSQuickSwipeView(QQuickItem* parent) : QQuickSwipeView(parent) {}
 
-TSQuickFileDialog::TSQuickFileDialog(QObject* parent) : QQuickFileDialog(parent) {}
-
-QUrl TSQuickFileDialog::localFileUrl(const QUrl& url)
-{
-  if (!url.scheme().isEmpty() || !url.host().isEmpty() || !QDir::isAbsolutePath(url.path()))
-    return url;
-  return QUrl::fromLocalFile(url.path());
-}
-
-TSQuickFolderDialog::TSQuickFolderDialog(QObject* parent) : QQuickFolderDialog(parent) {}

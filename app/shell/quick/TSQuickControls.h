@@ -4,8 +4,6 @@
 
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuickControls2Impl/private/qquickplaceholdertext_p.h>
-#include <QtQuickDialogs2/private/qquickfiledialog_p.h>
-#include <QtQuickDialogs2/private/qquickfolderdialog_p.h>
 #include <QtQuickTemplates2/private/qquickcombobox_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickscrollbar_p.h>
@@ -86,38 +84,3 @@ public:
   explicit TSQuickSwipeView(QQuickItem* parent = nullptr);
 };
 
-class TSQuickFileDialog : public QQuickFileDialog {
-  Q_OBJECT
-  // The selected file as a local file URL: what a save dialog's readers
-  // take (see localFileUrl).
-  Q_PROPERTY(QUrl chosenFile READ chosenFile NOTIFY selectedFileChanged)
-public:
-  // The option bits of the platform file dialog, by name, for QML's
-  // "options" property.
-  enum Options {
-    ShowDirsOnly = 1,
-    DontResolveSymlinks = 2,
-    DontConfirmOverwrite = 4,
-    DontUseNativeDialog = 8,
-    ReadOnly = 16,
-    HideNameFilterDetails = 32,
-    DontUseCustomDirectoryIcons = 64,
-  };
-  Q_ENUM(Options)
-
-  explicit TSQuickFileDialog(QObject* parent = nullptr);
-
-  QUrl chosenFile() const { return localFileUrl(selectedFile()); }
-  // Qt 6.4's own dialog (the one drawn in the window where the desktop
-  // offers none) answers a typed file name as a URL without its "file"
-  // scheme, which no reader of a URL takes for a local file: an absolute
-  // path without scheme or host becomes a local file URL, anything else
-  // stays as it came.
-  static QUrl localFileUrl(const QUrl& url);
-};
-
-class TSQuickFolderDialog : public QQuickFolderDialog {
-  Q_OBJECT
-public:
-  explicit TSQuickFolderDialog(QObject* parent = nullptr);
-};

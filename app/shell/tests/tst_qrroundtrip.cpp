@@ -18,7 +18,7 @@
 #include <cstring>
 
 #include "app/shell/QRParts.h"
-#include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/media/TSQRCodeFilter.h"
 #include "app/shell/TSQRProcessors.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"

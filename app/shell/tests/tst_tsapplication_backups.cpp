@@ -39,7 +39,7 @@
 #include "app/models/tests/LibrarySession.h"
 #include "app/shell/QRParts.h"
 #include "app/shell/TSApplication.h"
-#include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/media/TSQRCodeFilter.h"
 #include "app/shell/TSQRProcessors.h"
 #include "app/shell/tests/ApplicationTestMain.h"
 #include "app/shell/tests/QrTestSupport.h"

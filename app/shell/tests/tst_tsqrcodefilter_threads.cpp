@@ -25,7 +25,7 @@
 #include <semaphore>
 
 #include "app/shell/QRProcessor.h"
-#include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/media/TSQRCodeFilter.h"
 #include "app/testing/PlantedRace.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"

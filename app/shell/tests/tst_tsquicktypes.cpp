@@ -1,6 +1,7 @@
 // The program's QML names for controls, dialogs and camera types: each one
-// in the module at 1.0, standing for the class it should, creatable or not
-// with the reason QML reports.
+// in its module at 1.0 (the controls in the program's, the dialogs and the
+// camera's types in the media module), standing for the class it should,
+// creatable or not with the reason QML reports.
 
 #include <QtTest>
 
@@ -10,14 +11,15 @@
 #include <QtQml/private/qhashedstring_p.h>
 #include <QtQml/private/qqmlmetatype_p.h>
 
-#include "app/shell/quick/TSQuickControls.h"
+#include "app/shell/media/TSMediaTypes.h"
+#include "app/shell/media/TSQuickDialogs.h"
 #include "app/shell/quick/TSQuickTypes.h"
 
 namespace {
 constexpr auto kModule = "com.quennic.tessaro";
 
-QQmlType typeNamed(const QString& name, int major = 1, int minor = 0) {
-  return QQmlMetaType::qmlType(QHashedStringRef(name), QHashedStringRef(QString::fromLatin1(kModule)),
+QQmlType typeNamed(const QString& name, int major = 1, int minor = 0, const char* module = kModule) {
+  return QQmlMetaType::qmlType(QHashedStringRef(name), QHashedStringRef(QString::fromLatin1(module)),
                                QTypeRevision::fromVersion(major, minor));
 }
 }  // namespace
@@ -26,15 +28,24 @@ class TestQuickTypes : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase() { registerQuickTypes(); }
+  void initTestCase() {
+    registerQuickTypes();
+    registerMediaTypes();
+  }
 
   void names_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("className");  // empty: a QML file
     QTest::addColumn<QString>("noCreationReason");  // empty: creatable
+    QTest::addColumn<QByteArray>("module");
 
     const auto row = [](const char* name, const char* className, const char* reason = "") {
-      QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className) << QString::fromLatin1(reason);
+      QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className) << QString::fromLatin1(reason)
+                          << QByteArray(kModule);
+    };
+    const auto media = [](const char* name, const char* className, const char* reason = "") {
+      QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className) << QString::fromLatin1(reason)
+                          << QByteArray(kMediaUri);
     };
     row("TSQuickToolTip", "TSQuickToolTip");
     row("TSQuickTextInput", "TSQuickTextInput");
@@ -46,28 +57,29 @@ private slots:
     row("TSQuickScrollBar", "TSQuickScrollBar");
     row("TSQuickScrollView", "TSQuickScrollView");
     row("TSQuickSwipeView", "TSQuickSwipeView");
-    row("TSQuickFileDialog", "TSQuickFileDialog");
-    row("TSQuickFolderDialog", "TSQuickFolderDialog");
+    media("TSQuickFileDialog", "TSQuickFileDialog");
+    media("TSQuickFolderDialog", "TSQuickFolderDialog");
     row("TSQuickBusyIndicator", "TSQuickBusyIndicator");
     row("TSQuickSwitch", "QQuickSwitch");
-    row("TSQuickMediaDevices", "QMediaDevices");
-    row("TSQuickCaptureSession", "QMediaCaptureSession");
-    row("TSQuickCamera", "QCamera");
-    row("TSQuickVideoSink", "QVideoSink");
-    row("TSQuickVideoOutput", "");
-    row("TSQuickFileDialogForeign", "QQuickFileDialog", "Use TSQuickFileDialog instead");
-    row("TSQuickAbstractDialogForeign", "QQuickAbstractDialog", "Use TSQuickFileDialog instead");
-    row("TSQuickFolderDialogForeign", "QQuickFolderDialog", "Use TSQuickFolderDialog instead");
-    row("tsQuickCameraFormat", "QCameraFormat");
-    row("tsQuickCameraDevice", "QCameraDevice", "Use TSQuickCamera instead");
+    media("TSQuickMediaDevices", "QMediaDevices");
+    media("TSQuickCaptureSession", "QMediaCaptureSession");
+    media("TSQuickCamera", "QCamera");
+    media("TSQuickVideoSink", "QVideoSink");
+    media("TSQuickVideoOutput", "");
+    media("TSQuickFileDialogForeign", "QQuickFileDialog", "Use TSQuickFileDialog instead");
+    media("TSQuickAbstractDialogForeign", "QQuickAbstractDialog", "Use TSQuickFileDialog instead");
+    media("TSQuickFolderDialogForeign", "QQuickFolderDialog", "Use TSQuickFolderDialog instead");
+    media("tsQuickCameraFormat", "QCameraFormat");
+    media("tsQuickCameraDevice", "QCameraDevice", "Use TSQuickCamera instead");
   }
 
   void names() {
     QFETCH(QString, name);
     QFETCH(QByteArray, className);
     QFETCH(QString, noCreationReason);
+    QFETCH(QByteArray, module);
 
-    const QQmlType type = typeNamed(name);
+    const QQmlType type = typeNamed(name, 1, 0, module.constData());
     QVERIFY(type.isValid());
     QCOMPARE(type.elementName(), name);
     QCOMPARE(type.version(), QTypeRevision::fromVersion(1, 0));
@@ -83,6 +95,15 @@ private slots:
       QCOMPARE(type.isCreatable(), noCreationReason.isEmpty());
       QCOMPARE(type.noCreationReason(), noCreationReason);
     }
+  }
+
+  // The media module's names are its own: the program's module, imported on
+  // every screen, does not bring the plugin along.
+  void mediaNamesOnlyInTheMediaModule() {
+    QVERIFY(typeNamed(QStringLiteral("TSQuickCamera"), 1, 0, kMediaUri).isValid());
+    QVERIFY(!typeNamed(QStringLiteral("TSQuickCamera")).isValid());
+    QVERIFY(!typeNamed(QStringLiteral("TSQuickFileDialog")).isValid());
+    QVERIFY(typeNamed(QStringLiteral("TSQRCodeFilter"), 1, 0, kMediaUri).isValid());
   }
 
   void onlyInTheFirstVersion() {

@@ -1,5 +1,6 @@
 import QtQuick
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The camera choice of the QR-scanning views: a label and a box of the
 // computer's cameras. It follows cameras being plugged in and removed, keeps

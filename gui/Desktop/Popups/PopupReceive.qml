@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // Where the selected wallet receives: its address in each of its address
 // types, the names that name services found for it, the address as a QR

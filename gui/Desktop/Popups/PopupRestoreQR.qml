@@ -1,5 +1,6 @@
 import QtQuick
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // Restores the selected device from its paper backup: the printed QR codes
 // are shown to a webcam or imported as pictures, the parts still missing are

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 import "TransactionRules.js" as Rules
 
 // The full transaction screen: the selected wallet type's history as a

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 import harness
 
 // The settings screen's device actions on the harness's doubles and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The program's names for Qt's controls: the defaults its controls change,
 // QML's own values winning over them, the tool tip's coordinate mapping and
@@ -37,7 +38,7 @@ Item {
         when: windowShown
 
         function make(qml, parent) {
-            return createTemporaryQmlObject("import com.quennic.tessaro 1.0; " + qml, parent || root)
+            return createTemporaryQmlObject("import com.quennic.tessaro 1.0; import com.quennic.tessaro.media 1.0; " + qml, parent || root)
         }
 
         function test_defaults_data() {
@@ -166,7 +167,7 @@ Item {
         function test_notCreatable(data) {
             var message = ""
             try {
-                Qt.createQmlObject("import com.quennic.tessaro 1.0; " + data.tag + " {}", root)
+                Qt.createQmlObject("import com.quennic.tessaro 1.0; import com.quennic.tessaro.media 1.0; " + data.tag + " {}", root)
             } catch (e) {
                 message = e.qmlErrors[0].message
             }

@@ -46,7 +46,6 @@
 #include "app/shell/ImageProviders.h"
 #include "app/shell/Shadows.h"
 #include "app/shell/TSLanguages.h"
-#include "app/shell/TSQRCodeFilter.h"
 #include "app/shell/TSQRProcessors.h"
 #include "app/shell/TSThemes.h"
 #include "gui/tests/harness/BannersDouble.h"
@@ -192,10 +191,10 @@ void RegisterTypes()
     qml_register_types_com_quennic_tessaro_tscharts();
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
-    // The QR scanner's filter and the paper backup's and the phone
-    // export's part collectors, the real ones, as the composition root registers them: tests feed them
-    // image files and codes.
-    qmlRegisterTypesAndRevisions<TSQRCodeFilter, TSQRBackupProcessor, TSMobileQRProcessor>(kUri, 1);
+    // The paper backup's and the phone export's part collectors, the real
+    // ones, as the composition root registers them: tests feed them codes
+    // (and the media module's QR scanner, registered by tst_qml, images).
+    qmlRegisterTypesAndRevisions<TSQRBackupProcessor, TSMobileQRProcessor>(kUri, 1);
     // In the composition root's order; each engine's own object is served.
     Offer<TSSettings>("TSSettings");
     Offer<DevicesDouble>("TSDevices");

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The multimedia types of the module under their program names, each
 // creatable with a member of the class it stands for. They start the
@@ -12,7 +13,7 @@ Item {
         name: "QuickMultimedia"
 
         function make(qml) {
-            return createTemporaryQmlObject("import com.quennic.tessaro 1.0; " + qml, root)
+            return createTemporaryQmlObject("import com.quennic.tessaro 1.0; import com.quennic.tessaro.media 1.0; " + qml, root)
         }
 
         function test_creatable_data() {

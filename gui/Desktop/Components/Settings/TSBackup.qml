@@ -1,5 +1,6 @@
 import QtQuick
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The settings page that backs the unlocked device up: to the microSD card
 // in the device ("SD Card", under a name), or as pages of QR codes of the

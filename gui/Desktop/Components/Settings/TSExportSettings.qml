@@ -1,5 +1,6 @@
 import QtQuick
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The settings page that exports the program's own data: the five switches
 // choose the kinds; "Save to file" has the application build the export on

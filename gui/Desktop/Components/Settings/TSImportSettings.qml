@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The settings page that brings exported settings back: from a settings
 // file or from the printed QR pages of an export (a camera, or pictures of

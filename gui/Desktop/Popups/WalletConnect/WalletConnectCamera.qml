@@ -1,5 +1,6 @@
 import QtQuick
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The WalletConnect popup's camera area: the camera choice, the live
 // picture and, without a camera, a framed message. QR codes in the frames

@@ -1,5 +1,6 @@
 import QtQuick
 import com.quennic.tessaro 1.0
+import com.quennic.tessaro.media 1.0
 
 // The settings screen of the unlocked window: a header with the program and
 // device versions, five collapsible menu groups on the left and, on the

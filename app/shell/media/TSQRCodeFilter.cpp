@@ -1,4 +1,4 @@
-#include "app/shell/TSQRCodeFilter.h"
+#include "app/shell/media/TSQRCodeFilter.h"
 
 #include <QQmlFile>
 #include <QThreadPool>

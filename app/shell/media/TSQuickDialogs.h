@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/shell/quick/QtQuickPin.h"
+
+#include <QUrl>
+#include <QtQuickDialogs2/private/qquickfiledialog_p.h>
+#include <QtQuickDialogs2/private/qquickfolderdialog_p.h>
+
+// The file and folder choosers under the program's names. They live in the
+// media module (TSMediaTypes.h) with the camera: Qt Quick Dialogs is loaded
+// only when a screen that chooses a file or folder first imports it.
+
+class TSQuickFileDialog : public QQuickFileDialog {
+  Q_OBJECT
+  // The selected file as a local file URL: what a save dialog's readers
+  // take (see localFileUrl).
+  Q_PROPERTY(QUrl chosenFile READ chosenFile NOTIFY selectedFileChanged)
+public:
+  // The option bits of the platform file dialog, by name, for QML's
+  // "options" property.
+  enum Options {
+    ShowDirsOnly = 1,
+    DontResolveSymlinks = 2,
+    DontConfirmOverwrite = 4,
+    DontUseNativeDialog = 8,
+    ReadOnly = 16,
+    HideNameFilterDetails = 32,
+    DontUseCustomDirectoryIcons = 64,
+  };
+  Q_ENUM(Options)
+
+  explicit TSQuickFileDialog(QObject* parent = nullptr);
+
+  QUrl chosenFile() const { return localFileUrl(selectedFile()); }
+  // Qt 6.4's own dialog (the one drawn in the window where the desktop
+  // offers none) answers a typed file name as a URL without its "file"
+  // scheme, which no reader of a URL takes for a local file: an absolute
+  // path without scheme or host becomes a local file URL, anything else
+  // stays as it came.
+  static QUrl localFileUrl(const QUrl& url);
+};
+
+class TSQuickFolderDialog : public QQuickFolderDialog {
+  Q_OBJECT
+public:
+  explicit TSQuickFolderDialog(QObject* parent = nullptr);
+};
