@@ -142,6 +142,17 @@ int main(int argc, char* argv[])
         qputenv("QSG_ATLAS_WIDTH", "512");
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
         qputenv("QSG_ATLAS_HEIGHT", "512");
+    // The window has no depth and stencil buffer either. The scene graph
+    // uses depth only to draw opaque items front to back, and stencil only
+    // for clips that are not upright rectangles; every clip of the screens
+    // is upright (a scissor), and without depth the opaque items are drawn
+    // in the items' order like the rest, to the same picture. The buffer
+    // would be the window's size at 4 bytes a pixel (6.6 MB at the design
+    // size), cleared at every frame. Values set in the environment stand.
+    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER"))
+        qputenv("QSG_NO_DEPTH_BUFFER", "1");
+    if (!qEnvironmentVariableIsSet("QSG_NO_STENCIL_BUFFER"))
+        qputenv("QSG_NO_STENCIL_BUFFER", "1");
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
