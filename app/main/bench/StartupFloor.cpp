@@ -12,6 +12,8 @@
 //
 //   tessaro_startfloor <splash picture> <SVG picture>
 
+#include "app/main/SceneGraphDefaults.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
@@ -28,14 +30,7 @@ int main(int argc, char* argv[])
     // The program's texture atlas and its window without a depth and
     // stencil buffer: at Qt's defaults the floor would hold 8 MB and 6.6 MB
     // the program does not.
-    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH"))
-        qputenv("QSG_ATLAS_WIDTH", "512");
-    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
-        qputenv("QSG_ATLAS_HEIGHT", "512");
-    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER"))
-        qputenv("QSG_NO_DEPTH_BUFFER", "1");
-    if (!qEnvironmentVariableIsSet("QSG_NO_STENCIL_BUFFER"))
-        qputenv("QSG_NO_STENCIL_BUFFER", "1");
+    startup::chooseSceneGraphDefaults();
     QApplication application(argc, argv);
     if (argc < 3)
         return 2;
