@@ -8,8 +8,8 @@ The local services play the node service, the explorers, the price and the
 update services (devicelib/webservice/tests/server/testserver.py); the
 preloaded libtse2edevice.so plays the device with the scene's wallets
 (app/main/tests/e2e/device/E2eDevice.cpp), plugged in locked. The program
-runs on a profile of its own (settings, data, cache and temporary folders
-in a folder that goes when it ends), so that neither a real profile nor a
+runs on a profile of its own (settings, data, cache, runtime and temporary
+folders in a folder that goes when it ends), so that neither a real profile nor a
 running Tessaro meets the simulated device. The device's global password
 and the wallet password are printed once the device is plugged in. The
 services stop when the program ends, also on Ctrl-C.
@@ -68,6 +68,7 @@ def main():
     try:
         for sub in ("data", "config/QUENNIC", "cache", "tmp"):
             os.makedirs(os.path.join(root, sub))
+        os.makedirs(os.path.join(root, "run"), mode=0o700)
         with open(os.path.join(root, "config", "QUENNIC", "Tessaro.conf"), "w") as f:
             f.write(FIRST_SETTINGS)
         # The services live as long as this end of their input.
@@ -77,11 +78,23 @@ def main():
         if not ready:
             raise SystemExit("run.sh: the local services did not start")
         services = json.loads(ready)
-        # The home, the runtime folder and the display stay the user's:
-        # the X authority, the Wayland socket and the session bus live there.
-        # The one-instance guard and the program's event socket live in the
-        # temporary folder.
+        # The home and the display stay the user's. The runtime folder is
+        # the try-out's own, since the one-instance guard and the program's
+        # event socket live there; the session's Wayland socket, bus and
+        # sound server, which live in the user's, are named where they are.
         env = dict(os.environ)
+        session = os.environ.get("XDG_RUNTIME_DIR", "")
+        env["XDG_RUNTIME_DIR"] = os.path.join(root, "run")
+        if session:
+            wayland = env.get("WAYLAND_DISPLAY", "")
+            if wayland and not os.path.isabs(wayland):
+                env["WAYLAND_DISPLAY"] = os.path.join(session, wayland)
+            bus = os.path.join(session, "bus")
+            if "DBUS_SESSION_BUS_ADDRESS" not in env and os.path.exists(bus):
+                env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
+            sound = os.path.join(session, "pulse", "native")
+            if "PULSE_SERVER" not in env and os.path.exists(sound):
+                env["PULSE_SERVER"] = "unix:" + sound
         env.update(XDG_DATA_HOME=os.path.join(root, "data"), XDG_CONFIG_HOME=os.path.join(root, "config"),
                    XDG_CACHE_HOME=os.path.join(root, "cache"), TMPDIR=os.path.join(root, "tmp"),
                    TESSARO_TEST_CA_FILE=services["caFile"], TESSARO_TEST_LOOPBACK_PORT=str(services["port"]),

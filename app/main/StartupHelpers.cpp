@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLocalSocket>
 #include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,13 +16,19 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace startup {
@@ -154,39 +161,147 @@ bool removeFolderRecursively(const QString& path)
     return QDir(path).removeRecursively();
 }
 
-QString instanceKey()
-{
-    return QStringLiteral("TESSARO.event.%1").arg(getuid());
-}
+namespace {
 
-QString eventSocketName()
+// A folder this user alone may use: owned by the user, which no one else
+// may enter. The session's own folder is taken where its variable points;
+// ours in it must be a real folder, no link to one, and is closed
+// (`close`) when others may enter it.
+bool privateFolder(const QByteArray& path, bool close, QString* problem)
 {
-    return QStringLiteral("tsrevent.%1").arg(getuid());
-}
-
-bool claimInstance(QSharedMemory& marker)
-{
-    // A segment nobody is attached to is stale: a run that was killed leaves
-    // its own behind, and so does any program whose key file is gone, since
-    // a System V key keeps only the low bits of its key file's inode and the
-    // filesystem gives a removed file's inode to the next file made. Attaching
-    // and detaching removes a stale segment with its key file; the key file
-    // made next may meet another stale segment, so this goes on while each
-    // try removes one. A segment that stays after the detach is held.
-    constexpr int kStaleTries = 8;
-    for (int tries = 0;; ++tries) {
-        if (marker.create(16, QSharedMemory::ReadWrite))
-            return true;
-        if (marker.error() != QSharedMemory::AlreadyExists)
-            return true;
-        if (tries == kStaleTries)
-            return false;
-        if (marker.attach()) {
-            marker.detach();
-            if (QFile::exists(marker.nativeKey()))
-                return false;
-        }
+    struct stat status {};
+    if ((close ? lstat(path.constData(), &status) : stat(path.constData(), &status)) != 0) {
+        *problem = QStringLiteral("%1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
     }
+    if (!S_ISDIR(status.st_mode)) {
+        *problem = QStringLiteral("%1 is not a folder").arg(QFile::decodeName(path));
+        return false;
+    }
+    if (status.st_uid != getuid()) {
+        *problem = QStringLiteral("%1 belongs to another user").arg(QFile::decodeName(path));
+        return false;
+    }
+    if ((status.st_mode & 077) != 0 && (!close || chmod(path.constData(), 0700) != 0)) {
+        *problem = QStringLiteral("%1 is open to other users").arg(QFile::decodeName(path));
+        return false;
+    }
+    return true;
+}
+
+bool makePrivateFolder(const QByteArray& path, QString* problem)
+{
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("%1 cannot be made: %2")
+                       .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return privateFolder(path, true, problem);
+}
+
+}  // namespace
+
+QString runtimeFolder(QString* problem)
+{
+    QStringList problems;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.startsWith('/')) {
+        problems << QStringLiteral("XDG_RUNTIME_DIR names no folder");
+    } else {
+        QString why;
+        const QByteArray own = runtime + "/tessaro";
+        if (privateFolder(runtime, false, &why) && makePrivateFolder(own, &why))
+            return QFile::decodeName(own);
+        problems << why;
+    }
+    // A session without a runtime folder of its own (a login without a
+    // session manager, a container): the user's cache folder, which lies in
+    // the home as the settings do.
+    const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+    QByteArray cache = cacheHome.startsWith('/') ? cacheHome : QFile::encodeName(QDir::homePath()) + "/.cache";
+    QString why;
+    if (QDir().mkpath(QFile::decodeName(cache))) {
+        const QByteArray own = cache + "/tessaro-runtime";
+        if (makePrivateFolder(own, &why))
+            return QFile::decodeName(own);
+    } else {
+        why = QStringLiteral("%1 cannot be made").arg(QFile::decodeName(cache));
+    }
+    problems << why;
+    if (problem != nullptr)
+        *problem = problems.join(QStringLiteral("; "));
+    return {};
+}
+
+QString instanceMarkerPath(QString* problem)
+{
+    const QString folder = runtimeFolder(problem);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/TESSARO.event");
+}
+
+QString eventSocketName(QString* problem)
+{
+    const QString folder = runtimeFolder(problem);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/tsrevent");
+}
+
+InstanceMarker::InstanceMarker(QString path) : path_(std::move(path)) {}
+
+InstanceMarker::~InstanceMarker()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+bool InstanceMarker::claim()
+{
+    if (fd_ >= 0)
+        return true;
+    if (path_.isEmpty()) {
+        problem_ = QStringLiteral("no folder of this user's own to keep it in");
+        return true;
+    }
+    const int fd = open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        problem_ = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+        return true;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        return true;
+    }
+    const int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK)
+        return false;
+    problem_ = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(error)));
+    return true;
+}
+
+QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs)
+{
+    if (socketName.isEmpty())
+        return QStringLiteral("there is no folder of this user's own to find it in");
+    QLocalSocket socket;
+    socket.connectToServer(socketName, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(waitMs))
+        return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
+    // The folder is this user's alone; the server's own credentials are
+    // checked all the same, before the link (and a WalletConnect key with
+    // it) is written.
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
+        socket.abort();
+        return QStringLiteral("%1 is served by another user").arg(socketName);
+    }
+    socket.write(link);
+    if (!socket.waitForBytesWritten(waitMs) && socket.bytesToWrite() > 0)
+        return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(waitMs);
+    return {};
 }
 
 std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,

@@ -1,13 +1,12 @@
 #pragma once
 // The steps of the program's start that decide something on their own: the
 // display, the command line, the open-file limits, the thread pool, the QML
-// disk-cache guard, the names of the single-instance guard and the exit code
+// disk-cache guard, the single-instance guard and the link's hand-over, the exit code
 // before the event loop; and the release of freed memory while it runs.
 // main.cpp strings them together; each is tested alone.
 
 #include <QByteArray>
 #include <QObject>
-#include <QSharedMemory>
 #include <QString>
 #include <QStringList>
 
@@ -68,16 +67,50 @@ QString guardQmlCache(const QString& cacheFolder, const QString& version,
                       const std::function<bool(const QString&)>& removeFolder);
 bool removeFolderRecursively(const QString& path);
 
-// The single-instance guard is per user: the shared-memory key and the local
-// socket's name carry the user id.
-QString instanceKey();
-QString eventSocketName();
+// The single-instance guard and the hand-over socket live in a folder only
+// this user can write: another account that could make or hold them first
+// would take the links handed over (a WalletConnect link carries its
+// session's key) or keep the program from starting. That folder is
+// "tessaro" in $XDG_RUNTIME_DIR when that is this user's own (a real folder
+// of theirs that no one else may enter), else "tessaro-runtime" in the
+// user's cache folder ($XDG_CACHE_HOME, else ~/.cache). The program makes it
+// with mode 0700 and checks it each time: a link, a folder of another owner
+// or one others may enter is never used; a folder of the user's own that
+// others may enter is closed first. Empty, with `problem` told why, when no
+// such folder can be had.
+QString runtimeFolder(QString* problem = nullptr);
+// "TESSARO.event" and "tsrevent" in that folder; empty without one.
+QString instanceMarkerPath(QString* problem = nullptr);
+QString eventSocketName(QString* problem = nullptr);
 
-// Makes `marker`'s 16-byte segment, the mark of the running instance. False
-// only when a running program holds the segment; true when it is made, and
-// when making it fails for another reason (the program then runs unguarded,
-// as it would without shared memory).
-bool claimInstance(QSharedMemory& marker);
+// The mark of the running instance: an exclusive lock on its file, which
+// the system lets go of when the process ends however it ends, so that a
+// killed run leaves nothing that keeps the next start out.
+class InstanceMarker {
+public:
+    explicit InstanceMarker(QString path);
+    ~InstanceMarker();
+    InstanceMarker(const InstanceMarker&) = delete;
+    InstanceMarker& operator=(const InstanceMarker&) = delete;
+
+    // False only when a running program holds the mark. True when it is
+    // taken, and when it cannot be had for another reason (no folder, the
+    // file cannot be made): the program then runs unguarded, and
+    // `problem()` says why.
+    bool claim();
+    bool held() const { return fd_ >= 0; }
+    QString problem() const { return problem_; }
+
+private:
+    QString path_;
+    QString problem_;
+    int fd_ = -1;
+};
+
+// Hands `link` to the running instance over `socketName`, waiting up to
+// `waitMs` for each step. Only a server of this same user is given it.
+// Returns "" when handed over, else why not.
+QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs);
 
 // Steps after the composition root exists: a library that did not start
 // hides the splash, shows `showLibraryError` and ends with -2 (Main never

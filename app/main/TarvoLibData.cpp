@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocalServer>
@@ -306,9 +307,9 @@ QList<QObject*> TarvoLibData::backEnd() const
             tsWalletConnect, tsNFTs, tsCustomNetworks, tsPassMan};
 }
 
-QString TarvoLibData::eventServerName() const
+QString TarvoLibData::eventServerName(QString* problem) const
 {
-    return startup::eventSocketName();
+    return startup::eventSocketName(problem);
 }
 
 void TarvoLibData::listen()
@@ -320,8 +321,19 @@ void TarvoLibData::listen()
     // Only this user may hand links over; a socket left by a run that
     // crashed would keep the name taken.
     eventServer->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(eventServerName());
-    eventServer->listen(eventServerName());
+    QString problem;
+    const QString name = eventServerName(&problem);
+    if (!name.isEmpty()) {
+        QLocalServer::removeServer(name);
+        if (eventServer->listen(name))
+            return;
+        problem = QStringLiteral("%1: %2").arg(name, eventServer->errorString());
+    }
+    // Links from the desktop then cannot reach this run; the second start
+    // that brings one says so on its side.
+    const QString line = QStringLiteral("Links cannot be handed over to this run: ") + problem;
+    qWarning().noquote() << line;
+    onLogData(TSInfo::DL_Error, line);
 }
 
 void TarvoLibData::onNewEventConnection()

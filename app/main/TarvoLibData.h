@@ -69,7 +69,7 @@ public:
     void appLoaded(QByteArray url);
 
     // The name the second start connects to (per user).
-    QString eventServerName() const;
+    QString eventServerName(QString* problem = nullptr) const;
     // The back end, for the program's start and its tests.
     TSApplication* application() const { return tsApplication; }
     TSDevices* devices() const { return tsDevices; }

@@ -6,12 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
@@ -93,21 +91,6 @@ QQuickWindow* findWindow(QObject* object)
     return object->findChild<QQuickWindow*>(QString(), Qt::FindChildrenRecursively);
 }
 
-// Hands the link to the running instance; nothing more can be done if it
-// does not listen.
-void handOver(const QString& url)
-{
-    QLocalSocket socket;
-    socket.connectToServer(startup::eventSocketName(), QIODevice::WriteOnly);
-    if (!socket.waitForConnected(5000))
-        return;
-    socket.write(url.toUtf8());
-    socket.waitForBytesWritten(5000);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(5000);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -163,16 +146,25 @@ int main(int argc, char* argv[])
         qInfo() << "Unknown parameters" << commandLine.unknownNames.join(QStringLiteral(", "));
     const QString protocolUrl = commandLine.protocolUrl;
 
-    QSharedMemory instanceMarker(startup::instanceKey());
-    if (!startup::claimInstance(instanceMarker)) {
+    QString guardProblem;
+    startup::InstanceMarker instanceMarker(startup::instanceMarkerPath(&guardProblem));
+    if (!instanceMarker.claim()) {
         if (!protocolUrl.isEmpty()) {
-            handOver(protocolUrl);
-            return 0;
+            // The desktop that started this run shows nothing of it: what
+            // went wrong goes to its log.
+            const QString failed = startup::handOverLink(startup::eventSocketName(), protocolUrl.toUtf8(), 5000);
+            if (failed.isEmpty())
+                return 0;
+            qWarning().noquote() << "The link could not be handed to the running Tessaro:" << failed;
+            return 1;
         }
         QMessageBox::critical(nullptr, QObject::tr("Error!"),
                               QObject::tr("You can only run one copy of application!"), QMessageBox::Close);
         return 1;
     }
+    if (!instanceMarker.held())
+        qWarning().noquote() << "Running without the one-instance guard:"
+                             << (guardProblem.isEmpty() ? instanceMarker.problem() : guardProblem);
 
     // Runs that were killed leave their temporary folders behind; the first
     // instance clears them before it makes its own.

@@ -66,8 +66,8 @@ inline Probe probe(QQmlEngine& engine)
 
 // A run of its own: settings, cache (where the log goes) and data folders
 // that no other run shares, set before QApplication reads them. The
-// temporary folder too: the link socket of a second start lives there under
-// a per-user name, and runs side by side would otherwise meet on it.
+// runtime folder too: the link socket of a second start lives there, and
+// runs side by side (or a Tessaro the user runs) would otherwise meet on it.
 template <typename Test>
 int RunOwnFolders(int argc, char** argv)
 {
@@ -76,6 +76,10 @@ int RunOwnFolders(int argc, char** argv)
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(folders.filePath(QStringLiteral("cache"))));
+    const QString runtime = folders.filePath(QStringLiteral("run"));
+    if (!QDir().mkpath(runtime) || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return 1;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     if (!QDir().mkpath(folders.filePath(QStringLiteral("tmp"))))
         return 1;
     qputenv("TMPDIR", QFile::encodeName(folders.filePath(QStringLiteral("tmp"))));

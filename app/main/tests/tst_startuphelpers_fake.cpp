@@ -1,7 +1,7 @@
 // The steps of the program's start that decide something on their own, each
 // on its own: the command line, the open-file limits, the thread pool, the
-// QML disk-cache guard, the per-user names of the single-instance guard, the
-// exit code before the event loop, and the splash that goes with its picture
+// QML disk-cache guard, the single-instance guard and the link's hand-over in
+// a folder of the user's alone, the exit code before the event loop, and the splash that goes with its picture
 // at the main window's first frame. (Linked with the fake library only
 // because the program's objects need its exports; nothing here calls it.)
 
@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QResource>
@@ -21,9 +25,10 @@
 #include <QThreadPool>
 
 #include <cerrno>
+#include <csignal>
+#include <thread>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/main/StartupHelpers.h"
@@ -32,35 +37,40 @@ using startup::FileLimits;
 
 namespace {
 constexpr std::uint64_t kNoLimit = ~std::uint64_t(0);
-// A segment on `keyFile`'s System V key that no process is attached to, as
-// a killed run leaves it; Qt keys its shared memory by ftok(file, 'Q'). The
-// key file is made when missing. Returns the segment's id.
-//
-// The key keeps only 16 bits of the file's inode, so a segment that some
-// other killed program left (the machine's runs leave them by the hundred)
-// may hold it already. `files`, when given, is told every file made: one
-// of another name in the same folder is taken until the key is free.
-// Without it, a segment already under the key is the stale one (the guard's
-// own key met in a killed run's leftovers is the case under test).
-int staleSegment(const QString& keyFile, QStringList* files = nullptr)
-{
-    QString name = keyFile;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        QFile file(name);
-        if (!file.exists() && file.open(QIODevice::WriteOnly))
-            file.close();
-        if (files)
-            *files << name;
-        const key_t key = ftok(QFile::encodeName(name).constData(), 'Q');
-        const int made = shmget(key, 16, IPC_CREAT | IPC_EXCL | 0600);
-        if (made != -1 || errno != EEXIST)
-            return made;
-        if (!files)
-            return shmget(key, 0, 0);
-        name = keyFile + QString::number(attempt);
+// Sets an environment variable for as long as it lives (unset when `value`
+// is null), and puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
-    return -1;
+    ~ScopedVariable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+int modeOf(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
+
+// The uid of another account, to plant what it could make: only root can
+// give a file away.
+constexpr uid_t kOtherUser = 65534;
 
 const QString kVersion = QStringLiteral("3.303.2026.0720");
 constexpr const char* kSplashPicture = ":/splash/Images/plsholdon.png";
@@ -248,65 +258,181 @@ private slots:
         QVERIFY(!QFile::exists(missing));
     }
 
-    void namesCarryTheUser()
+    // The guard and the socket live in a folder of this user's alone: the
+    // session's runtime folder when it is the user's own, else one in the
+    // user's cache folder; whatever another account could have planted or
+    // may enter is passed over.
+    void runtimeFolder_data()
     {
-        const QString uid = QString::number(getuid());
-        QCOMPARE(startup::instanceKey(), QStringLiteral("TESSARO.event.") + uid);
-        QCOMPARE(startup::eventSocketName(), QStringLiteral("tsrevent.") + uid);
+        QTest::addColumn<QString>("runtime");  // how XDG_RUNTIME_DIR is laid out
+        QTest::addColumn<QString>("chosen");   // "runtime", "cache"
+
+        QTest::newRow("the session's own") << "private" << "runtime";
+        QTest::newRow("unset") << "unset" << "cache";
+        QTest::newRow("relative") << "relative" << "cache";
+        QTest::newRow("open to others") << "open" << "cache";
+        QTest::newRow("not a folder") << "file" << "cache";
+        QTest::newRow("a link to a private folder") << "link" << "runtime";
+        QTest::newRow("our folder in it a link") << "linked tessaro" << "cache";
+        QTest::newRow("our folder in it left open") << "open tessaro" << "runtime";
+        QTest::newRow("our folder in it another's") << "foreign tessaro" << "cache";
     }
 
-    // A killed run's segment goes, and so do stale segments the next key
-    // file meets: a removed file's inode goes to the next file made, so the
-    // key files the guard makes again after removing the killed run's get
-    // the inodes, and the System V keys, of other programs' removed key
-    // files (made first here so that theirs are the lower inodes). On a
-    // filesystem that does not hand inodes on, none of them is met.
-    void instanceClaimedOverStaleSegments()
+    void runtimeFolder()
     {
-        QTemporaryDir dir;
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
-        QList<int> segments;
-        QStringList others;
-        for (int i = 0; i < 4; ++i)
-            segments << staleSegment(dir.filePath(QStringLiteral("other%1-").arg(i)), &others);
-        QSharedMemory marker(startup::instanceKey());
-        segments << staleSegment(marker.nativeKey());
-        for (const QString& other : others)
-            QFile::remove(other);
+        QFETCH(QString, runtime);
+        QFETCH(QString, chosen);
+        if (runtime == QLatin1String("foreign tessaro") && getuid() != 0)
+            QSKIP("only root can plant another account's folder");
+        QTemporaryDir base;
+        const QString session = base.filePath(QStringLiteral("run"));
+        const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(session) && QDir().mkpath(elsewhere));
+        QVERIFY(chmod(QFile::encodeName(session).constData(), 0700) == 0);
+        QVERIFY(chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+        const QString own = session + QStringLiteral("/tessaro");
+        QByteArray variable = QFile::encodeName(session);
+        if (runtime == QLatin1String("unset")) {
+            variable = QByteArray();
+        } else if (runtime == QLatin1String("relative")) {
+            variable = "run";
+        } else if (runtime == QLatin1String("open")) {
+            QVERIFY(chmod(QFile::encodeName(session).constData(), 0755) == 0);
+        } else if (runtime == QLatin1String("file")) {
+            variable = QFile::encodeName(base.filePath(QStringLiteral("file")));
+            QFile file(QFile::decodeName(variable));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (runtime == QLatin1String("link")) {
+            variable = QFile::encodeName(base.filePath(QStringLiteral("link")));
+            QVERIFY(QFile::link(session, QFile::decodeName(variable)));
+        } else if (runtime == QLatin1String("linked tessaro")) {
+            QVERIFY(QFile::link(elsewhere, own));
+        } else if (runtime == QLatin1String("open tessaro")) {
+            QVERIFY(mkdir(QFile::encodeName(own).constData(), 0777) == 0);
+            QVERIFY(chmod(QFile::encodeName(own).constData(), 0777) == 0);
+        } else if (runtime == QLatin1String("foreign tessaro")) {
+            QVERIFY(mkdir(QFile::encodeName(own).constData(), 0700) == 0);
+            QVERIFY(chown(QFile::encodeName(own).constData(), kOtherUser, kOtherUser) == 0);
+        }
+        const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", variable);
+        const ScopedVariable cacheHome("XDG_CACHE_HOME", QFile::encodeName(base.filePath(QStringLiteral("cache"))));
 
-        const bool claimed = !segments.contains(-1) && startup::claimInstance(marker);
-        for (const int segment : segments)
-            shmctl(segment, IPC_RMID, nullptr);
-        qputenv("TMPDIR", tmp);
-        QVERIFY2(!segments.contains(-1), "a stale segment could not be made");
-        QVERIFY2(claimed, qPrintable(marker.errorString()));
-        QVERIFY2(marker.isAttached(), qPrintable(marker.errorString()));
-        QCOMPARE(marker.size(), 16);
+        QString problem;
+        const QString folder = startup::runtimeFolder(&problem);
+        const QString expected = chosen == QLatin1String("cache")
+                                     ? base.filePath(QStringLiteral("cache/tessaro-runtime"))
+                                     : QFile::decodeName(variable) + QStringLiteral("/tessaro");
+        QCOMPARE(folder, expected);
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(QFileInfo(folder).isSymLink(), false);
+        QCOMPARE(startup::instanceMarkerPath(), folder + QStringLiteral("/TESSARO.event"));
+        QCOMPARE(startup::eventSocketName(), folder + QStringLiteral("/tsrevent"));
+        // What was passed over is left as it was.
+        QCOMPARE(QDir(elsewhere).isEmpty(), true);
+        if (runtime == QLatin1String("foreign tessaro"))
+            QCOMPARE(QFileInfo(own).ownerId(), kOtherUser);
     }
 
-    // A segment another process holds is a running instance; the guard
-    // leaves it as it is.
-    void instanceHeldByARunningProgram()
+    // Without a folder of its own anywhere there is no name to listen on
+    // or connect to, and the guard says why the program runs without it.
+    void noRuntimeFolderAnywhere()
     {
-        QTemporaryDir dir;
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
-        QSharedMemory running(startup::instanceKey());
-        QSharedMemory second(startup::instanceKey());
-        qputenv("TMPDIR", tmp);
-        QVERIFY(startup::claimInstance(running));
-        QVERIFY(running.isAttached());
+        if (getuid() != 0)
+            QSKIP("only root can plant another account's folder");
+        QTemporaryDir base;
+        const QString planted = base.filePath(QStringLiteral("tessaro-runtime"));
+        QVERIFY(mkdir(QFile::encodeName(planted).constData(), 0700) == 0);
+        QVERIFY(chown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser) == 0);
+        const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", QByteArray());
+        const ScopedVariable cacheHome("XDG_CACHE_HOME", QFile::encodeName(base.path()));
 
-        QVERIFY(!startup::claimInstance(second));
-        QVERIFY(!second.isAttached());
-        QVERIFY(running.isAttached());
-        QVERIFY(QFile::exists(running.nativeKey()));
+        QString problem;
+        QCOMPARE(startup::runtimeFolder(&problem), QString());
+        QVERIFY2(problem.contains(QStringLiteral("belongs to another user")), qPrintable(problem));
+        QCOMPARE(startup::eventSocketName(), QString());
+        startup::InstanceMarker marker(startup::instanceMarkerPath());
+        QVERIFY(marker.claim());
+        QVERIFY(!marker.held());
+        QVERIFY(!marker.problem().isEmpty());
+        QVERIFY(!startup::handOverLink(startup::eventSocketName(), "tessaro://x", 1000).isEmpty());
+    }
 
-        // Once it quits, the next start takes over.
-        running.detach();
-        QVERIFY(startup::claimInstance(second));
-        QVERIFY(second.isAttached());
+    // One holder at a time, across processes; the system lets go of a
+    // killed holder's mark, so a run killed with -9 keeps no one out.
+    void instanceMarker()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("TESSARO.event"));
+        {
+            startup::InstanceMarker running(path);
+            QVERIFY(running.claim());
+            QVERIFY(running.held());
+            QCOMPARE(modeOf(path), 0600);
+            startup::InstanceMarker second(path);
+            QVERIFY(!second.claim());
+            QVERIFY(!second.held());
+        }
+        startup::InstanceMarker afterQuit(path);
+        QVERIFY(afterQuit.claim());
+        QVERIFY(afterQuit.held());
+    }
+
+    void instanceMarkerOfAKilledRun()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("TESSARO.event"));
+        // Another process holds the same kind of lock (flock(2)) until it
+        // is killed.
+        QProcess other;
+        other.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import fcntl, os, sys, time\n"
+                                    "fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o600)\n"
+                                    "fcntl.flock(fd, fcntl.LOCK_EX)\n"
+                                    "print('held', flush=True)\n"
+                                    "time.sleep(60)\n"),
+                     path});
+        QVERIFY2(other.waitForReadyRead(30000), "the other process took no lock");
+        QCOMPARE(other.readAllStandardOutput(), QByteArray("held\n"));
+        startup::InstanceMarker marker(path);
+        QVERIFY(!marker.claim());
+        other.kill();
+        QVERIFY(other.waitForFinished(10000));
+        QVERIFY(marker.claim());
+        QVERIFY(marker.held());
+    }
+
+    // A link in a file planted as a mark is not followed.
+    void instanceMarkerIsNoLink()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("TESSARO.event"));
+        const QString target = folder.filePath(QStringLiteral("target"));
+        QVERIFY(QFile::link(target, path));
+        startup::InstanceMarker marker(path);
+        QVERIFY(marker.claim());
+        QVERIFY(!marker.held());
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // The link reaches a server of this user's; no server is said.
+    void handOver()
+    {
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("tsrevent"));
+        QCOMPARE(startup::handOverLink(name, "tessaro://x", 1000).isEmpty(), false);
+        QLocalServer server;
+        QVERIFY(server.listen(name));
+        QByteArray received;
+        connect(&server, &QLocalServer::newConnection, [&] {
+            QLocalSocket* socket = server.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, [&, socket] { received += socket->readAll(); });
+        });
+        QString failed;
+        std::thread client([&] { failed = startup::handOverLink(name, "tessaro://wc?uri=a", 5000); });
+        QTRY_COMPARE(received, QByteArray("tessaro://wc?uri=a"));
+        client.join();
+        QCOMPARE(failed, QString());
     }
 
     // Qt aborts when it finds nowhere to draw; the program says why first,

@@ -4,7 +4,6 @@
 // take-down and the library's callback racing the destructor.
 
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -291,10 +290,13 @@ private slots:
             QTRY_COMPARE(links.size(), 1);
             QCOMPARE(links.at(0).at(0).toByteArray(), received);
         }
-        QLocalServer probe;
-        const QString path = QDir::tempPath() + QLatin1Char('/') + root->eventServerName();
-        const QFile::Permissions permissions = QFileInfo(path).permissions();
-        QVERIFY(!(permissions & (QFile::WriteGroup | QFile::WriteOther)));
+        // The socket and the folder it lies in are the user's alone.
+        const QString path = root->eventServerName();
+        QCOMPARE(path, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tessaro/tsrevent"));
+        QVERIFY(!(QFileInfo(path).permissions() & (QFile::WriteGroup | QFile::WriteOther)));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(QFileInfo(path).path()).permissions() & others, QFile::Permissions());
     }
 
     // A client that sends nothing is dropped after five seconds, and the

@@ -1,0 +1,85 @@
+"""Exists for the end-to-end tests only: other-account.sh's plants, played
+by another local account (the uid given, through setpriv) where the test
+runs as root.
+
+    other-account.py plant <folder> <log>
+        makes <folder>/tessaro (mode 0777), serves "tsrevent" in it, holds
+        the lock on "TESSARO.event" and writes to <log> whatever reaches the
+        socket; prints "planted" once all is in place, and keeps them until
+        it is killed, two minutes at most
+    other-account.py serve <socket> <log>
+        serves <socket> alone, the same way
+    other-account.py connect <socket>
+        prints what connecting to <socket> gives: "connected" or the error
+    other-account.py send <socket> <text>
+        writes <text> to <socket>: a mark after which a server's log holds
+        everything sent before it
+"""
+
+import fcntl
+import os
+import select
+import socket
+import sys
+import time
+
+
+def serve(path, log):
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(path)
+    os.chmod(path, 0o777)
+    server.listen(8)
+    return server
+
+
+def run(server, log):
+    print("planted", flush=True)
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([server], [], [], 1)
+        if not ready:
+            continue
+        client, _ = server.accept()
+        client.settimeout(5)
+        data = b""
+        try:
+            while chunk := client.recv(4096):
+                data += chunk
+        except OSError:
+            pass
+        client.close()
+        if data:
+            with open(log, "ab") as f:
+                f.write(data + b"\n")
+
+
+def main():
+    what = sys.argv[1]
+    if what == "plant":
+        folder, log = sys.argv[2], sys.argv[3]
+        own = os.path.join(folder, "tessaro")
+        os.mkdir(own)
+        os.chmod(own, 0o777)
+        lock = os.open(os.path.join(own, "TESSARO.event"), os.O_RDWR | os.O_CREAT, 0o666)
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        run(serve(os.path.join(own, "tsrevent"), log), log)
+    elif what == "serve":
+        run(serve(sys.argv[2], sys.argv[3]), sys.argv[3])
+    elif what == "connect":
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            client.connect(sys.argv[2])
+            print("connected")
+        except OSError as error:
+            print(error.strerror)
+    elif what == "send":
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        client.connect(sys.argv[2])
+        client.sendall(sys.argv[3].encode())
+        client.close()
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Exists for the end-to-end tests only. What another local account can do
+# to the real program's one-instance guard and link hand-over, played by the
+# account "nobody" (setpriv) while the program runs as the test's user:
+# - the session's runtime folder and the temporary folder are one folder
+#   that every account may write (as /tmp is), in which the other account
+#   made the program's folder first, serves its socket, holds its guard's
+#   lock, and serves the socket name the program used to have there;
+# - the program starts all the same, in a folder of its user's own (the
+#   cache folder's "tessaro-runtime", mode 0700), and a second start's link
+#   reaches it, none of the other account's sockets;
+# - the other account cannot reach the program's socket;
+# - a socket of the other account's in the program's place is not handed
+#   the link: the second start says so and ends with 1.
+#
+#   other-account.sh <tessaro> <libtssimdevice.so> <testserver.py>
+# Exit 77 (skipped) without xvfb-run, xdotool or python3, or when not run
+# by root with setpriv (a second account is needed); under CI=true that
+# fails the test.
+set -uo pipefail
+source "$(dirname "$0")/../../../../scripts/skip.sh"
+
+program=$1 simdevice=$2 server=$3
+for tool in xvfb-run xdotool python3 setpriv; do
+  command -v "$tool" >/dev/null || ts_skip "no $tool"
+done
+[[ $(id -u) == 0 ]] || ts_skip "only root can play a second local account"
+other=65534
+
+source "$(dirname "$0")/e2e-env.sh"
+ts_e2e_enter "$server" "$0" "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+as_other() { setpriv --reuid=$other --regid=$other --clear-groups "$@"; }
+others=()
+fail() {
+  echo "FAIL: $*"
+  tail -20 "$root/program.log"
+  for err in "$root"/*.err; do [[ -s "$err" ]] && { echo "--- ${err##*/}:"; tail -20 "$err"; }; done
+  [[ -n "${pid:-}" ]] && kill -9 "$pid" 2>/dev/null
+  ((${#others[@]})) && kill "${others[@]}" 2>/dev/null
+  exit 1
+}
+until_true() {
+  local n=$1 i; shift
+  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Tessaro$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: 460x180\$" && continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+
+# The folder every account may write, as /tmp is; the other account owns
+# it, as it would own what it made in /tmp, so that nothing of the
+# program's user can take it back by changing its mode.
+chmod 711 "$root"
+shared=$root/shared
+mkdir -m 1777 "$shared"
+chown $other:$other "$shared"
+export XDG_RUNTIME_DIR=$shared TMPDIR=$shared
+# other <name> <other-account.py's arguments>: the other account's process,
+# in place once it says so.
+other() {
+  local name=$1
+  shift
+  as_other /usr/bin/python3 "$here/other-account.py" "$@" >"$root/$name.out" 2>&1 &
+  others+=($!)
+  until_true 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
+}
+other plant plant "$shared" "$shared/planted.log"
+other old-name serve "$shared/tsrevent.$(id -u)" "$shared/planted-old.log"
+
+TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/first.err" &
+pid=$!
+until_true 600 main_window >/dev/null || fail "the program did not start beside the other account's plants"
+own=$XDG_CACHE_HOME/tessaro-runtime
+until_true 100 test -S "$own/tsrevent" || fail "no socket in $own"
+[[ "$(stat -c '%a %u' "$own")" == "700 $(id -u)" ]] || fail "$own is $(stat -c '%a %u' "$own")"
+[[ "$(stat -c %u "$shared/tessaro")" == $other ]] || fail "the other account's folder was taken over"
+
+log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+"$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>"$root/handover.err"
+code=$?
+[[ $code == 0 ]] || fail "the second start ended with $code"
+until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
+[[ ! -s "$shared/planted.log" && ! -s "$shared/planted-old.log" ]] || fail "the other account was handed a link"
+
+reach=$(as_other /usr/bin/python3 "$here/other-account.py" connect "$own/tsrevent")
+[[ "$reach" == "Permission denied" ]] || fail "the other account reaching the program's socket: $reach"
+
+# A socket of the other account's where the program's lies: made where that
+# account may write, then moved there by root, as only root could.
+other moved serve "$shared/moved.sock" "$shared/planted-moved.log"
+mv "$shared/moved.sock" "$own/tsrevent"
+"$program" -protocolUrl=tessaro://y >>"$root/program.log" 2>"$root/refused.err"
+code=$?
+[[ $code == 1 ]] || fail "a second start handing over to the other account's socket ended with $code"
+grep -q "served by another user" "$root/refused.err" || fail "the second start does not say why"
+: >"$root/refused.err"
+# The server takes one connection after the other: once a mark sent now is
+# in its log, whatever the second start sent is there before it.
+python3 "$here/other-account.py" send "$own/tsrevent" mark
+until_true 300 grep -q '^mark$' "$shared/planted-moved.log" || fail "the other account's socket got no mark"
+[[ "$(cat "$shared/planted-moved.log")" == mark ]] || fail "the other account's socket was handed the link"
+
+python3 "$here/close-window.py" "$(main_window)"
+for ((i = 0; i < 300; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program runs on after its window was closed"
+wait "$pid"
+code=$?
+pid=
+[[ $code == 0 ]] || fail "closing the window ended with $code"
+kill "${others[@]}" 2>/dev/null
+echo "PASS"
