@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "config/MakerConfig.h"
+
 namespace HttpAsioClientTesting {
+#if MAKER_TEST_ENVIRONMENT
 namespace {
 
 std::mutex& HookMutex()
@@ -109,5 +112,35 @@ std::chrono::system_clock::time_point WallNow()
     }
     return clock ? clock() : std::chrono::system_clock::now();
 }
+
+#else
+// A library built for users has no hooks to set: every request trusts the
+// system's authorities, connects where its address says and waits as long
+// as it was told.
+std::string CaFile()
+{
+    return {};
+}
+
+int LoopbackPort()
+{
+    return 0;
+}
+
+int64_t RetryWait(int32_t, int64_t delayMs)
+{
+    return delayMs;
+}
+
+size_t ReplyLimit(size_t limit)
+{
+    return limit;
+}
+
+std::chrono::system_clock::time_point WallNow()
+{
+    return std::chrono::system_clock::now();
+}
+#endif
 
 }  // namespace HttpAsioClientTesting

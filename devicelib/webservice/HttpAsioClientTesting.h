@@ -1,7 +1,9 @@
 #pragma once
 // Test-only hooks of the HTTP client. Not part of the library's interface:
-// nothing outside the tests sets them. None of them can turn peer
-// verification off: the CA file only replaces the trust anchors.
+// nothing outside the tests sets them, and only a build of the test
+// configuration has the setters (elsewhere the getters answer what no hook
+// would change). None of them can turn peer verification off: the CA file
+// only replaces the trust anchors.
 
 #include <chrono>
 #include <cstddef>
