@@ -109,9 +109,22 @@ user_build() {
     -DTS_BUILD_TESTS=ON
   cmake --build "$user" -j "$jobs" --target qml_tests e2e_tests
 }
-phase "sanitizer tests beside the user build"
+# What a distributor builds and installs: a plain configure (no tests, the
+# shipping configuration) installed into a prefix of its own, its files
+# checked and the installed program started from there
+# (scripts/check-install.py), with the user build's flags so that the
+# compiler cache serves most of it from that build's objects.
+dist=${TS_DIST_BUILD_DIR:-build-dist}
+dist_check() {
+  cmake -S . -B "$dist" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+  cmake --build "$dist" -j "$jobs"
+  python3 scripts/check-install.py "$dist" "$user"
+}
+user_side() { user_build && dist_check; }
+phase "sanitizer tests beside the user build and the installed program"
 start_side san_tests san_tests
-start_side user_build user_build
+start_side user_build user_side
 end_side user_build
 if [[ $status -ne 0 ]]; then
   end_side san_tests

@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""What a distributor installs: a plain configure's tree, installed into a
+prefix of its own, is the program users get. Checks that
+
+- a tree built with the tests refuses to install, and installs nothing;
+- the plain tree installs the program, the library it needs, the desktop
+  entry with its icon, the udev rule and the licences where a Debian package
+  keeps them;
+- no installed file holds the test configuration: no value of
+  config/test-maker.cmake that differs from config/maker.cmake (its keys as
+  bytes and as text, its loopback services, its API keys and texts), no
+  TESSARO_TEST_ variable, no test driver;
+- the installed program starts from there on a virtual display of its own
+  with a fresh home, shows its window (the lock screen: no device), takes no
+  driver when asked for one, and ends with 0 and nothing on stderr when its
+  window is closed.
+
+    check-install.py <plain build folder> [<test build folder>]
+
+TS_SHOT_DIR, when set, keeps the picture of the installed program's window.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CLOSE_WINDOW = os.path.join(REPO, "app", "main", "tests", "e2e", "close-window.py")
+
+
+def fail(what):
+    print("FAIL: " + what)
+    sys.exit(1)
+
+
+def maker_values(path):
+    values = {}
+    with open(path) as f:
+        for name, value in re.findall(r'^set\((TS_[A-Z0-9_]+) "([^"]*)"\)', f.read(), re.M):
+            values[name] = value
+    return values
+
+
+def test_configuration():
+    """The texts and byte strings only the test configuration has."""
+    shipped = maker_values(os.path.join(REPO, "config", "maker.cmake"))
+    tests = maker_values(os.path.join(REPO, "config", "test-maker.cmake"))
+    needles = {b"TESSARO_TEST_": "a test variable", b"TSTestDriver": "the test driver",
+               b"https://127.0.0.1": "a loopback service"}
+    for name, value in tests.items():
+        if value == shipped.get(name) or len(value) < 10:
+            continue
+        needles[value.encode()] = name
+        if re.fullmatch(r"(?:[0-9a-fA-F]{2}){32,}", value):
+            needles[bytes.fromhex(value)] = name + " as bytes"
+    return needles
+
+
+def installed_files(prefix):
+    for folder, _, files in os.walk(prefix):
+        for name in files:
+            yield os.path.join(folder, name)
+
+
+def check_refused(test_build, scratch):
+    target = os.path.join(scratch, "refused")
+    run = subprocess.run(["cmake", "--install", test_build, "--prefix", target], capture_output=True, text=True)
+    if run.returncode == 0:
+        fail("a tree built with the tests installed")
+    if "installs nothing" not in run.stdout + run.stderr:
+        fail("the refusal does not say why: " + run.stdout + run.stderr)
+    if os.path.exists(target) and any(installed_files(target)):
+        fail("a tree built with the tests installed files: " + ", ".join(installed_files(target)))
+    print("a tree built with the tests refuses to install")
+
+
+def check_layout(prefix):
+    expected = ["bin/tessaro", "lib/libtarvolib.so.3", "share/applications/tessaro.desktop",
+                "share/icons/hicolor/scalable/apps/tessaro.svg", "lib/udev/rules.d/70-tessaro-device.rules",
+                "lib/tessaro/qml/com/quennic/tessaro/media/qmldir",
+                "share/doc/tessaro/Montserrat-OFL.txt", "share/doc/tessaro/FontAwesome-LICENSE.txt",
+                "share/doc/tessaro/tabler-icons-LICENSE.txt", "share/doc/tessaro/LICENSE-cryptocurrency-icons.md"]
+    for path in expected:
+        if not os.path.exists(os.path.join(prefix, path)):
+            fail(path + " is not installed")
+    with open(os.path.join(prefix, "share/applications/tessaro.desktop")) as f:
+        entry = f.read()
+    for line in ("Icon=tessaro", "Exec=tessaro -protocolUrl=%u", "MimeType=x-scheme-handler/tessaro;"):
+        if line not in entry.splitlines():
+            fail("the desktop entry lacks " + line)
+    libraries = subprocess.run(["ldd", os.path.join(prefix, "bin/tessaro")], capture_output=True, text=True).stdout
+    if "not found" in libraries:
+        fail("the installed program misses libraries:\n" + libraries)
+    if os.path.join(prefix, "bin/../lib/libtarvolib.so.3") not in libraries:
+        fail("the installed program does not find the installed library:\n" + libraries)
+    print("installed: " + ", ".join(expected))
+
+
+def check_contents(prefix):
+    needles = test_configuration()
+    for path in installed_files(prefix):
+        with open(path, "rb") as f:
+            data = f.read()
+        for needle, what in needles.items():
+            if needle in data:
+                fail(f"{os.path.relpath(path, prefix)} holds {what} ({needle!r})")
+    print(f"no installed file holds any of {len(needles)} values of the test configuration")
+
+
+def start_display(scratch):
+    """A virtual display of its own: Xvfb picks a free number itself, below
+    the ones xvfb-run takes (99 up), so that tests beside this one keep
+    theirs."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset",
+                               "-screen", "0", "1366x768x24"], pass_fds=(write,),
+                              stdout=subprocess.DEVNULL, stderr=open(os.path.join(scratch, "xvfb.err"), "w"))
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        server.kill()
+        fail("the virtual display did not start")
+    return server, ":" + number
+
+
+def windows(env, *query):
+    run = subprocess.run(["xdotool", "search", "--onlyvisible", *query], env=env, capture_output=True, text=True)
+    return run.stdout.split()
+
+
+def geometry(env, window):
+    out = subprocess.run(["xdotool", "getwindowgeometry", window], env=env, capture_output=True, text=True).stdout
+    found = re.search(r"Geometry: (\d+)x(\d+)", out)
+    return (int(found.group(1)), int(found.group(2))) if found else (0, 0)
+
+
+def check_start(prefix, scratch):
+    server, display = start_display(scratch)
+    try:
+        home = os.path.join(scratch, "home")
+        runtime = os.path.join(scratch, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("TESSARO_", "XDG_", "QT_", "LD_PRELOAD"))}
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, DISPLAY=display, QT_QPA_PLATFORM="xcb", LP_NUM_THREADS="0")
+        # Asked for, as the tests ask a test build: a program that ships
+        # takes no driver.
+        driver = os.path.join(runtime, "driver.sock")
+        env["TESSARO_TEST_DRIVER"] = driver
+        err = open(os.path.join(scratch, "tessaro.err"), "w+")
+        program = subprocess.Popen([os.path.join(prefix, "bin/tessaro")], env=env, cwd=home,
+                                   stdout=subprocess.DEVNULL, stderr=err)
+        window = None
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline and window is None:
+            if program.poll() is not None:
+                err.seek(0)
+                fail(f"the installed program ended with {program.returncode}:\n{err.read()}")
+            for candidate in windows(env, "--name", "^Tessaro$"):
+                # The splash has no title; the main window opens at the
+                # screen's size.
+                if geometry(env, candidate)[0] > 460:
+                    window = candidate
+            time.sleep(0.2)
+        if window is None:
+            program.kill()
+            fail("the installed program showed no window")
+        # Its first frames drawn: the picture is more than one colour.
+        picture = os.path.join(os.environ.get("TS_SHOT_DIR") or scratch, "installed-lockscreen.png")
+        os.makedirs(os.path.dirname(picture), exist_ok=True)
+        colours = 0
+        while time.monotonic() < deadline and colours < 16:
+            time.sleep(0.5)
+            subprocess.run(["import", "-window", window, picture], env=env, capture_output=True)
+            if os.path.exists(picture):
+                out = subprocess.run(["convert", picture, "-format", "%k", "info:"], capture_output=True, text=True)
+                colours = int(out.stdout.strip() or 0)
+        if colours < 16:
+            program.kill()
+            fail("the installed program's window stays blank")
+        print(f"the installed program shows its window ({colours} colours): {picture}")
+        if os.path.exists(driver):
+            program.kill()
+            fail("the installed program listens for a test driver")
+        subprocess.run([sys.executable, CLOSE_WINDOW, window], env=env, check=True)
+        try:
+            code = program.wait(60)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            fail("the installed program runs on after its window was closed")
+        err.seek(0)
+        errors = err.read()
+        if code != 0:
+            fail(f"the installed program ended with {code}:\n{errors}")
+        if errors:
+            fail("the installed program wrote to stderr:\n" + errors)
+        print("the installed program ends with 0 when its window is closed")
+    finally:
+        server.kill()
+        server.wait()
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    plain = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "xdotool", "import", "convert"):
+        if shutil.which(tool) is None:
+            fail("no " + tool)
+    scratch = tempfile.mkdtemp(prefix="tessaro-install-")
+    try:
+        if len(sys.argv) == 3:
+            check_refused(os.path.abspath(sys.argv[2]), scratch)
+        prefix = os.path.join(scratch, "usr")
+        subprocess.run(["cmake", "--install", plain, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        check_layout(prefix)
+        check_contents(prefix)
+        check_start(prefix, scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
