@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,6 +181,36 @@ int FileMode()
 {
     return FileMode(SettingsPath());
 }
+
+// Root writes through permission bits by the capabilities it holds in
+// effect; while one of these lives they are out of effect for this thread,
+// where the store writes, so that a read-only folder stops root as it stops
+// anyone. They come back when it goes (they stay permitted).
+class PermissionBitsHold {
+public:
+    PermissionBitsHold()
+    {
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct without[2] = {saved_[0], saved_[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            without[capability / 32].effective &= ~(1u << (capability % 32));
+        held_ = syscall(SYS_capset, &header_, without) == 0;
+    }
+    ~PermissionBitsHold()
+    {
+        if (held_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionBitsHold(const PermissionBitsHold&) = delete;
+    PermissionBitsHold& operator=(const PermissionBitsHold&) = delete;
+    bool held() const { return held_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool held_ = false;
+};
 
 // The folder that holds the organisations' settings folders.
 QString ConfigHome()
@@ -933,7 +965,6 @@ private slots:
     void unwritableStore_data()
     {
         QTest::addColumn<int>("blocker");
-        // Root writes through permission bits; these two hold for anyone.
         QTest::newRow("settings folder cannot be made") << int(FolderIsAFile);
         QTest::newRow("disk takes no more bytes") << int(NoMoreBytes);
         QTest::newRow("read-only settings folder") << int(ReadOnlyFolder);
@@ -942,9 +973,11 @@ private slots:
     void unwritableStore()
     {
         QFETCH(int, blocker);
-        if (blocker == ReadOnlyFolder && ::geteuid() == 0)
-            QSKIP("running as root, whose writes permission bits do not stop; the other rows cover an "
-                  "unwritable store for root too");
+        std::unique_ptr<PermissionBitsHold> bitsHold;
+        if (blocker == ReadOnlyFolder && ::geteuid() == 0) {
+            bitsHold = std::make_unique<PermissionBitsHold>();
+            QVERIFY2(bitsHold->held(), "root's capabilities could not be put out of effect");
+        }
         QCoreApplication::setApplicationName(QStringLiteral("unwritableStore-%1").arg(blocker));
         const QString organisation = QCoreApplication::organizationName();
         const auto restoreOrganisation =

@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "app/main/StartupHelpers.h"
+#include "app/testing/SkipOutsideCi.h"
 
 using startup::FileLimits;
 
@@ -283,7 +284,7 @@ private slots:
         QFETCH(QString, runtime);
         QFETCH(QString, chosen);
         if (runtime == QLatin1String("foreign tessaro") && getuid() != 0)
-            QSKIP("only root can plant another account's folder");
+            TS_SKIP_OUTSIDE_CI("only root can plant another account's folder");
         QTemporaryDir base;
         const QString session = base.filePath(QStringLiteral("run"));
         const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
@@ -338,7 +339,7 @@ private slots:
     void noRuntimeFolderAnywhere()
     {
         if (getuid() != 0)
-            QSKIP("only root can plant another account's folder");
+            TS_SKIP_OUTSIDE_CI("only root can plant another account's folder");
         QTemporaryDir base;
         const QString planted = base.filePath(QStringLiteral("tessaro-runtime"));
         QVERIFY(mkdir(QFile::encodeName(planted).constData(), 0700) == 0);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/shell/OwnedFolder.h"
+#include "app/testing/SkipOutsideCi.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
-            QSKIP("flock(1) of util-linux is not installed");
+            TS_SKIP_OUTSIDE_CI("flock(1) of util-linux is not installed");
     }
 
     void claimIsAnExclusiveLock()

@@ -18,6 +18,7 @@
 #include "app/core/TSSettings.h"
 #include "app/shell/TSNativeEventFilter.h"
 #include "app/shell/tests/ApplicationTestMain.h"
+#include "app/testing/SkipOutsideCi.h"
 
 #if __has_include(<X11/XKBlib.h>)
 #define TS_TEST_X11 1
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(caps.count(), 1);
         QCOMPARE(caps.at(0).at(0).toBool(), false);
 #else
-        QSKIP("built without the X11 headers");
+        TS_SKIP_OUTSIDE_CI("built without the X11 headers");
 #endif
     }
 
