@@ -12,11 +12,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -416,6 +418,67 @@ void FreedMemoryRelease::check()
         return;
     calls_.release();
     lowest_ = now;
+}
+
+namespace {
+
+// The write end the signal handler tells through; -1 while no one listens.
+int signalWriteEnd = -1;
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void onEndSignal(int number)
+{
+    // Only what is safe in a handler: the default comes back for a second
+    // signal, and one byte goes to the interface thread. A full pipe
+    // already holds one.
+    std::signal(number, SIG_DFL);
+    const char byte = static_cast<char>(number);
+    if (signalWriteEnd >= 0 && write(signalWriteEnd, &byte, 1) < 0)
+        return;
+}
+
+}  // namespace
+
+EndOnSignals::EndOnSignals(std::function<void()> end, QObject* parent) : QObject(parent), end_(std::move(end))
+{
+    if (pipe2(ends_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning().noquote() << "The program cannot end on signals as on a close:" << std::strerror(errno);
+        ends_[0] = ends_[1] = -1;
+        return;
+    }
+    signalWriteEnd = ends_[1];
+    notifier_ = new QSocketNotifier(ends_[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (read(ends_[0], &byte, 1) == 1) {
+        }
+        // One end is enough; a later signal of any of them takes the
+        // default's way.
+        notifier_->setEnabled(false);
+        for (const int number : kEndSignals)
+            std::signal(number, SIG_DFL);
+        if (end_)
+            end_();
+    });
+    for (const int number : kEndSignals) {
+        struct sigaction action {};
+        action.sa_handler = &onEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(number, &action, nullptr);
+    }
+}
+
+EndOnSignals::~EndOnSignals()
+{
+    if (ends_[1] < 0)
+        return;
+    for (const int number : kEndSignals)
+        std::signal(number, SIG_DFL);
+    signalWriteEnd = -1;
+    delete notifier_;
+    close(ends_[0]);
+    close(ends_[1]);
 }
 
 qint64 msSinceProcessStart()

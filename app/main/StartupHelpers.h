@@ -19,6 +19,7 @@
 class QPixmap;
 class QQmlEngine;
 class QQuickWindow;
+class QSocketNotifier;
 class QSplashScreen;
 class QThreadPool;
 
@@ -180,6 +181,23 @@ private:
     FreedMemoryCalls calls_;
     std::size_t growth_;
     std::size_t lowest_;
+};
+
+// A session's end (SIGTERM at logout or from systemctl and kill, SIGHUP
+// when the terminal goes, SIGINT from Ctrl-C) ends the program as closing
+// its window does, so that what a close keeps (the window's place, the
+// temporary folder and the link socket removed) is kept. The first of
+// these signals runs `end` on the interface thread; a second one, should
+// the close hang, ends the process as the signal would by default.
+class EndOnSignals : public QObject {
+public:
+    explicit EndOnSignals(std::function<void()> end, QObject* parent = nullptr);
+    ~EndOnSignals() override;
+
+private:
+    std::function<void()> end_;
+    int ends_[2] = {-1, -1};
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 // Milliseconds since the kernel started this process (its start time in

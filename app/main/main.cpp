@@ -289,6 +289,17 @@ int main(int argc, char* argv[])
             return !engine->rootObjects().isEmpty();
         });
 
+    // A session's end closes the window as the user would; before there is
+    // one, the start simply ends.
+    const startup::EndOnSignals endOnSignals([engine] {
+        for (QObject* object : engine->rootObjects()) {
+            if (QQuickWindow* window = findWindow(object)) {
+                window->close();
+                return;
+            }
+        }
+        QCoreApplication::quit();
+    });
     const int code = early ? *early : application.exec();
 #ifdef TS_TEST_DRIVER
     testDriver.reset();

@@ -436,6 +436,40 @@ private slots:
         QCOMPARE(failed, QString());
     }
 
+    // A session's end ends the program as a close does, once: the first of
+    // the signals runs the end on the event loop, and from then on each of
+    // them has its default again, so that a close that hangs does not keep
+    // the program from going.
+    void endOnSignals_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void endOnSignals()
+    {
+        QFETCH(int, number);
+        const auto disposition = [](int signal) {
+            struct sigaction now {};
+            sigaction(signal, nullptr, &now);
+            return now.sa_handler;
+        };
+        int ends = 0;
+        {
+            startup::EndOnSignals watcher([&] { ++ends; });
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                QVERIFY(disposition(signal) != SIG_DFL);
+            QCOMPARE(::raise(number), 0);
+            QCOMPARE(ends, 0);  // not in the handler: on the event loop
+            QTRY_COMPARE(ends, 1);
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                QVERIFY(disposition(signal) == SIG_DFL);
+        }
+        QCOMPARE(ends, 1);
+    }
+
     // Qt aborts when it finds nowhere to draw; the program says why first,
     // unless the user chose a platform (offscreen, vnc, ...), whose own
     // errors are then the ones to see.

@@ -71,3 +71,25 @@ ts_e2e_profile() {
   mkdir -p "$base"/{home,data,config,cache}
   export HOME=$base/home XDG_DATA_HOME=$base/data XDG_CONFIG_HOME=$base/config XDG_CACHE_HOME=$base/cache
 }
+
+# ts_until <tenths of a second> <command...>: polls the command until it
+# succeeds, at most that long.
+ts_until() {
+  local n=$1 i
+  shift
+  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# ts_main_window: prints the id of the program's visible main window (the
+# splash, 460 x 180 and unnamed at first, is not it); fails while there is
+# none.
+ts_main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Tessaro$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: 460x180\$" && continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}

@@ -40,21 +40,6 @@ fail() {
   ((${#others[@]})) && kill "${others[@]}" 2>/dev/null
   exit 1
 }
-until_true() {
-  local n=$1 i; shift
-  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-main_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '^Tessaro$' 2>/dev/null); do
-    xdotool getwindowgeometry "$w" | grep -q "Geometry: 460x180\$" && continue
-    echo "$w"
-    return 0
-  done
-  return 1
-}
-
 # The folder every account may write, as /tmp is; the other account owns
 # it, as it would own what it made in /tmp, so that nothing of the
 # program's user can take it back by changing its mode.
@@ -70,16 +55,16 @@ other() {
   shift
   as_other /usr/bin/python3 "$here/other-account.py" "$@" >"$root/$name.out" 2>&1 &
   others+=($!)
-  until_true 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
+  ts_until 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
 }
 other plant plant "$shared" "$shared/planted.log"
 other old-name serve "$shared/tsrevent.$(id -u)" "$shared/planted-old.log"
 
 TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/first.err" &
 pid=$!
-until_true 600 main_window >/dev/null || fail "the program did not start beside the other account's plants"
+ts_until 600 ts_main_window >/dev/null || fail "the program did not start beside the other account's plants"
 own=$XDG_CACHE_HOME/tessaro-runtime
-until_true 100 test -S "$own/tsrevent" || fail "no socket in $own"
+ts_until 100 test -S "$own/tsrevent" || fail "no socket in $own"
 [[ "$(stat -c '%a %u' "$own")" == "700 $(id -u)" ]] || fail "$own is $(stat -c '%a %u' "$own")"
 [[ "$(stat -c %u "$shared/tessaro")" == $other ]] || fail "the other account's folder was taken over"
 
@@ -87,7 +72,7 @@ log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
 "$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>"$root/handover.err"
 code=$?
 [[ $code == 0 ]] || fail "the second start ended with $code"
-until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
+ts_until 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
 [[ ! -s "$shared/planted.log" && ! -s "$shared/planted-old.log" ]] || fail "the other account was handed a link"
 
 reach=$(as_other /usr/bin/python3 "$here/other-account.py" connect "$own/tsrevent")
@@ -105,10 +90,10 @@ grep -q "served by another user" "$root/refused.err" || fail "the second start d
 # The server takes one connection after the other: once a mark sent now is
 # in its log, whatever the second start sent is there before it.
 python3 "$here/other-account.py" send "$own/tsrevent" mark
-until_true 300 grep -q '^mark$' "$shared/planted-moved.log" || fail "the other account's socket got no mark"
+ts_until 300 grep -q '^mark$' "$shared/planted-moved.log" || fail "the other account's socket got no mark"
 [[ "$(cat "$shared/planted-moved.log")" == mark ]] || fail "the other account's socket was handed the link"
 
-python3 "$here/close-window.py" "$(main_window)"
+python3 "$here/close-window.py" "$(ts_main_window)"
 for ((i = 0; i < 300; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program runs on after its window was closed"
 wait "$pid"
