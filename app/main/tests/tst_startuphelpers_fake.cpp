@@ -393,8 +393,8 @@ private slots:
                                     "print('held', flush=True)\n"
                                     "time.sleep(60)\n"),
                      path});
-        QVERIFY2(other.waitForReadyRead(30000), "the other process took no lock");
-        QCOMPARE(other.readAllStandardOutput(), QByteArray("held\n"));
+        QTRY_VERIFY2_WITH_TIMEOUT(other.canReadLine(), "the other process took no lock", 30000);
+        QCOMPARE(other.readLine(), QByteArray("held\n"));
         startup::InstanceMarker marker(path);
         QVERIFY(!marker.claim());
         other.kill();
