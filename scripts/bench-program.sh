@@ -95,11 +95,18 @@ until_true() {
 }
 first_frame() { grep -m1 '^first frame ' "$1/out" | awk '{print $3}'; }
 has_first_frame() { [[ -n "$(first_frame "$1")" ]]; }
+# The windows of the process under test that match all of the criteria
+# given. xdotool or-s its criteria unless told --all, and an empty name
+# matches every window: without --all a search by the process and an empty
+# name finds every window there is, the root window among them.
+process_windows() {
+  xdotool search --all --pid "$pid" "$@" 2>/dev/null
+}
 # Any window of the process the size of the splash (half its 920 x 360
 # picture), shown or hidden: a hidden one still holds the picture.
 splash_window() {
   local w
-  for w in $(xdotool search --pid "$pid" "" 2>/dev/null); do
+  for w in $(process_windows --name ''); do
     xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 460x180$" && return 0
   done
   return 1
@@ -107,7 +114,7 @@ splash_window() {
 # The main window: the visible one named Tessaro that is not the splash.
 main_window() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" --name '^Tessaro$' 2>/dev/null); do
+  for w in $(process_windows --onlyvisible --name '^Tessaro$'); do
     xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 460x180$" || { echo "$w"; return 0; }
   done
   return 1
@@ -249,7 +256,7 @@ finish
 
 p=$(profile empty)
 launch "$p" env QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$empty"
-until_true 300 eval '[[ -n "$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null)" ]]' || fail "no empty window"
+until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no empty window"
 empty_kb=$(settled_rss) || fail "the empty window ended"
 empty_renderer=$(renderer "$p")
 finish
@@ -259,7 +266,7 @@ if [[ -n "$startfloor" ]]; then
   p=$(profile startfloor)
   launch "$p" "$startfloor" "$here/../resources/splash/Images/plsholdon.png" \
     "$here/../resources/Images/Common/Images/mascotChill.svg"
-  until_true 300 eval '[[ -n "$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null)" ]]' || fail "no start-up floor window"
+  until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no start-up floor window"
   floor_kb=$(settled_rss) || fail "the start-up floor ended"
   finish
 fi
