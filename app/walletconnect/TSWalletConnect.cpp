@@ -11,6 +11,19 @@ namespace {
 // outcome reaches every model, and each acts on its own context only.
 const QString kBroadcastContext = QStringLiteral("TSWalletConnect");
 
+// QML holds a number as a double, which rounds an id past 2^53 and writes
+// 1798631893000000 as 1.798631893e+15: a request's id goes to QML as the
+// text its reply must carry, and comes back through requestIdFromText.
+QVariant ToQml(const QVariant& id)
+{
+    return WalletConnectBase::requestIdText(id);
+}
+
+QVariant FromQml(const QVariant& id)
+{
+    return WalletConnectBase::requestIdFromText(id);
+}
+
 }  // namespace
 
 TSWalletConnect::TSWalletConnect(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
@@ -46,10 +59,14 @@ void TSWalletConnect::connectSignals(WalletConnectBase* protocol)
     // object still reaches QML.
     connect(protocol, &WalletConnectBase::sessionProposeRequest, this, &TSWalletConnect::onSessionProposeRequest,
             Qt::QueuedConnection);
-    connect(protocol, &WalletConnectBase::signDataRequest, this, &TSWalletConnect::signDataRequest,
+    connect(protocol, &WalletConnectBase::signDataRequest, this, &TSWalletConnect::onSignDataRequest,
             Qt::QueuedConnection);
     connect(protocol, &WalletConnectBase::generateTransactionRequest, this,
-            &TSWalletConnect::generateTransactionRequest, Qt::QueuedConnection);
+            &TSWalletConnect::onGenerateTransactionRequest, Qt::QueuedConnection);
+    connect(
+        protocol, &WalletConnectBase::requestClosed, this,
+        [this](const QVariant& id, const QString& topic) { emit requestClosed(ToQml(id), topic); },
+        Qt::QueuedConnection);
     connect(protocol, &WalletConnectBase::sendTransactionRequest, this, &TSWalletConnect::onSendTransactionRequest,
             Qt::QueuedConnection);
     connect(protocol, &WalletConnectBase::connectionStateChanged, this, &TSWalletConnect::connectionStateChanged,
@@ -186,7 +203,7 @@ void TSWalletConnect::sessionProposeReply(const QVariant& sessionId, const QStri
                                           const QVariantMap& requiredNS, const QVariantMap& optionalNS)
 {
     if (current != nullptr)
-        current->sessionProposeReply(sessionId, topic, confirmed, mapToNsInfo(requiredNS), mapToNsInfo(optionalNS));
+        current->sessionProposeReply(FromQml(sessionId), topic, confirmed, mapToNsInfo(requiredNS), mapToNsInfo(optionalNS));
 }
 
 bool TSWalletConnect::released(WalletConnectBase::ReleaseE outcome)
@@ -210,15 +227,16 @@ bool TSWalletConnect::signDataReply(const QVariant& sessionId, const QString& to
 {
     if (current == nullptr)
         return false;
-    return released(current->answerSignature(sessionId, topic, currency, signature));
+    return released(current->answerSignature(FromQml(sessionId), topic, currency, signature));
 }
 
-bool TSWalletConnect::generateTransactionReply(const QVariant& sessionId, const QString& topic,
+bool TSWalletConnect::generateTransactionReply(const QVariant& qmlId, const QString& topic,
                                                TSInfo::WalletTypeE currency, const QByteArray& txData,
                                                bool sendAfter)
 {
     if (current == nullptr)
         return false;
+    const QVariant sessionId = FromQml(qmlId);
     if (sendAfter && !txData.isEmpty()) {
         // Broadcast, a transaction of another account would move that
         // account's funds: it is checked before it goes.
@@ -232,7 +250,7 @@ bool TSWalletConnect::generateTransactionReply(const QVariant& sessionId, const 
 
 bool TSWalletConnect::requestOpen(const QVariant& sessionId, const QString& topic) const
 {
-    return current != nullptr && current->requestOpen(sessionId, topic);
+    return current != nullptr && current->requestOpen(FromQml(sessionId), topic);
 }
 
 void TSWalletConnect::sendTransactionReply(const QVariant& sessionId, const QString& topic,
@@ -251,7 +269,23 @@ void TSWalletConnect::onSessionProposeRequest(const QVariant& sessionId, const Q
                                               const WalletConnectBase::NameSpaces& requiredNS,
                                               const WalletConnectBase::NameSpaces& optionalNS)
 {
-    emit sessionProposeRequest(sessionId, topic, name, url, icons, nsInfoToMap(requiredNS), nsInfoToMap(optionalNS));
+    emit sessionProposeRequest(ToQml(sessionId), topic, name, url, icons, nsInfoToMap(requiredNS),
+                               nsInfoToMap(optionalNS));
+}
+
+void TSWalletConnect::onSignDataRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                        const QString& walletId, const QByteArray& toSign,
+                                        TSInfo::SignDataTypeE dataType,
+                                        TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message)
+{
+    emit signDataRequest(ToQml(sessionId), topic, currency, walletId, toSign, dataType, messageStatus, message);
+}
+
+void TSWalletConnect::onGenerateTransactionRequest(const QVariant& sessionId, const QString& topic,
+                                                   TSInfo::WalletTypeE currency, const QString& walletId,
+                                                   bool sendAfter)
+{
+    emit generateTransactionRequest(ToQml(sessionId), topic, currency, walletId, sendAfter);
 }
 
 QByteArray TSWalletConnect::broadcastKey(TSInfo::WalletTypeE walletType, const QByteArray& txData)

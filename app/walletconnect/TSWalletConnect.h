@@ -98,6 +98,9 @@ signals:
     void generateTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
                                     const QString& walletId, bool sendAfter);
     void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, const QByteArray& txData);
+    // The request closed without the popup's answer (its session ended, or
+    // the site's deadline passed): what is on screen for it goes.
+    void requestClosed(const QVariant& sessionId, const QString& topic);
     void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
 
 protected:
@@ -114,6 +117,11 @@ private slots:
                                  const WalletConnectBase::NameSpaces& optionalNS);
     void onSendTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
                                   const QByteArray& txData);
+    void onSignDataRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                           const QString& walletId, const QByteArray& toSign, TSInfo::SignDataTypeE dataType,
+                           TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message);
+    void onGenerateTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
+                                      const QString& walletId, bool sendAfter);
     void onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, const QByteArray& txData,
                            qulonglong exchangeTransactionID, bool testOnly, const QString& replacingTxHash,
                            const QString& context);

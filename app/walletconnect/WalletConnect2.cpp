@@ -12,6 +12,8 @@ WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* 
     connect(&downloader, &Downloader::downloadDone, this, &WalletConnect2::onDownloadDone);
     reconnectTimer_.setSingleShot(true);
     connect(&reconnectTimer_, &QTimer::timeout, this, &WalletConnect2::reconnect);
+    expiryTimer_.setSingleShot(true);
+    connect(&expiryTimer_, &QTimer::timeout, this, &WalletConnect2::onExpiryTimer);
     closeTimer_.setSingleShot(true);
     connect(&closeTimer_, &QTimer::timeout, this, [this] {
         if (closing_)
@@ -42,6 +44,7 @@ WalletConnect2::~WalletConnect2()
     disconnect(&downloader, nullptr, this, nullptr);
     reconnectTimer_.stop();
     closeTimer_.stop();
+    expiryTimer_.stop();
     keepConnected = false;
     clearTopicKeys();
     ::wipe(relayPrivateKey.data(), size_t(relayPrivateKey.size()));

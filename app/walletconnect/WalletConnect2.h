@@ -78,6 +78,8 @@ public:
         MT_SessionProposeResponse = 1101,
         MT_SessionSettle = 1102,
         MT_SessionSettleResponse = 1103,
+        MT_SessionUpdateResponse = 1105,
+        MT_SessionExtendResponse = 1107,
         MT_SessionRequestResponse = 1109,
         MT_SessionEventResponse = 1111,
         MT_SessionDelete = 1112,
@@ -118,6 +120,7 @@ protected:
     // --- clock and random bytes (WalletConnect2.cpp); tests replace them ---
     // UTC milliseconds since the Unix epoch.
     virtual qint64 currentMs() const;
+    qint64 clockMs() const override { return currentMs(); }
     // `length` bytes from the operating system's secure generator
     // (getrandom(2)); aborts the program rather than hand out fewer.
     virtual void fillRandom(uint8_t* buffer, size_t length) const;
@@ -167,6 +170,8 @@ protected:
     bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
     // The methods the user approved for a chain ("eip155:1") in the session.
     QStringList approvedMethods(const QString& chain) const;
+    // Starts the timer for the earliest deadline of the open requests.
+    void armExpiry();
     // The signed Tron transaction carries the raw data the request gave.
     bool tronMatches(TSInfo::WalletTypeE walletType, const QByteArray& signedTx, const QJsonObject& requested) const;
 
@@ -191,6 +196,8 @@ protected:
 private slots:
     // A new token (same identity), then the same relay again.
     void reconnect();
+    // The requests whose deadline passed are told so and closed.
+    void onExpiryTimer();
     void onDownloadDone(QNetworkReply::NetworkError error, const QString& address);
     void onCurrenciesInserted(const QModelIndex& parent, int first, int last);
     void onCurrenciesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -224,6 +231,7 @@ protected:
     QHash<QString, QStringList> supportedEvents;
 
     RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
+    QTimer expiryTimer_;
     quint64 lastRelayId_ = 0;
     // A new pairing's connection waits for the old one's disconnection, so
     // that the late report of the old one cannot touch the new pairing.

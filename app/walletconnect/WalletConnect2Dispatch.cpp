@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/TSLib.h"
@@ -26,6 +27,11 @@ QString relayIdText(const QJsonValue& id)
     if (!std::isfinite(d) || d < 0 || d >= 18446744073709551616.0)
         return QStringLiteral("0");
     return QString::number(quint64(d));
+}
+
+QVariantMap replyError(const QString& message, int code = 5002)
+{
+    return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
 }
 
 // The id as the acknowledgement echoes it.
@@ -126,12 +132,21 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
                 endSession();
             }
         } else if (method == QStringLiteral("wc_sessionRequest") && onSession) {
+            // A relay may deliver a message again: a request on screen or
+            // answered already is neither shown nor answered twice.
+            if (requestKnown(id, topic)) {
+                ackRequest(relayId, true);
+                return;
+            }
             const bool accepted = wc_sessionRequest(id, topic, params);
-            ackRequest(relayId, accepted);
+            // An expired request was handled: its answer is the expiry.
+            ackRequest(relayId, accepted || sessionRequestRefusal_ == RF_Expired);
             // The site's request() waits for an answer under its id: a
             // request not served is told so at once, not left to time out.
-            if (!accepted)
+            if (!accepted) {
                 refuseRequest(id, topic, sessionRequestRefusal_);
+                noteAnswered(id, topic);
+            }
         } else if (method == QStringLiteral("wc_sessionDelete") && onSession) {
             ackRequest(relayId, wc_sessionDelete(id, topic, params));
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionDeleteResponse));
@@ -142,6 +157,21 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
         } else if (method == QStringLiteral("wc_sessionEvent") && onSession) {
             ackRequest(relayId, wc_sessionEvent(id, topic, params));
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionEventResponse));
+        } else if (method == QStringLiteral("wc_sessionExtend") && onSession) {
+            // Nothing but the user or the site ends a session here, so it
+            // lasts to any expiry the site asks for: its extend() settles.
+            const bool valid = params.isObject() && params.toObject().value(QStringLiteral("expiry")).isDouble();
+            ackRequest(relayId, valid);
+            sendMessage(crossBridgeReply(
+                id, topic, valid ? QVariant(true) : QVariant(replyError(QStringLiteral("Invalid extend request."), 1004)),
+                !valid, MT_SessionExtendResponse));
+        } else if (method == QStringLiteral("wc_sessionUpdate") && onSession) {
+            // The accounts and methods of a session are the user's choice,
+            // made when they approved it; the site cannot rewrite them, and
+            // hears so rather than wait.
+            ackRequest(relayId, true);
+            sendMessage(crossBridgeReply(id, topic, replyError(QStringLiteral("Unauthorized update request."), 3003),
+                                         true, MT_SessionUpdateResponse));
         } else if (method == QStringLiteral("wc_sessionPing")) {
             ackRequest(relayId, true);
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionPingResponse));
@@ -203,9 +233,37 @@ bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic,
         return refuse(RF_UnsupportedChain);
     if (!approvedMethods(chain.toString()).contains(method.toString()))
         return refuse(RF_UnsupportedMethod);
-    if (processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params"))))
-        return true;
-    return refuse(lastRefusal());
+    // The site's deadline, in seconds: past it the site takes no answer,
+    // and no prompt may ask the device for one.
+    const QJsonValue expiry = request.value(QStringLiteral("expiryTimestamp"));
+    const qint64 expiresAtMs = expiry.isDouble() ? qint64(expiry.toDouble() * 1000.0) : 0;
+    if (expiry.isDouble() && expiresAtMs <= currentMs())
+        return refuse(RF_Expired);
+    if (!processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params"))))
+        return refuse(lastRefusal());
+    if (expiresAtMs != 0) {
+        setRequestExpiry(id, topic, expiresAtMs);
+        armExpiry();
+    }
+    return true;
+}
+
+void WalletConnect2::armExpiry()
+{
+    const qint64 earliest = earliestExpiry();
+    if (earliest == 0) {
+        expiryTimer_.stop();
+        return;
+    }
+    expiryTimer_.start(int(std::clamp<qint64>(earliest - currentMs(), 0, 24 * 3600 * 1000)));
+}
+
+void WalletConnect2::onExpiryTimer()
+{
+    for (const openRequestS& open : takeExpired())
+        if (isSessionTopic(open.topic))
+            refuseRequest(open.id, open.topic, RF_Expired);
+    armExpiry();
 }
 
 bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJsonValue& params)
@@ -216,11 +274,6 @@ bool WalletConnect2::wc_sessionEvent(const QVariant&, const QString&, const QJso
 }
 
 namespace {
-
-QVariantMap replyError(const QString& message, int code = 5002)
-{
-    return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
-}
 
 uint32_t baseOf(TSInfo::WalletTypeE type)
 {
@@ -351,6 +404,9 @@ void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, Ref
         break;
     case RF_UnsupportedAccount:
         error = replyError(QStringLiteral("Unsupported accounts."), 5103);
+        break;
+    case RF_Expired:
+        error = replyError(QStringLiteral("Request expired"), 8000);
         break;
     }
     sendMessage(crossBridgeReply(id, topic, error, true, MT_SessionRequestResponse));

@@ -1,5 +1,8 @@
 #include "app/walletconnect/WalletConnectBase.h"
 
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <sys/random.h>
@@ -19,24 +22,10 @@
 
 namespace {
 
-// A request's id and topic as one text. The id comes back from QML as a
-// double although the protocol object read an integer: whole numbers
-// compare by their value, texts as texts.
+// A request's id and topic as one text.
 QString requestKey(const QVariant& id, const QString& topic)
 {
-    QString text;
-    const int type = id.typeId();
-    if (type == QMetaType::QString) {
-        text = QLatin1Char('"') + id.toString();
-    } else if (type == QMetaType::Double || type == QMetaType::Float) {
-        const double value = id.toDouble();
-        text = std::isfinite(value) && value == std::floor(value) && std::abs(value) < 9223372036854775808.0
-                   ? QString::number(qint64(value))
-                   : id.toString();
-    } else {
-        text = id.toString();
-    }
-    return text + QLatin1Char('\n') + topic;
+    return WalletConnectBase::requestIdText(id) + QLatin1Char('\n') + topic;
 }
 
 // The chains whose signatures are checked before they leave: those whose
@@ -296,6 +285,91 @@ void WalletConnectBase::closeRequest(const QVariant& id, const QString& topic)
     const qsizetype at = openIndex(id, topic);
     if (at >= 0)
         openRequests_.removeAt(at);
+    noteAnswered(id, topic);
+}
+
+void WalletConnectBase::noteAnswered(const QVariant& id, const QString& topic)
+{
+    answered_.insert(requestKey(id, topic));
+}
+
+bool WalletConnectBase::requestKnown(const QVariant& id, const QString& topic) const
+{
+    return openIndex(id, topic) >= 0 || answered_.contains(requestKey(id, topic));
+}
+
+QString WalletConnectBase::requestIdText(const QVariant& id)
+{
+    const int type = id.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        const double value = id.toDouble();
+        if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 9223372036854775808.0)
+            return QString::number(qint64(value));
+    }
+    const QString json = toJSON(id);
+    return json.isEmpty() ? id.toString() : json;
+}
+
+QVariant WalletConnectBase::requestIdFromText(const QVariant& text)
+{
+    if (text.typeId() != QMetaType::QString) {
+        const QString digits = requestIdText(text);
+        bool ok = false;
+        const qint64 number = digits.toLongLong(&ok);
+        return ok ? QVariant(number) : text;
+    }
+    const QString written = text.toString();
+    if (written.startsWith(QLatin1Char('"'))) {
+        const QJsonArray one = QJsonDocument::fromJson((QLatin1Char('[') + written + QLatin1Char(']')).toUtf8()).array();
+        if (one.size() == 1 && one.at(0).isString())
+            return one.at(0).toString();
+        return written;
+    }
+    bool ok = false;
+    const qint64 number = written.toLongLong(&ok);
+    if (ok)
+        return number;
+    const quint64 large = written.toULongLong(&ok);
+    if (ok)
+        return large;
+    return written;
+}
+
+void WalletConnectBase::setRequestExpiry(const QVariant& id, const QString& topic, qint64 expiresAtMs)
+{
+    const qsizetype at = openIndex(id, topic);
+    if (at >= 0)
+        openRequests_[at].expiresAtMs = expiresAtMs;
+}
+
+qint64 WalletConnectBase::earliestExpiry() const
+{
+    qint64 earliest = 0;
+    for (const openRequestS& open : openRequests_)
+        if (open.expiresAtMs != 0 && (earliest == 0 || open.expiresAtMs < earliest))
+            earliest = open.expiresAtMs;
+    return earliest;
+}
+
+QList<WalletConnectBase::openRequestS> WalletConnectBase::takeExpired()
+{
+    const qint64 now = clockMs();
+    QList<openRequestS> expired;
+    for (qsizetype i = 0; i < openRequests_.size();) {
+        if (openRequests_.at(i).expiresAtMs != 0 && openRequests_.at(i).expiresAtMs <= now) {
+            expired.append(openRequests_.takeAt(i));
+            answered_.insert(expired.last().key);
+            emit requestClosed(expired.last().id, expired.last().topic);
+        } else {
+            ++i;
+        }
+    }
+    return expired;
+}
+
+qint64 WalletConnectBase::clockMs() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 bool WalletConnectBase::requestOpen(const QVariant& id, const QString& topic) const
@@ -305,7 +379,11 @@ bool WalletConnectBase::requestOpen(const QVariant& id, const QString& topic) co
 
 QList<WalletConnectBase::openRequestS> WalletConnectBase::takeOpenRequests()
 {
-    return std::exchange(openRequests_, {});
+    answered_.clear();
+    const QList<openRequestS> open = std::exchange(openRequests_, {});
+    for (const openRequestS& request : open)
+        emit requestClosed(request.id, request.topic);
+    return open;
 }
 
 bool WalletConnectBase::signedByWallet(const openRequestS& open, const QByteArray& bytes, bool transaction) const
@@ -356,6 +434,18 @@ WalletConnectBase::ReleaseE WalletConnectBase::release(const QVariant& id, const
                                                        bool transaction)
 {
     const qsizetype at = openIndex(id, topic);
+    // The site has its answer already (a refusal, an expiry, the other
+    // answer of a prompt): a second one under the same id is never sent.
+    if (at < 0 && answered_.contains(requestKey(id, topic)))
+        return RL_NotOpen;
+    // Past the site's deadline the site has been told so: the signature
+    // stays here.
+    if (at >= 0 && openRequests_.at(at).expiresAtMs != 0 && openRequests_.at(at).expiresAtMs <= clockMs()) {
+        refuseRequest(id, topic, RF_Expired);
+        closeRequest(id, topic);
+        emit requestClosed(id, topic);
+        return RL_NotOpen;
+    }
     // A refusal goes as it is, and so does a signature of a chain whose
     // signer cannot be computed here.
     if (bytes.isEmpty() || SigningOf(at >= 0 ? openRequests_.at(at).walletType : walletType) == Signing::Unchecked)
@@ -399,7 +489,12 @@ WalletConnectBase::ReleaseE WalletConnectBase::releaseForBroadcast(const QVarian
                                                                    TSInfo::WalletTypeE walletType,
                                                                    const QByteArray& txData)
 {
-    return release(id, topic, walletType, txData, true);
+    const ReleaseE released = release(id, topic, walletType, txData, true);
+    // Once on its way to the chain the transaction's outcome is the answer,
+    // whenever it comes: no deadline closes the request meanwhile.
+    if (released == RL_Released)
+        setRequestExpiry(id, topic, 0);
+    return released;
 }
 
 void WalletConnectBase::answerBroadcast(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,

@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -91,6 +92,8 @@ public:
         RF_UnsupportedMethod,
         // An address that is not among the session's permitted wallets.
         RF_UnsupportedAccount,
+        // The site's own time for the request ran out before the answer.
+        RF_Expired,
     };
 
     // What became of an answer of the user interface.
@@ -149,6 +152,16 @@ public:
                          const QString& transactionId);
     // Whether the request waits for an answer.
     bool requestOpen(const QVariant& id, const QString& topic) const;
+    // Whether the request waits for an answer or was answered in this
+    // session: a relay may deliver the same request again.
+    bool requestKnown(const QVariant& id, const QString& topic) const;
+    // An id in the form its reply must carry it: digits for a number, a
+    // JSON string for a text; a whole double (as QML holds numbers) in
+    // digits too.
+    static QString requestIdText(const QVariant& id);
+    // The id that requestIdText wrote, as a 64-bit integer or a text; any
+    // other value as it came (a QML number as a 64-bit integer).
+    static QVariant requestIdFromText(const QVariant& text);
     // Why the last request processSessionRequest refused was refused.
     RefusalE lastRefusal() const { return refusal_; }
 
@@ -199,6 +212,9 @@ signals:
     void sendTransactionRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                 const QByteArray& txData);
     void sessionError(const QString& reason);
+    // A request closed without the user interface's answer: its session
+    // ended or its time ran out. What is on screen for it goes.
+    void requestClosed(const QVariant& id, const QString& topic);
     void connectionStateChanged(TSInfo::WalletConnectStateE state);
     void networkChangeApproval(bool approved);
     void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
@@ -223,10 +239,25 @@ protected:
         QString walletId;
         QByteArray toSign;
         TSInfo::SignDataTypeE dataType = TSInfo::SDT_Default;
+        // The site's deadline in UTC milliseconds; 0 for none.
+        qint64 expiresAtMs = 0;
     };
-    // The open requests, oldest first, handed over and forgotten: the
-    // session they belong to ends.
+    // The open requests, oldest first, handed over and forgotten with the
+    // answered ones, each announced closed: the session they belong to
+    // ends.
     QList<openRequestS> takeOpenRequests();
+    // Records that a request was answered without being open (refused at
+    // once).
+    void noteAnswered(const QVariant& id, const QString& topic);
+    // The site's deadline of an open request, in UTC milliseconds.
+    void setRequestExpiry(const QVariant& id, const QString& topic, qint64 expiresAtMs);
+    // The earliest deadline among the open requests; 0 for none.
+    qint64 earliestExpiry() const;
+    // The open requests whose deadline has passed, closed and announced
+    // closed; the caller tells the site.
+    QList<openRequestS> takeExpired();
+    // UTC milliseconds since the Unix epoch; the protocol class's own clock.
+    virtual qint64 clockMs() const;
     // confirmedWallet for the handlers: no match marks the request's
     // refusal as one of an account not in the session.
     QString permittedWallet(TSInfo::WalletTypeE walletType, const QString& address);
@@ -359,6 +390,8 @@ private:
     QString tronTransactionSigner(TSInfo::WalletTypeE walletType, const QByteArray& signedTx) const;
 
     QList<openRequestS> openRequests_;
+    // The keys of the requests answered in this session.
+    QSet<QString> answered_;
     RefusalE refusal_ = RF_UnsupportedMethod;
 
     // eip712_encodeData at a nesting depth.

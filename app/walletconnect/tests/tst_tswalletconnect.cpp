@@ -15,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJSEngine>
 #include <QJsonArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -240,6 +241,11 @@ class TestTSWalletConnect : public QObject {
     apptest::Peer& peer = site.peer;
     std::unique_ptr<Facade> facade;
     QString sessionTopic;
+    qint64 lastId = 500000;
+
+    // A request id of its own for each case: the session answers an id
+    // once.
+    qint64 freshId() { return ++lastId; }
 
     // Keccak-256 of the bytes as the Python site computes it (pycryptodome),
     // in hexadecimal digits.
@@ -572,6 +578,46 @@ private slots:
         QCOMPARE(facade->connectionState(), TSInfo::WC_Connected);
     }
 
+    // A request's id goes back to the site as it came, digit for digit,
+    // after its trip through QML, which holds numbers as doubles: one with
+    // trailing zeros would come back as 1.798631893e+15, one past 2^53
+    // rounded.
+    void replyIdsAsTheyCame_data()
+    {
+        QTest::addColumn<QString>("idJson");
+        QTest::newRow("trailing zeros") << "1798631893000000";
+        QTest::newRow("past 2^53") << "9007199254740993";
+        QTest::newRow("19 digits") << "1700000000000000001";
+        QTest::newRow("largest 64-bit") << "9223372036854775807";
+        QTest::newRow("text") << "\"req-1\"";
+        QTest::newRow("digits as text") << "\"1798631893000001\"";
+    }
+    void replyIdsAsTheyCame()
+    {
+        QFETCH(QString, idJson);
+        QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
+        const QJsonObject params{
+            {"chainId", kChain},
+            {"request", QJsonObject{{"method", "personal_sign"},
+                                    {"params", QJsonArray{"0x48656c6c6f", "0x" + kSigner}}}}};
+        peer.Call({{"op", "publish"},
+                   {"topic", sessionTopic},
+                   {"message", "{\"id\":" + idJson + ",\"jsonrpc\":\"2.0\",\"method\":\"wc_sessionRequest\",\"params\":"
+                                   + apptest::compact(params) + "}"},
+                   {"tag", 1108}});
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QJSEngine qml;
+        const QVariant held = qml.toScriptValue(asked.at(0).at(0)).toVariant();
+        QVERIFY(facade->requestOpen(held, sessionTopic));
+        const int delivered = int(peer.Delivered().size());
+        QVERIFY(facade->signDataReply(held, sessionTopic, kEth, QByteArray()));
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QVERIFY(got.size() > delivered);
+        const QString reply = got.at(delivered).value("message").toString();
+        QVERIFY2(reply.contains(",\"id\":" + idJson + ","), qPrintable(reply));
+        QVERIFY(!facade->requestOpen(held, sessionTopic));
+    }
+
     // The site's signing requests reach QML as signDataRequest; the popup's
     // answer reaches the site in its chain family's form. An EVM signature
     // goes only when it recovers to the request's account, as the site will
@@ -679,10 +725,11 @@ private slots:
         QVERIFY(!toSign.isEmpty());
         QSignalSpy asked(facade.get(), &TSWalletConnect::signDataRequest);
         QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
-        sessionRequest(51, chain, method, params);
+        const qint64 id = freshId();
+        sessionRequest(id, chain, method, params);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
         const QList<QVariant> a = asked.takeFirst();
-        QCOMPARE(a.at(0).toInt(), 51);
+        QCOMPARE(a.at(0).toLongLong(), id);
         QCOMPARE(a.at(1).toString(), sessionTopic);
         QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), walletType);
         QCOMPARE(a.at(3).toString(), walletId);
@@ -699,7 +746,7 @@ private slots:
         int tag = 0;
         const QJsonObject answer = nextAnswer(delivered, &tag);
         QCOMPARE(tag, 1109);
-        QCOMPARE(answer.value("id").toInt(), 51);
+        QCOMPARE(answer.value("id").toInteger(), id);
         QCOMPARE(answer.value("result"), result);
         QCOMPARE(answer.value("error"), error);
         QVERIFY(!facade->requestOpen(a.at(0), a.at(1).toString()));
@@ -730,9 +777,10 @@ private slots:
         QFETCH(QJsonValue, result);
         QFETCH(QJsonValue, error);
         const int delivered = int(peer.Delivered().size());
-        facade->signDataReply(52, sessionTopic, walletType, QByteArray::fromHex("ecac89cad93923c02321"));
+        const qint64 id = freshId();
+        facade->signDataReply(id, sessionTopic, walletType, QByteArray::fromHex("ecac89cad93923c02321"));
         const QJsonObject answer = nextAnswer(delivered);
-        QCOMPARE(answer.value("id").toInt(), 52);
+        QCOMPARE(answer.value("id").toInteger(), id);
         QCOMPARE(answer.value("result"), result);
         QCOMPARE(answer.value("error"), error);
     }
@@ -823,14 +871,14 @@ private slots:
         QVERIFY(ScriptBroadcast({NodeReply("\"0x\"")}));
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
         QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
-        const QList<QVariant> a = transactionRequest(63, from, method);
+        const QList<QVariant> a = transactionRequest(freshId(), from, method);
         QCOMPARE(a.size(), 5);
         const int delivered = int(peer.Delivered().size());
         QCOMPARE(facade->generateTransactionReply(a.at(0).toDouble(), a.at(1).toString(), kEth, bytes,
                                                   a.at(4).toBool()),
                  released);
         const QJsonObject answer = nextAnswer(delivered);
-        QCOMPARE(answer.value("id").toInt(), 63);
+        QCOMPARE(answer.value("id").toInteger(), a.at(0).toLongLong());
         if (released) {
             QCOMPARE(answer.value("result").toString(), "0x" + QString::fromLatin1(bytes.toHex()));
         } else {
@@ -921,7 +969,8 @@ private slots:
         QFETCH(QJsonValue, signature);
         QSignalSpy asked(facade.get(), &TSWalletConnect::generateTransactionRequest);
         QSignalSpy told(facade.get(), &TSWalletConnect::sessionError);
-        sessionRequest(64, chain, method, params);
+        const qint64 id = freshId();
+        sessionRequest(id, chain, method, params);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
         const QList<QVariant> a = asked.takeFirst();
         QCOMPARE(a.at(2).value<TSInfo::WalletTypeE>(), walletType);
@@ -932,7 +981,7 @@ private slots:
                  released);
         QCOMPARE(told.count(), released ? 0 : 1);
         const QJsonObject answer = nextAnswer(delivered);
-        QCOMPARE(answer.value("id").toInt(), 64);
+        QCOMPARE(answer.value("id").toInteger(), id);
         if (!released)
             QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
         else if (walletType == kTrx)
@@ -974,16 +1023,17 @@ private slots:
         const QString id = keccak(bytes);
         QVERIFY(ScriptBroadcast({accepted ? NodeReply("\"0x" + id.toStdString() + "\"") : kRefused}));
         QSignalSpy sent(facade.get(), &TSWalletConnect::transactionSent);
+        const qint64 requestId = freshId();
         if (route == 0)
-            QCOMPARE(transactionRequest(62, kSigner).size(), 5);
+            QCOMPARE(transactionRequest(requestId, kSigner).size(), 5);
         const int delivered = int(peer.Delivered().size());
         if (route == 0)
-            facade->generateTransactionReply(62, sessionTopic, kEth, bytes, true);
+            facade->generateTransactionReply(requestId, sessionTopic, kEth, bytes, true);
         else
-            sessionRequest(62, kChain, "eth_sendRawTransaction",
+            sessionRequest(requestId, kChain, "eth_sendRawTransaction",
                            QJsonArray{bytes.isEmpty() ? QString() : "0x" + QString::fromLatin1(bytes.toHex())});
         const QJsonObject answer = nextAnswer(delivered);
-        QCOMPARE(answer.value("id").toInt(), 62);
+        QCOMPARE(answer.value("id").toInteger(), requestId);
         QCOMPARE(answer.value("error"), error);
         if (error.isUndefined())
             QCOMPARE(HexResult(answer), QByteArray::fromHex(id.toLatin1()));
@@ -991,7 +1041,7 @@ private slots:
         QCOMPARE(sent.count(), int(broadcasts));
         if (broadcasts == 1 && !accepted)
             QVERIFY(sent.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
-        QVERIFY(!facade->requestOpen(62, sessionTopic));
+        QVERIFY(!facade->requestOpen(requestId, sessionTopic));
     }
 
     // Two broadcasts started before either ends are each answered under

@@ -5,6 +5,7 @@
 // transaction and a broadcast.
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -52,6 +53,11 @@ class TestWalletConnect2Requests : public QObject {
     QString pairing;
     QString symKey;
     QString sessionTopic;
+    qint64 lastId = 500000;
+
+    // A request id of its own for each case: the session answers an id
+    // once.
+    qint64 freshId() { return ++lastId; }
 
     static QJsonObject sessionRequest(const QJsonValue& chain, const QJsonObject& inner)
     {
@@ -118,6 +124,41 @@ class TestWalletConnect2Requests : public QObject {
         if (tag)
             *tag = got.at(delivered).value("tag").toInt();
         return parsed(got.at(delivered).value("message").toString());
+    }
+
+    // The envelope of the site's last publication on a topic, as the relay
+    // passed it on.
+    QString lastSiteEnvelope(const QString& topic) const
+    {
+        const int wallet = site.WalletClient();
+        for (qsizetype i = relay.frames.size() - 1; i >= 0; --i) {
+            const TestRelay::Frame& f = relay.frames.at(i);
+            const QJsonObject o = f.json();
+            if (f.fromClient && f.client != wallet && o.value("method").toString() == "irn_publish" &&
+                o.value("params").toObject().value("topic").toString() == topic)
+                return o.value("params").toObject().value("message").toString();
+        }
+        return {};
+    }
+
+    // personal_sign of the permitted account, with the request's own
+    // members added.
+    static QJsonObject personalSign(const QJsonObject& extra = {})
+    {
+        QJsonObject inner{{"method", "personal_sign"},
+                          {"params", QJsonArray{"0x48656c6c6f", "0x" + apptest::walletconnect::kRefAddress}}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            inner.insert(it.key(), it.value());
+        return inner;
+    }
+
+    // Nothing more reaches the site: a ping after `delivered` messages is
+    // the next thing it hears.
+    bool nothingMoreAfter(int delivered)
+    {
+        const qint64 ping = freshId();
+        site.Publish(sessionTopic, request(ping, "wc_sessionPing", QJsonObject{}), 1114);
+        return nextAnswer(delivered).value("id").toInteger() == ping;
     }
 
 private slots:
@@ -255,11 +296,12 @@ private slots:
         const int delivered = int(peer.Delivered().size());
         QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
         QSignalSpy transactions(w.get(), &WalletConnectBase::generateTransactionRequest);
-        site.Publish(sessionTopic, request(42, "wc_sessionRequest", params), 1108);
+        const qint64 id = freshId();
+        site.Publish(sessionTopic, request(id, "wc_sessionRequest", params), 1108);
         site.Publish(sessionTopic, request(43, "wc_sessionPing", QJsonObject{}), 1114);
         int tag = 0;
         const QJsonObject answer = nextAnswer(delivered, &tag);
-        QCOMPARE(answer.value("id").toInt(), 42);
+        QCOMPARE(answer.value("id").toInteger(), id);
         QCOMPARE(tag, 1109);
         QCOMPARE(answer.value("result"), QJsonValue(QJsonValue::Undefined));
         QCOMPARE(answer.value("error"), QJsonValue(QJsonObject{{"code", code}, {"message", message}}));
@@ -267,7 +309,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 2, kWait);
         QCOMPARE(relay.Acks(client).at(acks).json().value("result"), QJsonValue(false));
         QCOMPARE(asked.count() + transactions.count(), 0);
-        QVERIFY(!w->requestOpen(42, sessionTopic));
+        QVERIFY(!w->requestOpen(id, sessionTopic));
     }
 
     // Events are answered true either way; the acknowledgement says whether
@@ -420,6 +462,175 @@ private slots:
         QCOMPARE(answer(48, QByteArray::fromHex(other.value("raw").toLatin1())).value("error"),
                  QJsonValue(rejected("Transaction error.")));
         QVERIFY(w->pendingTronTransactions.contains("48" + sessionTopic));
+    }
+    // A relay may deliver the same message again. A request on screen, or
+    // answered already (by the popup or refused at once), is neither shown
+    // again nor answered again; a Cancel after the answer sends nothing.
+    void deliveredAgain_data()
+    {
+        QTest::addColumn<int>("when");  // 0 on screen, 1 answered by the popup, 2 refused at once
+        QTest::newRow("while on screen") << 0;
+        QTest::newRow("after the popup's answer") << 1;
+        QTest::newRow("after a refusal") << 2;
+    }
+    void deliveredAgain()
+    {
+        QFETCH(int, when);
+        const int client = site.WalletClient();
+        const qint64 id = freshId();
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        int delivered = int(peer.Delivered().size());
+        const QJsonObject inner =
+            when == 2 ? QJsonObject{{"method", "eth_fly"}, {"params", QJsonArray{}}} : personalSign();
+        site.Publish(sessionTopic, request(id, "wc_sessionRequest", sessionRequest(kChain, inner)), 1108);
+        if (when == 2) {
+            QCOMPARE(nextAnswer(delivered).value("error").toObject().value("code").toInt(), 5101);
+            ++delivered;
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        }
+        if (when == 1) {
+            QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, {}), WalletConnectBase::RL_Released);
+            QCOMPARE(nextAnswer(delivered).value("error"), QJsonValue(rejected("User rejected signing.")));
+            ++delivered;
+        }
+        const QString envelope = lastSiteEnvelope(sessionTopic);
+        QVERIFY(!envelope.isEmpty());
+        const int acks = int(relay.Acks(client).size());
+        relay.Deliver(client, "1800000000000000001", relay.SubscriptionOf(client, sessionTopic), sessionTopic,
+                      envelope, 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(true));
+        QVERIFY(nothingMoreAfter(delivered));
+        ++delivered;
+        QCOMPARE(asked.count(), when == 2 ? 0 : 1);
+        if (when == 0) {
+            QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, {}), WalletConnectBase::RL_Released);
+            QCOMPARE(nextAnswer(delivered).value("id").toInteger(), id);
+            ++delivered;
+        }
+        QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, {}), WalletConnectBase::RL_NotOpen);
+        QVERIFY(nothingMoreAfter(delivered));
+    }
+
+    // The site's extend() and update() settle: a session here lasts until
+    // the user or the site ends it, so any expiry is taken; its accounts
+    // and methods are the user's, so an update is refused in the
+    // protocol's words.
+    void sessionExtendAndUpdate_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<bool>("acknowledged");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QJsonValue>("result");
+        QTest::addColumn<QJsonValue>("error");
+        const QJsonValue none(QJsonValue::Undefined);
+        const qint64 inAWeek = QDateTime::currentSecsSinceEpoch() + 604800;
+        QTest::newRow("extend") << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", inAWeek}}) << true
+                                << 1107 << QJsonValue(true) << none;
+        QTest::newRow("extend without expiry")
+            << "wc_sessionExtend" << QJsonValue(QJsonObject{}) << false << 1107 << none
+            << QJsonValue(QJsonObject{{"code", 1004}, {"message", "Invalid extend request."}});
+        QTest::newRow("update")
+            << "wc_sessionUpdate"
+            << QJsonValue(QJsonObject{{"namespaces", QJsonObject{{"eip155", QJsonObject{{"accounts", QJsonArray{}}}}}}})
+            << true << 1105 << none
+            << QJsonValue(QJsonObject{{"code", 3003}, {"message", "Unauthorized update request."}});
+    }
+    void sessionExtendAndUpdate()
+    {
+        QFETCH(QString, method);
+        QFETCH(QJsonValue, params);
+        QFETCH(bool, acknowledged);
+        QFETCH(int, tag);
+        QFETCH(QJsonValue, result);
+        QFETCH(QJsonValue, error);
+        const int client = site.WalletClient();
+        const int acks = int(relay.Acks(client).size());
+        const int delivered = int(peer.Delivered().size());
+        const qint64 id = freshId();
+        site.Publish(sessionTopic, request(id, method, params), tag - 1);
+        int heardTag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &heardTag);
+        QCOMPARE(answer.value("id").toInteger(), id);
+        QCOMPARE(heardTag, tag);
+        QCOMPARE(answer.value("result"), result);
+        QCOMPARE(answer.value("error"), error);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).last().json().value("result"), QJsonValue(acknowledged));
+    }
+
+    // A request past the site's deadline ("expiryTimestamp", in seconds) is
+    // not signed: one expired on arrival never reaches the user interface,
+    // one that expires on screen closes; the site hears 8000 "Request
+    // expired" once, and a signature that comes later stays here.
+    void expiredRequests_data()
+    {
+        QTest::addColumn<qint64>("secondsLeft");
+        QTest::newRow("expired on arrival") << qint64(-1);
+        QTest::newRow("expires on screen") << qint64(2);
+    }
+    void expiredRequests()
+    {
+        QFETCH(qint64, secondsLeft);
+        const int client = site.WalletClient();
+        const int acks = int(relay.Acks(client).size());
+        const qint64 id = freshId();
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        QSignalSpy closed(w.get(), &WalletConnectBase::requestClosed);
+        const int delivered = int(peer.Delivered().size());
+        const qint64 deadline = QDateTime::currentSecsSinceEpoch() + secondsLeft;
+        site.Publish(sessionTopic,
+                     request(id, "wc_sessionRequest",
+                             sessionRequest(kChain, personalSign({{"expiryTimestamp", deadline}}))),
+                     1108);
+        int tag = 0;
+        const QJsonObject answer = nextAnswer(delivered, &tag);
+        QCOMPARE(answer.value("id").toInteger(), id);
+        QCOMPARE(tag, 1109);
+        QCOMPARE(answer.value("error"), QJsonValue(QJsonObject{{"code", 8000}, {"message", "Request expired"}}));
+        QVERIFY(QDateTime::currentSecsSinceEpoch() >= deadline);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), acks + 1, kWait);
+        QCOMPARE(relay.Acks(client).at(acks).json().value("result"), QJsonValue(true));
+        QCOMPARE(asked.count(), secondsLeft > 0 ? 1 : 0);
+        QCOMPARE(closed.count(), secondsLeft > 0 ? 1 : 0);
+        QVERIFY(!w->requestOpen(id, sessionTopic));
+        QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, QByteArray(65, 'a')),
+                 WalletConnectBase::RL_NotOpen);
+        QVERIFY(nothingMoreAfter(delivered + 1));
+    }
+
+    // The site ends the session while its request is on screen: the request
+    // closes with it, and the device's signature that comes afterwards
+    // goes nowhere. (Last: the session is gone afterwards.)
+    void requestOfAnEndedSession()
+    {
+        const qint64 id = freshId();
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        QSignalSpy closed(w.get(), &WalletConnectBase::requestClosed);
+        site.Publish(sessionTopic, request(id, "wc_sessionRequest", sessionRequest(kChain, personalSign())), 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(sessionTopic,
+                     request(freshId(), "wc_sessionDelete", QJsonObject{{"code", 6000}, {"message", "bye"}}), 1112);
+        // Every request still open closes with the session, this one among
+        // them.
+        const auto closedThis = [&] {
+            for (const QList<QVariant>& c : std::as_const(closed))
+                if (c.at(0).toLongLong() == id && c.at(1).toString() == sessionTopic)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(closedThis(), kWait);
+        QVERIFY(!w->requestOpen(id, sessionTopic));
+        QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, QByteArray(65, 'a')),
+                 WalletConnectBase::RL_NotOpen);
+        // The site heard the answer to its delete and nothing under the
+        // request's id.
+        const QList<QJsonObject> heard = peer.Deliveries(delivered + 1);
+        for (qsizetype i = delivered; i < heard.size(); ++i)
+            QVERIFY(parsed(heard.at(i).value("message").toString()).value("id").toInteger() != id);
     }
 };
 

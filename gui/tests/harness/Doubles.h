@@ -1122,6 +1122,7 @@ signals:
     void generateTransactionRequest(const QVariant& sessionId, const QString& topic, int currency,
                                     const QString& walletId, bool sendAfter);
     void transactionSent(int err, int walletType, const QVariant& txData);
+    void requestClosed(const QVariant& sessionId, const QString& topic);
     void siteCheckState(int state, const QString& url);
 
 private:

@@ -344,6 +344,13 @@ Item {
                 queryAddress: Globals.decorateAddress(request.walletId),
                 sequenced: true,
                 confirmCallback: function (password) {
+                    // Closed meanwhile (expired, or its session ended): the
+                    // device is not asked for a signature nobody takes.
+                    if (!TSWalletConnect.requestOpen(request.sessionId, request.topic)) {
+                        handlers.finishRequest(request)
+                        popupRoot.showAgain()
+                        return
+                    }
                     popupRoot.signData(request.currency, request.toSign, password, request.dataType,
                                        request.walletId)
                     popupRoot.showAgain()
@@ -512,6 +519,27 @@ Item {
             default:
                 break
             }
+        }
+
+        // The back end closed a request without the popup's answer (its
+        // session ended, or the site's deadline passed): its prompt goes,
+        // and a waiting one is not shown. One the device already works on
+        // keeps the device's alert; its answer stays in the back end.
+        function onRequestClosed(sessionId, topic) {
+            const root = handlers.popupRoot
+            const same = function (r) { return r && String(r.sessionId) === String(sessionId) && r.topic === topic }
+            root.waitingRequests = root.waitingRequests.filter(function (r) { return !same(r) })
+            const request = root.activeRequest
+            if (!same(request) || request.replied || root.unclosablePopup !== null)
+                return
+            const prompt = Globals.popups[request.kind === "tx" ? "send2" : "sendPassword"]
+            handlers.finishRequest(request)
+            if (request.kind === "tx")
+                TSTransactionParameters.resetAll()
+            if (prompt && prompt.visible)
+                prompt.hide(function () { root.showAgain() }, true)
+            else
+                handlers.bringBack()
         }
 
         function onSessionError(reason) {
