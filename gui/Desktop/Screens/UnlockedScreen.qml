@@ -27,8 +27,9 @@ Rectangle {
     property var unclosablePopup: null
     property string linkToOpen: ""
     property var prevPopup: null
-    // A link put off while an unclosable popup (a device at work) is shown;
-    // it is tried again when that popup has gone.
+    // A link put off while an unclosable popup (a device at work) is shown,
+    // or while a site is connected; it is tried again when that popup has
+    // gone, or that session has ended.
     property bool _linkWaitsForPopup: false
 
     // The views other components reach by these names (the wallet view and
@@ -188,6 +189,7 @@ Rectangle {
         enabled: unlockedScreen._linkWaitsForPopup
         function onPopupActiveChanged() { unlockedScreen._retryWaitingLink() }
         function onCurrentPopupChanged() { unlockedScreen._retryWaitingLink() }
+        function onWcConnectedChanged() { unlockedScreen._retryWaitingLink() }
     }
 
     function _retryWaitingLink() {
@@ -202,6 +204,12 @@ Rectangle {
     // True while a popup the user cannot close is shown, or while one is on
     // its way out and none is current yet.
     function _popupHoldsScreen() {
+        // The connected site's prompts step the WalletConnect popup aside
+        // and queue behind it: a second site's link opening it then would
+        // hold the first site's prompt in the queue for good, and its
+        // request would never be answered. One site at a time.
+        if (Globals.wcConnected)
+            return true
         if (!Globals.popupActive)
             return false
         const current = Globals.currentPopup

@@ -103,6 +103,7 @@ TestCase {
         TSDevices.clearCalls()
         TSTransactions.clearCalls()
         locks = 0
+        Globals.wcConnected = false
         if (!screen) {
             screen = screenComponent.createObject(stage)
             verify(screen)

@@ -266,4 +266,26 @@ ShellCase {
         compare(configOf("walletConnect").query.url, pairing)
         compare(TSApplication.openedLinkUrl, "")
     }
+
+    // With a site connected, a second site's link waits: the first site's
+    // prompt, which steps the WalletConnect popup aside, is what shows, not
+    // the WalletConnect popup again in front of it. The link opens once
+    // that session has ended.
+    function test_secondSiteWaitsForTheFirst() {
+        start()
+        AppSettings.walletConnectEnabled = true
+        Globals.wcConnected = true
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        verify(!shows("walletConnect"))
+        verify(!shows("confirm"))
+        Globals.popupGeneric("sendPassword", {sequenced: true, query: {delegatingAction: "sign"}})
+        verify(shows("sendPassword"))
+        popup("sendPassword").hide()
+        verify(!shows("walletConnect"), "the prompt's coming and going opens nothing")
+        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing, "the link stays pending")
+        Globals.wcConnected = false
+        verify(shows("walletConnect"))
+        compare(configOf("walletConnect").query.url, pairing)
+        compare(TSApplication.openedLinkUrl, "")
+    }
 }
