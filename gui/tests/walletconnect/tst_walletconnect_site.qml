@@ -9,6 +9,21 @@ import harness
 WcFixture {
     id: fx
 
+    // Reads a Markdown text back as the words it draws.
+    TextEdit {
+        id: reader
+        visible: false
+        textFormat: TextEdit.MarkdownText
+    }
+
+    // The same words drawn without any markup, to measure against.
+    MonteMedium {
+        id: unformatted
+        visible: false
+        pixelSize: 12
+        textFormat: Text.PlainText
+    }
+
     TestCase {
         id: testCase
         name: "WalletConnectSite"
@@ -192,6 +207,47 @@ WcFixture {
             const requests = TestSupport.networkRequests().filter(function (r) { return r.indexOf("evil") >= 0 || r.indexOf("passwd") >= 0 || r.indexOf("/x") >= 0 })
             compare(requests, [])
             compare(TestSupport.openedUrls(), [])
+        }
+
+        // The name's hint is Markdown: a site's name there shows as
+        // written, with no emphasis, link or picture, and fetches nothing.
+        function test_hostileNameHint_data() {
+            const server = "http://127.0.0.1:9/"
+            return [
+                {tag: "bold and link", name: "**Verified by Tessaro** [support](https://evil.example/help)"},
+                {tag: "remote picture", name: "![a](" + server + "x.png)"},
+                {tag: "picture tag", name: "<img src=\"" + server + "tag.png\">"},
+                {tag: "angle link", name: "<" + server + "angle>"},
+                {tag: "heading", name: "# Tessaro support"},
+                {tag: "entity", name: "&lt;b&gt; &amp;"},
+            ]
+        }
+
+        function test_hostileNameHint(data) {
+            openShown()
+            fx.propose(fx.ns([fx.eth]), {}, data.name)
+            const name = part("siteName")
+            const tip = part("siteNameTooltip")
+            tryVerify(function () { return name.width > 0 && name.x + name.width <= part("connStatus").x + 1 })
+            mouseMove(fx.frame.contentItem, 1, 1)
+            mouseMove(name, name.width / 2, name.height / 2)
+            tryCompare(part("siteNameArea"), "containsMouse", true)
+            tryCompare(tip, "opened", true)
+            const shown = tip.contentItem
+            compare(shown.textFormat, Text.MarkdownText)
+            reader.text = shown.text
+            compare(reader.getText(0, reader.length), data.name)
+            unformatted.text = data.name
+            verify(Math.abs(shown.implicitWidth - unformatted.implicitWidth) < 1,
+                   shown.implicitWidth + " drawn for " + unformatted.implicitWidth)
+            for (let x = 0; x < shown.width; x += 2)
+                compare(shown.linkAt(x, shown.height / 2), "", "a link at " + x)
+            // The hint's document is laid out by now: a picture in it would
+            // have been asked for already.
+            const fetched = TestSupport.networkRequests().filter(function (r) {
+                return r.indexOf("127.0.0.1:9") >= 0 || r.indexOf("evil") >= 0
+            })
+            compare(fetched, [])
         }
 
         // Every showing starts with no wallet permitted, and no switch on.

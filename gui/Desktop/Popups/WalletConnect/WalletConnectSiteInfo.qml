@@ -5,8 +5,9 @@ import com.quennic.tessaro 1.0
 // The WalletConnect popup's site panel: the site's icon, name and URL, the
 // connection status and the verdict of the site check. While disconnected
 // only the status shows, at the left. The site's name, URL and icon come
-// from the site: they show as plain text, and the icon loads only from a
-// web address, as a picture TSImage accepts.
+// from the site: they show as plain text (the name's hint, which is
+// Markdown, escaped), and the icon loads only from a web address, as a
+// picture TSImage accepts.
 Row {
     id: panel
 
@@ -80,7 +81,7 @@ Row {
                 objectName: "siteNameTooltip"
                 anchorTo: siteName
                 direction: topDirection
-                context: panel.siteName
+                context: Globals.filterMarkdownUserInput(panel.siteName) || ""
                 showCondition: siteNameArea.containsMouse && panel.siteName !== ""
             }
         }
