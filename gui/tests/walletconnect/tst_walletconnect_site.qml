@@ -250,6 +250,51 @@ WcFixture {
             compare(fetched, [])
         }
 
+        // Only an https picture of the site's is fetched; any other address
+        // leaves the icon empty and asks nothing of anyone.
+        function test_iconAddress_data() {
+            return [
+                {tag: "https", icon: "https://dapp.example/icon.png", shown: true},
+                {tag: "https in capitals", icon: "HTTPS://dapp.example/icon.png", shown: true},
+                {tag: "plain http", icon: "http://dapp.example/icon.png", shown: false},
+                {tag: "plain http in capitals", icon: "HTTP://dapp.example/icon.png", shown: false},
+                {tag: "no scheme", icon: "//dapp.example/icon.png", shown: false},
+                {tag: "relative", icon: "icon.png", shown: false},
+                {tag: "file", icon: "file:///etc/passwd", shown: false},
+                {tag: "resource", icon: "qrc:/Common/Images/imagePlaceholder.png", shown: false},
+                {tag: "space inside", icon: "https://dapp.example/a b.png", shown: false},
+            ]
+        }
+
+        function test_iconAddress(data) {
+            openShown()
+            const image = part("wcImage")
+            // The harness reaches no host: the placeholder comes in each
+            // fetched picture's place.
+            if (data.shown)
+                ignoreWarning(/QQuickImage: The test harness reaches no host beyond this machine: dapp\.example$/)
+            fx.propose(fx.ns([fx.eth]), {}, "Dapp", "https://dapp.example", [data.icon])
+            const fetched = data.icon.replace("HTTPS:", "https:")
+            compare(String(image.source), data.shown ? fetched : "")
+            if (!data.shown) {
+                compare(TestSupport.networkRequests(), [])
+                return
+            }
+            // Pictures are asked for on the loader's thread.
+            tryVerify(function () { return TestSupport.networkRequests().length > 0 })
+            compare(TestSupport.networkRequests(), [fetched])
+            // And the next site's icon is fetched all the same.
+            tryCompare(image, "source", image.errorImagePlaceholder)
+            ignoreWarning(/QQuickImage: The test harness reaches no host beyond this machine: other\.example$/)
+            fx.propose(fx.ns([fx.eth]), {}, "Other", "https://other.example", ["https://other.example/i.png"])
+            compare(String(image.source), "https://other.example/i.png")
+            tryVerify(function () { return TestSupport.networkRequests().length > 1 })
+            compare(TestSupport.networkRequests(), [fetched, "https://other.example/i.png"])
+            tryCompare(image, "source", image.errorImagePlaceholder)
+            fx.propose(fx.ns([fx.eth]), {}, "Third", "https://third.example", [])
+            compare(String(image.source), "")
+        }
+
         // Every showing starts with no wallet permitted, and no switch on.
         function test_showingForgetsWallets() {
             openShown()

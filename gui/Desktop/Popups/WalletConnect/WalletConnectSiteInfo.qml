@@ -6,8 +6,7 @@ import com.quennic.tessaro 1.0
 // connection status and the verdict of the site check. While disconnected
 // only the status shows, at the left. The site's name, URL and icon come
 // from the site: they show as plain text (the name's hint, which is
-// Markdown, escaped), and the icon loads only from a web address, as a
-// picture TSImage accepts.
+// Markdown, escaped), and the icon loads only from an https address.
 Row {
     id: panel
 
@@ -15,12 +14,13 @@ Row {
 
     readonly property bool connected: panel.popupRoot.connectionStatus !== "Disconnected"
     readonly property string siteName: panel.popupRoot.wc_name ? String(panel.popupRoot.wc_name) : ""
-    // Only a web address: a relative one would resolve into the program's
-    // own resources.
+    // Only https: a relative address would resolve into the program's own
+    // resources, and a plain http fetch tells anyone on the way which site
+    // the user pairs with and lets them answer with a picture of their own.
     readonly property string iconSource: {
         const icons = panel.popupRoot.wc_icons
         const first = icons && icons.length > 0 && icons[0] !== undefined && icons[0] !== null ? String(icons[0]) : ""
-        return /^https?:\/\/[^\s]+$/i.test(first) ? first : ""
+        return /^https:\/\/[^\s]+$/i.test(first) ? first : ""
     }
 
     spacing: 10
@@ -32,8 +32,18 @@ Row {
         width: visible ? siteData.height : 0
         height: siteData.height
         borderRadius: 7
-        source: panel.iconSource
+        // Decoded at a size of its own: bound to the frame, a picture would
+        // be asked of the site again at each size the frame takes while the
+        // panel is laid out.
+        iconWidth: 128
+        iconHeight: 128
     }
+
+    // Set, not bound: TSImage puts its placeholder in the place of a picture
+    // that fails, which would end a binding and leave every later site with
+    // the placeholder.
+    onIconSourceChanged: wcImage.source = panel.iconSource
+    Component.onCompleted: wcImage.source = panel.iconSource
 
     GridLayout {
         id: siteData
