@@ -12,13 +12,39 @@
 namespace {
 
 const QString kIrn = QStringLiteral("irn");
+// The pairing's ChaCha20-Poly1305 key: 32 bytes.
+constexpr qsizetype kSymKeyDigits = 64;
+
+// The link's key, or nothing unless it is written as exactly 64 hexadecimal
+// digits: a shorter, longer or garbled key is no pairing a site made, and
+// the envelopes sealed for it would not open.
+QByteArray pairingKey(const QHash<QString, QString>& parameters)
+{
+    QByteArray digits = parameters.value(QStringLiteral("symKey")).toLatin1().toLower();
+    if (digits.size() != kSymKeyDigits)
+        return {};
+    // fromHex skips what is not a digit: only a key that reads back as the
+    // same digits was written in nothing else.
+    QByteArray key = QByteArray::fromHex(digits);
+    QByteArray again = key.toHex();
+    const bool whole = again == digits;
+    again.fill('\0');
+    digits.fill('\0');
+    if (!whole)
+        key.fill('\0');
+    return whole ? key : QByteArray();
+}
 
 }  // namespace
 
 bool WalletConnect2::checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const
 {
-    return !topic.isEmpty() && parameters.value(QStringLiteral("relay-protocol")) == kIrn &&
-           !QByteArray::fromHex(parameters.value(QStringLiteral("symKey")).toLatin1()).isEmpty();
+    if (topic.isEmpty() || parameters.value(QStringLiteral("relay-protocol")) != kIrn)
+        return false;
+    QByteArray key = pairingKey(parameters);
+    const bool ok = !key.isEmpty();
+    key.fill('\0');
+    return ok;
 }
 
 bool WalletConnect2::startSession(const QString& topic, const QHash<QString, QString>& parameters)
@@ -27,8 +53,7 @@ bool WalletConnect2::startSession(const QString& topic, const QHash<QString, QSt
     subscriptions.clear();
     pairingTopic = topic;
     relayUrl = parameters.value(QStringLiteral("relay-protocol")) == kIrn ? settings_.relayUrl : QString();
-    // Characters that are not hexadecimal digits are skipped.
-    QByteArray symKey = QByteArray::fromHex(parameters.value(QStringLiteral("symKey")).toLatin1());
+    QByteArray symKey = pairingKey(parameters);
     if (pairingTopic.isEmpty() || relayUrl.isEmpty() || symKey.isEmpty())
         return false;
     authToken = authorizationString(relayUrl);

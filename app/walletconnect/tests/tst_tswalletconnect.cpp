@@ -169,6 +169,22 @@ QString V2Link(const QString& topic, const QString& key)
     return "wc:" + topic + "@2?relay-protocol=irn&symKey=" + key;
 }
 
+// Keys of version 2 links that are not the 32 bytes of a pairing, written
+// as 64 hexadecimal digits.
+QList<std::pair<const char*, QString>> BadPairingKeys()
+{
+    return {{"symKey of 1 byte", "01"},
+            {"symKey of 31 bytes", kEip1328Key.left(62)},
+            {"symKey of 33 bytes", kEip1328Key + "00"},
+            {"symKey of 40 bytes", kEip1328Key + "0102030405060708"},
+            {"symKey not hexadecimal", "zz01zz"},
+            {"symKey of 64 characters, two not digits", "zz" + kEip1328Key.left(62)},
+            {"symKey of 64 characters with a blank", kEip1328Key.left(31) + " " + kEip1328Key.mid(32)},
+            {"symKey of 64 characters percent-encoded", "%35" + kEip1328Key.mid(3)},
+            {"symKey with a non-Latin digit", QString(QChar(0x0661)) + kEip1328Key.mid(1)},
+            {"symKey with a 0x prefix", "0x" + kEip1328Key.mid(2)}};
+}
+
 // A transaction id answered as "0x" and hexadecimal digits, as bytes (the
 // digits' case is the gateway's); empty for any other answer.
 QByteArray HexResult(const QJsonObject& answer)
@@ -381,6 +397,11 @@ private slots:
         QTest::newRow("percent signs stay as they are")
             << "wc:ab@2?relay-protocol=irn&symKey=" + key + "&url=https%3A%2F%2Fa" << 2 << "ab"
             << Params{{"relay-protocol", "irn"}, {"symKey", key}, {"url", "https%3A%2F%2Fa"}};
+        QTest::newRow("symKey in capitals") << V2Link(kEip1328Topic, key.toUpper()) << 2 << kEip1328Topic
+                                            << Params{{"relay-protocol", "irn"}, {"symKey", key.toUpper()}};
+        for (const auto& [name, badKey] : BadPairingKeys())
+            QTest::newRow(name) << V2Link(kEip1328Topic, badKey) << -1 << kEip1328Topic
+                                << Params{{"relay-protocol", "irn"}, {"symKey", badKey}};
     }
     void addressVersion()
     {
@@ -396,6 +417,24 @@ private slots:
             QCOMPARE(gotTopic, topic);
             QCOMPARE(gotParams, params);
         }
+    }
+
+    // A link whose key is not a pairing's starts nothing: the state never
+    // leaves "disconnected".
+    void badPairingKeyConnectsNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const auto& [name, badKey] : BadPairingKeys())
+            QTest::newRow(name) << badKey;
+    }
+    void badPairingKeyConnectsNothing()
+    {
+        QFETCH(QString, key);
+        QSignalSpy states(facade.get(), &TSWalletConnect::connectionStateChanged);
+        QVERIFY(!facade->connectTo(V2Link(kEip1328Topic, key)));
+        QCOMPARE(facade->connectionState(), TSInfo::WC_Disconnected);
+        QCoreApplication::processEvents();
+        QVERIFY(states.isEmpty());
     }
 
     // A proposal's namespaces reach QML as maps with the chains' wallet
