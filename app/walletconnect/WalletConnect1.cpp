@@ -74,6 +74,7 @@ WalletConnect1::WalletConnect1(TSLib* lib, TSCurrencies* currencies, TSWallets* 
                                TSTransactionParameters* parameters, QObject* parent)
     : WalletConnectBase(lib, currencies, wallets, parameters, parent)
 {
+    limitIncomingMessages();
 }
 
 WalletConnect1::~WalletConnect1()
@@ -153,7 +154,10 @@ void WalletConnect1::onSocketDisconnected()
         return;
     // Nothing reconnects: the session ends with its connection, whoever
     // closed it, and its key goes with it.
+    const bool tooLarge = takeClosedForSize();
     forgetSession();
+    if (tooLarge)
+        emit sessionError(tooLargeMessageText());
     setConnectionState(TSInfo::WC_Disconnected);
 }
 

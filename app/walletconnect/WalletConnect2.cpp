@@ -9,6 +9,7 @@ WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* 
                                TSTransactionParameters* parameters, QObject* parent)
     : WalletConnectBase(lib, currencies, wallets, parameters, parent)
 {
+    limitIncomingMessages();
     connect(&downloader, &Downloader::downloadDone, this, &WalletConnect2::onDownloadDone);
     reconnectTimer_.setSingleShot(true);
     connect(&reconnectTimer_, &QTimer::timeout, this, &WalletConnect2::reconnect);

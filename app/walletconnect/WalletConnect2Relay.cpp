@@ -188,10 +188,18 @@ void WalletConnect2::onSocketDisconnected()
     closing_ = false;
     closeTimer_.stop();
     pendingRelay.clear();
+    const bool tooLarge = takeClosedForSize();
     setConnectionState(TSInfo::WC_Disconnected);
     if (openAfterClose_) {
         openAfterClose_ = false;
         openConnection();
+        return;
+    }
+    if (tooLarge && keepConnected) {
+        // The relay would hand the same message over again on every new
+        // connection: the session ends instead.
+        emit sessionError(tooLargeMessageText());
+        endSession();
         return;
     }
     if (keepConnected) {

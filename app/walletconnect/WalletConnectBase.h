@@ -33,6 +33,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <utility>
 #include <QWebSocket>
 
 #include <functional>
@@ -351,6 +353,36 @@ protected:
     bool polkadot_signMessage(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                               const QJsonValue& params);
 
+    // The largest message or frame a bridge or relay may send. The largest
+    // request the program takes is 256 KB of data to sign or send; written
+    // as hexadecimal inside the request's JSON, encrypted, and then written
+    // as hexadecimal (a bridge's payload) or Base64 (a relay's envelope)
+    // inside the frame's JSON, it arrives as little more than 1 MB. 8 MB
+    // leaves room for any real request and still bounds what a peer can make
+    // the program hold: the socket refuses a frame by the length in its
+    // header, before reading it.
+    static constexpr quint64 kMaxIncomingMessage = quint64(8) << 20;
+
+    // Holds the socket to kMaxIncomingMessage; the derived classes call it
+    // once, when they are made.
+    void limitIncomingMessages()
+    {
+        socket.setMaxAllowedIncomingFrameSize(kMaxIncomingMessage);
+        socket.setMaxAllowedIncomingMessageSize(kMaxIncomingMessage);
+        // The close code is read as the close begins: the socket keeps it
+        // past a later connection that drops without a close of its own.
+        connect(&socket, &QWebSocket::aboutToClose, this, [this] {
+            closedForSize_ = socket.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData;
+        });
+    }
+    // Whether the connection that has just ended was closed over a message
+    // larger than kMaxIncomingMessage; asked once per disconnection.
+    bool takeClosedForSize() { return std::exchange(closedForSize_, false); }
+    static QString tooLargeMessageText()
+    {
+        return tr("The site sent a message larger than any request, and the connection was closed.");
+    }
+
     // Members, in this order.
     QWebSocket socket;
     TSInfo::WalletConnectStateE connectionState = TSInfo::WC_Disconnected;
@@ -399,4 +431,5 @@ private:
                              QByteArray& encoded, int depth) const;
 
     QList<QMetaObject::Connection> socketConnections_;
+    bool closedForSize_ = false;
 };

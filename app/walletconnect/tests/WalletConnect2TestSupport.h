@@ -73,6 +73,8 @@ public:
     using WalletConnect2::topicKeys;
     using WalletConnect2::typeFromChain;
     using WalletConnect2::wc_sessionPropose;
+    using WalletConnect2::keepConnected;
+    using WalletConnect2::kMaxIncomingMessage;
 
     // Milliseconds since the epoch; 0 reads the real clock.
     qint64 nowMs = 0;
@@ -558,6 +560,28 @@ struct RelayWorld {
 inline QJsonObject request(qint64 id, const QString& method, const QJsonValue& params)
 {
     return QJsonObject{{"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+}
+
+// Messages a bridge or relay sends: the size of a large real request, the
+// most the wallet takes, and one byte more, in one frame or in the frames
+// the sender's own library cuts. The columns: bytes, one frame, refused.
+inline void OversizedMessageRows(quint64 limit)
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<bool>("oneFrame");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("large request, cut in frames") << (quint64(2) << 20) << false << false;
+    QTest::newRow("the most, in one frame") << limit << true << false;
+    QTest::newRow("one byte over, in one frame") << limit + 1 << true << true;
+    QTest::newRow("one byte over, cut in frames") << limit + 1 << false << true;
+}
+// Sends `bytes` of text that is no JSON to a relay's client, in one frame
+// or cut as its library cuts frames.
+inline void SendOversized(QWebSocket* client, quint64 bytes, bool oneFrame)
+{
+    if (oneFrame)
+        client->setOutgoingFrameSize(bytes);
+    client->sendTextMessage(QString(qsizetype(bytes), QLatin1Char('x')));
 }
 
 }  // namespace apptest

@@ -44,6 +44,7 @@ public:
     using WalletConnect1::decryptedPayload;
     using WalletConnect1::encryptedPayload;
     using WalletConnect1::key;
+    using WalletConnect1::kMaxIncomingMessage;
     using WalletConnect1::lastRequestId;
     using WalletConnect1::makeMessage;
 };
@@ -249,6 +250,34 @@ private slots:
     {
         asked.reset();
         w.reset();
+    }
+
+    // A frame larger than any request closes the connection, with the
+    // reason; one up to the limit is read (and dropped: it is no JSON) with
+    // the connection kept.
+    void oversizedBridgeFrame_data() { apptest::OversizedMessageRows(TestWallet1::kMaxIncomingMessage); }
+    void oversizedBridgeFrame()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(bool, oneFrame);
+        QFETCH(bool, refused);
+        QVERIFY(pair());
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        const int from = int(walletFrames().size());
+        apptest::SendOversized(relay.clients.at(client), bytes, oneFrame);
+        if (refused) {
+            QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), int(QWebSocketProtocol::CloseCodeTooMuchData),
+                                      kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
+            QCOMPARE(errors.at(0).at(0).toString(),
+                     "The site sent a message larger than any request, and the connection was closed.");
+            QCOMPARE(w->getConnectionState(), TSInfo::WC_Disconnected);
+            QVERIFY(w->key.isEmpty());
+            return;
+        }
+        QCOMPARE(framesBeforeSentinel(from), QList<QJsonObject>{});
+        QCOMPARE(relay.closeCodes.at(client), -1);
+        QVERIFY(errors.isEmpty());
     }
 
     // The link's check: EIP-1328's version 1 example passes; the topic, the

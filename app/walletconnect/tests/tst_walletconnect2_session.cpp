@@ -307,6 +307,39 @@ private slots:
         QCOMPARE(peer.Delivered().size(), delivered + 1);
     }
 
+    // A message larger than any request ends the session, with the reason,
+    // instead of reconnecting to be handed it again; one up to the limit
+    // leaves the connection as it was.
+    void oversizedRelayMessage_data() { apptest::OversizedMessageRows(TestWallet2::kMaxIncomingMessage); }
+    void oversizedRelayMessage()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(bool, oneFrame);
+        QFETCH(bool, refused);
+        QVERIFY(pair());
+        const int client = site.WalletClient();
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        apptest::SendOversized(relay.clients.at(client), bytes, oneFrame);
+        if (refused) {
+            QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), int(QWebSocketProtocol::CloseCodeTooMuchData),
+                                      kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
+            QCOMPARE(errors.at(0).at(0).toString(),
+                     "The site sent a message larger than any request, and the connection was closed.");
+            QCOMPARE(w->getConnectionState(), TSInfo::WC_Disconnected);
+            QVERIFY(!w->keepConnected);
+            QVERIFY(w->topicKeys.isEmpty());
+            return;
+        }
+        // Deliveries are taken in order: the ping's answer comes after the
+        // large message was read.
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(pairing, request(7, "wc_sessionPing", QJsonObject{}), 1114);
+        QCOMPARE(peer.Deliveries(delivered + 1).size(), delivered + 1);
+        QCOMPARE(relay.closeCodes.at(client), -1);
+        QVERIFY(errors.isEmpty());
+    }
+
     // Acknowledgements echo the relay's id: a string in quotes, 19 digits
     // exactly; deliveries for an unknown subscription or another topic, or
     // that do not open, get none.
