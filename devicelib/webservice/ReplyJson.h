@@ -10,6 +10,8 @@
 
 #include <rapidjson/document.h>
 
+#include "shared/bigint/uint256_t.h"
+
 bool ParseReplyJson(const std::vector<uint8_t>& body, rapidjson::Document& document);
 
 // Readers of single members of a parsed reply: each answers null when the
@@ -52,6 +54,26 @@ inline const rapidjson::Value* Uint64Member(const rapidjson::Value& object, cons
 inline std::string TextOf(const rapidjson::Value& text)
 {
     return std::string(text.GetString(), text.GetStringLength());
+}
+
+// An amount the reply sends as text, read whole and within max (the range
+// of the record that carries it, or the chain's own); a missing value or
+// another kind is no number. *value is set only on ok.
+inline NumberTextE ReadAmount(const rapidjson::Value* text, const uint256_t& max, uint256_t* value)
+{
+    if (!text || !text->IsString())
+        return NumberTextE::notANumber;
+    return ReadNumberText(std::string_view(text->GetString(), text->GetStringLength()), max, value);
+}
+
+// The same for a 64-bit field.
+inline bool ReadAmount64(const rapidjson::Value* text, uint64_t* value)
+{
+    uint256_t read;
+    if (ReadAmount(text, uint256_t(UINT64_MAX), &read) != NumberTextE::ok)
+        return false;
+    *value = static_cast<uint64_t>(read);
+    return true;
 }
 
 } // namespace replyjson

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -46,13 +47,16 @@ struct SharedResult {
     Map map;
     std::atomic<uint64_t> pending{0};
     Completion completion;
+    bool refused = false;  // a reply held a balance that is no number; under mutex
 
     void Done()
     {
         if (pending.fetch_sub(1) == 1) {
             std::lock_guard lock(mutex);
+            if (refused)
+                map = Map{};
             if (completion)
-                completion(EC_NO_ERROR, map);
+                completion(refused ? EC_WRONG_DATA : EC_NO_ERROR, map);
         }
     }
 };
@@ -327,33 +331,40 @@ bool WebServiceEtherScan::fetchUrlAsync(const std::string& url, const std::strin
 // ---------------------------------------------------------------------------
 // Balances
 
-void WebServiceEtherScan::FillBalances(uint16_t status, const rapidjson::Document& document,
+bool WebServiceEtherScan::FillBalances(uint16_t status, const rapidjson::Document& document,
                                        const std::string& groupKey, BalanceMap& balances)
 {
     if (status != EC_NO_ERROR || !document.IsObject())
-        return;
+        return true;
     const rapidjson::Value* result = MemberOf(document, "result");
     if (!result)
-        return;
+        return true;
     if (result->IsString()) {
         if (groupKey.empty())
-            return;
+            return true;
+        uint256_t amount;
+        if (replyjson::ReadAmount(result, ~uint256_t(0), &amount) != NumberTextE::ok)
+            return false;
         balanceReply reply{};
-        StoreAmount(NumberOf(result), reply);
+        StoreAmount(amount, reply);
         balances[groupKey] = reply;
-        return;
+        return true;
     }
     if (!result->IsArray())
-        return;
+        return true;
     for (const rapidjson::Value& element : result->GetArray()) {
         const rapidjson::Value* account = StringOf(element, "account");
         const rapidjson::Value* balance = StringOf(element, "balance");
         if (!account || !balance)
             continue;
+        uint256_t amount;
+        if (replyjson::ReadAmount(balance, ~uint256_t(0), &amount) != NumberTextE::ok)
+            return false;
         balanceReply reply{};
-        StoreAmount(NumberOf(balance), reply);
+        StoreAmount(amount, reply);
         balances[Without0x(TextOf(*account))] = reply;
     }
+    return true;
 }
 
 bool WebServiceEtherScan::RebuildRpcBalances(const rapidjson::Value& batch, rapidjson::Document& rebuilt)
@@ -419,7 +430,10 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE walletType, const std::vector<
         const bool sent = balanceRpc(rpcUrl, addresses, contract,
                                      [map, completion](uint16_t status, const rapidjson::Document& document) {
                                          // The rebuilt reply keys every balance by its account.
-                                         FillBalances(status, document, std::string(), *map);
+                                         if (!FillBalances(status, document, std::string(), *map)) {
+                                             map->clear();
+                                             status = EC_WRONG_DATA;
+                                         }
                                          if (completion)
                                              completion(status, *map);
                                      });
@@ -461,7 +475,8 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE walletType, const std::vector<
             fetchUrlAsync(url, {}, {}, [shared, key](uint16_t status, const rapidjson::Document& document) {
                 {
                     std::lock_guard lock(shared->mutex);
-                    FillBalances(status, document, key, shared->map);
+                    if (!FillBalances(status, document, key, shared->map))
+                        shared->refused = true;
                 }
                 shared->Done();
             });

@@ -102,7 +102,8 @@ public:
     // Stores the balances of one checked reply: a string "result" under
     // groupKey, or every {"account","balance"} element of a "result" array
     // under its account without "0x". Nothing unless status is 0x9000.
-    static void FillBalances(uint16_t status, const rapidjson::Document& document, const std::string& groupKey,
+    // False when a balance is not a number: the reply is then a failed one.
+    static bool FillBalances(uint16_t status, const rapidjson::Document& document, const std::string& groupKey,
                              BalanceMap& balances);
     // A JSON-RPC balance batch reply as {"result":[{"account":id,
     // "balance":result},...]}; elements without a string "result" (errors)

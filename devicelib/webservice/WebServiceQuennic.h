@@ -172,10 +172,13 @@ public:
 
     // --- Balances and unspent outputs --------------------------------------------
 
-    // The words of one balance element for the family of walletType; false
-    // when the element is skipped.
-    static bool ReadBalanceElement(walletTypeE walletType, const rapidjson::Value& element,
-                                   std::string* address, balanceReply* reply);
+    // How one element of a reply read: taken, skipped (not for this reader),
+    // or refused, which fails the whole reply: an amount that is not a number
+    // or does not fit where it goes would otherwise show as a wrong balance.
+    enum class ElementE { taken, skipped, refused };
+    // The words of one balance element for the family of walletType.
+    static ElementE ReadBalanceElement(walletTypeE walletType, const rapidjson::Value& element,
+                                       std::string* address, balanceReply* reply);
     // A getBalances reply into the map (left empty on every failure).
     static uint16_t ReadBalanceReply(walletTypeE walletType, const AsioReplyS* reply,
                                      std::unordered_map<std::string, balanceReply>& balances);
@@ -188,9 +191,9 @@ public:
 
     // --- History (getTransactions) ------------------------------------------------
 
-    // One element of a history or details reply into record; false (record
-    // untouched) when the element is rejected.
-    bool ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, transactionDataS* record) const;
+    // One element of a history or details reply into record; record is
+    // untouched unless it is taken.
+    ElementE ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, transactionDataS* record) const;
     // One getTransactions reply: accepted records appended; with a source
     // text, "providedBy" and the "cutoffAny" marker record are honoured.
     uint16_t ReadHistoryReply(walletTypeE walletType, const AsioReplyS* reply,

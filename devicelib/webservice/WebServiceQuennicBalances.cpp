@@ -15,7 +15,8 @@ namespace {
 
 using namespace quennic;
 
-// One EOS resource object: its decimal strings, 0 where absent.
+// One EOS resource object: its decimal strings, 0 where absent. Not amounts:
+// the chain reports an unlimited resource as -1, which reads as 0 here.
 void EosLimit(const rapidjson::Value& element, const char* name, uint64_t* used, uint64_t* total, uint64_t* owned)
 {
     auto it = element.FindMember(name);
@@ -43,23 +44,36 @@ std::string WebServiceQuennic::BalanceBody(walletTypeE walletType, const std::ve
     return body;
 }
 
-bool WebServiceQuennic::ReadBalanceElement(walletTypeE walletType, const rapidjson::Value& element,
-                                           std::string* address, balanceReply* reply)
+WebServiceQuennic::ElementE WebServiceQuennic::ReadBalanceElement(walletTypeE walletType,
+                                                                  const rapidjson::Value& element,
+                                                                  std::string* address, balanceReply* reply)
 {
     if (!element.IsObject())
-        return false;
+        return ElementE::skipped;
     const rapidjson::Value* totalText = StringMember(element, "totalBalance");
     const rapidjson::Value* addressText = StringMember(element, "address");
     if (!totalText || !addressText)
-        return false;
+        return ElementE::skipped;
 
-    const uint256_t total(TextOf(*totalText));
+    const uint32_t family = Family(walletType);
+    const bool wide = family == kFamilyCryptoOrg || family == kFamilyPolkadot || family == kFamilyEvm
+                      || family == kFamilyEvmCustom;
+    const bool known = wide || family == kFamilyUtxo || family == kFamilyXrp || family == kFamilyStellar
+                       || family == kFamilyCardano || family == kFamilySolana || family == kFamilyEos;
+    if (!known)
+        return ElementE::skipped;
+    // The other families carry a balance in one 64-bit word.
+    const uint256_t max = wide ? ~uint256_t(0) : uint256_t(UINT64_MAX);
+    uint256_t total;
+    if (replyjson::ReadAmount(totalText, max, &total) != NumberTextE::ok)
+        return ElementE::refused;
     uint256_t available = total;
     if (const rapidjson::Value* availableText = StringMember(element, "availableBalance"))
-        available = uint256_t(TextOf(*availableText));
+        if (replyjson::ReadAmount(availableText, max, &available) != NumberTextE::ok)
+            return ElementE::refused;
 
     balanceReply out{};
-    switch (Family(walletType)) {
+    switch (family) {
     case kFamilyUtxo:
     case kFamilyXrp:
         out.words[0] = Low64(total);
@@ -80,20 +94,16 @@ bool WebServiceQuennic::ReadBalanceElement(walletTypeE walletType, const rapidjs
     case kFamilyCryptoOrg:
         out.wide.accountNumber = Decimal64(StringMember(element, "accountId"));
         [[fallthrough]];
-    case kFamilyPolkadot:
-    case kFamilyEvm:
-    case kFamilyEvmCustom:
+    default:
         // The library's four-word amounts stand least significant first;
         // the program reads them that way.
         AmountToWords(total, out.wide.balance);
         AmountToWords(available, out.wide.available);
         break;
-    default:
-        return false;
     }
     *address = TextOf(*addressText);
     *reply = out;
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceQuennic::ReadBalanceReply(walletTypeE walletType, const AsioReplyS* reply,
@@ -109,7 +119,14 @@ uint16_t WebServiceQuennic::ReadBalanceReply(walletTypeE walletType, const AsioR
     for (const rapidjson::Value& element : document["responseBody"].GetArray()) {
         std::string address;
         balanceReply record{};
-        if (ReadBalanceElement(walletType, element, &address, &record))
+        const ElementE read = ReadBalanceElement(walletType, element, &address, &record);
+        if (read == ElementE::refused) {
+            // No balance at all rather than the others alone: the program
+            // keeps the last good ones and reports the network failed.
+            balances.clear();
+            return EC_WRONG_DATA;
+        }
+        if (read == ElementE::taken)
             balances[address] = record;
     }
     return EC_NO_ERROR;
@@ -176,7 +193,10 @@ uint16_t WebServiceQuennic::ReadUnspentReply(walletTypeE walletType, const AsioR
             return EC_WRONG_DATA;
 
         unspentOutputS output;
-        output.amount = uint256_t(TextOf(*amount));
+        // The coin selection and the builders spend an output's amount as a
+        // 64-bit value.
+        if (replyjson::ReadAmount(amount, uint256_t(UINT64_MAX), &output.amount) != NumberTextE::ok)
+            return EC_WRONG_DATA;
         if (output.amount == uint256_t(0))
             continue;
         output.txId = TextOf(*hash);

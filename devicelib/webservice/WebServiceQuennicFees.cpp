@@ -187,9 +187,16 @@ uint16_t WebServiceQuennic::ReadMinMaxFeesReply(const AsioReplyS* reply, std::un
         walletTypeE walletType{};
         if (!min || !avg || !max || !TypeOfTicker(TextOf(*tag), &walletType))
             continue;
+        // A fee that is not a whole 64-bit number fails the reply: "12abc"
+        // read as 12, or 2^64 + 5 as 5, would be offered as a fee.
+        minMaxFeesS read{};
+        if (!replyjson::ReadAmount64(min, &read.minFee) || !replyjson::ReadAmount64(avg, &read.avgFee)
+            || !replyjson::ReadAmount64(max, &read.maxFee)) {
+            fees->clear();
+            return EC_WRONG_DATA;
+        }
         // A later entry for the same network replaces the earlier one.
-        (*fees)[walletType] = minMaxFeesS{LeadingDecimal(min), LeadingDecimal(avg),
-                                          LeadingDecimal(max)};
+        (*fees)[walletType] = read;
     }
     return EC_NO_ERROR;
 }

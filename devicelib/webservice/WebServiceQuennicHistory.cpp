@@ -63,9 +63,26 @@ uint64_t TextNumber(const rapidjson::Value& text)
     return TextNumber(std::string_view(text.GetString(), text.GetStringLength()));
 }
 
-uint256_t Amount(const rapidjson::Value& text)
+// An amount or fee of an element, read whole within max; a bad one sets
+// refused, which fails the reply (a wrong amount in the history would be
+// shown as one), and reads as 0 meanwhile.
+uint256_t Amount(const rapidjson::Value& text, const uint256_t& max, bool& refused)
 {
-    return uint256_t(TextOf(text));
+    uint256_t value;
+    if (replyjson::ReadAmount(&text, max, &value) != NumberTextE::ok)
+        refused = true;
+    return value;
+}
+
+// The same for the chains whose amounts, and every fee, are 64-bit values.
+uint64_t Amount64(const rapidjson::Value& text, bool& refused)
+{
+    uint64_t value = 0;
+    if (!replyjson::ReadAmount64(&text, &value)) {
+        refused = true;
+        value = 0;
+    }
+    return value;
 }
 
 // A non-negative JSON integer; null otherwise.
@@ -121,7 +138,7 @@ int64_t ChainIdOfV(uint64_t v)
 
 // An EOS asset object: its "normalized" decimal text (low 64 bits) and its
 // symbol text "type".
-bool EosAsset(const rapidjson::Value& data, const char* name, uint64_t* amount, std::string* symbol)
+bool EosAsset(const rapidjson::Value& data, const char* name, uint64_t* amount, std::string* symbol, bool& refused)
 {
     const rapidjson::Value* asset = ObjectMember(data, name);
     if (!asset)
@@ -130,7 +147,7 @@ bool EosAsset(const rapidjson::Value& data, const char* name, uint64_t* amount, 
     const rapidjson::Value* type = StringMember(*asset, "type");
     if (!normalized || !type)
         return false;
-    *amount = TextNumber(*normalized);
+    *amount = Amount64(*normalized, refused);
     *symbol = TextOf(*type);
     return true;
 }
@@ -155,7 +172,7 @@ bool EosFirstKey(const rapidjson::Value& data, const char* name, std::string* ke
 
 // The entries of one EOS action; false for an action this reader does not
 // know or data that does not have its members.
-bool ReadEosAction(const std::string& type, const rapidjson::Value& data, transactionDataS& record)
+bool ReadEosAction(const std::string& type, const rapidjson::Value& data, transactionDataS& record, bool& refused)
 {
     const rapidjson::Value* from = StringMember(data, "from");
     const rapidjson::Value* to = StringMember(data, "to");
@@ -164,7 +181,7 @@ bool ReadEosAction(const std::string& type, const rapidjson::Value& data, transa
         const rapidjson::Value* memo = type == "transfer" ? StringMember(data, "memo") : nullptr;
         uint64_t amount = 0;
         std::string symbol;
-        if (!from || !to || (type == "transfer" && !memo) || !EosAsset(data, "amount", &amount, &symbol))
+        if (!from || !to || (type == "transfer" && !memo) || !EosAsset(data, "amount", &amount, &symbol, refused))
             return false;
         record.inputs.push_back(Entry(TextOf(*from), 0, type));
         record.outputs.push_back(Entry(TextOf(*to), amount, symbol, memo ? TextOf(*memo) : std::string()));
@@ -199,8 +216,8 @@ bool ReadEosAction(const std::string& type, const rapidjson::Value& data, transa
         uint64_t cpu = 0;
         std::string netSymbol;
         std::string cpuSymbol;
-        if (!from || !to || !EosAsset(data, "stakeNetwork", &net, &netSymbol)
-            || !EosAsset(data, "stakeCPU", &cpu, &cpuSymbol))
+        if (!from || !to || !EosAsset(data, "stakeNetwork", &net, &netSymbol, refused)
+            || !EosAsset(data, "stakeCPU", &cpu, &cpuSymbol, refused))
             return false;
         int32_t transfer = 0;
         if (type == "delegatebw") {
@@ -451,11 +468,18 @@ uint16_t WebServiceQuennic::ReadHistoryReply(walletTypeE walletType, const AsioR
     const uint16_t status = ReadEnvelope(reply, BodyKind::Array, document);
     if (status != EC_NO_ERROR)
         return status;
+    // Collected apart, so that a refused reply adds none of its records.
+    std::vector<transactionDataS> records;
     for (const rapidjson::Value& element : document["responseBody"].GetArray()) {
         transactionDataS record;
-        if (ReadTransaction(walletType, element, &record))
-            transactions->push_back(std::move(record));
+        const ElementE read = ReadTransaction(walletType, element, &record);
+        if (read == ElementE::refused)
+            return EC_WRONG_DATA;
+        if (read == ElementE::taken)
+            records.push_back(std::move(record));
     }
+    transactions->insert(transactions->end(), std::make_move_iterator(records.begin()),
+                         std::make_move_iterator(records.end()));
     if (!sourceText)
         return EC_NO_ERROR;
     SourceText(document, sourceText);
@@ -471,13 +495,16 @@ uint16_t WebServiceQuennic::ReadHistoryReply(walletTypeE walletType, const AsioR
     return EC_NO_ERROR;
 }
 
-bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson::Value& element,
-                                        transactionDataS* record) const
+WebServiceQuennic::ElementE WebServiceQuennic::ReadTransaction(walletTypeE walletType,
+                                                               const rapidjson::Value& element,
+                                                               transactionDataS* record) const
 {
     if (!record || !element.IsObject())
-        return false;
+        return ElementE::skipped;
     transactionDataS out = FreshRecord();
     const uint32_t family = Family(walletType);
+    bool refused = false;
+    const uint256_t max64(UINT64_MAX);
 
     switch (family) {
     case kFamilyXrp: {
@@ -490,13 +517,13 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
         const rapidjson::Value* time = NumberMember(element, "time");
         const rapidjson::Value* state = StringMember(element, "txStatus");
         if (!id || !from || !to || !memo || !fee || !amount || !time || !state)
-            return false;
+            return ElementE::skipped;
         out.txId = TextOf(*id);
-        out.feeUnits = TextNumber(*fee);
+        out.feeUnits = Amount64(*fee, refused);
         out.feePrice = 1;
         out.time = static_cast<int64_t>(time->GetUint64());
         out.status = TransactionState(TextOf(*state));
-        const uint256_t value = Amount(*amount);
+        const uint256_t value = Amount(*amount, max64, refused);
         out.inputs.push_back(Entry(TextOf(*from), value));
         out.outputs.push_back(Entry(TextOf(*to), value, {}, TextOf(*memo)));
         break;
@@ -508,9 +535,9 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
         const rapidjson::Value* state = StringMember(element, "txStatus");
         const rapidjson::Value* instructions = ArrayMember(element, "instructions");
         if (!hash || !time || !fee || !state || !instructions)
-            return false;
+            return ElementE::skipped;
         out.txId = TextOf(*hash);
-        out.feeUnits = TextNumber(*fee);
+        out.feeUnits = Amount64(*fee, refused);
         out.feePrice = 1;
         out.time = static_cast<int64_t>(TextNumber(*time));
         out.status = TransactionState(TextOf(*state));
@@ -522,7 +549,8 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
             const auto& p = *parameters;
             if (!p[0].IsString() || !p[1].IsString() || !p[2].IsString())
                 continue;
-            const uint256_t value = Amount(p[2]);
+            // Lamports and SPL token amounts are 64-bit on the chain.
+            const uint256_t value = Amount(p[2], max64, refused);
             out.inputs.push_back(Entry(TextOf(p[0]), value));
             out.outputs.push_back(Entry(TextOf(p[1]), value));
         }
@@ -543,13 +571,13 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
         const rapidjson::Value* memo = evm ? nullptr : StringMember(element, "memo");
         const rapidjson::Value* nonce = evm ? StringMember(element, "nonce") : nullptr;
         if (!hash || !from || !to || !gas || !gasPrice || !value || !time || !confirmations || (evm ? !nonce : !memo))
-            return false;
+            return ElementE::skipped;
         out.txId = TextOf(*hash);
-        const uint256_t amount = Amount(*value);
+        const uint256_t amount = Amount(*value, ~uint256_t(0), refused);
         out.inputs.push_back(Entry(TextOf(*from), amount));
         out.outputs.push_back(Entry(TextOf(*to), amount, {}, memo ? TextOf(*memo) : std::string()));
-        out.feeUnits = TextNumber(*gas);
-        out.feePrice = TextNumber(*gasPrice);
+        out.feeUnits = Amount64(*gas, refused);
+        out.feePrice = Amount64(*gasPrice, refused);
         out.confirmations = TextNumber(*confirmations);  // all ones beyond 64 bits
         out.time = static_cast<int64_t>(TextNumber(*time));
         if (!evm) {
@@ -576,9 +604,9 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
         const rapidjson::Value* id = StringMember(element, "txid");
         const rapidjson::Value* account = StringMember(element, "reqAddress");
         if (!type || !data || !confirmations || !timestamp || !id || !account)
-            return false;
-        if (!ReadEosAction(TextOf(*type), *data, out))
-            return false;
+            return ElementE::skipped;
+        if (!ReadEosAction(TextOf(*type), *data, out, refused))
+            return refused ? ElementE::refused : ElementE::skipped;
         out.txId = TextOf(*id);
         out.time = static_cast<int64_t>(timestamp->GetUint64());
         out.confirmations = confirmations->GetUint64();
@@ -593,14 +621,15 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
         const rapidjson::Value* inputs = ArrayMember(element, "inputs");
         const rapidjson::Value* outputs = ArrayMember(element, "outputs");
         if (!id || !time || !size || !confirmations || !inputs || !outputs)
-            return false;
+            return ElementE::skipped;
         const bool cardano = family == kFamilyCardano;
         const auto entry = [&](const rapidjson::Value& item, const rapidjson::Value* address,
                                const rapidjson::Value& amount) {
             transactionEntryS e;
             if (address && address->IsString())
                 e.address = TextOf(*address);
-            e.amount = uint256_t(TextNumber(amount));
+            // The coins of this family count their amounts in 64 bits.
+            e.amount = uint256_t(Amount64(amount, refused));
             if (const rapidjson::Value* spent = StringMember(item, "spent"))
                 e.operation = TextOf(*spent);
             const rapidjson::Value* vOut = Member(item, "vOut");
@@ -612,19 +641,19 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
             const rapidjson::Value* address = Member(item, "address");
             const rapidjson::Value* amount = StringMember(item, "amount");
             if (!address || !amount)
-                return false;
+                return ElementE::skipped;
             out.inputs.push_back(entry(item, address, *amount));
         }
         for (const rapidjson::Value& item : outputs->GetArray()) {
             const rapidjson::Value* address = Member(item, "address");
             const rapidjson::Value* amount = Member(item, "amount");
             if (!address || !amount)
-                return false;
+                return ElementE::skipped;
             // Cardano lists certificates as outputs without address or amount.
             if (cardano && address->IsNull() && amount->IsNull())
                 continue;
             if (!address->IsString() || !amount->IsString())
-                return false;
+                return ElementE::skipped;
             out.outputs.push_back(entry(item, address, *amount));
         }
         out.txId = TextOf(*id);
@@ -661,18 +690,20 @@ bool WebServiceQuennic::ReadTransaction(walletTypeE walletType, const rapidjson:
         if (const rapidjson::Value* v = StringMember(element, "delegatedTo"))
             out.outputs.push_back(Entry("delegatedTo", 0, {}, TextOf(*v)));
         if (const rapidjson::Value* v = StringMember(element, "withdrawAmount")) {
-            const uint256_t withdrawn = Amount(*v);
+            const uint256_t withdrawn = Amount(*v, max64, refused);
             out.inputs.push_back(Entry("withdrawAmount", withdrawn));
-            gained.push_back(Entry({}, Low64(withdrawn)));
+            gained.push_back(Entry({}, withdrawn));
         }
         out.feeUnits = FeeFromEntries(gained, paid);
         if (const rapidjson::Value* v = StringMember(element, "txFee"))
-            out.feeUnits = TextNumber(*v);
+            out.feeUnits = Amount64(*v, refused);
         if (const rapidjson::Value* v = StringMember(element, "drepDelegation"))
             out.outputs.push_back(Entry("drepDelegation", 0, {}, TextOf(*v)));
         break;
     }
     }
+    if (refused)
+        return ElementE::refused;
     *record = std::move(out);
-    return true;
+    return ElementE::taken;
 }

@@ -130,8 +130,9 @@ uint16_t WebServiceQuennic::ReadDetailsReply(walletTypeE walletType, const AsioR
     // Only the first element counts; the caller's record changes only when
     // it reads.
     transactionDataS fresh;
-    if (!ReadTransaction(walletType, elements[0], &fresh))
-        return EC_WRONG_CHECKSUM;
+    const ElementE read = ReadTransaction(walletType, elements[0], &fresh);
+    if (read != ElementE::taken)
+        return read == ElementE::refused ? EC_WRONG_DATA : EC_WRONG_CHECKSUM;
     *transaction = std::move(fresh);
     CopySourceText(document, sourceText);
     return EC_NO_ERROR;

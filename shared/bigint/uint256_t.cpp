@@ -145,6 +145,36 @@ uint256_t::uint256_t(const std::string& text) noexcept
     *this = value;
 }
 
+NumberTextE ReadNumberText(std::string_view text, const uint256_t& max, uint256_t* value) noexcept
+{
+    const bool hex = text.size() >= 2 && text[0] == '0' && text[1] == 'x';
+    const unsigned base = hex ? 16 : 10;
+    const std::string_view digits = text.substr(hex ? 2 : 0);
+    if (digits.empty())
+        return NumberTextE::notANumber;
+    // value * base + digit <= max exactly when value < max / base, or
+    // value == max / base and digit <= max % base; the quotient is taken once.
+    const auto [limit, last] = uint256_t::divmod(max, uint256_t(base));
+    uint256_t read;
+    bool above = false;
+    for (const char c : digits) {
+        const int digit = digit_value(c, base);
+        if (digit < 0)
+            return NumberTextE::notANumber;
+        if (above)
+            continue;  // a later bad character still makes it no number
+        if (read > limit || (read == limit && uint256_t(digit) > last))
+            above = true;
+        else
+            read = read * base + static_cast<unsigned>(digit);
+    }
+    if (above)
+        return NumberTextE::tooLarge;
+    if (value)
+        *value = read;
+    return NumberTextE::ok;
+}
+
 std::pair<uint256_t, uint256_t> uint256_t::divmod(const uint256_t& lhs, const uint256_t& rhs)
 {
     if (!rhs)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -50,6 +51,8 @@ public:
     constexpr uint256_t(const uint128_t& upper, const uint128_t& lower) noexcept : UPPER(upper), LOWER(lower) {}
 
     // "0x" + hexadecimal digits, or decimal digits; any bad character gives 0.
+    // Right for text the program writes itself; text from outside goes
+    // through ReadNumberText, where a bad or oversized number is no zero.
     explicit uint256_t(const std::string& text) noexcept;
 
     // Conversions keep the lowest bits. uint64_t is unsigned long here, so it
@@ -298,5 +301,18 @@ std::ostream& operator<<(std::ostream& stream, const uint256_t& value);
 
 inline constexpr uint256_t uint256_0(0);
 inline constexpr uint256_t uint256_1(1);
+
+// How number text from outside read.
+enum class NumberTextE {
+    ok,
+    notANumber,  // empty, a bare "0x", or any character that is not a digit
+    tooLarge,    // a number, but above the limit the reader was given
+};
+
+// The forms the text constructor reads (decimal digits, or hexadecimal
+// digits after a lower-case "0x"), checked whole: a wrong amount is never
+// shown as a plausible one, so bad text is not 0 and a number above max is
+// not its lowest bits. *value is set only on ok.
+NumberTextE ReadNumberText(std::string_view text, const uint256_t& max, uint256_t* value) noexcept;
 
 #endif

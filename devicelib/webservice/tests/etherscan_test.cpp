@@ -169,6 +169,24 @@ TEST(EtherScanBalanceReaders, FillFromExplorerAndRebuiltBatch)
     EXPECT_FALSE(WebServiceEtherScan::RebuildRpcBalances(token, rebuilt));
 }
 
+TEST(EtherScanBalanceReaders, BalancesThatAreNoNumberOrDoNotFitFailTheReply)
+{
+    const std::string over256 = "0x1" + std::string(64, '0');
+    for (const std::string& text : {std::string("12x"), std::string(""), std::string("-1"), std::string("1.5"),
+                                   std::string("0x"), std::string("0xzz"), over256}) {
+        SCOPED_TRACE(text);
+        WebServiceEtherScan::BalanceMap map;
+        rapidjson::Document token;
+        token.Parse((R"({"status":"1","message":"OK","result":")" + text + R"("})").c_str());
+        EXPECT_FALSE(WebServiceEtherScan::FillBalances(EC_NO_ERROR, token, kA, map));
+        EXPECT_TRUE(map.empty());
+        rapidjson::Document multi;
+        multi.Parse((R"({"result":[{"account":"0xb2","balance":")" + text + R"("}]})").c_str());
+        EXPECT_FALSE(WebServiceEtherScan::FillBalances(EC_NO_ERROR, multi, "group", map));
+        EXPECT_TRUE(map.empty());
+    }
+}
+
 TEST(EtherScanBalanceReaders, AllowanceBatchMatchedByIdIgnoringCase)
 {
     const std::vector<std::string> owners = {"AAAA", "bbbb", "cccc"};

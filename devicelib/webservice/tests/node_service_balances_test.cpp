@@ -65,9 +65,8 @@ TEST(NodeServiceBalanceWords, EachFamilyFillsItsWords)
         {"Stellar total only", WT_stellar, R"({"address":"a","totalBalance":"9","availableBalance":"4"})", {9}},
         {"Cardano total only", WT_cardano, R"({"address":"a","totalBalance":"9","availableBalance":"4"})", {9}},
         {"Solana total only", 0x28120000, R"({"address":"a","totalBalance":"9","availableBalance":"4"})", {9}},
-        {"UTXO low 64 bits", WT_bitCoin, R"({"address":"a","totalBalance":")" + big + R"("})", {5, 5}},
-        {"invalid amount text is 0", WT_bitCoin, R"({"address":"a","totalBalance":"12x","availableBalance":"-1"})",
-         {0, 0}},
+        {"UTXO largest 64-bit amount", WT_bitCoin, R"({"address":"a","totalBalance":"18446744073709551615"})",
+         {UINT64_MAX, UINT64_MAX}},
         {"EOS without cpuLimit", WT_eos,
          R"({"address":"a","totalBalance":"50","availableBalance":"40")" + eosLimits + "}",
          {50, 40, 2, 1, 3, 0, 0, 0, 8, 7}},
@@ -99,7 +98,8 @@ TEST(NodeServiceBalanceWords, EachFamilyFillsItsWords)
         std::string address;
         balanceReply reply;
         std::memset(&reply, 0xAA, sizeof reply);
-        ASSERT_TRUE(WebServiceQuennic::ReadBalanceElement(W(c.walletType), element, &address, &reply));
+        ASSERT_EQ(WebServiceQuennic::ReadBalanceElement(W(c.walletType), element, &address, &reply),
+                  WebServiceQuennic::ElementE::taken);
         EXPECT_EQ(address, "a");
         for (size_t i = 0; i < 10; ++i)
             EXPECT_EQ(reply.words[i], i < c.words.size() ? c.words[i] : 0) << "w" << i;
@@ -120,7 +120,56 @@ TEST(NodeServiceBalanceWords, EachFamilyFillsItsWords)
         element.Parse(text);
         std::string address;
         balanceReply reply{};
-        EXPECT_FALSE(WebServiceQuennic::ReadBalanceElement(W(walletType), element, &address, &reply)) << text;
+        EXPECT_EQ(WebServiceQuennic::ReadBalanceElement(W(walletType), element, &address, &reply),
+                  WebServiceQuennic::ElementE::skipped)
+            << text;
+    }
+}
+
+TEST(NodeServiceBalanceWords, AmountsThatAreNoNumberOrDoNotFitFailTheReply)
+{
+    // 2^64 + 5 and 2^256: one past what a word family, and what a four-word
+    // family, can carry.
+    const std::string over64 = "18446744073709551621";
+    const std::string over256 = "115792089237316195423570985008687907853269984665640564039457584007913129639936";
+    const std::pair<uint32_t, std::string> cases[] = {
+        {WT_bitCoin, R"({"address":"a","totalBalance":")" + over64 + R"("})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"0x10000000000000000"})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"5","availableBalance":")" + over64 + R"("})"},
+        {WT_ripple, R"({"address":"a","totalBalance":")" + over64 + R"("})"},
+        {WT_stellar, R"({"address":"a","totalBalance":")" + over64 + R"("})"},
+        {WT_cardano, R"({"address":"a","totalBalance":")" + over64 + R"("})"},
+        {0x28120000, R"({"address":"a","totalBalance":")" + over64 + R"("})"},
+        {WT_eos, R"({"address":"a","totalBalance":")" + over64 + R"("})"},
+        {WT_ethereum, R"({"address":"a","totalBalance":")" + over256 + R"("})"},
+        {WT_polkadot, R"({"address":"a","totalBalance":"1","availableBalance":"0x1)" + std::string(64, '0') + R"("})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"12x"})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":""})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"-1"})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"1.5"})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":" 7"})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"0x"})"},
+        {WT_bitCoin, R"({"address":"a","totalBalance":"7","availableBalance":"NaN"})"},
+        {WT_ethereum, R"({"address":"a","totalBalance":"0xzz"})"},
+        {WT_cryptoOrg, R"({"address":"a","totalBalance":"1e18"})"},
+    };
+    for (const auto& [walletType, element] : cases) {
+        SCOPED_TRACE(element);
+        rapidjson::Document parsed;
+        parsed.Parse(element.c_str());
+        ASSERT_FALSE(parsed.HasParseError());
+        std::string address = "unchanged";
+        balanceReply record{};
+        EXPECT_EQ(WebServiceQuennic::ReadBalanceElement(W(walletType), parsed, &address, &record),
+                  WebServiceQuennic::ElementE::refused);
+        EXPECT_EQ(address, "unchanged");
+
+        // One bad element among good ones fails the reply, so that the
+        // program keeps its last balances rather than showing the rest.
+        std::unordered_map<std::string, balanceReply> balances;
+        const AsioReplyS reply = ReplyOf(Envelope(R"([{"address":"b","totalBalance":"1"},)" + element + "]"));
+        EXPECT_EQ(WebServiceQuennic::ReadBalanceReply(W(walletType), &reply, balances), 0x6A80);
+        EXPECT_TRUE(balances.empty());
     }
 }
 
@@ -204,6 +253,12 @@ TEST(NodeServiceUnspent, OutputsKindsAndMalformedElements)
     const char* malformed[] = {
         R"([5])", R"([{"txHash":"h","vOut":0,"amount":"1"}])", R"([{"address":"a","vOut":0,"amount":"1"}])",
         R"([{"address":"a","txHash":"h","vOut":0,"amount":1}])", R"([{"address":"a","txHash":"h","vOut":0}])",
+        // Amounts that are no number, or beyond the 64 bits an output is spent with.
+        R"([{"address":"a","txHash":"h","vOut":0,"amount":"12x"}])",
+        R"([{"address":"a","txHash":"h","vOut":0,"amount":""}])",
+        R"([{"address":"a","txHash":"h","vOut":0,"amount":"-1"}])",
+        R"([{"address":"a","txHash":"h","vOut":0,"amount":"0.5"}])",
+        R"([{"address":"a","txHash":"h","vOut":0,"amount":"18446744073709551621"}])",
     };
     for (const char* body : malformed) {
         outputs.clear();

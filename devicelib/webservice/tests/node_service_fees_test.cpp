@@ -139,7 +139,7 @@ TEST(NodeServiceFeesReply, EntriesKeysAndSkippedElements)
         R"("junk",null,[],)"
         R"({"tag":"DOT","fees":{"min":"1","avg":"1","max":"1"}},)"
         R"({"tag":"DOT","fees":{"min":"40","avg":"50","max":"60"}},)"       // the later entry replaces
-        R"({"tag":"BSC","fees":{"min":"12abc","avg":"gwei","max":"99999999999999999999"}}])"));
+        R"({"tag":"BSC","fees":{"min":"0","avg":"7","max":"18446744073709551615"}}])"));
     std::unordered_map<walletTypeE, minMaxFeesS> fees;
     ASSERT_EQ(WebServiceQuennic::ReadMinMaxFeesReply(&reply, &fees), 0x9000);
     ASSERT_EQ(fees.size(), 3u);
@@ -158,9 +158,31 @@ TEST(NodeServiceFeesReply, EntriesKeysAndSkippedElements)
     EXPECT_EQ(byTicker["ETH"].maxFee, 3u);
     EXPECT_EQ(byTicker["DOT"].minFee, 40u);
     EXPECT_EQ(byTicker["DOT"].maxFee, 60u);
-    EXPECT_EQ(byTicker["BSC"].minFee, 12u) << "leading digits count";
-    EXPECT_EQ(byTicker["BSC"].avgFee, 0u) << "no leading digit";
-    EXPECT_EQ(byTicker["BSC"].maxFee, UINT64_MAX) << "beyond 64 bits";
+    EXPECT_EQ(byTicker["BSC"].minFee, 0u);
+    EXPECT_EQ(byTicker["BSC"].avgFee, 7u);
+    EXPECT_EQ(byTicker["BSC"].maxFee, UINT64_MAX);
+}
+
+TEST(NodeServiceFeesReply, FeesThatAreNoNumberOrDoNotFitFailTheReply)
+{
+    const char* const bad[] = {
+        "12abc", "gwei", "", "-1", "+1", " 1", "1.5", "1e3", "0x", "18446744073709551616", "18446744073709551621",
+        "99999999999999999999",
+    };
+    for (const char* text : bad) {
+        for (const char* member : {"min", "avg", "max"}) {
+            SCOPED_TRACE(std::string(member) + "=" + text);
+            std::string range = R"("min":"1","avg":"2","max":"3")";
+            const std::string key = std::string("\"") + member + "\":\"";
+            const size_t at = range.find(key) + key.size();
+            range.replace(at, 1, text);
+            const AsioReplyS reply = ReplyOf(
+                Envelope(R"([{"tag":"ETH","fees":{"min":"1","avg":"2","max":"3"}},{"tag":"BTC","fees":{)" + range + "}}]"));
+            std::unordered_map<walletTypeE, minMaxFeesS> fees;
+            EXPECT_EQ(WebServiceQuennic::ReadMinMaxFeesReply(&reply, &fees), 0x6A80);
+            EXPECT_TRUE(fees.empty());
+        }
+    }
 }
 
 TEST(NodeServiceFeesReply, EveryTickerOfTheTableNamesANetwork)

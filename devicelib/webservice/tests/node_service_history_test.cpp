@@ -64,8 +64,11 @@ struct ReaderCase {
     const char* name;
     uint32_t walletType;
     std::string element;
-    std::string expected;  // Describe() of the record; empty: rejected
+    std::string expected;  // Describe() of the record; empty: skipped; kRefused: fails the reply
 };
+
+// An amount or fee that is no number or does not fit.
+const std::string kRefused = "refused";
 
 void RunReaderCases(const WebServiceQuennic& node, const std::vector<ReaderCase>& cases)
 {
@@ -77,13 +80,14 @@ void RunReaderCases(const WebServiceQuennic& node, const std::vector<ReaderCase>
         transactionDataS record;
         record.txId = "untouched";
         record.inputs.resize(1);
-        const bool accepted = node.ReadTransaction(W(c.walletType), element, &record);
-        if (c.expected.empty()) {
-            EXPECT_FALSE(accepted);
+        const WebServiceQuennic::ElementE read = node.ReadTransaction(W(c.walletType), element, &record);
+        if (c.expected.empty() || c.expected == kRefused) {
+            EXPECT_EQ(read, c.expected.empty() ? WebServiceQuennic::ElementE::skipped
+                                               : WebServiceQuennic::ElementE::refused);
             EXPECT_EQ(record.txId, "untouched");
             EXPECT_EQ(record.inputs.size(), 1u);
         } else {
-            EXPECT_TRUE(accepted);
+            EXPECT_EQ(read, WebServiceQuennic::ElementE::taken);
             EXPECT_EQ(Describe(record), c.expected);
         }
     }
@@ -128,10 +132,10 @@ TEST(NodeServiceHistoryReader, AccountFamilies)
          "in(cro1a,123,,,0,0,0) out(cro1b,123,,m,0,0,0)"},
         // strtoull's reading of number texts, without its wrapped negatives.
         {"Crypto.org number texts", WT_cryptoOrg,
-         R"({"txHash":"C2","from":"a","to":"b","gas":"-5","gasPrice":" +25x","value":"12x","memo":"",)"
+         R"({"txHash":"C2","from":"a","to":"b","gas":"5","gasPrice":"25","value":"12","memo":"",)"
          R"("time":"abc","confirmations":"18446744073709551615"})",
-         "C2 fee=0x25 conf=18446744073709551615 time=0 size=0 nonce=0 chain=2147483647 status=1 "
-         "in(a,0,,,0,0,0) out(b,0,,,0,0,0)"},
+         "C2 fee=5x25 conf=18446744073709551615 time=0 size=0 nonce=0 chain=2147483647 status=1 "
+         "in(a,12,,,0,0,0) out(b,12,,,0,0,0)"},
         {"Crypto.org without memo", WT_cryptoOrg,
          R"({"txHash":"C1","from":"a","to":"b","gas":"1","gasPrice":"1","value":"1","time":"1","confirmations":"1"})",
          ""},
@@ -175,9 +179,68 @@ TEST(NodeServiceHistoryReader, EvmChainIdFromV)
                        + R"("value":"1","confirmations":"1","time":"1","v":")" + v + "\"}")
                           .c_str());
         transactionDataS record;
-        ASSERT_TRUE(node.ReadTransaction(WT_ethereum, element, &record)) << v;
+        ASSERT_EQ(node.ReadTransaction(WT_ethereum, element, &record), WebServiceQuennic::ElementE::taken) << v;
         EXPECT_EQ(record.chainId, chainId) << v;
     }
+}
+
+TEST(NodeServiceHistoryReader, AmountsThatAreNoNumberOrDoNotFitAreRefused)
+{
+    WebServiceQuennic node(nullptr, {}, "");
+    const std::string over64 = "18446744073709551621";  // 2^64 + 5
+    const std::string over256 = "0x1" + std::string(64, '0');
+    const auto xrp = [](const std::string& fee, const std::string& amount) {
+        return R"({"id":"X1","from":"rA","to":"rB","memo":"","fee":")" + fee + R"(","amount":")" + amount
+               + R"(","time":1,"txStatus":"inMempool"})";
+    };
+    const auto solana = [](const std::string& fee, const std::string& amount) {
+        return R"({"txHash":"S1","time":"1","fee":")" + fee + R"(","txStatus":"inBlockchain","instructions":[)"
+               R"({"instruction":"TRANSFER","parameters":["a","b",")" + amount + R"("]}]})";
+    };
+    const auto evm = [](const std::string& gas, const std::string& gasPrice, const std::string& value) {
+        return R"({"txHash":"E1","from":"a","to":"b","gas":")" + gas + R"(","gasPrice":")" + gasPrice
+               + R"(","value":")" + value + R"(","nonce":"1","confirmations":"1","time":"1"})";
+    };
+    const auto eos = [](const std::string& amount) {
+        return R"({"type":"transfer","data":{"from":"a","to":"b","memo":"","amount":{"normalized":")" + amount
+               + R"(","type":"EOS"}},"confirmations":3,"timestamp":1,"txid":"T1","reqAddress":"a"})";
+    };
+    const auto utxo = [](const std::string& in, const std::string& out, const std::string& extra = "") {
+        return R"({"id":"U1","time":"1","size":1,"confirmations":1,"inputs":[{"address":"A","amount":")" + in
+               + R"("}],"outputs":[{"address":"B","amount":")" + out + R"("}])" + extra + "}";
+    };
+    const std::vector<ReaderCase> cases = {
+        {"XRP fee not a number", WT_ripple, xrp("12abc", "1"), kRefused},
+        {"XRP amount beyond 64 bits", WT_ripple, xrp("12", over64), kRefused},
+        {"XRP amount negative", WT_ripple, xrp("12", "-1"), kRefused},
+        {"Solana fee with a fraction", WT_solana, solana("0.5", "1"), kRefused},
+        {"Solana amount beyond 64 bits", WT_solana, solana("1", over64), kRefused},
+        {"Solana amount empty", WT_solana, solana("1", ""), kRefused},
+        {"EVM value beyond 256 bits", WT_ethereum, evm("1", "1", over256), kRefused},
+        {"EVM value not a number", WT_ethereum, evm("1", "1", "12x"), kRefused},
+        {"EVM gas negative", WT_ethereum, evm("-5", "1", "1"), kRefused},
+        {"EVM gas price with blanks", WT_ethereum, evm("1", " +25x", "1"), kRefused},
+        {"EVM gas price beyond 64 bits", WT_ethereum, evm("1", over64, "1"), kRefused},
+        {"Crypto.org value in exponent form", WT_cryptoOrg,
+         R"({"txHash":"C1","from":"a","to":"b","gas":"1","gasPrice":"1","value":"1e18","memo":"","time":"1","confirmations":"1"})",
+         kRefused},
+        {"EOS asset not a number", WT_eos, eos("12.5"), kRefused},
+        {"EOS asset beyond 64 bits", WT_eos, eos(over64), kRefused},
+        {"UTXO input beyond 64 bits", WT_bitCoin, utxo(over64, "1"), kRefused},
+        {"UTXO output not a number", WT_liteCoin, utxo("1", "abc"), kRefused},
+        {"Stellar output with a sign", WT_stellar, utxo("1", "+1"), kRefused},
+        {"Cardano withdrawal beyond 64 bits", WT_cardano, utxo("1", "1", R"(,"withdrawAmount":")" + over64 + R"(")"),
+         kRefused},
+        {"Cardano fee not a number", WT_cardano, utxo("2", "1", R"(,"txFee":"fee")"), kRefused},
+    };
+    RunReaderCases(node, cases);
+
+    // One refused element fails the whole reply, which then adds nothing.
+    std::vector<transactionDataS> transactions(1);
+    const AsioReplyS reply = wstest::ReplyOf(R"({"errorCode":null,"responseBody":[)" + xrp("12", "1") + ","
+                                             + xrp("12", over64) + "]}");
+    EXPECT_EQ(node.ReadHistoryReply(WT_ripple, &reply, &transactions, nullptr), 0x6A80);
+    EXPECT_EQ(transactions.size(), 1u);
 }
 
 TEST(NodeServiceHistoryReader, EosActions)
@@ -254,8 +317,8 @@ TEST(NodeServiceHistoryReader, UnspentOutputFamilies)
         // wrapped round to nearly 2^64.
         {"outputs exceed inputs", WT_liteCoin, utxo(R"([{"address":"L","amount":"100"}])", R"([{"address":"M","amount":"300"}])"),
          head + "0" + tail + " in(L,100,,,0,0,0) out(M,300,,,0,0,0)"},
-        {"amount beyond 64 bits reads as all ones", WT_bitCoin,
-         utxo(R"([{"address":"A","amount":"99999999999999999999"}])", R"([{"address":"B","amount":"1"}])"),
+        {"largest 64-bit amount", WT_bitCoin,
+         utxo(R"([{"address":"A","amount":"18446744073709551615"}])", R"([{"address":"B","amount":"1"}])"),
          head + "18446744073709551614" + tail + " in(A,18446744073709551615,,,0,0,0) out(B,1,,,0,0,0)"},
         {"Stellar reads as the UTXO form", WT_stellar, utxo("[]", "[]"), head + "0" + tail},
         {"Groestlcoin kind from the address", WT_groestlCoin,

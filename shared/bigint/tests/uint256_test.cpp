@@ -241,6 +241,54 @@ TEST(Uint256Text, ParsingTable)
     }
 }
 
+TEST(Uint256Text, CheckedReadingTable)
+{
+    const uint256_t max64(UINT64_MAX);
+    const struct {
+        std::string text;
+        uint256_t max;
+        NumberTextE result;
+        uint256_t expected;
+    } cases[] = {
+        {"0", kMax, NumberTextE::ok, uint256_0},
+        {"000123", kMax, NumberTextE::ok, uint256_t(123)},
+        {"0xABCdef0123456789", kMax, NumberTextE::ok, uint256_t(0xabcdef0123456789ULL)},
+        {"0x" + std::string(64, 'f'), kMax, NumberTextE::ok, kMax},
+        {"115792089237316195423570985008687907853269984665640564039457584007913129639935", kMax, NumberTextE::ok, kMax},
+        {"115792089237316195423570985008687907853269984665640564039457584007913129639936", kMax,
+         NumberTextE::tooLarge, {}},
+        {"0x1" + std::string(64, '0'), kMax, NumberTextE::tooLarge, {}},
+        {"0x" + std::string(65, 'f'), kMax, NumberTextE::tooLarge, {}},
+        {"18446744073709551615", max64, NumberTextE::ok, max64},
+        {"18446744073709551616", max64, NumberTextE::tooLarge, {}},
+        {"18446744073709551621", max64, NumberTextE::tooLarge, {}},
+        {"0x10000000000000000", max64, NumberTextE::tooLarge, {}},
+        {"00000000000000000000000018446744073709551615", max64, NumberTextE::ok, max64},
+        {"1000", uint256_t(999), NumberTextE::tooLarge, {}},
+        {"999", uint256_t(999), NumberTextE::ok, uint256_t(999)},
+        {"1", uint256_0, NumberTextE::tooLarge, {}},
+        {"99999999999999999999x", max64, NumberTextE::notANumber, {}},
+        {"", kMax, NumberTextE::notANumber, {}},
+        {"0x", kMax, NumberTextE::notANumber, {}},
+        {"0X10", kMax, NumberTextE::notANumber, {}},
+        {"123a", kMax, NumberTextE::notANumber, {}},
+        {"ff", kMax, NumberTextE::notANumber, {}},
+        {"-1", kMax, NumberTextE::notANumber, {}},
+        {"+1", kMax, NumberTextE::notANumber, {}},
+        {" 1", kMax, NumberTextE::notANumber, {}},
+        {"1.5", kMax, NumberTextE::notANumber, {}},
+        {"1e3", kMax, NumberTextE::notANumber, {}},
+        {"12\n", kMax, NumberTextE::notANumber, {}},
+        {std::string("1\0" "2", 3), kMax, NumberTextE::notANumber, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        uint256_t value(77);
+        EXPECT_EQ(ReadNumberText(c.text, c.max, &value), c.result);
+        EXPECT_EQ(value, c.result == NumberTextE::ok ? c.expected : uint256_t(77)) << "set only when read";
+    }
+}
+
 TEST(Uint256Text, StrTable)
 {
     const struct {
