@@ -49,13 +49,68 @@ void Downloader::download(const QString& url, const QHash<QString, QString>& hea
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
 
+    timedOut = false;
+    tooLarge = false;
+    bytesSent = 0;
+    replyLimit = sizeLimit;
     reply = body.isEmpty() ? manager.get(request) : manager.post(request, body);
     connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::downloadProgress);
-    // Counted afresh whenever a byte moves either way, so a long download
-    // that keeps coming is never cut.
-    connect(reply, &QNetworkReply::uploadProgress, this, [this] { idleTimer.start(idleLimit); });
-    timedOut = false;
+    // The idle time is counted afresh whenever a byte moves either way, so a
+    // long download that keeps coming is never cut: on every body part and
+    // on the headers coming in, and when the upload count grows. The network
+    // layer reports progress also when nothing moved (once more at the end,
+    // on an abort), which must not keep a silent server's request alive.
+    connect(reply, &QNetworkReply::readyRead, this, &Downloader::bytesArrived);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (reply == nullptr || reply->isFinished())
+            return;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > replyLimit) {
+            endTooLarge();
+            return;
+        }
+        idleTimer.start(idleLimit);
+    });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+        if (sent > bytesSent && reply != nullptr && !reply->isFinished()) {
+            bytesSent = sent;
+            idleTimer.start(idleLimit);
+        }
+    });
     idleTimer.start(idleLimit);
+}
+
+bool Downloader::take()
+{
+    // An aborted reply is closed and has nothing more to give.
+    if (reply == nullptr || !reply->isOpen())
+        return true;
+    const qint64 waiting = reply->bytesAvailable();
+    if (waiting <= 0)
+        return true;
+    if (waiting > replyLimit - data.size()) {
+        endTooLarge();
+        return false;
+    }
+    data.append(reply->read(waiting));
+    return true;
+}
+
+void Downloader::endTooLarge()
+{
+    // A body cut at the limit is no body: nothing of it is kept. The abort
+    // ends the reply through downloadFinished, which reports it.
+    tooLarge = true;
+    data.clear();
+    reply->abort();
+}
+
+void Downloader::bytesArrived()
+{
+    if (reply == nullptr || reply->isFinished())
+        return;
+    if (take())
+        idleTimer.start(idleLimit);
 }
 
 void Downloader::idleTimeout()
@@ -80,28 +135,31 @@ void Downloader::cancel()
 
 void Downloader::downloadProgress(qlonglong received, qlonglong total)
 {
-    if (reply != nullptr && !reply->isFinished())
-        idleTimer.start(idleLimit);
-    // An aborted reply is closed and has nothing more to give.
-    if (reply != nullptr && reply->isOpen())
-        data.append(reply->readAll());
     emit downloadPart(received, total);
 }
 
 void Downloader::downloadFinished(QNetworkReply* ended)
 {
-    // The progress notices collect the bytes while the reply runs, but the
-    // network layer thins them out and need not send one after the last
-    // bytes: what is still unread is taken before the end is reported, so a
+    // What is still unread is taken before the end is reported, so a
     // receiver of downloadDone reads the whole body.
-    if (ended == reply && ended->isOpen())
-        data.append(ended->readAll());
+    if (ended == reply && !tooLarge && ended->isOpen()) {
+        const QByteArray rest = ended->readAll();
+        if (rest.size() > replyLimit - data.size()) {
+            tooLarge = true;
+            data.clear();
+        } else {
+            data.append(rest);
+        }
+    }
     QNetworkReply::NetworkError error = ended->error();
     if (ended == reply) {
         idleTimer.stop();
         if (timedOut)
             error = QNetworkReply::TimeoutError;
+        if (tooLarge)
+            error = QNetworkReply::UnknownContentError;
         timedOut = false;
+        tooLarge = false;
     }
     emit downloadDone(error, address);
     ended->deleteLater();

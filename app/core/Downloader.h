@@ -13,7 +13,12 @@
 //
 // A request that moves no byte either way for the idle limit ends as a
 // network error (QNetworkReply's time-out), keeping what had arrived: a
-// server that never answers does not hold a request for good.
+// server that never answers does not hold a request for good. Only bytes
+// count: the network layer also reports progress when none moved.
+//
+// The whole body is held in memory, so it has a size limit fitting what the
+// caller fetches; a body announced or grown beyond it ends the request as
+// QNetworkReply::UnknownContentError with no data.
 //
 // Used on the thread it lives on; no locks.
 
@@ -48,6 +53,11 @@ public:
     // For the requests started from now on.
     void setIdleLimit(std::chrono::milliseconds limit) { idleLimit = limit; }
 
+    // The library's cap on a web reply: ample for a JSON answer or a list.
+    static constexpr qint64 kSizeLimit = qint64(8) << 20;
+    // For the requests started from now on.
+    void setSizeLimit(qint64 bytes) { sizeLimit = bytes; }
+
 signals:
     void downloadDone(QNetworkReply::NetworkError finished, QString address);
     void downloadPart(qlonglong received, qlonglong total);
@@ -55,6 +65,7 @@ signals:
 private slots:
     void downloadFinished(QNetworkReply* ended);
     void downloadProgress(qlonglong received, qlonglong total);
+    void bytesArrived();
     void idleTimeout();
 
 private:
@@ -63,6 +74,15 @@ private:
     QByteArray data;
     QString address;
     std::chrono::milliseconds idleLimit = kIdleLimit;
+    qint64 sizeLimit = kSizeLimit;
+    qint64 replyLimit = kSizeLimit;  // sizeLimit when the running reply started
+    qint64 bytesSent = 0;            // of the running reply's body, as last reported
     QTimer idleTimer{this};  // runs while a reply does
     bool timedOut = false;   // the running reply was ended by idleTimer
+    bool tooLarge = false;   // the running reply was ended for its size
+
+    // Takes what the running reply has unread; false (and the reply ended)
+    // when that passes the limit.
+    bool take();
+    void endTooLarge();
 };

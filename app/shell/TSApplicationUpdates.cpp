@@ -63,6 +63,11 @@ QString installerName(const QUrl& url)
 }
 
 // The maker's signature over exactly these bytes.
+// The installer is held in memory whole before it is saved: larger than any
+// installer of the program, small enough that a server cannot exhaust the
+// memory with an endless body.
+constexpr qint64 kInstallerSizeLimit = qint64(512) << 20;
+
 bool signedByMaker(const QByteArray& installer, const QByteArray& signature)
 {
     if (signature.size() != kSignatureLength)
@@ -258,6 +263,7 @@ void TSApplication::downloadUpdate(QString uri)
     installerName_ = name;
     installerPath_.clear();
     installerStage_ = InstallerStage::Installer;
+    downloader_->setSizeLimit(kInstallerSizeLimit);
     downloader_->download(uri, {}, {});
 }
 
@@ -302,6 +308,8 @@ void TSApplication::downloadAppDone(QNetworkReply::NetworkError error, QString)
     installerStage_ = InstallerStage::Signature;
     QUrl signature = installerUrl_.adjusted(QUrl::RemoveFragment);
     signature.setPath(signature.path(QUrl::FullyEncoded) + kSignatureSuffix, QUrl::TolerantMode);
+    // Anything longer than a signature is none; a few bytes more show that.
+    downloader_->setSizeLimit(kSignatureLength + 1);
     downloader_->download(QString::fromLatin1(signature.toEncoded()), {}, {});
 }
 

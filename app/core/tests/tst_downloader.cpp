@@ -4,7 +4,8 @@
 // trusted authority or do not name the host refused before a byte is sent,
 // a new download or a cancel ending the running one, a request that stops
 // moving ending at the idle limit, and a downloader destroyed mid-download
-// saying nothing.
+// saying nothing, progress notices without bytes not counted as activity,
+// and a body beyond the size limit ending the request with no data.
 //
 // The server's authority is trusted the way the program trusts its own: added
 // to the application's default TLS configuration at start.
@@ -386,6 +387,117 @@ private slots:
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
         QCOMPARE(done.at(0).at(1).toString(), address);
         QCOMPARE(downloader.downloadData(), partial);
+        QVERIFY(!downloader.isRunning());
+
+        downloader.download(url(server, "/next"), {}, {});
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+        QCOMPARE(downloader.downloadData(), QByteArray("next body"));
+    }
+
+    // Progress notices alone are no bytes: a server that sends nothing ends
+    // at the idle limit however often the network layer reports, while a
+    // slow body that keeps coming is never cut.
+    void idleMeansNoBytes_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("notice");  // 0 none, 1 download progress, 2 upload progress
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+
+        const QByteArray slow = pattern(20);
+        QTest::newRow("download progress without bytes")
+            << bodyReply("too late", {{"delayMs", 30000}}) << QByteArray() << 1 << QNetworkReply::TimeoutError;
+        QTest::newRow("upload progress that does not grow")
+            << bodyReply("too late", {{"delayMs", 30000}}) << QByteArray("posted") << 2 << QNetworkReply::TimeoutError;
+        QTest::newRow("a byte every 300 ms for 6 s")
+            << bodyReply(slow, {{"chunkBytes", 1}, {"chunkDelayMs", 300}}) << QByteArray() << 0
+            << QNetworkReply::NoError;
+    }
+
+    void idleMeansNoBytes()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(QByteArray, body);
+        QFETCH(int, notice);
+        QFETCH(QNetworkReply::NetworkError, error);
+        QVERIFY(script({route("/idle", reply)}));
+
+        Downloader downloader;
+        constexpr std::chrono::milliseconds limit{4000};
+        downloader.setIdleLimit(limit);
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        downloader.download(url(server, "/idle"), {}, body);
+        QPointer<QNetworkReply> running = downloader.findChild<QNetworkReply*>();
+        QVERIFY(running);
+        // What the network layer may report when nothing moved, far more
+        // often than the limit.
+        QTimer noticer;
+        connect(&noticer, &QTimer::timeout, this, [&] {
+            if (!running)
+                return;
+            if (notice == 1)
+                emit running->downloadProgress(0, -1);
+            else if (notice == 2)
+                emit running->uploadProgress(0, 0);
+        });
+        noticer.start(limit / 8);
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
+        if (error == QNetworkReply::NoError)
+            QCOMPARE(downloader.downloadData(), pattern(20));
+    }
+
+    // A body beyond the downloader's limit, announced or as it comes, and
+    // after unpacking, ends the request with no data; one at the limit is
+    // whole. The next request runs as ever.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<qlonglong>("limit");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+
+        const QByteArray body = pattern(256 * 1024);
+        const qlonglong size = body.size();
+        const QByteArray none;
+        QTest::newRow("at the limit, with length") << bodyReply(body) << size << body << QNetworkReply::NoError;
+        QTest::newRow("at the limit, chunked")
+            << bodyReply(body, {{"chunkBytes", 4099}}) << size << body << QNetworkReply::NoError;
+        QTest::newRow("one byte over, announced")
+            << bodyReply(body) << size - 1 << none << QNetworkReply::UnknownContentError;
+        QTest::newRow("one byte over, chunked")
+            << bodyReply(body, {{"chunkBytes", 4099}}) << size - 1 << none << QNetworkReply::UnknownContentError;
+        QTest::newRow("far over, chunked")
+            << bodyReply(body, {{"chunkBytes", 65521}}) << 1000LL << none << QNetworkReply::UnknownContentError;
+        QTest::newRow("gzip, unpacked at the limit")
+            << bodyReply(kGzipBody, {{"headers", QJsonObject{{"Content-Encoding", "gzip"}}}})
+            << qlonglong(kGzipPlain.size()) << kGzipPlain << QNetworkReply::NoError;
+        QTest::newRow("gzip, unpacked over the limit")
+            << bodyReply(kGzipBody, {{"headers", QJsonObject{{"Content-Encoding", "gzip"}}}})
+            << qlonglong(kGzipPlain.size() - 1) << none << QNetworkReply::UnknownContentError;
+    }
+
+    void sizeLimit()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(qlonglong, limit);
+        QFETCH(QByteArray, expected);
+        QFETCH(QNetworkReply::NetworkError, error);
+        QVERIFY(script({route("/big", reply), route("/next", bodyReply("next body"))}));
+
+        Downloader downloader;
+        downloader.setSizeLimit(limit);
+        QByteArray atDone;
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        connect(&downloader, &Downloader::downloadDone, this,
+                [&](QNetworkReply::NetworkError, const QString&) { atDone = downloader.downloadData(); });
+        downloader.download(url(server, "/big"), {}, {});
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
+        QCOMPARE(atDone.size(), expected.size());
+        QVERIFY(atDone == expected);
         QVERIFY(!downloader.isRunning());
 
         downloader.download(url(server, "/next"), {}, {});
