@@ -25,13 +25,14 @@ const QString kProbeTemplate =
 // An endpoint this many blocks or more behind the highest is behind.
 constexpr quint64 kBehindBlocks = 5;
 
-// Only web endpoints are asked; the list comes from the network, and an
-// address of another kind (a file, another protocol) is not ours to open.
+// Only https endpoints are asked: the list comes from the network, an
+// address of another kind (a file, another protocol) is not ours to open,
+// and a plain http answer could be changed by anyone on the way, steering
+// the user to the endpoint that looks best.
 bool probeable(const QString& url)
 {
     const QUrl parsed = QUrl::fromEncoded(url.toLocal8Bit(), QUrl::TolerantMode);
-    const QString scheme = parsed.scheme();
-    return parsed.isValid() && (scheme == u"https" || scheme == u"http") && !parsed.host().isEmpty();
+    return parsed.isValid() && parsed.scheme() == u"https" && !parsed.host().isEmpty();
 }
 
 // The chain id and send time from an answer's id "<chain>_<ms>"; false for

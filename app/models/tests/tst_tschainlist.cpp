@@ -553,7 +553,7 @@ void TestTSChainList::silentEndpointAskedAgain()
     QCOMPARE(w.endpoints(0).at(0).blockHeight, qint64(0x21));
 }
 
-// Only http and https endpoints are asked, in either letter case; other
+// Only https endpoints are asked, in either letter case; plain http, other
 // schemes, addresses without a scheme or a host, and empty ones are left
 // alone.
 void TestTSChainList::onlyWebEndpointsProbed()
@@ -575,7 +575,7 @@ void TestTSChainList::onlyWebEndpointsProbed()
     QCOMPARE(w.endpoints(0).size(), urls.size());
 
     w.model->autoRefreshRpcInfo(56, true);
-    QCOMPARE(w.probesRunning(), 2);
+    QCOMPARE(w.probesRunning(), 1);
     w.model->autoRefreshRpcInfo(-1, false);
     QVERIFY(w.probesAnswered());
     const QList<Rpc> endpoints = w.endpoints(0);
