@@ -7,7 +7,7 @@ import harness
 // under test registered under its id (the other ids are the host's
 // stand-ins, so the alerts and questions a popup opens are recorded), the
 // request's callbacks writing into `events`, and the steps a user takes.
-TestCase {
+HarnessCase {
     id: popupCase
     when: windowShown
 
@@ -94,13 +94,6 @@ TestCase {
 
     function closed() {
         tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons })
-    }
-
-    function click(item, x, y) {
-        const px = x === undefined ? item.width / 2 : x
-        const py = y === undefined ? item.height / 2 : y
-        mouseMove(item, px, py)
-        mouseClick(item, px, py)
     }
 
     // The grey button's right end, which the action button does not cover.

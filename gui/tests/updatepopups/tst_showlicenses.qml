@@ -61,7 +61,7 @@ Item {
         function test_acceptOnce() {
             openUp(startConfig())
             click(accept())
-            click(accept())
+            clickAtOnce(accept())
             closed()
             compare(events, ["confirm", "any"])
         }
@@ -89,8 +89,8 @@ Item {
             compare(Globals.popupGeneric(popupId, startConfig()), popup)
             tryVerify(function () { return testCase.popup.visible })
             verify(!Globals.allowAnyTSButtons)
-            click(accept())
-            click(decline())
+            clickAtOnce(accept())
+            clickAtOnce(decline())
             compare(events, [])
             tryVerify(function () { return Globals.allowAnyTSButtons })
             compare(popup.state, "Shown")

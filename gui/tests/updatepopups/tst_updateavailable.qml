@@ -184,7 +184,10 @@ Item {
                  events: ["close", "any"]},
                 {tag: "Confirm hands the query back", act: confirm,
                  events: ["confirm:{\"notes\":[\"n\"],\"version\":\"3.4.0\"}", "any"]},
-                {tag: "Confirm twice: once", act: function (t) { confirm(t); confirm(t) },
+                {tag: "Confirm twice: once", act: function (t) {
+                    confirm(t)
+                    t.clickAtOnce(t.part(t.part(t.popup, "buttons"), "actionButton"))
+                 },
                  events: ["confirm:{\"notes\":[\"n\"],\"version\":\"3.4.0\"}", "any"]},
                 {tag: "Return and Enter: nothing", act: keys, events: [], stays: true},
             ]

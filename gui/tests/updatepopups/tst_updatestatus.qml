@@ -181,7 +181,12 @@ Item {
 
         function test_confirm_data() {
             return [
-                {tag: "Confirm clicked", act: function (t) { t.click(t.confirmButton()) }},
+                {tag: "Confirm clicked", act: function (t, again) {
+                    if (again)
+                        t.clickAtOnce(t.confirmButton())
+                    else
+                        t.click(t.confirmButton())
+                 }},
                 {tag: "Return, opened closable", closable: true, act: function (t) { t.keyClick(Qt.Key_Return) }},
                 {tag: "Enter, opened closable", closable: true, act: function (t) { t.keyClick(Qt.Key_Enter) }},
             ]
@@ -197,7 +202,8 @@ Item {
             compare(popup.state, "Shown")
             tryCompare(popup, "updateDelayDone", true)
             data.act(testCase)
-            data.act(testCase)
+            // Again before the popup has gone.
+            data.act(testCase, true)
             closed()
             compare(events, ["confirm", "any"])
         }
