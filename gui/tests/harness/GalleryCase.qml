@@ -6,7 +6,7 @@ import com.quennic.tessaro 1.0
 // TS_SHOT_DIR is set and reads pixels of a grabbed picture. Colours compare
 // per channel, so a tolerance covers antialiasing and the render path's
 // rounding, not a different colour.
-TestCase {
+HarnessCase {
     when: windowShown
 
     // The per-channel tolerance of near() and probe() when a call names none.

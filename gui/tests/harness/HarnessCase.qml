@@ -13,8 +13,9 @@ import com.quennic.tessaro 1.0
 TestCase {
     id: harnessCase
 
-    // Why `item` would not take a click now; "" when it would.
-    function unclickable(item) {
+    // Why `item` would not take a click at x, y (its centre unless given)
+    // now; "" when it would.
+    function unclickable(item, x, y) {
         if (!item)
             return "no item"
         if (!item.visible)
@@ -26,6 +27,14 @@ TestCase {
         for (let at = item; at; at = at.parent) {
             if (isPolishScheduled(at))
                 return "not laid out yet: " + (at.objectName || String(at))
+            // A clipping ancestor (a drawer still closed, a view scrolled
+            // away) hands the window nothing of its children outside it.
+            if (at !== item && at.clip) {
+                const c = item.mapToItem(at, x === undefined ? item.width / 2 : x,
+                                         y === undefined ? item.height / 2 : y)
+                if (c.x < 0 || c.y < 0 || c.x >= at.width || c.y >= at.height)
+                    return "clipped away by " + (at.objectName || String(at))
+            }
             if (at instanceof TSPopup) {
                 if (at.state !== "Shown")
                     return "in a popup not shown"
@@ -36,12 +45,12 @@ TestCase {
         return ""
     }
 
-    function waitClickable(item, timeout) {
-        const until = Date.now() + (timeout === undefined ? 5000 : timeout)
-        let why = unclickable(item)
+    function waitClickable(item, x, y) {
+        const until = Date.now() + 5000
+        let why = unclickable(item, x, y)
         while (why !== "" && Date.now() < until) {
             wait(10)
-            why = unclickable(item)
+            why = unclickable(item, x, y)
         }
         verify(why === "", "no click taken: " + why + " (" + (item ? item.objectName || item : item) + ")")
     }
@@ -49,7 +58,7 @@ TestCase {
     // A click at x, y of the item (its centre unless given), once it takes
     // one, the pointer moved there first as a user's would be.
     function click(item, x, y, button, modifiers) {
-        waitClickable(item)
+        waitClickable(item, x, y)
         const px = x === undefined ? item.width / 2 : x
         const py = y === undefined ? item.height / 2 : y
         mouseMove(item, px, py)

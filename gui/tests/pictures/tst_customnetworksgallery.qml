@@ -120,8 +120,14 @@ Item {
             Globals.mainWindow = null
         }
 
+        // The drawer's height follows the form only once its transition
+        // has ended, a moment after it is opaque: until then it may keep the
+        // height the form had when it started (none, when the window had
+        // not laid the form out yet), and clip the form away.
         function settled() {
-            tryCompare(part("animatedDrawer"), "opacity", 1, 5000)
+            const drawer = part("animatedDrawer")
+            tryCompare(drawer, "opacity", 1, 5000)
+            tryVerify(function () { return drawer.height === part("col1").height + 10 }, 5000)
         }
 
         function shot(name) {
@@ -140,9 +146,9 @@ Item {
             // The search takes no click while the chain list is refreshed,
             // which a loaded machine may still be doing when the page shows.
             tryVerify(function () { return button.enabled && part("backMa", button).enabled })
-            mouseClick(button)
+            click(button)
             tryCompare(part("moreMenu", button), "opened", true)
-            mouseClick(part("testNetCheckBox"))
+            click(part("testNetCheckBox"))
             const list = part("evmList")
             tryCompare(list, "count", 7)
             let last = null
