@@ -60,7 +60,7 @@ Item {
         id: generator
     }
 
-    TestCase {
+    HarnessCase {
         id: sceneCase
         name: "BrowseDetailsReal"
         when: windowShown
@@ -202,11 +202,6 @@ Item {
                 out.push(view.itemAtIndex(i))
             }
             return out
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function wallet(role) {

@@ -16,7 +16,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "DRepDetails"
         when: windowShown
@@ -40,11 +40,6 @@ Item {
             const found = findChild(host.dreps, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function open(values, extra) {

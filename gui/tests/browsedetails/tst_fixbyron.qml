@@ -15,7 +15,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "FixByron"
         when: windowShown
@@ -39,11 +39,6 @@ Item {
             const found = findChild(host.byron, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function open(query) {

@@ -17,7 +17,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "NFTDetails"
         when: windowShown
@@ -49,11 +49,6 @@ Item {
             const found = findChild(host.nft, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function open(hash, collection) {
@@ -239,7 +234,8 @@ Item {
 
         function test_emptyLinkDoesNothing() {
             open("Sun1", false)
-            click(part("projectURL"))
+            // The empty link has no size: the click lands beside it.
+            clickAtOnce(part("projectURL"))
             wait(50)
             compare(host.shows("confirm").length, 0)
         }

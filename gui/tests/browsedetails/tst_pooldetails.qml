@@ -17,7 +17,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "StakePoolDetails"
         when: windowShown
@@ -45,11 +45,6 @@ Item {
 
         function hover(item) {
             mouseMove(item, item.width / 2, item.height / 2)
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function open(values) {
@@ -440,7 +435,7 @@ Item {
             open({retirementAnnounced: data.announced, retirementEffective: data.effective})
             const button = part("delegateButton")
             verify(!button.enabled)
-            click(button)
+            clickAtOnce(button)
             wait(100)
             verify(host.pool.visible)
             compare(host.shows("walletSelect").length, 0)

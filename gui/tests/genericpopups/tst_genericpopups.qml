@@ -52,7 +52,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "GenericPopups"
         when: windowShown
@@ -176,13 +176,6 @@ Item {
             return texts
         }
 
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
-        }
-
         function clickCancel(popup) {
             const cancel = part(part(popup, "confirmButton"), "cancelButton")
             // Its right end, which the action button does not cover.
@@ -303,13 +296,13 @@ Item {
         // Each way out, and what the request's callbacks get.
         function test_answers_data() {
             const clickOk = function (t, p) { t.click(t.actionOf(p)) }
-            const doubleClick = function (t, p) { t.click(t.actionOf(p)); t.click(t.actionOf(p)) }
+            const doubleClick = function (t, p) { t.click(t.actionOf(p)); t.clickAtOnce(t.actionOf(p)) }
             const returnKey = function (t, p) { t.keyClick(Qt.Key_Return) }
             const enterKey = function (t, p) { t.keyClick(Qt.Key_Enter) }
             const escape = function (t, p) { t.keyClick(Qt.Key_Escape) }
             const backdrop = function (t, p) { t.click(frame.content, 20, 20) }
             const cancel = function (t, p) { t.clickCancel(p) }
-            const returnThenClick = function (t, p) { t.keyClick(Qt.Key_Return); t.click(t.actionOf(p)) }
+            const returnThenClick = function (t, p) { t.keyClick(Qt.Key_Return); t.clickAtOnce(t.actionOf(p)) }
             const confirmed = function (what) { return ["confirm:" + what, "any"] }
             const query = {query: {row: 3}}
             return [

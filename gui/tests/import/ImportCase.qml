@@ -8,7 +8,7 @@ import harness
 // stand-ins), the page under test on the window's screen beneath the
 // popups, a scripted camera list and a stand-in camera (no camera back end
 // starts), settings data written as files, and the steps a user takes.
-TestCase {
+HarnessCase {
     id: importCase
     when: windowShown
 
@@ -153,13 +153,6 @@ TestCase {
 
     function waitGone(popup, what) {
         tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 5000, what)
-    }
-
-    function click(item, x, y) {
-        const px = x === undefined ? item.width / 2 : x
-        const py = y === undefined ? item.height / 2 : y
-        mouseMove(item, px, py)
-        mouseClick(item, px, py)
     }
 
     // The grey end of a button pair, which the action button does not cover.

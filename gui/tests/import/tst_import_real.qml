@@ -137,7 +137,7 @@ Item {
         signalName: "globalPinEntered"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "ImportReal"
         when: windowShown
@@ -185,11 +185,6 @@ Item {
             const found = findChild(item, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function isUp(popup) {

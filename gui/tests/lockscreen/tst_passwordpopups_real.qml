@@ -35,7 +35,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PasswordPopupsReal"
         when: windowShown
@@ -69,13 +69,6 @@ Item {
         function cleanupTestCase() {
             frame.clear()
             Globals.selectedDevice = -1
-        }
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
         }
 
         function typeInto(field, text) {

@@ -41,7 +41,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PopupNewGlobalPin"
         when: windowShown
@@ -152,13 +152,6 @@ Item {
             verify(pin.visible)
             verify(Globals.allowAnyTSButtons)
             return pin
-        }
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
         }
 
         function typeInto(field, text) {
@@ -574,7 +567,7 @@ Item {
             openUp(changeConfig())
             fill("old1", "abc")
             clickConfirm()
-            clickConfirm()
+            clickAtOnce(confirmButton())
             pin.forceActiveFocus()
             keyClick(Qt.Key_Return)
             awaitDeviceAlert()

@@ -41,7 +41,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PopupNewPassword"
         when: windowShown
@@ -140,13 +140,6 @@ Item {
             verify(popup.visible)
             verify(Globals.allowAnyTSButtons)
             return popup
-        }
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
         }
 
         function typeInto(field, text) {
@@ -450,7 +443,7 @@ Item {
             openUp(menuConfig())
             fill("old1", "abc")
             clickConfirm()
-            clickConfirm()
+            clickAtOnce(part(part(popup, "confirmFooter"), "actionButton"))
             popup.forceActiveFocus()
             keyClick(Qt.Key_Return)
             awaitDeviceAlert()

@@ -41,7 +41,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PopupPasswordGeneric"
         when: windowShown
@@ -144,13 +144,6 @@ Item {
             return prompt
         }
 
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
-        }
-
         function type(text) {
             tryVerify(function () { return testCase.input().activeFocus })
             for (let i = 0; i < text.length; ++i)
@@ -182,7 +175,11 @@ Item {
             const escapeOnPopup = function (t) { t.prompt.forceActiveFocus(); t.keyClick(Qt.Key_Escape) }
             const cancelIt = function (t) { t.clickCancel() }
             const backdrop = function (t) { t.click(t.part(t.prompt, "bgBlack"), 5, 5) }
-            const twice = function (t) { t.clickConfirm(); t.clickConfirm(); t.keyClick(Qt.Key_Return) }
+            const twice = function (t) {
+                t.clickConfirm()
+                t.clickAtOnce(t.part(t.part(t.prompt, "confirm"), "actionButton"))
+                t.keyClick(Qt.Key_Return)
+            }
             const confirmed = ["confirm:\"pw1\":same query", "any"]
             return [
                 {tag: "Confirm", act: clickIt, events: confirmed},

@@ -9,7 +9,7 @@ import harness
 // "alert", "confirm") are the host's stand-ins, which record their configs.
 // Currencies, wallets and offers on the doubles; the offers are the real
 // offer list (TestSupport.exchangeData).
-TestCase {
+HarnessCase {
     id: pickersCase
     when: windowShown
     visible: true
@@ -254,11 +254,6 @@ TestCase {
         const before = which.shownCount
         Globals.popupGeneric(id, config)
         waitShown(which, before + 1)
-    }
-
-    function click(item) {
-        mouseMove(item, item.width / 2, item.height / 2)
-        mouseClick(item, item.width / 2, item.height / 2)
     }
 
     function record(name) {

@@ -34,7 +34,7 @@ Item {
         signalName: "beforeLanguageSwitch"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "Preferences"
         when: windowShown
@@ -82,11 +82,6 @@ Item {
         function build(stored, settle) {
             fixture.prepare(stored)
             return fixture.build(testCase, settle)
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         // Brings an item of the page into the view before a click.
@@ -484,7 +479,7 @@ Item {
             build()
             const box = part("btcAddressUses")
             verify(!box.enabled)
-            click(box)
+            clickAtOnce(box)
             wait(0)
             verify(!box.popup.opened)
             click(switchOf("advancedSwitch"))

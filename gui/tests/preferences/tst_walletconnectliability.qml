@@ -34,7 +34,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "WalletConnectLiability"
         when: windowShown
@@ -71,13 +71,6 @@ Item {
             const found = findChild(item, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
         }
 
         function config() {
@@ -140,7 +133,7 @@ Item {
             verify(part(notice, "connectButton").btnDisabled)
             tick()
             clickEnable()
-            clickEnable()
+            clickAtOnce(enable(), enable().width / 3)
             tryCompare(notice, "hiddenCount", 1)
             // Escape after the answer calls nothing more.
             keyClick(Qt.Key_Escape)
@@ -153,7 +146,7 @@ Item {
                 {tag: "Close", act: function (t) { t.clickClose() }},
                 {tag: "Escape", act: function (t) { t.notice.forceActiveFocus(); t.keyClick(Qt.Key_Escape) }},
                 {tag: "a click beside the panel", act: function (t) { t.click(t.part(t.notice, "bgBlack"), 5, 5) }},
-                {tag: "Close twice", act: function (t) { t.clickClose(); t.clickClose() }},
+                {tag: "Close twice", act: function (t) { t.clickClose(); t.clickAtOnce(t.close(), t.close().width - 20) }},
             ]
         }
 

@@ -6,7 +6,7 @@ import harness
 // What the receive tables share: the main window with the real receive,
 // password and alert popups registered, the currencies and wallets of the
 // tables, and opening the popup as the wallet list opens it.
-TestCase {
+HarnessCase {
     id: testCase
     when: windowShown
 
@@ -128,13 +128,6 @@ TestCase {
         tryCompare(receive, "fullyShownCount", shown + 1)
         verify(receive.visible)
         return receive
-    }
-
-    function click(item, x, y) {
-        const px = x === undefined ? item.width / 2 : x
-        const py = y === undefined ? item.height / 2 : y
-        mouseMove(item, px, py)
-        mouseClick(item, px, py)
     }
 
     // The picture of an item (the grab result lives only in its callback).

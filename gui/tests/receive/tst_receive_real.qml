@@ -39,7 +39,7 @@ Item {
         PopupPasswordGeneric {}
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "ReceiveReal"
         when: windowShown
@@ -60,11 +60,6 @@ Item {
                     return row
             }
             return -1
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function initTestCase() {

@@ -95,7 +95,7 @@ Item {
             wait(0)
             compare(receive.state, "Shown")
             // A second click on the disabled link asks nothing more.
-            click(link())
+            clickAtOnce(link())
             compare(TSWallets.callsOf("displayAddress").length, 1)
             TSWallets.answerAddressDisplayed(data.err, 1, TSInfo.WT_bitCoin, "public-btc")
             compare(link().text, "Click here to verify addresses on your Tessaro")

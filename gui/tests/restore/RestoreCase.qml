@@ -8,7 +8,7 @@ import harness
 // the host's stand-ins), a scripted camera list and a stand-in camera for
 // the QR popup (no camera back end starts), the view switches the sequence
 // asks for, and the steps a user takes.
-TestCase {
+HarnessCase {
     id: restoreCase
     when: windowShown
 
@@ -175,13 +175,6 @@ TestCase {
 
     function waitGone(popup, what) {
         tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 5000, what)
-    }
-
-    function click(item, x, y) {
-        const px = x === undefined ? item.width / 2 : x
-        const py = y === undefined ? item.height / 2 : y
-        mouseMove(item, px, py)
-        mouseClick(item, px, py)
     }
 
     // The grey end of a button pair, which the action button does not cover.

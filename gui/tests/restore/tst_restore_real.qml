@@ -94,7 +94,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "RestoreReal"
         when: windowShown
@@ -153,13 +153,6 @@ Item {
             const found = findChild(item, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
         }
 
         function isUp(popup) {

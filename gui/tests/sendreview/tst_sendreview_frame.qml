@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import harness
 import com.quennic.tessaro 1.0
 
 // The transaction review's frame on the harness's main window: the defaults
@@ -16,7 +17,7 @@ Item {
         id: fx
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendReviewFrame"
         when: windowShown
@@ -40,13 +41,6 @@ Item {
         }
 
         // --- helpers ---
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
-        }
 
         function confirmButton() {
             return fx.find(fx.part("confirmButton"), "actionButton")
@@ -288,7 +282,7 @@ Item {
             verify(fx.part("confirmButton").btnDisabled)
             click(fx.part("agreed"))
             click(button)
-            click(button)
+            clickAtOnce(button)
             tryCompare(review, "visible", false)
             compare(fx.events, ["confirm"])
             compare(terminations(), 0)

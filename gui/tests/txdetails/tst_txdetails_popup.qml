@@ -17,7 +17,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "TransactionDetailsPopup"
         when: windowShown
@@ -42,11 +42,6 @@ Item {
             const found = findChild(host.details, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function openRow(values, flavour) {

@@ -46,7 +46,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "TransactionDetailsReal"
         when: windowShown
@@ -61,11 +61,6 @@ Item {
             const found = findChild(details, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item) {
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
         }
 
         function historyOf(type) {

@@ -69,7 +69,7 @@ Item {
         signalName: "missingTokensChanged"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "UpdatePopupsReal"
         when: windowShown
@@ -117,13 +117,6 @@ Item {
             const found = findChild(item, name)
             verify(found, "no " + name)
             return found
-        }
-
-        function click(item, x, y) {
-            const px = x === undefined ? item.width / 2 : x
-            const py = y === undefined ? item.height / 2 : y
-            mouseMove(item, px, py)
-            mouseClick(item, px, py)
         }
 
         function openUp(id, config) {

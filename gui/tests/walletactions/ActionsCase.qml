@@ -7,7 +7,7 @@ import harness
 // signing popups and the real alert on the harness's main window, with
 // short transitions (the name popup keeps the program's 250 ms, whose
 // guard its table checks); networks and wallets on the doubles.
-TestCase {
+HarnessCase {
     id: actionsCase
     when: windowShown
     visible: true
@@ -182,11 +182,6 @@ TestCase {
     function waitShown(which, count) {
         tryCompare(which, "shownCount", count)
         tryVerify(function () { return Globals.allowAnyTSButtons })
-    }
-
-    function click(item) {
-        mouseMove(item, item.width / 2, item.height / 2)
-        mouseClick(item, item.width / 2, item.height / 2)
     }
 
     function record(name) {

@@ -7,7 +7,7 @@ import harness
 // the doubles, a fresh host delegate per call holding a tile or a row of
 // the wallet the test gives, the registry's popups as stand-ins, and the
 // steps a user takes over the icons.
-TestCase {
+HarnessCase {
     id: itemsCase
     when: windowShown
     visible: true
@@ -217,11 +217,6 @@ TestCase {
     // The pointer leaves for the window's corner.
     function away() {
         mouseMove(itemsCase, width - 2, height - 2)
-    }
-
-    function click(target) {
-        mouseMove(target, target.width / 2, target.height / 2)
-        mouseClick(target, target.width / 2, target.height / 2)
     }
 
     function popup(id) {

@@ -7,7 +7,7 @@ import harness
 // "newWallet" beside the real alert, confirm and password popups on the
 // harness's main window, with short transitions; currencies on the
 // doubles; the opener's callbacks recorded; and the form's parts.
-TestCase {
+HarnessCase {
     id: newCase
     when: windowShown
     visible: true
@@ -202,11 +202,6 @@ TestCase {
         part("descriptionField").changeValueTo(description)
         part("passwordField").changeValueTo(pass)
         part("passwordConfirmField").changeValueTo(repeat === undefined ? pass : repeat)
-    }
-
-    function click(item) {
-        mouseMove(item, item.width / 2, item.height / 2)
-        mouseClick(item, item.width / 2, item.height / 2)
     }
 
     function clickCreate() {

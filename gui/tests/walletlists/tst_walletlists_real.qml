@@ -10,7 +10,7 @@ import harness
 // new-wallet popup, then verified there, shows as tile and row; a wallet
 // imported from a private key too; and the device's refusal of a second
 // import of that key brings the form back for the same currency.
-TestCase {
+HarnessCase {
     id: sceneCase
     name: "WalletListsReal"
     when: windowShown
@@ -159,11 +159,6 @@ TestCase {
     function waitShown(which, count) {
         tryCompare(which, "shownCount", count, 20000)
         tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
-    }
-
-    function click(item) {
-        mouseMove(item, item.width / 2, item.height / 2)
-        mouseClick(item, item.width / 2, item.height / 2)
     }
 
     function openNewWallet() {
