@@ -20,6 +20,12 @@ TSInfo::ErrorCodeE Status(uint16_t word) { return static_cast<TSInfo::ErrorCodeE
 
 }  // namespace
 
+bool TSLib::exchangeFailed(uint16_t status)
+{
+    return status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED || status == EC_WRONG_CHECKSUM
+           || status == EC_SERVICE_NOT_AVAILABLE;
+}
+
 TSLib::Access::Access(const std::shared_ptr<Life>& life) : life_(life)
 {
     std::lock_guard<std::mutex> lock(life_->mutex);

@@ -317,6 +317,11 @@ public:
     // until the program ends, so that a worker that outlives the gateway is
     // still cleaned up.
     static QThread* workerOwner();
+    // Whether a web operation's status tells of a failed exchange with a
+    // service: no reply, an empty reply or one that does not read. Only
+    // these are a failure of the network; any other status is the service's
+    // own answer or the library's refusal before it asked anything.
+    static bool exchangeFailed(uint16_t status);
 
     // Update check, events, banners and debug log (TSLibUpdates.cpp).
     //

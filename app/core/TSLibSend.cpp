@@ -518,7 +518,12 @@ void TSLib::UnspentTransactions(TSInfo::WalletTypeE walletType, QString sourcePu
                     if (status == EC_NO_ERROR) {
                         emit networkStatus(TSInfo::NS_OK, TSInfo::EC_NO_ERROR, QString(), TSInfo::WT_err_walletType);
                     } else {
-                        emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), request.walletType);
+                        // Other statuses say nothing of the network: the
+                        // library may have refused the request before asking
+                        // (an empty address, a type without a service), and
+                        // its refusals share their words with the service's.
+                        if (exchangeFailed(status))
+                            emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), request.walletType);
                         emit logIt(TSInfo::DL_Warning,
                                    QStringLiteral("Unspent transactions failed for %1 : %2")
                                        .arg(hexText(static_cast<uint32_t>(request.walletType)),

@@ -30,36 +30,43 @@ QByteArray Bytes(const std::vector<uint8_t>& bytes)
 // Hands a request's answer to `answer` exactly once: from the completion, or
 // from the caller when the library refused the request at once and so never
 // runs the completion. Whichever comes first answers; a model waiting for the
-// answer is never left waiting.
+// answer is never left waiting. `asked` tells the two apart: a refusal was
+// never sent to the service.
 template <class Records>
 class OneAnswer {
 public:
-    using Answer = std::function<void(uint16_t, const Records&)>;
+    using Answer = std::function<void(uint16_t status, const Records&, bool asked)>;
     explicit OneAnswer(Answer answer) : answer_(std::move(answer)) {}
 
-    void give(uint16_t status, const Records& records)
-    {
-        if (!given_.exchange(true))
-            answer_(status, records);
-    }
+    void give(uint16_t status, const Records& records) { answerOnce(status, records, true); }
     // The export's own status: only a refusal is an answer.
     void refused(uint16_t status)
     {
         if (status != EC_NO_ERROR)
-            give(status, Records());
+            answerOnce(status, Records(), false);
     }
 
 private:
+    void answerOnce(uint16_t status, const Records& records, bool asked)
+    {
+        if (!given_.exchange(true))
+            answer_(status, records, asked);
+    }
+
     Answer answer_;
     std::atomic<bool> given_{false};
 };
 
-// The list operations report the service's failures as a network failure;
-// any other status (a refusal of the request, "no data") leaves the network
-// as working.
-void ReportListStatus(TSLib* lib, uint16_t status, TSInfo::WalletTypeE walletType, const QString& failure)
+// Only a failed exchange with the service is a network failure. A request
+// the library refused before sending it says nothing of the network and is
+// only logged; any other answer came from the service, which was reached.
+void ReportStatus(TSLib* lib, uint16_t status, bool asked, TSInfo::WalletTypeE walletType, const QString& failure)
 {
-    if (status == EC_SERVICE_NOT_AVAILABLE || status == EC_WRONG_CHECKSUM) {
+    if (!asked) {
+        emit lib->logIt(TSInfo::DL_Warning, failure);
+        return;
+    }
+    if (TSLib::exchangeFailed(status)) {
         emit lib->networkStatus(TSInfo::NS_Failed, Status(status), QString(), walletType);
         emit lib->logIt(TSInfo::DL_Warning, failure);
         return;
@@ -134,7 +141,7 @@ void TSLib::StakePoolInfo(TSInfo::WalletTypeE walletType, QString poolId)
         return;
     using Records = std::vector<::stakePoolInfoS>;
     auto answer = std::make_shared<OneAnswer<Records>>(
-        [this, life = life_, walletType, poolId](uint16_t status, const Records& records) {
+        [this, life = life_, walletType, poolId](uint16_t status, const Records& records, bool asked) {
             Access access{life};
             if (!access)
                 return;
@@ -148,8 +155,8 @@ void TSLib::StakePoolInfo(TSInfo::WalletTypeE walletType, QString poolId)
                 }
             }
             emit stakePoolInfoFilled(Status(status), walletType, pools);
-            ReportListStatus(this, status, walletType,
-                             QStringLiteral("StakePool Info failed for %1 : %2").arg(int(walletType)).arg(poolId));
+            ReportStatus(this, status, asked, walletType,
+                         QStringLiteral("StakePool Info failed for %1 : %2").arg(int(walletType)).arg(poolId));
         });
     answer->refused(tl_StakePoolInfo(static_cast<walletTypeE>(TSInfo::libraryForm(walletType)), nullptr,
                                      [answer](uint16_t status, const Records& records) {
@@ -163,7 +170,7 @@ void TSLib::DrepInfo(TSInfo::WalletTypeE walletType, QString drepId)
         return;
     using Records = std::vector<::dRepInfoS>;
     auto answer = std::make_shared<OneAnswer<Records>>(
-        [this, life = life_, walletType, drepId](uint16_t status, const Records& records) {
+        [this, life = life_, walletType, drepId](uint16_t status, const Records& records, bool asked) {
             Access access{life};
             if (!access)
                 return;
@@ -177,8 +184,8 @@ void TSLib::DrepInfo(TSInfo::WalletTypeE walletType, QString drepId)
                 }
             }
             emit dRepInfoFilled(Status(status), walletType, reps);
-            ReportListStatus(this, status, walletType,
-                             QStringLiteral("Drep Info failed for %1 : %2").arg(int(walletType)).arg(drepId));
+            ReportStatus(this, status, asked, walletType,
+                         QStringLiteral("Drep Info failed for %1 : %2").arg(int(walletType)).arg(drepId));
         });
     answer->refused(tl_DrepInfo(static_cast<walletTypeE>(TSInfo::libraryForm(walletType)), nullptr,
                                 [answer](uint16_t status, const Records& records) { answer->give(status, records); }));
@@ -191,7 +198,7 @@ void TSLib::WalletStakingInfo(TSInfo::WalletTypeE walletType, QStringList source
     using Records = std::vector<::walletStakingInfoS>;
     const QString addresses = sourcePublicID.join(QLatin1Char(','));
     auto answer = std::make_shared<OneAnswer<Records>>(
-        [this, life = life_, walletType, addresses](uint16_t status, const Records& records) {
+        [this, life = life_, walletType, addresses](uint16_t status, const Records& records, bool asked) {
             Access access{life};
             if (!access)
                 return;
@@ -202,13 +209,9 @@ void TSLib::WalletStakingInfo(TSInfo::WalletTypeE walletType, QStringList source
                     states.insert(Text(record.address), parseWalletStakingInfo(walletType, record));
             }
             emit walletStakingInfoFilled(Status(status), walletType, states);
-            if (status == EC_NO_ERROR) {
-                emit networkStatus(TSInfo::NS_OK, TSInfo::EC_NO_ERROR, QString(), TSInfo::WT_err_walletType);
-            } else {
-                emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), walletType);
-                emit logIt(TSInfo::DL_Warning, QStringLiteral("WalletStakingInfo failed for %1 : %2")
-                                                   .arg(QString::number(uint32_t(walletType), 16), addresses));
-            }
+            ReportStatus(this, status, asked, walletType,
+                         QStringLiteral("WalletStakingInfo failed for %1 : %2")
+                             .arg(QString::number(uint32_t(walletType), 16), addresses));
         });
     const QByteArray latin = addresses.toLatin1();
     answer->refused(tl_WalletStakingInfo(static_cast<walletTypeE>(TSInfo::libraryForm(walletType)), latin.constData(),

@@ -107,6 +107,14 @@ void TSTransactions::fillUnspentTransactions(TSInfo::WalletTypeE walletType, QSt
                                        sourceInfo_.value(QString::number(walletType)).toString());
         return;
     }
+    // A form that asks before its wallet's address is known would send the
+    // service a request without an address; nothing is asked, and the
+    // refusal is the answer, as the library's would be.
+    if (address.isEmpty()) {
+        emit unspentTransactionsFilled(TSInfo::EC_WRONG_PARAMETER_VALUE, walletType, address, 0,
+                                       sourceInfo_.value(QString::number(walletType)).toString());
+        return;
+    }
     unspentCache_.insert(address, {});
     QString request = address;
     if (wallets_ != nullptr) {

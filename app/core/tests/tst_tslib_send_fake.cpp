@@ -156,6 +156,8 @@ private slots:
     void broadcast_data();
     void broadcast();
     void unspentResults();
+    void unspentFailures_data();
+    void unspentFailures();
     void unspentQueue();
     void transactionSize_data();
     void transactionSize();
@@ -805,8 +807,7 @@ void TestTSLibSendFake::broadcast()
 
 // The unspent outputs as the send screen gets them: ids and addresses read
 // as UTF-8, the amount's low 64 bits, one address entry of value 0, the
-// source text; then the network report, and on failure an empty list and a
-// log line naming the type and the addresses.
+// source text; then the network report.
 void TestTSLibSendFake::unspentResults()
 {
     unspentOutputS wide;
@@ -850,17 +851,44 @@ void TestTSLibSendFake::unspentResults()
         QCOMPARE(call.text, std::string("addr1-\xfc,addr1-plain"));
         QCOMPARE(call.flag, true);
     }
-    {
-        fakelib::setStatuses("tl_UnspentTransactions", {0x9789});
-        Trail trail(lib.get());
-        lib->UnspentTransactions(token, addresses, false);
-        QVERIFY(trail.wait(3));
-        QVERIFY(NoWorkerLeft(*lib));
-        QCOMPARE(trail.entries,
-                 (QStringList{QStringLiteral("unspentTransactionsFilled 9789 260e0005 %1 0 ").arg(addresses),
-                              QStringLiteral("networkStatus Failed 9789 '' 260e0005"),
-                              QStringLiteral("logIt 2 Unspent transactions failed for 260e0005 : %1").arg(addresses)}));
-    }
+}
+
+// A failed request: an empty list and a log line naming the type and the
+// addresses. Only a failed exchange with the service (no reply, an empty or
+// an unreadable one) reports the network as failed; a refusal of the
+// library before it asked, or the service's own answer, reports nothing of
+// it. The log line comes last, so a report would show before it.
+void TestTSLibSendFake::unspentFailures_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("networkFailed");
+    QTest::newRow("no reply") << 0x6385 << true;
+    QTest::newRow("unreadable reply") << 0x6602 << true;
+    QTest::newRow("empty reply") << 0x9789 << true;
+    QTest::newRow("refused: no address") << 0x6AF0 << false;
+    QTest::newRow("refused: no service for the type") << 0x6A88 << false;
+    QTest::newRow("refused: type not supported") << 0x9407 << false;
+    QTest::newRow("the service's malformed list") << 0x6A80 << false;
+}
+
+void TestTSLibSendFake::unspentFailures()
+{
+    QFETCH(int, status);
+    QFETCH(bool, networkFailed);
+    fakelib::setStatuses("tl_UnspentTransactions", {uint16_t(status)});
+    const auto token = Type(0x260E0005);
+    const QString addresses = QStringLiteral("addr1-a,addr1-b");
+    const QString code = QString::number(status, 16);
+    QStringList entries{QStringLiteral("unspentTransactionsFilled %1 260e0005 %2 0 ").arg(code, addresses)};
+    if (networkFailed)
+        entries << QStringLiteral("networkStatus Failed %1 '' 260e0005").arg(code);
+    entries << QStringLiteral("logIt 2 Unspent transactions failed for 260e0005 : %1").arg(addresses);
+
+    Trail trail(lib.get());
+    lib->UnspentTransactions(token, addresses, false);
+    QVERIFY(trail.wait(entries.size()));
+    QVERIFY(NoWorkerLeft(*lib));
+    QCOMPARE(trail.entries, entries);
 }
 
 // A request equal to one still waiting (the same type and addresses,

@@ -3,6 +3,7 @@
 // delegated representatives and the staking state of stake addresses, as
 // records of the program, with the network status that follows each answer.
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <limits>
@@ -246,19 +247,21 @@ private slots:
         QCOMPARE(Arg<QString>(logged.at(0), 1), QStringLiteral("WalletStakingInfo failed for e0000 : addr1qx,addr1qy"));
     }
 
-    // The library refuses a request without addresses at once and never
-    // completes it: the model still hears the refusal with its status.
+    // The library refuses a request without addresses at once, before the
+    // call returns, and never completes it: the model still hears the
+    // refusal with its status, and as nothing was sent nothing is said of
+    // the network.
     void refusedAtOnceIsAnswered()
     {
         QueuedSpy filled(lib.get(), &TSLib::walletStakingInfoFilled);
-        QueuedSpy status(lib.get(), &TSLib::networkStatus);
+        QSignalSpy status(lib.get(), &TSLib::networkStatus);
+        QSignalSpy logged(lib.get(), &TSLib::logIt);
         lib->WalletStakingInfo(TSInfo::WT_cardano, {});
+        QCOMPARE(logged.count(), 1);
+        QCOMPARE(status.count(), 0);
         QVERIFY(filled.wait(1, 3000));
         QCOMPARE(Arg<TSInfo::ErrorCodeE>(filled.at(0), 0), TSInfo::EC_WRONG_PARAMETER_VALUE);
         QVERIFY(Arg<StakingHash>(filled.at(0), 2).isEmpty());
-        QVERIFY(status.wait());
-        QCOMPARE(Arg<TSInfo::NetworkStatusE>(status.at(0), 0), TSInfo::NS_Failed);
-        QCOMPARE(Arg<TSInfo::ErrorCodeE>(status.at(0), 1), TSInfo::EC_WRONG_PARAMETER_VALUE);
     }
 };
 

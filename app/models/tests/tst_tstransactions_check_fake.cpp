@@ -437,6 +437,32 @@ private slots:
 
     // --- Unspent outputs ---
 
+    // A form that asks before its wallet's address is known asks the
+    // library nothing (it would refuse, or a service would be asked for no
+    // wallet) and hears the refusal at once; no entry is kept for it.
+    void unspentWithoutAddress_data()
+    {
+        QTest::addColumn<TSInfo::WalletTypeE>("type");
+        QTest::newRow("Bitcoin") << TSInfo::WT_bitCoin;
+        QTest::newRow("Cardano") << TSInfo::WT_cardano;
+    }
+
+    void unspentWithoutAddress()
+    {
+        QFETCH(TSInfo::WalletTypeE, type);
+        Model m(*this);
+        m.model.fillUnspentTransactions(type, QString(), false);
+        QCOMPARE(m.filled.size(), 1);
+        QCOMPARE(m.filled.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_WRONG_PARAMETER_VALUE);
+        QCOMPARE(m.filled.at(0).at(1).value<TSInfo::WalletTypeE>(), type);
+        QCOMPARE(m.filled.at(0).at(2).toString(), QString());
+        QCOMPARE(m.filled.at(0).at(3).toInt(), 0);
+        QVERIFY(!Access::cached(m.model, QString()));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(fakelib::send::seen("tl_UnspentTransactions").empty());
+        QCOMPARE(m.filled.size(), 1);
+    }
+
     // Chains without outputs answer at once; a UTXO request empties the
     // wallet's entry until its reply, which fills it even when it failed.
     void unspentOutputs()

@@ -187,6 +187,18 @@ Item {
             compare(fx.form.fees.feeHasError, data.error)
         }
 
+        // The description read before the first opening has no wallet
+        // address yet and asks for no outputs; an opening asks for its
+        // wallet's, with its address.
+        function test_unspentAskedForTheWallet() {
+            compare(TSTransactions.callsOf("fillUnspentTransactions"), [])
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            const asked = TSTransactions.callsOf("fillUnspentTransactions")
+            verify(asked.length > 0)
+            for (const call of asked)
+                compare(call, [TSInfo.WT_bitCoin, fx.btcAddress, false])
+        }
+
         function test_unspentReports_data() {
             return [
                 {tag: "the form's wallet", type: TSInfo.WT_bitCoin, address: fx.btcAddress, accepted: true},

@@ -292,6 +292,14 @@ function _rebindExchangeRate() {
     })
 }
 
+// The wallet's unspent outputs, for the fees. The description read before
+// the first opening has no wallet address yet and asks nothing: there is no
+// wallet to ask for.
+Init.prototype.askUnspentOutputs = function () {
+    if (root.queryAddress)
+        TSTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, this.isSpeedup)
+}
+
 Init.prototype.resetVariables = function () {
     const query = root.query || ({})
     const present = Functions.present
@@ -398,7 +406,7 @@ Init.prototype.resetVariables = function () {
             vars.maxAmountTSValue.number = vars.queryAmountConvert.number
         }
 
-        TSTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, this.isSpeedup)
+        this.askUnspentOutputs()
         // Every reset starts on the middle fee, a speed-up on the lowest.
         Globals.moveSliderToPosition(1, "sendScreen")
 
@@ -553,7 +561,7 @@ Init.prototype.setSpecialVarialbes = function () {
         }
     }
 
-    TSTransactions.fillUnspentTransactions(Globals.selectedWalletType, root.queryAddress, this.isSpeedup)
+    this.askUnspentOutputs()
     if (this.stop) {
         Functions.abortTransaction()
         throw new Error("ERROR: INIT=>setSpecialVarialbes failed! E: " + this.err)
