@@ -22,6 +22,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/core/TSTransactionParameters.h"
+#include "app/core/TSAmountValidator.h"
 #include "app/core/TSValue.h"
 #include "app/main/StartupHelpers.h"
 #include "app/shell/BoundedNetworkAccess.h"
@@ -221,7 +222,8 @@ void TarvoLibData::registerTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSQRBackupProcessor, TSMobileQRProcessor>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator, TSQRBackupProcessor, TSMobileQRProcessor>(
+        kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();

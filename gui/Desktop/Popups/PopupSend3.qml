@@ -646,13 +646,6 @@ TSPopup {
             id: amtField
             objectName: "amtField"
 
-            // The amount as the send amount's places and the locale allow it.
-            function amountPattern(places) {
-                return places > 0 ? new RegExp("^[0-9]*([\\" + Globals.localizedDecimal + "]?[0-9]{0," + places
-                                               + "}|$)$")
-                                  : new RegExp("^[0-9]*($)")
-            }
-
             // Send-all: the balance less the fees, held off the field's text
             // while the text is rewritten.
             function updateValue() {
@@ -696,8 +689,10 @@ TSPopup {
                       || (!!(root.init && root.init.walletConnect) && !changeAmt.checked)
             showPasteIcon: false
             maxLength: 30
-            validator: RegularExpressionValidator {
-                regularExpression: amtField.amountPattern(vars.sendAmtTSValue.multPlaces)
+            // As many places as the send amount has.
+            validator: TSAmountValidator {
+                decimalSeparator: Globals.localizedDecimal
+                places: vars.sendAmtTSValue.multPlaces
             }
             visible: !(root.init && (root.init.delegating || root.init.isNFT))
             next: root.init && root.init.hasGas ? feeCountField
@@ -763,10 +758,16 @@ TSPopup {
             checkboxActive: false
             defaultCheckboxValue: false
             maxLength: 30
-            validator: RegularExpressionValidator {
-                regularExpression: amtField.amountPattern(root.init && root.init.isToken
-                                                          ? Globals.findCurrency(Globals.selectedWalletParentWalletType).decimalPlaces
-                                                          : vars.sendAmtTSValue.multPlaces)
+            validator: TSAmountValidator {
+                decimalSeparator: Globals.localizedDecimal
+                // The network's places come as an amount from the currency
+                // list, empty for a network it does not hold.
+                places: {
+                    if (!(root.init && root.init.isToken))
+                        return vars.sendAmtTSValue.multPlaces
+                    const places = Globals.findCurrency(Globals.selectedWalletParentWalletType).decimalPlaces
+                    return Number(typeof places === "object" ? TSApplication.amountToString(places, 10) : places) || 0
+                }
             }
         }
 
@@ -835,8 +836,10 @@ TSPopup {
             hint: readOnly && Globals.selectedWalletFeeType === TSInfo.FT_Fixed
                   ? "%1 %2".arg(vars.totalTransactionFee.string).arg(Globals.selectedWalletParentWalletTicker) : ""
             maxLength: 40
-            validator: RegularExpressionValidator {
-                regularExpression: new RegExp("^[0-9]+([\\" + Globals.localizedDecimal + "]?[0-9]{0,18}|$)$")
+            validator: TSAmountValidator {
+                decimalSeparator: Globals.localizedDecimal
+                places: 18
+                wholeDigitFirst: true
             }
             onVisibleChanged: {
                 if (!visible || readOnly)

@@ -41,6 +41,7 @@
 #include "app/core/TSInfo.h"
 #include "app/core/TSSettings.h"
 #include "app/core/TSTransactionParameters.h"
+#include "app/core/TSAmountValidator.h"
 #include "app/core/TSValue.h"
 #include "app/shell/BoundedNetworkAccess.h"
 #include "app/shell/ImageProviders.h"
@@ -189,7 +190,7 @@ void RegisterTypes()
     }
     // The chart module, as the composition root registers it.
     qml_register_types_com_quennic_tessaro_tscharts();
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     // The paper backup's and the phone export's part collectors, the real
     // ones, as the composition root registers them: tests feed them codes

@@ -66,27 +66,57 @@ Item {
                     && validator.regularExpression.exec(text)[0] === text
         }
 
-        function test_amountPattern_data() {
+        // Keys typed into the amount and the manual-fee field of a Bitcoin
+        // form, per locale: the field and the amount it feeds read the
+        // locale's separators. The fields take no group separators, so a
+        // typed "." or "," is the decimal separator, shown as the locale's;
+        // no key is dropped to join the digits around it.
+        function test_typedAmount_data() {
+            const amount = "amtField"
+            const fee = "transactionCostField"
             return [
-                {tag: "8 places", places: 8, sep: ".", text: "0.12345678", ok: true},
-                {tag: "separator last", places: 8, sep: ".", text: "12.", ok: true},
-                {tag: "separator first", places: 8, sep: ".", text: ".5", ok: true},
-                {tag: "a ninth decimal", places: 8, sep: ".", text: "0.123456789", ok: false},
-                {tag: "two separators", places: 8, sep: ".", text: "1.2.3", ok: false},
-                {tag: "0 places, whole", places: 0, sep: ".", text: "15", ok: true},
-                {tag: "0 places, a fraction", places: 0, sep: ".", text: "1.5", ok: false},
-                {tag: "comma locale, comma", places: 8, sep: ",", text: "0,5", ok: true},
-                {tag: "comma locale, full stop", places: 8, sep: ",", text: "0.5", ok: false}
+                {tag: "de_DE, a full stop", locale: "de_DE", field: amount, keys: "0.1", text: "0,1", base: "10000000"},
+                {tag: "de_DE, a comma", locale: "de_DE", field: amount, keys: "0,1", text: "0,1", base: "10000000"},
+                {tag: "tr_TR, a full stop", locale: "tr_TR", field: amount, keys: "0.1", text: "0,1", base: "10000000"},
+                {tag: "tr_TR, a comma", locale: "tr_TR", field: amount, keys: "2,5", text: "2,5", base: "250000000"},
+                {tag: "en_US, a full stop", locale: "en_US", field: amount, keys: "0.1", text: "0.1", base: "10000000"},
+                {tag: "en_US, a comma", locale: "en_US", field: amount, keys: "0,1", text: "0.1", base: "10000000"},
+                {tag: "de_DE, a separator first", locale: "de_DE", field: amount, keys: ".5", text: ",5",
+                 base: "50000000"},
+                {tag: "de_DE, a second separator", locale: "de_DE", field: amount, keys: "1,2.", text: "1,2",
+                 base: "120000000"},
+                {tag: "de_DE, a ninth place", locale: "de_DE", field: amount, keys: "0.123456789", text: "0,12345678",
+                 base: "12345678"},
+                {tag: "de_DE, the fee", locale: "de_DE", field: fee, keys: "0.0001", text: "0,0001", base: "10000"},
+                {tag: "tr_TR, the fee", locale: "tr_TR", field: fee, keys: "0.0001", text: "0,0001", base: "10000"},
+                {tag: "en_US, the fee", locale: "en_US", field: fee, keys: "0,0001", text: "0.0001", base: "10000"}
             ]
         }
 
-        // The amount's pattern for the places and separator given.
-        function test_amountPattern(data) {
+        function test_typedAmount(data) {
+            fx.frame.visible = true
+            fx.frame.host.holdGrabs = false
             fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
-            const pattern = part("amtField").amountPattern(data.places)
-            const sepPattern = String(pattern.source).split(Globals.localizedDecimal).join(data.sep)
-            const re = new RegExp(sepPattern)
-            compare(re.test(data.text), data.ok)
+            // The manual fee shows while the fee table has failed.
+            fx.form.fees.feeHasError = true
+            const locale = Qt.locale(data.locale)
+            const field = part(data.field)
+            const amount = data.field === "amtField" ? fx.form.vars.sendAmtTSValue
+                                                     : part("transactionFeeSliderElement").trxSliderValue
+            field.validator.decimalSeparator = locale.decimalPoint
+            amount.separator = locale.decimalPoint
+            amount.groupSeparator = locale.groupSeparator
+            field.changeValueTo("")
+            fx.frame.activate()
+            field.forceFocus()
+            // Keys go to the active window's focus, which the window gets in
+            // the window system's own time.
+            const input = findChild(field, "searchField")
+            tryVerify(function () { return input.activeFocus }, 5000, "the field takes the keys")
+            for (const key of data.keys)
+                keyClick(key)
+            compare(field.value, data.text)
+            compare(amount.stringMultiplied, data.base)
         }
 
         // On the form: 8 places, at most 30 characters.
