@@ -89,8 +89,9 @@ class BackupWalk(Walk):
         self.wait_no_popup()
 
     def choose_folder(self, folder):
-        """In the folder dialog: the folder's parent shown, a click that
-        picks the folder, and the dialog's accept button."""
+        """In the folder dialog, which opens on the folder's parent (its
+        first entry is the folder): a click that picks the folder, and the
+        dialog's accept button."""
         first = self.d.wait_find("folderDialogDelegate0", timeout=30)
         impl = self.ev("target.dialog", handle=first)
         entry = self.pick_in_dialog(impl, folder, "selectedFolder", "folderDialogDelegate")
@@ -109,7 +110,9 @@ class BackupWalk(Walk):
         self.shot("backup-where")
         self.press("imageButton", within=h)
         self.name_prompt(BACKUP_NAME)
-        folder = os.path.join(self.root, "pages")
+        # The folder dialog opens in the user's pictures folder, where the
+        # walk keeps the pages as a user would: the dialog then lists it.
+        folder = os.path.join(self.p.home, "Pictures", "pages")
         os.makedirs(folder)
         self.choose_folder(folder)
         self.backup_succeeded("backup-paper-done")

@@ -192,10 +192,7 @@ class PortfolioWalk(Walk):
         # The export through the file dialog, to a typed file name.
         self.d.click(self.d.wait_find("exportButton", within=self.screen))
         dialog = self.d.find("exportDialog", within=self.screen, visibleOnly=False)
-        name_field = self.d.wait_find("fileNameTextField")
-        self.d.set(dialog, "currentFolder", "file://" + self.root)
-        self.d.click(name_field)
-        self.d.type("walk-history")
+        self.name_in_dialog(dialog, self.root, "walk-history")
         self.shot("history-export-dialog")
         self.save_in_dialog()
         h = self.wait_popup("PopupAlertGeneric")

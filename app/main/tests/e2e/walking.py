@@ -63,7 +63,12 @@ class Program:
         self.log = open(os.path.join(walk.root, profile + ".log"), "w")
         self.err_path = os.path.join(walk.root, profile + ".err")
         self.err = open(self.err_path, "w")
-        self.process = subprocess.Popen([walk.program, "-debugLevel=5"], env=env, stdout=self.log, stderr=self.err)
+        # Started in its own home, as a desktop starts it: what the program
+        # does with its working folder (a dialog that opens there) depends
+        # on the walk alone, not on where the walk was started.
+        self.home = os.path.join(base, "home")
+        self.process = subprocess.Popen([walk.program, "-debugLevel=5"], env=env, stdout=self.log, stderr=self.err,
+                                        cwd=self.home)
         self.d = Driver(self.driver_path, timeout=60)
         self.sim = SimControl(self.sim_path, timeout=60)
         self.device = None
@@ -288,6 +293,24 @@ class Walk:
             return any(str(v).endswith("/" + name) for v in (value if isinstance(value, list) else [value]))
         self.d.wait(picked, what=f"{name} chosen in the dialog")
         return entry
+
+    def name_in_dialog(self, dialog, folder, name):
+        """Types a file name into the save dialog on screen once it lists
+        the folder: a dialog that lists a folder anew selects its first
+        entry and writes that entry's name into the name field, over the
+        name typed before or in front of one typed while it read."""
+        url = "file://" + folder
+        self.d.set(dialog, "currentFolder", url)
+        view = self.d.wait_find("fileDialogListView")
+        self.d.wait(lambda: self.ev("String(target.model.folder) === %s && target.model.status === 1 /* Ready */"
+                                    " && (target.count === 0 || target.currentIndex >= 0)" % json.dumps(url),
+                                    handle=view),
+                    what=f"the dialog to list {folder}")
+        field = self.d.wait_find("fileNameTextField")
+        self.d.click(field)
+        self.d.key("a", modifiers=["ctrl"])
+        self.d.type(name)
+        return field
 
     def dialog_accept_button(self, inside):
         """The accept (Open) button of the dialog that holds the item: its
