@@ -31,11 +31,25 @@ fail() {
   local err
   for err in "$root"/*.err; do [[ -s "$err" ]] && { echo "--- stderr of the ${err##*/} start:"; tail -20 "$err"; }; done
   for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname $w)] $(xdotool getwindowgeometry $w | tr "\n" " ")"; done; [[ -n "${first:-}" ]] && kill -9 "$first" 2>/dev/null; exit 1; }
-# Polls a condition up to $1 tenths of a second.
+# Milliseconds by the clock.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# Polls a condition for up to $1 tenths of a second by the clock: on a
+# loaded machine one look (a few xdotool runs) can take longer than the
+# pause between looks, and a count of looks then waits many times as long
+# before it fails, past the test's own time limit, which tells nothing.
 until_true() {
-  local n=$1 i; shift
-  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
+  local end=$(($(now_ms) + $1 * 100)); shift
+  while true; do
+    "$@" && return 0
+    (($(now_ms) < end)) || return 1
+    sleep 0.1
+  done
+}
+# Waits up to $1 tenths of a second for the started program $2 to end;
+# answers its code, or fails with what it had been asked ($3).
+ended() {
+  until_true "$1" eval "! kill -0 $2 2>/dev/null" || fail "the program runs on after $3"
+  wait "$2"
 }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # The visible window of the program of that size (width x height, or any
@@ -72,30 +86,36 @@ temp_folders() { find "$root/tmp" -mindepth 1 -maxdepth 1 -name 'Tessaro-??????'
 shot=${shots:-$root}/splash.png
 [[ -n "$shots" ]] && mkdir -p "$shots"
 # The splash shows only until the window's first frame, which on a loaded
-# machine can come before a drawn picture of the splash is taken: a start
-# whose splash was mapped but gone before it could be taken is killed and
-# tried again (its temporary folder goes at the next start), so that only a
-# splash never seen drawn in three starts fails.
+# machine can come before the splash is seen between two looks, or before a
+# drawn picture of it is taken: a start whose main window showed with no
+# drawn splash taken is killed and tried again (its temporary folder goes
+# at the next start), so that only a splash never seen drawn in three
+# starts fails.
 drawn=
 for ((attempt = 1; attempt <= 3; attempt++)); do
   start first -debugLevel=5
   first=$!
   # The splash shows for a moment only: looked for without a pause.
   splash=
-  for ((tries = 0; tries < 2000; tries++)); do
-    splash=$(window_sized "" 460x180) && break
+  end=$(($(now_ms) + 60000))
+  until splash=$(window_sized "" 460x180); do
     kill -0 "$first" 2>/dev/null || { wait "$first"; fail "the program ended with $? before its splash showed"; }
+    main_visible "" && break
+    (($(now_ms) < end)) || fail "neither the splash nor the window shows"
   done
-  [[ -n "$splash" ]] || fail "no splash"
   # Taken until the picture is drawn (the window may map before its first
   # paint): its mean brightness is then well above black.
-  while splash_visible; do
+  while [[ -n "$splash" ]] && splash_visible && (($(now_ms) < end)); do
     import -window "$splash" "$shot" 2>/dev/null || continue
     mean=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
     if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$mean"; then drawn=1; break; fi
   done
   [[ -n "$drawn" ]] && break
-  echo "splash gone before it was taken drawn (start $attempt)"
+  if [[ -z "$splash" ]]; then
+    echo "the window showed before the splash was seen (start $attempt)"
+  else
+    echo "splash gone before it was taken drawn (start $attempt)"
+  fi
   kill -9 "$first"
   wait "$first" 2>/dev/null
   : >"$root/first.err"
@@ -119,7 +139,9 @@ symkey=5f3c0a9e1b7d2468ace013579bdf2468ace013579bdf02468ace13579bdf0246
 links=("tessaro://x" "tessaro://wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey")
 paths=("x" "wc")
 for i in "${!links[@]}"; do
-  "$program" -protocolUrl="${links[$i]}" >>"$root/program.log" 2>"$root/handover.err"
+  # The hand-over waits 5 s at most for each step; a start that hangs ends
+  # with timeout's 124 and is told as such.
+  timeout 60 "$program" -protocolUrl="${links[$i]}" >>"$root/program.log" 2>"$root/handover.err"
   code=$?
   [[ $code == 0 ]] || fail "second start with ${links[$i]} ended with $code"
   quiet handover
@@ -139,7 +161,7 @@ second=$!
 error_window() { message=$(xdotool search --onlyvisible --name '^Error!$' 2>/dev/null | head -1); [[ -n "$message" ]]; }
 until_true 300 error_window || fail "no message for a second start"
 python3 "$here/close-window.py" "$message"
-wait $second
+ended 300 "$second" "its message was closed"
 code=$?
 [[ $code == 1 ]] || fail "second start without a link ended with $code"
 quiet refused
@@ -156,7 +178,7 @@ until_true 600 main_visible '^Tessaro$' || fail "no window after kill -9"
 live=$(temp_folders)
 [[ $(wc -l <<<"$live") == 1 && -n "$live" ]] || fail "one temporary folder expected, found: $live"
 python3 "$here/close-window.py" "$(window_sized '^Tessaro$' "")"
-wait "$first"
+ended 600 "$first" "its window was closed"
 code=$?
 [[ $code == 0 ]] || fail "closing the window ended with $code"
 quiet last
