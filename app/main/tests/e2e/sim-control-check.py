@@ -63,8 +63,9 @@ def main_window():
 
 
 sim = SimControl(socket_path, timeout=30)
-# The script goes to the services before the program's first request: the
-# channel is served from the moment the preload loads, before main().
+# The script comes from the program's own preload, so the program may ask
+# the services before it is there: its first requests (the application's
+# alerts at the window's making) can meet the services without a route.
 script = sim.servicesScript()
 if not isinstance(script, dict) or not script.get("routes"):
     fail("the services script holds no routes")
@@ -77,13 +78,6 @@ if [(d["path"], d["name"], d["plugged"]) for d in listed] != [("sim:1", "Scene w
 until(lambda: sim.requests("sim:1", 0x05), 30, "the program did not ask the scene device for its wallet types")
 if sim.displayed("sim:1") != [] or sim.signRequests("sim:1") != 0 or sim.heldSignatures("sim:1") != 0:
     fail("the scene device was asked to show or sign something")
-
-# The program asks the scripted services: the update server's alerts are
-# answered by the script's route.
-alerts = until(lambda: [r for r in server_log(control_port) if r["path"] == "/alerts"], 30,
-               "the program did not ask the update server for alerts")
-if alerts[0]["status"] != 200:
-    fail("the alerts route answered %d" % alerts[0]["status"])
 
 # The scene device unlocked from the lock screen, whose password field has
 # the keyboard (the unlocked device takes any global password): the
@@ -147,6 +141,12 @@ balances = {"/api-live/blockChain/%s/getBalances" % chain for chain in ("BTC", "
 until(lambda: {r["path"] for r in server_log(control_port) if r["status"] == 200} >= balances and balances,
       40, lambda: "the program did not fetch the scene wallets' balances: %r"
       % sorted({r["path"] for r in server_log(control_port)}))
+# The program asks the scripted services: the update server's alerts for
+# the firmware, asked once the device is unlocked, are answered by the
+# script's route.
+until(lambda: [r for r in server_log(control_port) if r["path"] == "/alerts" and r["status"] == 200], 30,
+      lambda: "the script's route answered no alerts request: %r"
+      % [(r["path"], r["status"]) for r in server_log(control_port) if r["path"] == "/alerts"])
 # Kept for a developer to look at, where ImageMagick's import is at hand.
 if shots and shutil.which("import"):
     os.makedirs(shots, exist_ok=True)
