@@ -92,12 +92,19 @@ driver = Driver(os.environ["TESSARO_TEST_DRIVER"], timeout=30)
 until(lambda: sim.requests("sim:1", 0x13), 30, "the program did not read the scene device through")
 
 
+lock = driver.find("lockScreen", visibleOnly=False)
+
+
 def unlocked():
     if sim.requests("sim:1", 0x51):
         return True
     # Through the test driver, which gives the window the keyboard itself: a
-    # virtual display has no window manager to hand it over.
-    driver.key("Return")
+    # virtual display has no window manager to hand it over. A Return the
+    # field took sends the password at once, and the lock screen is
+    # unlocking from then on: pressed again before the device was asked, a
+    # second password would go beside the first.
+    if not driver.get(lock, "_unlocking"):
+        driver.key("Return")
     time.sleep(0.5)
     return False
 
@@ -110,6 +117,7 @@ def lock_screen_state():
         chooser = driver.find("deviceList", visibleOnly=False)
         state = {name: driver.get(field, name) for name in ("activeFocus", "enabled", "enterDisabled")}
         state["itemCount"] = driver.get(chooser, "itemCount")
+        state["unlocking"] = driver.get(lock, "_unlocking")
         state["focusItem"] = driver.eval("String(Window.activeFocusItem ? Window.activeFocusItem.objectName : null)",
                                          handle=field)
     except Exception as error:  # noqa: BLE001 - a report, not a check
