@@ -22,6 +22,14 @@
 # Inside: a fresh home and XDG data, config and cache folders under
 # $root/<name> for the program's next start (a user's second profile); the
 # runtime and temporary folders stay the run's.
+#
+#   until_true <tenths> <command...>
+# Runs the command every tenth of a second until it succeeds, for up to
+# that many tenths of a second by the clock (now_ms: milliseconds); fails
+# after. On a loaded machine one look (a few xdotool runs) takes longer
+# than the pause between looks, and a count of looks would wait many times
+# as long before it fails, past the test's own time limit, which tells
+# nothing of what was waited for.
 
 ts_e2e_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../.." && pwd)
 
@@ -66,19 +74,22 @@ ts_e2e_enter() {
   exit $code
 }
 
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+until_true() {
+  local end=$(($(now_ms) + $1 * 100))
+  shift
+  while true; do
+    "$@" && return 0
+    (($(now_ms) < end)) || return 1
+    sleep 0.1
+  done
+}
+
 ts_e2e_profile() {
   local base=$root/$1
   mkdir -p "$base"/{home,data,config,cache}
   export HOME=$base/home XDG_DATA_HOME=$base/data XDG_CONFIG_HOME=$base/config XDG_CACHE_HOME=$base/cache
-}
-
-# ts_until <tenths of a second> <command...>: polls the command until it
-# succeeds, at most that long.
-ts_until() {
-  local n=$1 i
-  shift
-  for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
 }
 
 # ts_main_window: prints the id of the program's visible main window (the

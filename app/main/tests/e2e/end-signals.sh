@@ -32,8 +32,8 @@ for signal in TERM INT HUP; do
   ts_e2e_profile "$signal"
   TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" >/dev/null 2>"$root/program.err" &
   pid=$!
-  ts_until 600 ts_main_window >/dev/null || fail "SIG$signal: no window"
-  ts_until 100 test -S "$socket" || fail "SIG$signal: no link socket"
+  until_true 600 ts_main_window >/dev/null || fail "SIG$signal: no window"
+  until_true 100 test -S "$socket" || fail "SIG$signal: no link socket"
   [[ -n "$(temp_folders)" ]] || fail "SIG$signal: no temporary folder"
   kill -s "$signal" "$pid"
   for ((i = 0; i < 300; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -55,16 +55,16 @@ other() {
   shift
   as_other /usr/bin/python3 "$here/other-account.py" "$@" >"$root/$name.out" 2>&1 &
   others+=($!)
-  ts_until 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
+  until_true 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
 }
 other plant plant "$shared" "$shared/planted.log"
 other old-name serve "$shared/tsrevent.$(id -u)" "$shared/planted-old.log"
 
 TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/first.err" &
 pid=$!
-ts_until 600 ts_main_window >/dev/null || fail "the program did not start beside the other account's plants"
+until_true 600 ts_main_window >/dev/null || fail "the program did not start beside the other account's plants"
 own=$XDG_CACHE_HOME/tessaro-runtime
-ts_until 100 test -S "$own/tsrevent" || fail "no socket in $own"
+until_true 100 test -S "$own/tsrevent" || fail "no socket in $own"
 [[ "$(stat -c '%a %u' "$own")" == "700 $(id -u)" ]] || fail "$own is $(stat -c '%a %u' "$own")"
 [[ "$(stat -c %u "$shared/tessaro")" == $other ]] || fail "the other account's folder was taken over"
 
@@ -72,7 +72,7 @@ log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
 "$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>"$root/handover.err"
 code=$?
 [[ $code == 0 ]] || fail "the second start ended with $code"
-ts_until 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
+until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
 [[ ! -s "$shared/planted.log" && ! -s "$shared/planted-old.log" ]] || fail "the other account was handed a link"
 
 reach=$(as_other /usr/bin/python3 "$here/other-account.py" connect "$own/tsrevent")
@@ -90,7 +90,7 @@ grep -q "served by another user" "$root/refused.err" || fail "the second start d
 # The server takes one connection after the other: once a mark sent now is
 # in its log, whatever the second start sent is there before it.
 python3 "$here/other-account.py" send "$own/tsrevent" mark
-ts_until 300 grep -q '^mark$' "$shared/planted-moved.log" || fail "the other account's socket got no mark"
+until_true 300 grep -q '^mark$' "$shared/planted-moved.log" || fail "the other account's socket got no mark"
 [[ "$(cat "$shared/planted-moved.log")" == mark ]] || fail "the other account's socket was handed the link"
 
 python3 "$here/close-window.py" "$(ts_main_window)"

@@ -31,20 +31,6 @@ fail() {
   local err
   for err in "$root"/*.err; do [[ -s "$err" ]] && { echo "--- stderr of the ${err##*/} start:"; tail -20 "$err"; }; done
   for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname $w)] $(xdotool getwindowgeometry $w | tr "\n" " ")"; done; [[ -n "${first:-}" ]] && kill -9 "$first" 2>/dev/null; exit 1; }
-# Milliseconds by the clock.
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-# Polls a condition for up to $1 tenths of a second by the clock: on a
-# loaded machine one look (a few xdotool runs) can take longer than the
-# pause between looks, and a count of looks then waits many times as long
-# before it fails, past the test's own time limit, which tells nothing.
-until_true() {
-  local end=$(($(now_ms) + $1 * 100)); shift
-  while true; do
-    "$@" && return 0
-    (($(now_ms) < end)) || return 1
-    sleep 0.1
-  done
-}
 # Waits up to $1 tenths of a second for the started program $2 to end;
 # answers its code, or fails with what it had been asked ($3).
 ended() {
