@@ -28,7 +28,13 @@ Item {
     property int iconHeight: 0
 
     property string failedSource: ""
-    readonly property bool remote: /^https?:/i.test(inner.source.toString())
+    // The address the picture is about to load, set before the load starts:
+    // the decoding size follows from it then, not once the load is under
+    // way, when the change would start a second request and cancel the
+    // first (a cancel that meets a failure already on its way makes Qt
+    // report the reply failed twice).
+    property string _loading: ""
+    readonly property bool remote: /^https?:/i.test(root._loading)
 
     // The placeholder in place of a failed picture, once: the placeholder
     // itself failing leaves the source empty instead of reloading for ever.
@@ -46,7 +52,9 @@ Item {
     function applySource() {
         // A new address cancels a pending switch to the placeholder.
         failedSource = ""
-        inner.source = schemeAllowed(root.source) ? root.source : root.errorImagePlaceholder
+        const next = schemeAllowed(root.source) ? root.source : root.errorImagePlaceholder
+        root._loading = next.toString()
+        inner.source = next
     }
 
     onSourceChanged: applySource()

@@ -67,6 +67,28 @@ Item {
             compare(lines[0][1], "NFT or Image load - SSL handshake failed for URL: " + address)
         }
 
+        // The decoding size is known before the load starts: a size that
+        // changed once the address was set started a second request and
+        // cancelled the first, and a cancel that met the first one's
+        // failure on its way made Qt warn that the reply failed twice.
+        function test_sizeKnownBeforeTheLoad() {
+            const address = "http://127.0.0.1:1/picture.png"
+            ignoreWarning(/: QML (Image|QQuickImage): Connection refused$/)
+            const image = make("TSImage { width: 64; height: 64 }")
+            const inner = findChild(image, "inner")
+            let changedWhileLoading = 0
+            inner.sourceSizeChanged.connect(function () {
+                if (inner.source.toString() === address)
+                    ++changedWhileLoading
+            })
+            image.imageURL = address
+            compare(inner.source.toString(), address)
+            compare(inner.sourceSize, Qt.size(64, 64))
+            compare(changedWhileLoading, 0)
+            tryCompare(inner, "status", Image.Ready, 10000)
+            compare(inner.source.toString(), image.errorImagePlaceholder)
+        }
+
         function test_failingPlaceholderStops() {
             const address = "http://127.0.0.1:1/picture.png"
             ignoreWarning(/: QML (Image|QQuickImage): Connection refused$/)
