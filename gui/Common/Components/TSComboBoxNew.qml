@@ -486,7 +486,10 @@ TSQuickComboBox {
             MonteText {
                 id: secondText
                 objectName: "entryText2"
-                text: entry.element && control.showString2 !== ""
+                // A hidden text takes no room by showing nothing: a width
+                // bound to the implicit width is a loop Qt reports when the
+                // layout changes.
+                text: entry.element && control.showString2 !== "" && !entry.sticky
                       ? control.__text(control.decoratedString2(entry.element[control.secondTextRole])) : ""
                 color: entry.highlighted ? Colors.activeMenuColor : Colors.amount
                 pixelSize: 11
@@ -495,7 +498,6 @@ TSQuickComboBox {
                 visible: control.showString2 !== "" && !entry.sticky
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: visible ? implicitWidth : 0
             }
         }
 

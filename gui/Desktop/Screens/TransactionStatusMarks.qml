@@ -28,9 +28,10 @@ Item {
         anchors.right: speedup.visible ? speedup.left : parent.right
         anchors.rightMargin: speedup.visible ? 5 * Globals.pixelScaleFactor : 0
         height: parent.height
-        width: visible ? implicitWidth : 0
         visible: marks.status !== Rules.TS.Finished
-        text: Rules.statusGlyph(marks.env, marks.status, Style.faRegular.name)
+        // A hidden glyph takes no room by showing nothing: a width bound to
+        // the implicit width is a loop Qt reports when the layout changes.
+        text: marks.status !== Rules.TS.Finished ? Rules.statusGlyph(marks.env, marks.status, Style.faRegular.name) : ""
         textFormat: Text.RichText
         font.family: Style.faSolid.name
         font.bold: true

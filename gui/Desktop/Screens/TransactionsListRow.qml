@@ -101,10 +101,14 @@ Rectangle {
                 anchors.baseline: temptext.baseline
                 pixelSize: 10
                 textFormat: Text.RichText
-                visible: del.hasData && !Rules.isDelegating(del.type) && del.type !== Rules.TT.CreateAccount
-                         && !del.kycRequired && !del.hasContract
-                width: visible ? implicitWidth : 0
-                text: del.hasData && modelData.amountFiat !== undefined && modelData.amountFiat !== null
+                readonly property bool shown: del.hasData && !Rules.isDelegating(del.type)
+                                              && del.type !== Rules.TT.CreateAccount && !del.kycRequired
+                                              && !del.hasContract
+                visible: shown
+                // A hidden text takes no room by showing nothing: a width
+                // bound to the implicit width is a loop Qt reports whenever
+                // the row's layout changes.
+                text: shown && modelData.amountFiat !== undefined && modelData.amountFiat !== null
                       ? TSFiatCurrencies.valueNAWithSymbolFromAmount(modelData.amountFiat, 2) : ""
                 color: del.failed ? Colors.disabled : Colors.transactionAmount
             }
@@ -126,8 +130,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 pixelSize: 12
                 visible: !del.kycRequired
-                width: visible ? implicitWidth : 0
-                text: del.hasData && modelData.time ? modelData.time.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                text: !del.kycRequired && del.hasData && modelData.time ? modelData.time.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
                                                     : ""
                 color: del.env && del.hasData ? Rules.colorByType(del.env, del.failed, del.direction, modelData.exchangeInfo, true)
                                : Colors.white

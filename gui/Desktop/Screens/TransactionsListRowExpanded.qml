@@ -163,10 +163,13 @@ Rectangle {
                 anchors.baseline: amountText.baseline
                 pixelSize: 10
                 textFormat: Text.RichText
-                visible: del2.hasData && !del2.delegating && del2.type !== Rules.TT.CreateAccount && !del2.kycRequired
-                         && !del2.hasContract
-                width: visible ? implicitWidth : 0
-                text: del2.hasData && modelData.amountFiat !== undefined && modelData.amountFiat !== null
+                readonly property bool shown: del2.hasData && !del2.delegating && del2.type !== Rules.TT.CreateAccount
+                                              && !del2.kycRequired && !del2.hasContract
+                visible: shown
+                // A hidden text takes no room by showing nothing: a width
+                // bound to the implicit width is a loop Qt reports whenever
+                // the row's layout changes.
+                text: shown && modelData.amountFiat !== undefined && modelData.amountFiat !== null
                       ? TSFiatCurrencies.valueNAWithSymbolFromAmount(modelData.amountFiat, 2) : ""
                 color: del2.failed ? Colors.disabled : Colors.transactionAmount
             }
@@ -191,8 +194,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 pixelSize: 12
                 visible: !del2.kycRequired
-                width: visible ? implicitWidth : 0
-                text: del2.hasData && modelData.time
+                text: !del2.kycRequired && del2.hasData && modelData.time
                       ? modelData.time.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
                 color: del2.ready ? Rules.colorByType(del2.env, del2.failed, del2.direction, modelData.exchangeInfo, true)
                                   : Colors.white

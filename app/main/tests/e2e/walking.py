@@ -281,6 +281,7 @@ class Walk:
         and clicks its entry, as the user does; waits until the dialog's
         `chosen` property (a URL or a list of them) names it. Answers the
         entry."""
+        self.d.wait(lambda: self.d.get(dialog, "visible"), what="the dialog to open")
         self.d.set(dialog, "currentFolder", "file://" + os.path.dirname(path))
         name = os.path.basename(path)
         entry = self.dialog_entry(name, delegate)
@@ -300,12 +301,28 @@ class Walk:
         entry and writes that entry's name into the name field, over the
         name typed before or in front of one typed while it read."""
         url = "file://" + folder
+        # The dialog opens once the program has what it saves.
+        self.d.wait(lambda: self.d.get(dialog, "visible"), what="the save dialog to open")
         self.d.set(dialog, "currentFolder", url)
         view = self.d.wait_find("fileDialogListView")
-        self.d.wait(lambda: self.ev("String(target.model.folder) === %s && target.model.status === 1 /* Ready */"
-                                    " && (target.count === 0 || target.currentIndex >= 0)" % json.dumps(url),
-                                    handle=view),
-                    what=f"the dialog to list {folder}")
+        # The list is read on a thread and arrives later, with a status
+        # that may still be the previous folder's "Ready"; and when it
+        # arrives as an update rather than a new listing (Qt's folder
+        # model does so when a rescan was pending as the folder changed),
+        # the view is left without a current entry. What is settled is the
+        # model holding the new folder's entries: the selection it brings
+        # has been made by then, and nothing comes after it.
+        listed = ("String(target.model.folder) === %s && (target.model.count > 0"
+                  " ? String(target.model.get(0, 'filePath')).startsWith(%s)"
+                  " : target.model.status === 1 /* Ready */)") % (json.dumps(url), json.dumps(folder + "/"))
+        state = ("String(target.model.folder) + ' status ' + target.model.status + ' count ' + target.model.count"
+                 " + ' first ' + (target.model.count > 0 ? target.model.get(0, 'filePath') : '-')"
+                 " + ' current ' + target.currentIndex")
+        self.d.wait(lambda: self.ev(listed, handle=view),
+                    what=lambda: f"the dialog to list {folder} (it lists {self.ev(state, handle=view)})")
+        # An update reaches the view at its next layout, which a picture of
+        # the window forces now rather than after the name is typed.
+        self.d.grab(os.path.join(self.root, "tmp", "dialog-listed.png"))
         field = self.d.wait_find("fileNameTextField")
         self.d.click(field)
         self.d.key("a", modifiers=["ctrl"])
