@@ -27,6 +27,9 @@ Rectangle {
     property var unclosablePopup: null
     property string linkToOpen: ""
     property var prevPopup: null
+    // The answer of the question on screen about a link over other work,
+    // which tells that question apart from every other confirmation.
+    property var _linkQuestion: null
     // A link put off while an unclosable popup (a device at work) is shown,
     // or while a site is connected; it is tried again when that popup has
     // gone, or that session has ended.
@@ -187,9 +190,14 @@ Rectangle {
     Connections {
         target: Globals
         enabled: unlockedScreen._linkWaitsForPopup
-        function onPopupActiveChanged() { unlockedScreen._retryWaitingLink() }
-        function onCurrentPopupChanged() { unlockedScreen._retryWaitingLink() }
-        function onWcConnectedChanged() { unlockedScreen._retryWaitingLink() }
+        // Tried once the change is through: a popup that has just gone
+        // runs its hide's callback right after these change, and a
+        // callback that shows the next popup (the question about this very
+        // link) would otherwise find the link's popup in front of it and
+        // wait in the queue, to come back after the user had answered.
+        function onPopupActiveChanged() { Qt.callLater(unlockedScreen._retryWaitingLink) }
+        function onCurrentPopupChanged() { Qt.callLater(unlockedScreen._retryWaitingLink) }
+        function onWcConnectedChanged() { Qt.callLater(unlockedScreen._retryWaitingLink) }
     }
 
     function _retryWaitingLink() {
@@ -350,19 +358,30 @@ Rectangle {
             return
         }
         const shown = Globals.currentPopup
+        // A page that hands the link over again and again asks once: the
+        // question on screen takes the newest link, and the WalletConnect
+        // popup that pairs this very link stays as it is. Asking anew would
+        // put each question behind the next, to come back one after the
+        // other once the user had answered.
+        if (_linkQuestion !== null && shown.paramObject && shown.paramObject.confirmCallback === _linkQuestion)
+            return
+        if (shown.thisObj === Globals.popups.walletConnect && shown.paramObject && shown.paramObject.query
+                && shown.paramObject.query.url === uri)
+            return
         prevPopup = shown.thisObj
         const previousConfig = shown.paramObject
+        _linkQuestion = function () {
+            if (unlockedScreen.prevPopup)
+                unlockedScreen.prevPopup.hide(function () {}, true)
+            unlockedScreen._openWalletConnect()
+        }
         prevPopup.hide(function () {
             Globals.popupConfirm({
                 titleText: qsTr("Info"),
                 bodyText: qsTr("You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?"),
                 okButtonText: qsTr("Yes"),
                 timedConfirm: false,
-                confirmCallback: function () {
-                    if (unlockedScreen.prevPopup)
-                        unlockedScreen.prevPopup.hide(function () {}, true)
-                    unlockedScreen._openWalletConnect()
-                },
+                confirmCallback: unlockedScreen._linkQuestion,
                 closeCallback: function () {
                     if (unlockedScreen.prevPopup)
                         unlockedScreen.prevPopup.show(previousConfig, function () { Globals.allowAnyTSButtons = true })

@@ -118,6 +118,7 @@ TestCase {
             screen.unclosablePopup = null
             screen.updateStatus = null
             screen.prevPopup = null
+            screen._linkQuestion = null
             screen.linkToOpen = ""
             screen._linkWaitsForPopup = false
         }

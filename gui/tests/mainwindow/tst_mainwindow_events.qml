@@ -249,6 +249,86 @@ ShellCase {
         }
     }
 
+    // A page that hands links over in a burst: asked once, whatever the
+    // burst holds; the question takes the newest link, the WalletConnect
+    // popup pairing a link is left alone by that link again, and once the
+    // user has answered nothing of the burst comes back.
+    function test_linkBurst_data() {
+        return [{tag: "yes", yes: true}, {tag: "cancelled", yes: false}]
+    }
+
+    function test_linkBurst(data) {
+        start()
+        AppSettings.walletConnectEnabled = true
+        const second = pairing.replace("7f6e", "8f6e")
+        const third = pairing.replace("7f6e", "9f6e")
+        TSApplication.openedLinkUrl = pairing
+        verify(shows("walletConnect"))
+        const pairingConfig = configOf("walletConnect")
+        for (let i = 0; i < 5; ++i) {
+            TSApplication.openedLinkUrl = ""
+            TSApplication.openedLinkUrl = pairing
+        }
+        verify(shows("walletConnect"))
+        verify(!shows("confirm"), "the same link again asks nothing")
+        compare(popup("walletConnect").callsOf("show").length, 1)
+        const links = [second, third, second, third]
+        for (let i = 0; i < links.length; ++i)
+            TSApplication.openedLinkUrl = links[i]
+        verify(shows("confirm"))
+        compare(popup("confirm").callsOf("show").length, 1, "one question for the burst")
+        compare(Globals.popupQueue.length, 0)
+        compare(screen.linkToOpen, third)
+        const question = configOf("confirm")
+        popup("confirm").hide()
+        if (data.yes) {
+            question.confirmCallback()
+            verify(shows("walletConnect"))
+            compare(configOf("walletConnect").query.url, third)
+        } else {
+            question.closeCallback()
+            verify(shows("walletConnect"))
+            compare(popup("walletConnect").config, pairingConfig)
+        }
+        popup("walletConnect").hide()
+        wait(0)
+        verify(!shownPopup(), "nothing of the burst comes back")
+        compare(Globals.popupQueue.length, 0)
+    }
+
+    // A link that arrives while the popup it steps aside is on its way out
+    // waits for it; the question that popup's going shows then takes that
+    // link, rather than WalletConnect opening in front of the question and
+    // the question coming back after it.
+    function test_linkWhileOtherWorkGoes() {
+        start()
+        AppSettings.walletConnectEnabled = true
+        const second = pairing.replace("7f6e", "8f6e")
+        popup("receive").transitionDelayMs = 30
+        Globals.popupGeneric("receive", {titleText: "Receive"})
+        TSApplication.openedLinkUrl = pairing
+        // As the popup base does while it hides: no popup is current.
+        Globals.currentPopup = null
+        TSApplication.openedLinkUrl = second
+        verify(!shows("walletConnect"))
+        tryVerify(function () { return shows("confirm") })
+        wait(50)
+        verify(!shows("walletConnect"))
+        compare(popup("confirm").callsOf("show").length, 1)
+        compare(Globals.popupQueue.length, 0)
+        compare(screen.linkToOpen, second)
+        const question = configOf("confirm")
+        popup("confirm").hide()
+        question.confirmCallback()
+        verify(shows("walletConnect"))
+        compare(configOf("walletConnect").query.url, second)
+        popup("walletConnect").hide()
+        wait(0)
+        verify(!shownPopup())
+        compare(Globals.popupQueue.length, 0)
+        popup("receive").transitionDelayMs = 0
+    }
+
     // A device at work keeps its unclosable popup: the link waits and
     // opens once that popup has gone.
     function test_linkWaitsForUnclosablePopup() {
@@ -262,7 +342,7 @@ ShellCase {
         verify(!shows("walletConnect"))
         compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
         popup("alert").hide()
-        verify(shows("walletConnect"))
+        tryVerify(function () { return shows("walletConnect") })
         compare(configOf("walletConnect").query.url, pairing)
         compare(TSApplication.openedLinkUrl, "")
     }
@@ -284,7 +364,7 @@ ShellCase {
         verify(!shows("walletConnect"), "the prompt's coming and going opens nothing")
         compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing, "the link stays pending")
         Globals.wcConnected = false
-        verify(shows("walletConnect"))
+        tryVerify(function () { return shows("walletConnect") })
         compare(configOf("walletConnect").query.url, pairing)
         compare(TSApplication.openedLinkUrl, "")
     }
