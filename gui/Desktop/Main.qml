@@ -261,21 +261,34 @@ Window {
         }))
     }
 
+    // The licence is asked once until answered: the window shown again
+    // meanwhile (a second start handing a link over raises it) would queue
+    // a second request, and the licence would come back after the user had
+    // accepted it.
+    property bool _licenceAsked: false
+
     function showEula() {
+        if (mainWindow._licenceAsked)
+            return
         if (AppSettings.loadSettingOrDefault("AppSettings.IsEULAAccepted", false) === true) {
             afterEULA()
             return
         }
+        mainWindow._licenceAsked = true
         Globals.popupGeneric("showLicenses", {
             closable: false,
             query: {acceptRequired: true},
             titleText: qsTr("EULA"),
             bodyText: Globals.eula,
             confirmCallback: function () {
+                mainWindow._licenceAsked = false
                 TSSettings.writeSetting("AppSettings.IsEULAAccepted", true)
                 mainWindow.afterEULA()
             },
-            closeCallback: function () { Globals.mainWindow.close() }
+            closeCallback: function () {
+                mainWindow._licenceAsked = false
+                Globals.mainWindow.close()
+            }
         })
     }
 

@@ -497,8 +497,19 @@ TestCase {
             closing.destroy()
             return
         }
+        // The window shown again while the licence waits for an answer
+        // asks nothing more: the licence does not come back once accepted.
+        win.visible = false
+        win.showMaximized()
+        wait(400)
+        compare(Globals.popupQueue.filter(function (q) { return q.thisObj === popup }).length, 0)
+        compare(popup.state, "Shown")
         popup.actionConfirm()
         tryVerify(function () { return TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool) === true })
+        tryVerify(function () { return !Globals.popupActive })
+        wait(300)
+        verify(!Globals.currentPopup, "nothing comes back after the licence")
+        compare(Globals.popupQueue.length, 0)
         compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart && data.service ? 1 : 0)
         tryVerify(function () { return !Globals.popupActive })
         // Shown again: no licence, the update check again.
