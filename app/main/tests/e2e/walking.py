@@ -531,10 +531,19 @@ class Walk:
     def sign_held(self, shots):
         """Sends 0.1 BTC from the savings wallet up to the review, while the
         device keeps the transaction on its screen (until released)."""
+        # The scene serves some currencies only: what failed before the form
+        # opened is the scene's.
+        failed = "TSApplication.failedCurrencies.map(function (f) { return f.walletType })"
+        before = self.ev(failed)
         self.wallet_popup_for("second", "Bitcoin", "Savings")
         form = self.wait_popup("PopupSend3")
         self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
                     what="the unspent outputs")
+        # The form asks for the wallet's outputs once it knows the wallet:
+        # a request refused before that is no network failure to report.
+        check("Unspent transactions failed" not in self.p.debug_log(), "the form asked for outputs of no address")
+        new = [t for t in self.ev(failed) if t not in before]
+        check(not new, f"opening the form reported a network failure of {new}")
         self.d.click(self.d.wait_find("toField", within=form))
         self.d.type(DESTINATION)
         self.d.click(self.d.wait_find("amtField", within=form))
