@@ -66,6 +66,12 @@ inline NumberTextE ReadAmount(const rapidjson::Value* text, const uint256_t& max
     return ReadNumberText(std::string_view(text->GetString(), text->GetStringLength()), max, value);
 }
 
+// How one element of a reply read: taken, skipped (not for this reader),
+// or refused, which fails the whole reply: an amount that is not a number
+// or does not fit where it goes would otherwise show as a wrong balance,
+// fee or history.
+enum class ElementE { taken, skipped, refused };
+
 // The same for a 64-bit field.
 inline bool ReadAmount64(const rapidjson::Value* text, uint64_t* value)
 {

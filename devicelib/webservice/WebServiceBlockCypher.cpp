@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -29,17 +30,19 @@ std::string TokenParameter(const std::string& token, char separator)
 }
 
 // One input or output of a BlockCypher transaction: the first of its
-// "addresses" and its amount; false for an element without both.
-bool ReadEntry(const rapidjson::Value& element, const char* amountName, transactionEntryS* entry)
+// "addresses" and its amount. Skipped without both (a coinbase input has
+// neither); refused when the amount is there but no whole 64-bit number.
+replyjson::ElementE ReadEntry(const rapidjson::Value& element, const char* amountName, transactionEntryS* entry)
 {
     const rapidjson::Value* addresses = MemberOf(element, "addresses");
     const rapidjson::Value* amount = MemberOf(element, amountName);
-    if (!addresses || !addresses->IsArray() || addresses->Empty() || !(*addresses)[0].IsString() || !amount
-        || !amount->IsUint64())
-        return false;
+    if (amount && !amount->IsUint64())
+        return replyjson::ElementE::refused;
+    if (!addresses || !addresses->IsArray() || addresses->Empty() || !(*addresses)[0].IsString() || !amount)
+        return replyjson::ElementE::skipped;
     entry->address = TextOf((*addresses)[0]);
     entry->amount = uint256_t(amount->GetUint64());
-    return true;
+    return replyjson::ElementE::taken;
 }
 
 // Days from 1970-01-01 to the date of the proleptic Gregorian calendar
@@ -252,9 +255,12 @@ uint16_t WebServiceBlockCypher::ReadHistoryPage(const rapidjson::Document& docum
         const rapidjson::Value* inputs = MemberOf(tx, "inputs");
         const rapidjson::Value* outputs = MemberOf(tx, "outputs");
         const rapidjson::Value* height = MemberOf(tx, "block_height");
+        // A fee that is there but no whole 64-bit number fails the page, as
+        // does such an amount below: a wrong one would be shown as the fee.
+        if (fees && !fees->IsUint64())
+            return EC_WRONG_DATA;
         if (!hash || !hash->IsString() || !received || !received->IsString() || !size || !size->IsUint64() || !fees
-            || !fees->IsUint64() || !inputs || !inputs->IsArray() || !outputs || !outputs->IsArray() || !height
-            || !height->IsInt64())
+            || !inputs || !inputs->IsArray() || !outputs || !outputs->IsArray() || !height || !height->IsInt64())
             continue;
 
         transactionDataS record;
@@ -265,15 +271,16 @@ uint16_t WebServiceBlockCypher::ReadHistoryPage(const rapidjson::Document& docum
         record.feePrice = 0;  // the fee is given whole
         record.nonce = -1;
         record.status = 1;
-        for (const rapidjson::Value& element : inputs->GetArray()) {
-            transactionEntryS entry;
-            if (ReadEntry(element, "output_value", &entry))
-                record.inputs.push_back(std::move(entry));
-        }
-        for (const rapidjson::Value& element : outputs->GetArray()) {
-            transactionEntryS entry;
-            if (ReadEntry(element, "value", &entry))
-                record.outputs.push_back(std::move(entry));
+        for (const auto& [list, amountName, entries] :
+             {std::tuple(inputs, "output_value", &record.inputs), std::tuple(outputs, "value", &record.outputs)}) {
+            for (const rapidjson::Value& element : list->GetArray()) {
+                transactionEntryS entry;
+                const replyjson::ElementE read = ReadEntry(element, amountName, &entry);
+                if (read == replyjson::ElementE::refused)
+                    return EC_WRONG_DATA;
+                if (read == replyjson::ElementE::taken)
+                    entries->push_back(std::move(entry));
+            }
         }
         // Unconfirmed transactions carry -1 and say nothing about depth.
         const int64_t blockHeight = height->GetInt64();

@@ -77,7 +77,8 @@ public:
         bool hasMore = false;                   // "hasMore" is the boolean true
     };
     // 0x6A83 without an object holding a "txs" array; unreadable elements are
-    // skipped.
+    // skipped; 0x6A80 when a fee or amount is there but no whole 64-bit
+    // number.
     static uint16_t ReadHistoryPage(const rapidjson::Document& document, HistoryPage* page);
 
     // "received": the leading "YYYY-MM-DDTHH:MM:SS" as UTC (RFC 3339 date and

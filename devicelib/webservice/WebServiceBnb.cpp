@@ -189,15 +189,22 @@ uint16_t WebServiceBnb::AddressHistory(const std::string& base, const std::strin
             return EC_WRONG_CHECKSUM;
 
         std::vector<std::string> keys;
+        // Kept apart until the page has read: a refused page adds nothing.
+        std::vector<transactionDataS> records;
         for (const rapidjson::Value& element : entries->GetArray()) {
             std::string key = CompactJson(element);
             if (seen.count(key) != 0)
                 continue;
             keys.push_back(std::move(key));
             transactionDataS record;
-            if (ReadHistoryEntry(element, &record))
-                transactions->push_back(std::move(record));
+            const replyjson::ElementE read = ReadHistoryEntry(element, &record);
+            if (read == replyjson::ElementE::refused)
+                return EC_WRONG_DATA;
+            if (read == replyjson::ElementE::taken)
+                records.push_back(std::move(record));
         }
+        transactions->insert(transactions->end(), std::make_move_iterator(records.begin()),
+                             std::make_move_iterator(records.end()));
         offset += entries->Size();
         if (keys.empty() || !total->IsUint64() || offset >= total->GetUint64())
             break;

@@ -23,6 +23,7 @@
 
 #include <rapidjson/document.h>
 
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceExplorer.h"
 
 class WebServiceBnb : public WebServiceExplorer {
@@ -118,11 +119,11 @@ public:
     // 0 (free), 1 (free less frozen and locked, 0 when they exceed it) and 2
     // (the account number). False when the reply is not usable.
     static bool ReadBalance(const AsioReplyS& reply, const std::string& asset, balanceReply* balance);
-    // One element of "tx" into a record; false when it is skipped (a member
-    // missing or mistyped, an unreadable amount, a type other than
-    // "TRANSFER" and "CROSS_TRANSFER_OUT", a cross transfer without a
-    // readable "toAddress").
-    static bool ReadHistoryEntry(const rapidjson::Value& element, transactionDataS* record);
+    // One element of "tx" into a record; skipped for a member missing or
+    // mistyped, a type other than "TRANSFER" and "CROSS_TRANSFER_OUT", a
+    // cross transfer without a readable "toAddress"; refused (the page
+    // fails) for a transfer whose value or fee is no amount.
+    static replyjson::ElementE ReadHistoryEntry(const rapidjson::Value& element, transactionDataS* record);
     // The broadcast reply into buffer; 0x9000 or 0x6602 as SendTransaction.
     static uint16_t ReadBroadcast(const AsioReplyS& reply, uint8_t* buffer, uint64_t length);
     // A "/tx/<hash>" reply's status; none when it tells nothing (no "height").

@@ -186,8 +186,9 @@ bool WebServiceBnb::ReadBalance(const AsioReplyS& reply, const std::string& asse
     return true;
 }
 
-bool WebServiceBnb::ReadHistoryEntry(const rapidjson::Value& element, transactionDataS* record)
+replyjson::ElementE WebServiceBnb::ReadHistoryEntry(const rapidjson::Value& element, transactionDataS* record)
 {
+    using replyjson::ElementE;
     const std::optional<std::string> timeStamp = EntryText(element, "timeStamp");
     const std::optional<std::string> hash = EntryText(element, "txHash");
     const std::optional<std::string> from = EntryText(element, "fromAddr");
@@ -200,27 +201,31 @@ bool WebServiceBnb::ReadHistoryEntry(const rapidjson::Value& element, transactio
     const rapidjson::Value* age = Member(element, "txAge");
     if (!timeStamp || !hash || !from || !to || !value || !asset || !fee || !memo || !type || !age
         || !age->IsUint64())
-        return false;
+        return ElementE::skipped;
+    // Other kinds of entry (orders, freezes) are not read, whatever their
+    // value holds.
+    if (*type != "TRANSFER" && *type != "CROSS_TRANSFER_OUT")
+        return ElementE::skipped;
+    // A transfer whose amount or fee is no amount fails the page: left out,
+    // the history would show a wrong story.
     const std::optional<uint64_t> amount = AmountUnits(*value);
     const std::optional<uint64_t> feeUnits = AmountUnits(*fee);
     if (!amount || !feeUnits)
-        return false;
+        return ElementE::refused;
 
     std::string recipient;
     if (*type == "TRANSFER") {
         recipient = *to;
-    } else if (*type == "CROSS_TRANSFER_OUT") {
+    } else {
         // The destination on the other chain is inside "data", itself JSON text.
         const rapidjson::Value* data = StringMember(element, "data");
         rapidjson::Document inner;
         if (!data || !ParseJsonText(std::string_view(data->GetString(), data->GetStringLength()), inner))
-            return false;
+            return ElementE::skipped;
         const rapidjson::Value* toAddress = StringMember(inner, "toAddress");
         if (!toAddress)
-            return false;
+            return ElementE::skipped;
         recipient = TextOf(*toAddress);
-    } else {
-        return false;
     }
 
     transactionDataS out;
@@ -248,7 +253,7 @@ bool WebServiceBnb::ReadHistoryEntry(const rapidjson::Value& element, transactio
     output.memo = *memo;
     out.outputs.push_back(std::move(output));
     *record = std::move(out);
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceBnb::ReadBroadcast(const AsioReplyS& reply, uint8_t* buffer, uint64_t length)

@@ -9,6 +9,7 @@
 
 #include "config/MakerConfig.h"
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -260,10 +261,23 @@ uint16_t WebServiceBscTrace::ReadTransfers(walletTypeE walletType, const rapidjs
             const rapidjson::Value* timeStamp = MemberOf(transfer, "blockTimeStamp");
             const rapidjson::Value* gasUsed = MemberOf(transfer, "gasUsed");
             const rapidjson::Value* receipt = MemberOf(transfer, "receiptsStatus");
+            // The gas words are JSON numbers and the value is text: one that
+            // is there but no whole number within its range (negative, with
+            // a fraction or an exponent, beyond 64 or 256 bits) fails the
+            // reply rather than show as 0 or as its low bits.
+            // The records already read go too, as for a root that is no array.
+            uint256_t amount;
+            const bool wordsFit = (!gas || gas->IsUint64()) && (!gasPrice || gasPrice->IsUint64())
+                                  && (!gasUsed || gasUsed->IsUint64());
+            if (!wordsFit
+                || (value && value->IsString()
+                    && replyjson::ReadAmount(value, ~uint256_t(0), &amount) != NumberTextE::ok)) {
+                records.clear();
+                return EC_WRONG_DATA;
+            }
             if (!hash || !hash->IsString() || !from || !from->IsString() || !to || !to->IsString() || !value
-                || !value->IsString() || !gas || !gas->IsUint64() || !gasPrice || !gasPrice->IsUint64()
-                || !timeStamp || !timeStamp->IsUint64() || !gasUsed || !gasUsed->IsUint64() || !receipt
-                || !(receipt->IsInt64() || receipt->IsUint64()))
+                || !value->IsString() || !gas || !gasPrice || !timeStamp || !timeStamp->IsUint64() || !gasUsed
+                || !receipt || !(receipt->IsInt64() || receipt->IsUint64()))
                 continue;
 
             const rapidjson::Value* contractAddress = MemberOf(transfer, "contractAddress");
@@ -290,7 +304,6 @@ uint16_t WebServiceBscTrace::ReadTransfers(walletTypeE walletType, const rapidjs
             const bool failed = receipt->IsInt64() ? receipt->GetInt64() == 0 : receipt->GetUint64() == 0;
             record.status = failed ? kStateFailed : kStateConfirmed;
 
-            const uint256_t amount = NumberOf(value);
             transactionEntryS input;
             input.address = DropTwo(TextOf(*from));
             input.amount = amount;

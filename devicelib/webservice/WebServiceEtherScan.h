@@ -21,6 +21,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceExplorer.h"
 
 class WebServiceEtherScan : public WebServiceExplorer {
@@ -113,7 +114,8 @@ public:
     // ignored); indexes at or beyond count are ignored.
     static void ReadAllowanceBatch(const rapidjson::Value& batch, const std::vector<std::string>& owners,
                                    balanceReply* replies, uint32_t count);
-    // The least significant 64 bits of a string "result"; 0x6602 without one.
+    // A string "result" read whole within 64 bits; 0x6602 without one,
+    // 0x6A80 when it is no number or does not fit.
     static uint16_t ReadResultNumber(const rapidjson::Document& document, uint64_t* value);
     // The fee range of an eth_gasPrice reply: min P, avg 2P, max 4P.
     static bool ReadGasPrice(const AsioReplyS& reply, minMaxFeesS* fees);
@@ -127,12 +129,15 @@ public:
     static uint16_t ReadSendReply(uint16_t status, const rapidjson::Document& document,
                                   const std::vector<uint8_t>& rawBody, uint8_t* buffer, uint64_t length);
 
-    // One explorer element or node transaction object into a record; false
-    // rejects it. plainMode: the record comes from a plain (not token) query.
-    bool ReadRecord(walletTypeE walletType, const rapidjson::Value& element, bool plainMode,
-                    transactionDataS* record) const;
+    // One explorer element or node transaction object into a record:
+    // skipped without its members, refused when its amount, gas or gas price
+    // is no number or does not fit. plainMode: the record comes from a plain
+    // (not token) query.
+    replyjson::ElementE ReadRecord(walletTypeE walletType, const rapidjson::Value& element, bool plainMode,
+                                   transactionDataS* record) const;
     // One checked history page into the records, keeping or dropping each
-    // record by the query's rule. 0x6602 when "result" is no array.
+    // record by the query's rule. 0x6602 when "result" is no array, 0x6A80
+    // (nothing kept) when a record is refused.
     uint16_t ReadHistoryPage(walletTypeE walletType, const rapidjson::Document& document,
                              const std::string& contract, bool tokenMode,
                              std::unordered_map<std::string, transactionDataS>& records) const;
@@ -164,7 +169,8 @@ protected:
     static const rapidjson::Value* StringOf(const rapidjson::Value& object, const char* name);
     static std::string TextOf(const rapidjson::Value& text);
     // A reply number: decimal text, or hexadecimal after a lower-case "0x";
-    // 0 for null, a non-string or bad text.
+    // 0 for null, a non-string or bad text. Not for amounts: those go
+    // through replyjson::ReadAmount.
     static uint256_t NumberOf(const rapidjson::Value* text);
     static uint64_t Low64(const uint256_t& value);
     // The text without one leading "0x".

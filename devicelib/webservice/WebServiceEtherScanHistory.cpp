@@ -125,8 +125,13 @@ uint16_t WebServiceEtherScan::ReadResultNumber(const rapidjson::Document& docume
     const rapidjson::Value* result = StringOf(document, "result");
     if (!result)
         return EC_WRONG_CHECKSUM;
+    // A gas price that is no number, or beyond 64 bits, would be offered as
+    // a fee of 0 or of its low bits.
+    uint64_t read = 0;
+    if (!replyjson::ReadAmount64(result, &read))
+        return EC_WRONG_DATA;
     if (value)
-        *value = Low64(NumberOf(result));
+        *value = read;
     return EC_NO_ERROR;
 }
 
@@ -157,17 +162,18 @@ uint16_t WebServiceEtherScan::OutboundTransactionsCount(walletTypeE walletType, 
 // ---------------------------------------------------------------------------
 // Records
 
-bool WebServiceEtherScan::ReadRecord(walletTypeE walletType, const rapidjson::Value& element, bool plainMode,
-                                     transactionDataS* record) const
+replyjson::ElementE WebServiceEtherScan::ReadRecord(walletTypeE walletType, const rapidjson::Value& element,
+                                                    bool plainMode, transactionDataS* record) const
 {
+    using replyjson::ElementE;
     if (!record || !element.IsObject())
-        return false;
+        return ElementE::skipped;
     const bool erc721 = IsErc721(walletType);
     std::string contract;
     if (erc721) {
         const rapidjson::Value* address = StringOf(element, "contractAddress");
         if (!address)
-            return false;
+            return ElementE::skipped;
         contract = AfterFirstTwo(TextOf(*address));
     }
     const rapidjson::Value* hash = StringOf(element, "hash");
@@ -176,24 +182,35 @@ bool WebServiceEtherScan::ReadRecord(walletTypeE walletType, const rapidjson::Va
     const rapidjson::Value* amount = StringOf(element, erc721 ? "tokenID" : "value");
     const rapidjson::Value* gasPrice = StringOf(element, "gasPrice");
     if (!hash || !from || !to || !amount || !gasPrice)
-        return false;
+        return ElementE::skipped;
+
+    // The amount (or token id) in 256 bits, the gas and its price in 64: one
+    // that is no number, or does not fit, fails the reply rather than show
+    // as 0 or as its low bits. Without gas the fee reads as 0, as before.
+    uint256_t value;
+    uint64_t price = 0;
+    uint64_t gas = 0;
+    const rapidjson::Value* gasText = FirstString(element, {"gasUsed", "gas"});
+    if (replyjson::ReadAmount(amount, ~uint256_t(0), &value) != NumberTextE::ok
+        || !replyjson::ReadAmount64(gasPrice, &price) || (gasText && !replyjson::ReadAmount64(gasText, &gas)))
+        return ElementE::refused;
 
     transactionDataS out;
     const rapidjson::Value* nonce = StringOf(element, "nonce");
     out.nonce = nonce ? static_cast<int64_t>(Low64(NumberOf(nonce))) : -1;
     const rapidjson::Value* time = FirstString(element, {"timestamp", "timeStamp"});
     out.time = time ? static_cast<int64_t>(Low64(NumberOf(time))) : -1;
-    out.feeUnits = Low64(NumberOf(FirstString(element, {"gasUsed", "gas"})));
+    out.feeUnits = gas;
     out.confirmations = Low64(NumberOf(StringOf(element, "confirmations")));
     const rapidjson::Value* chainId = StringOf(element, "chainId");
     out.chainId = chainId ? static_cast<int64_t>(Low64(NumberOf(chainId))) : std::numeric_limits<int64_t>::max();
-    out.feePrice = Low64(NumberOf(gasPrice));
+    out.feePrice = price;
     out.txId = AfterFirstTwo(TextOf(*hash));
     out.size = 0;
 
     transactionEntryS input;
     input.address = Without0x(TextOf(*from));
-    input.amount = NumberOf(amount);
+    input.amount = value;
     input.operation = contract;
     transactionEntryS output;
     output.address = Without0x(TextOf(*to));
@@ -215,7 +232,7 @@ bool WebServiceEtherScan::ReadRecord(walletTypeE walletType, const rapidjson::Va
         }
     }
     *record = std::move(out);
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceEtherScan::ReadHistoryPage(walletTypeE walletType, const rapidjson::Document& document,
@@ -225,9 +242,14 @@ uint16_t WebServiceEtherScan::ReadHistoryPage(walletTypeE walletType, const rapi
     const rapidjson::Value* result = MemberOf(document, "result");
     if (!result || !result->IsArray())
         return EC_WRONG_CHECKSUM;
+    // Kept apart until the page has read: a refused page adds nothing.
+    std::vector<transactionDataS> kept;
     for (const rapidjson::Value& element : result->GetArray()) {
         transactionDataS record;
-        if (!ReadRecord(walletType, element, !tokenMode, &record))
+        const replyjson::ElementE read = ReadRecord(walletType, element, !tokenMode, &record);
+        if (read == replyjson::ElementE::refused)
+            return EC_WRONG_DATA;
+        if (read == replyjson::ElementE::skipped)
             continue;
         bool keep;
         if (!contract.empty()) {
@@ -240,8 +262,10 @@ uint16_t WebServiceEtherScan::ReadHistoryPage(walletTypeE walletType, const rapi
             keep = operation.empty() || operation == "APPROVE" || operation == "SAFETRANSFERFROM";
         }
         if (keep)
-            MergeTransaction(records, record);
+            kept.push_back(std::move(record));
     }
+    for (const transactionDataS& record : kept)
+        MergeTransaction(records, record);
     return EC_NO_ERROR;
 }
 
@@ -357,8 +381,11 @@ uint16_t WebServiceEtherScan::TransactionDetails(walletTypeE walletType, const s
     const rapidjson::Value* result = MemberOf(document, "result");
     transactionDataS record;
     // A null "result" is the node's answer for a hash it does not know.
-    if (!result || !result->IsObject() || !ReadRecord(walletType, *result, true, &record))
+    if (!result || !result->IsObject())
         return EC_WRONG_CHECKSUM;
+    const replyjson::ElementE read = ReadRecord(walletType, *result, true, &record);
+    if (read != replyjson::ElementE::taken)
+        return read == replyjson::ElementE::refused ? EC_WRONG_DATA : EC_WRONG_CHECKSUM;
     *transaction = std::move(record);
     return EC_NO_ERROR;
 }

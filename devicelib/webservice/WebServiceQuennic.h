@@ -22,6 +22,7 @@
 #include <rapidjson/document.h>
 
 #include "devicelib/webservice/AsioReply.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebService.h"
 
 class Currency;
@@ -172,10 +173,9 @@ public:
 
     // --- Balances and unspent outputs --------------------------------------------
 
-    // How one element of a reply read: taken, skipped (not for this reader),
-    // or refused, which fails the whole reply: an amount that is not a number
-    // or does not fit where it goes would otherwise show as a wrong balance.
-    enum class ElementE { taken, skipped, refused };
+    // How one element of a reply read (taken, skipped, or refused, which
+    // fails the whole reply).
+    using ElementE = replyjson::ElementE;
     // The words of one balance element for the family of walletType.
     static ElementE ReadBalanceElement(walletTypeE walletType, const rapidjson::Value& element,
                                        std::string* address, balanceReply* reply);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "devicelib/webservice/HttpAsioClient.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
 
@@ -42,21 +43,6 @@ void CopyCut(const char* text, size_t size, uint8_t* buffer, uint64_t length)
     if (n != 0)
         std::memcpy(buffer, text, n);
     buffer[n] = 0;
-}
-
-// The leading decimal digits of a text as a 64-bit number (0 without any);
-// false when they do not fit, so a wrapped amount is never reported.
-bool LeadingDigits(const char* text, size_t size, uint64_t* value)
-{
-    uint64_t result = 0;
-    for (size_t i = 0; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const uint64_t digit = static_cast<uint64_t>(text[i] - '0');
-        if (result > (UINT64_MAX - digit) / 10)
-            return false;
-        result = result * 10 + digit;
-    }
-    *value = result;
-    return true;
 }
 
 std::string Quote(const std::string& text)
@@ -354,13 +340,18 @@ bool WebServiceSolScan::ReadBalance(const AsioReplyS& reply, balanceReply* balan
     const rapidjson::Value* value = result && result->IsObject() ? Member(*result, "value") : nullptr;
     if (!value)
         return false;
+    // Lamports as a JSON integer, or a token's smallest units as decimal
+    // text, both 64-bit on the chain; anything else (a negative number, a
+    // fraction, text that is no whole number) is no balance, not 0 or its
+    // leading digits.
     uint64_t amount = 0;
     if (value->IsUint64()) {
-        amount = value->GetUint64();  // lamports
-    } else if (const rapidjson::Value* text = Member(*value, "amount"); text && text->IsString()) {
-        // The token's smallest units, as decimal text.
-        if (!LeadingDigits(text->GetString(), text->GetStringLength(), &amount))
+        amount = value->GetUint64();
+    } else if (value->IsObject()) {
+        if (!replyjson::ReadAmount64(Member(*value, "amount"), &amount))
             return false;
+    } else if (!value->IsNull()) {
+        return false;
     }
     *balance = balanceReply{};
     balance->basic.balance = amount;

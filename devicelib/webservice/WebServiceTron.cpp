@@ -91,10 +91,13 @@ bool WebServiceTron::ReadBalance(const AsioReplyS& reply, const std::string& con
     for (const rapidjson::Value& account : data->GetArray()) {
         if (!account.IsObject())
             continue;
+        // An amount that is there but no whole number within its range (a
+        // negative one, a fraction, text) is no balance: skipped, it would
+        // show as one of 0.
         if (contract.empty()) {
-            // TRX, in sun.
-            if (const rapidjson::Value* sun = Uint64Member(account, "balance"))
-                if (!AddChecked(sum, uint256_t(sun->GetUint64())))
+            // TRX, in sun, a JSON integer of 64 bits.
+            if (const rapidjson::Value* sun = MemberOf(account, "balance"))
+                if (!sun->IsUint64() || !AddChecked(sum, uint256_t(sun->GetUint64())))
                     return false;
             continue;
         }
@@ -102,8 +105,10 @@ bool WebServiceTron::ReadBalance(const AsioReplyS& reply, const std::string& con
         if (const rapidjson::Value* assets = ArrayMember(account, "assetV2")) {
             for (const rapidjson::Value& asset : assets->GetArray()) {
                 const rapidjson::Value* key = TextMember(asset, "key");
-                const rapidjson::Value* value = Uint64Member(asset, "value");
-                if (key && value && TextOf(*key) == contract && !AddChecked(sum, uint256_t(value->GetUint64())))
+                if (!key || TextOf(*key) != contract)
+                    continue;
+                const rapidjson::Value* value = MemberOf(asset, "value");
+                if (!value || !value->IsUint64() || !AddChecked(sum, uint256_t(value->GetUint64())))
                     return false;
             }
         }
@@ -113,12 +118,13 @@ bool WebServiceTron::ReadBalance(const AsioReplyS& reply, const std::string& con
                 if (!token.IsObject() || token.MemberCount() == 0)
                     continue;
                 const auto first = token.MemberBegin();
-                if (TextOf(first->name) != contract || !first->value.IsString())
+                if (TextOf(first->name) != contract)
                     continue;
                 // Exactly: digits only and at most 256 bits, never a
                 // wrapped or zeroed reading.
                 uint256_t amount;
-                if (ParseDecimalAmount(TextOf(first->value), &amount) && !AddChecked(sum, amount))
+                if (!first->value.IsString() || !ParseDecimalAmount(TextOf(first->value), &amount)
+                    || !AddChecked(sum, amount))
                     return false;
             }
         }
@@ -156,26 +162,29 @@ uint16_t WebServiceTron::UnspentTransactions(walletTypeE walletType, const std::
 // History
 // ---------------------------------------------------------------------------
 
-bool WebServiceTron::ReadTransaction(walletTypeE walletType, const rapidjson::Value& element,
-                                     const std::string& filter, transactionDataS* record) const
+replyjson::ElementE WebServiceTron::ReadTransaction(walletTypeE walletType, const rapidjson::Value& element,
+                                                    const std::string& filter, transactionDataS* record) const
 {
+    using replyjson::ElementE;
+    // Skipped: the element is not of this history, or lacks its members.
+    constexpr ElementE kSkipped = ElementE::skipped;
     const rapidjson::Value* rawData = ObjectMember(element, "raw_data");
     const rapidjson::Value* txId = TextMember(element, "txID");
     const rapidjson::Value* ret = ArrayMember(element, "ret");
     if (!rawData || !txId || !ret || ret->Empty())
-        return false;
+        return kSkipped;
     const rapidjson::Value* timestamp = Uint64Member(*rawData, "timestamp");
     const rapidjson::Value* contracts = ArrayMember(*rawData, "contract");
     if (!timestamp || !contracts || contracts->Empty())
-        return false;
+        return kSkipped;
     const rapidjson::Value& contract = (*contracts)[0];
     const rapidjson::Value* parameter = ObjectMember(contract, "parameter");
     const rapidjson::Value* type = TextMember(contract, "type");
     if (!parameter || !type || !MemberOf(*parameter, "type_url"))
-        return false;
+        return kSkipped;
     const rapidjson::Value* value = ObjectMember(*parameter, "value");
     if (!value)
-        return false;
+        return kSkipped;
 
     const std::string kind = TextOf(*type);
     uint256_t amount;
@@ -184,21 +193,25 @@ bool WebServiceTron::ReadTransaction(walletTypeE walletType, const rapidjson::Va
     std::string callData;
     bool call = false;
     if (kind == "TransferContract" && filter.empty()) {
-        const rapidjson::Value* sun = Uint64Member(*value, "amount");
+        const rapidjson::Value* sun = MemberOf(*value, "amount");
         const rapidjson::Value* owner = TextMember(*value, "owner_address");
         const rapidjson::Value* to = TextMember(*value, "to_address");
         if (!sun || !owner || !to)
-            return false;
+            return kSkipped;
+        if (!sun->IsUint64())
+            return ElementE::refused;  // no amount of 64 bits: a wrong one would be shown
         amount = uint256_t(sun->GetUint64());
         sender = CurrencyTron::AddressFromHex(TextOf(*owner));
         recipient = CurrencyTron::AddressFromHex(TextOf(*to));
     } else if (kind == "TransferAssetContract" && !filter.empty()) {
-        const rapidjson::Value* units = Uint64Member(*value, "amount");
+        const rapidjson::Value* units = MemberOf(*value, "amount");
         const rapidjson::Value* asset = TextMember(*value, "asset_name");
         const rapidjson::Value* owner = TextMember(*value, "owner_address");
         const rapidjson::Value* to = TextMember(*value, "to_address");
         if (!units || !asset || !owner || !to || TextOf(*asset) != filter)
-            return false;
+            return kSkipped;
+        if (!units->IsUint64())
+            return ElementE::refused;
         amount = uint256_t(units->GetUint64());
         sender = CurrencyTron::AddressFromHex(TextOf(*owner));
         recipient = CurrencyTron::AddressFromHex(TextOf(*to));
@@ -207,20 +220,23 @@ bool WebServiceTron::ReadTransaction(walletTypeE walletType, const rapidjson::Va
         const rapidjson::Value* owner = TextMember(*value, "owner_address");
         const rapidjson::Value* called = TextMember(*value, "contract_address");
         if (!data || !owner || !called || CurrencyTron::AddressFromHex(TextOf(*called)) != filter)
-            return false;
+            return kSkipped;
         // Until the call data is read: no amount, the contract as recipient.
         sender = CurrencyTron::AddressFromHex(TextOf(*owner));
         recipient = filter;
         callData = TextOf(*data);
         call = true;
     } else {
-        return false;
+        return kSkipped;
     }
 
     const rapidjson::Value& result = (*ret)[0];
     if (!result.IsObject())
-        return false;
-    const rapidjson::Value* fee = Uint64Member(result, "fee");
+        return kSkipped;
+    // No fee member is no fee; one that is no 64-bit integer is refused.
+    const rapidjson::Value* fee = MemberOf(result, "fee");
+    if (fee && !fee->IsUint64())
+        return ElementE::refused;
     const rapidjson::Value* outcome = TextMember(result, "contractRet");
 
     transactionDataS out;
@@ -234,7 +250,7 @@ bool WebServiceTron::ReadTransaction(walletTypeE walletType, const rapidjson::Va
     if (call)
         DecodeContractInput(walletType, out, callData);
     *record = std::move(out);
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceTron::ReadHistoryPage(walletTypeE walletType, const AsioReplyS& reply, const std::string& filter,
@@ -260,6 +276,8 @@ uint16_t WebServiceTron::ReadHistoryPage(walletTypeE walletType, const AsioReply
     if (data->Size() < kPageSize)
         page->fingerprint.clear();
 
+    // Kept apart until the page has read: a refused page adds nothing.
+    std::vector<transactionDataS> records;
     for (const rapidjson::Value& element : data->GetArray()) {
         // A transaction the address's earlier pages held adds nothing: it is
         // neither listed twice nor a reason to ask for more pages.
@@ -268,9 +286,14 @@ uint16_t WebServiceTron::ReadHistoryPage(walletTypeE walletType, const AsioReply
             continue;
         page->addedNew = true;
         transactionDataS record;
-        if (ReadTransaction(walletType, element, filter, &record))
-            transactions->push_back(std::move(record));
+        const replyjson::ElementE read = ReadTransaction(walletType, element, filter, &record);
+        if (read == replyjson::ElementE::refused)
+            return EC_WRONG_DATA;
+        if (read == replyjson::ElementE::taken)
+            records.push_back(std::move(record));
     }
+    transactions->insert(transactions->end(), std::make_move_iterator(records.begin()),
+                         std::make_move_iterator(records.end()));
     return EC_NO_ERROR;
 }
 

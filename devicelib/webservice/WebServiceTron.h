@@ -23,6 +23,7 @@
 
 #include <rapidjson/document.h>
 
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceExplorer.h"
 
 class WebServiceTron : public WebServiceExplorer {
@@ -105,9 +106,10 @@ public:
     uint16_t ReadHistoryPage(walletTypeE walletType, const AsioReplyS& reply, const std::string& filter,
                              std::set<std::string>& seen, std::vector<transactionDataS>* transactions,
                              PageResult* page) const;
-    // One element of "data" into a record; false when it is no transfer the
-    // filter lists, or malformed.
-    bool ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, const std::string& filter,
+    // One element of "data" into a record; skipped when it is no transfer the
+    // filter lists, or malformed; refused (the page fails) when its amount
+    // or fee is no 64-bit integer.
+    replyjson::ElementE ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, const std::string& filter,
                          transactionDataS* record) const;
     // The answer of a broadcast into the caller's buffer (see
     // SendTransaction).

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         WebServiceBlockCypher::HistoryPage page;
         const uint16_t status = WebServiceBlockCypher::ReadHistoryPage(document, &page);
-        if (status != EC_NO_ERROR && status != EC_RECORD_NOT_FOUND)
+        if (status != EC_NO_ERROR && status != EC_RECORD_NOT_FOUND && status != EC_WRONG_DATA)
             __builtin_trap();
         if (page.lowestHeight && (*page.lowestHeight < 0 || page.records.empty()))
             __builtin_trap();

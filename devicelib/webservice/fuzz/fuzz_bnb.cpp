@@ -37,7 +37,7 @@ void History(const AsioReplyS& reply)
         return;
     for (const rapidjson::Value& element : document["tx"].GetArray()) {
         transactionDataS record;
-        if (!WebServiceBnb::ReadHistoryEntry(element, &record))
+        if (WebServiceBnb::ReadHistoryEntry(element, &record) != replyjson::ElementE::taken)
             continue;
         if (record.outputs.size() != 1 || record.inputs.empty() || record.inputs.size() > 2)
             __builtin_trap();

@@ -167,6 +167,11 @@ TEST(BlockCypherReaders, UnspentOutputs)
         {"value 0 is not checked further", R"({"txrefs":[{"tx_hash":"aa","tx_output_n":1,"value":0}]})", 0x9000,
          0},
         {"negative value", R"({"txrefs":[{"tx_hash":"aa","tx_output_n":1,"value":-5}]})", 0x6A80, 0},
+        {"value with a fraction", R"({"txrefs":[{"tx_hash":"aa","tx_output_n":1,"value":1.5}]})", 0x6A80, 0},
+        {"value in exponent form", R"({"txrefs":[{"tx_hash":"aa","tx_output_n":1,"value":1e3}]})", 0x6A80, 0},
+        {"value beyond 64 bits",
+         R"({"txrefs":[{"tx_hash":"aa","tx_output_n":1,"value":18446744073709551621}]})", 0x6A80, 0},
+        {"value as text", R"({"txrefs":[{"tx_hash":"aa","tx_output_n":1,"value":"5"}]})", 0x6A80, 0},
         {"hash not a text", R"({"txrefs":[{"tx_hash":1,"tx_output_n":1,"value":5}]})", 0x6A80, 0},
         {"element not an object", R"({"txrefs":["aa"]})", 0x6A80, 0},
     };
@@ -184,7 +189,7 @@ TEST(BlockCypherReaders, HistoryPage)
     ASSERT_EQ(WebServiceBlockCypher::ReadHistoryPage(Parsed(ReadFile("data/blockcypher_address_full.json")), &page),
               0x9000);
     EXPECT_TRUE(page.hasMore);
-    ASSERT_EQ(page.records.size(), 3u) << "a negative fee, an outputs object and a string are skipped";
+    ASSERT_EQ(page.records.size(), 3u) << "an outputs object and a string are skipped";
     ASSERT_TRUE(page.lowestHeight);
     EXPECT_EQ(*page.lowestHeight, 271609) << "the unconfirmed -1 does not count";
 
@@ -238,6 +243,37 @@ TEST(BlockCypherReaders, HistoryPage)
         EXPECT_EQ(other.hasMore, c.hasMore);
         EXPECT_FALSE(other.lowestHeight);
     }
+}
+
+TEST(BlockCypherReaders, HistoryAmountsThatAreNoWholeNumberFailThePage)
+{
+    // A fee, an input's "output_value" or an output's "value": each bad
+    // value in each place, after a good transaction, fails the whole page.
+    const char* const bad[] = {"-5", "1.5", "1e3", "18446744073709551621", "\"12\"", "\"\"", "null", "true"};
+    const auto tx = [](const std::string& fee, const std::string& in, const std::string& out) {
+        return R"({"block_height":5,"hash":"h2","fees":)" + fee
+               + R"(,"size":1,"received":"2014-05-22T03:46:25Z","inputs":[{"output_value":)" + in
+               + R"(,"addresses":["a"]}],"outputs":[{"value":)" + out + R"(,"addresses":["b"]}]})";
+    };
+    for (const char* value : bad) {
+        for (int place = 0; place < 3; ++place) {
+            SCOPED_TRACE(std::string(value) + " in place " + std::to_string(place));
+            const std::string body =
+                FullPage({FullTx(HashOf(1), 7, 100), tx(place == 0 ? value : "1", place == 1 ? value : "2",
+                                                        place == 2 ? value : "3")},
+                         true);
+            WebServiceBlockCypher::HistoryPage page;
+            EXPECT_EQ(WebServiceBlockCypher::ReadHistoryPage(Parsed(body), &page), 0x6A80);
+        }
+    }
+    // The same places at their largest value read.
+    WebServiceBlockCypher::HistoryPage page;
+    const std::string max = "18446744073709551615";
+    ASSERT_EQ(WebServiceBlockCypher::ReadHistoryPage(Parsed(FullPage({tx(max, max, max)}, false)), &page), 0x9000);
+    ASSERT_EQ(page.records.size(), 1u);
+    EXPECT_EQ(page.records[0].feeUnits, UINT64_MAX);
+    EXPECT_EQ(page.records[0].inputs.at(0).amount, uint256_t(UINT64_MAX));
+    EXPECT_EQ(page.records[0].outputs.at(0).amount, uint256_t(UINT64_MAX));
 }
 
 TEST(BlockCypherReaders, ReceivedTimeAgainstPythonCalendar)
@@ -505,6 +541,12 @@ TEST_F(BlockCypherOnServer, HistoryFailuresKeepEarlierRecords)
         {"not JSON", R"({"body":"<html>"})", 0x6602},
         {"no txs", R"({"json":{"error":"Limits reached."}})", 0x6A83},
         {"no reply", R"({"close":true})", 0x6385},
+        {"a fee that is no whole number",
+         R"({"body":)" + JsonQuote(FullPage({R"({"block_height":400,"hash":"h","fees":2.5,"size":1,)"
+                                              R"("received":"2014-05-22T03:46:25Z","inputs":[],"outputs":[]})"},
+                                             false))
+             + "}",
+         0x6A80},
     };
     WebServiceBlockCypher client(nullptr, Explorer(), {});
     for (const Case& c : cases) {

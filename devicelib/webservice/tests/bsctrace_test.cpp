@@ -246,14 +246,10 @@ TEST_F(BscTraceReader, MalformedTransfersAreSkipped)
         const char* why;
         std::string transfer;
     } rows[] = {
-        {"gas as text", R"({"hash":"0xab","from":"0x11","to":"0x22","value":"1","gas":"21000","gasPrice":1,)"
-                        R"("blockTimeStamp":1,"gasUsed":1,"receiptsStatus":1})"},
         {"no hash", R"({"from":"0x11","to":"0x22","value":"1","gas":1,"gasPrice":1,"blockTimeStamp":1,)"
                     R"("gasUsed":1,"receiptsStatus":1})"},
         {"value as number", R"({"hash":"0xab","from":"0x11","to":"0x22","value":1,"gas":1,"gasPrice":1,)"
                             R"("blockTimeStamp":1,"gasUsed":1,"receiptsStatus":1})"},
-        {"negative gas price", R"({"hash":"0xab","from":"0x11","to":"0x22","value":"1","gas":1,"gasPrice":-1,)"
-                               R"("blockTimeStamp":1,"gasUsed":1,"receiptsStatus":1})"},
         {"fractional receipt status", R"({"hash":"0xab","from":"0x11","to":"0x22","value":"1","gas":1,)"
                                       R"("gasPrice":1,"blockTimeStamp":1,"gasUsed":1,"receiptsStatus":1.5})"},
         {"no gasUsed", R"({"hash":"0xab","from":"0x11","to":"0x22","value":"1","gas":1,"gasPrice":1,)"
@@ -268,6 +264,48 @@ TEST_F(BscTraceReader, MalformedTransfersAreSkipped)
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].txId, std::string(64, '1'));
     }
+}
+
+TEST_F(BscTraceReader, ValuesAndGasThatAreNoNumberOrDoNotFitFailTheReply)
+{
+    // The value is decimal or "0x" text of at most 256 bits; the gas words
+    // are JSON integers of at most 64 bits. Any other value fails the whole
+    // reply, the good transfer beside it included.
+    const std::string good = Transfer(Hash('1'), "0x" + kAlice, "0x" + kBob, "5");
+    const auto transfer = [](const std::string& value, const std::string& gas, const std::string& gasPrice,
+                             const std::string& gasUsed) {
+        return R"({"hash":"0xab","from":"0x11","to":"0x22","value":")" + value + R"(","gas":)" + gas
+               + R"(,"gasPrice":)" + gasPrice + R"(,"blockTimeStamp":1,"gasUsed":)" + gasUsed
+               + R"(,"receiptsStatus":1})";
+    };
+    const std::string over64 = "18446744073709551621";  // 2^64 + 5
+    const struct {
+        const char* why;
+        std::string transfer;
+    } rows[] = {
+        {"value not a number", transfer("12x", "1", "1", "1")},
+        {"value empty", transfer("", "1", "1", "1")},
+        {"value negative", transfer("-1", "1", "1", "1")},
+        {"value with a fraction", transfer("0.5", "1", "1", "1")},
+        {"value in exponent form", transfer("1e18", "1", "1", "1")},
+        {"value beyond 256 bits", transfer("0x1" + std::string(64, '0'), "1", "1", "1")},
+        {"gas as text", transfer("1", "\"21000\"", "1", "1")},
+        {"gas beyond 64 bits", transfer("1", over64, "1", "1")},
+        {"gas price negative", transfer("1", "1", "-1", "1")},
+        {"gas price with a fraction", transfer("1", "1", "1.5", "1")},
+        {"gas price in exponent form", transfer("1", "1", "5e9", "1")},
+        {"gas used null", transfer("1", "1", "1", "null")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_TRUE(Read(WT_bsc, Batch({Element(kAlice, {good, row.transfer})}), "", 0x6A80).empty());
+    }
+    const auto list = Read(WT_bsc, Batch({Element(kAlice, {transfer("0x" + std::string(64, 'f'), "18446744073709551615",
+                                                                     "18446744073709551615", "1")})}));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].inputs.at(0).amount, ~uint256_t(0));
+    EXPECT_EQ(list[0].feeUnits, UINT64_MAX);
+    EXPECT_EQ(list[0].feePrice, UINT64_MAX);
 }
 
 TEST_F(BscTraceReader, ElementsWithoutTransfersAndRootsThatAreNoBatch)

@@ -21,6 +21,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -66,7 +67,7 @@ TEST(EtherScanRecords, ExplorerElementAndNodeObject)
     ASSERT_TRUE(page.IsObject());
     const rapidjson::Value& first = page["result"][0];
     transactionDataS record;
-    ASSERT_TRUE(client.ReadRecord(WT_ethereum, first, true, &record));
+    ASSERT_EQ(client.ReadRecord(WT_ethereum, first, true, &record), replyjson::ElementE::taken);
     EXPECT_EQ(record.txId, Hash('1'));
     EXPECT_EQ(record.nonce, 4);
     EXPECT_EQ(record.time, 1705000000);
@@ -84,19 +85,19 @@ TEST(EtherScanRecords, ExplorerElementAndNodeObject)
     EXPECT_TRUE(record.outputs[0].operation.empty());
 
     // isError "1" marks the failure; no confirmations means pending.
-    ASSERT_TRUE(client.ReadRecord(WT_ethereum, page["result"][3], true, &record));
+    ASSERT_EQ(client.ReadRecord(WT_ethereum, page["result"][3], true, &record), replyjson::ElementE::taken);
     EXPECT_EQ(record.status, 3);
-    ASSERT_TRUE(client.ReadRecord(WT_ethereum, page["result"][4], true, &record));
+    ASSERT_EQ(client.ReadRecord(WT_ethereum, page["result"][4], true, &record), replyjson::ElementE::taken);
     EXPECT_EQ(record.status, 2);
     // A value that is not a text rejects the element and leaves the record.
-    EXPECT_FALSE(client.ReadRecord(WT_ethereum, page["result"][5], true, &record));
+    EXPECT_EQ(client.ReadRecord(WT_ethereum, page["result"][5], true, &record), replyjson::ElementE::skipped);
     EXPECT_EQ(record.txId, Hash('5'));
 
     // A node's transaction object: hexadecimal numbers, the EIP-155 chain id
     // of BNB Smart Chain (56), no time and no confirmations.
     rapidjson::Document node;
     node.Parse(Fixture("etherscan_node_transaction.json").c_str());
-    ASSERT_TRUE(client.ReadRecord(WT_bsc, node["result"], true, &record));
+    ASSERT_EQ(client.ReadRecord(WT_bsc, node["result"], true, &record), replyjson::ElementE::taken);
     EXPECT_EQ(record.chainId, 56);
     EXPECT_EQ(record.nonce, 5);
     EXPECT_EQ(record.time, -1);
@@ -108,11 +109,67 @@ TEST(EtherScanRecords, ExplorerElementAndNodeObject)
     // ERC-721: the token id is the amount and the contract is required.
     rapidjson::Document nft;
     nft.Parse(Fixture("etherscan_tokennfttx.json").c_str());
-    ASSERT_TRUE(client.ReadRecord(WT_ethErc721Custom, nft["result"][0], true, &record));
+    ASSERT_EQ(client.ReadRecord(WT_ethErc721Custom, nft["result"][0], true, &record), replyjson::ElementE::taken);
     EXPECT_EQ(record.inputs[0].amount, uint256_t(7u));
     EXPECT_EQ(record.inputs[0].operation, kNft);
     EXPECT_EQ(record.outputs[0].operation, "SAFETRANSFERFROM");
-    EXPECT_FALSE(client.ReadRecord(WT_ethErc721Custom, nft["result"][1], true, &record));
+    EXPECT_EQ(client.ReadRecord(WT_ethErc721Custom, nft["result"][1], true, &record), replyjson::ElementE::skipped);
+}
+
+TEST(EtherScanRecords, AmountsAndGasThatAreNoNumberOrDoNotFitFailTheReply)
+{
+    WebServiceEtherScan client(nullptr, {}, {});
+    const auto element = [](const std::string& value, const std::string& gas, const std::string& gasPrice) {
+        return R"({"hash":"0x)" + Hash('9') + R"(","from":"0xa1","to":"0xb2","value":")" + value + R"(","gasUsed":")"
+               + gas + R"(","gasPrice":")" + gasPrice + R"(","confirmations":"3"})";
+    };
+    const std::string over256 = "115792089237316195423570985008687907853269984665640564039457584007913129639936";
+    const std::string over64 = "18446744073709551621";  // 2^64 + 5
+    const struct {
+        const char* name;
+        std::string element;
+    } cases[] = {
+        {"value not a number", element("12x", "1", "1")},
+        {"value empty", element("", "1", "1")},
+        {"value negative", element("-1", "1", "1")},
+        {"value with a fraction", element("1.5", "1", "1")},
+        {"value in exponent form", element("1e18", "1", "1")},
+        {"value beyond 256 bits", element(over256, "1", "1")},
+        {"value in hexadecimal beyond 256 bits", element("0x1" + std::string(64, '0'), "1", "1")},
+        {"gas beyond 64 bits", element("1", over64, "1")},
+        {"gas negative", element("1", "-21000", "1")},
+        {"gas price beyond 64 bits", element("1", "1", over64)},
+        {"gas price in hexadecimal beyond 64 bits", element("1", "1", "0x10000000000000005")},
+        {"gas price with a fraction", element("1", "1", "2.5")},
+        {"gas price empty", element("1", "1", "")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rapidjson::Document parsed;
+        parsed.Parse(c.element.c_str());
+        ASSERT_FALSE(parsed.HasParseError());
+        transactionDataS record;
+        record.txId = "untouched";
+        EXPECT_EQ(client.ReadRecord(WT_ethereum, parsed, true, &record), replyjson::ElementE::refused);
+        EXPECT_EQ(record.txId, "untouched");
+
+        // One such element fails the page, and none of its records is kept.
+        rapidjson::Document page;
+        page.Parse((R"({"status":"1","result":[)" + element("1", "2", "3") + "," + c.element + "]}").c_str());
+        std::unordered_map<std::string, transactionDataS> records;
+        EXPECT_EQ(client.ReadHistoryPage(WT_ethereum, page, "", false, records), 0x6A80);
+        EXPECT_TRUE(records.empty());
+    }
+
+    // The largest values that fit read whole.
+    rapidjson::Document parsed;
+    const std::string max256 = "0x" + std::string(64, 'f');
+    parsed.Parse(element(max256, "18446744073709551615", "0xffffffffffffffff").c_str());
+    transactionDataS record;
+    ASSERT_EQ(client.ReadRecord(WT_ethereum, parsed, true, &record), replyjson::ElementE::taken);
+    EXPECT_EQ(record.inputs.at(0).amount, ~uint256_t(0));
+    EXPECT_EQ(record.feeUnits, UINT64_MAX);
+    EXPECT_EQ(record.feePrice, UINT64_MAX);
 }
 
 TEST(EtherScanRecords, TokenTransfersLeaveTheCoinHistory)

@@ -222,6 +222,27 @@ TEST(EtherScanBalanceReaders, GasPriceAndNonce)
     EXPECT_EQ(count, 26u);
     nonce.Parse(R"({"result":26})");
     EXPECT_EQ(WebServiceEtherScan::ReadResultNumber(nonce, &count), 0x6602);
+    nonce.Parse(R"({"result":"0xffffffffffffffff"})");
+    EXPECT_EQ(WebServiceEtherScan::ReadResultNumber(nonce, &count), 0x9000);
+    EXPECT_EQ(count, UINT64_MAX);
+}
+
+TEST(EtherScanBalanceReaders, GasPricesThatAreNoNumberOrDoNotFitGiveNoFees)
+{
+    // No fee of 0, nor the low 64 bits of a larger price: the request fails.
+    const char* const bad[] = {"", "0x", "gwei", "12abc", "-1", "1.5", "1e9", "0X10", "18446744073709551621",
+                               "0x10000000000000005"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        minMaxFeesS fees{7, 8, 9};
+        EXPECT_FALSE(WebServiceEtherScan::ReadGasPrice(ReplyOf(std::string(R"({"result":")") + text + "\"}"), &fees));
+        EXPECT_EQ(fees.minFee, 7u);
+        rapidjson::Document document;
+        document.Parse((std::string(R"({"result":")") + text + "\"}").c_str());
+        uint64_t count = 5;
+        EXPECT_EQ(WebServiceEtherScan::ReadResultNumber(document, &count), 0x6A80);
+        EXPECT_EQ(count, 5u);
+    }
 }
 
 TEST(EtherScanRequests, SelectorsAreTheKeccakOfTheirSignatures)

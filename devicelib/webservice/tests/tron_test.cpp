@@ -130,14 +130,13 @@ TEST(TronBalanceReader, TrxTrc10AndTrc20Sums)
         {"TRX balance in sun", "", R"({"data":[{"address":"41608f","balance":1500000,"assetV2":[{"key":"","value":9}]}],"success":true,"meta":{"at":1,"page_size":1}})",
          true, uint256_t(1500000)},
         {"empty data: balance 0", "", R"({"data":[],"success":true,"meta":{"at":1,"page_size":0}})", true, uint256_t(0)},
-        {"every element summed, non-objects skipped", "", R"({"data":[{"balance":1},7,{"balance":2},{"balance":-3},{"balance":1.5},{"balance":"4"}]})",
+        {"every element summed, non-objects skipped", "", R"({"data":[{"balance":1},7,{"balance":2},{"address":"41608f"}]})",
          true, uint256_t(3)},
         {"TRC-10: every assetV2 entry of the id", "1002000",
-         R"({"data":[{"balance":99,"assetV2":[{"key":"1002000","value":100},{"key":"1000001","value":5},{"key":"1002000","value":250},{"key":"1002000","value":"7"},{"key":1002000,"value":7},3]}]})",
+         R"({"data":[{"balance":99,"assetV2":[{"key":"1002000","value":100},{"key":"1000001","value":5},{"key":"1002000","value":250},{"key":1002000,"value":7},{"value":7},3]}]})",
          true, uint256_t(350)},
         {"TRC-20: the entry named after the contract", kUsdt,
-         R"({"data":[{"balance":99,"trc20":[{")" + kUsdt + R"(":"1000000"},{")" + kOtherContract + R"(":"5"},{")" + kUsdt
-             + R"(":5},{")" + kUsdt + R"(":"12x"},{")" + kUsdt + R"(":"0x10"},{")" + kUsdt + R"(":""},{},"text"]}]})",
+         R"({"data":[{"balance":99,"trc20":[{")" + kUsdt + R"(":"1000000"},{")" + kOtherContract + R"(":"5x"},{},"text"]}]})",
          true, uint256_t(1000000)},
         {"TRC-20: only the first member counts", kUsdt,
          R"({"data":[{"trc20":[{")" + kOtherContract + R"(":"1",")" + kUsdt + R"(":"7"}]}]})", true, uint256_t(0)},
@@ -145,8 +144,8 @@ TEST(TronBalanceReader, TrxTrc10AndTrc20Sums)
          R"({"data":[{"assetV2":[{"key":"1002000","value":10}],"trc20":[{"1002000":"5"}]}]})", true, uint256_t(15)},
         {"TRC-20 of 256 bits exactly", kUsdt, R"({"data":[{"trc20":[{")" + kUsdt + R"(":")" + max256 + R"("}]}]})",
          true, uint256_t(max256)},
-        {"TRC-20 past 256 bits is not read", kUsdt, R"({"data":[{"trc20":[{")" + kUsdt + R"(":")" + over256 + R"("}]}]})",
-         true, uint256_t(0)},
+        {"TRC-20 past 256 bits leaves the address out", kUsdt,
+         R"({"data":[{"trc20":[{")" + kUsdt + R"(":")" + over256 + R"("}]}]})", false, uint256_t(0)},
         {"a sum past 256 bits leaves the address out", kUsdt,
          R"({"data":[{"trc20":[{")" + kUsdt + R"(":")" + max256 + R"("},{")" + kUsdt + R"(":"1"}]}]})", false, uint256_t(0)},
         {"no data array", "", R"({"success":false,"error":"account not found"})", false, uint256_t(0)},
@@ -172,6 +171,74 @@ TEST(TronBalanceReader, TrxTrc10AndTrc20Sums)
                                             &balance));
     EXPECT_EQ(balance.wide.balance[0], 0u);
     EXPECT_EQ(balance.wide.balance[1], 1u);
+}
+
+TEST(TronBalanceReader, AmountsThatAreNoNumberOrDoNotFitLeaveTheAddressOut)
+{
+    // TRX and TRC-10 amounts are JSON integers of 64 bits, TRC-20 ones
+    // decimal text; skipped, a bad one would show as a balance of 0 or of
+    // the others alone.
+    const char* const numbers[] = {"-3", "1.5", "1e6", "18446744073709551621", "\"4\"", "null", "true"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        balanceReply balance{};
+        EXPECT_FALSE(WebServiceTron::ReadBalance(
+            ReplyOf(std::string(R"({"data":[{"balance":1},{"balance":)") + number + "}]}"), "", &balance));
+        EXPECT_FALSE(WebServiceTron::ReadBalance(
+            ReplyOf(std::string(R"({"data":[{"assetV2":[{"key":"1002000","value":1},{"key":"1002000","value":)")
+                    + number + "}]}]}"),
+            "1002000", &balance));
+    }
+    const char* const texts[] = {"12x", "", "-1", "1.5", "1e6", "0x10", " 1", "115792089237316195423570985008687907853269984665640564039457584007913129639936"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        balanceReply balance{};
+        EXPECT_FALSE(WebServiceTron::ReadBalance(
+            ReplyOf(R"({"data":[{"trc20":[{")" + kUsdt + R"(":"1"},{")" + kUsdt + R"(":")" + text + R"("}]}]})"), kUsdt,
+            &balance));
+    }
+    balanceReply balance{};
+    EXPECT_FALSE(WebServiceTron::ReadBalance(ReplyOf(R"({"data":[{"trc20":[{")" + kUsdt + R"(":5}]}]})"), kUsdt,
+                                             &balance));
+    ASSERT_TRUE(
+        WebServiceTron::ReadBalance(ReplyOf(R"({"data":[{"balance":18446744073709551615}]})"), "", &balance));
+    EXPECT_EQ(BalanceOf(balance), uint256_t(UINT64_MAX));
+}
+
+TEST(TronHistoryReader, AmountsAndFeesThatAreNoNumberFailThePage)
+{
+    WebServiceTron client(nullptr, {}, {});
+    const std::string good = TransferElement("g1", 5);
+    // The amount, in sun, and the fee are JSON integers of 64 bits.
+    const char* const numbers[] = {"-1", "0.5", "1e6", "18446744073709551621", "\"5\"", "null"};
+    for (const char* number : numbers) {
+        for (const char* field : {"\"amount\":", "\"fee\":"}) {
+            SCOPED_TRACE(std::string(field) + number);
+            std::string bad = TransferElement("b1", 7);
+            const size_t at = bad.find(field) + std::strlen(field);
+            bad.replace(at, bad.find_first_of(",}", at) - at, number);
+            std::set<std::string> seen;
+            std::vector<transactionDataS> records;
+            WebServiceTron::PageResult result;
+            EXPECT_EQ(client.ReadHistoryPage(WT_tron, ReplyOf(R"({"data":[)" + good + "," + bad
+                                                                  + R"(],"success":true,"meta":{"at":1}})"),
+                                             "", seen, &records, &result),
+                      0x6A80);
+            EXPECT_TRUE(records.empty()) << "the good transfer is not kept beside the refused one";
+        }
+    }
+    // A TRC-10 transfer's amount likewise.
+    const std::string trc10 =
+        R"({"ret":[{"contractRet":"SUCCESS","fee":0}],"txID":"t1","raw_data":{"contract":[{"parameter":{"value":)"
+        R"({"amount":-2,"asset_name":"1002000","owner_address":"41608f8da72479edc7dd921e4c30bb7e7cddbe722e",)"
+        R"("to_address":"41e9d79cc47518930bc322d9bf7cddd260a0260a8d"},"type_url":"x"},"type":"TransferAssetContract"}],)"
+        R"("timestamp":1690000000000}})";
+    rapidjson::Document parsed;
+    parsed.Parse(trc10.c_str());
+    transactionDataS record;
+    EXPECT_EQ(client.ReadTransaction(WT_tron, parsed, "1002000", &record), replyjson::ElementE::refused);
+    EXPECT_EQ(client.ReadTransaction(WT_tron, parsed, "", &record), replyjson::ElementE::skipped)
+        << "not of the TRX history";
 }
 
 TEST(TronHistoryReader, FilterSelectsTheTransfers)

@@ -252,7 +252,8 @@ TEST(BnbReaders, AccountBalance)
 TEST(BnbReaders, TransferAndCrossTransferRecords)
 {
     transactionDataS record;
-    ASSERT_TRUE(WebServiceBnb::ReadHistoryEntry(Parse(Tx(Hash('A'), "TRANSFER", kAlice, kBob, "1.1")), &record));
+    ASSERT_EQ(WebServiceBnb::ReadHistoryEntry(Parse(Tx(Hash('A'), "TRANSFER", kAlice, kBob, "1.1")), &record),
+              replyjson::ElementE::taken);
     EXPECT_EQ(record.txId, Hash('A'));
     EXPECT_EQ(record.time, 1558598232);  // 2019-05-23T07:57:12 UTC, the rest ignored
     EXPECT_EQ(record.feeUnits, 37500u);
@@ -276,8 +277,9 @@ TEST(BnbReaders, TransferAndCrossTransferRecords)
     EXPECT_EQ(record.outputs[0].addressType, 0);
 
     transactionDataS cross;
-    ASSERT_TRUE(WebServiceBnb::ReadHistoryEntry(
-        Parse(Tx(Hash('B'), "CROSS_TRANSFER_OUT", kAlice, kBob, "0.00000003", kCrossData)), &cross));
+    ASSERT_EQ(WebServiceBnb::ReadHistoryEntry(
+                  Parse(Tx(Hash('B'), "CROSS_TRANSFER_OUT", kAlice, kBob, "0.00000003", kCrossData)), &cross),
+              replyjson::ElementE::taken);
     ASSERT_EQ(cross.inputs.size(), 2u);
     EXPECT_EQ(cross.inputs[0].address, kAlice);
     EXPECT_EQ(cross.inputs[0].amount, uint256_t(3));
@@ -295,48 +297,74 @@ TEST(BnbReaders, TransferAndCrossTransferRecords)
 
 TEST(BnbReaders, HistoryEntriesReadOrSkipped)
 {
+    constexpr auto kTaken = replyjson::ElementE::taken;
+    constexpr auto kSkipped = replyjson::ElementE::skipped;
+    constexpr auto kRefused = replyjson::ElementE::refused;
     const std::string transfer = Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2");
     struct Row {
         const char* name;
         std::string element;
-        bool read;
+        replyjson::ElementE read;
     } rows[] = {
-        {"transfer", transfer, true},
-        {"another type", Tx(Hash('C'), "NEW_ORDER", kAlice, kBob, "2"), false},
+        {"transfer", transfer, kTaken},
+        {"another type", Tx(Hash('C'), "NEW_ORDER", kAlice, kBob, "2"), kSkipped},
         {"cross transfer whose data is not JSON", Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2", "\"{oops\""),
-         false},
+         kSkipped},
         {"cross transfer without toAddress",
-         Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2", R"("{\"amount\":1}")"), false},
+         Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2", R"("{\"amount\":1}")"), kSkipped},
         {"cross transfer with toAddress not text",
-         Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2", R"("{\"toAddress\":5}")"), false},
-        {"cross transfer whose data is null", Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2"), false},
-        {"no memo", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2", "null", "memo"), false},
-        {"no txAge", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2", "null", "txAge"), false},
-        {"no txHash", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2", "null", "txHash"), false},
-        {"unreadable value", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "-2"), false},
+         Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2", R"("{\"toAddress\":5}")"), kSkipped},
+        {"cross transfer whose data is null", Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "2"), kSkipped},
+        {"no memo", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2", "null", "memo"), kSkipped},
+        {"no txAge", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2", "null", "txAge"), kSkipped},
+        {"no txHash", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "2", "null", "txHash"), kSkipped},
+        // A transfer's value or fee that is no amount of 8 decimals fails the page.
+        {"value negative", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "-2"), kRefused},
+        {"value not a number", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "two"), kRefused},
+        {"value empty", Tx(Hash('C'), "TRANSFER", kAlice, kBob, ""), kRefused},
+        {"value in exponent form", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "1e8"), kRefused},
+        {"value beyond 64 bits of units", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "184467440737.09551616"), kRefused},
+        {"value the word null", Tx(Hash('C'), "TRANSFER", kAlice, kBob, "null"), kRefused},
+        {"cross transfer value not a number", Tx(Hash('C'), "CROSS_TRANSFER_OUT", kAlice, kBob, "x", kCrossData),
+         kRefused},
+        {"fee not a number", [&] {
+             std::string e = transfer;
+             e.replace(e.find("0.00037500"), 10, "0.0003x");
+             return e;
+         }(), kRefused},
+        {"fee negative", [&] {
+             std::string e = transfer;
+             e.replace(e.find("0.00037500"), 10, "-0.1");
+             return e;
+         }(), kRefused},
+        {"another type with a value that is no amount", Tx(Hash('C'), "FREEZE_TOKEN", kAlice, kBob, "null"),
+         kSkipped},
         {"txAge as text", [&] {
              std::string e = transfer;
              e.replace(e.find("1543"), 4, "\"1543\"");
              return e;
-         }(), false},
+         }(), kSkipped},
         {"memo null reads as empty", [&] {
              std::string e = transfer;
              e.replace(e.find("\"invoice 7\""), 11, "null");
              return e;
-         }(), true},
-        {"not an object", "[1,2]", false},
+         }(), kTaken},
+        {"not an object", "[1,2]", kSkipped},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         transactionDataS record;
+        record.txId = "untouched";
         EXPECT_EQ(WebServiceBnb::ReadHistoryEntry(Parse(row.element), &record), row.read);
+        if (row.read != kTaken)
+            EXPECT_EQ(record.txId, "untouched");
     }
 
     // A time stamp that does not read leaves the time unknown, not the record.
     std::string odd = transfer;
     odd.replace(odd.find("2019-05-23T07:57:12.016Z"), 24, "yesterday");
     transactionDataS record;
-    ASSERT_TRUE(WebServiceBnb::ReadHistoryEntry(Parse(odd), &record));
+    ASSERT_EQ(WebServiceBnb::ReadHistoryEntry(Parse(odd), &record), kTaken);
     EXPECT_EQ(record.time, -1);
 }
 
@@ -718,6 +746,10 @@ TEST_F(BnbOnServer, HistoryFailuresEndTheCallAndKeepWhatWasRead)
         {"tx not an array", Json(R"({"total":0,"tx":{}})"), 0x6602},
         {"an array", Json("[]"), 0x6A83},
         {"connection dropped", R"({"close":true})", 0x6385},
+        // A good transfer of Bob's page is not kept beside the refused one.
+        {"a transfer whose value is no amount",
+         Json(Page("2", {Tx(Hash('2'), "TRANSFER", kBob, kAlice, "3"), Tx(Hash('3'), "TRANSFER", kBob, kAlice, "1.x")})),
+         0x6A80},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -95,9 +95,10 @@ page = {
         tx("07" * 32, "VoteWitnessContract",
            {"owner_address": OWNER, "votes": [{"vote_address": OTHER, "vote_count": 1}]},
            1690000600000, {"contractRet": "SUCCESS"}),
-        # 8: TRX transfer whose amount is a text: not read.
+        # 8: TRX transfer without an amount: not read. (An amount that is
+        # there but no integer fails the whole page instead.)
         tx("08" * 32, "TransferContract",
-           {"amount": "5", "owner_address": OWNER, "to_address": OTHER},
+           {"owner_address": OWNER, "to_address": OTHER},
            1690000700000, {"contractRet": "SUCCESS"}),
         # 9: no "ret" entries.
         {**tx("09" * 32, "TransferContract",
