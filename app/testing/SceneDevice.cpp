@@ -56,6 +56,12 @@ apptest::WalletDevice SceneDeviceFacts(const std::string& uniqueId, const std::s
 void ScriptSceneDevice(sim::SimDevice& device, const apptest::WalletDevice& plugged, const char* walletTypes)
 {
     apptest::ScriptWalletDevice(device, plugged.facts, plugged.book);
+    // The scenes show what a user of a supported device sees: the firmware
+    // goes with this program (3.3), so no unlock warns of an unsupported
+    // configuration, which would ask for an update the update check then
+    // says there is none of.
+    device.SetReply(0x00, sim::SimReply::Ok(R"({"type":"SIM","major":3,"minor":3,"revision":513,)"
+                                            R"("protoVer":"1.2","date":"2024-05-17"})"));
     device.SetReply(0x05, sim::SimReply::Ok(std::string(R"({"walletTypes":)") + walletTypes + "}"));
 }
 

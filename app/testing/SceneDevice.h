@@ -1,10 +1,11 @@
 #pragma once
 // The wallets device of the real scenes, for the tests only: the simulated
-// device that keeps one wallet of Bitcoin, Ethereum, Cardano, XRP and
-// Solana, opens for its passwords, signs Bitcoin, Ethereum and Cardano
-// transactions, shows addresses, makes, imports and copies wallets and
-// takes firmware uploads. The in-process scenes (gui/tests/harness) plug it
-// through LibraryEnvironment::plugDevice; the end-to-end tests' preloaded
+// device, on a firmware this program supports (3.3.513), that keeps one
+// wallet of Bitcoin, Ethereum, Cardano, XRP and Solana, opens for its
+// passwords, signs Bitcoin, Ethereum and Cardano transactions, shows
+// addresses, makes, imports and copies wallets and takes firmware uploads.
+// The in-process scenes (gui/tests/harness) plug it through
+// LibraryEnvironment::plugDevice; the end-to-end tests' preloaded
 // device (app/main/tests/e2e/device) through sim::SimDevices::Plug. Both
 // set a device up with ScriptSceneDevice inside the plug's configure
 // function, before the library can see it, then add what the device keeps

@@ -78,12 +78,12 @@ Item {
         function test_1_header() {
             compare(part("applicationVersion").text, "3.3.3")
             compare(Globals.parseAppVersion(TSApplication.versionNumber), "3.3.3")
-            // The simulated device's firmware, 3.4 revision 513, as the
-            // device model has it.
-            tryCompare(part("firmwareVersion"), "text", "3.4.513", 20000)
-            compare(deviceFirmware(), "3.4.513")
+            // The scene device's firmware, 3.3 revision 513, as the device
+            // model has it.
+            tryCompare(part("firmwareVersion"), "text", "3.3.513", 20000)
+            compare(deviceFirmware(), "3.3.513")
             screen.dialogType = Settings.DialogType.UpdateFIrmware
-            compare(findChild(screen.currentPage, "versionLine").text, "Current device firmware: 3.4.513")
+            compare(findChild(screen.currentPage, "versionLine").text, "Current device firmware: 3.3.513")
         }
 
         function test_2_manualSoftwareCheck() {

@@ -9,8 +9,10 @@ the walk reads the passwords it prints, accepts the licence and unlocks with
 the global password through the test driver, finds the portfolio's worth and
 its chart, opens Bitcoin from the portfolio and finds its history's rows (a
 send not yet in a block among them) beside its price chart, and closes the
-window: run.sh ends with 0 and its local services with it. Each screen is
-kept as a PNG in the picture folder.
+window: run.sh ends with 0 and its local services with it. Nothing warns of
+an unsupported configuration on the way: the simulated device's firmware is
+one the program supports. Each screen is kept as a PNG in the picture
+folder.
 """
 
 import os
@@ -117,6 +119,19 @@ class TryOut(Walk):
         self.shot("licence")
         self.d.click(accept)
         self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
+        # Every popup from the unlock on, heard in the program: unlock()
+        # closes the notes it meets, and a note may come and go between two
+        # looks.
+        shown = self.ev("""(function () {
+            const record = Qt.createQmlObject('import QtQml; QtObject { property var texts: []; property var onPopup }',
+                                              mainWindow, "tryOutRecord")
+            record.onPopup = function () {
+                const p = Globals.currentPopup
+                if (p && p.thisObj)
+                    record.texts = record.texts.concat([String(p.thisObj.titleText) + ": " + String(p.thisObj.bodyText)])
+            }
+            Globals.currentPopupChanged.connect(record.onPopup)
+            return record })()""")
         self.unlock("try-out", password=global_password)
 
         # The portfolio: every wallet's worth at its price, and the ring of
@@ -160,6 +175,9 @@ class TryOut(Walk):
         check(not self.d.get(self.d.find("noData", within=history, visibleOnly=False), "visible"),
               "the price chart has no data")
         self.shot("history")
+
+        notes = self.d.get(shown, "texts")
+        check(not any("unsupported configuration" in n for n in notes), f"the try-out warned: {notes}")
 
         # Closing the window ends the program, and run.sh with it.
         self.d.quit()
