@@ -5,7 +5,9 @@
 // delivers more than the bound is cut off, so that a huge download cannot
 // fill the memory before the picture is ever decoded (TSImage bounds the
 // decoded size, not the download). A cut reply fails as any failed
-// download does, and the picture shows its placeholder.
+// download does, and the picture shows its placeholder. A test build trusts
+// the local test services' authority besides, as the library's HTTP client
+// does.
 
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>

@@ -8,9 +8,10 @@ run.sh --simulated starts on the build folder without building (--built);
 the walk reads the passwords it prints, accepts the licence and unlocks with
 the global password through the test driver, finds the portfolio's worth and
 its chart, opens Bitcoin from the portfolio and finds its history's rows (a
-send not yet in a block among them) beside its price chart, and closes the
-window: run.sh ends with 0 and its local services with it. Nothing warns of
-an unsupported configuration on the way: the simulated device's firmware is
+send not yet in a block among them) beside its price chart, finds the NFTs
+with their pictures loaded from the local services, and closes the window:
+run.sh ends with 0 and its local services with it. Nothing warns of an
+unsupported configuration on the way: the simulated device's firmware is
 one the program supports. Each screen is kept as a PNG in the picture
 folder.
 """
@@ -175,6 +176,24 @@ class TryOut(Walk):
         check(not self.d.get(self.d.find("noData", within=history, visibleOnly=False), "visible"),
               "the price chart has no data")
         self.shot("history")
+
+        # The NFTs of the Ethereum and the Solana wallet, each tile with its
+        # picture from the local services, not the placeholder of a failed
+        # one.
+        self.d.click(self.d.wait_find("sixth"))
+        self.d.wait(lambda: self.ev("Globals.activeView") == "NTFs" and self.ev("TSNFTs.rowCount()") == 2,
+                    timeout=30, what="the NFTs")
+        screen = self.ev("References.nftScreen")
+        names = self.d.wait(lambda: sorted(self.d.get(n, "text") for n in self.d.find_all("name", within=screen))
+                            or None, what="the NFT tiles")
+        check(names == ["Cat 7", "Sun 1"], f"the NFTs shown are {names}")
+        tiles = self.d.find_all("img", within=screen)
+        check(len(tiles) == 2, f"{len(tiles)} NFT pictures")
+        self.d.wait(lambda: all(self.picture_shown(t) for t in tiles), timeout=30,
+                    what=lambda: "the NFT pictures (shown: %s)" % [
+                        self.d.get(self.d.find("inner", within=t, visibleOnly=False), "source") for t in tiles])
+        self.wait_settled()
+        self.shot("nfts")
 
         notes = self.d.get(shown, "texts")
         check(not any("unsupported configuration" in n for n in notes), f"the try-out warned: {notes}")

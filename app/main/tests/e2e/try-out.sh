@@ -4,8 +4,8 @@
 # (`bash scripts/run.sh --simulated`), here on this test build with the
 # build step skipped (--built): the passwords it prints unlock the simulated
 # device without a warning of an unsupported configuration, the portfolio
-# shows worths and the history rows, and the local services stop with the
-# program (app/main/tests/e2e/try-out.py).
+# shows worths and the history rows, the NFTs their pictures, and the local
+# services stop with the program (app/main/tests/e2e/try-out.py).
 #
 #   try-out.sh <run.sh> <build folder> [picture folder]
 # Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails

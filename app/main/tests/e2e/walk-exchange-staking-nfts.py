@@ -858,8 +858,8 @@ class ExchangeStakingNftWalk(Walk):
         send = self.d.wait_find("okButton", within=details)
         self.d.wait(lambda: not self.d.get(self.d.find_all("actionButton", within=send)[0], "btnDisabled"),
                     what="the NFT ready to send")
-        self.d.wait(lambda: not self.d.get(self.d.wait_find("imageField", within=details), "busy"),
-                    what="the NFT's picture")
+        picture = self.d.wait_find("imageField", within=details)
+        self.d.wait(lambda: self.picture_shown(picture), what="the NFT's picture")
         self.shot("nft-details")
         self.press(send)
         form = self.wait_popup("PopupSend3", timeout=30)
@@ -908,8 +908,6 @@ class ExchangeStakingNftWalk(Walk):
 
     def walk_roads(self):
         self.start("first")
-        # The NFT pictures come from the local services.
-        self.d.trustCa(self.services["caFile"])
         self.valid_until = int(time.time()) + 15 * 60
         self.ada_raw = bech32_decode(ADA)
         self.stake_hash = self.ada_raw[29:57]

@@ -211,6 +211,13 @@ class Walk:
                 raise WalkFailed(f"an unexpected popup: {p}")
             self.d.wait(lambda: self.popup() != p, what=f"the popup {p} to go")
 
+    def picture_shown(self, image):
+        """Whether a TSImage shows the network picture of its address:
+        loaded, and not the placeholder that takes a failed one's place
+        (which shows loaded too)."""
+        inner = self.d.find("inner", within=image, visibleOnly=False)
+        return self.d.get(inner, "status") == 1 and str(self.d.get(inner, "source")).startswith("https:")
+
     def text_of(self, name, **kw):
         """The text of the item of that name once it shows."""
         return self.d.get(self.d.wait_find(name, **kw), "text")
