@@ -207,6 +207,18 @@ int DevTransportHID::Write(uint32_t channelId, uint8_t command, const uint8_t* d
 int DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, size_t capacity, int timeoutMs)
 {
     std::shared_ptr<sharedHandleS> handleRecord = Record();
+    lastError = kErrNone;
+    uint8_t error = kErrNone;
+    const int result = ReassembleMessage(
+        channelId, buffer, capacity,
+        [&](uint8_t* report, size_t size) { return ReadReport(handleRecord, report, size, timeoutMs); }, error);
+    lastError = error;
+    return result;
+}
+
+int DevTransportHID::ReassembleMessage(uint32_t channelId, uint8_t* buffer, size_t capacity,
+                                       const ReportSource& readReport, uint8_t& error)
+{
     std::array<uint8_t, kReadBufferSize> report;
     int dropped = 0;
     // Reads the next report addressed to this channel: its length, -1 when
@@ -214,7 +226,7 @@ int DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, size_t capacity, 
     // -2 when too many reports of other channels came instead.
     auto nextReport = [&](int minimum) -> int {
         for (;;) {
-            int n = ReadReport(handleRecord, report.data(), report.size(), timeoutMs);
+            int n = readReport(report.data(), report.size());
             if (n < minimum)
                 return n;
             if (ReadChannelId(report.data()) == channelId)
@@ -228,23 +240,23 @@ int DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, size_t capacity, 
         return result;
     };
 
-    lastError = kErrNone;
+    error = kErrNone;
     int n = nextReport(7);
     if (n == -1) {
-        lastError = kErrMessageTimeout;
+        error = kErrMessageTimeout;
         return finish(-1);
     }
     if (n < 7) { // a time-out reads 0 bytes; -2: only other channels' reports came
-        lastError = kErrInvalidLength;
+        error = kErrInvalidLength;
         return finish(-1);
     }
     const uint8_t command = report[4];
     if (command == kCommandError) {
-        lastError = n == 7 ? kErrOther : report[7];
+        error = n == 7 ? kErrOther : report[7];
         return finish(-1);
     }
     if (command != kCommandMessage && command != kCommandInit) {
-        lastError = kErrOther;
+        error = kErrOther;
         return finish(-1);
     }
 
@@ -260,15 +272,15 @@ int DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, size_t capacity, 
             // reader must not take their last two for a status word. A
             // failed read is a vanished device; a time-out, a short report
             // or a flood of other channels' reports is a short message.
-            lastError = n == -1 ? kErrMessageTimeout : kErrInvalidLength;
+            error = n == -1 ? kErrMessageTimeout : kErrInvalidLength;
             return finish(int(copied));
         }
         if (report[4] != sequence) {
             // Out of sequence: drop whatever of the message is still queued.
             for (int i = 0; i < kMaxDrainReads; ++i)
-                if (ReadReport(handleRecord, report.data(), report.size(), timeoutMs) <= 0)
+                if (readReport(report.data(), report.size()) <= 0)
                     break;
-            lastError = kErrInvalidSequence;
+            error = kErrInvalidSequence;
             return finish(int(copied));
         }
         size_t part = std::min({size_t(n) - 5, kContPayload, expected - copied});

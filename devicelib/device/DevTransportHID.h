@@ -7,6 +7,7 @@
 #include <hidapi.h>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -50,6 +51,18 @@ public:
     // True when this transport opened its handle itself, false when it
     // adopted another transport's.
     bool OwnsHandle() const;
+
+    // Where the reassembly takes its reports: reads one report into
+    // `report` (`capacity` bytes) and answers its length, 0 when none came
+    // in time, -1 when the read failed.
+    using ReportSource = std::function<int(uint8_t* report, size_t capacity)>;
+    // The message addressed to channelId, reassembled from the reports of
+    // `readReport` into buffer, as Read answers it: the payload bytes
+    // stored, or -1; `error` receives what Read leaves in lastError. Read
+    // is this over the device's reports; it touches nothing else, so the
+    // reassembly can be driven by any source of report bytes.
+    static int ReassembleMessage(uint32_t channelId, uint8_t* buffer, size_t capacity,
+                                 const ReportSource& readReport, uint8_t& error);
 
     // Reports of other channels that one read drops before it gives up: a
     // device that keeps talking to someone else must not hold a reader for
