@@ -32,7 +32,7 @@ public:
     static constexpr uint8_t kErrChannelBusy = 6;
     static constexpr uint8_t kErrLockRequired = 10;
     static constexpr uint8_t kErrInvalidChannel = 11;
-    static constexpr uint8_t kErrOther = 127;         // also: unknown command byte, ERROR without code
+    static constexpr uint8_t kErrOther = 127;         // also: unknown command byte, ERROR without a code or with 0
 
     static constexpr uint32_t kBroadcastChannelId = 0xFFFFFFFF;
     static constexpr uint8_t kCommandMessage = 0x83; // MSG

@@ -252,7 +252,9 @@ int DevTransportHID::ReassembleMessage(uint32_t channelId, uint8_t* buffer, size
     }
     const uint8_t command = report[4];
     if (command == kCommandError) {
-        error = n == 7 ? kErrOther : report[7];
+        // A failed read must say it failed: an ERROR report without a
+        // code, or with code 0 (which names no error), is some other error.
+        error = n == 7 || report[7] == kErrNone ? kErrOther : report[7];
         return finish(-1);
     }
     if (command != kCommandMessage && command != kCommandInit) {

@@ -229,6 +229,7 @@ std::vector<ReadCase> ReadCases()
     errorNoCode.resize(7);
     std::vector<uint8_t> errorBusy = InitReport(kChannel, 0xBF, 1, 0);
     errorBusy[7] = 6;
+    const std::vector<uint8_t> errorZero = InitReport(kChannel, 0xBF, 1, 0);
     std::vector<uint8_t> sixBytes = InitReport(kChannel, 0x83, 4, 0xAA);
     sixBytes.resize(6);
     std::vector<std::vector<uint8_t>> flood(DevTransportHID::kMaxDroppedReports + 1,
@@ -243,6 +244,7 @@ std::vector<ReadCase> ReadCases()
         {"INIT replies are read like messages", {InitReport(kChannel, 0x86, 17, 0x44)}, 17, 0, Repeat(0x44, 17)},
         {"ERROR report with code 6", {errorBusy}, -1, 6, {}},
         {"ERROR report of exactly 7 bytes", {errorNoCode}, -1, 127, {}},
+        {"ERROR report with code 0", {errorZero}, -1, 127, {}},
         {"unknown command byte", {InitReport(kChannel, 0x90, 3, 0)}, -1, 127, {}},
         {"continuation numbered 2 where 1 was due",
          {InitReport(kChannel, 0x83, 200, 0x22), ContReport(kChannel, 0, 0x33), ContReport(kChannel, 2, 0x55),
