@@ -263,7 +263,9 @@ int DevTransportHID::ReassembleMessage(uint32_t channelId, uint8_t* buffer, size
     }
 
     const size_t expected = std::min<size_t>(size_t(report[5]) << 8 | report[6], buffer ? capacity : 0);
-    size_t copied = std::min(size_t(n) - 7, expected);
+    // A report longer than the 64 bytes of the layout carries no more data
+    // than its frame: what lies past it is no part of the message.
+    size_t copied = std::min({size_t(n) - 7, kInitPayload, expected});
     if (copied > 0)
         std::memcpy(buffer, report.data() + 7, copied);
     uint8_t sequence = 0;

@@ -230,6 +230,8 @@ std::vector<ReadCase> ReadCases()
     std::vector<uint8_t> errorBusy = InitReport(kChannel, 0xBF, 1, 0);
     errorBusy[7] = 6;
     const std::vector<uint8_t> errorZero = InitReport(kChannel, 0xBF, 1, 0);
+    std::vector<uint8_t> longInit = InitReport(kChannel, 0x83, 70, 0x22);
+    longInit.resize(100, 0x44);
     std::vector<uint8_t> sixBytes = InitReport(kChannel, 0x83, 4, 0xAA);
     sixBytes.resize(6);
     std::vector<std::vector<uint8_t>> flood(DevTransportHID::kMaxDroppedReports + 1,
@@ -255,6 +257,8 @@ std::vector<ReadCase> ReadCases()
         // The rest of the message never comes: the bytes are given back, but
         // flagged, so that nobody reads a status word out of half a message.
         {"continuations missing", {InitReport(kChannel, 0x83, 100, 0x22)}, 57, 3, Repeat(0x22, 57)},
+        {"a report longer than 64 bytes carries only its frame's data",
+         {longInit, ContReport(kChannel, 0, 0x33)}, 70, 0, Concat(Repeat(0x22, 57), Repeat(0x33, 13))},
         {"a message longer than the buffer is cut", {InitReport(kChannel, 0x83, 100, 0x22)}, 10, 0,
          Repeat(0x22, 10), 10},
         {"a device that only talks to other channels does not hold the reader for ever", flood, -1, 3, {}},
