@@ -239,6 +239,13 @@ int DevTransportHID::ReassembleMessage(uint32_t channelId, uint8_t* buffer, size
         mbedtls_platform_zeroize(report.data(), report.size());
         return result;
     };
+    // Drops whatever of a message refused half-way is still queued, so that
+    // the next read starts at the next message.
+    auto drain = [&] {
+        for (int i = 0; i < kMaxDrainReads; ++i)
+            if (readReport(report.data(), report.size()) <= 0)
+                break;
+    };
 
     error = kErrNone;
     int n = nextReport(7);
@@ -262,7 +269,16 @@ int DevTransportHID::ReassembleMessage(uint32_t channelId, uint8_t* buffer, size
         return finish(-1);
     }
 
-    const size_t expected = std::min<size_t>(size_t(report[5]) << 8 | report[6], buffer ? capacity : 0);
+    const size_t announced = size_t(report[5]) << 8 | report[6];
+    if (announced > kMaxPayload) {
+        // Sequence numbers end at 127, so no device frames a longer
+        // message; reading on would take reports numbered past 127, whose
+        // high bit marks a report that starts a message, for its rest.
+        drain();
+        error = kErrInvalidLength;
+        return finish(-1);
+    }
+    const size_t expected = std::min(announced, buffer ? capacity : 0);
     // A report longer than the 64 bytes of the layout carries no more data
     // than its frame: what lies past it is no part of the message.
     size_t copied = std::min({size_t(n) - 7, kInitPayload, expected});
@@ -280,10 +296,7 @@ int DevTransportHID::ReassembleMessage(uint32_t channelId, uint8_t* buffer, size
             return finish(int(copied));
         }
         if (report[4] != sequence) {
-            // Out of sequence: drop whatever of the message is still queued.
-            for (int i = 0; i < kMaxDrainReads; ++i)
-                if (readReport(report.data(), report.size()) <= 0)
-                    break;
+            drain(); // out of sequence
             error = kErrInvalidSequence;
             return finish(int(copied));
         }

@@ -298,6 +298,23 @@ TEST_F(HidFraming, OutOfSequenceDrainsTheRestOfTheMessage)
     EXPECT_EQ(transport.lastError, DevTransport::kErrInvalidLength);
 }
 
+// 7609 bytes fill continuations 0 to 127 (read whole above); a device
+// announcing more would need continuations numbered 128 and up, which the
+// layout has not.
+TEST_F(HidFraming, MessageLongerThanTheFramingIsRefusedAndDrained)
+{
+    dev->InjectReport(InitReport(kChannel, 0x83, DevTransport::kMaxPayload + 1, 0x22));
+    for (size_t i = 0; i <= DevTransport::kMaxContinuations; ++i)
+        dev->InjectReport(ContReport(kChannel, uint8_t(i), 0x33));
+    std::vector<uint8_t> out;
+    EXPECT_EQ(ReadInto(out), -1);
+    EXPECT_EQ(transport.lastError, DevTransport::kErrInvalidLength);
+    // Its continuations went with it: the next read finds nothing, rather
+    // than a continuation taken for a message.
+    EXPECT_EQ(ReadInto(out), -1);
+    EXPECT_EQ(transport.lastError, DevTransport::kErrInvalidLength);
+}
+
 TEST_F(HidFraming, ReadClearsTheLastError)
 {
     std::vector<uint8_t> out;
