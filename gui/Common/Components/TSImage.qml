@@ -28,11 +28,11 @@ Item {
     property int iconHeight: 0
 
     property string failedSource: ""
-    // The address the picture is about to load, set before the load starts:
-    // the decoding size follows from it then, not once the load is under
-    // way, when the change would start a second request and cancel the
-    // first (a cancel that meets a failure already on its way makes Qt
-    // report the reply failed twice).
+    // The address the picture is about to load, set before the load starts
+    // and after the old address has gone: the decoding size follows from it
+    // then, not while an address is set, when the change would start a
+    // second request and cancel it (a cancel that meets a failure already
+    // on its way makes Qt report the reply failed twice).
     property string _loading: ""
     readonly property bool remote: /^https?:/i.test(root._loading)
 
@@ -53,6 +53,11 @@ Item {
         // A new address cancels a pending switch to the placeholder.
         failedSource = ""
         const next = schemeAllowed(root.source) ? root.source : root.errorImagePlaceholder
+        // The old address goes first: a decoding size that changed while it
+        // was still set would ask for it once more, only to cancel that
+        // request at once.
+        if (inner.source.toString() !== next.toString())
+            inner.source = ""
         root._loading = next.toString()
         inner.source = next
     }

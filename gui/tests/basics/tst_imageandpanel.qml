@@ -67,8 +67,9 @@ Item {
             compare(lines[0][1], "NFT or Image load - SSL handshake failed for URL: " + address)
         }
 
-        // The decoding size is known before the load starts: a size that
-        // changed once the address was set started a second request and
+        // The decoding size is known before the load starts, and changes
+        // only once the address is gone: a size that changed while the
+        // address was set started a second request and
         // cancelled the first, and a cancel that met the first one's
         // failure on its way made Qt warn that the reply failed twice.
         function test_sizeKnownBeforeTheLoad() {
@@ -87,6 +88,10 @@ Item {
             compare(changedWhileLoading, 0)
             tryCompare(inner, "status", Image.Ready, 10000)
             compare(inner.source.toString(), image.errorImagePlaceholder)
+            // Nor when the failed address gives way to the placeholder,
+            // which is decoded at its own size: a size changed first would
+            // ask for the failed address once more and cancel it at once.
+            compare(changedWhileLoading, 0, "the size changed while the address was still set")
         }
 
         function test_failingPlaceholderStops() {

@@ -888,8 +888,10 @@ class ExchangeStakingNftWalk(Walk):
         self.d.click(self.d.wait_find("sixth"))
         self.d.wait(lambda: self.ev("TSNFTs.rowCount()") == 1, timeout=120, what="the sent NFT to leave the collection")
         screen = self.ev("References.nftScreen")
-        names = [self.d.get(n, "text") for n in self.d.find_all("name", within=screen)]
-        check(names == ["Walk Punk #4242"], f"the collection shows {names} after the send")
+        # The view drops the row's tile at its next layout, after the model.
+        shown = lambda: [self.d.get(n, "text") for n in self.d.find_all("name", within=screen)]
+        self.d.wait(lambda: shown() == ["Walk Punk #4242"],
+                    what=lambda: f"the collection to show the kept token alone (it shows {shown()})")
         self.wait_settled()
         self.shot("nft-collection-after-send")
 
