@@ -134,11 +134,21 @@ uint16_t WebServiceGroestl::Transactions(walletTypeE walletType, const std::vect
                 return EC_RECORD_NOT_FOUND;
             totalPages = pages->GetUint64();
 
-            bool added = false;
+            // A transaction refused fails the reply and adds none of the
+            // page's records.
+            std::vector<transactionDataS> fresh;
             for (const rapidjson::Value& element : list->GetArray()) {
                 transactionDataS record;
                 record.status = 1;
-                if (!ReadTransaction(walletType, element, &record) || !seen.insert(record.txId).second)
+                const replyjson::ElementE read = ReadTransaction(walletType, element, &record);
+                if (read == replyjson::ElementE::refused)
+                    return EC_WRONG_DATA;
+                if (read == replyjson::ElementE::taken)
+                    fresh.push_back(std::move(record));
+            }
+            bool added = false;
+            for (transactionDataS& record : fresh) {
+                if (!seen.insert(record.txId).second)
                     continue;
                 transactions->push_back(std::move(record));
                 added = true;
@@ -168,7 +178,15 @@ uint16_t WebServiceGroestl::TransactionDetails(walletTypeE walletType, const std
         return status;
     if (!document.IsObject() || document.HasMember("error"))
         return EC_RECORD_NOT_FOUND;
-    return ReadTransaction(walletType, document, transaction) ? EC_NO_ERROR : EC_WRONG_CHECKSUM;
+    switch (ReadTransaction(walletType, document, transaction)) {
+    case replyjson::ElementE::taken:
+        return EC_NO_ERROR;
+    case replyjson::ElementE::refused:
+        return EC_WRONG_DATA;
+    case replyjson::ElementE::skipped:
+        break;
+    }
+    return EC_WRONG_CHECKSUM;
 }
 
 uint16_t WebServiceGroestl::SendTransaction(walletTypeE walletType, uint8_t* buffer, uint64_t length,
@@ -261,15 +279,16 @@ uint16_t WebServiceGroestl::ReadUnspent(walletTypeE walletType, const rapidjson:
         const rapidjson::Value* value = StringOf(element, "value");
         if (!txid || !vout || !vout->IsUint() || !value)
             return EC_WRONG_DATA;
-        // An amount that is no exact decimal number is as malformed as a
-        // missing one: a guess would feed the coin selection a wrong value.
-        const std::optional<uint128_t> amount = Amount128(ViewOf(*value));
+        // An amount that is no exact decimal number within the chain's 64
+        // bits is as malformed as a missing one: a guess would feed the coin
+        // selection a wrong value.
+        const std::optional<uint64_t> amount = Amount64(ViewOf(*value));
         if (!amount)
             return EC_WRONG_DATA;
         unspentOutputS output;
         output.txId = TextOf(*txid);
         output.outputIndex = vout->GetUint();
-        output.amount = uint256_t(uint128_t(0), *amount);
+        output.amount = uint256_t(*amount);
         output.address = address;
         output.addressType = kind;
         outputs->push_back(std::move(output));
@@ -277,28 +296,71 @@ uint16_t WebServiceGroestl::ReadUnspent(walletTypeE walletType, const rapidjson:
     return EC_NO_ERROR;
 }
 
-bool WebServiceGroestl::ReadTransaction(walletTypeE walletType, const rapidjson::Value& element,
-                                        transactionDataS* record) const
+replyjson::ElementE WebServiceGroestl::ReadTransaction(walletTypeE walletType, const rapidjson::Value& element,
+                                                       transactionDataS* record) const
 {
+    using replyjson::ElementE;
     const rapidjson::Value* txid = StringOf(element, "txid");
     // Blockbook's API writes "blockTime"; "blocktime" is read first where a
     // server writes it so.
     const rapidjson::Value* blockTime = MemberOf(element, "blocktime");
     if (blockTime == nullptr)
         blockTime = MemberOf(element, "blockTime");
-    const rapidjson::Value* fees = StringOf(element, "fees");
+    const rapidjson::Value* fees = MemberOf(element, "fees");
     const rapidjson::Value* confirmations = MemberOf(element, "confirmations");
     const rapidjson::Value* vin = MemberOf(element, "vin");
     const rapidjson::Value* vout = MemberOf(element, "vout");
+    // A fee that is there but no exact decimal text within 64 bits (a
+    // negative one included) fails the reply: the transaction would be shown
+    // with a wrong fee, or the history without it.
+    std::optional<uint64_t> fee;
+    if (fees && (!fees->IsString() || !(fee = Amount64(ViewOf(*fees)))))
+        return ElementE::refused;
     if (!txid || !blockTime || !blockTime->IsUint64() || !fees || !confirmations || !confirmations->IsUint64()
         || !vin || !vin->IsArray() || !vout || !vout->IsArray())
-        return false;
-    // A fee that is no exact decimal number within 64 bits (a negative one
-    // included) would be a wrong fee: the transaction is not read.
-    const std::optional<uint64_t> fee = Amount64(ViewOf(*fees));
+        return ElementE::skipped;
     // Unix seconds beyond the signed range are no time.
-    if (!fee || blockTime->GetUint64() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-        return false;
+    if (blockTime->GetUint64() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        return ElementE::skipped;
+
+    // Entries with an address and an amount; a coinbase input has neither a
+    // sender nor a spent output. An amount that is there but no exact
+    // decimal text within 64 bits fails the reply rather than leave a
+    // transfer out.
+    auto entry = [&](const rapidjson::Value& item, transactionEntryS* out) {
+        const rapidjson::Value* addresses = MemberOf(item, "addresses");
+        const rapidjson::Value* value = MemberOf(item, "value");
+        std::optional<uint64_t> amount;
+        if (value && (!value->IsString() || !(amount = Amount64(ViewOf(*value)))))
+            return ElementE::refused;
+        if (!addresses || !addresses->IsArray() || addresses->Empty() || !(*addresses)[0].IsString() || !value)
+            return ElementE::skipped;
+        out->address = TextOf((*addresses)[0]);
+        out->amount = uint256_t(*amount);
+        out->addressType = AddressKind(walletType, out->address);
+        return ElementE::taken;
+    };
+    std::vector<transactionEntryS> inputs;
+    for (const rapidjson::Value& item : vin->GetArray()) {
+        if (!item.IsObject() || item.HasMember("coinbase"))
+            continue;
+        transactionEntryS input;
+        const ElementE read = entry(item, &input);
+        if (read == ElementE::refused)
+            return read;
+        if (read == ElementE::taken)
+            inputs.push_back(std::move(input));
+    }
+    std::vector<transactionEntryS> outputs;
+    for (const rapidjson::Value& item : vout->GetArray()) {
+        transactionEntryS output;
+        const ElementE read = entry(item, &output);
+        if (read == ElementE::refused)
+            return read;
+        // Outputs that pay nothing (data carriers) are no transfer.
+        if (read == ElementE::taken && output.amount != uint256_t(0))
+            outputs.push_back(std::move(output));
+    }
 
     record->txId = TextOf(*txid);
     record->time = static_cast<int64_t>(blockTime->GetUint64());
@@ -307,36 +369,9 @@ bool WebServiceGroestl::ReadTransaction(walletTypeE walletType, const rapidjson:
     record->feePrice = 0;
     record->confirmations = confirmations->GetUint64();
     record->status = 1;
-
-    // Entries with an address and an exact amount; a coinbase input has
-    // neither a sender nor a spent output.
-    auto entry = [&](const rapidjson::Value& item, transactionEntryS* out) {
-        const rapidjson::Value* addresses = MemberOf(item, "addresses");
-        const rapidjson::Value* value = StringOf(item, "value");
-        if (!addresses || !addresses->IsArray() || addresses->Empty() || !(*addresses)[0].IsString() || !value)
-            return false;
-        const std::optional<uint128_t> amount = Amount128(ViewOf(*value));
-        if (!amount)
-            return false;
-        out->address = TextOf((*addresses)[0]);
-        out->amount = uint256_t(uint128_t(0), *amount);
-        out->addressType = AddressKind(walletType, out->address);
-        return true;
-    };
-    record->inputs.clear();
-    for (const rapidjson::Value& item : vin->GetArray()) {
-        transactionEntryS input;
-        if (item.IsObject() && !item.HasMember("coinbase") && entry(item, &input))
-            record->inputs.push_back(std::move(input));
-    }
-    record->outputs.clear();
-    for (const rapidjson::Value& item : vout->GetArray()) {
-        transactionEntryS output;
-        // Outputs that pay nothing (data carriers) are no transfer.
-        if (entry(item, &output) && output.amount != uint256_t(0))
-            record->outputs.push_back(std::move(output));
-    }
-    return true;
+    record->inputs = std::move(inputs);
+    record->outputs = std::move(outputs);
+    return ElementE::taken;
 }
 
 uint8_t WebServiceGroestl::AddressKind(walletTypeE walletType, const std::string& address) const
@@ -345,14 +380,6 @@ uint8_t WebServiceGroestl::AddressKind(walletTypeE walletType, const std::string
     if (it == addressTypeCurrencies.end() || !it->second)
         return AT_errType;
     return it->second->AddressType(address);
-}
-
-std::optional<uint128_t> WebServiceGroestl::Amount128(std::string_view text)
-{
-    const std::optional<unsigned __int128> value = Digits<unsigned __int128>(text, ~static_cast<unsigned __int128>(0));
-    if (!value)
-        return std::nullopt;
-    return uint128_t(static_cast<uint64_t>(*value >> 64), static_cast<uint64_t>(*value));
 }
 
 std::optional<uint64_t> WebServiceGroestl::Amount64(std::string_view text)

@@ -5,11 +5,11 @@
 // source label.
 //
 // Blockbook writes amounts as decimal texts in the smallest unit; they are
-// read exactly (digits only, never through floating point), as 128-bit
-// numbers for outputs and transaction entries and as 64-bit numbers for
-// balances and fees. The client keeps a Groestlcoin currency object of its
-// own to tell which kind of address each reported address is (Groestlcoin's
-// Base58Check checksum is built on Groestl-512).
+// read exactly (digits only, never through floating point) within the
+// chain's 64 bits, and one that is no such number fails its reply. The
+// client keeps a Groestlcoin currency object of its own to tell which kind
+// of address each reported address is (Groestlcoin's Base58Check checksum is
+// built on Groestl-512).
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +22,8 @@
 #include <rapidjson/document.h>
 
 #include "devicelib/currency/Currency.h"
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceExplorer.h"
-#include "shared/bigint/uint128_t.h"
 
 class WebServiceGroestl : public WebServiceExplorer {
 public:
@@ -58,11 +58,13 @@ public:
                                  char* sourceText) override;
     // Each address's history page by page from page 1 while the page number
     // stays within "totalPages" and the last page added a transaction not
-    // seen yet for that address.
+    // seen yet for that address. A refused transaction fails with 0x6A80 and
+    // adds none of its page's records.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
                           std::string* sourceText) override;
-    // Fills the caller's record (fields the reader does not set stay).
+    // Fills the caller's record (fields the reader does not set stay);
+    // 0x6A80 for a refused transaction, 0x6602 for one that is not read.
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
     // Posts the form "rawtx=<upper-case hex>" to "/tx/send"; the "txid" of
@@ -85,21 +87,23 @@ public:
     uint16_t ReadUnspent(walletTypeE walletType, const rapidjson::Value& reply, const std::string& address,
                          std::vector<unspentOutputS>* outputs) const;
 
-    // One Blockbook transaction object into the record: false (record
-    // untouched) unless it has "txid", "fees" and "vin"/"vout" of the right
-    // types, a block time ("blocktime", or Blockbook's "blockTime") and
-    // "confirmations". Sets id, time, size 0, fee, confirmations, status 1 and
-    // the entries; leaves the other fields alone.
-    bool ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, transactionDataS* record) const;
+    // One Blockbook transaction object into the record. Refused (record
+    // untouched) when "fees" or an entry's "value" is there but no decimal
+    // text within 64 bits; skipped (untouched) unless it has "txid", "fees"
+    // and "vin"/"vout" of the right types, a block time ("blocktime", or
+    // Blockbook's "blockTime") and "confirmations". Sets id, time, size 0,
+    // fee, confirmations, status 1 and the entries; leaves the other fields
+    // alone.
+    replyjson::ElementE ReadTransaction(walletTypeE walletType, const rapidjson::Value& element,
+                                        transactionDataS* record) const;
 
     // The kind of address (addressTypeE) by the wallet type's currency;
     // AT_errType (24) when the type has none.
     uint8_t AddressKind(walletTypeE walletType, const std::string& address) const;
 
     // Exact decimal texts: digits only (at least one), nothing else, within
-    // the width. Amount128 takes no sign; Signed64 takes one leading "-" and
+    // 64 bits. Amount64 takes no sign; Signed64 takes one leading "-" and
     // gives the value with its sign, within -(2^64 - 1) .. 2^64 - 1.
-    static std::optional<uint128_t> Amount128(std::string_view text);
     static std::optional<uint64_t> Amount64(std::string_view text);
     static std::optional<__int128> Signed64(std::string_view text);
 

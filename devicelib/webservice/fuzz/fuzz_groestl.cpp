@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         for (const unspentOutputS& output : outputs)
             if (output.address != "FVGCPF4WzDZ9V1gWiHUPnKTcRLg5WopWUk" || output.addressType != AT_PKH
-                || output.amount.upper() != uint128_t(0))
+                || output.amount > uint256_t(UINT64_MAX))
                 __builtin_trap();
         break;
     }
@@ -52,29 +52,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         transactionDataS record;
         record.chainId = 42;
-        if (client.ReadTransaction(WT_groestlCoin, document, &record)) {
+        const replyjson::ElementE read = client.ReadTransaction(WT_groestlCoin, document, &record);
+        if (read == replyjson::ElementE::taken) {
             if (record.status != 1 || record.time < 0 || record.chainId != 42 || record.size != 0)
                 __builtin_trap();
-            // Outputs that pay nothing are left out; amounts fit 128 bits.
+            // Outputs that pay nothing are left out; amounts fit 64 bits.
             for (const transactionEntryS& entry : record.outputs)
-                if (entry.amount == uint256_t(0) || entry.amount.upper() != uint128_t(0))
+                if (entry.amount == uint256_t(0) || entry.amount > uint256_t(UINT64_MAX))
                     __builtin_trap();
             for (const transactionEntryS& entry : record.inputs)
-                if (entry.amount.upper() != uint128_t(0))
+                if (entry.amount > uint256_t(UINT64_MAX))
                     __builtin_trap();
-        } else if (!record.txId.empty() || !record.inputs.empty()) {
+        } else if (!record.txId.empty() || !record.inputs.empty() || !record.outputs.empty()) {
+            // Neither a skipped nor a refused transaction touches the record.
             __builtin_trap();
         }
         break;
     }
     default: {
         // The exact readers agree with each other.
-        const auto wide = WebServiceGroestl::Amount128(text);
         const auto narrow = WebServiceGroestl::Amount64(text);
         const auto with = WebServiceGroestl::Signed64(text);
-        if (narrow && (!wide || *wide != uint128_t(*narrow) || !with || *with != static_cast<__int128>(*narrow)))
+        if (narrow && (!with || *with != static_cast<__int128>(*narrow)))
             __builtin_trap();
-        if (!wide && narrow)
+        // Without a sign both read the same digits.
+        if (!text.empty() && text.front() != '-' && with.has_value() != narrow.has_value())
             __builtin_trap();
         break;
     }

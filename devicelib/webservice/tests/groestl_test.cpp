@@ -98,37 +98,31 @@ TEST(GroestlReaders, ExactDecimalTexts)
 {
     const struct Case {
         const char* text;
-        bool ok128;
         bool ok64;
         bool okSigned;
     } cases[] = {
-        {"0", true, true, true},
-        {"1000", true, true, true},
-        {"18446744073709551615", true, true, true},      // 2^64 - 1
-        {"18446744073709551616", true, false, false},    // 2^64
-        {"340282366920938463463374607431768211455", true, false, false},  // 2^128 - 1
-        {"340282366920938463463374607431768211456", false, false, false}, // 2^128
-        {"-300", false, false, true},
-        {"-18446744073709551615", false, false, true},
-        {"-18446744073709551616", false, false, false},
-        {"", false, false, false},
-        {"-", false, false, false},
-        {"--1", false, false, false},
-        {"+1", false, false, false},
-        {" 1", false, false, false},
-        {"1.5", false, false, false},
-        {"1e3", false, false, false},
-        {"0x10", false, false, false},
+        {"0", true, true},
+        {"1000", true, true},
+        {"18446744073709551615", true, true},  // 2^64 - 1
+        {"18446744073709551616", false, false},  // 2^64
+        {"340282366920938463463374607431768211455", false, false},  // 2^128 - 1
+        {"-300", false, true},
+        {"-18446744073709551615", false, true},
+        {"-18446744073709551616", false, false},
+        {"", false, false},
+        {"-", false, false},
+        {"--1", false, false},
+        {"+1", false, false},
+        {" 1", false, false},
+        {"1.5", false, false},
+        {"1e3", false, false},
+        {"0x10", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(WebServiceGroestl::Amount128(c.text).has_value(), c.ok128);
         EXPECT_EQ(WebServiceGroestl::Amount64(c.text).has_value(), c.ok64);
         EXPECT_EQ(WebServiceGroestl::Signed64(c.text).has_value(), c.okSigned);
     }
-    EXPECT_EQ(*WebServiceGroestl::Amount128("340282366920938463463374607431768211455"),
-              uint128_t(UINT64_MAX, UINT64_MAX));
-    EXPECT_EQ(*WebServiceGroestl::Amount128("18446744073709551616"), uint128_t(1, 0));
     EXPECT_EQ(*WebServiceGroestl::Amount64("18446744073709551615"), UINT64_MAX);
     EXPECT_TRUE(*WebServiceGroestl::Signed64("-300") == -300);
     EXPECT_TRUE(*WebServiceGroestl::Signed64("-18446744073709551615") == -static_cast<__int128>(UINT64_MAX));
@@ -193,7 +187,8 @@ TEST(GroestlReaders, Transaction)
     record.feePrice = 3;
     record.inputs.resize(4);
     record.outputs.resize(4);
-    ASSERT_TRUE(client.ReadTransaction(WT_groestlCoin, Parsed(ReadFile("data/groestl_tx.json")), &record));
+    ASSERT_EQ(client.ReadTransaction(WT_groestlCoin, Parsed(ReadFile("data/groestl_tx.json")), &record),
+              replyjson::ElementE::taken);
     EXPECT_EQ(record.txId, "1bc1a7a1d8a2a9c4f6b5e7c8d9a0b1c2d3e4f5061728394a5b6c7d8e9f0a1b2c");
     EXPECT_EQ(record.time, 1718000000) << "Blockbook's \"blockTime\"";
     EXPECT_EQ(record.size, 0u);
@@ -205,9 +200,9 @@ TEST(GroestlReaders, Transaction)
     EXPECT_EQ(record.nonce, 5);
     EXPECT_EQ(record.extraInfo, "kept");
 
-    ASSERT_EQ(record.inputs.size(), 2u) << "beyond 128 bits and without an address are left out";
+    ASSERT_EQ(record.inputs.size(), 2u) << "one without an address is left out";
     EXPECT_EQ(record.inputs[0].address, kPkh);
-    EXPECT_EQ(record.inputs[0].amount, uint256_t(uint128_t(0), uint128_t(UINT64_MAX, UINT64_MAX)));
+    EXPECT_EQ(record.inputs[0].amount, uint256_t(UINT64_MAX));
     EXPECT_EQ(record.inputs[0].addressType, AT_PKH);
     EXPECT_EQ(record.inputs[1].address, kWpkh);
     EXPECT_EQ(record.inputs[1].amount, uint256_t(0)) << "inputs of value 0 stay";
@@ -217,57 +212,102 @@ TEST(GroestlReaders, Transaction)
     EXPECT_EQ(record.inputs[1].reserved1, 0);
     EXPECT_EQ(record.inputs[1].reserved2, 0);
 
-    ASSERT_EQ(record.outputs.size(), 2u) << "the data output of value 0 and a numeric value are left out";
+    ASSERT_EQ(record.outputs.size(), 2u) << "the data output of value 0 is left out";
     EXPECT_EQ(record.outputs[0].address, kPsh);
     EXPECT_EQ(record.outputs[0].amount, uint256_t(150000000));
     EXPECT_EQ(record.outputs[0].addressType, AT_PSH);
     EXPECT_EQ(record.outputs[1].amount, uint256_t(2500));
     EXPECT_EQ(record.outputs[1].addressType, AT_errType);
 
+    using enum replyjson::ElementE;
     const struct Case {
         const char* name;
         std::string body;
-        bool accepted;
+        replyjson::ElementE read;
         size_t inputs;
         size_t outputs;
     } cases[] = {
         {"coinbase input", R"({"txid":"cb","blocktime":1,"fees":"0","confirmations":0,"vin":[{"n":0,
           "coinbase":"03f476","addresses":["FVGCPF4WzDZ9V1gWiHUPnKTcRLg5WopWUk"],"value":"5"}],
           "vout":[{"value":"625000000","n":0,"addresses":["FVGCPF4WzDZ9V1gWiHUPnKTcRLg5WopWUk"]}]})",
-         true, 0, 1},
+         taken, 0, 1},
         {"lower-case blocktime", R"({"txid":"a","blocktime":7,"fees":"1","confirmations":0,"vin":[],"vout":[]})",
-         true, 0, 0},
-        {"no block time", R"({"txid":"a","fees":"1","confirmations":0,"vin":[],"vout":[]})", false, 0, 0},
+         taken, 0, 0},
+        {"no block time", R"({"txid":"a","fees":"1","confirmations":0,"vin":[],"vout":[]})", skipped, 0, 0},
         {"negative block time", R"({"txid":"a","blockTime":-1,"fees":"1","confirmations":0,"vin":[],"vout":[]})",
-         false, 0, 0},
+         skipped, 0, 0},
         {"block time beyond signed 64 bits",
-         R"({"txid":"a","blockTime":9223372036854775808,"fees":"1","confirmations":0,"vin":[],"vout":[]})", false,
+         R"({"txid":"a","blockTime":9223372036854775808,"fees":"1","confirmations":0,"vin":[],"vout":[]})", skipped,
          0, 0},
-        {"numeric fees", R"({"txid":"a","blockTime":1,"fees":1,"confirmations":0,"vin":[],"vout":[]})", false, 0, 0},
-        {"negative fees", R"({"txid":"a","blockTime":1,"fees":"-5","confirmations":0,"vin":[],"vout":[]})", false, 0,
+        {"numeric fees", R"({"txid":"a","blockTime":1,"fees":1,"confirmations":0,"vin":[],"vout":[]})", refused, 0, 0},
+        {"negative fees", R"({"txid":"a","blockTime":1,"fees":"-5","confirmations":0,"vin":[],"vout":[]})", refused, 0,
          0},
         {"fees beyond 64 bits",
-         R"({"txid":"a","blockTime":1,"fees":"18446744073709551616","confirmations":0,"vin":[],"vout":[]})", false,
+         R"({"txid":"a","blockTime":1,"fees":"18446744073709551616","confirmations":0,"vin":[],"vout":[]})", refused,
          0, 0},
         {"negative confirmations", R"({"txid":"a","blockTime":1,"fees":"1","confirmations":-1,"vin":[],"vout":[]})",
-         false, 0, 0},
-        {"vin not an array", R"({"txid":"a","blockTime":1,"fees":"1","confirmations":0,"vin":{},"vout":[]})", false,
+         skipped, 0, 0},
+        {"vin not an array", R"({"txid":"a","blockTime":1,"fees":"1","confirmations":0,"vin":{},"vout":[]})", skipped,
          0, 0},
-        {"txid not a text", R"({"txid":1,"blockTime":1,"fees":"1","confirmations":0,"vin":[],"vout":[]})", false, 0,
+        {"txid not a text", R"({"txid":1,"blockTime":1,"fees":"1","confirmations":0,"vin":[],"vout":[]})", skipped, 0,
          0},
-        {"not an object", R"(["txid"])", false, 0, 0},
+        {"not an object", R"(["txid"])", skipped, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         transactionDataS other;
         other.txId = "untouched";
-        EXPECT_EQ(client.ReadTransaction(WT_groestlCoin, Parsed(c.body), &other), c.accepted);
+        EXPECT_EQ(client.ReadTransaction(WT_groestlCoin, Parsed(c.body), &other), c.read);
         EXPECT_EQ(other.inputs.size(), c.inputs);
         EXPECT_EQ(other.outputs.size(), c.outputs);
-        if (!c.accepted) {
+        if (c.read != taken) {
             EXPECT_EQ(other.txId, "untouched");
         }
     }
+}
+
+TEST(GroestlReaders, TransactionAmountsThatAreNoWholeNumberAreRefused)
+{
+    // The fee, an input's value or an output's value: each bad value in each
+    // place refuses the transaction, leaving the record as it was.
+    const char* const bad[] = {"\"-5\"", "\"1.5\"", "\"1e3\"", "\"0x10\"", "\" 1\"", "\"\"",
+                               "\"18446744073709551616\"", "\"340282366920938463463374607431768211455\"",
+                               "5", "null", "true"};
+    const auto tx = [](const std::string& fee, const std::string& in, const std::string& out) {
+        return R"({"txid":"a","blockTime":1,"confirmations":0,"fees":)" + fee + R"(,"vin":[{"addresses":[")" + kPkh
+               + R"("],"value":)" + in + R"(}],"vout":[{"addresses":[")" + kPsh + R"("],"value":)" + out + "}]}";
+    };
+    WebServiceGroestl client(nullptr, {}, {});
+    for (const char* value : bad) {
+        for (int place = 0; place < 3; ++place) {
+            SCOPED_TRACE(std::string(value) + " in place " + std::to_string(place));
+            transactionDataS record;
+            record.txId = "untouched";
+            EXPECT_EQ(client.ReadTransaction(WT_groestlCoin,
+                                             Parsed(tx(place == 0 ? value : "\"1\"", place == 1 ? value : "\"2\"",
+                                                       place == 2 ? value : "\"3\"")),
+                                             &record),
+                      replyjson::ElementE::refused);
+            EXPECT_EQ(record.txId, "untouched");
+            EXPECT_TRUE(record.inputs.empty());
+            EXPECT_TRUE(record.outputs.empty());
+        }
+    }
+    // A bad value on an entry without an address is refused all the same.
+    transactionDataS record;
+    EXPECT_EQ(client.ReadTransaction(WT_groestlCoin,
+                                     Parsed(R"({"txid":"a","blockTime":1,"confirmations":0,"fees":"1","vin":[],)"
+                                            R"("vout":[{"value":"1.5"}]})"),
+                                     &record),
+              replyjson::ElementE::refused);
+    // The same places at their largest value read.
+    const std::string max = "\"18446744073709551615\"";
+    ASSERT_EQ(client.ReadTransaction(WT_groestlCoin, Parsed(tx(max, max, max)), &record), replyjson::ElementE::taken);
+    EXPECT_EQ(record.feeUnits, UINT64_MAX);
+    ASSERT_EQ(record.inputs.size(), 1u);
+    EXPECT_EQ(record.inputs[0].amount, uint256_t(UINT64_MAX));
+    ASSERT_EQ(record.outputs.size(), 1u);
+    EXPECT_EQ(record.outputs[0].amount, uint256_t(UINT64_MAX));
 }
 
 TEST(GroestlReaders, UnspentOutputs)
@@ -303,8 +343,7 @@ TEST(GroestlReaders, UnspentOutputs)
         {"numeric value", R"([{"txid":"a","vout":0,"value":5}])", 0x6A80, 0},
         {"value that is no exact number", R"([{"txid":"a","vout":0,"value":"1.5"}])", 0x6A80, 0},
         {"negative value", R"([{"txid":"a","vout":0,"value":"-5"}])", 0x6A80, 0},
-        {"value beyond 128 bits", R"([{"txid":"a","vout":0,"value":"340282366920938463463374607431768211456"}])",
-         0x6A80, 0},
+        {"value beyond 64 bits", R"([{"txid":"a","vout":0,"value":"18446744073709551616"}])", 0x6A80, 0},
         {"vout -1", R"([{"txid":"a","vout":-1,"value":"5"}])", 0x6A80, 0},
         {"vout beyond 32 bits", R"([{"txid":"a","vout":4294967296,"value":"5"}])", 0x6A80, 0},
         {"element not an object", R"(["a"])", 0x6A80, 0},
@@ -566,6 +605,14 @@ TEST_F(GroestlOnServer, HistoryFailures)
         {"totalPages as text", R"({"json":{"totalPages":"2","transactions":[]}})", 0x6A83},
         {"negative totalPages", R"({"json":{"totalPages":-1,"transactions":[]}})", 0x6A83},
         {"transactions not an array", R"({"json":{"totalPages":2,"transactions":{}}})", 0x6A83},
+        // A fee that is no number fails the page; its good transaction
+        // before is not added either.
+        {"a fee that is no whole number",
+         R"({"body":)"
+             + JsonQuote(AddressPage(2, 2, {PageTx(HashOf(2), 5), R"({"txid":"b","blockTime":1,"fees":"2.5",)"
+                                                                   R"("confirmations":1,"vin":[],"vout":[]})"}))
+             + "}",
+         0x6A80},
     };
     WebServiceGroestl client(nullptr, Explorer(), {});
     for (const Case& c : cases) {
@@ -618,6 +665,8 @@ TEST_F(GroestlOnServer, TransactionDetails)
           "vin":[],"vout":[],"error":"x"}})", 0x6A83},
         {"not an object", R"({"json":["a"]})", 0x6A83},
         {"not a readable transaction", R"({"json":{"txid":"a"}})", 0x6602},
+        {"an output value past 64 bits", R"({"json":{"txid":"a","blockTime":1,"fees":"0","confirmations":0,
+          "vin":[],"vout":[{"addresses":["x"],"value":"18446744073709551616"}]}})", 0x6A80},
         {"not JSON", R"({"body":"<html>"})", 0x6602},
         {"no reply", R"({"close":true})", 0x6385},
     };
