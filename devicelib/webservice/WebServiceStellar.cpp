@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -196,13 +197,22 @@ void WebServiceStellar::ReadMemos(const rapidjson::Value& records, MemoMap& memo
     }
 }
 
-size_t WebServiceStellar::ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash,
-                                       std::string* cursor, std::set<std::string>& seen,
-                                       std::vector<transactionDataS>* transactions)
+std::optional<size_t> WebServiceStellar::ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash,
+                                                      std::string* cursor, std::set<std::string>& seen,
+                                                      std::vector<transactionDataS>* transactions)
 {
     if (!records.IsArray())
         return 0;
-    size_t fresh = 0;
+    // What the page would add; on a refusal none of it is kept, and the
+    // cursor and the tokens seen are as they were.
+    std::vector<transactionDataS> listed;
+    std::vector<std::string> tokens;
+    std::string moved = *cursor;
+    const auto refuse = [&]() -> std::optional<size_t> {
+        for (const std::string& token : tokens)
+            seen.erase(token);
+        return std::nullopt;
+    };
     for (const rapidjson::Value& element : records.GetArray()) {
         const rapidjson::Value* pagingToken = TextMember(element, "paging_token");
         const rapidjson::Value* source = TextMember(element, "source_account");
@@ -211,33 +221,37 @@ size_t WebServiceStellar::ReadPayments(const rapidjson::Value& records, const Me
         const rapidjson::Value* hash = TextMember(element, "transaction_hash");
         if (!pagingToken || !source || !type || !type->IsInt64() || !createdAt || !hash)
             continue;
-        *cursor = TextOf(pagingToken);
-        if (!seen.insert(*cursor).second)
+        moved = TextOf(pagingToken);
+        if (!seen.insert(moved).second)
             continue;  // listed already: the server repeated it
-        ++fresh;
+        tokens.push_back(moved);
 
         const rapidjson::Value* recipient = nullptr;
-        const rapidjson::Value* amountText = nullptr;
+        const rapidjson::Value* amountValue = nullptr;
         switch (type->GetInt64()) {
         case 1: {  // payment: lumens only
             const rapidjson::Value* assetType = TextMember(element, "asset_type");
             if (!assetType || TextOf(assetType) != "native")
                 continue;
             recipient = TextMember(element, "to");
-            amountText = TextMember(element, "amount");
+            amountValue = MemberOf(element, "amount");
             break;
         }
         case 0:  // account creation
             recipient = TextMember(element, "account");
-            amountText = TextMember(element, "starting_balance");
+            amountValue = MemberOf(element, "starting_balance");
             break;
         default:  // trust lines, offers, other operations
             continue;
         }
-        // Without a recipient or a readable amount the record would tell a
-        // wrong story; it is left out.
+        // An amount that is there but no amount fails the page: the history
+        // would otherwise lack a transfer without saying so. Without a
+        // recipient or an amount the record would tell a wrong story; it is
+        // left out.
         uint64_t amount = 0;
-        if (!recipient || !amountText || !decimalStroops(TextOf(amountText), &amount))
+        if (amountValue && (!amountValue->IsString() || !decimalStroops(TextOf(amountValue), &amount)))
+            return refuse();
+        if (!recipient || !amountValue)
             continue;
 
         transactionDataS record;
@@ -260,9 +274,12 @@ size_t WebServiceStellar::ReadPayments(const rapidjson::Value& records, const Me
         if (memo != memoByHash.end())
             output.memo = memo->second;
         record.outputs.push_back(std::move(output));
-        transactions->push_back(std::move(record));
+        listed.push_back(std::move(record));
     }
-    return fresh;
+    *cursor = std::move(moved);
+    transactions->insert(transactions->end(), std::make_move_iterator(listed.begin()),
+                         std::make_move_iterator(listed.end()));
+    return tokens.size();
 }
 
 uint16_t WebServiceStellar::ReadSequence(const AsioReplyS& reply, uint64_t* next)
@@ -434,12 +451,14 @@ uint16_t WebServiceStellar::AccountPayments(const std::string& accountUrl, const
         if (status != EC_NO_ERROR)
             return status;
         const std::string before = cursor;
-        const size_t fresh = ReadPayments(*records, memoByHash, &cursor, seen, transactions);
+        const std::optional<size_t> fresh = ReadPayments(*records, memoByHash, &cursor, seen, transactions);
+        if (!fresh)
+            return EC_WRONG_DATA;
         if (records->Size() < kPageSize)
             return EC_NO_ERROR;
         // A full page that leaves the cursor where it was, or brings nothing
         // not seen before, would only be asked for again and again.
-        if (cursor == before || fresh == 0)
+        if (cursor == before || *fresh == 0)
             return EC_NO_ERROR;
     }
 }

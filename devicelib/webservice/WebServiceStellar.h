@@ -17,6 +17,7 @@
 // Stellar addresses, hexadecimal hashes and numeric cursors unchanged.
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -67,7 +68,8 @@ public:
                                  char* sourceText) override;
     // Native payments and account creations of each address, appended. An
     // account Horizon does not know (404) contributes nothing and the next
-    // address is still read.
+    // address is still read. A page with a payment whose amount is no amount
+    // fails with 0x6A80 and adds none of its records.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
                           std::string* sourceText) override;
@@ -110,9 +112,12 @@ public:
     // The records of a page of payments, appended: every element with the
     // five members that identify an operation moves the cursor; those whose
     // paging token is in `seen` add nothing (a page repeated by the server),
-    // the others join `seen`. Returns how many elements were new.
-    static size_t ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash, std::string* cursor,
-                               std::set<std::string>& seen, std::vector<transactionDataS>* transactions);
+    // the others join `seen`. Returns how many elements were new; nothing
+    // when a listed payment's or creation's amount is there but no amount,
+    // and then the page adds no record, and cursor and `seen` stay.
+    static std::optional<size_t> ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash,
+                                              std::string* cursor, std::set<std::string>& seen,
+                                              std::vector<transactionDataS>* transactions);
     // The next sequence number of an account reply: 0x9000; 0x6602
     // unreadable; 0x6A83 no "sequence" text (an error answer has none); 0x6A80
     // a "sequence" that is no decimal number or has no successor in 64 bits.

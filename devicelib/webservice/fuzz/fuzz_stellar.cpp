@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,8 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string cursor;
     std::set<std::string> seen;
     std::vector<transactionDataS> listed;
-    const size_t fresh = WebServiceStellar::ReadPayments(*records, memos, &cursor, seen, &listed);
-    if (listed.size() > fresh || fresh > records->Size() || seen.size() != fresh)
+    const std::optional<size_t> fresh = WebServiceStellar::ReadPayments(*records, memos, &cursor, seen, &listed);
+    if (!fresh) {
+        // A refused page adds nothing and moves nothing.
+        if (!listed.empty() || !seen.empty() || !cursor.empty())
+            __builtin_trap();
+        return 0;
+    }
+    if (listed.size() > *fresh || *fresh > records->Size() || seen.size() != *fresh)
         __builtin_trap();
     for (const transactionDataS& record : listed) {
         // One sender and one recipient of the same amount, within 64 bits.
@@ -101,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     }
     // The same page again adds nothing.
-    if (WebServiceStellar::ReadPayments(*records, memos, &cursor, seen, &listed) != 0)
+    if (WebServiceStellar::ReadPayments(*records, memos, &cursor, seen, &listed) != std::optional<size_t>(0))
         __builtin_trap();
     return 0;
 }

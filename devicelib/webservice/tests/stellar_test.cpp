@@ -313,7 +313,6 @@ TEST(StellarReaders, PaymentsPageMovesTheCursorAndListsNativeTransfers)
         R"({"paging_token":"1","type_i":1})",  // lacks the members of an operation: the cursor stays
         NativePayment(3, kMine, kOther, "0.0000015"),
         OperationHead(4, "payment", 1, kOther) + R"(,"asset_type":"native","amount":"1.0000000"})",  // no "to"
-        NativePayment(5, kOther, kMine, "-1.0000000"),                                          // no amount
         OperationHead(6, "create_account", 0, kOther) + R"(,"starting_balance":"1.0000000"})",  // no "account"
         NativePayment(1, kOther, kMine, "1.0000003"),  // repeated: listed once
         ChangeTrust(7, kMine),
@@ -324,7 +323,7 @@ TEST(StellarReaders, PaymentsPageMovesTheCursorAndListsNativeTransfers)
     std::string cursor;
     std::set<std::string> seen;
     std::vector<transactionDataS> out(1);  // appended after what the caller holds
-    EXPECT_EQ(WebServiceStellar::ReadPayments(records, memos, &cursor, seen, &out), 8u);
+    EXPECT_EQ(WebServiceStellar::ReadPayments(records, memos, &cursor, seen, &out), 7u);
     EXPECT_EQ(cursor, Token(7)) << "a trust line change is not listed but moves the cursor";
     ASSERT_EQ(out.size(), 4u);
 
@@ -358,6 +357,42 @@ TEST(StellarReaders, PaymentsPageMovesTheCursorAndListsNativeTransfers)
     // The same page again brings nothing new.
     EXPECT_EQ(WebServiceStellar::ReadPayments(records, memos, &cursor, seen, &out), 0u);
     EXPECT_EQ(out.size(), 4u);
+}
+
+TEST(StellarReaders, APaymentAmountThatIsNoAmountFailsThePage)
+{
+    // A payment's "amount" or a creation's "starting_balance" that is no
+    // amount, after a good payment: the page adds no record and moves
+    // neither the cursor nor the tokens seen.
+    const char* const bad[] = {"\"-1.0000000\"", "\"1e7\"", "\"\"", "\"12abc\"", "\"1844674407370.9551616\"",
+                               "\"18446744073709551616\"", "5", "1.5", "null", "true"};
+    for (const char* value : bad) {
+        for (const bool creation : {false, true}) {
+            SCOPED_TRACE(std::string(value) + (creation ? " as a starting balance" : " as a payment amount"));
+            const std::string element =
+                creation ? OperationHead(2, "create_account", 0, kOther) + R"(,"starting_balance":)" + value
+                               + R"(,"funder":")" + kOther + R"(","account":")" + kMine + "\"}"
+                         : OperationHead(2, "payment", 1, kOther) + R"(,"asset_type":"native","to":")" + kMine
+                               + R"(","amount":)" + value + "}";
+            const rapidjson::Document document = Parsed(Page({NativePayment(1, kOther, kMine, "1.0000000"), element}));
+            std::string cursor = "before";
+            std::set<std::string> seen = {"kept"};
+            std::vector<transactionDataS> out(1);
+            EXPECT_FALSE(WebServiceStellar::ReadPayments(document["_embedded"]["records"], {}, &cursor, seen, &out));
+            EXPECT_EQ(out.size(), 1u);
+            EXPECT_EQ(cursor, "before");
+            EXPECT_EQ(seen, std::set<std::string>{"kept"});
+        }
+    }
+    // A payment of an issued asset is not listed, so its amount is not read.
+    const rapidjson::Document issued = Parsed(Page({OperationHead(1, "payment", 1, kOther)
+                                                    + R"(,"asset_type":"credit_alphanum4","to":")" + kMine
+                                                    + R"(","amount":"x"})"}));
+    std::string cursor;
+    std::set<std::string> seen;
+    std::vector<transactionDataS> out;
+    EXPECT_EQ(WebServiceStellar::ReadPayments(issued["_embedded"]["records"], {}, &cursor, seen, &out), 1u);
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(StellarReaders, MemosNeedHashAndPagingToken)
@@ -684,6 +719,10 @@ TEST_F(StellarOnServer, HistoryFailuresStopWithTheirStatus)
          200},
         {"second page records no array", Json(Page({})), {Json(Page(first)), Json(R"({"_embedded":{"records":1}})")},
          0x6602, 200},
+        {"second page with an amount that is no amount; the first stays", Json(Page({})),
+         {Json(Page(first)), Json(Page({NativePayment(200, kOther, kMine, "2.0000000"),
+                                        NativePayment(201, kOther, kMine, "1.5e3")}))},
+         0x6A80, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
