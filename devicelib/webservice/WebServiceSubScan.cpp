@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -176,33 +177,40 @@ uint16_t WebServiceSubScan::ReadEnvelope(const AsioReplyS& reply, rapidjson::Doc
     return EC_NO_ERROR;
 }
 
-bool WebServiceSubScan::ReadTransfer(walletTypeE walletType, const rapidjson::Value& transfer,
-                                     transactionDataS* record) const
+replyjson::ElementE WebServiceSubScan::ReadTransfer(walletTypeE walletType, const rapidjson::Value& transfer,
+                                                    transactionDataS* record) const
 {
+    using replyjson::ElementE;
     const rapidjson::Value* from = TextMember(transfer, "from");
     const rapidjson::Value* to = TextMember(transfer, "to");
     const rapidjson::Value* hash = TextMember(transfer, "hash");
     const rapidjson::Value* success = MemberOf(transfer, "success");
     const rapidjson::Value* timestamp = Uint64Member(transfer, "block_timestamp");
     const rapidjson::Value* module = TextMember(transfer, "module");
-    const rapidjson::Value* amountText = TextMember(transfer, "amount");
-    const rapidjson::Value* feeText = TextMember(transfer, "fee");
+    const rapidjson::Value* amountValue = MemberOf(transfer, "amount");
+    const rapidjson::Value* feeValue = MemberOf(transfer, "fee");
     const rapidjson::Value* block = Uint64Member(transfer, "block_num");
     const rapidjson::Value* nonce = Uint64Member(transfer, "nonce");
-    if (!record || !from || !to || !hash || !success || !success->IsBool() || !timestamp || !module
-        || !amountText || !feeText || !block || !nonce)
-        return false;
-    // Only balance transfers: asset transfers carry other units.
-    if (TextOf(*module) != "balances")
-        return false;
-    // The record's signed fields must not turn negative.
-    if (timestamp->GetUint64() > kInt64Max || nonce->GetUint64() > kInt64Max)
-        return false;
+    // Only balance transfers: asset transfers carry other units, so their
+    // amounts are not read at all.
+    if (!record || !module || TextOf(*module) != "balances")
+        return ElementE::skipped;
+    // An amount or fee that is there but no exact number in the chain's
+    // units fails the reply: the history would otherwise lack a transfer, or
+    // show a wrong one, without saying so.
     uint64_t fee = 0;
     uint256_t amount;
-    if (!ReadDecimal64(TextOf(*feeText), &fee)
-        || !AmountFromText(TextOf(*amountText), DecimalPlaces(walletType), &amount))
-        return false;
+    if (amountValue
+        && (!amountValue->IsString() || !AmountFromText(TextOf(*amountValue), DecimalPlaces(walletType), &amount)))
+        return ElementE::refused;
+    if (feeValue && (!feeValue->IsString() || !ReadDecimal64(TextOf(*feeValue), &fee)))
+        return ElementE::refused;
+    if (!from || !to || !hash || !success || !success->IsBool() || !timestamp || !amountValue || !feeValue || !block
+        || !nonce)
+        return ElementE::skipped;
+    // The record's signed fields must not turn negative.
+    if (timestamp->GetUint64() > kInt64Max || nonce->GetUint64() > kInt64Max)
+        return ElementE::skipped;
 
     std::string id = TextOf(*hash);
     if (id.size() >= 2 && id.compare(0, 2, "0x") == 0)
@@ -219,7 +227,7 @@ bool WebServiceSubScan::ReadTransfer(walletTypeE walletType, const rapidjson::Va
     record->chainId = 0;
     record->inputs.push_back(Entry(TextOf(*from), amount));
     record->outputs.push_back(Entry(TextOf(*to), amount));
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceSubScan::ReadHistoryPage(walletTypeE walletType, const AsioReplyS& reply,
@@ -245,19 +253,33 @@ uint16_t WebServiceSubScan::ReadHistoryPage(walletTypeE walletType, const AsioRe
     page->hasTransfers = true;
     page->count = count->GetUint();
 
+    // A refused transfer fails the page: none of its records are added and
+    // the identities it brought are forgotten again.
+    std::vector<transactionDataS> listed;
+    std::vector<std::string> identities;
     for (const rapidjson::Value& element : transfers->GetArray()) {
         // A page never lists more than was asked for.
         if (page->elements == kPageRows)
             break;
         ++page->elements;
-        if (!seen.insert(TransferIdentity(element)).second)
+        std::string identity = TransferIdentity(element);
+        if (!seen.insert(identity).second)
             continue;
+        identities.push_back(std::move(identity));
         page->addedNew = true;
         transactionDataS record;
         record.status = 1;
-        if (ReadTransfer(walletType, element, &record))
-            transactions->push_back(std::move(record));
+        const replyjson::ElementE read = ReadTransfer(walletType, element, &record);
+        if (read == replyjson::ElementE::refused) {
+            for (const std::string& forgotten : identities)
+                seen.erase(forgotten);
+            return EC_WRONG_DATA;
+        }
+        if (read == replyjson::ElementE::taken)
+            listed.push_back(std::move(record));
     }
+    transactions->insert(transactions->end(), std::make_move_iterator(listed.begin()),
+                         std::make_move_iterator(listed.end()));
     return EC_NO_ERROR;
 }
 
@@ -281,7 +303,7 @@ uint16_t WebServiceSubScan::ReadDetails(walletTypeE walletType, const AsioReplyS
         return EC_WRONG_DATA;
     transactionDataS fresh;
     fresh.status = 1;
-    if (!ReadTransfer(walletType, *transfer, &fresh))
+    if (ReadTransfer(walletType, *transfer, &fresh) != replyjson::ElementE::taken)
         return EC_WRONG_DATA;
     *transaction = std::move(fresh);
     return EC_NO_ERROR;

@@ -27,6 +27,7 @@
 
 #include <rapidjson/document.h>
 
+#include "devicelib/webservice/ReplyJson.h"
 #include "devicelib/webservice/WebServiceExplorer.h"
 
 class WebServiceSubScan : public WebServiceExplorer {
@@ -117,9 +118,12 @@ public:
     // must be an object with "code" and "data" (0x6A83 otherwise).
     static uint16_t ReadEnvelope(const AsioReplyS& reply, rapidjson::Document& document, Envelope* envelope);
 
-    // One transfer object into a fresh record; false when it is malformed or
-    // no balance transfer, record then unusable.
-    bool ReadTransfer(walletTypeE walletType, const rapidjson::Value& transfer, transactionDataS* record) const;
+    // One transfer object into a fresh record: refused when the "amount" or
+    // "fee" of a balance transfer is there but no exact number in the
+    // chain's units, skipped when it is otherwise malformed or no balance
+    // transfer; the record is unusable unless taken.
+    replyjson::ElementE ReadTransfer(walletTypeE walletType, const rapidjson::Value& transfer,
+                                     transactionDataS* record) const;
 
     // What one history page said besides its records.
     struct PageResult {
@@ -132,7 +136,8 @@ public:
     // One page of an address's transfers. seen holds the identities of the
     // address's earlier elements and receives this page's; an element seen
     // before is not appended again. 0x6385, 0x6602 or 0x6A83 end the
-    // operation; 0x9000 otherwise.
+    // operation, as does 0x6A80 for a refused transfer, after which the page
+    // has added no record and no identity; 0x9000 otherwise.
     uint16_t ReadHistoryPage(walletTypeE walletType, const AsioReplyS& reply, std::set<std::string>& seen,
                              std::vector<transactionDataS>* transactions, PageResult* page) const;
     // An extrinsic reply into the record (see TransactionDetails): 0x6A80

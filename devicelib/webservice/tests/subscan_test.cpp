@@ -148,7 +148,7 @@ TEST(SubScanReader, TransferFields)
     WebServiceSubScan client(nullptr, Settings("https://polkadot.example"), {});
     const rapidjson::Document dot = Parse(Transfer(kHash, kAlice, kBob, "1.5"));
     transactionDataS record;
-    ASSERT_TRUE(client.ReadTransfer(WT_polkadot, dot, &record));
+    ASSERT_EQ(client.ReadTransfer(WT_polkadot, dot, &record), replyjson::ElementE::taken);
     EXPECT_EQ(record.txId, kHash.substr(2));
     EXPECT_EQ(record.status, 1);
     EXPECT_EQ(record.time, 1699000000);
@@ -173,7 +173,7 @@ TEST(SubScanReader, TransferFields)
 
     // The same text on Kusama has twelve places.
     transactionDataS ksm;
-    ASSERT_TRUE(client.ReadTransfer(WT_kusama, dot, &ksm));
+    ASSERT_EQ(client.ReadTransfer(WT_kusama, dot, &ksm), replyjson::ElementE::taken);
     EXPECT_EQ(ksm.outputs[0].amount, uint256_t(1500000000000ull));
 }
 
@@ -193,38 +193,52 @@ TEST(SubScanReader, TransferVariantsAndRejections)
         }
         return CompactJson(document);
     };
+    using enum replyjson::ElementE;
     const struct Case {
         const char* why;
         std::string json;
-        bool accepted;
+        replyjson::ElementE read;
         uint8_t status;
         std::string txId;
     } cases[] = {
-        {"success false is listed as failed", with("success", "false"), true, 3, kHash.substr(2)},
-        {"a hash without 0x stays", with("hash", "\"abcdef\""), true, 1, "abcdef"},
-        {"a one-character hash stays", with("hash", "\"0\""), true, 1, "0"},
-        {"only 0x", with("hash", "\"0x\""), true, 1, ""},
-        {"an asset transfer is no balance transfer", with("module", "\"assets\""), false, 0, ""},
-        {"amount finer than a planck", with("amount", "\"0.00000000001\""), false, 0, ""},
-        {"amount no number", with("amount", "\"1.5 DOT\""), false, 0, ""},
-        {"amount as a number", with("amount", "1.5"), false, 0, ""},
-        {"fee no number", with("fee", "\"0.0156\""), false, 0, ""},
-        {"fee beyond 64 bits", with("fee", "\"18446744073709551616\""), false, 0, ""},
-        {"negative nonce", with("nonce", "-1"), false, 0, ""},
-        {"nonce beyond int64", with("nonce", "9223372036854775808"), false, 0, ""},
-        {"timestamp as text", with("block_timestamp", "\"1699000000\""), false, 0, ""},
-        {"block number missing", with("block_num", ""), false, 0, ""},
-        {"success as a number", with("success", "1"), false, 0, ""},
-        {"no recipient", with("to", ""), false, 0, ""},
-        {"not an object", "[1,2]", false, 0, ""},
+        {"success false is listed as failed", with("success", "false"), taken, 3, kHash.substr(2)},
+        {"a hash without 0x stays", with("hash", "\"abcdef\""), taken, 1, "abcdef"},
+        {"a one-character hash stays", with("hash", "\"0\""), taken, 1, "0"},
+        {"only 0x", with("hash", "\"0x\""), taken, 1, ""},
+        {"an asset transfer is no balance transfer", with("module", "\"assets\""), skipped, 0, ""},
+        {"amount finer than a planck", with("amount", "\"0.00000000001\""), refused, 0, ""},
+        {"amount no number", with("amount", "\"1.5 DOT\""), refused, 0, ""},
+        {"amount as a number", with("amount", "1.5"), refused, 0, ""},
+        {"fee no number", with("fee", "\"0.0156\""), refused, 0, ""},
+        {"fee beyond 64 bits", with("fee", "\"18446744073709551616\""), refused, 0, ""},
+        {"amount empty", with("amount", "\"\""), refused, 0, ""},
+        {"amount negative", with("amount", "\"-2\""), refused, 0, ""},
+        {"amount in exponent form", with("amount", "\"2e10\""), refused, 0, ""},
+        {"amount with two points", with("amount", "\"1.2.3\""), refused, 0, ""},
+        {"amount beyond 256 bits", with("amount", "\"1" + std::string(80, '0') + "\""), refused, 0, ""},
+        {"amount null", with("amount", "null"), refused, 0, ""},
+        {"fee empty", with("fee", "\"\""), refused, 0, ""},
+        {"fee negative", with("fee", "\"-1\""), refused, 0, ""},
+        {"fee hexadecimal", with("fee", "\"0x10\""), refused, 0, ""},
+        {"fee as a number", with("fee", "156000000"), refused, 0, ""},
+        {"amount missing", with("amount", ""), skipped, 0, ""},
+        {"fee missing", with("fee", ""), skipped, 0, ""},
+        {"an asset transfer's amount is not read", Transfer(kHash, kAlice, kBob, "x", "assets"), skipped, 0, ""},
+        {"negative nonce", with("nonce", "-1"), skipped, 0, ""},
+        {"nonce beyond int64", with("nonce", "9223372036854775808"), skipped, 0, ""},
+        {"timestamp as text", with("block_timestamp", "\"1699000000\""), skipped, 0, ""},
+        {"block number missing", with("block_num", ""), skipped, 0, ""},
+        {"success as a number", with("success", "1"), skipped, 0, ""},
+        {"no recipient", with("to", ""), skipped, 0, ""},
+        {"not an object", "[1,2]", skipped, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const rapidjson::Document document = Parse(c.json);
         transactionDataS record;
         record.status = 1;
-        ASSERT_EQ(client.ReadTransfer(WT_polkadot, document, &record), c.accepted);
-        if (c.accepted) {
+        ASSERT_EQ(client.ReadTransfer(WT_polkadot, document, &record), c.read);
+        if (c.read == taken) {
             EXPECT_EQ(record.status, c.status);
             EXPECT_EQ(record.txId, c.txId);
         }
@@ -320,6 +334,32 @@ TEST(SubScanReader, HistoryPages)
                                              Transfer(kHash, kAlice, kCarol, "1", "balances", true, 4)});
     ASSERT_EQ(client.ReadHistoryPage(WT_polkadot, ReplyOf(Envelope(batch)), seen, &records, &page), 0x9000);
     EXPECT_EQ(records.size(), 2u);
+}
+
+TEST(SubScanReader, ARefusedTransferFailsItsPage)
+{
+    // A good transfer, then one whose amount or fee is no number: the page
+    // fails, adds no record and leaves the identities seen as they were.
+    WebServiceSubScan client(nullptr, Settings("https://polkadot.example"), {});
+    const std::string good = Transfer(HashOf(1), kAlice, kBob, "1");
+    const std::string badFee = Transfer(HashOf(2), kAlice, kBob, "1");
+    const std::string bad[] = {
+        Transfer(HashOf(2), kAlice, kBob, "12abc"),
+        Transfer(HashOf(2), kAlice, kBob, "0.00000000001"),
+        Transfer(HashOf(2), kAlice, kBob, "-1"),
+        badFee.substr(0, badFee.find("156000000")) + "1.5" + badFee.substr(badFee.find("156000000") + 9),
+    };
+    for (const std::string& element : bad) {
+        SCOPED_TRACE(element);
+        std::set<std::string> seen = {"earlier"};
+        std::vector<transactionDataS> records(1);
+        WebServiceSubScan::PageResult page;
+        EXPECT_EQ(client.ReadHistoryPage(WT_polkadot, ReplyOf(Envelope(TransfersData({good, element}))), seen,
+                                         &records, &page),
+                  0x6A80);
+        EXPECT_EQ(records.size(), 1u);
+        EXPECT_EQ(seen, std::set<std::string>{"earlier"});
+    }
 }
 
 TEST(SubScanReader, StatusAndNonce)
@@ -565,6 +605,9 @@ TEST_F(SubScanOnServer, HistoryFailuresEndTheOperation)
         {"not JSON", R"({"status":200,"body":"<html>rate limited</html>"})", 0x6602},
         {"no envelope", Json(R"({"transfers":[]})"), 0x6A83},
         {"data null", Json(Envelope("null", 20008)), 0x6A83},
+        {"an amount that is no number", Json(Envelope(TransfersData({Transfer(HashOf(1), kAlice, kBob, "1"),
+                                                                 Transfer(HashOf(2), kAlice, kBob, "1,5")}))),
+         0x6A80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -574,6 +617,7 @@ TEST_F(SubScanOnServer, HistoryFailuresEndTheOperation)
         std::vector<transactionDataS> history;
         EXPECT_EQ(client.Transactions(WT_polkadot, {kAlice, kBob}, &history, nullptr, nullptr), c.status);
         EXPECT_EQ(server_->Log(1).size(), 1u) << "the second address is not asked";
+        EXPECT_TRUE(history.empty());
     }
     // A refused connection is a transport failure.
     WebServiceSubScan closed(nullptr, Settings(server_->ClosedUrl("")), {});
