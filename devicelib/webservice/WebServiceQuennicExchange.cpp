@@ -85,15 +85,19 @@ std::string FirstTicker(const std::vector<std::string>& tickers)
     return {};
 }
 
-uint256_t AmountOf(const rapidjson::Value& text)
-{
-    return uint256_t(std::string(TextOf(text)));
-}
-
 const uint256_t kAllBits = ~uint256_t(0u);
 
-// One element of "supportedConversions"; false when it is skipped.
-bool ReadConversion(const rapidjson::Value& element, exchangeOfferS* offer)
+// An amount text of a reply, read whole: false for text that is no number
+// or lies beyond 256 bits, which fails the reply rather than show as 0 or
+// as its low bits.
+bool AmountOf(const rapidjson::Value& text, uint256_t* amount)
+{
+    return replyjson::ReadAmount(&text, kAllBits, amount) == NumberTextE::ok;
+}
+
+// One element of "supportedConversions": skipped when it lacks a member,
+// refused when one of its amounts is no number.
+replyjson::ElementE ReadConversion(const rapidjson::Value& element, exchangeOfferS* offer)
 {
     const rapidjson::Value* from = StringMember(element, "fromCurrency");
     const rapidjson::Value* to = StringMember(element, "toCurrency");
@@ -102,16 +106,18 @@ bool ReadConversion(const rapidjson::Value& element, exchangeOfferS* offer)
     const rapidjson::Value* signature = StringMember(element, "signatureType");
     const rapidjson::Value* txType = Member(element, "txType");
     if (!from || !to || !toAmount || !minAmount || !signature || !txType || !txType->IsUint())
-        return false;
+        return replyjson::ElementE::skipped;
+    // Without "maxAmountFrom" the offer has no upper bound.
+    const rapidjson::Value* maxAmount = StringMember(element, "maxAmountFrom");
+    offer->maxAmountFrom = kAllBits;
+    if (!AmountOf(*toAmount, &offer->toAmount) || !AmountOf(*minAmount, &offer->minAmountFrom)
+        || (maxAmount && !AmountOf(*maxAmount, &offer->maxAmountFrom)))
+        return replyjson::ElementE::refused;
     offer->fromCurrency = Upper(std::string(TextOf(*from)));
     offer->toCurrency = Upper(std::string(TextOf(*to)));
-    offer->toAmount = AmountOf(*toAmount);
-    offer->minAmountFrom = AmountOf(*minAmount);
-    const rapidjson::Value* maxAmount = StringMember(element, "maxAmountFrom");
-    offer->maxAmountFrom = maxAmount ? AmountOf(*maxAmount) : kAllBits;
     offer->txType = txType->GetUint();
     offer->signatureType = SignatureTypeOf(TextOf(*signature));
-    return true;
+    return replyjson::ElementE::taken;
 }
 
 uint16_t ReadOfferList(const rapidjson::Value& partners, const uint256_t& fromAmount, int64_t now,
@@ -119,6 +125,8 @@ uint16_t ReadOfferList(const rapidjson::Value& partners, const uint256_t& fromAm
 {
     if (!partners.IsArray())
         return EC_WRONG_CHECKSUM;
+    // An offer refused fails the reply with none of its offers.
+    WebServiceQuennic::ExchangeOffers read;
     for (const rapidjson::Value& partner : partners.GetArray()) {
         const rapidjson::Value* id = StringMember(partner, "exchangeId");
         const rapidjson::Value* name = StringMember(partner, "exchangeName");
@@ -127,15 +135,19 @@ uint16_t ReadOfferList(const rapidjson::Value& partners, const uint256_t& fromAm
             continue;
         for (const rapidjson::Value& conversion : conversions->GetArray()) {
             exchangeOfferS offer;
-            if (!ReadConversion(conversion, &offer))
+            const replyjson::ElementE element = ReadConversion(conversion, &offer);
+            if (element == replyjson::ElementE::refused)
+                return EC_WRONG_DATA;
+            if (element == replyjson::ElementE::skipped)
                 continue;
             offer.exchangeId = ExchangeIdOf(TextOf(*id));
             offer.exchangeName = TextOf(*name);
             offer.fromAmount = fromAmount;
             offer.time = now;
-            (*result)[offer.fromCurrency][offer.toCurrency].push_back(std::move(offer));
+            read[offer.fromCurrency][offer.toCurrency].push_back(std::move(offer));
         }
     }
+    *result = std::move(read);
     return EC_NO_ERROR;
 }
 
@@ -153,6 +165,8 @@ uint16_t ReadSingleOffer(const rapidjson::Value& body, const std::vector<std::st
         return EC_WRONG_CHECKSUM;
 
     exchangeOfferS offer;
+    if (!AmountOf(*amountTo, &offer.toAmount))
+        return EC_WRONG_DATA;
     offer.fromCurrency = FirstTicker(fromCurrencies);
     offer.toCurrency = FirstTicker(toCurrencies);
     offer.exchangeId = exchangeId;
@@ -161,7 +175,6 @@ uint16_t ReadSingleOffer(const rapidjson::Value& body, const std::vector<std::st
     if (offer.txType == 1 && offerId->IsString())
         offer.exchangeName = TextOf(*offerId);
     offer.fromAmount = fromAmount;
-    offer.toAmount = AmountOf(*amountTo);
     offer.minAmountFrom = kAllBits;
     offer.maxAmountFrom = uint256_t(0u);
     // A moment past the year 292 billion is not a moment; kept as its bits.
@@ -411,6 +424,19 @@ uint16_t WebServiceQuennic::ReadExchangeCreationReply(const AsioReplyS* reply, u
     if (!expectedTo || !publicAddress || !destinationExtraId || !provided || !validUntil
         || !validUntil->IsUint64() || !kycRequired || !kycRequired->IsBool() || !txString || !txInfoBundle)
         return EC_WRONG_CHECKSUM;
+    // The amount to be received: decimal text, or a JSON integer within 64
+    // bits; null says nothing and reads as 0. Any other value (a fraction,
+    // a negative number, text that is no number) fails the reply instead of
+    // showing the user a wrong amount.
+    uint256_t expected(0u);
+    if (expectedTo->IsString()) {
+        if (!AmountOf(*expectedTo, &expected))
+            return EC_WRONG_DATA;
+    } else if (expectedTo->IsUint64()) {
+        expected = uint256_t(expectedTo->GetUint64());
+    } else if (!expectedTo->IsNull()) {
+        return EC_WRONG_DATA;
+    }
 
     exchangeSigInfoS sigInfo{};
     sigInfo.sigType = EST_unknown;
@@ -433,7 +459,7 @@ uint16_t WebServiceQuennic::ReadExchangeCreationReply(const AsioReplyS* reply, u
         std::memcpy(sigInfo.sigData, encoded.data(), encoded.size());
     }
 
-    record->expectedTo = expectedTo->IsString() ? AmountOf(*expectedTo) : uint256_t(0u);
+    record->expectedTo = expected;
     record->destination.publicAddress = TextOf(*publicAddress);
     record->destination.extraId = ExtraIdText(destinationExtraId);
     record->sigInfo = sigInfo;

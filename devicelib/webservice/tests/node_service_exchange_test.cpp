@@ -331,6 +331,39 @@ TEST(NodeServiceExchangeDetails, ListShapes)
               0x6AF0);
 }
 
+TEST(NodeServiceExchangeDetails, AnOfferAmountThatIsNoNumberFailsTheReply)
+{
+    // After a good conversion, one whose "toAmount", "minAmountFrom" or
+    // "maxAmountFrom" is bad text fails the list with none of its offers;
+    // the same for a single offer's "amountTo".
+    const char* const bad[] = {"", "-5", "1.5", "1e3", "12abc", " 1", "0x", "1000000000000000000000000000000000000000"
+                               "00000000000000000000000000000000000000000"};
+    const auto conversion = [](const std::string& to, const std::string& min, const std::string& max) {
+        return R"({"fromCurrency":"btc","toCurrency":"eth","toAmount":")" + to + R"(","minAmountFrom":")" + min
+               + R"(","maxAmountFrom":")" + max + R"(","txType":0,"signatureType":"X"})";
+    };
+    for (const char* value : bad) {
+        for (int place = 0; place < 4; ++place) {
+            SCOPED_TRACE(std::string(value) + " in place " + std::to_string(place));
+            const std::string body =
+                place < 3 ? R"({"exchangeDetails":[{"exchangeId":"CHANGENOW","exchangeName":"n",)"
+                                R"("supportedConversions":[)"
+                                + conversion("31", "5", "900") + ","
+                                + conversion(place == 0 ? value : "1", place == 1 ? value : "2",
+                                             place == 2 ? value : "3")
+                                + "]}]}"
+                          : R"({"offerId":"o","amountFrom":"1","amountTo":")" + std::string(value)
+                                + R"(","validUntil":1,"signatureType":"X","txType":1})";
+            const AsioReplyS reply = ReplyOf(Envelope(body));
+            WebServiceQuennic::ExchangeOffers offers;
+            EXPECT_EQ(
+                WebServiceQuennic::ReadExchangeDetailsReply(&reply, {"BTC"}, {"ETH"}, uint256_t(1u), 0, 0, &offers),
+                0x6A80);
+            EXPECT_TRUE(offers.empty());
+        }
+    }
+}
+
 TEST(NodeServiceExchangeDetails, SingleOffer)
 {
     const std::string good = R"("amountFrom":1,"amountTo":"4000","validUntil":1700000900,"signatureType":"CHGHER01")";
@@ -560,8 +593,26 @@ TEST(NodeServiceExchangeCreation, ReplyMembers)
          uint256_t(9u)},
         {"extra id negative", R"({"signatureType":"X","expectedTo":"9",)" + dest + "-5}" + rest + "}", 0x9000, "",
          uint256_t(9u)},
+        // A JSON integer is read exactly; null says nothing.
         {"expectedTo a number", R"({"signatureType":"X","expectedTo":9,)" + dest + "\"e\"}" + rest + "}", 0x9000,
+         "e", uint256_t(9u)},
+        {"expectedTo null", R"({"signatureType":"X","expectedTo":null,)" + dest + "\"e\"}" + rest + "}", 0x9000,
          "e", uint256_t(0u)},
+        // Any other value fails the reply, the record untouched.
+        {"expectedTo a fraction", R"({"signatureType":"X","expectedTo":9.5,)" + dest + "\"e\"}" + rest + "}",
+         0x6A80, "", 0},
+        {"expectedTo negative", R"({"signatureType":"X","expectedTo":-9,)" + dest + "\"e\"}" + rest + "}", 0x6A80,
+         "", 0},
+        {"expectedTo past 64 bits as a number",
+         R"({"signatureType":"X","expectedTo":18446744073709551616,)" + dest + "\"e\"}" + rest + "}", 0x6A80, "", 0},
+        {"expectedTo text with a fraction", R"({"signatureType":"X","expectedTo":"9.5",)" + dest + "\"e\"}" + rest
+         + "}", 0x6A80, "", 0},
+        {"expectedTo leading digits", R"({"signatureType":"X","expectedTo":"9x",)" + dest + "\"e\"}" + rest + "}",
+         0x6A80, "", 0},
+        {"expectedTo past 256 bits", R"({"signatureType":"X","expectedTo":"1)" + std::string(78, '0') + "\","
+         + dest + "\"e\"}" + rest + "}", 0x6A80, "", 0},
+        {"expectedTo true", R"({"signatureType":"X","expectedTo":true,)" + dest + "\"e\"}" + rest + "}", 0x6A80, "",
+         0},
         {"no expectedTo", R"({"signatureType":"X",)" + dest + "\"e\"}" + rest + "}", 0x6602, "", 0},
         {"destination a string", R"({"signatureType":"X","expectedTo":"9","destination":"D")" + rest + "}", 0x6602,
          "", 0},
