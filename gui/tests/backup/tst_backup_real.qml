@@ -46,7 +46,7 @@ Item {
         signalName: "firmwareUpdated"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "BackupReal"
         when: windowShown
@@ -111,7 +111,7 @@ Item {
         function clickTile(name) {
             const tile = findChild(page(), name)
             verify(tile)
-            mouseClick(tile, 20, 20)
+            click(tile, 20, 20)
         }
 
         function walletsBackedUp() {

@@ -44,7 +44,7 @@ Item {
         TSBackup {}
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "BackupPage"
         when: windowShown
@@ -125,7 +125,7 @@ Item {
 
         function clickTile(name) {
             const tile = part(page, name)
-            mouseClick(tile, 20, 20)
+            click(tile, 20, 20)
         }
 
         function backups() {
@@ -260,11 +260,11 @@ Item {
             }
             verify(at, "no link in the note")
             compare(note.linkAt(at.x, at.y), MakerConfig.qrBackupStatusPage)
-            mouseClick(note, at.x, at.y)
+            click(note, at.x, at.y)
             compare(TestSupport.openedUrls(), [MakerConfig.qrBackupStatusPage])
             compare(shows("saveQR"), [])
             verify(/^https:\/\/[^/]+\/tsapplink\/qrcodebackupstatus\.html$/.test(MakerConfig.qrBackupStatusPage))
-            mouseClick(note, 2, 2)
+            click(note, 2, 2)
             compare(shows("saveQR").length, 1)
             compare(TestSupport.openedUrls().length, 1)
         }

@@ -39,7 +39,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SaveQR"
         when: windowShown
@@ -97,9 +97,9 @@ Item {
             return found
         }
 
-        function click(item) {
-            mouseMove(item, item.width - 20, item.height / 2)
-            mouseClick(item, item.width - 20, item.height / 2)
+        // Its right end, which a pair's action button does not cover.
+        function clickEnd(item) {
+            click(item, item.width - 20, item.height / 2)
         }
 
         function button(name) {
@@ -114,9 +114,11 @@ Item {
             openWith(true)
             compare(suspends(), [true])
             const clickedAt = Date.now()
-            click(button("printButton"))
-            // A second click in the hide delay is not taken.
-            click(button("printButton"))
+            clickEnd(button("printButton"))
+            // A second click in the hide delay is not taken: sent at once,
+            // as the popup is already going.
+            const print = button("printButton")
+            clickAtOnce(print, print.width - 20, print.height / 2)
             tryCompare(testCase, "events", [], 100)
             tryVerify(function () { return testCase.events.length === 1 }, 3000)
             const answer = events[0]
@@ -141,7 +143,7 @@ Item {
 
         function test_imageName(data) {
             openWith(true)
-            click(button("imageButton"))
+            clickEnd(button("imageButton"))
             tryCompare(input, "shownCount", 1)
             compare(part(input, "popupTitle").titleText, "Backup name")
             compare(part(input, "inputArea").placeholder, "TessaroBackup")
@@ -161,11 +163,10 @@ Item {
         // inactivity timer runs again.
         function test_nameCancelled() {
             openWith(false)
-            click(button("imageButton"))
+            clickEnd(button("imageButton"))
             tryCompare(input, "shownCount", 1)
             const cancel = part(part(input, "confirmButton"), "cancelButton")
-            mouseMove(cancel, cancel.width - 20, cancel.height / 2)
-            mouseClick(cancel, cancel.width - 20, cancel.height / 2)
+            click(cancel, cancel.width - 20, cancel.height / 2)
             tryCompare(input, "hiddenCount", 1)
             wait(100)
             compare(events, [])
@@ -183,11 +184,11 @@ Item {
         function test_cancel(data) {
             openWith(true)
             if (data.tag === "button")
-                click(button("cancelButton"))
+                clickEnd(button("cancelButton"))
             else if (data.tag === "escape")
                 keyClick(Qt.Key_Escape)
             else
-                mouseClick(frame.content, 5, 5)
+                click(frame.content, 5, 5)
             tryCompare(popup, "hiddenCount", 1)
             compare(events, ["close"])
             compare(suspends()[suspends().length - 1], false)

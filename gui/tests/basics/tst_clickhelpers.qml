@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The click and tap areas: which clicks they take or hand on, the cursor they
 // show, and the rectangle they cover.
@@ -9,7 +10,7 @@ Item {
     width: 400
     height: 300
 
-    TestCase {
+    HarnessCase {
         name: "ClickHelpers"
         when: windowShown
 
@@ -52,7 +53,7 @@ Item {
 
         function test_clickPassing(data) {
             const s = stack(data.upper)
-            mouseClick(s, 50, 50)
+            click(s, 50, 50)
             compare(s.upperClicks, data.top, "upper")
             compare(s.beneath, data.beneath, "beneath")
         }
@@ -143,10 +144,10 @@ Item {
             const icon = createTemporaryQmlObject(
                 "import QtQuick; import com.quennic.tessaro 1.0; Item { x: 100; y: 100; width: 16; height: 16; " +
                 "property int clicks: 0; MakeClickable { anchors.margins: -10; onClicked: ++parent.clicks } }", root)
-            mouseClick(icon, -8, -8)
-            mouseClick(icon, 16 + 8, 16 + 8)
+            click(icon, -8, -8)
+            click(icon, 16 + 8, 16 + 8)
             compare(icon.clicks, 2)
-            mouseClick(icon, -12, 8)
+            click(icon, -12, 8)
             compare(icon.clicks, 2)
         }
 
@@ -159,15 +160,15 @@ Item {
             compare(s.area.width, 300)
             s.area.target = s.other
             compare([s.area.x, s.area.y, s.area.width, s.area.height], [150, 20, 30, 40])
-            mouseClick(s, 160, 30)
-            mouseClick(s, 10, 10)
+            click(s, 160, 30)
+            click(s, 10, 10)
             compare(s.clicks, 1)
             // No target: no anchors and no size, so nothing reaches it.
             s.area.target = null
             compare(s.area.width, 0)
             compare(s.area.height, 0)
-            mouseClick(s, 160, 30)
-            mouseClick(s, 0, 0)
+            click(s, 160, 30)
+            click(s, 0, 0)
             compare(s.clicks, 1)
         }
 

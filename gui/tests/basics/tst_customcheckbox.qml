@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The labelled switch: one toggle per click wherever it lands, announced
 // before the state changes; the disabled state; the row's geometry; the
@@ -32,7 +33,7 @@ Item {
         MonteText {}
     }
 
-    TestCase {
+    HarnessCase {
         name: "CustomCheckbox"
         when: windowShown
 
@@ -70,17 +71,17 @@ Item {
         function test_clickTogglesOnce(data) {
             const box = make({label: "Never show again"})
             const target = data.part === "" ? box : part(box, data.part)
-            mouseClick(target, data.x)
+            click(target, data.x)
             compare(box.checked, true)
             compare(box.events, ["click:false", "changed:true"])
-            mouseClick(target, data.x)
+            click(target, data.x)
             compare(box.checked, false)
             compare(box.events, ["click:false", "changed:true", "click:true", "changed:false"])
         }
 
         function test_handlerSettingCheckedSeesItNegated() {
             const box = make({label: "x", forceOnClick: true})
-            mouseClick(part(box, "control"))
+            click(part(box, "control"))
             // The handler set true; the same click then negated it.
             compare(box.checked, false)
             compare(box.events, ["click:false", "changed:true", "changed:false"])
@@ -103,7 +104,7 @@ Item {
                 "import QtQuick; import com.quennic.tessaro 1.0; Item { property bool source: true; " +
                 "property alias box: b; CustomCheckbox { id: b; label: 'x'; checked: parent.source } }", root)
             compare(box.box.checked, true)
-            mouseClick(findChild(box.box, "control"))
+            click(findChild(box.box, "control"))
             compare(box.box.checked, false)
             box.source = false
             box.source = true
@@ -120,8 +121,9 @@ Item {
         function test_disabled(data) {
             const box = make({label: "Manual mode", checked: data.checked, enabled: false})
             box.events = []
-            mouseClick(part(box, "control"))
-            mouseClick(part(box, "labelText"))
+            // At once: the disabled switch is to refuse them.
+            clickAtOnce(part(box, "control"))
+            clickAtOnce(part(box, "labelText"))
             box.chgChecked()
             compare(box.checked, data.checked)
             compare(box.events, [])
@@ -134,7 +136,7 @@ Item {
             verify(sameColour(part(box, "labelText").color, Qt.darker("#336699", 1.1)))
             box.enabled = true
             verify(Qt.colorEqual(part(box, "labelText").color, "#336699"))
-            mouseClick(part(box, "labelText"))
+            click(part(box, "labelText"))
             compare(box.checked, !data.checked)
         }
 
@@ -186,12 +188,14 @@ Item {
                 "MouseArea { id: a; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicks++ } }", root)
             mouseMove(holder, holder.width / 2, holder.height / 2)
             tryCompare(holder.area, "containsMouse", true)
-            mouseClick(holder)
+            // At once: the switch is disabled, which the harness would wait
+            // out; the caller's area inside it is what takes the click.
+            clickAtOnce(holder)
             compare(holder.clicks, 1)
             compare(holder.checked, false)
             // Enabled, the control's own area lies above and takes the click.
             holder.enabled = true
-            mouseClick(holder)
+            click(holder)
             compare(holder.clicks, 1)
             compare(holder.checked, true)
         }
@@ -408,7 +412,12 @@ Item {
             const x = label.width / 2
             const y = label.height / 2
             compare(label.linkAt(x, y), data.url)
-            mouseClick(label, x, y)
+            // A disabled switch's label is disabled too, so the harness
+            // would wait for ever for it to take a click: sent at once.
+            if (data.enabled)
+                click(label, x, y)
+            else
+                clickAtOnce(label, x, y)
             compare(TestSupport.openedUrls(), data.opens ? [data.url] : [])
             compare(box.checked, false)
             compare(box.events, [])

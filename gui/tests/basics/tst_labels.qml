@@ -43,7 +43,7 @@ Item {
         OverflowHandler {}
     }
 
-    TestCase {
+    HarnessCase {
         name: "Labels"
         when: windowShown
 
@@ -294,7 +294,7 @@ Item {
             const label = make("TSRoundedLabel { labelText: 'Staked' }")
             const clicks = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'clicked' }", root)
             clicks.target = label
-            mouseClick(label)
+            click(label)
             compare(clicks.count, 0)
         }
     }

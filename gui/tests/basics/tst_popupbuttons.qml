@@ -77,7 +77,7 @@ Item {
         height: 50
     }
 
-    TestCase {
+    HarnessCase {
         name: "PopupButtons"
         when: windowShown
 
@@ -115,17 +115,21 @@ Item {
             button.startTimer(3)
             compare(shown(button), "OK (3)")
             compare(inner(button).btnDisabled, true)
-            mouseClick(button)
+            // At once: while it counts down the button is to refuse clicks.
+            clickAtOnce(button)
             button.forceClick()
             tryCompare(inner(button), "btnText", "OK (2)", 1500)
-            mouseClick(button)
+            clickAtOnce(button)
             tryCompare(inner(button), "btnText", "OK (1)", 1500)
             button.forceClick()
             tryCompare(inner(button), "btnText", "OK", 1500)
             verify(Date.now() - started >= 2900, "ended after " + (Date.now() - started) + " ms")
             compare(button.clicks, 0)
             compare(inner(button).btnDisabled, data.btnDisabled)
-            mouseClick(button)
+            if (data.btnDisabled)
+                clickAtOnce(button)
+            else
+                click(button)
             compare(button.clicks, data.btnDisabled ? 0 : 1)
         }
 
@@ -230,8 +234,9 @@ Item {
         function test_clickGate(data) {
             const button = makeButton()
             data.setup(button)
+            // At once: the gate under test decides whether it is taken.
             if (data.mouse)
-                mouseClick(button)
+                clickAtOnce(button)
             else
                 compare(button.forceClick(), undefined)
             compare(button.clicks, data.clicks)
@@ -320,7 +325,7 @@ Item {
         // A point on the grey part that shows beside the action button.
         function clickCancel(pair) {
             const cancel = cancelOf(pair)
-            mouseClick(cancel, cancel.width - 20, cancel.height / 2)
+            click(cancel, cancel.width - 20, cancel.height / 2)
         }
 
         function test_cancel() {
@@ -372,7 +377,7 @@ Item {
             clickCancel(pair)
             compare(pair.events, ["cancelled:-1"])
             // It keeps working.
-            mouseClick(actionOf(pair))
+            click(actionOf(pair))
             compare(pair.events, ["cancelled:-1", "clicked"])
         }
 
@@ -430,7 +435,8 @@ Item {
             // On the action button's right end, above the cancel button's
             // hidden start: the click must not fall through to cancel.
             const action = actionOf(pair)
-            mouseClick(action, action.width - 20, action.height / 2)
+            // At once: the disabled action button is to refuse it.
+            clickAtOnce(action, action.width - 20, action.height / 2)
             pair.forceClick()
             compare(pair.events, [])
             clickCancel(pair)
@@ -441,7 +447,7 @@ Item {
             const pair = makePair({btnDisabledTooltip: "Fill in the amount", busy: true})
             compare(actionOf(pair).disabledTooltip, "Fill in the amount")
             compare(actionOf(pair).busy, true)
-            mouseClick(actionOf(pair), 20, actionOf(pair).height / 2)
+            click(actionOf(pair), 20, actionOf(pair).height / 2)
             pair.forceClick()
             compare(pair.events, ["clicked", "clicked"])
             pair.startTimer(2)

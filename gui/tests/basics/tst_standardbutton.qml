@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The standard button and its presets: sizes from the content, the hover
 // fill, rich labels, the click gate and the properties kept only for callers.
@@ -9,7 +10,7 @@ Item {
     width: 600
     height: 400
 
-    TestCase {
+    HarnessCase {
         name: "StandardButton"
         when: windowShown
 
@@ -257,8 +258,9 @@ Item {
             const b = make("StandardButton { x: 10; y: 10; property int clicks: 0; onClicked: ++clicks; " +
                            "btnDisabled: " + data.disabled + " }")
             Globals.allowAnyTSButtons = data.allowed
+            // At once: the gate under test decides whether it is taken.
             if (data.how === "mouse")
-                mouseClick(b, 20, 10)
+                clickAtOnce(b, 20, 10)
             else
                 b.forceClick()
             compare(b.clicks, data.clicks)

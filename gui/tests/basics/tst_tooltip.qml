@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The interface's tooltip: where it sits beside its anchor or the pointer,
 // when it shows and closes, how it is drawn, and that a name from outside,
@@ -45,7 +46,7 @@ Item {
         TSTooltip {}
     }
 
-    TestCase {
+    HarnessCase {
         name: "Tooltip"
         when: windowShown
 
@@ -215,7 +216,7 @@ Item {
         function test_pressOutsideClosesUntilShownAgain() {
             const tip = tipOn(anchor, {context: "hint", showCondition: true})
             tryCompare(tip, "opened", true)
-            mouseClick(root, 5, 5)
+            click(root, 5, 5)
             tryCompare(tip, "visible", false)
             tip.showCondition = false
             tip.showCondition = true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The simple button: its one click gate, the disabled states with and without
 // a hint, the widened click area and the hover fill.
@@ -9,7 +10,7 @@ Item {
     width: 500
     height: 300
 
-    TestCase {
+    HarnessCase {
         name: "TSButton"
         when: windowShown
 
@@ -49,8 +50,9 @@ Item {
             const s = make("btnDisabled: " + data.disabled)
             Globals.allowAnyTSButtons = data.allowed
             compare(s.button.clickable, data.allowed)
+            // At once: the gate under test decides whether it is taken.
             if (data.how === "mouse")
-                mouseClick(s.button, 50, 15)
+                clickAtOnce(s.button, 50, 15)
             else
                 s.button.forceClick()
             compare(s.clicks, data.clicks)
@@ -59,25 +61,27 @@ Item {
         function test_ownClickableReplacesTheLock() {
             const s = make("clickable: false")
             s.button.forceClick()
-            mouseClick(s.button, 50, 15)
+            // At once: the button's own lock is to refuse it.
+            clickAtOnce(s.button, 50, 15)
             compare(s.clicks, 0)
             s.button.clickable = true
             Globals.allowAnyTSButtons = false
-            mouseClick(s.button, 50, 15)
+            clickAtOnce(s.button, 50, 15)
             compare(s.clicks, 1)
         }
 
         function test_heldClickIsNotQueued() {
             const s = make()
             Globals.allowAnyTSButtons = false
-            mouseClick(s.button, 50, 15)
+            // At once: held buttons are to refuse it.
+            clickAtOnce(s.button, 50, 15)
             s.button.forceClick()
             Globals.allowAnyTSButtons = true
             wait(0)
             compare(s.clicks, 0)
             // Nor does the held click reach anything beneath.
             compare(s.beneath, 0)
-            mouseClick(s.button, 50, 15)
+            click(s.button, 50, 15)
             compare(s.clicks, 1)
         }
 
@@ -110,7 +114,8 @@ Item {
                 verify(at.y + tip.height <= 0, "tooltip not above: " + at.y)
                 compare(Math.round(at.x + tip.width / 2), 50)
             }
-            mouseClick(s.button, 50, 15)
+            // At once: the disabled button is to refuse it.
+            clickAtOnce(s.button, 50, 15)
             compare(s.clicks, 0)
             compare(s.beneath, data.beneath)
             // Leaving hides the hint; enabling clears it and clicks pass.
@@ -122,7 +127,7 @@ Item {
             mouseMove(s.button, 50, 15)
             compare(s.button.mouseArea.cursorShape, Qt.PointingHandCursor)
             verify(!tip.visible)
-            mouseClick(s.button, 50, 15)
+            click(s.button, 50, 15)
             compare(s.clicks, 1)
         }
 
@@ -133,7 +138,8 @@ Item {
             tryCompare(tip, "visible", true)
             s.button.disabledTooltip = ""
             tryCompare(tip, "visible", false)
-            mouseClick(s.button, 50, 15)
+            // At once: still disabled, the button is to let it through.
+            clickAtOnce(s.button, 50, 15)
             compare(s.beneath, 1)
         }
 
@@ -144,12 +150,12 @@ Item {
             mouseMove(s.button, 250, 15)
             verify(s.button.containsMouse)
             verify(Qt.colorEqual(s.button.color, Colors.portfolioItemHovered))
-            mouseClick(s.button, 250, 15)
+            click(s.button, 250, 15)
             compare(s.clicks, 1)
             compare(s.beneath, 0)
             s.button.mouseOverrideWidth = 0
             compare(s.button.mouseArea.width, 100)
-            mouseClick(s.button, 250, 15)
+            click(s.button, 250, 15)
             compare(s.clicks, 1)
             compare(s.beneath, 1)
         }
@@ -190,7 +196,7 @@ Item {
             // Content a deriving component adds at z 0 or 1 does not take the
             // pointer from the button.
             const s = make("MouseArea { anchors.fill: parent; z: 1; onClicked: ++s.beneath }")
-            mouseClick(s.button, 50, 15)
+            click(s.button, 50, 15)
             compare(s.clicks, 1)
             compare(s.beneath, 0)
         }

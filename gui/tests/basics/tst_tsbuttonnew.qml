@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The main button: its look in every state, its width, clicks and long
 // presses, the tinted icon, the two hints and the text zoom.
@@ -33,7 +34,7 @@ Item {
         onClicked: ++clicks
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSButtonNew"
         when: windowShown
 
@@ -196,7 +197,11 @@ Item {
             const button = make(data.props)
             if (data.gateClosed)
                 Globals.allowAnyTSButtons = false
-            mouseClick(button)
+            // A click the button is to refuse goes at once.
+            if (data.events.length)
+                click(button)
+            else
+                clickAtOnce(button)
             compare(button.events, data.events)
             // The button takes the click either way.
             compare(beneath.clicks, 0)

@@ -42,7 +42,7 @@ Item {
         signalName: "searchQuery"
     }
 
-    TestCase {
+    HarnessCase {
         id: sceneCase
         name: "BrowseListsReal"
         when: windowShown
@@ -183,9 +183,9 @@ Item {
             search(pools, "")
             findChild(pools, "emptyPoolsCheckbox").checked = true
             // By name, ascending: upper case first.
-            mouseClick(findChild(findChild(pools, "amountItem"), "titleArea"))
+            click(findChild(findChild(pools, "amountItem"), "titleArea"))
             compare(listed(proxy), ["pool1bravo", "pool1alpha", "pool1empty"])
-            mouseClick(findChild(rows(view)[0], "rowArea"))
+            click(findChild(rows(view)[0], "rowArea"))
             const q = Globals.popups["stakePoolDetails"].callsOf("show")[0].args[0].query
             compare(q.id, "pool1bravo")
             compare(Number(q.fixedCost), 170500000)
@@ -255,7 +255,7 @@ Item {
             compare(findChild(rows(view)[1], "powerText").text, "12.5 ADA")
             findChild(reps, "activeCheckbox").checked = false
             compare(listed(proxy), ["drep1carol", "drep1alice", "drep1bob"])
-            mouseClick(findChild(findChild(reps, "fromItem"), "titleArea"))
+            click(findChild(findChild(reps, "fromItem"), "titleArea"))
             compare(listed(proxy), ["drep1carol", "drep1alice", "drep1bob"])
             search(reps, "0xBo")
             compare(listed(proxy), ["drep1bob"])

@@ -28,7 +28,7 @@ Item {
         signalName: "searchQuery"
     }
 
-    TestCase {
+    HarnessCase {
         name: "DReps"
         when: windowShown
 
@@ -106,8 +106,8 @@ Item {
             return rows
         }
 
-        function click(id) {
-            mouseClick(findChild(findChild(screen, id), "titleArea"))
+        function clickTitle(id) {
+            click(findChild(findChild(screen, id), "titleArea"))
         }
 
         function search(text) {
@@ -153,7 +153,7 @@ Item {
             if (data.inactive)
                 findChild(screen, "activeCheckbox").checked = false
             for (const id of data.clicks)
-                click(id)
+                clickTitle(id)
             compare(screen.sortRole, fixture.reps.roleForName(data.role))
             if (data.activeFirst) {
                 // Active before inactive; the proxy's order among equals is
@@ -172,7 +172,7 @@ Item {
         // Hidden and shown again: the sort, the arrows and "Active" stay,
         // and no search condition applies.
         function test_hiddenAndShown() {
-            click("fromItem")
+            clickTitle("fromItem")
             findChild(screen, "activeCheckbox").checked = false
             search("alice")
             compare(listed(), ["drep1alice"])
@@ -275,7 +275,7 @@ Item {
             screen.selectedpublicAddress = data.publicAddress
             screen.enableVoting = data.voting
             tryCompare(view, "count", 1)
-            mouseClick(findChild(rowItems()[0], "rowArea"))
+            click(findChild(rowItems()[0], "rowArea"))
             const configs = shown()
             compare(configs.length, 1)
             compare(Object.keys(configs[0]), ["query", "queryAddress", "queryDisplayAddress"])
@@ -309,7 +309,7 @@ Item {
             compare(proxy.rowCount(), 0)
             compare(screen.sortRole, 0)
             screen.sortRole = 0
-            click("fromItem")
+            clickTitle("fromItem")
             compare(screen.sortBy, "power")
             compare(screen.sortRole, 0)
             search("x")
@@ -319,7 +319,7 @@ Item {
         function test_walletTypeLink() {
             const views = []
             Globals.switchView = function (view) { views.push(view) }
-            mouseClick(findChild(screen, "walletTypeArea"))
+            click(findChild(screen, "walletTypeArea"))
             compare(views, ["wallets"])
             Globals.switchView = function () {}
         }

@@ -32,7 +32,7 @@ Item {
         signalName: "output"
     }
 
-    TestCase {
+    HarnessCase {
         name: "BigNFTlist"
         when: windowShown
 
@@ -265,7 +265,7 @@ Item {
             const group = items.groupButton
             tryCompare(group, "visible", true)
             compare(items.sortMenu.visible, false)
-            mouseClick(group)
+            click(group)
             compare(group.isSelected, true)
             compare(proxy.sortRoles, ["collectionHash", "itemName"])
             compare(dw.sectionVisible, true)
@@ -280,7 +280,7 @@ Item {
             screen.visible = true
             compare(dw.windowType, TSDataView.DisplayWindowType.TSListView)
             compare(dw.sectionVisible, true)
-            mouseClick(group)
+            click(group)
             compare(group.isSelected, false)
             compare(dw.sectionVisible, false)
             compare(proxy.sortRoles, [screen.sortRole])

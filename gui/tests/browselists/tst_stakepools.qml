@@ -41,7 +41,7 @@ Item {
         return null
     }
 
-    TestCase {
+    HarnessCase {
         name: "BigStakePoolList"
         when: windowShown
 
@@ -326,7 +326,7 @@ Item {
 
         function test_header(data) {
             for (const id of data.clicks)
-                mouseClick(findChild(findChild(screen, id), "titleArea"))
+                click(findChild(findChild(screen, id), "titleArea"))
             compare(screen.sortRole, fixture.pools.roleForName(data.role))
             compare(listed(), data.rows)
             const ids = ["typeItem", "amountItem", "fromItem", "toItem", "hashItem"]
@@ -345,7 +345,7 @@ Item {
             compare(screen.sortRole, 0)
             compare(proxy.rowCount(), 0)
             screen.sortRole = 0
-            mouseClick(findChild(findChild(screen, "toItem"), "titleArea"))
+            click(findChild(findChild(screen, "toItem"), "titleArea"))
             compare(screen.sortBy, "margin")
             compare(screen.sortAsc, true)
             compare(screen.sortRole, 0)
@@ -371,7 +371,7 @@ Item {
             screen.selectedWalletDesc = data.desc
             Globals.isWalletSelected = data.selected
             tryCompare(view, "count", 1)
-            mouseClick(findChild(rowItems()[0], "rowArea"))
+            click(findChild(rowItems()[0], "rowArea"))
             const configs = shownQueries()
             compare(configs.length, 1)
             compare(configs[0].contextualHelpUrl, MakerConfig.cardanoStakingPage)
@@ -403,7 +403,7 @@ Item {
             const views = []
             Globals.switchView = function (view) { views.push(view) }
             findChild(screen, "search").changeValueTo("typed")
-            mouseClick(findChild(screen, "walletTypeArea"))
+            click(findChild(screen, "walletTypeArea"))
             compare(views, ["wallets"])
             compare(findChild(screen, "walletTypeName").text, "Cardano")
             Globals.switchView = function () {}

@@ -6,7 +6,7 @@ import harness
 // What the data view tables share: a fresh data view over a model the test
 // gives, currency rows on the doubles, the registry's popups as stand-ins,
 // and recorders of the view's signals.
-TestCase {
+HarnessCase {
     id: viewCase
     when: windowShown
     visible: true

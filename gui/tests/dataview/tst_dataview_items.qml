@@ -63,7 +63,7 @@ DataViewCase {
         compare(signals, [["selectGraph", TSInfo.WT_ethereum], ["deSelectGraph"]])
         compare(background(items[1], data.asRow), plain)
         // A click selects the currency.
-        mouseClick(items[1], 30, 15)
+        click(items[1], 30, 15)
         compare(Globals.selectedWalletType, TSInfo.WT_ethereum)
     }
 
@@ -182,7 +182,7 @@ DataViewCase {
     function test_nftClick(data) {
         TSCurrencies.setRows(portfolioRows())
         const items = nfts([nftRow()], data.asRow)
-        mouseClick(items[0], 40, 15)
+        click(items[0], 40, 15)
         const config = shownConfigs("nft")[0]
         compare(config.query, {categoryHash: "77", categoryShow: false, currencyName: "Ethereum", ticker: "ETH"})
         compare(config.contextualHelpUrl, MakerConfig.nftSupportPage)
@@ -200,7 +200,7 @@ DataViewCase {
         const item = createTemporaryObject(data.component, itemsCase, {x: 10, y: 10})
         const clicks = []
         item.nftClicked.connect(function (id, wt) { clicks.push([id, wt]) })
-        mouseClick(item, 30, 15)
+        click(item, 30, 15)
         compare(clicks, [["", -1]])
         compare(findChild(item, "img").imageURL, "qrc:/Common/Images/Pelko2.png")
     }

@@ -86,7 +86,7 @@ DataViewCase {
     function test_sortClicks(data) {
         listView()
         for (const i of data.clicks)
-            mouseClick(findChild(header(i), "title"))
+            click(findChild(header(i), "title"))
         compare(activeColumns(), data.marked, "the clicked column is marked at once")
         compare(signalsNamed("sortSignal"), [], "the request waits for the clicks to end")
         tryCompare(listCase, "signals", data.expect)
@@ -131,7 +131,7 @@ DataViewCase {
         compare(titles.sort(), [Globals.parentNetwork(TSInfo.WT_bitCoin) + " network",
                                 Globals.parentNetwork(TSInfo.WT_ethereum) + " network"].sort())
         // A network title opens nothing.
-        mouseClick(allNamed(view, "seperator")[0])
+        click(allNamed(view, "seperator")[0])
         compare(allShown(), [])
     }
 
@@ -160,7 +160,7 @@ DataViewCase {
         const title = allNamed(view, "seperator")[0]
         compare(findChild(title, "delegateText").text, data.title)
         compare(title.height, 40)
-        mouseClick(title)
+        click(title)
         compare(shownConfigs("nft").length, 1)
         const config = shownConfigs("nft")[0]
         compare(config.query, {categoryHash: "0xabc", categoryShow: true, collectionSourceInfo: "src"})

@@ -114,7 +114,7 @@ DataViewCase {
         return delegates()
     }
 
-    function click(item, what) {
+    function choose(item, what) {
         item.walletClicked(what)
     }
 
@@ -140,7 +140,7 @@ DataViewCase {
         const item = show(TSInfo.WT_ripple, [walletRow(TSInfo.WT_ripple, "rAddr", "rAddr", "Ripple", data.available,
                                                        {fullAmount: amount(data.full)})], data.asRow)[0]
         compare(item.sendEnabled, data.enabled)
-        click(item, "send")
+        choose(item, "send")
         const send = lastShown("send2")
         compare(send.queryAmount, data.send)
         compare(send.queryAddress, "rAddr")
@@ -156,7 +156,7 @@ DataViewCase {
             else
                 compare(send.query[key], query[key], key)
         }
-        click(item, "exchange")
+        choose(item, "exchange")
         const exchange = lastShown("exchangeSelect")
         compare(exchange.queryAmount, data.exchange)
         compare(exchange.queryAddress, "rAddr")
@@ -175,7 +175,7 @@ DataViewCase {
         const wallets = [walletRow(TSInfo.WT_ethereum, ethAddress, ethAddress, "Ether", "0"),
                          walletRow(ercToken, ethAddress, ethAddress, "Tokens", "7")]
         const items = show(ercToken, wallets, data.asRow)
-        click(items[1], "send")
+        choose(items[1], "send")
         compare(shownConfigs("send2"), [])
         const alert = lastShown("alert")
         compare(alert.titleText, "Error")
@@ -187,7 +187,7 @@ DataViewCase {
         verify(alert.bodyText.indexOf("<a href=\"" + MakerConfig.unfundedParentPage + "\">this article</a>.") > 0)
         // A parent with funds lets the token be sent.
         TSWallets.setRows([walletRow(TSInfo.WT_ethereum, ethAddress, ethAddress, "Ether", "1"), wallets[1]])
-        click(delegates()[1], "send")
+        choose(delegates()[1], "send")
         compare(shownConfigs("send2").length, 1)
     }
 
@@ -206,7 +206,7 @@ DataViewCase {
     function test_receive(data) {
         const item = show(data.type, [walletRow(data.type, "pub", "disp", "W", "5", {allAddressesRole: data.addresses})],
                           data.asRow)[0]
-        click(item, "receive")
+        choose(item, "receive")
         const receive = lastShown("receive")
         compare(receive.query.originalAddress, data.original)
         compare(receive.query.allAddresses, data.expect)
@@ -261,7 +261,7 @@ DataViewCase {
     function test_dRep(data) {
         const item = cardano({delegatedRepresentativeType: TSInfo.DRT_KeyHash, delegatedRepresentativeId: data.id},
                              data.asRow, {delegatedRepData: reps()})
-        click(item, "dRep")
+        choose(item, "dRep")
         const config = lastShown("dReps")
         compare(config.queryAddress, "adaKey")
         compare(config.queryDisplayAddress, "addr1q")
@@ -286,7 +286,7 @@ DataViewCase {
         const item = cardano({nextDelegatedPoolHash: "h2", curDelegatedPoolHash: "h1", registered: true},
                              data.asRow, {stakePoolData: poolList})
         Globals.isWalletSelected = true
-        click(item, "staking")
+        choose(item, "staking")
         const config = lastShown("stakePoolDetails")
         compare(config.contextualHelpUrl, MakerConfig.cardanoStakingPage)
         const q = config.query
@@ -305,7 +305,7 @@ DataViewCase {
 
     function test_noPools() {
         const item = cardano({nextDelegatedPoolHash: "h2"}, false, {stakePoolData: pools([])})
-        click(item, "staking")
+        choose(item, "staking")
         compare(shownConfigs("stakePoolDetails"), [])
         compare(lastShown("alert").titleText, "ERROR")
         compare(lastShown("alert").bodyText, "No stake pools available! Please try again later.")
@@ -314,18 +314,18 @@ DataViewCase {
     function test_fixByronAndNft() {
         const item = cardano({byronAmount: amount("1500000"), nftItemsCount: 2}, false)
         verify(item.shouldFixByron)
-        click(item, "fixByron")
+        choose(item, "fixByron")
         const config = lastShown("fixByron")
         compare(config.query.sendTo, "addr1q")
         compare(config.query.balance, item.byronAmount.stringMinFormatted)
         compare(config.query.userData, "Stake")
         compare(config.queryAddress, "adaKey")
-        click(item, "NFT")
+        choose(item, "NFT")
         compare(nftList.shown, [[TSInfo.WT_cardano, "addr1q"]])
         compare(String(nftList.avilableFunds), String(TSApplication.sub256(amount("5000000"),
                                                       Globals.selectedWalletMinimumBalanceTSValue.number)))
         compare(switched, ["NTFs"])
-        click(item, "nothing")
+        choose(item, "nothing")
         compare(allShown().length, 1)
     }
 
@@ -339,7 +339,7 @@ DataViewCase {
         proxy.sortRole = TSWallets.roleForName("userData")
         proxy.sortAscending = false
         tryCompare(delegates()[0], "walletDescription", "Beta")
-        click(delegates()[0], "userData")
+        choose(delegates()[0], "userData")
         const config = lastShown("editWalletUserData")
         compare(config.queryAddress, "r2")
         compare(config.queryString, "Beta")

@@ -67,11 +67,13 @@ TestCase {
     }
 
     // A click sent at once, without waiting: a user's quick second click, or
-    // one into a popup still coming or going, which a test expects dropped.
-    function clickAtOnce(item, x, y) {
+    // one into a popup still coming or going or onto a disabled control,
+    // which a test expects dropped.
+    function clickAtOnce(item, x, y, button, modifiers) {
         const px = x === undefined ? item.width / 2 : x
         const py = y === undefined ? item.height / 2 : y
         mouseMove(item, px, py)
-        mouseClick(item, px, py)
+        mouseClick(item, px, py, button === undefined ? Qt.LeftButton : button,
+                   modifiers === undefined ? Qt.NoModifier : modifiers)
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // What the lock screen's tables share: a fresh host per test on the device
 // rows the test gives, the popup bookkeeping and the selection emptied
 // before and after, and the steps a user takes.
-TestCase {
+HarnessCase {
     id: lockCase
     when: windowShown
     // A TestCase is hidden by default; the screen under test must show
@@ -102,7 +103,7 @@ TestCase {
     }
 
     function clickUnlock(modifiers) {
-        mouseClick(part("ma2"), 10, 10, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers)
+        click(part("ma2"), 10, 10, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers)
     }
 
     // The passwords sent, as [device, password] pairs.

@@ -109,7 +109,7 @@ LockCase {
 
     function test_securityPage(data) {
         start([])
-        mouseClick(part(data.item))
+        click(part(data.item))
         compare(TestSupport.openedUrls(), [MakerConfig.securityPage])
         verify(MakerConfig.securityPage.endsWith("/tsapplink/security.html"))
     }

@@ -27,7 +27,7 @@ Item {
     SignalSpy { id: unlockSpy; target: screen; signalName: "unlock" }
     SignalSpy { id: typedSpy; signalName: "searchQuery" }
 
-    TestCase {
+    HarnessCase {
         name: "LockedScreenClassicReal"
         when: windowShown
 
@@ -93,7 +93,7 @@ Item {
             typedSpy.clear()
             field.value = password
             typedSpy.wait(2000)
-            mouseClick(part("ma2"), 10, 10)
+            click(part("ma2"), 10, 10)
         }
     }
 }

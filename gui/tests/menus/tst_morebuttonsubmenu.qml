@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The context sub-menu: when its nested menu opens and closes as the pointer
 // moves (the 300 ms rest, the click, the way across from the line into the
@@ -11,7 +12,7 @@ Item {
     width: 700
     height: 500
 
-    TestCase {
+    HarnessCase {
         name: "MoreButtonSubMenu"
         when: windowShown
 
@@ -86,12 +87,11 @@ Item {
             mouseMove(line, 20, line.height / 2)
         }
 
-        // The pointer comes onto the line first, as it does for a user: a
-        // press the hover tracking has not seen arrive leaves the line
-        // marked as hovered after the pointer goes.
+        // The harness's click brings the pointer onto the line first, as
+        // it comes for a user: a press the hover tracking has not seen
+        // arrive leaves the line marked as hovered after the pointer goes.
         function clickLine(line) {
-            onLine(line)
-            mouseClick(line, 20, line.height / 2)
+            click(line, 20, line.height / 2)
         }
 
         function away() {
@@ -193,7 +193,7 @@ Item {
             compare(count(s, "open"), 2)
             compare(count(s, "close"), 1)
             // A click elsewhere, outside the popup, closes it at once.
-            mouseClick(root, root.width - 2, root.height - 2)
+            click(root, root.width - 2, root.height - 2)
             verify(!p.popup.visible)
         }
 

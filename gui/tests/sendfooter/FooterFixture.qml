@@ -44,11 +44,11 @@ PipelineFixture {
 
     // The Send button as the user presses it.
     function click() {
-        testCase.mouseClick(testCase.findChild(button(), "actionButton"))
+        testCase.click(testCase.findChild(button(), "actionButton"))
     }
 
     function clickCancel() {
-        testCase.mouseClick(testCase.findChild(button(), "cancelButton"))
+        testCase.click(testCase.findChild(button(), "cancelButton"))
     }
 
     // Opened, and its showing over: the buttons and keys answer.

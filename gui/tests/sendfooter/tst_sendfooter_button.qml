@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The send form's Send button and Cancel on the program's form: the
 // button's text and when it refuses, Return and Enter, one run per press
@@ -17,7 +18,7 @@ Item {
         pictures: true
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendFooterButton"
         when: windowShown
@@ -271,7 +272,7 @@ Item {
             tryVerify(function () { return fx.prompt.state === "Shown" && Globals.allowAnyTSButtons })
             compare(findChild(fx.prompt, "title").titleText, "Send")
             verify(findChild(fx.prompt, "passwordLabel").text.indexOf(fx.btcAddress) >= 0)
-            mouseClick(findChild(findChild(fx.prompt, "inputArea"), "searchField"))
+            click(findChild(findChild(fx.prompt, "inputArea"), "searchField"))
             keyClick(Qt.Key_P)
             keyClick(Qt.Key_W)
             keyClick(Qt.Key_Return)
@@ -295,7 +296,7 @@ Item {
             fx.click()
             fx.checkPassed()
             tryVerify(function () { return fx.prompt.visible && fx.prompt.state === "Shown" && Globals.allowAnyTSButtons })
-            mouseClick(findChild(findChild(fx.prompt, "inputArea"), "searchField"))
+            click(findChild(findChild(fx.prompt, "inputArea"), "searchField"))
             keyClick(Qt.Key_X)
             fx.prompt.forceActiveFocus()
             keyClick(Qt.Key_Escape)

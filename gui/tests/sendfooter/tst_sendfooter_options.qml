@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The send form's advanced options: which apply to which wallet and form,
 // the line and its drawer in and out of advanced mode, the footer's gap,
@@ -22,7 +23,7 @@ Item {
         function onShowSettings(what) { testCase.events = testCase.events.concat(["settings " + what]) }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendFooterOptions"
         when: windowShown
@@ -133,15 +134,15 @@ Item {
             const target = data.item === "clickedItem" ? part("speText") : part("iconTitle")
             compare(part("iconTitle").icon, "right")
             compare(part("advancedStuff").height, 0)
-            mouseClick(target)
+            click(target)
             compare(part("advancedStuff").deployed, true)
             compare(part("iconTitle").icon, "up")
             tryVerify(function () { return part("advancedStuff").height > 2 * 13 })
-            mouseClick(target)
+            click(target)
             compare(part("advancedStuff").deployed, false)
             compare(part("iconTitle").icon, "right")
             // Left open, it is closed at the next opening.
-            mouseClick(target)
+            click(target)
             fx.close(testCase)
             fx.openReady(TSInfo.WT_bitCoin, {reason: "Send"})
             compare(part("advancedStuff").deployed, false)
@@ -162,7 +163,7 @@ Item {
             fx.openReady(TSInfo.WT_bitCoin, {reason: "Send"})
             part("toField").changeValueTo("bc1dest")
             part("amtField").changeValueTo("0.25")
-            mouseClick(part(data.item))
+            click(part(data.item))
             compare(part("advancedStuff").deployed, false)
             const info = fx.waitShow("confirm")
             compare(info.titleText, "Info")
@@ -189,7 +190,7 @@ Item {
             AppSettings.advancedMode = false
             fx.openReady(TSInfo.WT_bitCoin, {reason: "speedup", txHash: "abc123"})
             AppSettings.advancedMode = true
-            mouseClick(part("speText"))
+            click(part("speText"))
             AppSettings.advancedMode = false
             tryVerify(function () { return part("changeReturnAddress").height > 0 && part("advancedStuff").height > 40 })
             for (const name of ["manualMode", "changeAmt", "changeReturnAddress"]) {
@@ -200,7 +201,8 @@ Item {
                 const tip = findChild(box, "advancedModeTip")
                 tryVerify(function () { return tip.showCondition }, 3000, name)
                 compare(tip.context, "Turn on advanced mode to use this feature.")
-                mouseClick(box, 20, box.height / 2)
+                // At once: the box is disabled and never takes the click.
+                clickAtOnce(box, 20, box.height / 2)
                 compare(box.checked, false, name)
             }
             AppSettings.advancedMode = true
@@ -211,18 +213,18 @@ Item {
 
         function openCardanoTTL() {
             fx.openReady(TSInfo.WT_cardano, {reason: "Send"})
-            mouseClick(part("speText"))
+            click(part("speText"))
             tryVerify(function () { return part("ttlRow").height > 0 && part("advancedStuff").height > 40 })
             const input = part("ttlInput")
             compare(input.readOnly, true)
-            mouseClick(part("setTTLCheckBox"), 15, 6)
+            click(part("setTTLCheckBox"), 15, 6)
             compare(part("setTTLCheckBox").checked, true)
             compare(input.readOnly, false)
             return input
         }
 
         function retype(input, text) {
-            mouseClick(input)
+            click(input)
             input.selectAll()
             keyClick(Qt.Key_Backspace)
             for (let i = 0; i < text.length; ++i)
@@ -261,7 +263,7 @@ Item {
             const input = openCardanoTTL()
             retype(input, "30")
             tryCompare(fx.form.init, "ttl", 30, 3000)
-            mouseClick(part("setTTLCheckBox"), 15, 6)
+            click(part("setTTLCheckBox"), 15, 6)
             compare(part("setTTLCheckBox").checked, false)
             compare(input.text, "120")
             compare(fx.form.init.ttl, 120)
@@ -286,7 +288,7 @@ Item {
         function test_rewards(data) {
             cardanoRewards("5000000", data.drep)
             fx.openReady(TSInfo.WT_cardano, {reason: "Send"})
-            mouseClick(part("speText"))
+            click(part("speText"))
             const box = part("useRewards")
             tryVerify(function () { return box.height > 0 && part("advancedStuff").height > 40 })
             compare(box.visible, true)
@@ -299,14 +301,18 @@ Item {
             compare(other.showCondition, false)
             const vars = fx.form.vars
             compare(fx.digits(vars.maxAmountTSValue.number), "15000000")
-            mouseClick(box, 20, box.height / 2)
+            // A disabled box never takes the click: that one goes at once.
+            if (data.enabled)
+                click(box, 20, box.height / 2)
+            else
+                clickAtOnce(box, 20, box.height / 2)
             compare(box.checked, data.enabled)
             if (!data.enabled)
                 return
             compare(fx.form.titleText, "Withdraw")
             compare(fx.form.init.delegatingAction, "withdraw")
             compare(fx.digits(vars.maxAmountTSValue.number), "20000000")
-            mouseClick(box, 20, box.height / 2)
+            click(box, 20, box.height / 2)
             compare(fx.form.titleText, "Send")
             compare(fx.form.init.delegatingAction, "None")
             compare(fx.digits(vars.maxAmountTSValue.number), "15000000")
@@ -339,15 +345,15 @@ Item {
             const amount = part("amtField")
             const requested = amount.value
             amount.enabled = false
-            mouseClick(part("speText"))
+            click(part("speText"))
             const box = part("changeAmt")
             tryVerify(function () { return box.height > 0 && part("advancedStuff").height > 40 })
-            mouseClick(box, 20, box.height / 2)
+            click(box, 20, box.height / 2)
             compare(box.checked, true)
             compare(amount.enabled, true)
             compare(amount.visible, true)
             amount.changeValueTo("7")
-            mouseClick(box, 20, box.height / 2)
+            click(box, 20, box.height / 2)
             compare(amount.enabled, false)
             compare(amount.value, data.restores ? requested : "7")
             if (data.restores)

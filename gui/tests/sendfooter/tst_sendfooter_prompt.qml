@@ -26,7 +26,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendPasswordPrompt"
         when: windowShown
@@ -103,7 +103,7 @@ Item {
         }
 
         function type(text) {
-            mouseClick(input())
+            click(input())
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
         }
@@ -158,7 +158,7 @@ Item {
             type(typed)
             compare(prompt.p, typed)
             if (data.how === "button") {
-                mouseClick(part("actionButton", part("continueButton")))
+                click(part("actionButton", part("continueButton")))
             } else {
                 if (data.how === "popup")
                     prompt.forceActiveFocus()
@@ -176,9 +176,9 @@ Item {
 
         function test_cancel_data() {
             return [
-                {tag: "Cancel", how: function () { mouseClick(part("cancelButton", part("continueButton"))) }},
+                {tag: "Cancel", how: function () { click(part("cancelButton", part("continueButton"))) }},
                 {tag: "Escape on the popup", how: function () { prompt.forceActiveFocus(); keyClick(Qt.Key_Escape) }},
-                {tag: "backdrop", how: function () { mouseClick(part("bgBlack"), 5, 5) }}
+                {tag: "backdrop", how: function () { click(part("bgBlack"), 5, 5) }}
             ]
         }
 
@@ -295,7 +295,7 @@ Item {
             const tip = part(data.item === "message" ? "messageTip" : "binTextTip")
             tryVerify(function () { return tip.showCondition })
             compare(tip.context, "Click here to copy data to the clipboard!")
-            mouseClick(item, 5, 5)
+            click(item, 5, 5)
             compare(TSApplication.clipboard, data.copied)
             verify(prompt.visible)
             compare(events, [])
@@ -313,7 +313,7 @@ Item {
             verify(label.text.indexOf("&lt;img src=x&gt;") >= 0, label.text)
             verify(label.text.indexOf("<img") < 0, label.text)
             verify(label.text.indexOf("<a href") < 0, label.text)
-            mouseClick(label, label.width / 2, label.height - 3)
+            click(label, label.width / 2, label.height - 3)
             wait(50)
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])

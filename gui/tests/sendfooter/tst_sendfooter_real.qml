@@ -31,7 +31,7 @@ Item {
         id: scratch
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendFooterReal"
         when: windowShown
@@ -113,7 +113,7 @@ Item {
             form.parts.toField.changeValueTo(xrpDestination)
             form.parts.amtField.changeValueTo("1")
             tryVerify(() => !form.parts.sendButton.btnDisabled, 20000, "Send enabled")
-            mouseClick(findChild(form.parts.sendButton, "actionButton"))
+            click(findChild(form.parts.sendButton, "actionButton"))
             verify(form.parts.sendButton.checkingTX || form.state === "Hidden")
             tryVerify(() => frame.host.passwordPrompt !== null && frame.host.passwordPrompt.visible
                       && frame.host.passwordPrompt.state === "Shown", 20000, "the password asked for")

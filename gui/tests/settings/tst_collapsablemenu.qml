@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The settings menu group: its height open and closed and while entries
 // come and go, the 200 ms slide (also when clicked again mid-way), the
@@ -27,7 +28,7 @@ Item {
         TSCollapsableMenu { width: 348 }
     }
 
-    TestCase {
+    HarnessCase {
         name: "CollapsableMenu"
         when: windowShown
 
@@ -40,7 +41,7 @@ Item {
         function header(group) { return findChild(group, "gumb") }
 
         function clickHeader(group) {
-            mouseClick(header(group), 100, 16)
+            click(header(group), 100, 16)
         }
 
         function cleanup() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The settings menu entry: its active look, the order of what a click
 // emits, a disabled entry, the tooltips of a cut or hidden title, and its
@@ -34,7 +35,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "CollapsableMenuItem"
         when: windowShown
@@ -125,14 +126,16 @@ Item {
             if (data.randID !== undefined)
                 properties.randID = data.randID
             const entry = make(properties)
-            mouseClick(entry, 100, 17)
+            click(entry, 100, 17)
             compare(entry.order, data.order)
             compare(entry.isActive, !!data.active)
         }
 
         function test_disabled() {
             const entry = make({width: 348, height: 34, enabled: false})
-            mouseClick(entry, 100, 17)
+            // At once: a disabled entry never takes a click, so waiting
+            // for one would wait for ever.
+            clickAtOnce(entry, 100, 17)
             compare(entry.order, [])
         }
 

@@ -30,7 +30,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "Settings"
         when: windowShown
@@ -120,9 +120,9 @@ Item {
                            && (i === 0 || group.y === all[i - 1].y + all[i - 1].height + 25)
                 })
             }, 2000)
-            // The column places the groups when the scene is next polished.
-            TestSupport.waitForFrame(top)
-            mouseClick(entry, 100, entry.height / 2)
+            // The column places the groups at its next polish, which the
+            // click waits for.
+            click(entry, 100, entry.height / 2)
         }
 
         function lastShow(id) {
@@ -295,11 +295,11 @@ Item {
 
         function test_oneGroupOpen() {
             const device = part("setingsMenu2")
-            mouseClick(findChild(device, "gumb"), 100, 16)
+            click(findChild(device, "gumb"), 100, 16)
             compare(openedGroups(), ["setingsMenu2"])
             compare(part("setingsMenu").icon, "right")
             compare(device.icon, "up")
-            mouseClick(findChild(device, "gumb"), 100, 16)
+            click(findChild(device, "gumb"), 100, 16)
             compare(openedGroups(), [])
             // The groups below slide with the one above.
             const backup = part("backupMenu")
@@ -427,7 +427,7 @@ Item {
             part("setingsMenu3").opened = true
             compare(openedGroups(), ["setingsMenu3"])
             const button = findChild(page(), "preferencesButton")
-            mouseClick(button, button.width / 2, button.height / 2)
+            click(button)
             compare(views, ["settings"])
             compare(screen.dialogType, Settings.DialogType.Preferences)
             compare(page().objectName, "preferencesPage")

@@ -37,7 +37,7 @@ Item {
         signalName: "updateChecked"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SettingsReal"
         when: windowShown
@@ -72,7 +72,7 @@ Item {
         function clickCheck() {
             const button = findChild(screen.currentPage, "checkButton")
             verify(button)
-            mouseClick(button, button.width / 2, button.height / 2)
+            click(button)
         }
 
         function test_1_header() {

@@ -35,7 +35,7 @@ Item {
         signalName: "showSettings"
     }
 
-    TestCase {
+    HarnessCase {
         name: "SettingsPages"
         when: windowShown
 
@@ -73,7 +73,7 @@ Item {
         function clickButton(page, name, modifiers) {
             const button = findChild(page, name)
             verify(button)
-            mouseClick(button, button.width / 2, button.height / 2, Qt.LeftButton, modifiers || Qt.NoModifier)
+            click(button, undefined, undefined, Qt.LeftButton, modifiers)
         }
 
         // --- licence pages ---

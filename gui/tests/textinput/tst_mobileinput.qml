@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The labelled form entry: its defaults and aliases, the bad-input protocol
 // with its error line and signals, the switch that follows its default until
@@ -12,7 +13,7 @@ Item {
     width: 700
     height: 500
 
-    TestCase {
+    HarnessCase {
         name: "MobileInput"
         when: windowShown
 
@@ -220,20 +221,26 @@ Item {
                  play: (h, t) => { t.clickLabel(h); t.clickSwitch(h); t.clickLabel(h) },
                  state: true, reports: [true, false, true]},
                 {tag: "a disabled entry's switch and label do nothing", settings: "enabled: false",
-                 play: (h, t) => { t.clickLabel(h); t.clickSwitch(h) }, state: false, reports: []},
+                 play: (h, t) => { t.clickLabel(h, true); t.clickSwitch(h, true) }, state: false, reports: []},
             ]
         }
 
-        function clickLabel(h) {
+        // `refused`: the entry is disabled and the click is to be refused,
+        // so it goes at once instead of waiting for a click to be taken.
+        function clickLabel(h, refused) {
             const label = part(h, "chkBoxLabel")
-            mouseMove(label, label.width / 2, label.height / 2)
-            mouseClick(label, label.width / 2, label.height / 2)
+            if (refused)
+                clickAtOnce(label)
+            else
+                click(label)
         }
 
-        function clickSwitch(h) {
+        function clickSwitch(h, refused) {
             const control = part(h, "control")
-            mouseMove(control, control.width / 2, control.height / 2)
-            mouseClick(control, control.width / 2, control.height / 2)
+            if (refused)
+                clickAtOnce(control)
+            else
+                click(control)
         }
 
         function test_checkbox(data) {
@@ -438,8 +445,7 @@ Item {
             const h = make("showWarning: true; warningToolTip: 'Whitespace'")
             const mark = findChild(field(h), "warningItem")
             verify(mark.visible)
-            mouseMove(mark, mark.width / 2, mark.height / 2)
-            mouseClick(mark, mark.width / 2, mark.height / 2)
+            click(mark, mark.width / 2, mark.height / 2)
             compare(h.warnings, 1)
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The I-beam area: where it lies with and without a target, that it follows
 // its target, and that it tracks the pointer with and without a button held.
@@ -9,7 +10,7 @@ Item {
     width: 400
     height: 300
 
-    TestCase {
+    HarnessCase {
         name: "TextInputCursor"
         when: windowShown
 
@@ -97,7 +98,7 @@ Item {
             if (data.held)
                 mouseRelease(s.first, data.x, data.y)
             else
-                mouseClick(s.first, data.x, data.y)
+                click(s.first, data.x, data.y)
             // Like any mouse area, it takes the left button over its target.
             compare(s.beneath, data.inside ? 0 : 1)
         }

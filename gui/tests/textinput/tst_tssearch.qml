@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The framed input's core: the debounced search and its timing, Enter and
 // Escape, the emptying on show, the length limit under both names, the
@@ -12,7 +13,7 @@ Item {
     width: 600
     height: 400
 
-    TestCase {
+    HarnessCase {
         name: "TSSearch"
         when: windowShown
 
@@ -220,8 +221,7 @@ Item {
             h.search.forceFocus()
             const f = field(h)
             if (data.menu) {
-                mouseMove(f, 10, 10)
-                mouseClick(f, 10, 10, Qt.RightButton)
+                click(f, 10, 10, Qt.RightButton)
                 tryCompare(findChild(f, "moreMenu"), "opened", true)
             }
             keyClick(data.key, data.modifiers || Qt.NoModifier)
@@ -409,8 +409,9 @@ Item {
                 return
             compare(overlay.width, s.width)
             compare(overlay.height, s.height)
-            // No input reaches the field.
-            mouseClick(s, 30, 15)
+            // No input reaches the field: sent at once, as a disabled field
+            // never takes it.
+            clickAtOnce(s, 30, 15)
             verify(!field(h).activeFocus)
             // Without a hint, hovering shows nothing.
             mouseMove(s, 50, 15)
@@ -459,7 +460,7 @@ Item {
             s.deFocus()
             verify(!field(h).activeFocus)
             h.forceActiveFocus()
-            mouseClick(field(h), 20, 10)
+            click(field(h), 20, 10)
             verify(field(h).activeFocus)
         }
 

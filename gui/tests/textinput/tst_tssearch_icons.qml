@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The search field's trailing icons: which show for each state of the field,
 // the clipboard and caps lock; what their clicks do (paste and clear start
@@ -15,7 +16,7 @@ Item {
     readonly property var icons: ["xcopy", "xpaste", "xChar", "showPasswordButton", "capsLockIndicator",
                                   "warningItem", "lupa"]
 
-    TestCase {
+    HarnessCase {
         name: "TSSearchIcons"
         when: windowShown
 
@@ -61,8 +62,7 @@ Item {
 
         function clickIcon(h, name) {
             const item = icon(h, name)
-            mouseMove(item, item.width / 2, item.height / 2)
-            mouseClick(item, item.width / 2, item.height / 2)
+            click(item, item.width / 2, item.height / 2)
         }
 
         function init() {
@@ -295,7 +295,7 @@ Item {
             const area = findChild(h.search, data.area)
             verify(area.containsMouse)
             compare(area.cursorShape, data.arrow ? Qt.ArrowCursor : Qt.PointingHandCursor)
-            mouseClick(mark, mark.width / 2, mark.height / 2)
+            click(mark, mark.width / 2, mark.height / 2)
             compare(h.marks, 1)
             compare(h.search.value, "")
         }
@@ -329,10 +329,9 @@ Item {
             setClipboard("clip")
             const h = make("enabled: false; pass: true; showCopyIcon: true; showWarning: true; value: 'x'")
             TSApplication.capsEnabled = true
-            clickIcon(h, "showPasswordButton")
-            clickIcon(h, "capsLockIndicator")
-            clickIcon(h, "warningItem")
-            clickIcon(h, "xcopy")
+            // At once: disabled, the icons are to refuse these clicks.
+            for (const name of ["showPasswordButton", "capsLockIndicator", "warningItem", "xcopy"])
+                clickAtOnce(icon(h, name))
             compare(icon(h, "showPasswordButton").isActive, false)
             compare(h.marks, 0)
             compare(TSApplication.clipboard, "clip")

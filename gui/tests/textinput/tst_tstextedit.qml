@@ -17,7 +17,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSTextEdit"
         when: windowShown
 
@@ -74,8 +74,7 @@ Item {
         }
 
         function rightClick(edit, x, y) {
-            mouseMove(edit, x, y)
-            mouseClick(edit, x, y, Qt.RightButton)
+            click(edit, x, y, Qt.RightButton)
             const menu = menuOf(edit)
             tryCompare(menu, "opened", true)
             return menu
@@ -251,8 +250,7 @@ Item {
             // The right press did not reach the text.
             compare(t.selectedText, "licence")
             const copy = entry(t, "copy")
-            mouseMove(copy, 20, copy.height / 2)
-            mouseClick(copy, 20, copy.height / 2)
+            click(copy, 20, copy.height / 2)
             tryCompare(menu, "visible", false)
             tryCompare(TSApplication, "clipboard", "licence")
             compare(t.text.indexOf("Some licence text") >= 0, true)
@@ -282,8 +280,7 @@ Item {
                 t.select(5, 12)
             const menu = rightClick(t, 30, 8)
             const e = entry(t, data.name)
-            mouseMove(e, 20, e.height / 2)
-            mouseClick(e, 20, e.height / 2)
+            click(e, 20, e.height / 2)
             tryCompare(menu, "visible", false)
             tryCompare(TSApplication, "clipboard", data.clipboard)
             compare(t.text, data.text)
@@ -328,8 +325,7 @@ Item {
             const s = make(withLink(data.url) + (data.settings ? data.settings + "; " : "") + "onLinkActivated: ++s.userLinks")
             const t = s.edit
             const p = pointAt(t, 2)
-            mouseMove(t, p.x, p.y)
-            mouseClick(t, p.x, p.y)
+            click(t, p.x, p.y)
             // The user's own handler runs beside the component's.
             compare(s.userLinks, 1)
             compare(TestSupport.openedUrls(), data.opened)
@@ -376,8 +372,8 @@ Item {
                 compare(t.isEmpty, false)
                 mouseMove(t, 10, 8)
                 compare(t.hoveredLink, "")
-                mouseClick(t, 10, 8)
-                mouseClick(t, t.width - 5, 8)
+                click(t, 10, 8)
+                click(t, t.width - 5, 8)
                 wait(0)
                 compare(TestSupport.networkRequests(), [])
                 compare(TestSupport.openedUrls(), [])

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The bare field of the framed input: the caps-lock state it publishes and
 // its right-click menu: where it opens and when it does not, the entries'
@@ -13,7 +14,7 @@ Item {
 
     SignalSpy { id: clipboardSpy; target: TSApplication; signalName: "clipboardChanged" }
 
-    TestCase {
+    HarnessCase {
         name: "TSTextInput"
         when: windowShown
 
@@ -36,16 +37,18 @@ Item {
         }
 
         // A right click where the user would make one, the pointer brought
-        // there first.
-        function rightClick(field, x, y) {
-            mouseMove(field, x, y)
-            mouseClick(field, x, y, Qt.RightButton)
+        // there first. `refused`: the field is disabled and is to refuse
+        // it, so it goes at once instead of waiting for a click to be taken.
+        function rightClick(field, x, y, refused) {
+            if (refused)
+                clickAtOnce(field, x, y, Qt.RightButton)
+            else
+                click(field, x, y, Qt.RightButton)
         }
 
         function choose(field, name) {
             const e = entry(field, name)
-            mouseMove(e, 30, e.height / 2)
-            mouseClick(e, 30, e.height / 2)
+            click(e, 30, e.height / 2)
         }
 
         // The clipboard as another program leaves it, waited for.
@@ -167,7 +170,7 @@ Item {
 
         function test_whereTheMenuOpens(data) {
             const field = make(data.settings, data.holder)
-            rightClick(field, 120, 25)
+            rightClick(field, 120, 25, !field.enabled)
             const menu = menuOf(field)
             if (data.opens) {
                 tryCompare(menu, "opened", true)
@@ -175,7 +178,7 @@ Item {
                 compare(menu.y, 25)
                 // A press outside closes it; a second right click elsewhere
                 // opens it anew where that click was.
-                mouseClick(root, 580, 380)
+                click(root, 580, 380)
                 tryCompare(menu, "visible", false)
                 rightClick(field, 40, 10)
                 tryCompare(menu, "opened", true)

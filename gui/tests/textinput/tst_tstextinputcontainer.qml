@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The form row of prompt and field: what it passes to the field, the widths
 // of its parts (also narrowed and in the bare-field layout), the bad-input
@@ -11,7 +12,7 @@ Item {
     width: 700
     height: 400
 
-    TestCase {
+    HarnessCase {
         name: "TSTextInputContainer"
         when: windowShown
 
@@ -259,7 +260,7 @@ Item {
             // A plain item: its focus does not reach the field.
             h.row.forceActiveFocus()
             verify(!input(h).activeFocus)
-            mouseClick(field(h), 30, 15)
+            click(field(h), 30, 15)
             verify(input(h).activeFocus)
         }
 

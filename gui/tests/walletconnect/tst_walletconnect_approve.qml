@@ -10,7 +10,7 @@ import harness
 WcFixture {
     id: fx
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "WalletConnectApprove"
         when: windowShown
@@ -57,7 +57,7 @@ WcFixture {
         }
 
         function approve() {
-            mouseClick(findChild(fx.popup.connectButton, "button"))
+            click(findChild(fx.popup.connectButton, "button"))
         }
 
         function addressesOf(namespaces, currency) {
@@ -172,8 +172,7 @@ WcFixture {
                 compare(fx.popup.selectedWalletsWC1, [fx.ethA])
                 // A click on a disabled row's name changes nothing and tells why.
                 const name = findChild(found[fx.polyA], "ud")
-                mouseMove(name, 2, name.height / 2)
-                mouseClick(name, 2, name.height / 2)
+                click(name, 2, name.height / 2)
                 verify(!found[fx.polyA].cb.checked)
                 tryVerify(function () {
                     const tip = findChild(found[fx.polyA], "nameTooltip")
@@ -236,10 +235,10 @@ WcFixture {
             tryVerify(function () { return list().count === 2 })
             const row = rows()[fx.ethA]
             const text = findChild(row, data.part)
-            mouseClick(text)
+            click(text)
             verify(row.cb.checked)
             compare(fx.popup.permitedWallets[0].wallets, [fx.ethA])
-            mouseClick(text)
+            click(text)
             verify(!row.cb.checked)
             compare(fx.popup.permitedWallets[0].wallets, [])
         }

@@ -12,7 +12,7 @@ import harness
 // password prompt answered as a JSON-RPC error; the device pulled out ends
 // the session at the site.
 // TS_SCENE_WALLETCONNECT: the scene's relay and site.
-TestCase {
+HarnessCase {
     id: sceneCase
     name: "WalletConnectReal"
     when: windowShown
@@ -92,9 +92,9 @@ TestCase {
         return out
     }
 
-    function click(button) {
+    function clickButton(button) {
         const inner = findChild(button, "button")
-        mouseClick(inner || button)
+        click(inner || button)
     }
 
     function shownAgain() {
@@ -166,7 +166,7 @@ TestCase {
         verify(address.text.toLowerCase().replace("0x", "").length > 0)
         compare(popup.connectButton.btnText, "Continue")
         row.checked = true
-        click(popup.connectButton)
+        clickButton(popup.connectButton)
 
         const settled = realScene.wcSettle()
         const reply = settled.reply
@@ -200,7 +200,7 @@ TestCase {
         }, 20000, "the password prompt")
         compare(findChild(prompt, "message").text, message)
         findChild(prompt, "passwordField").value = "scene wallet password"
-        click(findChild(prompt, "continueButton"))
+        clickButton(findChild(prompt, "continueButton"))
 
         const answer = realScene.wcNextAnswer()
         compare(answer.tag, 1109)
@@ -228,7 +228,7 @@ TestCase {
             prompt = frame.host.passwordPrompt
             return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
         }, 20000, "the password prompt")
-        click(findChild(prompt, "cancelButton"))
+        clickButton(findChild(prompt, "cancelButton"))
         const answer = realScene.wcNextAnswer()
         compare(answer.tag, 1109)
         compare(answer.message.id, 42)

@@ -13,7 +13,7 @@ import harness
 WcFixture {
     id: fx
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "WalletConnectRequests"
         when: windowShown
@@ -490,7 +490,7 @@ WcFixture {
             compare(findChild(prompt, "message").text, "Sign in to the site")
             compare(findChild(prompt, "warning").text, "Non standard login!")
             findChild(prompt, "passwordField").value = "wallet pass"
-            mouseClick(findChild(findChild(prompt, "continueButton"), "button"))
+            click(findChild(findChild(prompt, "continueButton"), "button"))
             tryVerify(function () { return TSWallets.callsOf("signData").length === 1 })
             compare(TSWallets.callsOf("signData")[0], [fx.eth, "to sign", fx.ethA, "wallet pass", 1])
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "signature", "", fx.ethA, 1)

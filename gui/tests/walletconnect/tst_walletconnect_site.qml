@@ -24,7 +24,7 @@ WcFixture {
         textFormat: Text.PlainText
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "WalletConnectSite"
         when: windowShown

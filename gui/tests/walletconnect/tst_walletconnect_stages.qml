@@ -10,7 +10,7 @@ import harness
 WcFixture {
     id: fx
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "WalletConnectStages"
         when: windowShown
@@ -36,10 +36,10 @@ WcFixture {
             tryVerify(function () { return Globals.allowAnyTSButtons && fx.popup.camLoader.item !== null })
         }
 
-        function click(button) {
+        function clickButton(button) {
             const inner = findChild(button, "button")
             verify(inner, "no button in " + button.objectName)
-            mouseClick(inner)
+            click(inner)
         }
 
         function toPhase(phase) {
@@ -133,13 +133,13 @@ WcFixture {
             const row = findChild(fx.popup, "cb")
             verify(row)
             row.checked = true
-            click(fx.popup.connectButton)
+            clickButton(fx.popup.connectButton)
             compare(fx.calls("sessionProposeReply").length, 1)
             compare(fx.popup.connectButton.faze, "D")
             compare(fx.popup.connectButton.btnText, "Disconnect")
             TSWalletConnect.connectionStateChanged(TSInfo.WC_Connected)
             verify(!fx.popup.cancelButton.visible)
-            click(fx.popup.connectButton)
+            clickButton(fx.popup.connectButton)
             compare(fx.calls("endSession").length, 1)
             compare(fx.popup.connectionStatus, "Disconnected")
             verify(fx.popup.closable)
@@ -164,7 +164,7 @@ WcFixture {
         function test_close(data) {
             openShown()
             toPhase(data.tag)
-            click(fx.popup.cancelButton)
+            clickButton(fx.popup.cancelButton)
             const rejects = fx.calls("sessionProposeReply")
             compare(rejects.length, data.rejects)
             if (data.rejects) {
@@ -197,7 +197,7 @@ WcFixture {
             TSWalletConnect.siteCheckState(data.state, "https://dapp.example")
             compare(fx.popup.siteStatus, data.text)
             findChild(fx.popup, "cb").checked = true
-            click(fx.popup.connectButton)
+            clickButton(fx.popup.connectButton)
             tryVerify(function () { return fx.shows("confirm").length === 1 })
             const ask = fx.lastShow("confirm")
             compare(ask.titleText, "Warning")

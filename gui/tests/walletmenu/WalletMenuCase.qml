@@ -6,7 +6,7 @@ import harness
 // What the wallet menu's tables share: currency and wallet rows on the
 // doubles, a fresh host per test with the wallet the test gives, the
 // registry's popups as stand-ins, and the steps a user takes in the menu.
-TestCase {
+HarnessCase {
     id: menuCase
     when: windowShown
     visible: true
@@ -217,7 +217,7 @@ TestCase {
         if (!findChild(menu, "moreMenu").visible) {
             // The icon takes clicks again a moment after the menu closed.
             tryCompare(findChild(menu, "backMa"), "enabled", true)
-            mouseClick(menu, menu.width / 2, menu.height / 2)
+            click(menu)
         }
         // Placed and laid out before the pointer goes to an entry.
         const moreMenu = findChild(menu, "moreMenu")
@@ -229,27 +229,24 @@ TestCase {
         const sub = entry(name)
         verify(sub.visible, name + " not shown")
         const popup = findChild(sub, "popup")
-        if (!popup.visible) {
-            mouseMove(sub, 20, sub.height / 2)
-            mouseClick(sub, 20, sub.height / 2)
-        }
+        if (!popup.visible)
+            click(sub, 20, sub.height / 2)
         tryCompare(popup, "opened", true)
         waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
     }
 
     // Clicks the entry as a user does: opens the menu and the sub-menus on
     // the way; the entry must then show.
-    function click(name, path) {
+    function clickEntry(name, path) {
         openMenu()
         for (const sub of path || [])
             openSub(sub)
         const e = entry(name)
         verify(e.visible, name + " not shown")
-        mouseMove(e, 20, e.height / 2)
-        mouseClick(e, 20, e.height / 2)
+        click(e, 20, e.height / 2)
     }
 
-    // The entries under the sub-menus, for click's path.
+    // The entries under the sub-menus, for clickEntry's path.
     readonly property var stakingPath: ["staking"]
     readonly property var governancePath: ["staking", "governance"]
 
@@ -262,7 +259,7 @@ TestCase {
     }
 
     function activate(name) {
-        click(name, pathOf(name))
+        clickEntry(name, pathOf(name))
         verify(!findChild(menu, "moreMenu").visible, "the menu closes first")
     }
 

@@ -378,12 +378,14 @@ WalletMenuCase {
             const question = questions[i]
             verify(confirm.bodyText.startsWith(question), confirm.bodyText)
             verify(button.btnDisabled, "usable at once")
-            mouseClick(button)
+            // At once: the question's button is held for a moment, and a
+            // click in that moment must be refused.
+            clickAtOnce(button)
             verify(confirm.bodyText.startsWith(question))
             compare(confirm.state, "Shown")
             compare(Globals.popups["password"].shown, false)
             tryCompare(button, "btnDisabled", false, 4000)
-            mouseClick(button)
+            click(button)
         }
         tryCompare(Globals.popups["password"], "shown", true)
         compare(Globals.popups["password"].config.titleText, "ERASE WALLET")

@@ -183,7 +183,9 @@ WalletMenuCase {
         const tip = findChild(open, "disabledTooltipObject")
         tryCompare(tip, "visible", true)
         compare(tip.context, "Enable Ethereum to enable this button")
-        mouseClick(open, 20, open.height / 2)
+        // At once: a disabled entry is to refuse the click, not to be
+        // waited for.
+        clickAtOnce(open, 20, open.height / 2)
         verify(findChild(menu, "moreMenu").visible)
         compare(Globals.selectedWalletType, ercToken)
         menu.closeMenu()

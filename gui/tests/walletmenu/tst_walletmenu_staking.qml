@@ -96,7 +96,11 @@ WalletMenuCase {
         // A disabled header opens nothing, resting or clicked.
         const h = entry("staking")
         mouseMove(h, 20, h.height / 2)
-        mouseClick(h, 20, h.height / 2)
+        // A disabled header is to refuse the click: that one goes at once.
+        if (data.enabled)
+            click(h, 20, h.height / 2)
+        else
+            clickAtOnce(h, 20, h.height / 2)
         if (!data.enabled) {
             // The rest under the pointer has run out without opening it.
             const popup = findChild(h, "popup")
