@@ -45,7 +45,7 @@ Item {
         signalName: "clicked"
     }
 
-    TestCase {
+    HarnessCase {
         name: "AddressListStatistic"
         when: windowShown
 
@@ -162,9 +162,9 @@ Item {
             compare(handler.cursorShape, Qt.PointingHandCursor)
             compare(handler.z, 1500)
             compare(handler.pixelSize, 14)
-            mouseClick(part(label, "iconObject"), 2, 2)
+            click(part(label, "iconObject"), 2, 2)
             compare(clickSpy.count, 0)
-            mouseClick(part(label, "cpuInfo"), 5, 5)
+            click(part(label, "cpuInfo"), 5, 5)
             compare(clickSpy.count, 1)
         }
 

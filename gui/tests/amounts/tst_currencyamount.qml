@@ -54,7 +54,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "CurrencyAmount"
         when: windowShown
@@ -262,7 +262,7 @@ Item {
             select(data.type, roles)
             const header = make()
             const issues = part(header, "networkIssues")
-            mouseClick(issues)
+            click(issues)
             compare(root.events, data.events)
             if (data.events.length === 0)
                 compare(Globals.editNetwork, -1)
@@ -316,7 +316,7 @@ Item {
             compare(tip.context, "Partial amount, not all wallet data is currently available.")
             compare(tip.direction, tip.topDirection)
             // A click on it does nothing.
-            mouseClick(glyph)
+            click(glyph)
             compare(root.events, [])
         }
 
@@ -500,9 +500,9 @@ Item {
             verify(TSSettings.writeSetting("AppSettings.theme", "dark&light"))
             const header = make()
             const info = part(header, "infoIcon")
-            mouseClick(info)
+            click(info)
             // Twice in a row: the same link, composed anew.
-            mouseClick(info)
+            click(info)
             // The colour travels as its text, the "#" encoded.
             const colour = String(Colors.sideMenuBG)
             compare(colour.charAt(0), "#")
@@ -518,9 +518,9 @@ Item {
             select(TSInfo.WT_bitCoin)
             const header = make()
             const info = part(header, "infoIcon")
-            mouseClick(info, -6, info.height / 2)
+            click(info, -6, info.height / 2)
             compare(TestSupport.openedUrls().length, 1)
-            mouseClick(info, -10, info.height / 2)
+            click(info, -10, info.height / 2)
             compare(TestSupport.openedUrls().length, 1)
         }
 
@@ -530,7 +530,7 @@ Item {
             const header = make()
             const marker = part(header, "customNetworkMarker")
             verify(marker.visible)
-            mouseClick(marker)
+            click(marker)
             compare(root.events, [])
             compare(Globals.editNetwork, -1)
             compare(TestSupport.openedUrls(), [])
@@ -543,13 +543,13 @@ Item {
             const header = make()
             const star = part(header, "favoriteStar")
             compare(String(star.source), "image://icons/star#" + Colors.white)
-            mouseClick(star)
+            click(star)
             compare(header.fav, true)
             compare(Globals.favorite, true)
             compare(TSCurrencies.callsOf("setData"), [[0, true, "favorite"]])
             compare(TSCurrencies.dataFromRow(0, "favorite"), true)
             compare(String(star.source), "image://icons/star#" + Colors.favoritesButton)
-            mouseClick(star)
+            click(star)
             compare(header.fav, false)
             compare(Globals.favorite, false)
             compare(TSCurrencies.dataFromRow(0, "favorite"), false)
@@ -566,7 +566,7 @@ Item {
             Globals.selectedWalletType = root.unlisted
             const header = make()
             compare(header.fav, false)
-            mouseClick(part(header, "favoriteStar"))
+            click(part(header, "favoriteStar"))
             compare(header.fav, true)
             compare(Globals.favorite, true)
             compare(TSCurrencies.callsOf("setData"), [])

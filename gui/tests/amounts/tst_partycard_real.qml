@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A scene on the real back end: the party card of a transaction's details
 // for the fixture device's Bitcoin wallet, hosted as the details popup hosts
@@ -64,7 +65,7 @@ Item {
         signalName: "addressResolved"
     }
 
-    TestCase {
+    HarnessCase {
         name: "PartyCardReal"
         when: windowShown
 
@@ -96,7 +97,7 @@ Item {
             compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
             TSApplication.clipboard = "before"
             const icon = findChild(own, "copyIcon")
-            mouseClick(icon, icon.width / 2, icon.height / 2)
+            click(icon)
             tryCompare(TSApplication, "clipboard", root.btcAddress)
         }
 

@@ -43,7 +43,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "TransactionDetailsPerson"
         when: windowShown
@@ -421,7 +421,7 @@ Item {
             mouseMove(target, target.width / 2, target.height / 2)
             tryCompare(tip, "visible", true)
             compare(tip.context, "COPY ADDRESS")
-            mouseClick(target, target.width / 2, target.height / 2)
+            click(target)
             compare(TSApplication.clipboard, data.copied)
             compare(tip.context, "COPIED!")
             // Off and on again: the prompt.
@@ -445,8 +445,7 @@ Item {
             const c = card(host(), {address: MakerConfig.bountyWalletAddress, isOutside: true})
             const target = part(c, data.item)
             const tip = part(c, data.tip)
-            mouseMove(target, target.width / 2, target.height / 2)
-            mouseClick(target, target.width / 2, target.height / 2)
+            click(target)
             compare(tip.context, "COPIED!")
             compare(TSApplication.clipboard, "before")
             compare(confirm.callsOf("show").length, 1)
@@ -462,7 +461,7 @@ Item {
             compare(TSApplication.clipboard, "before")
             // Confirmed once the countdown let the user: the warning and the
             // address.
-            mouseClick(target, target.width / 2, target.height / 2)
+            click(target)
             compare(confirm.callsOf("show").length, 2)
             compare(TSApplication.clipboard, "before")
             confirm.callsOf("show")[1].args[0].confirmCallback()
@@ -475,7 +474,7 @@ Item {
             const confirm = popupHost.load("confirm")
             const near = MakerConfig.bountyWalletAddress.substring(1)
             const c = card(host(), {address: near, isOutside: true})
-            mouseClick(part(c, "copyIcon"), 10, 10)
+            click(part(c, "copyIcon"), 10, 10)
             compare(confirm.callsOf("show").length, 0)
             compare(TSApplication.clipboard, near)
         }
@@ -513,7 +512,7 @@ Item {
             verify(text.truncated)
             compare(part(c, "addressRow").width, content.width)
             // Copied whole all the same.
-            mouseClick(text, text.width / 2, text.height / 2)
+            click(text)
             compare(TSApplication.clipboard, longId)
         }
 
@@ -604,8 +603,8 @@ Item {
                 // Shown as written: as wide as the characters, not a picture
                 // or a word.
                 verify(label.implicitWidth > 4 * label.font.pixelSize, "label width " + label.implicitWidth)
-                mouseClick(label, label.width / 2, label.height / 2)
-                mouseClick(domain, domain.width / 2, domain.height / 2)
+                click(label)
+                click(domain)
             }
             TestSupport.waitForFrame(h)
             compare(TestSupport.networkRequests(), [])

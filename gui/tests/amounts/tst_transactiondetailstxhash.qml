@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The transaction id row of an exchange: which side's id and caption the two
 // direction flags pick, the row without an exchange record, an id too long
@@ -21,7 +22,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "TransactionDetailsTxHash"
         when: windowShown
 
@@ -96,8 +97,9 @@ Item {
             verify(!part(row, "addressCopyToClipboard").visible)
             verify(!part(row, "hashValueMouse").enabled)
             const text = part(row, "hashValue")
-            mouseMove(text, 1, text.height / 2)
-            mouseClick(text, 1, text.height / 2)
+            // At once: an empty id is of no size and its area disabled; the
+            // click is to be refused, not waited for.
+            clickAtOnce(text, 1, text.height / 2)
             compare(TSApplication.clipboard, "before")
             verify(!part(row, "hashValueTooltip").visible)
         }
@@ -115,10 +117,10 @@ Item {
             // Icon, gap and text together fill the row exactly.
             compare(part(row, "line2").width, row.width)
 
-            mouseClick(part(row, "addressCopyToClipboard"), 10, 10)
+            click(part(row, "addressCopyToClipboard"), 10, 10)
             compare(TSApplication.clipboard, longId)
             TSApplication.clipboard = "before"
-            mouseClick(text, text.width / 2, text.height / 2)
+            click(text)
             compare(TSApplication.clipboard, longId)
         }
 
@@ -140,7 +142,7 @@ Item {
             mouseMove(icon, 10, 10)
             tryCompare(tip, "visible", true)
             compare(tip.context, "Click here to copy the Transaction ID")
-            mouseClick(icon, 10, 10)
+            click(icon, 10, 10)
             compare(TSApplication.clipboard, "out-0002")
             compare(tip.context, "Copied!")
             verify(tip.visible)
@@ -161,7 +163,7 @@ Item {
             mouseMove(text, 5, text.height / 2)
             tryCompare(tip, "visible", true)
             compare(tip.context, "Click here to copy the Transaction ID")
-            mouseClick(text, 5, text.height / 2)
+            click(text, 5, text.height / 2)
             compare(TSApplication.clipboard, "in-0001")
             compare(tip.context, "Copied!")
             // Still "Copied!" until the pointer comes back.
@@ -172,7 +174,7 @@ Item {
             tryCompare(tip, "visible", true)
             compare(tip.context, "Click here to copy the Transaction ID")
             TSApplication.clipboard = "before"
-            mouseClick(text, 5, text.height / 2)
+            click(text, 5, text.height / 2)
             compare(tip.context, "Copied!")
             compare(TSApplication.clipboard, "in-0001")
         }

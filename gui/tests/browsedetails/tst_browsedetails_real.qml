@@ -222,7 +222,7 @@ Item {
             const view = findChild(pools, "stakePoolsView")
             tryCompare(view, "count", 2)
             const bravo = rows(view).filter(function (r) { return findChild(r, "nameText").text === "Bravo" })[0]
-            mouseClick(findChild(bravo, "rowArea"))
+            click(findChild(bravo, "rowArea"))
             tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
             compare(findChild(pool, "nameLabel").text, "Bravo")
             compare(findChild(pool, "randomItem").text, "pool1bravo")
@@ -259,7 +259,7 @@ Item {
             reps.visible = true
             const view = findChild(reps, "dRepsView")
             tryCompare(view, "count", 1)
-            mouseClick(findChild(rows(view)[0], "rowArea"))
+            click(findChild(rows(view)[0], "rowArea"))
             tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
             compare(findChild(dreps, "idTetxt").text, "drep1alice")
             compare(findChild(dreps, "nameValue").text, "alice")
@@ -375,7 +375,7 @@ Item {
             const prompt = frame.host.passwordPrompt
             const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
             verify(input)
-            mouseClick(input)
+            click(input)
             for (let i = 0; i < walletPassword.length; ++i)
                 keyClick(walletPassword[i])
             keyClick(Qt.Key_Return)
@@ -440,7 +440,7 @@ Item {
             const view = findChild(pools, "stakePoolsView")
             tryCompare(view, "count", 2)
             const bravo = rows(view).filter(function (r) { return findChild(r, "nameText").text === "Bravo" })[0]
-            mouseClick(findChild(bravo, "rowArea"))
+            click(findChild(bravo, "rowArea"))
             tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
             click(findChild(pool, "delegateButton"))
             const signed = sendFromForm(signs, alertsBefore, sentBefore)
@@ -474,7 +474,7 @@ Item {
             reps.visible = true
             const view = findChild(reps, "dRepsView")
             tryCompare(view, "count", 1)
-            mouseClick(findChild(rows(view)[0], "rowArea"))
+            click(findChild(rows(view)[0], "rowArea"))
             tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
             click(findChild(findChild(dreps, "okButton"), "actionButton"))
             const signed = sendFromForm(signs, alertsBefore, sentBefore)

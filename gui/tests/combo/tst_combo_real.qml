@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // A scene on the real back end: a box on the composition root's wallet
 // model, read by the role its wallet pickers use, lists the fixture
@@ -35,7 +36,7 @@ Item {
         signalName: "settingApplied"
     }
 
-    TestCase {
+    HarnessCase {
         name: "ComboReal"
         when: windowShown
 
@@ -81,7 +82,7 @@ Item {
                 if (entry !== null) {
                     mouseMove(entry, entry.width / 2, entry.height / 2)
                     if (list.itemAtIndex(0) === entry) {
-                        mouseClick(entry, entry.width / 2, entry.height / 2)
+                        click(entry)
                         break
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The drop-down box: its copy of a program model (the harness's row model,
 // played by TSNFTs) and of a ListModel, the debounced rebuilds, the sticky
@@ -40,7 +41,7 @@ Item {
         ListModel {}
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSComboBoxNew"
         when: windowShown
 
@@ -131,8 +132,7 @@ Item {
             let entry = null
             tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
             TestSupport.waitForFrame(list)
-            mouseMove(entry, entry.width / 2, entry.height / 2)
-            mouseClick(entry, entry.width / 2, entry.height / 2)
+            click(entry)
             tryCompare(box.popup, "visible", false)
         }
 

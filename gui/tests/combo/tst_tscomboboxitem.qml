@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The list row for a combo box that offers retract, select, index, radius,
 // pointSize and hcenterListItems: its widths, font sizes, spacing, and the
@@ -31,7 +32,7 @@ Item {
         TSComboBoxItem {}
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSComboBoxItem"
         when: windowShown
 
@@ -114,7 +115,7 @@ Item {
             tryVerify(() => Qt.colorEqual(r.row.color, "#ff0000"))
             const area = part(r.row, "delegateMouseArea")
             compare(area.cursorShape, r.row.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor)
-            mouseClick(r.row, 5, r.row.height / 2)
+            click(r.row, 5, r.row.height / 2)
             compare(r.target.calls, data.want)
             if (data.props.text === undefined)
                 compare(part(r.row, "liText").text, "AN ITEM")

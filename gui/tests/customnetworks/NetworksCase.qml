@@ -9,7 +9,7 @@ import harness
 // without a name) and a chain list in scrambled order, the registry's
 // popups as stand-ins, and the steps a user takes: pick an entry of the
 // selector, type, open the search and the picker.
-TestCase {
+HarnessCase {
     id: networksCase
     when: windowShown
     visible: true

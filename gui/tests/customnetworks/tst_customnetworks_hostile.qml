@@ -63,7 +63,7 @@ NetworksCase {
         pickAdding()
         drawerSettled()
         const search = part("popupEVM")
-        mouseClick(search)
+        click(search)
         const list = part("evmList")
         tryCompare(list, "count", 2)
         let row = null
@@ -72,7 +72,7 @@ NetworksCase {
         compare(cell.textFormat, Text.PlainText)
         compare(cell.text, img)
         TestSupport.waitForFrame(list)
-        mouseClick(row, row.width / 2, row.height / 2)
+        click(row)
         compare(value("networkNameField"), img)
         compare(value("symbolField"), "<b>S</b>")
         const picker = part("evmRPCList")
@@ -83,7 +83,7 @@ NetworksCase {
         compare(url.textFormat, Text.PlainText)
         compare(url.text, link)
         TestSupport.waitForFrame(picker)
-        mouseClick(endpointRow, 300, 10)
+        click(endpointRow, 300, 10)
         compare(value("rpcUrlField"), link)
         compare(TestSupport.networkRequests(), [])
     }

@@ -32,7 +32,7 @@ Item {
         TSCustomNetworksSettings {}
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "CustomNetworksReal"
         when: windowShown
@@ -150,12 +150,12 @@ Item {
             tryVerify(function () { return TSChainList.rowCount() === 1 }, 20000, "the chain list")
             part("currencyList").activated(0)
             settled()
-            mouseClick(part("popupEVM"))
+            click(part("popupEVM"))
             const list = part("evmList")
             tryCompare(list, "count", 1, 5000)
             let row = null
             tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.index === 0 })
-            mouseClick(row, row.width / 2, row.height / 2)
+            click(row)
             compare(value("networkNameField"), "Scene chain")
             compare(value("chainID"), "31337")
             compare(value("symbolField"), "SCN")

@@ -20,7 +20,7 @@ NetworksCase {
     function openSearch() {
         drawerSettled()
         const button = part("popupEVM")
-        mouseClick(button)
+        click(button)
         tryCompare(part("moreMenu", button), "opened", true)
         return part("evmList")
     }
@@ -28,7 +28,7 @@ NetworksCase {
     function openPicker() {
         drawerSettled()
         const button = part("popupRPC")
-        mouseClick(button)
+        click(button)
         tryCompare(part("moreMenu", button), "opened", true)
         return part("evmRPCList")
     }
@@ -84,7 +84,7 @@ NetworksCase {
         pickAdding()
         const list = openSearch()
         const box = part("testNetCheckBox")
-        mouseClick(box)
+        click(box)
         compare(box.checked, true)
         compare(listed(list), ["1", "10", "56", "137", "11155111"])
         const marker = part("testIndicator", rowOf(list, 4))
@@ -94,7 +94,7 @@ NetworksCase {
         const tip = part("testTooltip", rowOf(list, 4))
         tryCompare(tip, "visible", true)
         compare(tip.context, "Test network")
-        mouseClick(box)
+        click(box)
         compare(listed(list), ["1", "10", "56", "137"])
     }
 
@@ -182,7 +182,7 @@ NetworksCase {
         const ids = listed(list)
         const row = rowOf(list, ids.indexOf(data.id))
         compare(part("chainIdText", row).text, data.id)
-        mouseClick(row, row.width / 2, row.height / 2)
+        click(row)
         compare(value("networkNameField"), data.name)
         compare(value("chainID"), data.id)
         compare(value("symbolField"), data.symbol)
@@ -208,9 +208,9 @@ NetworksCase {
         build()
         pickAdding()
         const list = openSearch()
-        mouseClick(part("testNetCheckBox"))
+        click(part("testNetCheckBox"))
         const ids = listed(list)
-        mouseClick(part("testIndicator", rowOf(list, ids.indexOf("11155111"))))
+        click(part("testIndicator", rowOf(list, ids.indexOf("11155111"))))
         compare(value("chainID"), "11155111")
         compare(value("rpcUrlField"), "https://rpc.sepolia.example")
     }
@@ -232,7 +232,7 @@ NetworksCase {
         part("explorerField").value = "https://typed.example"
         const list = openSearch()
         listed(list)
-        mouseClick(rowOf(list, 0))
+        click(rowOf(list, 0))
         compare(value("explorerField"), data.url)
     }
 
@@ -282,7 +282,8 @@ NetworksCase {
         TSChainList.refreshing = true
         compare(button.enabled, false)
         compare(button.buttonBgColor, Colors.disabled)
-        mouseClick(button)
+        // At once: the disabled button is to refuse it.
+        clickAtOnce(button)
         compare(part("moreMenu", button).opened, false)
         compare(part("popupRPC").enabled, false)
         TSChainList.refreshing = false
@@ -373,7 +374,7 @@ NetworksCase {
         const list = openPicker()
         const row = rowOf(list, 0)
         tryCompare(part("rpcLine", row), "truncated", true)
-        mouseClick(row, 300, 10)
+        click(row, 300, 10)
         compare(value("rpcUrlField"), longUrl)
         compare(mark("rpcUrlField"), "")
         tryCompare(part("moreMenu", part("popupRPC")), "opened", false)

@@ -6,7 +6,7 @@ import harness
 // The show/hide page: sections in group order, the name search, the rule
 // that keeps a network on while a token of it is, switching, custom
 // network labels and the pending states dropped on showing.
-TestCase {
+HarnessCase {
     name: "ShowHideCurrency"
     when: windowShown
     visible: true
@@ -165,7 +165,7 @@ TestCase {
         verify(checkbox("Bitcoin").enabled)
         // A click on the row does nothing.
         const del = eth.parent
-        mouseClick(del)
+        click(del)
         compare(TSCurrencies.callsOf("applyNewEnabled").length, 0)
         mouseMove(del, 5, 5)
         const tip = findChild(del, "disabledTip")
@@ -176,7 +176,7 @@ TestCase {
     function test_tokenSwitchesNetworkOn() {
         build()
         const token = checkbox("Pol token")
-        mouseClick(token.parent)
+        click(token.parent)
         compare(TSCurrencies.callsOf("setData").map(function (c) { return [c[0], c[1], c[2]] }),
                 [[TSCurrencies.indexOf("type", 0x23002001), true, "newEnabled"]])
         compare(TSCurrencies.callsOf("applyNewEnabled").length, 1)
@@ -190,7 +190,7 @@ TestCase {
 
     function test_switchOff() {
         build()
-        mouseClick(checkbox("Bitcoin").parent)
+        click(checkbox("Bitcoin").parent)
         compare(TSCurrencies.dataFromRow(TSCurrencies.indexOf("type", TSInfo.WT_bitCoin), "isEnabled"), false)
     }
 

@@ -86,7 +86,7 @@ DataViewCase {
     function test_sortClicks(data) {
         listView()
         for (const i of data.clicks)
-            click(findChild(header(i), "title"))
+            click(findChild(header(i), "titleArea"))
         compare(activeColumns(), data.marked, "the clicked column is marked at once")
         compare(signalsNamed("sortSignal"), [], "the request waits for the clicks to end")
         tryCompare(listCase, "signals", data.expect)

@@ -71,7 +71,7 @@ Item {
         signalName: "mobileQrFinished"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "ExportReal"
         when: windowShown
@@ -130,7 +130,7 @@ Item {
             const page = createTemporaryObject(pageComponent, stage)
             page.showSaveDialog = function (dialog) { testCase.dialogs.push(dialog) }
             compare(page.buttonBar.returnDataType(), 31)
-            mouseClick(findChild(page, "toFile"))
+            click(findChild(page, "toFile"))
             tryVerify(function () { return testCase.dialogs.length === 1 }, 20000, "no export data")
             const file = TestSupport.scratchFile("scene export")
             page.fileDialogSaveToFile.selectedFile = TestSupport.fileUrl(file)

@@ -26,7 +26,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "ExportMobile"
         when: windowShown
@@ -179,7 +179,7 @@ Item {
 
         function test_ok() {
             show()
-            mouseClick(popup.okButton)
+            click(popup.okButton)
             tryCompare(popup, "hiddenCount", 1)
             compare(generations().length, 1)
         }

@@ -29,7 +29,7 @@ Item {
         TSExportSettings {}
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "ExportPage"
         when: windowShown
@@ -106,11 +106,11 @@ Item {
             setKinds(data.on)
             compare(page.buttonBar.returnDataType(), data.mask)
             const saveQR = part(page, "saveQR")
-            mouseClick(saveQR)
+            click(saveQR)
             compare(shows("exportSettingsQR").map(function (c) { return c.query.dataType }), [data.mask])
             compare(part(page, "toFile").busy, false)
             compare(TSApplication.callsOf("generateDeviceData").length, 0)
-            mouseClick(part(page, "toFile"))
+            click(part(page, "toFile"))
             compare(TSApplication.callsOf("generateDeviceData").map(function (c) { return c[0] }), [data.mask])
             compare(part(page, "toFile").busy, true)
         }
@@ -132,8 +132,8 @@ Item {
             const saveQR = part(page, "saveQR")
             verify(toFile.btnDisabled)
             verify(saveQR.btnDisabled)
-            mouseClick(toFile)
-            mouseClick(saveQR)
+            click(toFile)
+            click(saveQR)
             compare(TSApplication.callsOf("generateDeviceData").length, 0)
             compare(shows("exportSettingsQR").length, 0)
             for (const button of [toFile, saveQR]) {
@@ -152,7 +152,7 @@ Item {
         // no data; the page shows the error and opens no dialog.
         function test_exportFails() {
             setKinds(["pref", "wallets"])
-            mouseClick(part(page, "toFile"))
+            click(part(page, "toFile"))
             finish(TSInfo.EC_WRONG_DATA, "")
             compare(part(page, "toFile").busy, false)
             compare(alerts(), [["ERROR", "Error creating export data. (DD 0x6a80)", false, true]])
@@ -168,7 +168,7 @@ Item {
             compare(dialog.nameFilters, ["Tessaro Settings (*.tsrSettings)"])
             compare(dialog.defaultSuffix, "tsrSettings")
             compare(dialog.fileMode, TSQuickFileDialog.SaveFile)
-            mouseClick(part(page, "toFile"))
+            click(part(page, "toFile"))
             dialog.selectedFile = TestSupport.fileUrl(TestSupport.scratchFile("left over.tsrSettings"))
             finish(TSInfo.EC_NO_ERROR, "{\"settings\":1}\u00ff")
             compare(part(page, "toFile").busy, false)
@@ -193,7 +193,7 @@ Item {
             // A file where the folder should be: nothing can be made below it.
             const folder = TestSupport.scratchFile("not-a-folder")
             compare(TestSupport.run("touch", [folder]).exitCode, 0)
-            mouseClick(part(page, "toFile"))
+            click(part(page, "toFile"))
             finish(TSInfo.EC_NO_ERROR, "first")
             const dialog = page.fileDialogSaveToFile
             dialog.selectedFile = TestSupport.fileUrl(folder + "/settings.tsrSettings")
@@ -203,7 +203,7 @@ Item {
             compare(TestSupport.run("rm", [folder]).exitCode, 0)
             compare(TestSupport.run("mkdir", [folder]).exitCode, 0)
 
-            mouseClick(part(page, "toFile"))
+            click(part(page, "toFile"))
             compare(TSApplication.callsOf("generateDeviceData").length, 2)
             compare(part(page, "toFile").busy, true)
             finish(TSInfo.EC_NO_ERROR, "second")
@@ -216,7 +216,7 @@ Item {
 
         // A cancelled dialog shows nothing and writes nothing.
         function test_cancelled() {
-            mouseClick(part(page, "toFile"))
+            click(part(page, "toFile"))
             finish(TSInfo.EC_NO_ERROR, "data")
             compare(dialogs.length, 1)
             page.fileDialogSaveToFile.rejected()

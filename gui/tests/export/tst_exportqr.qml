@@ -28,7 +28,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "ExportQR"
         when: windowShown
@@ -160,7 +160,7 @@ Item {
             compare(popup.numItems, 0)
             compare(popup.grid.count, 4)
             compare(cells().map(function (c) { return c.caption }), ["1 / 0", "2 / 0", "3 / 0", "4 / 0"])
-            mouseClick(popup.printButton)
+            click(popup.printButton)
             compare(popup.modelSrc.count, 0)
             compare(popup.printScreen.pageCount, 0)
             TestSupport.waitForFrame(popup)
@@ -183,7 +183,7 @@ Item {
             finish(TSInfo.EC_NO_ERROR, data.count)
             const pdf = TestSupport.scratchFile("export-" + data.count + ".pdf")
             TSApplication.printToPdf = pdf
-            mouseClick(popup.printButton)
+            click(popup.printButton)
             tryVerify(function () { return TSApplication.callsOf("printImageArray").length === 1 }, 20000)
             verify(!popup.printScreen.visible)
             compare(popup.modelSrc.count, data.count)
@@ -206,7 +206,7 @@ Item {
 
         function test_printNothing() {
             open(true, 31)
-            mouseClick(popup.printButton)
+            click(popup.printButton)
             compare(popup.printScreen.pageCount, 0)
             TestSupport.waitForFrame(popup)
             compare(TSApplication.callsOf("appendToImageArray").length, 0)
@@ -230,7 +230,7 @@ Item {
 
         function test_ok() {
             open(false, 31)
-            mouseClick(popup.okButton)
+            click(popup.okButton)
             tryCompare(popup, "hiddenCount", 1)
         }
     }

@@ -709,7 +709,7 @@ Item {
             }
 
             // A click opens it through the link gate; the popup stays.
-            mouseClick(body, point.x, point.y)
+            click(body, point.x, point.y)
             compare(TestSupport.openedUrls(), data.opened)
             compare(popup.state, "Shown")
             compare(events, [])
@@ -756,8 +756,7 @@ Item {
             // Every character as written, no markup.
             compare(plainOf(shown.text), "Wallet " + data.name)
             compare(linksIn(shown), [])
-            mouseMove(shown, shown.width / 2, shown.height / 2)
-            mouseClick(shown, shown.width / 2, shown.height / 2)
+            click(shown)
             compare(TestSupport.openedUrls(), [])
             compare(TestSupport.networkRequests(), [])
             compare(popup.state, "Shown")

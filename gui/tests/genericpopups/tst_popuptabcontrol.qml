@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The popup tab strip and its rounded buttons: selection by position, the
 // selection background, the row's overlap, the pills' widths before and
@@ -61,7 +62,7 @@ Item {
     SignalSpy { id: spy }
     SignalSpy { id: moveSpy }
 
-    TestCase {
+    HarnessCase {
         name: "PopupTabControl"
         when: windowShown
 
@@ -277,7 +278,7 @@ Item {
             verify(Qt.colorEqual(image.pixel(strip.x + at.x, strip.y + at.y), wanted),
                    "overlap drawn " + image.pixel(strip.x + at.x, strip.y + at.y))
             // The button on top takes the click.
-            mouseClick(strip, at.x, at.y)
+            click(strip, at.x, at.y)
             compare(strip.log, ["clicked " + data.top, "idx 0"])
         }
 
@@ -400,8 +401,7 @@ Item {
             const button = makeButton({text: "Buy", disabled: data.disabled, idx: data.idx})
             const area = findChild(button, "mouseArea")
             compare(area.cursorShape, data.cursor)
-            mouseMove(button, button.width / 2, button.height / 2)
-            mouseClick(button, button.width / 2, button.height / 2)
+            click(button)
             compare(button.log, data.log)
             // A click alone never selects.
             compare(button.selected, false)
@@ -466,7 +466,7 @@ Item {
             for (let i = 0; i < 3; ++i)
                 compare(strip.contents[i].idx, data.wired[i], "idx of " + i)
             const tab = strip.contents[data.click]
-            mouseClick(tab, tab.width / 2, tab.height / 2)
+            click(tab)
             compare(strip.selectedIndex, data.index)
         }
 
@@ -482,7 +482,7 @@ Item {
             spy.target = strip.contents[1]
             spy.signalName = "selectedChanged"
             const tab = strip.contents[1]
-            mouseClick(tab, tab.width / 2, tab.height / 2)
+            click(tab)
             compare(strip.selectedIndex, 1)
             // Once connected: one change from false to true.
             compare(spy.count, 1)

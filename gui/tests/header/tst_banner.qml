@@ -49,7 +49,7 @@ Item {
         signalName: "settingChanged"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "Banner"
         when: windowShown
@@ -243,7 +243,7 @@ Item {
             compare(indicator(b).currentIndex, 2)
 
             written.clear()
-            mouseClick(findChild(b, "xChar"))
+            click(findChild(b, "xChar"))
             compare(stored("AppSettings.ShowBanner", TSInfo.ST_Bool), false)
             verify(!AppSettings.showBanners)
             expectShown(b, false)
@@ -453,7 +453,7 @@ Item {
             compare(xChar.height, 18)
             compare(xChar.mapToItem(b, 0, 0), Qt.point(840 - 5 - 18, 5))
             mouseMove(b, 400, 50)
-            mouseClick(xChar, data.x, data.y)
+            click(xChar, data.x, data.y)
             compare(confirm.callsOf("show").length, 0)
             compare(TestSupport.openedUrls(), [])
             expectShown(b, false)
@@ -480,7 +480,7 @@ Item {
             deliverSet([{name: "n", description: "", link: data.link, picture: root.picture}])
             settle(b)
             TSApplication.clearCalls()
-            mouseClick(b, data.x === undefined ? 300 : data.x, data.y === undefined ? 50 : data.y)
+            click(b, data.x === undefined ? 300 : data.x, data.y === undefined ? 50 : data.y)
             compare(TestSupport.openedUrls(), [])
             // The carousel stays as it was.
             expectShown(b, true)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // One header tile: its geometry at each text zoom, the icon it asks for,
 // the token dot, the name and its tooltip (only for a name cut short), the
@@ -39,7 +40,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "CryptoIcon"
         when: windowShown
 
@@ -121,7 +122,7 @@ Item {
             tryCompare(image, "status", data.icon ? Image.Ready : Image.Error)
             if (!data.icon) {
                 verify(part(tile, "erc20Icon").visible)
-                mouseClick(tile)
+                click(tile)
                 compare(tile.pickedCount, 1)
             }
         }
@@ -225,9 +226,9 @@ Item {
 
         function test_click() {
             const tile = make()
-            mouseClick(tile, 5, 5)
+            click(tile, 5, 5)
             compare(tile.pickedCount, 1)
-            mouseClick(tile, tile.width - 2, tile.height - 2)
+            click(tile, tile.width - 2, tile.height - 2)
             compare(tile.pickedCount, 2)
             // Pressed inside, released outside: no pick.
             mousePress(tile, 10, 10)
@@ -235,7 +236,7 @@ Item {
             mouseRelease(tile, tile.width + 40, 10)
             compare(tile.pickedCount, 2)
             // The bars below are not part of the tile.
-            mouseClick(tile, tile.width / 2, tile.height + 1)
+            click(tile, tile.width / 2, tile.height + 1)
             compare(tile.pickedCount, 2)
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The header over currency rows of the harness's model, through the real
 // sorting and limiting proxies: how many tiles the width holds, when the
@@ -40,7 +41,7 @@ Item {
         stringMultiplied: "100000000"
     }
 
-    TestCase {
+    HarnessCase {
         name: "Header"
         when: windowShown
 
@@ -207,7 +208,7 @@ Item {
             tryCompare(list(header), "count", 5)
             tilesShown(header, 5)
             compare(tileTypes(header), [100, 101, 102, 103, 104])
-            mouseClick(tileOf(header, 102))
+            click(tileOf(header, 102))
             compare(Globals.selectedWalletType, 102)
             compare(TSCurrencies.callsOf("selectCurrency").slice(-1), [[102]])
             tryVerify(function () { return JSON.stringify(tileTypes(header)) === "[102,100,101,103,104]" },
@@ -324,9 +325,9 @@ Item {
             tryCompare(list(header), "count", 3)
             tilesShown(header, 3)
             const before = JSON.stringify(tileTypes(header))
-            mouseClick(findChild(header, "logoText"))
+            click(findChild(header, "logoText"))
             compare(header.homeCount, 1)
-            mouseClick(findChild(header, "logoText"))
+            click(findChild(header, "logoText"))
             compare(header.homeCount, 2)
             compare(JSON.stringify(tileTypes(header)), before)
             compare(Globals.selectedWalletType, -1)

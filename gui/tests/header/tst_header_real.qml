@@ -17,7 +17,7 @@ Item {
         color: Colors.sideMenuBG
     }
 
-    TestCase {
+    HarnessCase {
         name: "HeaderReal"
         when: windowShown
 
@@ -74,7 +74,7 @@ Item {
 
         function test_clickSelects() {
             const tile = tileOf("ADA")
-            mouseClick(tile)
+            click(tile)
             compare(Globals.selectedWalletType, typeOf("ADA"))
             compare(Globals.selectedWalletTicker, "ADA")
             // Stamped by the currency model: now the first tile (the row
@@ -85,7 +85,7 @@ Item {
                 return now !== null && now.mapToItem(header, 0, 0).x === view.mapToItem(header, 0, 0).x
             }, 20000, "the clicked tile first")
             tryCompare(findChild(tileOf("ADA"), "bottomSpacer"), "height", 2)
-            mouseClick(tileOf("SOL"))
+            click(tileOf("SOL"))
             compare(Globals.selectedWalletType, typeOf("SOL"))
         }
     }

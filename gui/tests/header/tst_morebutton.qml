@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The header's drawer over currency rows of the harness's model, through
 // the real proxies: which currencies it lists and in which order, its
@@ -39,7 +40,7 @@ Item {
         stringMultiplied: "100000000"
     }
 
-    TestCase {
+    HarnessCase {
         name: "MoreButton"
         when: windowShown
 
@@ -86,7 +87,7 @@ Item {
         }
 
         function openDrawer(button) {
-            mouseClick(button)
+            click(button)
             tryCompare(popup(button), "opened", true)
             compare(button.state, "DrawerOpen")
         }
@@ -206,7 +207,7 @@ Item {
             compare(area.enabled, false)
             // Listens again 100 ms after the popup began to hide.
             tryCompare(area, "enabled", true)
-            mouseClick(button)
+            click(button)
             tryCompare(popup(button), "opened", true)
             tryCompare(drawer(button), "height", 100)
             closeAndSettle(button)
@@ -224,7 +225,7 @@ Item {
             verify(from > 0)
             const heights = []
             drawer(button).heightChanged.connect(function () { heights.push(drawer(button).height) })
-            mouseClick(button)
+            click(button)
             tryCompare(drawer(button), "height", 500)
             verify(heights.length > 0 && heights[0] >= from - 60, "from " + from + ": " + heights.slice(0, 3))
             closeAndSettle(button)
@@ -237,7 +238,7 @@ Item {
             tryCompare(drawer(button), "height", 100)
             const row = listView(button).itemAtIndex(1)
             compare(row.type, 104)
-            mouseClick(row)
+            click(row)
             compare(Globals.selectedWalletType, 104)
             compare(TSCurrencies.callsOf("selectCurrency").slice(-1), [[104]])
             tryCompare(popup(button), "opened", false)
@@ -257,7 +258,7 @@ Item {
             openDrawer(button)
             tryCompare(drawer(button), "height", 250)
             const calls = TSCurrencies.callsOf("selectCurrency").length
-            mouseClick(listView(button).itemAtIndex(0))
+            click(listView(button).itemAtIndex(0))
             compare(TSCurrencies.callsOf("selectCurrency").length, calls + 1)
             verify(popup(button).opened)
             compare(button.state, "DrawerOpen")

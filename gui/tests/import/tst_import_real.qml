@@ -420,8 +420,7 @@ Item {
             compare(pinEntered.signalArguments[0][0], TSInfo.EC_NO_ERROR)
 
             const remove = part(page, "deleteSnapshot")
-            mouseMove(remove, remove.width - 20, remove.height / 2)
-            mouseClick(remove, remove.width - 20, remove.height / 2)
+            click(remove, remove.width - 20, remove.height / 2)
             tryVerify(function () { return testCase.isUp(testCase.confirm) }, 5000, "the question")
             click(part(part(confirm, "confirmButton"), "actionButton"))
             tryVerify(function () { return TSDevices.findById(testCase.viewOnlyId) < 0 }, 5000, "still listed")

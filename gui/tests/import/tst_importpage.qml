@@ -283,7 +283,7 @@ Item {
                 alert.forceActiveFocus()
                 keyClick(Qt.Key_Escape)
             } else {
-                mouseClick(frame.host, 5, 5)
+                click(frame.host, 5, 5)
             }
             waitGone(alert, "the error alert")
             compare(page.page, 0)

@@ -6,7 +6,7 @@ import harness
 // What the unlocked screen's tables share: a fresh screen per test in an
 // item of the design size, shown as the main window shows it, the
 // registry's popups as stand-ins, and Globals emptied before and after.
-TestCase {
+HarnessCase {
     id: shellCase
     when: windowShown
     visible: true

@@ -52,13 +52,14 @@ ShellCase {
         compare(entry.icon, "backedup")
         verify(!entry.enabled)
         settingsShown.clear()
-        mouseClick(entry)
+        // At once: the disabled entry is to refuse it.
+        clickAtOnce(entry)
         compare(settingsShown.count, 0)
         TSWallets.allBackedUp = false
         compare(entry.title, "Not backed up")
         compare(entry.icon, "notbackedup")
         compare(entry.textColor, Colors.red)
-        mouseClick(entry)
+        click(entry)
         compare(Globals.activeView, "settings")
         compare(settingsShown.count, 1)
         compare(settingsShown.signalArguments[0][0], Settings.DialogType.BackupDevice)
@@ -120,7 +121,7 @@ ShellCase {
     function test_networkClicks(data) {
         start()
         Globals.selectedWalletType = data.selected
-        mouseClick(item("nets"), 10, 10, Qt.LeftButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
+        click(item("nets"), 10, 10, Qt.LeftButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
         compare(TSWallets.callsOf("updateAllBalances").length, data.alt ? 1 : 0)
         compare(TSTransactions.callsOf("updateTransactionList").length, data.alt && data.selected !== -1 ? 1 : 0)
         compare(TestSupport.openedUrls(), data.alt ? [] : [MakerConfig.networkStatusArticle])
@@ -142,15 +143,15 @@ ShellCase {
     function test_settingsAlt() {
         start()
         settingsShown.clear()
-        mouseClick(item("s1"), 10, 10, Qt.LeftButton, Qt.AltModifier)
+        click(item("s1"), 10, 10, Qt.LeftButton, Qt.AltModifier)
         verify(Globals.showHiddenSettings)
         compare(Globals.activeView, "settings")
         compare(settingsShown.signalArguments[0][0], Settings.DialogType.Preferences)
-        mouseClick(item("ex"))
+        click(item("ex"))
         verify(Globals.showHiddenSettings)
         compare(settingsShown.signalArguments[1][0], Settings.DialogType.Export)
         compare(Globals.activeView, "settings")
-        mouseClick(item("s1"))
+        click(item("s1"))
         verify(!Globals.showHiddenSettings)
     }
 
@@ -167,7 +168,7 @@ ShellCase {
     function test_currencyAndWallet(data) {
         start()
         TSCurrencies.setRows([currencyRow(TSInfo.WT_bitCoin, "Bitcoin", "BTC")])
-        mouseClick(item(data.entry))
+        click(item(data.entry))
         compare(popup("currencySelect").config.query.from, data.from)
         const picker = popup("currencySelect").config
         popup("currencySelect").hide()
@@ -187,7 +188,7 @@ ShellCase {
         start()
         TSCurrencies.setRows([currencyRow(TSInfo.WT_bitCoin, "Bitcoin", "BTC"),
                               currencyRow(TSInfo.WT_eos, "EOS", "EOS")])
-        mouseClick(item("seventh"))
+        click(item("seventh"))
         const picker = popup("currencySelect").config
         compare(picker.query, {from: "menuAddWallet", useParentWallet: true})
         popup("currencySelect").hide()
@@ -213,7 +214,7 @@ ShellCase {
         start()
         AppSettings.walletConnectEnabled = data.enabled
         settingsShown.clear()
-        mouseClick(item("wc"))
+        click(item("wc"))
         compare(popup("walletConnect").shown, data.enabled)
         if (data.enabled) {
             compare(popup("walletConnect").config.query.url, undefined)
@@ -235,7 +236,7 @@ ShellCase {
     function test_zz_logOutKeepsState() {
         start()
         Globals.selectedDevice = 2
-        mouseClick(item("leftArrowRect"))
+        click(item("leftArrowRect"))
         compare(screen.expanded, false)
         compare(TSSettings.readSetting("AppSettings.extendLeftMenu", TSInfo.ST_Bool), false)
         tryCompare(item("leftSideWindow"), "width", 90)
@@ -243,7 +244,7 @@ ShellCase {
         verify(!item("first").showText)
         Globals.switchView("portfolio")
         verify(item("first").isActive)
-        mouseClick(item("logout"))
+        click(item("logout"))
         compare(TSDevices.callsOf("forgetGlobalPin"), [[2]])
         compare(Globals.selectedDevice, -1)
         compare(locks, 1)
@@ -266,7 +267,7 @@ ShellCase {
         Globals.switchView("portfolio")
         wait(50)
         compare(TestSupport.networkRequests().filter(function (u) { return u.indexOf("x") === u.length - 1 }), [])
-        mouseClick(item("help"))
+        click(item("help"))
         compare(TestSupport.openedUrls(), [MakerConfig.helpPage])
         TSDevices.setRows([])
     }

@@ -107,7 +107,7 @@ ShellCase {
         tryCompare(item("rightSideWindow"), "width", 328)
         compare(item("rightArrow").rotation, 180)
         verify(!item("pikice").visible)
-        mouseClick(item("rightArrowRect"))
+        click(item("rightArrowRect"))
         compare(screen.expandedRight, false)
         compare(TSSettings.readSetting("AppSettings.extendRightMenu", TSInfo.ST_Bool), false)
         verify(!References.expandedRight)
@@ -117,7 +117,7 @@ ShellCase {
         tryCompare(item("rightSideWindow"), "width", 89)
         compare(item("rightArrow").rotation, 0)
         verify(item("pikice").visible)
-        mouseClick(item("pikice"))
+        click(item("pikice"))
         compare(Globals.activeView, "transactions")
     }
 }

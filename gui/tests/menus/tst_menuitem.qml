@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The navigation entry: its highlight follows the view in the centre and the
 // settings menu's deselect broadcast, never a click; a click reports itself
@@ -35,7 +36,7 @@ Item {
         signalName: "deselectMenuItems"
     }
 
-    TestCase {
+    HarnessCase {
         name: "MenuItem"
         when: windowShown
 
@@ -252,7 +253,7 @@ Item {
             for (const active of [false, true]) {
                 entry.clicks = 0
                 entry.isActive = active
-                mouseClick(entry, data.x, data.y)
+                click(entry, data.x, data.y)
                 compare(entry.clicks, data.clicks, "active " + active)
                 compare(entry.isActive, active)
             }
@@ -263,9 +264,9 @@ Item {
 
         function test_rightButtonIsNoClick() {
             const entry = make({title: "Portfolio"})
-            mouseClick(entry, 100, 25, Qt.RightButton)
+            click(entry, 100, 25, Qt.RightButton)
             compare(entry.clicks, 0)
-            mouseClick(entry, 100, 25)
+            click(entry, 100, 25)
             compare(entry.clicks, 1)
         }
 
@@ -279,14 +280,15 @@ Item {
             compare(part(entry, "maInTheMenu").containsMouse, false)
             verify(Qt.colorEqual(part(entry, "indicator").color, Colors.transparent))
             compare(part(entry, "toolTipArea").visible, false)
-            mouseClick(entry, 100, 25)
+            // At once: the disabled entry is to refuse it.
+            clickAtOnce(entry, 100, 25)
             compare(entry.clicks, 0)
             compare(live.clicks, 0)
             // Enabled again, the same place works.
             entry.enabled = true
             mouseMove(entry, 101, 25)
             tryCompare(part(entry, "maInTheMenu"), "containsMouse", true)
-            mouseClick(entry, 100, 25)
+            click(entry, 100, 25)
             compare(entry.clicks, 1)
         }
 
@@ -433,7 +435,7 @@ Item {
             compare(entry.isActive, true)
             hover(entry)
             tryCompare(part(entry, "toolTipArea"), "opened", true)
-            mouseClick(entry, 100, 25)
+            click(entry, 100, 25)
             compare(entry.clicks, 1)
             // A name the provider has, before cleanup's colour change asks
             // for the missing one once more.
@@ -509,8 +511,10 @@ Item {
                    shown.implicitWidth + " drawn for " + plain.implicitWidth)
             compare(shown.lineCount, 1)
             compare(linksIn(shown), [])
-            // Nor does a press on the text open anything.
-            mouseClick(shown, shown.width / 2, shown.height / 2)
+            // Nor does a press on the text open anything. Sent where the text
+            // is, the pointer left on the entry: the tip closes once the
+            // pointer leaves the entry, as the harness's click would move it.
+            mouseClick(shown)
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])
             compare(entry.clicks, 0)

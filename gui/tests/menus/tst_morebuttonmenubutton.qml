@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The context menu line: its click gate, the label's colours, the fill under
 // the pointer, the width rule, the arrow, the hover signals, and a name from
@@ -15,7 +16,7 @@ Item {
         MoreButtonMenuButton {}
     }
 
-    TestCase {
+    HarnessCase {
         name: "MoreButtonMenuButton"
         when: windowShown
 
@@ -135,8 +136,9 @@ Item {
             const s = make("text: 'Copy'; leftOffset: 18; " + data.settings)
             if (data.held)
                 Globals.allowAnyTSButtons = false
+            // At once: the gate under test decides whether it is taken.
             if (data.how === "mouse")
-                mouseClick(s.entry, data.x, s.entry.height / 2)
+                clickAtOnce(s.entry, data.x, s.entry.height / 2)
             else
                 s.entry.forceClick()
             compare(s.activations, data.activations)
@@ -387,7 +389,7 @@ Item {
                    label.contentWidth + " drawn for " + plain.contentWidth)
             compare(label.lineCount, 1)
             compare(linksIn(label), [])
-            mouseClick(label)
+            click(label)
             compare(s.activations, 1)
             compare(TestSupport.openedUrls(), [])
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The on/off line of a drop-down menu: one toggle per accepted click wherever
 // it lands on the line, the menu left open, the gate, the state set from
@@ -10,7 +11,7 @@ Item {
     width: 600
     height: 400
 
-    TestCase {
+    HarnessCase {
         name: "MoreButtonMenuCheckbox"
         when: windowShown
 
@@ -94,10 +95,10 @@ Item {
             announced.target = part(line, "chkBox")
             const p = spot(s, data.where)
             verify(p.x > line.width || data.where !== "end", "the far end lies on the line itself")
-            mouseClick(line, p.x, p.y)
+            click(line, p.x, p.y)
             compare(line.checked, true)
             compare(s.events, ["short:true"])
-            mouseClick(line, p.x, p.y)
+            click(line, p.x, p.y)
             compare(line.checked, false)
             compare(s.events, ["short:true", "short:false"])
             // The line's own click area took them: the switch announced nothing.
@@ -124,7 +125,8 @@ Item {
             if (data.held)
                 Globals.allowAnyTSButtons = false
             const p = spot(s, data.where)
-            mouseClick(s.shortLine, p.x, p.y)
+            // At once: the disabled or held line is to refuse it.
+            clickAtOnce(s.shortLine, p.x, p.y)
             s.shortLine.forceClick()
             compare(s.shortLine.checked, false)
             compare(s.events, [])
@@ -132,7 +134,7 @@ Item {
             // Once allowed, the same click counts.
             Globals.allowAnyTSButtons = true
             s.shortLine.btnDisabled = false
-            mouseClick(s.shortLine, p.x, p.y)
+            click(s.shortLine, p.x, p.y)
             compare(s.events, ["short:true"])
         }
 

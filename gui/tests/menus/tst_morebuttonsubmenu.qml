@@ -90,8 +90,13 @@ Item {
         // The harness's click brings the pointer onto the line first, as
         // it comes for a user: a press the hover tracking has not seen
         // arrive leaves the line marked as hovered after the pointer goes.
-        function clickLine(line) {
-            click(line, 20, line.height / 2)
+        // `refused`: the line is disabled and is to refuse the click, so it
+        // goes at once instead of waiting for the line to take one.
+        function clickLine(line, refused) {
+            if (refused)
+                clickAtOnce(line, 20, line.height / 2)
+            else
+                click(line, 20, line.height / 2)
         }
 
         function away() {
@@ -313,7 +318,7 @@ Item {
             idle(p.timer)
             verify(!p.popup.visible)
             // Click.
-            clickLine(s.sub)
+            clickLine(s.sub, true)
             verify(!p.popup.visible)
             // closeSubMenu() with the pointer resting on it.
             s.sub.closeSubMenu()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The popup menu button: where its panel lies against the button for every
 // combination of direction, overlay and alignment, the panel's size from its
@@ -35,7 +36,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "MorePopupButton"
         when: windowShown
 
@@ -90,7 +91,7 @@ Item {
             verify(w < W, "the panel is wider than the button")
             compare(popup.width, W)
             compare(popup.height, H)
-            mouseClick(button)
+            click(button)
             verify(popup.visible)
             compare(popup.scale, scale)
             const top = !data.opensUp ? h : data.loadOwer ? 0 : -H
@@ -107,7 +108,7 @@ Item {
 
         function test_opensLeftFollowsTheWidth() {
             const button = make({opensLeft: true, opensUp: false})
-            mouseClick(button)
+            click(button)
             button.entryWidth = 200
             tryCompare(popupOf(button), "width", 200)
             fuzzyCompare(panelIn(button).right, button.width, 0.01)
@@ -117,7 +118,7 @@ Item {
         function test_opensUpChangedWhileOpen() {
             const button = make({opensUp: false})
             const popup = popupOf(button)
-            mouseClick(button)
+            click(button)
             fuzzyCompare(panelIn(button).y, button.height, 0.01)
             button.opensUp = true
             fuzzyCompare(panelIn(button).y, -80, 0.01)
@@ -135,11 +136,12 @@ Item {
         function test_disabled() {
             const button = make({btnDisabled: true})
             const popup = popupOf(button)
-            mouseClick(button)
+            // At once: the disabled button is to refuse it.
+            clickAtOnce(button)
             verify(!popup.visible)
 
             button.btnDisabled = false
-            mouseClick(button)
+            click(button)
             verify(popup.visible)
             button.btnDisabled = true
             button.closeMenu()
@@ -167,7 +169,7 @@ Item {
                 + "padding: " + data.padding + "; " + data.qml + " }", host)
             const popup = popupOf(button)
             compare(button.contents.length, data.qml === "" ? 0 : 2)
-            mouseClick(button)
+            click(button)
             verify(popup.visible)
             compare(popup.width, data.width)
             compare(popup.height, data.height)

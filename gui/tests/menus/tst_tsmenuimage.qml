@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The icon context menu: where each opening puts the menu against the
 // pointer and the window, the tint of the icon, and the click area that a
@@ -43,7 +44,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSMenuImage"
         when: windowShown
 
@@ -174,7 +175,7 @@ Item {
             tryCompare(menu, "curPos", 192)
             hover(menu, 10, 15)
             tryCompare(menu, "curPos", 215)
-            mouseClick(menu, 10, 15)
+            click(menu, 10, 15)
             verify(popup.visible)
             compare(popup.y, 5)
             verify(!area.enabled)
@@ -188,7 +189,7 @@ Item {
             menu.y = 350
             hover(menu, 10, 10)
             tryCompare(menu, "curPos", 360)
-            mouseClick(menu, 10, 10)
+            click(menu, 10, 10)
             verify(popup.visible)
             compare(popup.y, -70 - 20 - 10)
         }
@@ -218,7 +219,7 @@ Item {
             const popup = popupOf(menu)
             const area = areaOf(menu)
             const aboutToShow = createTemporaryObject(spyComponent, root, {target: popup, signalName: "aboutToShow"})
-            mouseClick(menu, 8, 2)
+            click(menu, 8, 2)
             verify(popup.visible)
             compare(aboutToShow.count, 1)
 
@@ -226,7 +227,7 @@ Item {
             const noteRearm = function () { if (area.enabled && !rearmedAt) rearmedAt = Date.now() }
             area.enabledChanged.connect(noteRearm)
             const pressedAt = Date.now()
-            mouseClick(menu, 8, 2)
+            click(menu, 8, 2)
             verify(!popup.visible)
             compare(aboutToShow.count, 1)
             tryCompare(area, "enabled", true)
@@ -234,7 +235,7 @@ Item {
             // 100 ms after the hide (timers may fire a little early).
             verify(rearmedAt - pressedAt >= 90, "re-armed after " + (rearmedAt - pressedAt) + " ms")
 
-            mouseClick(menu, 8, 2)
+            click(menu, 8, 2)
             verify(popup.visible)
             compare(aboutToShow.count, 2)
         }
@@ -243,13 +244,14 @@ Item {
             const menu = make()
             const popup = popupOf(menu)
             const area = areaOf(menu)
-            mouseClick(menu, 10, 10)
+            click(menu, 10, 10)
             let rearmedAt = 0
             const noteRearm = function () { if (area.enabled && !rearmedAt) rearmedAt = Date.now() }
             area.enabledChanged.connect(noteRearm)
             menu.closeMenu()
             const clickedAt = Date.now()
-            mouseClick(menu, 10, 10)
+            // At once: a click before the icon re-arms is to be ignored.
+            clickAtOnce(menu, 10, 10)
             area.enabledChanged.disconnect(noteRearm)
             // Only a loaded machine that let the re-arm pass first may open it.
             if (rearmedAt === 0 || rearmedAt > clickedAt)
@@ -291,7 +293,7 @@ Item {
             const highlight = String(Colors.menuMouseHover)
             const white = String(Colors.white)
             if (data.how === "click")
-                mouseClick(menu, 10, 10)
+                click(menu, 10, 10)
             else
                 menu.open(0, 0)
             verify(popup.visible)
@@ -303,7 +305,7 @@ Item {
                 menu.closeMenu()
                 compare(String(menu.iconColor), white)
             } else {
-                mouseClick(win.host, 20, 20)
+                click(win.host, 20, 20)
                 verify(!popup.visible)
                 if (!area.enabled)
                     compare(String(menu.iconColor), opened)
@@ -350,7 +352,7 @@ Item {
             compare(menu.status, Image.Null)
             compare(menu.width, 16)
             compare(menu.height, 4)
-            mouseClick(menu, 8, 2)
+            click(menu, 8, 2)
             verify(popupOf(menu).visible)
             compare(String(menu.iconColor), String(Colors.menuMouseHover))
         }

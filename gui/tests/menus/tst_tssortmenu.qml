@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The sort menu: where the panel opens against the pointer and the window
 // (never above the window's top), the signals that report its opening and
@@ -50,7 +51,7 @@ Item {
         SignalSpy {}
     }
 
-    TestCase {
+    HarnessCase {
         id: test
         name: "TSSortMenu"
         when: windowShown
@@ -228,11 +229,11 @@ Item {
                 if (step === "open")
                     menu.open(menu.x, menu.y)
                 else if (step === "click")
-                    mouseClick(menu)
+                    click(menu)
                 else if (step === "closeMenu")
                     menu.closeMenu()
                 else
-                    mouseClick(win.host, 20, 20)
+                    click(win.host, 20, 20)
             }
             compare(menu.events, data.events)
             compare(menu.selected, data.selected)
@@ -248,7 +249,7 @@ Item {
             const menu = make()
             const popup = popupOf(menu)
             const area = areaOf(menu)
-            mouseClick(menu)
+            click(menu)
             verify(popup.visible)
             compare(popup.y, 35)
 
@@ -256,7 +257,7 @@ Item {
             const noteRearm = function () { if (area.enabled && !rearmedAt) rearmedAt = Date.now() }
             area.enabledChanged.connect(noteRearm)
             const pressedAt = Date.now()
-            mouseClick(menu)
+            click(menu)
             verify(!popup.visible)
             compare(menu.events, ["opened:false", "closed"])
             tryCompare(area, "enabled", true)
@@ -264,7 +265,7 @@ Item {
             // 100 ms after the hide (timers may fire a little early).
             verify(rearmedAt - pressedAt >= 90, "re-armed after " + (rearmedAt - pressedAt) + " ms")
 
-            mouseClick(menu)
+            click(menu)
             verify(popup.visible)
             compare(menu.events, ["opened:false", "closed", "opened:false"])
         }
@@ -293,7 +294,7 @@ Item {
             // Low enough that the panel no longer fits below.
             hover(menu, 10, 30)
             tryCompare(menu, "curPos", 280)
-            mouseClick(menu, 10, 30)
+            click(menu, 10, 30)
             verify(popupOf(menu).visible)
             verify(!menu._opensUpUsed)
             menu.closeMenu()
@@ -301,7 +302,7 @@ Item {
             menu.y = 300
             hover(menu, 10, 10)
             tryCompare(menu, "curPos", 310)
-            mouseClick(menu, 10, 10)
+            click(menu, 10, 10)
             verify(menu._opensUpUsed)
             compare(popupOf(menu).y, -110)
         }

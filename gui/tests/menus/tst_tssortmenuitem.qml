@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The sort menu entry: the title's colour by hover and disabled state, the
 // direction mark of the key in use, the text zoom, and the widths the
@@ -28,7 +29,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSSortMenuItem"
         when: windowShown
 
@@ -71,7 +72,7 @@ Item {
             verify(Qt.colorEqual(part(entry, "titleTeext").color, Colors[data.title]),
                    "title " + part(entry, "titleTeext").color + ", wanted " + data.title)
             compare(part(entry, "ma").cursorShape, data.cursor)
-            mouseClick(entry, 30, 10)
+            click(entry, 30, 10)
             compare(holder.clicks, 1)
         }
 

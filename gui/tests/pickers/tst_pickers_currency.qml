@@ -204,7 +204,7 @@ PickersCase {
             keyClick(Qt.Key_Escape)
         } else {
             const backdrop = part("backdropArea", currencyPopup)
-            mouseClick(backdrop, 5, 5)
+            click(backdrop, 5, 5)
         }
         waitHidden(currencyPopup)
         compare(events, data.expected)

@@ -12,7 +12,7 @@ import harness
 // through the program's send form, the exchange's creation, the password
 // prompt, the review and the device's signature to the broadcast, after
 // which the node service hears that the deposit went out.
-TestCase {
+HarnessCase {
     id: sceneCase
     name: "PickersReal"
     when: windowShown
@@ -522,7 +522,7 @@ TestCase {
         const prompt = frame.host.passwordPrompt
         const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
         verify(input)
-        mouseClick(input)
+        click(input)
         for (let i = 0; i < walletPassword.length; ++i)
             keyClick(walletPassword[i])
         keyClick(Qt.Key_Return)
@@ -539,7 +539,7 @@ TestCase {
         reviewShowsTheExchange()
         compare(realScene.signRequests(realScene.walletsDevice), signs)
         const agreed = part(reviewPopup, "agreed")
-        mouseClick(agreed)
+        click(agreed)
         tryCompare(agreed, "checked", true)
         const confirm = part(part(reviewPopup, "confirmButton"), "actionButton")
         tryCompare(confirm, "btnDisabled", false)

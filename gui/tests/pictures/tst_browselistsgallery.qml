@@ -179,7 +179,7 @@ Item {
         function test_d_nftGroupedList() {
             nfts.visible = true
             findChild(nfts, "viewSwitch").setView(1)
-            mouseClick(findChild(nfts, "groupButton"))
+            click(findChild(nfts, "groupButton"))
             const dw = findChild(nfts, "dataView")
             compare(dw.sectionVisible, true)
             dw.selectNFT("", "", "", "", false)

@@ -183,7 +183,7 @@ Item {
             const button = part("popupEVM")
             // The button takes clicks again a moment after its panel closed.
             tryVerify(function () { return button.enabled && part("backMa", button).enabled })
-            mouseClick(button)
+            click(button)
             tryCompare(part("moreMenu", button), "opened", true)
             const list = part("evmList")
             let polygon = null
@@ -195,7 +195,7 @@ Item {
                 }
                 return polygon !== null
             })
-            mouseClick(polygon, polygon.width / 2, polygon.height / 2)
+            click(polygon)
             const picker = part("evmRPCList")
             tryCompare(picker, "count", 4)
             let last = null

@@ -138,7 +138,7 @@ Item {
             const button = findChild(narrow.item, "moreButton")
             verify(button.visible, "no drawer button on the 1280 header")
             verify(!findChild(wide.item, "moreButton").visible || wide.item.maxCount < root.tickers.length)
-            mouseClick(button)
+            click(button)
             tryCompare(findChild(button, "curPopup"), "opened", true)
             tryCompare(findChild(button, "drawer"), "height", 500)
             const img = findChild(banner, "pages").itemAt(0)

@@ -144,12 +144,10 @@ Item {
             // The three-dot menu opens on a click, its sub-menu on a click
             // on its line; the other two menus are opened from code, since
             // a press outside a menu closes it.
-            mouseMove(dots, dots.width / 2, dots.height / 2)
-            mouseClick(dots, dots.width / 2, dots.height / 2)
+            click(dots)
             const dotsMenu = findChild(dots, "moreMenu")
             tryCompare(dotsMenu, "visible", true)
-            mouseMove(staking, staking.width / 2, staking.height / 2)
-            mouseClick(staking, staking.width / 2, staking.height / 2)
+            click(staking)
             const stakingMenu = findChild(staking, "popup")
             tryCompare(stakingMenu, "visible", true)
             findChild(filter, "moreMenu").open()

@@ -169,7 +169,7 @@ Item {
 
         function test_b_portfolioListGrouped() {
             Globals.moveSliderToPosition(1, "listViewSlider")
-            mouseClick(findChild(portfolio, "g5"))
+            click(findChild(portfolio, "g5"))
             parkMouse(window.contentItem)
             tryVerify(function () { return listed().length === 7 })
             // The pointer over Cardano's slice lights its row.

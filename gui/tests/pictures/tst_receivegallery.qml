@@ -148,7 +148,7 @@ Item {
             open(TSInfo.WT_bitCoin, [form(btc1, TSInfo.AT_PKH),
                                      form("3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy", TSInfo.AT_PSH),
                                      form("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", TSInfo.AT_P2WPKH)])
-            mouseClick(part("domainNameTitle"))
+            click(part("domainNameTitle"))
             tryCompare(part("sv"), "height", 100)
             verify(part("currencyList").visible)
             const image = shot("receive-bitcoin")

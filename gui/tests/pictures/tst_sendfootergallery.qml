@@ -77,13 +77,13 @@ Item {
             fx.openShown(testCase, wallet, {reason: "Send"})
             tryVerify(function () { return fx.form.state === "Shown" && Globals.allowAnyTSButtons })
             tryCompare(fx.form, "opacity", 1)
-            mouseClick(fx.part("speText"))
+            click(fx.part("speText"))
             tryVerify(function () { return fx.part("advancedStuff").height > 40 })
         }
 
         function test_a_cardanoDrawer() {
             openDrawer(TSInfo.WT_cardano)
-            mouseClick(fx.part("setTTLCheckBox"), 15, 6)
+            click(fx.part("setTTLCheckBox"), 15, 6)
             compare(fx.part("setTTLCheckBox").checked, true)
             const image = grab("cardano")
             verify(has(image, fx.part("speText"), Colors.menuMouseHover, 0.15), "the line's colour")

@@ -104,7 +104,7 @@ Item {
         }
 
         function test_b_menu() {
-            mouseClick(notes, 40, 8, Qt.RightButton)
+            click(notes, 40, 8, Qt.RightButton)
             const menu = findChild(notes, "moreMenu")
             tryCompare(menu, "visible", true)
             verify(findChild(notes, "copy").visible)

@@ -147,7 +147,7 @@ Item {
             shown(popup)
             findChild(popup, "ticket").value = "#"
             const submit = findChild(findChild(popup, "okButton"), "actionButton")
-            mouseClick(submit)
+            click(submit)
             const error = findChild(findChild(popup, "ticket"), "errorField")
             tryCompare(error, "text", "Error: If you don't have a ticket number, contact support first.")
             const image = grabbed("updatepopups-upload-error")
@@ -165,7 +165,7 @@ Item {
             const popup = popups.addMissingTokens
             shown(popup)
             const coinList = findChild(popup, "coinList")
-            mouseClick(findChild(coinList.itemAtIndex(1), "cb"))
+            click(findChild(coinList.itemAtIndex(1), "cb"))
             const image = grabbed("updatepopups-tokens")
             const bar = coinList.ScrollBar.vertical
             verify(bar.visible)

@@ -179,7 +179,7 @@ Item {
             tileHost.model = wallet(TSInfo.WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple", "250000000")
             const reduced = tilePart("reducedMenu")
             verify(reduced.visible)
-            mouseClick(tileHost.item, 40, tileHost.item.height - 20, Qt.RightButton)
+            click(tileHost.item, 40, tileHost.item.height - 20, Qt.RightButton)
             const popup = findChild(reduced, "moreMenu")
             tryCompare(popup, "opened", true)
             waitForItemPolished(findChild(popup.contentItem, "columnLayout"))

@@ -173,7 +173,7 @@ Item {
             tryCompare(popup, "shownCount", 1)
             tryVerify(function () { return Globals.allowAnyTSButtons })
             const advanced = findChild(popup, "advancedText")
-            mouseClick(advanced)
+            click(advanced)
             findChild(popup, "manualMode").checked = true
             findChild(popup, "descriptionField").changeValueTo("Paper wallet")
             findChild(popup, "privateKeyField").changeValueTo("5Hnot-a-key")

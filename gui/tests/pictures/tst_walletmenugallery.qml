@@ -93,8 +93,7 @@ Item {
         }
 
         function openSub(sub) {
-            mouseMove(sub, 20, sub.height / 2)
-            mouseClick(sub, 20, sub.height / 2)
+            click(sub, 20, sub.height / 2)
             const popup = findChild(sub, "popup")
             tryCompare(popup, "opened", true)
             waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
@@ -109,8 +108,7 @@ Item {
             cardano.amount.stringMultiplied = "12345678"
             cardano.voted = true
             const menu = cardano.menu
-            mouseMove(menu, menu.width / 2, menu.height / 2)
-            mouseClick(menu, menu.width / 2, menu.height / 2)
+            click(menu)
             const moreMenu = findChild(menu, "moreMenu")
             tryCompare(moreMenu, "opened", true)
             waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
@@ -143,8 +141,7 @@ Item {
         function test_b_token() {
             Globals.selectWallet(ercToken, true, true)
             const menu = token.menu
-            mouseMove(menu, menu.width / 2, menu.height / 2)
-            mouseClick(menu, menu.width / 2, menu.height / 2)
+            click(menu)
             const moreMenu = findChild(menu, "moreMenu")
             tryCompare(moreMenu, "opened", true)
             waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))

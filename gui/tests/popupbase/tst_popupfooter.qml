@@ -103,7 +103,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PopupFooter"
         when: windowShown
@@ -355,7 +355,7 @@ Item {
             const footer = makeFooter({bottomCancelButton: true})
             const cancel = part(footer, "bottomCancelButton")
             compare(footer.popupRoot, null)
-            mouseClick(cancel)
+            click(cancel)
             verify(Globals.allowAnyTSButtons)
         }
 
@@ -397,7 +397,7 @@ Item {
                                      confirmCallback: note("confirm")})
             const cancel = part(popup.footer, "bottomCancelButton")
             verify(cancel.visible)
-            mouseClick(cancel)
+            click(cancel)
             if (data.cancelled) {
                 compare(popup.state, "Hidden")
                 tryCompare(popup, "hiddenCount", 1)
@@ -409,7 +409,7 @@ Item {
                 compare(popup.state, "Shown")
                 compare(popup.hasBeenClicked, false)
                 verify(Globals.allowAnyTSButtons)
-                mouseClick(cancel)
+                click(cancel)
                 compare(popup.state, "Shown")
                 compare(events, [])
                 verify(popup.visible)

@@ -16,7 +16,7 @@ Item {
         id: frame
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PopupLifeCycle"
         when: windowShown
@@ -269,7 +269,7 @@ Item {
             } else {
                 point = besidePanel(popup)
             }
-            mouseClick(target, point.x, point.y)
+            click(target, point.x, point.y)
             compare(popup.backgroundClicks, data.background)
             compare(popup.contentButton.clicks, data.contentClicks || 0)
             if (data.stays) {
@@ -300,8 +300,8 @@ Item {
             const changes = popup.visibleChanges.length
             // Clicks where the panel and the backdrop were reach the screens.
             const panel = popup.contentRect
-            mouseClick(frame.content, frame.width / 2, frame.height / 2)
-            mouseClick(frame.content, 20, 20)
+            click(frame.content, frame.width / 2, frame.height / 2)
+            click(frame.content, 20, 20)
             compare(frame.host.screenClicks, 2)
             compare(popup.backgroundClicks, 0)
             compare(events, ["parked", "hidden"])
@@ -313,7 +313,7 @@ Item {
             compare(popup.titleText, "kept")
             verify(Globals.allowAnyTSButtons)
             // Back in the middle, taking its clicks again.
-            mouseClick(frame.content, frame.width / 2, frame.height / 2)
+            click(frame.content, frame.width / 2, frame.height / 2)
             compare(frame.host.screenClicks, 2)
             compare(popup.backgroundClicks, 1)
         }
@@ -350,7 +350,7 @@ Item {
             tryVerify(function () { return tip.visible })
             compare(tip.context, "More info")
             verify(tip.x + tip.width <= 0)
-            mouseClick(button, 10, 10)
+            click(button, 10, 10)
             compare(TestSupport.openedUrls(), data.opened)
             // Opening help answers nothing.
             compare(popup.state, "Shown")
@@ -460,7 +460,8 @@ Item {
             const popup = frame.make("life")
             showUp(popup, recorded())
             popup.hide(note("hide callback"))
-            mouseClick(frame.content, 20, 20)
+            // At once, into the hide that runs.
+            clickAtOnce(frame.content, 20, 20)
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "hiddenCount", 1)
             compare(events, ["hide callback", "hidden"])

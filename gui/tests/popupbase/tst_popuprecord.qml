@@ -15,7 +15,7 @@ Item {
         id: frame
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PopupRecord"
         when: windowShown
@@ -252,7 +252,7 @@ Item {
                  events: ["close", "any", "hidden", "fullyHidden held"]},
                 {tag: "Escape", end: function (p) { testCase.keyClick(Qt.Key_Escape) },
                  events: ["close", "any", "hidden", "fullyHidden held", "next free"]},
-                {tag: "backdrop", end: function (p) { testCase.mouseClick(frame.content, 15, 15) },
+                {tag: "backdrop", end: function (p) { testCase.click(frame.content, 15, 15) },
                  events: ["close", "any", "hidden", "fullyHidden held", "next free"]},
                 {tag: "device removed", end: function (p) { TSDevices.currentRemoved() },
                  events: ["hidden", "fullyHidden held", "next free"]},
@@ -339,7 +339,7 @@ Item {
                 {tag: "double confirm", act: function (p) { p.actionConfirm(); p.actionConfirm() },
                  events: ["confirm", "any", "hidden"]},
                 {tag: "Return after a click", act: function (p) {
-                    testCase.mouseClick(p.actionButton)
+                    testCase.click(p.actionButton)
                     testCase.keyClick(Qt.Key_Return)
                  }, events: ["confirm", "any", "hidden"], clicks: 1},
                 {tag: "Escape after a confirm", act: function (p) { p.actionConfirm(); testCase.keyClick(Qt.Key_Escape) },

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The two popup headings: the plain title (its line that keeps its room when
 // hidden, the wrap within what the picture leaves, rich and plain text, the
@@ -43,7 +44,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "PopupTitle"
         when: windowShown
 
@@ -307,7 +308,7 @@ Item {
             near(text.contentWidth, plain.contentWidth, "drawn width")
             compare(text.lineCount, 1)
             compare(linksIn(text), [])
-            mouseClick(text)
+            click(text)
             compare(TestSupport.openedUrls(), [])
         }
 
@@ -632,7 +633,7 @@ Item {
             }
             near(word.contentWidth, reference({text: data.name, pixelSize: 36}).contentWidth, "title word")
             near(upper.contentWidth, reference({text: data.name.toUpperCase(), pixelSize: 21}).contentWidth, "upper")
-            mouseClick(word)
+            click(word)
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])
         }

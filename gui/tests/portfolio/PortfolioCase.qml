@@ -7,7 +7,7 @@ import harness
 // rows on the doubles (its fiat and amount roles compared as numbers, as
 // the real model lists them), no stored choices, the registry's popups as
 // stand-ins and the view switches recorded.
-TestCase {
+HarnessCase {
     id: portfolioCase
     when: windowShown
     visible: true

@@ -9,7 +9,7 @@ import harness
 // supplies, the range bar, the hover read-out, the no-data panel, live
 // prices between refreshes, the information link and the customised
 // network's settings.
-TestCase {
+HarnessCase {
     id: historyCase
     name: "History"
     when: windowShown
@@ -141,16 +141,16 @@ TestCase {
 
     function test_periodButtons() {
         open([currency(TSInfo.WT_ethereum, "Ethereum", "ETH")])
-        mouseClick(button("2"))
+        click(button("2"))
         compare(seriesPoints().map(function (p) { return p.y }), [10, 20, 30, 40])
         compare(screen.selectedButton, "historyWeek")
         compare(TSSettings.readSetting("AppSettings.graphDuration", TSInfo.ST_String), "2")
-        mouseClick(button("4"))
+        click(button("4"))
         compare(seriesPoints().length, 6)
         compare(button("4").selected, true)
         compare(button("2").selected, false)
         // The one already chosen refreshes again and stores the same.
-        mouseClick(button("4"))
+        click(button("4"))
         compare(TSSettings.readSetting("AppSettings.graphDuration", TSInfo.ST_String), "4")
     }
 
@@ -393,7 +393,7 @@ TestCase {
         TSSettings.writeSetting("AppSettings.theme", "classic")
         open([currency(TSInfo.WT_ethereum, "Ethereum", data.ticker)])
         TestSupport.clearOpenedUrls()
-        mouseClick(item("moreInfoLabel"))
+        click(item("moreInfoLabel"))
         AppSettings.selectedLanguage = language
         const opened = TestSupport.openedUrls()
         compare(opened.length, 1)
@@ -423,7 +423,7 @@ TestCase {
         settingsShown.clear()
         Globals.editNetwork = -1
         switches = []
-        mouseClick(icon)
+        click(icon)
         compare(Globals.editNetwork, TSInfo.WT_ethereum)
         compare(switches, ["settings"])
         compare(settingsShown.count, 1)

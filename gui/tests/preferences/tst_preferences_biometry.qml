@@ -21,7 +21,7 @@ Item {
         id: fixture
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "PreferencesBiometry"
         when: windowShown
@@ -88,8 +88,7 @@ Item {
             let entry = null
             tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
             TestSupport.waitForFrame(list)
-            mouseMove(entry, entry.width / 2, entry.height / 2)
-            mouseClick(entry, entry.width / 2, entry.height / 2)
+            click(entry)
             tryCompare(box.popup, "visible", false)
         }
 
@@ -150,7 +149,8 @@ Item {
         // A disabled combo cannot be opened.
         function test_disabledDoesNotOpen() {
             const box = build(0, TSInfo.BA_Unavailable)
-            mouseClick(box, box.width / 2, box.height / 2)
+            // At once: the disabled switch is to refuse it.
+            clickAtOnce(box)
             wait(0)
             verify(!box.popup.opened)
         }

@@ -31,7 +31,7 @@ Item {
 
     property var page: null
 
-    TestCase {
+    HarnessCase {
         name: "PreferencesReal"
         when: windowShown
 
@@ -121,7 +121,7 @@ Item {
             let entry = null
             tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
             TestSupport.waitForFrame(list)
-            mouseClick(entry, entry.width / 2, entry.height / 2)
+            click(entry)
             tryCompare(box.popup, "visible", false)
             compare(TSSettings.readSetting("AppSettings.Fiat"), TSFiatCurrencies.dataFromRow(row, "shortName"))
             const type = TSFiatCurrencies.dataFromRow(row, "type")

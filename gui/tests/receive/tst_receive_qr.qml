@@ -232,7 +232,7 @@ Item {
             receive.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Return)
-            mouseClick(frame.content, 5, 5)
+            click(frame.content, 5, 5)
             verify(receive.visible)
             compare(receive.state, "Shown")
             tryCompare(receive, "closable", true, 2000)

@@ -91,7 +91,7 @@ Item {
             receive.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Return)
-            mouseClick(frame.content, 5, 5)
+            click(frame.content, 5, 5)
             wait(0)
             compare(receive.state, "Shown")
             // A second click on the disabled link asks nothing more.

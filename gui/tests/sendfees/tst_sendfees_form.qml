@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
 import "../sendform"
+import harness
 
 // The send form's amount, tag, gas-limit and manual-fee fields, its fee
 // slider and summaries for each kind of form, and the live exchange quote.
@@ -21,7 +22,7 @@ Item {
         textFormat: TextEdit.RichText
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendFeesForm"
         when: windowShown
@@ -186,6 +187,9 @@ Item {
         // 2.5 Gwei typed by hand is 2.5 × 10^9 wei; switching to manual
         // starts from the slider's price.
         function test_manualFeeInGwei() {
+            // Drawn for the pointer: a window not shown lays nothing out,
+            // so the switch clicked below would never be placed.
+            fx.frame.visible = true
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
             setFees("1000000000", "2000000000", "3000000000")
             const slider = part("transactionFeeSliderElement")
@@ -193,7 +197,7 @@ Item {
             tryVerify(function () { return slider.transactionCostGwei.string !== "" })
             const before = slider.transactionCostGwei.string
             AppSettings.advancedMode = true
-            mouseClick(child("manualModeMouse"))
+            click(child("manualModeMouse"))
             compare(part("manualMode").checked, true)
             compare(slider.visible, false)
             const fee = part("transactionCostField")

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
 import "../sendform"
+import harness
 
 // The fee slider and the summary on their own, in a scope that offers
 // what the send form offers them: `init`, `vars` and the manual-fee box.
@@ -53,7 +54,7 @@ Item {
     SignalSpy { id: shownSpy; target: slider; signalName: "badInputShown" }
     SignalSpy { id: hiddenSpy; target: slider; signalName: "badInputHidden" }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendFeesParts"
         when: windowShown
@@ -118,7 +119,7 @@ Item {
             const label = part("rightLabel")
             mouseMove(label, label.width / 2, label.height / 2)
             tryCompare(part("manualModeOverlay"), "opacity", data.readOnly ? 0 : 1)
-            mouseClick(label, label.width / 2, label.height / 2)
+            click(label)
             compare(deploySpy.count, data.deploys)
             compare(findChild(slider, "advancedModeTooltip").showCondition, data.tip)
             compare(part("trxCostSlider").frozen, data.readOnly)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The address fields: white space marked and taken out, the 110-character
 // limit, the address kind settled after a pause, who may edit which field,
@@ -23,7 +24,7 @@ Item {
         textFormat: TextEdit.MarkdownText
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendFormAddresses"
         when: windowShown
@@ -86,7 +87,7 @@ Item {
             compare(field.value, data.text)
             const sign = findChild(field, "warningMouse")
             verify(sign.visible)
-            mouseClick(sign)
+            click(sign)
             compare(field.value, "1BgGZ9")
             compare(field.showWarning, false)
             compare(fx.errorOf(field), "")
@@ -109,7 +110,7 @@ Item {
             compare(field.value.length, 110)
             field.changeValueTo("")
             TSApplication.clipboard = "b".repeat(200)
-            mouseClick(findChild(field, "pasteMouse"))
+            click(findChild(field, "pasteMouse"))
             compare(field.value, "b".repeat(110))
         }
 

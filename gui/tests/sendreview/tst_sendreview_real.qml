@@ -59,7 +59,7 @@ Item {
         signalName: "currentRemoved"
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "SendReviewReal"
         when: windowShown
@@ -183,7 +183,7 @@ Item {
             const prompt = frame.host.passwordPrompt
             const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
             verify(input)
-            mouseClick(input)
+            click(input)
             for (let i = 0; i < walletPassword.length; ++i)
                 keyClick(walletPassword[i])
             keyClick(Qt.Key_Return)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The camera selector on a scripted camera list: what completion reports,
 // how it follows cameras being plugged in and removed (keeping the chosen
@@ -78,7 +79,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         id: tests
         name: "CameraSelector"
         when: windowShown
@@ -179,8 +180,7 @@ Item {
             let entry = null
             tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
             TestSupport.waitForFrame(list)
-            mouseMove(entry, entry.width / 2, entry.height / 2)
-            mouseClick(entry, entry.width / 2, entry.height / 2)
+            click(entry)
             tryCompare(box.popup, "visible", false)
         }
 

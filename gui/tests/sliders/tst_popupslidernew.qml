@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The segmented selector: its cells and width, where the handle stands, the
 // amount of each position and the user's amount object, a drag released
@@ -39,7 +40,7 @@ Item {
         height: 100
     }
 
-    TestCase {
+    HarnessCase {
         name: "PopupSliderNew"
         when: windowShown
 
@@ -247,7 +248,7 @@ Item {
 
         function test_click(data) {
             const slider = make({width: 300, frozen: data.frozen})
-            mouseClick(slider, 20, slider.height / 2)
+            click(slider, 20, slider.height / 2)
             compare(inner(slider).value, data.wanted)
         }
 

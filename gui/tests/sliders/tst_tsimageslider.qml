@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The carousel: the page an entry makes and where a missing key's room goes,
 // the turn every five seconds and its wrap, the dots and their clicks, the
@@ -39,7 +40,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSImageSlider"
         when: windowShown
 
@@ -331,14 +332,13 @@ Item {
         function test_dotClick(data) {
             const slider = make(entries(4)).slider
             const list = pager(slider).contentItem
-            mouseClick(dots(slider)[data.from])
+            click(dots(slider)[data.from])
             showsPage(slider, data.from)
             tryCompare(list, "moving", false)
             const indexes = []
             const onIndex = () => indexes.push(list.currentIndex)
             list.currentIndexChanged.connect(onIndex)
-            mouseMove(dots(slider)[data.to])
-            mouseClick(dots(slider)[data.to])
+            click(dots(slider)[data.to])
             showsPage(slider, data.to)
             list.currentIndexChanged.disconnect(onIndex)
             compare(indexes, data.from === data.to ? [] : [data.to])
@@ -374,12 +374,12 @@ Item {
         // on again, the clock runs and the page stays.
         function test_animatedSwitch() {
             const slider = make(entries(4)).slider
-            mouseClick(dots(slider)[2])
+            click(dots(slider)[2])
             showsPage(slider, 2)
             slider.animated = false
             compare(timer(slider).running, false)
             showsPage(slider, 0)
-            mouseClick(dots(slider)[3])
+            click(dots(slider)[3])
             showsPage(slider, 3)
             slider.animated = true
             compare(timer(slider).running, true)
@@ -485,7 +485,7 @@ Item {
             compare(indicator(slider).currentIndex, 0)
             compare(String(dots(slider)[0].color), String(Colors.white))
             // A click on the marked dot brings its page back.
-            mouseClick(dots(slider)[0])
+            click(dots(slider)[0])
             showsPage(slider, 0)
             drag(slider, -250)
             drag(slider, -250)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The value slider of the preferences: its texts by `decimals` and kind,
 // the fiat amount from the fiat model (played by the harness's row model
@@ -51,7 +52,7 @@ Item {
         }
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSSlider"
         when: windowShown
 
@@ -264,16 +265,15 @@ Item {
             const slider = make({}, zoomComponent)
             const valueText = part(slider, "valueText")
             compare(valueText.text, "Zoom: 1.30")
-            mouseMove(valueText, valueText.width / 2, valueText.height / 2)
-            mouseClick(valueText, valueText.width / 2, valueText.height / 2)
+            click(valueText)
             compare(slider.lambdaRuns, 1)
             compare(slider.value, 1)
             compare(valueText.text, "Zoom: 1.00")
-            mouseClick(valueText, valueText.width / 2, valueText.height / 2)
+            click(valueText)
             compare(slider.lambdaRuns, 2)
             // The range labels take no click of their own.
             const low = part(slider, "lowLabel")
-            mouseClick(low, low.width / 2, low.height / 2)
+            click(low)
             compare(slider.lambdaRuns, 2)
         }
 
@@ -281,8 +281,7 @@ Item {
             const slider = make({low: 0, high: 30, decimals: 0})
             slider.value = 12
             const valueText = part(slider, "valueText")
-            mouseMove(valueText, valueText.width / 2, valueText.height / 2)
-            mouseClick(valueText, valueText.width / 2, valueText.height / 2)
+            click(valueText)
             compare(slider.value, 12)
             compare(part(slider, "valueClick").cursorShape, Qt.PointingHandCursor)
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The sortable column heading: where the title and the arrow sit for each
 // alignment, active or not; the click areas around the title and the
@@ -27,7 +28,7 @@ Item {
         signalName: "clicked"
     }
 
-    TestCase {
+    HarnessCase {
         name: "TSTableHeaderItem"
         when: windowShown
 
@@ -164,18 +165,17 @@ Item {
             const title = part(cell, "title")
             verify(title.height + 6 < cell.height)
             const at = data.at(title.width, title.height)
-            mouseMove(cell, at[0], at[1])
-            mouseClick(cell, at[0], at[1])
+            click(cell, at[0], at[1])
             compare(clickSpy.count, data.clicks)
         }
 
         function test_spacerTakesNoClicks() {
             const cell = make({ textAlign: Text.AlignRight })
             const title = part(cell, "title")
-            mouseClick(cell, title.x - 10, title.height / 2)
-            mouseClick(cell, 2, 2)
+            click(cell, title.x - 10, title.height / 2)
+            click(cell, 2, 2)
             compare(clickSpy.count, 0)
-            mouseClick(cell, title.x + 2, title.height / 2)
+            click(cell, title.x + 2, title.height / 2)
             compare(clickSpy.count, 1)
         }
 

@@ -445,7 +445,7 @@ Item {
             const h = make("showWarning: true; warningToolTip: 'Whitespace'")
             const mark = findChild(field(h), "warningItem")
             verify(mark.visible)
-            click(mark, mark.width / 2, mark.height / 2)
+            click(mark)
             compare(h.warnings, 1)
         }
 

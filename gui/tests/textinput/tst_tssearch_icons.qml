@@ -62,7 +62,7 @@ Item {
 
         function clickIcon(h, name) {
             const item = icon(h, name)
-            click(item, item.width / 2, item.height / 2)
+            click(item)
         }
 
         function init() {
@@ -295,7 +295,7 @@ Item {
             const area = findChild(h.search, data.area)
             verify(area.containsMouse)
             compare(area.cursorShape, data.arrow ? Qt.ArrowCursor : Qt.PointingHandCursor)
-            click(mark, mark.width / 2, mark.height / 2)
+            click(mark)
             compare(h.marks, 1)
             compare(h.search.value, "")
         }

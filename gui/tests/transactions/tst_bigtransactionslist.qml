@@ -35,7 +35,7 @@ Item {
         signalName: "searchQuery"
     }
 
-    TestCase {
+    HarnessCase {
         name: "BigTransactionsList"
         when: windowShown
 
@@ -248,15 +248,15 @@ Item {
             const type = findChild(screen, "typeItem")
             const date = findChild(screen, "dateItem")
             verify(!type.active && !date.active)
-            mouseClick(findChild(type, "titleArea"))
+            click(findChild(type, "titleArea"))
             verify(type.active)
             compare(type.icon, "down")
             // Type codes compare as texts: 128 between 12 and 13.
             compare(listed(), ["t0", "t12", "t128", "t13"])
-            mouseClick(findChild(type, "titleArea"))
+            click(findChild(type, "titleArea"))
             compare(type.icon, "up")
             compare(listed(), ["t13", "t128", "t12", "t0"])
-            mouseClick(findChild(date, "titleArea"))
+            click(findChild(date, "titleArea"))
             verify(date.active && !type.active)
             compare(date.icon, "down")
             // The cell's own first flip, the list's third: oldest first.
@@ -331,7 +331,7 @@ Item {
             verify(findChild(rowOf("spam"), "spamDim").visible)
             // Only the exact tag marks.
             verify(!findChild(rowOf("Spam"), "spamStrike").visible)
-            mouseClick(rowOf("spam"))
+            click(rowOf("spam"))
             compare(shown("transactionDetails")[0].query.hash, "spam")
         }
 
@@ -342,7 +342,7 @@ Item {
                                  extraInfo: {delegatedTo: "", registrationAddress: "stake1"}}])
             screen.visible = true
             tryVerify(function () { return rowOf("h") })
-            mouseClick(rowOf("h"))
+            click(rowOf("h"))
             const q = shown("transactionDetails")[0].query
             compare(q.fromUserData, "Savings")
             compare(q.fee, "300")
@@ -360,7 +360,7 @@ Item {
                                  extraInfo: {registrationAddress: "stake1"}}])
             screen.visible = true
             tryVerify(function () { return rowOf("h") })
-            mouseClick(rowOf("h"))
+            click(rowOf("h"))
             compare(shown("transactionDetails")[0].query.poolInfo, "stake1")
         }
 
@@ -369,7 +369,7 @@ Item {
                                                                                exchangeTxId: "<a href=x>n</a>"})}])
             screen.visible = true
             tryVerify(function () { return rowOf("held") })
-            mouseClick(rowOf("held"))
+            click(rowOf("held"))
             compare(shown("transactionDetails").length, 0)
             const config = shown("confirm")[0]
             compare(config.titleText, "KYC Required")
@@ -381,7 +381,7 @@ Item {
             verify(TestSupport.openedUrls()[0].indexOf("mailto:kyc@exchange.test?subject=Transaction ID: %3Ca href%3Dx%3E")
                    === 0, TestSupport.openedUrls()[0])
             screen.exchangeEmail = ""
-            mouseClick(rowOf("held"))
+            click(rowOf("held"))
             compare(shown("alert")[0].titleText, "KYC Required")
         }
 

@@ -27,7 +27,7 @@ Item {
 
     property var screen
 
-    TestCase {
+    HarnessCase {
         name: "TransactionsExport"
         when: windowShown
 
@@ -236,7 +236,7 @@ Item {
         // installs: without it the button would open nothing.
         function test_exportButtonOpensTheDialog() {
             compare(dialog.visible, false)
-            mouseClick(findChild(screen, "exportButton"))
+            click(findChild(screen, "exportButton"))
             tryCompare(dialog, "visible", true)
             dialog.close()
         }

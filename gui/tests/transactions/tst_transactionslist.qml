@@ -30,7 +30,7 @@ Item {
 
     property var panel
 
-    TestCase {
+    HarnessCase {
         name: "TransactionsList"
         when: windowShown
 
@@ -145,16 +145,16 @@ Item {
             // A click on the status glyph reaches the row.
             const glyph = findChild(rowAt(0), "statusGlyph")
             verify(glyph.visible)
-            mouseClick(glyph, glyph.width / 2, glyph.height / 2)
+            click(glyph)
             compare(view.currentIndex, 0)
             tryCompare(rowAt(0), "height", 128)
             compare(view.itemAtIndex(1).height, 33)
-            mouseClick(rowAt(1), 40, 10)
+            click(rowAt(1), 40, 10)
             compare(view.currentIndex, 1)
             tryCompare(rowAt(0), "height", 33)
             tryCompare(view.itemAtIndex(1), "height", 128)
             // The expanded row collapses on a left click off its buttons.
-            mouseClick(rowAt(1), 60, 100)
+            click(rowAt(1), 60, 100)
             compare(view.currentIndex, -1)
             tryCompare(view.itemAtIndex(1), "height", 33)
         }
@@ -167,7 +167,7 @@ Item {
             tryCompare(view, "count", 1)
             view.currentIndex = 0
             tryCompare(rowAt(0), "height", 128)
-            mouseClick(rowAt(0), 100, 90, Qt.RightButton)
+            click(rowAt(0), 100, 90, Qt.RightButton)
             compare(view.currentIndex, 0, "stays expanded")
             const configs = shown("transactionDetails")
             compare(configs.length, 1)
@@ -192,7 +192,7 @@ Item {
             compare(q.poolInfo, "")
             // The details icon opens the same.
             const dots = findChild(rowAt(0), "detailsArea")
-            mouseClick(dots, dots.width / 2, dots.height / 2)
+            click(dots)
             compare(shown("transactionDetails").length, 2)
             compare(view.currentIndex, 0)
         }
@@ -238,7 +238,7 @@ Item {
             compare(findChild(rowAt(0), "fiatText").visible, false)
             view.currentIndex = 0
             tryCompare(rowAt(0), "height", 128)
-            mouseClick(rowAt(0), 100, 90, Qt.RightButton)
+            click(rowAt(0), 100, 90, Qt.RightButton)
             compare(shown("transactionDetails").length, 0)
             const config = shown(data.popup)[0]
             compare(config.titleText, "KYC Required")
@@ -284,11 +284,11 @@ Item {
 
         function test_headerOnlyWhileHistoryShows() {
             const header = findChild(panel, "header")
-            mouseClick(header)
+            click(header)
             compare(panel.opened, 1)
             Globals.selectedWalletShowsTransactionHistory = false
             verify(findChild(panel, "noTransactionsBox").visible)
-            mouseClick(header)
+            click(header)
             compare(panel.opened, 1)
         }
 
@@ -328,7 +328,7 @@ Item {
             TestSupport.waitForFrame(view)
             const area = findChild(rowAt(0), "speedupArea")
             verify(area && area.parent.visible, "rocket shown")
-            mouseClick(area, area.width / 2, area.height / 2)
+            click(area)
             return shown("send2")
         }
 
@@ -402,7 +402,7 @@ Item {
             view.currentIndex = 0
             tryCompare(rowAt(0), "height", 128)
             const area = findChild(rowAt(0), "speedupArea")
-            mouseClick(area, area.width / 2, area.height / 2)
+            click(area)
             compare(shown("send2").length, 1)
             compare(view.currentIndex, 0)
         }

@@ -183,7 +183,7 @@ Item {
                 keyClick(Qt.Key_Escape)
             } else {
                 const backdrop = findChild(host.details, "backdropArea")
-                mouseClick(backdrop, 5, 5)
+                click(backdrop, 5, 5)
             }
             tryCompare(host.details, "hiddenCount", 1)
             verify(!host.details.visible)
@@ -238,7 +238,7 @@ Item {
             compare(TSTransactions.callsOf("setData").length, 0)
             if (data.answer === "cancel") {
                 const cancel = findChild(findChild(host.confirm, "confirmButton"), "cancelButton")
-                mouseClick(cancel, cancel.width - 20, cancel.height / 2)
+                click(cancel, cancel.width - 20, cancel.height / 2)
                 tryVerify(function () { return !host.confirm.visible && Globals.allowAnyTSButtons })
                 compare(TSTransactions.callsOf("setData").length, 0)
                 compare(TSTransactions.dataFromRow(0, "tag"), data.tagBefore)

@@ -110,7 +110,7 @@ Item {
                 click(findChild(rowAt(i), "detailsArea"))
             } else {
                 const row = rowAt(i)
-                mouseClick(row, row.width / 2, row.height - 10, Qt.RightButton)
+                click(row, row.width / 2, row.height - 10, Qt.RightButton)
             }
             tryCompare(details, "shownCount", before + 1)
             compare(view.currentIndex, i, "the row stays expanded")

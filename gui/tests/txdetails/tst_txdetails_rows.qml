@@ -28,7 +28,7 @@ Item {
         visible: false
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "TransactionDetailsRows"
         when: windowShown
@@ -112,7 +112,7 @@ Item {
             mouseMove(id, id.width / 2, id.height / 2)
             tryVerify(function () { return tip.visible })
             compare(tip.context, "Click here to copy the Exchange ID")
-            mouseClick(id, id.width / 2, id.height / 2)
+            click(id)
             compare(TSApplication.clipboard, "ex-7f3a")
             compare(tip.context, "Copied!")
             // Away and back: the copy is offered again.
@@ -137,7 +137,7 @@ Item {
             mouseMove(id, id.width / 2, id.height / 2)
             tryVerify(function () { return tip.visible })
             compare(tip.context, "Click here to copy the Transaction ID")
-            mouseClick(id, id.width / 2, id.height / 2)
+            click(id)
             compare(TSApplication.clipboard, "0x" + hash)
         }
 
@@ -262,7 +262,7 @@ Item {
             compare(value.font.underline, data.link)
             compare(part("missingTokenArea").enabled, data.link)
             // A known currency's amount is no link.
-            mouseClick(value, 5, value.height / 2)
+            click(value, 5, value.height / 2)
             wait(0)
             compare(host.details.state, data.link ? "Hidden" : "Shown")
         }
@@ -272,7 +272,7 @@ Item {
         function test_missingTokenSearch() {
             const wanted = {type: 587202600, address: "c0ffee" + "0".repeat(34)}
             openRow({transactionType: TSInfo.TT_Exchange, exchangeInfo: exchange({toType: -1, toTypeFull: wanted})})
-            mouseClick(part("toAmountValue"), 5, part("toAmountValue").height / 2)
+            click(part("toAmountValue"), 5, part("toAmountValue").height / 2)
             compare(TSCurrencies.callsOf("tokenSearch2").length, 0)
             verify(host.details.visible, "still fading out")
             tryCompare(host.details, "hiddenCount", 1)
@@ -462,7 +462,7 @@ Item {
                 compare(value.text, data.text)
                 compare(value.textFormat, Text.PlainText)
             }
-            mouseClick(part("txIDText"))
+            click(part("txIDText"))
             compare(TSApplication.clipboard, data.text)
             compare(TestSupport.networkRequests(), [])
         }

@@ -18,7 +18,7 @@ Item {
         id: host
     }
 
-    TestCase {
+    HarnessCase {
         id: testCase
         name: "TransactionDetailsStatus"
         when: windowShown
@@ -228,7 +228,7 @@ Item {
             const query = host.queryOf([row], 0)
             openQuery(query)
             verify(offered())
-            mouseClick(part("transactionSpeedup"))
+            click(part("transactionSpeedup"))
             tryCompare(host.details, "hiddenCount", 1)
             tryVerify(function () { return testCase.send2() && testCase.send2().callsOf("show").length === 1 })
             const config = send2().callsOf("show")[0].args[0]
@@ -267,7 +267,7 @@ Item {
         function test_speedupWithoutTheWallet() {
             openRow({})
             verify(offered())
-            mouseClick(part("transactionSpeedup"))
+            click(part("transactionSpeedup"))
             TSWallets.setRows([])
             tryCompare(host.details, "hiddenCount", 1)
             wait(50)

@@ -107,7 +107,7 @@ WalletItemsCase {
         const send = part("send")
         compare(colourOf(send), String(data.colour))
         compare(hover(send, findChild(send, "sendTooltip")), data.tip)
-        mouseClick(send, send.width / 2, send.height / 2)
+        click(send)
         compare(host.clicks, data.codes)
     }
 
@@ -177,7 +177,7 @@ WalletItemsCase {
                 verify(area.enabled)
                 compare(hover(trade, tip), data.tile, which)
             }
-            mouseClick(trade, trade.width / 2, trade.height / 2)
+            click(trade)
             compare(host.clicks, data.enabled ? ["exchange"] : [], which)
         }
     }

@@ -61,7 +61,7 @@ WalletItemsCase {
         const text = part("addressText")
         verify(text.implicitWidth < text.width - 20)
         TSApplication.clipboard = "before"
-        mouseClick(text, text.width - 5, text.height / 2)
+        click(text, text.width - 5, text.height / 2)
         compare(TSApplication.clipboard, "1short")
     }
 
@@ -86,10 +86,10 @@ WalletItemsCase {
         const area = part(data.area)
         const tip = part(data.tip)
         compare(hover(area, tip), data.hoverText)
-        mouseClick(area, area.width / 2, area.height / 2)
+        click(area)
         tryCompare(tip, "context", "COPIED!")
         verify(tip.visible)
-        mouseClick(area, area.width / 2, area.height / 2)
+        click(area)
         compare(tip.context, "COPIED!")
         away()
         tryCompare(tip, "visible", false)
@@ -103,9 +103,9 @@ WalletItemsCase {
         const area = part("addressCopyToClipboard")
         const tip = part("addressCopyTooltip")
         compare(hover(area, tip), "COPY ADDRESS")
-        mouseClick(area, area.width / 2, area.height / 2)
+        click(area)
         compare(tip.context, "COPIED!")
-        mouseClick(area, area.width / 2, area.height / 2)
+        click(area)
         compare(tip.context, "COPIED!")
         verify(tip.visible)
         away()
@@ -127,7 +127,7 @@ WalletItemsCase {
         const text = part("addressText")
         compare(hover(text, findChild(text, "maAddrTooltip")), data.tip)
         TSApplication.clipboard = "before"
-        mouseClick(text, text.width / 2, text.height / 2)
+        click(text)
         compare(TSApplication.clipboard, "before")
     }
 
@@ -147,7 +147,7 @@ WalletItemsCase {
         const name = part("name")
         compare(hover(name, part("userDataTooltip")), data.tip)
         compare(part("userDataMA").cursorShape, data.removed ? Qt.ArrowCursor : Qt.PointingHandCursor)
-        mouseClick(name, name.width / 2, name.height / 2)
+        click(name)
         compare(host.clicks, data.codes)
         // The copy still works.
         click(part("addressCopyToClipboard"))
@@ -248,7 +248,7 @@ WalletItemsCase {
         const area = part(data.area)
         hover(area, part(data.tip))
         tryVerify(function () { return part(data.tip).visible })
-        mouseClick(area, area.width / 2, area.height / 2)
+        click(area)
         compare(part(data.tip).context, "COPIED!")
         if (!data.warned) {
             compare(TSApplication.clipboard, data.address)
@@ -266,7 +266,7 @@ WalletItemsCase {
         compare(config.timedConfirm, true)
         userCancels("confirm")
         compare(TSApplication.clipboard, "before")
-        mouseClick(area, area.width / 2, area.height / 2)
+        click(area)
         userConfirms("confirm")
         compare(TSApplication.clipboard,
                 "THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: " + data.address)
@@ -286,10 +286,10 @@ WalletItemsCase {
         tryCompare(shownSpy, "count", 1, 5000)
         const button = findChild(findChild(findChild(confirm, "confirmButton"), "actionButton"), "button")
         verify(button.btnDisabled, "usable at once")
-        mouseClick(button)
+        click(button)
         compare(TSApplication.clipboard, "before")
         tryCompare(button, "btnDisabled", false, 4000)
-        mouseClick(button)
+        click(button)
         tryCompare(TSApplication, "clipboard",
                    "THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: " + TSWallets.bountyAddress)
         frame.clear()

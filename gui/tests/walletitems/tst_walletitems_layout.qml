@@ -82,7 +82,7 @@ WalletItemsCase {
         // icon.
         let place
         for (const at of [[20, 120], [tile.width - 30, tile.height - 10]]) {
-            mouseClick(tile, at[0], at[1], Qt.RightButton)
+            click(tile, at[0], at[1], Qt.RightButton)
             if (data.reduced) {
                 tryCompare(reducedPopup, "opened", true)
                 const here = reducedPopup.contentItem.mapToItem(reduced, 0, 0)
@@ -142,7 +142,7 @@ WalletItemsCase {
         compare(background.color, Colors.listViewBG)
         mouseMove(row, 700, row.height / 2)
         tryCompare(background, "color", Colors.portfolioItemHovered)
-        mouseClick(row, 700, row.height / 2)
+        click(row, 700, row.height / 2)
         compare(host.clicks, [])
         away()
         tryCompare(background, "color", Colors.listViewBG)
@@ -179,7 +179,7 @@ WalletItemsCase {
                           true)
         const menu = part("walletMenu")
         verify(menu.opensLeft)
-        mouseClick(menu, menu.width / 2, menu.height / 2)
+        click(menu)
         const popup = findChild(menu, "moreMenu")
         tryCompare(popup, "opened", true)
         const right = popup.contentItem.mapToItem(menu, popup.contentItem.width, 0).x

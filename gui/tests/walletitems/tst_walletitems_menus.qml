@@ -35,7 +35,7 @@ WalletItemsCase {
 
     function openReduced() {
         const reduced = part("reducedMenu")
-        mouseClick(reduced, reduced.width / 2, reduced.height / 2)
+        click(reduced)
         const popup = findChild(reduced, "moreMenu")
         tryCompare(popup, "opened", true)
         waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
@@ -72,7 +72,7 @@ WalletItemsCase {
         verify(entry.visible)
         mouseMove(entry, 20, entry.height / 2)
         compare(entry.fgColor, Colors.white)
-        mouseClick(entry, 20, entry.height / 2)
+        click(entry, 20, entry.height / 2)
         verify(!findChild(part("reducedMenu"), "moreMenu").visible, "the menu closes first")
         const confirm = lastShown("confirm")
         compare(confirm.titleText, "Confirm")
@@ -115,7 +115,7 @@ WalletItemsCase {
         start(TSInfo.WT_bitCoin, walletRow(TSInfo.WT_bitCoin, btcAddress, btcAddress, "Savings", "1000"), false,
               {isRemoved: true})
         const entry = openReduced()
-        mouseClick(entry, 20, entry.height / 2)
+        click(entry, 20, entry.height / 2)
         if (data.step === 1) {
             userConfirms("confirm")
             userCancels("password")

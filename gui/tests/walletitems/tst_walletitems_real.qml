@@ -185,14 +185,13 @@ WalletItemsCase {
         hostFor(row, false)
         revealResults = []
         const menu = part("walletMenu")
-        mouseClick(menu, menu.width / 2, menu.height / 2)
+        click(menu)
         const moreMenu = findChild(menu, "moreMenu")
         tryCompare(moreMenu, "opened", true)
         waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
         const entry = findChild(menu, "revealPrivateKey")
         verify(entry.visible)
-        mouseMove(entry, 20, entry.height / 2)
-        mouseClick(entry, 20, entry.height / 2)
+        click(entry, 20, entry.height / 2)
         userConfirms("confirm")
         const before = realScene.walletReveals(realScene.walletsDevice).length
         userConfirms("password", ["scene wallet password".split("").join(""), lastShown("password").query])

@@ -8,7 +8,7 @@ import harness
 // the one the data view reaches, the list given the panel), currencies and
 // wallets on the doubles, the registry's popups as stand-ins, and a record
 // of the view switches.
-TestCase {
+HarnessCase {
     id: listsCase
     when: windowShown
     visible: true

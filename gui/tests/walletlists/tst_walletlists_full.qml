@@ -55,7 +55,7 @@ WalletListsCase {
         compare(shown.map(function (r) { return r.walletDescription + (r.isHidden ? " (hidden)" : "") }).sort(),
                 ["Apex.1", "Cold (hidden)", "Savings", "daily"])
         compare(findChild(fullList, "typeName").text, "Bitcoin")
-        mouseClick(findChild(fullList, "typeName"))
+        click(findChild(fullList, "typeName"))
         compare(switched, ["wallets"])
     }
 
@@ -146,7 +146,7 @@ WalletListsCase {
     function test_searchClearedOnLeaving() {
         const proxy = openList()
         const field = findChild(findChild(fullList, "search"), "searchField")
-        mouseClick(field)
+        click(field)
         keyClick("d")
         keyClick("a")
         tryVerify(function () { return proxy.rowCount() === 1 })

@@ -52,7 +52,7 @@ WalletListsCase {
         extra[ercToken] = {name: hostile[0], shortName: hostile[2]}
         extra[TSInfo.WT_ethereum] = {name: hostile[1], shortName: hostile[3]}
         make(ercToken, hostileWallets(), extra)
-        mouseClick(findChild(panel, "addButton"))
+        click(findChild(panel, "addButton"))
         const body = lastShown("alert").bodyText
         for (const name of [hostile[0], hostile[1], hostile[3]])
             verify(body.indexOf(Globals.filterHTMLUserInput(name)) >= 0, name)

@@ -87,7 +87,7 @@ NewWalletCase {
         field.changeValueTo("k".repeat(data.limit + 5))
         compare(field.value.length, data.limit)
         // Typed at the limit: no more is taken.
-        mouseClick(part("searchField", field))
+        click(part("searchField", field))
         keyClick(Qt.Key_End)
         keyClick("z")
         compare(field.value.length, data.limit)

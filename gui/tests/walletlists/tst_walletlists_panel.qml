@@ -171,7 +171,7 @@ WalletListsCase {
         const star = findChild(panel, "favButton")
         compare(star.iconColor, Colors.white)
         compare(star.tooltipText, "Add to favorites")
-        mouseClick(star)
+        click(star)
         compare(star.iconColor, Colors.yellowBright)
         compare(star.tooltipText, "Remove from favorites")
         compare(Globals.favorite, true)
@@ -207,7 +207,7 @@ WalletListsCase {
         const button = findChild(panel, "nftButton")
         verify(button.visible)
         compare(button.tooltipText, "Manage all ETHEREUM NFTs")
-        mouseClick(button, button.width / 2, button.height / 2, Qt.LeftButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
+        click(button, undefined, undefined, Qt.LeftButton, data.alt ? Qt.AltModifier : Qt.NoModifier)
         if (data.alt) {
             compare(TSNFTs.callsOf("fetchTokens"), data.wallets ? [[TSInfo.WT_ethereum, [ethAddress], false]] : [])
             compare(switched, [])
@@ -258,21 +258,21 @@ WalletListsCase {
         verify(findChild(panel, "manageButton").visible)
         if (data.stake) {
             // No pools yet: the alert, and the view stays.
-            mouseClick(findChild(panel, "stakeButton"))
+            click(findChild(panel, "stakeButton"))
             compare(lastShown("alert").bodyText, "No stake pools available! Please try again later.")
             compare(switched, [])
             Globals.selectedCurencyStakePoolData.append({name: "Pool"})
             Globals.isWalletSelected = true
-            mouseClick(findChild(panel, "stakeButton"))
+            click(findChild(panel, "stakeButton"))
             compare(switched, ["stakingPools"])
             compare(Globals.isWalletSelected, false)
-            mouseClick(findChild(panel, "drepButton"))
+            click(findChild(panel, "drepButton"))
             compare(switched, ["stakingPools", "stakedRepsList"])
         }
         let manage = 0
         const counter = function () { ++manage }
         panel.viewAddressesClicked.connect(counter)
-        mouseClick(findChild(panel, "manageButton"))
+        click(findChild(panel, "manageButton"))
         compare(manage, 1)
         panel.viewAddressesClicked.disconnect(counter)
     }
@@ -287,7 +287,7 @@ WalletListsCase {
 
     function test_addNewWallet(data) {
         make(data.type, bitcoinWallets(), undefined, false, "panel")
-        mouseClick(findChild(panel, "addButton"))
+        click(findChild(panel, "addButton"))
         const expected = {query: {walletType: data.type}, contextualHelpUrl: MakerConfig.passwordLengthPage}
         const newWallet = Globals.popups.newWallet
         if (!data.token) {
