@@ -95,6 +95,23 @@ bool AmountOf(const rapidjson::Value& text, uint256_t* amount)
     return replyjson::ReadAmount(&text, kAllBits, amount) == NumberTextE::ok;
 }
 
+// An offer's "maxAmountFrom": absent or null, the offer has no upper bound;
+// decimal text, or a JSON integer within 64 bits, is read exactly. Any other
+// value fails the reply: a bound read as none would let the user send more
+// than the partner takes.
+bool ReadMaxAmount(const rapidjson::Value* value, uint256_t* amount)
+{
+    if (!value || value->IsNull()) {
+        *amount = kAllBits;
+        return true;
+    }
+    if (value->IsUint64()) {
+        *amount = uint256_t(value->GetUint64());
+        return true;
+    }
+    return value->IsString() && AmountOf(*value, amount);
+}
+
 // One element of "supportedConversions": skipped when it lacks a member,
 // refused when one of its amounts is no number.
 replyjson::ElementE ReadConversion(const rapidjson::Value& element, exchangeOfferS* offer)
@@ -107,11 +124,8 @@ replyjson::ElementE ReadConversion(const rapidjson::Value& element, exchangeOffe
     const rapidjson::Value* txType = Member(element, "txType");
     if (!from || !to || !toAmount || !minAmount || !signature || !txType || !txType->IsUint())
         return replyjson::ElementE::skipped;
-    // Without "maxAmountFrom" the offer has no upper bound.
-    const rapidjson::Value* maxAmount = StringMember(element, "maxAmountFrom");
-    offer->maxAmountFrom = kAllBits;
     if (!AmountOf(*toAmount, &offer->toAmount) || !AmountOf(*minAmount, &offer->minAmountFrom)
-        || (maxAmount && !AmountOf(*maxAmount, &offer->maxAmountFrom)))
+        || !ReadMaxAmount(Member(element, "maxAmountFrom"), &offer->maxAmountFrom))
         return replyjson::ElementE::refused;
     offer->fromCurrency = Upper(std::string(TextOf(*from)));
     offer->toCurrency = Upper(std::string(TextOf(*to)));

@@ -296,7 +296,7 @@ TEST(NodeServiceExchangeDetails, OfferListConversionsAndPartialAnswer)
         const auto& ltc = offers["BTC"]["LTC"];
         ASSERT_EQ(ltc.size(), 1u);
         EXPECT_EQ(ltc[0].exchangeId, IdOf("CHANGE01"));
-        EXPECT_EQ(ltc[0].maxAmountFrom, kAllBits) << "a maximum that is not text counts as none";
+        EXPECT_EQ(ltc[0].maxAmountFrom, uint256_t(9u)) << "a maximum sent as a JSON integer is read exactly";
         EXPECT_EQ(ltc[0].signatureType, 0);
     }
 }
@@ -361,6 +361,55 @@ TEST(NodeServiceExchangeDetails, AnOfferAmountThatIsNoNumberFailsTheReply)
                 0x6A80);
             EXPECT_TRUE(offers.empty());
         }
+    }
+}
+
+TEST(NodeServiceExchangeDetails, AMaximumAsAJsonValue)
+{
+    // "maxAmountFrom" absent or null bounds nothing; a JSON integer within
+    // 64 bits is read exactly; any other value fails the list with none of
+    // its offers, after a good conversion.
+    const auto list = [](const std::string& max) {
+        return R"({"exchangeDetails":[{"exchangeId":"CHANGENOW","exchangeName":"n","supportedConversions":[)"
+               R"({"fromCurrency":"btc","toCurrency":"eth","toAmount":"31","minAmountFrom":"5","txType":0,)"
+               R"("signatureType":"X"},)"
+               R"({"fromCurrency":"btc","toCurrency":"eth","toAmount":"1","minAmountFrom":"2",)"
+               + (max.empty() ? std::string() : R"("maxAmountFrom":)" + max + ",")
+               + R"("txType":0,"signatureType":"X"}]}]})";
+    };
+    const struct Case {
+        const char* max;
+        uint16_t status;
+        uint256_t read;
+    } cases[] = {
+        {"", 0x9000, kAllBits},
+        {"null", 0x9000, kAllBits},
+        {"0", 0x9000, uint256_t(0u)},
+        {"9", 0x9000, uint256_t(9u)},
+        {"18446744073709551615", 0x9000, uint256_t(UINT64_MAX)},
+        {R"("18446744073709551616")", 0x9000, uint256_t(std::string("18446744073709551616"))},
+        {"18446744073709551616", 0x6A80, 0},
+        {"-9", 0x6A80, 0},
+        {"9.5", 0x6A80, 0},
+        {"9.0", 0x6A80, 0},
+        {"true", 0x6A80, 0},
+        {"[9]", 0x6A80, 0},
+        {R"({"value":"9"})", 0x6A80, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("maxAmountFrom ") + (*c.max ? c.max : "absent"));
+        const AsioReplyS reply = ReplyOf(Envelope(list(c.max)));
+        WebServiceQuennic::ExchangeOffers offers;
+        ASSERT_EQ(WebServiceQuennic::ReadExchangeDetailsReply(&reply, {"BTC"}, {"ETH"}, uint256_t(1u), 0, 0, &offers),
+                  c.status);
+        if (c.status != 0x9000) {
+            EXPECT_TRUE(offers.empty());
+            continue;
+        }
+        const auto& eth = offers["BTC"]["ETH"];
+        ASSERT_EQ(eth.size(), 2u);
+        EXPECT_EQ(eth[0].maxAmountFrom, kAllBits);
+        EXPECT_EQ(eth[1].maxAmountFrom, c.read);
     }
 }
 
