@@ -222,10 +222,12 @@ public:
     static std::vector<std::string> RequestTickers(const std::vector<walletTypeE>& walletTypes,
                                                    std::unordered_map<std::string, walletTypeE>* firstTypes);
     static uint16_t ReadMinMaxFeesReply(const AsioReplyS* reply, std::unordered_map<walletTypeE, minMaxFeesS>* fees);
-    // One currency element for the family of walletType; false when it is
-    // refused (no entry for the type).
-    static bool ReadCurrencyInfoElement(walletTypeE walletType, const rapidjson::Value& element,
-                                        currencyExtraInfoS* info);
+    // One currency element for the family of walletType: skipped (no entry
+    // for the type) when a block id or hex field does not fit, refused
+    // (the whole reply fails) when an amount or fee is no whole number
+    // within its field.
+    static ElementE ReadCurrencyInfoElement(walletTypeE walletType, const rapidjson::Value& element,
+                                            currencyExtraInfoS* info);
     static uint16_t ReadCurrencyInfoReply(const AsioReplyS* reply,
                                           const std::unordered_map<std::string, walletTypeE>& firstTypes,
                                           std::unordered_map<walletTypeE, currencyExtraInfoS>* info);
@@ -419,10 +421,12 @@ public:
 
     // Reply readers; the list is emptied first and keeps only what the
     // status allows (the records before a malformed element with 0x6A80).
-    static bool ReadStakePool(walletTypeE walletType, const rapidjson::Value& details, stakePoolInfoS* pool);
+    // An element is refused, failing the whole reply with none of its
+    // records, when an amount in it is no whole number within 64 bits.
+    static ElementE ReadStakePool(walletTypeE walletType, const rapidjson::Value& details, stakePoolInfoS* pool);
     static uint16_t ReadStakePoolReply(walletTypeE walletType, const AsioReplyS* reply,
                                        std::vector<stakePoolInfoS>* pools);
-    static bool ReadDrep(walletTypeE walletType, const rapidjson::Value& element, dRepInfoS* dRep);
+    static ElementE ReadDrep(walletTypeE walletType, const rapidjson::Value& element, dRepInfoS* dRep);
     static uint16_t ReadDrepReply(walletTypeE walletType, const AsioReplyS* reply, std::vector<dRepInfoS>* dReps);
     static uint16_t ReadWalletStakingReply(walletTypeE walletType, const AsioReplyS* reply,
                                            std::vector<walletStakingInfoS>* states);

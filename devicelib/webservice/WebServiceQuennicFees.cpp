@@ -24,13 +24,42 @@ namespace {
 constexpr size_t kMaxBase58For32Bytes = 44;
 constexpr size_t kNetworkIdMax = 64;
 
-uint64_t DecimalMember(const rapidjson::Value& object, const char* name)
+// An amount the service sends as decimal text, read whole within max (the
+// field's range); absent or null it says nothing and reads as 0. False for
+// any other value, which fails the reply: "12abc" read as 12, or a fee past
+// the field's range held at its largest value or cut to its low bits, would
+// be charged or shown as the chain's.
+bool DecimalMember(const rapidjson::Value& object, const char* name, uint64_t* value, uint64_t max = UINT64_MAX)
 {
-    return LeadingDecimal(Member(object, name));
+    const rapidjson::Value* member = Member(object, name);
+    if (!member || member->IsNull()) {
+        *value = 0;
+        return true;
+    }
+    uint256_t read;
+    if (replyjson::ReadAmount(member, uint256_t(max), &read) != NumberTextE::ok)
+        return false;
+    *value = Low64(read);
+    return true;
 }
 
-// An unsigned JSON integer; 0 for any other kind, a negative number or a
-// fraction.
+// An amount the service sends as an unsigned JSON integer; absent or null
+// it reads as 0. False for any other value, which fails the reply.
+bool AmountMember(const rapidjson::Value& object, const char* name, uint64_t* value)
+{
+    const rapidjson::Value* member = Member(object, name);
+    if (!member || member->IsNull()) {
+        *value = 0;
+        return true;
+    }
+    if (!member->IsUint64())
+        return false;
+    *value = member->GetUint64();
+    return true;
+}
+
+// An unsigned JSON integer that is no amount (a time, a block number, a
+// resource size); 0 for any other kind, a negative number or a fraction.
 uint64_t UnsignedMember(const rapidjson::Value& object, const char* name)
 {
     const rapidjson::Value* value = Member(object, name);
@@ -201,19 +230,23 @@ uint16_t WebServiceQuennic::ReadMinMaxFeesReply(const AsioReplyS* reply, std::un
     return EC_NO_ERROR;
 }
 
-bool WebServiceQuennic::ReadCurrencyInfoElement(walletTypeE walletType, const rapidjson::Value& element,
-                                                currencyExtraInfoS* info)
+WebServiceQuennic::ElementE WebServiceQuennic::ReadCurrencyInfoElement(walletTypeE walletType,
+                                                                       const rapidjson::Value& element,
+                                                                       currencyExtraInfoS* info)
 {
     if (!info || !element.IsObject())
-        return false;
+        return ElementE::skipped;
     // Every byte zero, padding and the whole family union included: the
     // program copies the record as it stands.
     currencyExtraInfoS record;
     std::memset(&record, 0, sizeof record);
     const uint32_t family = Family(walletType);
 
-    record.minAccountBalance = DecimalMember(element, "minAccountBalance");
-    record.accountCreationFee = DecimalMember(element, "accountCreationFee");
+    if (!DecimalMember(element, "minAccountBalance", &record.minAccountBalance)
+        || !DecimalMember(element, "accountCreationFee", &record.accountCreationFee)
+        || !DecimalMember(element, "baseFee", &record.baseFee)
+        || !AmountMember(element, "minSendAmount", &record.minSendAmount))
+        return ElementE::refused;
     // The service sends an unsigned number; the field keeps its 64 bits.
     record.headBlockTime = static_cast<int64_t>(UnsignedMember(element, "headBlockTime"));
     if (const rapidjson::Value* id = StringMember(element, "headBlockId32")) {
@@ -221,59 +254,64 @@ bool WebServiceQuennic::ReadCurrencyInfoElement(walletTypeE walletType, const ra
         if (family == kFamilySolana) {
             if (id->GetStringLength() > kMaxBase58For32Bytes
                 || !TSTools::DecodeBase58(TextOf(*id), &bytes, B58_bitcoin))
-                return false;
+                return ElementE::skipped;
         } else {
             bytes = TSTools::DecodeHex(TextOf(*id));
         }
         if (!PutLeftAligned(bytes, record.headBlockId, sizeof record.headBlockId))
-            return false;
+            return ElementE::skipped;
     }
     record.headBlockNumber = UnsignedMember(element, "headBlockNumber");
-    record.baseFee = DecimalMember(element, "baseFee");
-    record.minSendAmount = UnsignedMember(element, "minSendAmount");
     if (const rapidjson::Value* networkId = StringMember(element, "networkId"))
         PutNetworkId(*networkId, record.networkId);
 
     switch (family) {
     case kFamilyEos:
-        record.eos.eosRamPriceKB = DecimalMember(element, "eosRamPriceKB");
-        record.eos.eosCpuPriceMS = DecimalMember(element, "eosCpuPriceMS");
-        record.eos.eosNetPriceKB = DecimalMember(element, "eosNetPriceKB");
+        if (!DecimalMember(element, "eosRamPriceKB", &record.eos.eosRamPriceKB)
+            || !DecimalMember(element, "eosCpuPriceMS", &record.eos.eosCpuPriceMS)
+            || !DecimalMember(element, "eosNetPriceKB", &record.eos.eosNetPriceKB))
+            return ElementE::refused;
         record.eos.recommendedRAM = UnsignedMember(element, "recommendedRAM");
         record.eos.recommendedCPU = UnsignedMember(element, "recommendedCPU");
         record.eos.recommendedNetwork = UnsignedMember(element, "recommendedNetwork");
         break;
     case kFamilyCardano:
-        record.cardano.keyDeposit = UnsignedMember(element, "keyDeposit");
-        record.cardano.poolDeposit = UnsignedMember(element, "poolDeposit");
-        record.cardano.minPoolCost = UnsignedMember(element, "minPoolCost");
+        if (!AmountMember(element, "keyDeposit", &record.cardano.keyDeposit)
+            || !AmountMember(element, "poolDeposit", &record.cardano.poolDeposit)
+            || !AmountMember(element, "minPoolCost", &record.cardano.minPoolCost))
+            return ElementE::refused;
         record.cardano.curEpoch = UnsignedMember(element, "curEpoch");
         break;
     case kFamilyPolkadot: {
         const rapidjson::Value* spec = Member(element, "specVersion");
         record.polkadot.specVersion = spec && spec->IsUint() ? spec->GetUint() : 0;
-        record.polkadot.weightFee = static_cast<uint32_t>(DecimalMember(element, "weightFee"));
+        // The field holds 32 bits: a larger fee fails rather than wrap.
+        uint64_t weightFee = 0;
+        if (!DecimalMember(element, "weightFee", &weightFee, UINT32_MAX))
+            return ElementE::refused;
+        record.polkadot.weightFee = static_cast<uint32_t>(weightFee);
         const std::vector<uint8_t> runtime = HexMember(element, "runtimeData");
         if (!PutLeftAligned(runtime, record.polkadot.runtimeData, sizeof record.polkadot.runtimeData))
-            return false;
+            return ElementE::skipped;
         record.polkadot.runtimeDataLength = static_cast<uint32_t>(runtime.size());
         if (!PutLeftAligned(HexMember(element, "genesisHash"), record.polkadot.genesisHash,
                             sizeof record.polkadot.genesisHash))
-            return false;
+            return ElementE::skipped;
         break;
     }
     case kFamilyEvm:
     case kFamilyEvmCustom:
         // Only BNB Smart Chain charges a relay fee for transfers out. The
         // chain id is not the service's to say: the providers fill it in.
-        if (TSTools::ParentNonTest(walletType) == WT_bsc)
-            record.evm.relayFee = DecimalMember(element, "relayFee");
+        if (TSTools::ParentNonTest(walletType) == WT_bsc
+            && !DecimalMember(element, "relayFee", &record.evm.relayFee))
+            return ElementE::refused;
         break;
     default:
         break;
     }
     std::memcpy(info, &record, sizeof record);
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceQuennic::ReadCurrencyInfoReply(const AsioReplyS* reply,
@@ -295,7 +333,14 @@ uint16_t WebServiceQuennic::ReadCurrencyInfoReply(const AsioReplyS* reply,
         if (requested == firstTypes.end())
             continue;
         currencyExtraInfoS record{};
-        if (!ReadCurrencyInfoElement(requested->second, element, &record))
+        const ElementE read = ReadCurrencyInfoElement(requested->second, element, &record);
+        if (read == ElementE::refused) {
+            // No network's parameters rather than the others alone: the
+            // program keeps the last good ones and reports the failure.
+            info->clear();
+            return EC_WRONG_DATA;
+        }
+        if (read == ElementE::skipped)
             continue;
         // operator[] zero-fills a new entry; the copy then keeps every byte
         // of the record, padding included. A later element replaces.

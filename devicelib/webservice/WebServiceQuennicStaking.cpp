@@ -7,7 +7,6 @@
 #include "devicelib/webservice/WebServiceQuennic.h"
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "devicelib/currency/Bech32.h"
@@ -61,6 +60,22 @@ bool IsUint64Member(const rapidjson::Value& object, const char* name)
 {
     const rapidjson::Value* value = Member(object, name);
     return value && value->IsUint64();
+}
+
+// A pool's "activeStake", which the service may send as decimal text or as
+// a JSON integer: either is read whole within 64 bits, null (a pool nothing
+// is delegated to yet) reads as 0, and any other value is no amount.
+bool ReadActiveStake(const rapidjson::Value& value, uint64_t* stake)
+{
+    if (value.IsNull()) {
+        *stake = 0;
+        return true;
+    }
+    if (value.IsUint64()) {
+        *stake = value.GetUint64();
+        return true;
+    }
+    return replyjson::ReadAmount64(&value, stake);
 }
 
 // A delegation object with a string "poolHash" and a signed 64-bit "epoch";
@@ -186,34 +201,38 @@ uint16_t WebServiceQuennic::MetaTransactions(const std::string& currency, const 
 // Stake pools
 // ---------------------------------------------------------------------------
 
-bool WebServiceQuennic::ReadStakePool(walletTypeE walletType, const rapidjson::Value& details, stakePoolInfoS* pool)
+WebServiceQuennic::ElementE WebServiceQuennic::ReadStakePool(walletTypeE walletType, const rapidjson::Value& details,
+                                                             stakePoolInfoS* pool)
 {
     if (Family(walletType) != kFamilyCardano || !details.IsObject())
-        return false;
+        return ElementE::skipped;
     if (!HasStrings(details, {"name", "description", "ticker", "id", "hash", "fixedCost", "pledge"}))
-        return false;
+        return ElementE::skipped;
     if (!IsUint64Member(details, "margin") || !HasMembers(details, {"retirement", "activeStake", "saturationLevel"}))
-        return false;
+        return ElementE::skipped;
 
     stakePoolInfoS out;
+    // Lovelace amounts, whole and within 64 bits: "340abc" or a cost past
+    // the chain's range would show the user a pool that does not exist.
+    if (!replyjson::ReadAmount64(&details["fixedCost"], &out.fixedCost)
+        || !replyjson::ReadAmount64(&details["pledge"], &out.pledge)
+        || !ReadActiveStake(details["activeStake"], &out.activeStake))
+        return ElementE::refused;
     out.id = TextOf(details["id"]);
     out.name = TextOf(details["name"]);
     out.description = TextOf(details["description"]);
     out.ticker = TextOf(details["ticker"]);
     out.hash = TextOf(details["hash"]);
-    out.fixedCost = LeadingDecimal(&details["fixedCost"], std::numeric_limits<uint64_t>::max());
     out.margin = details["margin"].GetUint64();
-    out.pledge = LeadingDecimal(&details["pledge"], std::numeric_limits<uint64_t>::max());
     const rapidjson::Value& retirement = details["retirement"];
     if (IsUint32Member(retirement, "announced") && IsUint32Member(retirement, "effectiveFrom")) {
         out.retirementAnnounced = retirement["announced"].GetUint();
         out.retirementEffectiveFrom = retirement["effectiveFrom"].GetUint();
     }
-    out.activeStake = LeadingDecimal(&details["activeStake"], std::numeric_limits<uint64_t>::max());
     const rapidjson::Value& saturation = details["saturationLevel"];
     out.saturationLevel = saturation.IsUint64() ? saturation.GetUint64() : 0;
     *pool = std::move(out);
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceQuennic::ReadStakePoolReply(walletTypeE walletType, const AsioReplyS* reply,
@@ -237,7 +256,14 @@ uint16_t WebServiceQuennic::ReadStakePoolReply(walletTypeE walletType, const Asi
         if (TextOf(*currency) != ticker)
             continue;
         stakePoolInfoS pool;
-        if (ReadStakePool(walletType, *details, &pool))
+        const ElementE read = ReadStakePool(walletType, *details, &pool);
+        if (read == ElementE::refused) {
+            // None of the pools rather than the others alone: the program
+            // keeps the last good list and reports the network failed.
+            pools->clear();
+            return EC_WRONG_DATA;
+        }
+        if (read == ElementE::taken)
             pools->push_back(std::move(pool));
     }
     return EC_NO_ERROR;
@@ -247,17 +273,28 @@ uint16_t WebServiceQuennic::ReadStakePoolReply(walletTypeE walletType, const Asi
 // Delegated representatives
 // ---------------------------------------------------------------------------
 
-bool WebServiceQuennic::ReadDrep(walletTypeE walletType, const rapidjson::Value& element, dRepInfoS* dRep)
+WebServiceQuennic::ElementE WebServiceQuennic::ReadDrep(walletTypeE walletType, const rapidjson::Value& element,
+                                                        dRepInfoS* dRep)
 {
     if (Family(walletType) != kFamilyCardano || !element.IsObject())
-        return false;
+        return ElementE::skipped;
     if (!HasStrings(element, {"id", "hash"}) || !IsUint32Member(element, "isScript")
-        || !IsUint32Member(element, "active") || !IsUint64Member(element, "deposit")
-        || !IsUint64Member(element, "amount"))
-        return false;
+        || !IsUint32Member(element, "active"))
+        return ElementE::skipped;
+    // The deposit and the delegated amount are JSON integers: a member of
+    // another kind leaves the representative out, while a number that is no
+    // whole 64-bit lovelace amount (negative, a fraction, too large) fails
+    // the reply rather than drop a representative without a word.
+    for (const char* name : {"deposit", "amount"}) {
+        const rapidjson::Value* amount = Member(element, name);
+        if (!amount || !amount->IsNumber())
+            return ElementE::skipped;
+        if (!amount->IsUint64())
+            return ElementE::refused;
+    }
     if (!HasMembers(element,
                     {"paymentAddress", "givenName", "objectives", "motivations", "qualifications", "imageUrl"}))
-        return false;
+        return ElementE::skipped;
 
     dRepInfoS out;
     out.id = TextOf(element["id"]);
@@ -274,7 +311,7 @@ bool WebServiceQuennic::ReadDrep(walletTypeE walletType, const rapidjson::Value&
     out.amount = element["amount"].GetUint64();
     out.active = element["active"].GetUint() == 1;
     *dRep = std::move(out);
-    return true;
+    return ElementE::taken;
 }
 
 uint16_t WebServiceQuennic::ReadDrepReply(walletTypeE walletType, const AsioReplyS* reply,
@@ -300,7 +337,12 @@ uint16_t WebServiceQuennic::ReadDrepReply(walletTypeE walletType, const AsioRepl
             continue;
         for (const rapidjson::Value& entry : details->GetArray()) {
             dRepInfoS dRep;
-            if (ReadDrep(walletType, entry, &dRep))
+            const ElementE read = ReadDrep(walletType, entry, &dRep);
+            if (read == ElementE::refused) {
+                dReps->clear();
+                return EC_WRONG_DATA;
+            }
+            if (read == ElementE::taken)
                 dReps->push_back(std::move(dRep));
         }
     }
@@ -339,8 +381,15 @@ uint16_t WebServiceQuennic::ReadWalletStakingReply(walletTypeE walletType, const
         const rapidjson::Value* reward = StringMember(element, "stakeReward");
         if (registered && registered->IsBool() && reward
             && HasMembers(element, {"currentlyDelegatedTo", "nextDelegatedTo", "delegatedRepresentative"})) {
+            // A reward that is no whole 64-bit lovelace amount fails the
+            // reply with none of the states: "77 lovelace" read as 77, or a
+            // reward past the chain's range held at its largest value, would
+            // be offered for withdrawal.
+            if (!replyjson::ReadAmount64(reward, &state.stakeReward)) {
+                states->clear();
+                return EC_WRONG_DATA;
+            }
             state.stakeAddressRegistered = registered->GetBool();
-            state.stakeReward = LeadingDecimal(reward, std::numeric_limits<uint64_t>::max());
             ReadDelegation(element["currentlyDelegatedTo"], &state.currentlyDelegatedTo);
             ReadDelegation(element["nextDelegatedTo"], &state.nextDelegatedTo);
             ReadRepresentative(element["delegatedRepresentative"], &state);

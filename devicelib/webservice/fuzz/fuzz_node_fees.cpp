@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const rapidjson::Value& element : document["responseBody"].GetArray()) {
             currencyExtraInfoS record;
             std::memset(&record, 0xAA, sizeof record);
-            if (WebServiceQuennic::ReadCurrencyInfoElement(walletType, element, &record))
+            if (WebServiceQuennic::ReadCurrencyInfoElement(walletType, element, &record)
+                == replyjson::ElementE::taken)
                 Check(walletType, record);
         }
     }

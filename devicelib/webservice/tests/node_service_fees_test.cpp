@@ -53,13 +53,19 @@ currencyExtraInfoS Zeroed()
 
 // Reads one element as the reply reader would; the output starts as 0xAA
 // bytes so that a field the reader forgets to clear shows.
-bool ReadElement(uint32_t walletType, const std::string& json, currencyExtraInfoS* out)
+WebServiceQuennic::ElementE Element(uint32_t walletType, const std::string& json, currencyExtraInfoS* out)
 {
     rapidjson::Document element;
     element.Parse(json.c_str());
     EXPECT_FALSE(element.HasParseError()) << json;
     std::memset(out, 0xAA, sizeof *out);
     return WebServiceQuennic::ReadCurrencyInfoElement(W(walletType), element, out);
+}
+
+// True when the element is taken.
+bool ReadElement(uint32_t walletType, const std::string& json, currencyExtraInfoS* out)
+{
+    return Element(walletType, json, out) == WebServiceQuennic::ElementE::taken;
 }
 
 bool SameBytes(const currencyExtraInfoS& a, const currencyExtraInfoS& b)
@@ -279,9 +285,17 @@ TEST(NodeServiceCurrencyElement, EosElementFillsTheEosPartOnly)
     EXPECT_EQ(info.eos.recommendedCPU, 5u);
     EXPECT_EQ(info.eos.recommendedNetwork, 6u);
 
-    // The kinds swapped: decimal fields given as numbers, integers as text.
-    ASSERT_TRUE(ReadElement(WT_eos, R"({"eosRamPriceKB":12,"recommendedRAM":"4096","recommendedCPU":-1})", &info));
+    // Resource sizes of another kind read as zero; a price of another kind
+    // is no amount and refuses the element.
+    ASSERT_TRUE(ReadElement(WT_eos, R"({"recommendedRAM":"4096","recommendedCPU":-1,"recommendedNetwork":1.5})", &info));
     EXPECT_TRUE(SameBytes(info, Zeroed()));
+    for (const char* price : {"eosRamPriceKB", "eosCpuPriceMS", "eosNetPriceKB"}) {
+        for (const char* value : {"12", R"("12abc")", R"("18446744073709551616")"}) {
+            SCOPED_TRACE(std::string(price) + " " + value);
+            EXPECT_EQ(Element(WT_eos, std::string(R"({")") + price + R"(":)" + value + "}", &info),
+                      WebServiceQuennic::ElementE::refused);
+        }
+    }
 }
 
 TEST(NodeServiceCurrencyElement, CommonFieldsAndTheirKinds)
@@ -305,43 +319,43 @@ TEST(NodeServiceCurrencyElement, CommonFieldsAndTheirKinds)
     std::strcpy(expected.networkId, "mainnet");
     EXPECT_TRUE(SameBytes(info, expected)) << "no family part outside its family";
 
-    // Every field with the other JSON kind reads as zero, and the element
-    // still counts.
+    // A field that is no amount, given with the other JSON kind, reads as
+    // zero, and so does a null amount; the element still counts.
     ASSERT_TRUE(ReadElement(WT_ripple,
-                            R"({"minAccountBalance":10,"accountCreationFee":null,"headBlockTime":"17",)"
-                            R"("headBlockId32":12,"headBlockNumber":-3,"baseFee":1.5,"minSendAmount":2.5,)"
+                            R"({"minAccountBalance":null,"accountCreationFee":null,"headBlockTime":"17",)"
+                            R"("headBlockId32":12,"headBlockNumber":-3,"baseFee":null,"minSendAmount":null,)"
                             R"("networkId":42})",
                             &info));
     EXPECT_TRUE(SameBytes(info, Zeroed()));
 
+    // An amount of the other kind refuses the element: the balance and fees
+    // are decimal text, the smallest sending amount a JSON integer.
+    const char* const refused[] = {
+        R"({"minAccountBalance":10})", R"({"accountCreationFee":200000})", R"({"baseFee":1.5})",
+        R"({"baseFee":12})",           R"({"baseFee":true})",             R"({"minSendAmount":2.5})",
+        R"({"minSendAmount":-1})",     R"({"minSendAmount":"1"})",        R"({"minSendAmount":18446744073709551616})",
+    };
+    for (const char* json : refused) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(Element(WT_ripple, json, &info), WebServiceQuennic::ElementE::refused);
+    }
+
     rapidjson::Document notObject;
     notObject.Parse("[1]");
-    EXPECT_FALSE(WebServiceQuennic::ReadCurrencyInfoElement(WT_bitCoin, notObject, &info));
-    EXPECT_FALSE(WebServiceQuennic::ReadCurrencyInfoElement(WT_bitCoin, notObject, nullptr));
+    EXPECT_EQ(WebServiceQuennic::ReadCurrencyInfoElement(WT_bitCoin, notObject, &info),
+              WebServiceQuennic::ElementE::skipped);
+    EXPECT_EQ(WebServiceQuennic::ReadCurrencyInfoElement(WT_bitCoin, notObject, nullptr),
+              WebServiceQuennic::ElementE::skipped);
 }
 
 TEST(NodeServiceCurrencyElement, DecimalStrings)
 {
-    // Leading digits count; no leading digit is 0; beyond 64 bits is the
-    // largest 64-bit value (2^64 - 1 = 18446744073709551615).
+    // Whole decimal text up to 2^64 - 1 = 18446744073709551615 is read.
     const std::pair<const char*, uint64_t> cases[] = {
         {"0", 0},
         {"42", 42},
         {"007", 7},
-        {"12abc", 12},
-        {"12.9", 12},
-        {"1e3", 1},
-        {"abc", 0},
-        {"", 0},
-        {" 5", 0},
-        {"-5", 0},
-        {"+5", 0},
-        {"0x10", 0},
         {"18446744073709551615", UINT64_MAX},
-        {"18446744073709551614x", UINT64_MAX - 1},
-        {"18446744073709551616", UINT64_MAX},
-        {"184467440737095516150", UINT64_MAX},
-        {"99999999999999999999999999999999999999", UINT64_MAX},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -351,6 +365,26 @@ TEST(NodeServiceCurrencyElement, DecimalStrings)
                                 &info));
         EXPECT_EQ(info.baseFee, value);
         EXPECT_EQ(info.minAccountBalance, value);
+    }
+
+    // Anything else refuses the element, in any of the decimal fields:
+    // leading digits, a sign, a fraction, an exponent, blanks, and values
+    // past 64 bits, which were held at the largest value.
+    const char* const bad[] = {
+        "12abc", "12.9", "1e3", "abc", "", " 5", "5 ", "-5", "+5", "0x", "18446744073709551614x",
+        "18446744073709551616", "184467440737095516150", "99999999999999999999999999999999999999",
+    };
+    for (const char* text : bad) {
+        for (const char* name : {"minAccountBalance", "accountCreationFee", "baseFee"}) {
+            SCOPED_TRACE(std::string(name) + "=" + text);
+            currencyExtraInfoS info;
+            EXPECT_EQ(Element(WT_bitCoin, std::string(R"({")") + name + R"(":")" + text + R"("})", &info),
+                      WebServiceQuennic::ElementE::refused);
+        }
+        SCOPED_TRACE(std::string("relayFee=") + text);
+        currencyExtraInfoS info;
+        EXPECT_EQ(Element(WT_bsc, std::string(R"({"relayFee":")") + text + R"("})", &info),
+                  WebServiceQuennic::ElementE::refused);
     }
 }
 
@@ -436,10 +470,10 @@ TEST(NodeServiceCurrencyElement, PolkadotRuntimeDataAndGenesisHash)
 
     currencyExtraInfoS info;
     ASSERT_TRUE(ReadElement(WT_polkadot,
-                            R"({"specVersion":1002000,"weightFee":"4294967297","genesisHash":")" + genesis + "\"}",
+                            R"({"specVersion":1002000,"weightFee":"4294967295","genesisHash":")" + genesis + "\"}",
                             &info));
     EXPECT_EQ(info.polkadot.specVersion, 1002000u);
-    EXPECT_EQ(info.polkadot.weightFee, 1u) << "the low 32 bits of the number";
+    EXPECT_EQ(info.polkadot.weightFee, 4294967295u) << "the field's largest value";
     EXPECT_EQ(Hex(info.polkadot.genesisHash, 32), genesis);
 
     const std::pair<const char*, uint32_t> specVersions[] = {
@@ -448,8 +482,14 @@ TEST(NodeServiceCurrencyElement, PolkadotRuntimeDataAndGenesisHash)
         ASSERT_TRUE(ReadElement(WT_polkadot, std::string(R"({"specVersion":)") + value + "}", &info));
         EXPECT_EQ(info.polkadot.specVersion, expected) << value;
     }
-    ASSERT_TRUE(ReadElement(WT_polkadot, R"({"weightFee":"99999999999999999999"})", &info));
-    EXPECT_EQ(info.polkadot.weightFee, 0xFFFFFFFFu) << "the low 32 bits of the largest 64-bit value";
+    // The field holds 32 bits: a larger fee refuses the element rather than
+    // leave its low bits.
+    for (const char* fee : {"4294967296", "4294967297", "99999999999999999999", "12abc", "5", "5000"}) {
+        SCOPED_TRACE(fee);
+        const bool text = std::string(fee) != "5" && std::string(fee) != "5000";
+        const std::string value = text ? std::string("\"") + fee + "\"" : std::string(fee);
+        EXPECT_EQ(Element(WT_polkadot, R"({"weightFee":)" + value + "}", &info), WebServiceQuennic::ElementE::refused);
+    }
 }
 
 TEST(NodeServiceCurrencyElement, NetworkIdIsCutTo64Characters)
@@ -480,13 +520,22 @@ TEST(NodeServiceCurrencyElement, CardanoAndEvmParts)
     for (const uint32_t t : {uint32_t{WT_cardano}, uint32_t{WT_cardanoNativeCustom}}) {
         currencyExtraInfoS info;
         ASSERT_TRUE(ReadElement(t,
-                                R"({"keyDeposit":2000000,"poolDeposit":500000000,"minPoolCost":"340000000",)"
+                                R"({"keyDeposit":2000000,"poolDeposit":500000000,"minPoolCost":340000000,)"
                                 R"("curEpoch":512})",
                                 &info));
         EXPECT_EQ(info.cardano.keyDeposit, 2000000u);
         EXPECT_EQ(info.cardano.poolDeposit, 500000000u);
-        EXPECT_EQ(info.cardano.minPoolCost, 0u) << "an integer given as text";
+        EXPECT_EQ(info.cardano.minPoolCost, 340000000u);
         EXPECT_EQ(info.cardano.curEpoch, 512u);
+        // The deposits and the least pool cost are lovelace amounts: one that
+        // is no whole 64-bit number refuses the element.
+        for (const char* name : {"keyDeposit", "poolDeposit", "minPoolCost"}) {
+            for (const char* value : {R"("340000000")", "-1", "1.5", "18446744073709551616"}) {
+                SCOPED_TRACE(std::string(name) + " " + value);
+                EXPECT_EQ(Element(t, std::string(R"({")") + name + R"(":)" + value + "}", &info),
+                          WebServiceQuennic::ElementE::refused);
+            }
+        }
     }
 
     // "relayFee" belongs to BNB Smart Chain and its tokens only; the chain id
@@ -535,13 +584,41 @@ TEST(NodeServiceCurrencyReply, EntriesGoToTheFirstRequestedType)
         << "Solana and Polkadot refused, BTC (test network) and unknown texts not requested";
     EXPECT_EQ(info.at(WT_cardano).cardano.keyDeposit, 2000000u);
     EXPECT_EQ(info.at(WT_eos).eos.recommendedRAM, 2u) << "a later element replaces";
-    EXPECT_EQ(info.at(WT_ethereum).baseFee, 0u);
+    EXPECT_EQ(info.at(WT_ethereum).baseFee, 1u) << "hexadecimal text, as every amount reader of the replies takes";
     EXPECT_STREQ(info.at(WT_ethereum).networkId, "1");
 
     const AsioReplyS none = ReplyOf(Envelope(R"([{"currency":"XRP","baseFee":"1"}])"));
     EXPECT_EQ(WebServiceQuennic::ReadCurrencyInfoReply(&none, first, &info), 0x9000);
     EXPECT_TRUE(info.empty());
     EXPECT_EQ(WebServiceQuennic::ReadCurrencyInfoReply(&none, first, nullptr), 0x6AF0);
+}
+
+TEST(NodeServiceCurrencyReply, AnAmountThatIsNoNumberFailsTheReply)
+{
+    // After a good element, one whose amount or fee is no number fails the
+    // reply with no entry at all, so the program keeps the last good ones;
+    // an element of a network not asked for is not read.
+    std::unordered_map<std::string, walletTypeE> first;
+    WebServiceQuennic::RequestTickers({WT_bitCoin, WT_cardano, WT_polkadot, WT_bsc}, &first);
+    const char* const bad[] = {
+        R"({"currency":"BTC","baseFee":"12abc"})",          R"({"currency":"BTC","minAccountBalance":"-5"})",
+        R"({"currency":"BTC","minSendAmount":1.5})",        R"({"currency":"ADA","minPoolCost":"340000000"})",
+        R"({"currency":"DOT","weightFee":"4294967296"})",   R"({"currency":"BSC","relayFee":"99999999999999999999"})",
+    };
+    for (const char* element : bad) {
+        SCOPED_TRACE(element);
+        const AsioReplyS reply = ReplyOf(Envelope(std::string(R"([{"currency":"ADA","keyDeposit":2000000},)")
+                                                  + element + "]"));
+        std::unordered_map<walletTypeE, currencyExtraInfoS> info;
+        info[WT_ethereum] = {};
+        EXPECT_EQ(WebServiceQuennic::ReadCurrencyInfoReply(&reply, first, &info), 0x6A80);
+        EXPECT_TRUE(info.empty());
+    }
+    const AsioReplyS foreign = ReplyOf(Envelope(R"([{"currency":"ETH","baseFee":"12abc"},{"currency":"BTC","baseFee":"3"}])"));
+    std::unordered_map<walletTypeE, currencyExtraInfoS> info;
+    ASSERT_EQ(WebServiceQuennic::ReadCurrencyInfoReply(&foreign, first, &info), 0x9000);
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_EQ(info.at(WT_bitCoin).baseFee, 3u);
 }
 
 // ---------------------------------------------------------------------------

@@ -283,7 +283,10 @@ TEST(NodeServiceStakePools, MembersReadOrLeaveThePoolOut)
         {"retirement at the 32-bit limit",
          {{"retirement", R"({"announced":4294967295,"effectiveFrom":4294967295})"}}, true, 340000000, 100000,
          4294967295u, 4294967295u},
-        {"activeStake a number", {{"activeStake", "5000"}}, true, 340000000, 100000, 400, 405, 0},
+        // The stake may come as a JSON integer, read exactly; null is none.
+        {"activeStake a number", {{"activeStake", "5000"}}, true, 340000000, 100000, 400, 405, 5000},
+        {"activeStake a number at the 64-bit limit", {{"activeStake", "18446744073709551615"}}, true, 340000000,
+         100000, 400, 405, kU64Max},
         {"activeStake null", {{"activeStake", "null"}}, true, 340000000, 100000, 400, 405, 0},
         {"saturationLevel negative", {{"saturationLevel", "-1"}}, true, 340000000, 100000, 400, 405,
          12345678901234, 0},
@@ -293,20 +296,14 @@ TEST(NodeServiceStakePools, MembersReadOrLeaveThePoolOut)
          12345678901234, 0},
         {"margin at the 64-bit limit", {{"margin", "18446744073709551615"}}, true, 340000000, 100000, 400, 405,
          12345678901234, 87, kU64Max},
-        {"fixedCost leading digits", {{"fixedCost", R"("340abc")"}}, true, 340},
-        {"fixedCost without digits", {{"fixedCost", R"("abc")"}}, true, 0},
-        {"fixedCost signed", {{"fixedCost", R"("-5")"}}, true, 0},
+        {"fixedCost zero", {{"fixedCost", R"("0")"}}, true, 0},
+        {"fixedCost with leading zeros", {{"fixedCost", R"("00340")"}}, true, 340},
         {"fixedCost at the 64-bit limit", {{"fixedCost", R"("18446744073709551615")"}}, true, kU64Max},
-        // Beyond a field: held at the field's largest value, never wrapped.
-        {"fixedCost beyond 64 bits", {{"fixedCost", R"("18446744073709551616")"}}, true, kU64Max},
-        {"fixedCost far beyond 64 bits", {{"fixedCost", R"("99999999999999999999999")"}}, true, kU64Max},
-        // Pledges are lovelace amounts like the fixed cost: 64 bits, held at
-        // the largest value beyond them.
+        // Pledges are lovelace amounts like the fixed cost: 64 bits.
         {"pledge beyond 32 bits", {{"pledge", R"("4294967296")"}}, true, 340000000, 4294967296u},
         {"pledge of 100000 ada in lovelace", {{"pledge", R"("100000000000")"}}, true, 340000000, 100000000000u},
         {"pledge at the 64-bit limit", {{"pledge", R"("18446744073709551615")"}}, true, 340000000, kU64Max},
-        {"pledge beyond 64 bits", {{"pledge", R"("18446744073709551616")"}}, true, 340000000, kU64Max},
-        {"activeStake beyond 64 bits", {{"activeStake", R"("36893488147419103232")"}}, true, 340000000, 100000,
+        {"activeStake at the 64-bit limit", {{"activeStake", R"("18446744073709551615")"}}, true, 340000000, 100000,
          400, 405, kU64Max},
         {"margin a fraction", {{"margin", "0.5"}}, false},
         {"margin negative", {{"margin", "-1"}}, false},
@@ -335,6 +332,34 @@ TEST(NodeServiceStakePools, MembersReadOrLeaveThePoolOut)
         EXPECT_EQ(pools[0].activeStake, c.activeStake);
         EXPECT_EQ(pools[0].saturationLevel, c.saturation);
         EXPECT_EQ(pools[0].margin, c.margin);
+    }
+}
+
+TEST(NodeServiceStakePools, AnAmountThatIsNoNumberFailsTheReply)
+{
+    // After a good pool, one whose fixed cost, pledge or active stake is no
+    // whole lovelace amount within 64 bits fails the reply with no pool:
+    // leading digits, a sign, a fraction, an exponent, blanks and values
+    // past 2^64 - 1 alike.
+    const char* const badTexts[] = {
+        R"("340abc")", R"("abc")", R"("")", R"("-5")", R"("+5")", R"("1.5")", R"("1e3")", R"(" 5")", R"("5 ")",
+        R"("0x")", R"("18446744073709551616")", R"("99999999999999999999999")",
+    };
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const char* name : {"fixedCost", "pledge", "activeStake"})
+        for (const char* text : badTexts)
+            cases.emplace_back(name, text);
+    // The stake is of any kind: a number that is no whole 64-bit amount, or
+    // another kind of value, fails as well.
+    for (const char* value : {"-1", "1.5", "5000.0", "18446744073709551616", "true", R"({"value":"5"})", "[5]"})
+        cases.emplace_back("activeStake", value);
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name + " " + value);
+        uint16_t status = 0;
+        const auto pools = Pools(kAda, Envelope("[" + PoolElement({}) + "," + PoolElement({{name, value}}) + "]"),
+                                 &status);
+        EXPECT_EQ(status, 0x6A80);
+        EXPECT_TRUE(pools.empty());
     }
 }
 
@@ -427,7 +452,8 @@ TEST(NodeServiceDreps, MembersReadOrLeaveTheRepresentativeOut)
         {"isScript a boolean", {{"isScript", "true"}}, false},
         {"active negative", {{"active", "-1"}}, false},
         {"deposit a text", {{"deposit", R"("5")"}}, false},
-        {"amount a fraction", {{"amount", "1.5"}}, false},
+        {"amount null", {{"amount", "null"}}, false},
+        {"no amount", {{"amount", "-"}}, false},
         {"no motivations", {{"motivations", "-"}}, false},
         {"hash not a text", {{"hash", "null"}}, false},
         {"no id", {{"id", "-"}}, false},
@@ -440,6 +466,24 @@ TEST(NodeServiceDreps, MembersReadOrLeaveTheRepresentativeOut)
         ASSERT_EQ(dReps.size(), c.read ? 1u : 0u);
         if (c.read) {
             EXPECT_EQ(Hex(dReps[0].hash), c.hash);
+        }
+    }
+}
+
+TEST(NodeServiceDreps, ADepositOrAmountThatIsNoWhole64BitNumberFailsTheReply)
+{
+    // After a good representative, a deposit or delegated amount that is a
+    // number but negative, a fraction or past 2^64 - 1 fails the reply with
+    // no representative.
+    for (const char* name : {"deposit", "amount"}) {
+        for (const char* value : {"-1", "1.5", "500000000.0", "1e3", "18446744073709551616"}) {
+            SCOPED_TRACE(std::string(name) + " " + value);
+            uint16_t status = 0;
+            const auto dReps =
+                Dreps(kAda, Envelope("[" + DrepElement({Object(kDrep, {}), Object(kDrep, {{name, value}})}) + "]"),
+                      &status);
+            EXPECT_EQ(status, 0x6A80);
+            EXPECT_TRUE(dReps.empty());
         }
     }
 }
@@ -515,9 +559,9 @@ TEST(NodeServiceStakingState, MembersFillTheRecord)
         {"no delegations", {{"currentlyDelegatedTo", "null"}, {"nextDelegatedTo", "null"}}, true, "", -1, "", -1,
          1234, "02"},
         {"not registered", {{"stakeAddressRegistered", "false"}}, false, "p1", 500, "p2", 501, 1234, "02"},
-        {"reward beyond 64 bits held at the limit", {{"stakeReward", R"("18446744073709551616")"}}, true, "p1", 500,
-         "p2", 501, kU64Max, "02"},
-        {"reward leading digits", {{"stakeReward", R"("77 lovelace")"}}, true, "p1", 500, "p2", 501, 77, "02"},
+        {"reward zero", {{"stakeReward", R"("0")"}}, true, "p1", 500, "p2", 501, 0, "02"},
+        {"reward at the 64-bit limit", {{"stakeReward", R"("18446744073709551615")"}}, true, "p1", 500, "p2", 501,
+         kU64Max, "02"},
         {"no representative", {{"delegatedRepresentative", "null"}}, true, "p1", 500, "p2", 501, 1234, "ff"},
         {"no confidence", {{"delegatedRepresentative", R"({"type":3})"}}, true, "p1", 500, "p2", 501, 1234, "ff"},
         {"type a text", {{"delegatedRepresentative", R"({"type":"0","hash":"ab"})"}}, true, "p1", 500, "p2", 501,
@@ -556,6 +600,22 @@ TEST(NodeServiceStakingState, MembersFillTheRecord)
 // The expected ids come from data/make_staking_fixtures.py: BIP 173's
 // reference encoder, checked there against BIP 173's vectors and CIP-129's
 // published DRep id.
+TEST(NodeServiceStakingState, ARewardThatIsNoNumberFailsTheReply)
+{
+    // After a good address, a reward text that is no whole lovelace amount
+    // within 64 bits fails the reply with no state.
+    for (const char* value : {R"("77 lovelace")", R"("abc")", R"("")", R"("-5")", R"("+5")", R"("1.5")", R"("1e3")",
+                              R"(" 5")", R"("18446744073709551616")", R"("99999999999999999999999")"}) {
+        SCOPED_TRACE(value);
+        uint16_t status = 0;
+        const auto states = States(
+            kAda,
+            Envelope("[" + Object(kStaking, {}) + "," + Object(kStaking, {{"stakeReward", value}}) + "]"), &status);
+        EXPECT_EQ(status, 0x6A80);
+        EXPECT_TRUE(states.empty());
+    }
+}
+
 TEST(NodeServiceStakingState, RepresentativeIdsMatchTheReferenceEncoder)
 {
     std::ifstream file("data/staking_drep_ids.json");
