@@ -82,25 +82,6 @@ inline uint64_t Decimal64(const rapidjson::Value* text)
     return error == std::errc() && at == end && begin != end ? value : 0;
 }
 
-// The leading decimal digits of a text; 0 for text without one, and max for
-// a value beyond max: a wrong small number would look plausible, the
-// largest value of the field does not.
-inline uint64_t LeadingDecimal(const rapidjson::Value* text, uint64_t max = UINT64_MAX)
-{
-    if (!text || !text->IsString())
-        return 0;
-    const char* p = text->GetString();
-    const char* const end = p + text->GetStringLength();
-    uint64_t value = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-        const uint64_t digit = static_cast<uint64_t>(*p - '0');
-        if (value > (max - digit) / 10)
-            return max;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 inline uint64_t Low64(const uint256_t& value)
 {
     return static_cast<uint64_t>(value.lower().lower());
