@@ -17,7 +17,7 @@
 #     background, with the popup's own frame beside it (the program prints
 #     both with TESSARO_BENCH_OPENINGS=1), on a device that holds one funded
 #     Bitcoin wallet.
-# Everything runs under one virtual X server (xvfb-run) with the local test
+# Everything runs under one virtual X server (scripts/xvfb.sh) with the local test
 # services as every service the program reaches. Ends with 1 when a limit is
 # broken: a median first frame above 1000 ms, memory above 1.6 times the
 # empty window's at the lock screen or 2.0 times unlocked, or a first
@@ -40,7 +40,7 @@ limit_ms=1000
 limit_lock_ratio=1.6
 limit_rest_ratio=2.0
 limit_opening_ms=150
-for tool in xvfb-run xdotool python3 curl import; do
+for tool in Xvfb xdotool python3 curl import; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is needed"; exit 1; }
 done
 
@@ -54,7 +54,7 @@ if [[ -z "${TS_BENCH_INNER:-}" ]]; then
   export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
   export TS_BENCH_CONTROL_PORT=$(field controlPort)
   export TS_BENCH_INNER=1 TS_BENCH_ROOT=$root QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-noreset -screen 0 1920x1080x24" bash "$0" "$@"
+  bash "$(dirname "$0")/xvfb.sh" -s "-noreset -screen 0 1920x1080x24" bash "$0" "$@"
   code=$?
   kill "$SERVER_PID" 2>/dev/null
   exit $code

@@ -112,9 +112,9 @@ def check_contents(prefix):
 
 
 def start_display(scratch):
-    """A virtual display of its own: Xvfb picks a free number itself, below
-    the ones xvfb-run takes (99 up), so that tests beside this one keep
-    theirs."""
+    """A virtual display of its own: Xvfb picks a free number itself and
+    tells it once it takes clients, as scripts/xvfb.sh has it do for the
+    tests beside this one."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset",
                                "-screen", "0", "1366x768x24"], pass_fds=(write,),

@@ -7,13 +7,13 @@
 # its link socket are gone.
 #
 #   end-signals.sh <tessaro> <libtssimdevice.so> <testserver.py>
-# Exit 77 (skipped) without xvfb-run, xdotool or python3; under CI=true that
+# Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
 # fails the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 program=$1 simdevice=$2 server=$3
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 

@@ -14,14 +14,14 @@
 #   the link: the second start says so and ends with 1.
 #
 #   other-account.sh <tessaro> <libtssimdevice.so> <testserver.py>
-# Exit 77 (skipped) without xvfb-run, xdotool or python3, or when not run
+# Exit 77 (skipped) without Xvfb, xdotool or python3, or when not run
 # by root with setpriv (a second account is needed); under CI=true that
 # fails the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 program=$1 simdevice=$2 server=$3
-for tool in xvfb-run xdotool python3 setpriv; do
+for tool in Xvfb xdotool python3 setpriv; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 [[ $(id -u) == 0 ]] || ts_skip "only root can play a second local account"

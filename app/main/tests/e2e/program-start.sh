@@ -12,13 +12,13 @@
 # anything to stderr.
 #
 #   program-start.sh <tessaro> <libtssimdevice.so> <testserver.py> [screenshot folder]
-# Exit 77 (skipped) without xvfb-run, xdotool or import; under CI=true that
+# Exit 77 (skipped) without Xvfb, xdotool or import; under CI=true that
 # fails the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 program=$1 simdevice=$2 server=$3 shots=${4:-${TS_SHOT_DIR:-}}
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 

@@ -9,13 +9,13 @@
 # folder.
 #
 #   program-walk.sh <walk script> <tessaro> <libtse2edevice.so> <tswcsite> <testserver.py> [picture folder]
-# Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails
+# Exit 77 (skipped) without Xvfb or python3; under CI=true that fails
 # the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 walk=$1 program=$2 preload=$3 wcsite=$4 server=$5 shots=${6:-${TS_SHOT_DIR:-}}
-for tool in xvfb-run python3; do
+for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 

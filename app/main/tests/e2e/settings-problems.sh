@@ -13,13 +13,13 @@
 # the settings store's own warning of what it met.
 #
 #   settings-problems.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
-# Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails
+# Exit 77 (skipped) without Xvfb or python3; under CI=true that fails
 # the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 program=$1 simdevice=$2 server=$3 shots=${4:-${TS_SHOT_DIR:-}}
-for tool in xvfb-run python3; do
+for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 

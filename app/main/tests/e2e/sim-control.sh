@@ -13,13 +13,13 @@
 # to stderr.
 #
 #   sim-control.sh <tessaro> <libtse2edevice.so> <testserver.py>
-# Exit 77 (skipped) without xvfb-run or xdotool; under CI=true that fails
+# Exit 77 (skipped) without Xvfb or xdotool; under CI=true that fails
 # the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 program=$1 device=$2 server=$3
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 here=$(cd "$(dirname "$0")" && pwd)

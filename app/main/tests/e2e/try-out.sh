@@ -8,13 +8,13 @@
 # services stop with the program (app/main/tests/e2e/try-out.py).
 #
 #   try-out.sh <run.sh> <build folder> [picture folder]
-# Exit 77 (skipped) without xvfb-run or python3; under CI=true that fails
+# Exit 77 (skipped) without Xvfb or python3; under CI=true that fails
 # the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 run=$1 build=$2 shots=${3:-${TS_SHOT_DIR:-}}
-for tool in xvfb-run python3; do
+for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
 root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-try-out-XXXXXX")
@@ -28,5 +28,5 @@ export HOME=$root/home TMPDIR=$root/tmp
 # alone, which a two-core machine running other tests beside pays for less.
 export LP_NUM_THREADS=0
 here=$(cd "$(dirname "$0")" && pwd)
-xvfb-run -a -s "-noreset -screen 0 1920x1080x24" \
+bash "$here/../../../../scripts/xvfb.sh" -s "-noreset -screen 0 1920x1080x24" \
   python3 "$here/try-out.py" "$run" "$build" "$root" "${shots:-$root/pictures}"
