@@ -48,12 +48,16 @@ shared=$root/shared
 mkdir -m 1777 "$shared"
 chown $other:$other "$shared"
 export XDG_RUNTIME_DIR=$shared TMPDIR=$shared
+# The other account's script, where that account can read it: the checkout
+# may lie in a folder closed to other accounts (a clone in mktemp -d's).
+script=$root/other-account.py
+install -m 644 "$here/other-account.py" "$script"
 # other <name> <other-account.py's arguments>: the other account's process,
 # in place once it says so.
 other() {
   local name=$1
   shift
-  as_other /usr/bin/python3 "$here/other-account.py" "$@" >"$root/$name.out" 2>&1 &
+  as_other /usr/bin/python3 "$script" "$@" >"$root/$name.out" 2>&1 &
   others+=($!)
   until_true 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
 }
@@ -75,7 +79,7 @@ code=$?
 until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
 [[ ! -s "$shared/planted.log" && ! -s "$shared/planted-old.log" ]] || fail "the other account was handed a link"
 
-reach=$(as_other /usr/bin/python3 "$here/other-account.py" connect "$own/tsrevent")
+reach=$(as_other /usr/bin/python3 "$script" connect "$own/tsrevent")
 [[ "$reach" == "Permission denied" ]] || fail "the other account reaching the program's socket: $reach"
 
 # A socket of the other account's where the program's lies: made where that
