@@ -187,6 +187,50 @@ WcFixture {
             compare(fx.popup.waitingRequests.length, 0)
         }
 
+        // The back end closed a request itself (the site's deadline passed,
+        // or its session ended): a prompt on screen goes and the popup comes
+        // back, a waiting one is never shown, and a password given to a
+        // prompt that outlived its request asks the device nothing. In no
+        // case does the popup answer: the back end has.
+        function test_closedByTheBackEnd_data() {
+            return [
+                {tag: "message on screen", kind: "sign", closed: 51, next: 52},
+                {tag: "transaction on screen", kind: "tx", closed: 51, next: 52},
+                {tag: "waiting message", kind: "sign", closed: 52, next: 51},
+                {tag: "password after the close", kind: "sign", closed: 51, next: 52, lateAnswer: true},
+            ]
+        }
+
+        function test_closedByTheBackEnd(data) {
+            const promptId = data.kind === "tx" ? "send2" : "sendPassword"
+            request(data.kind, 51)
+            const form = formOf(data.kind, 1)
+            request("sign", 52)
+            compare(fx.popup.waitingRequests.length, 1)
+            TSWalletConnect.closedRequests = [data.closed + " topic-" + data.closed]
+            if (data.lateAnswer) {
+                // The close's notice has not reached the popup yet.
+                fx.standIn(promptId).hide(null, true)
+                form.confirmCallback("pw")
+            } else {
+                TSWalletConnect.requestClosed(data.closed, "topic-" + data.closed)
+            }
+            if (data.closed === 51) {
+                tryVerify(function () { return !fx.standIn(promptId).shown }, 5000, "the closed prompt goes")
+                const next = formOf("sign", data.kind === "sign" ? 2 : 1)
+                compare(next.query.msg, "message 52")
+            } else {
+                compare(fx.popup.waitingRequests.length, 0)
+                answer(data.kind, 51, form)
+                backOnScreen()
+                compare(fx.shows("sendPassword").length, 1)
+                compare(replies(), [[51, "topic-51", "sig 51"]])
+                return
+            }
+            compare(TSWallets.callsOf("signData"), [])
+            compare(replies(), [])
+        }
+
         // The device signed: the reply goes to the request, with its own
         // sendAfter; signed only, the success alert follows.
         function test_transactionSigned_data() {
