@@ -296,7 +296,16 @@ void WalletConnect1::parseReceivedPayload(const QString& frameTopic, const QStri
                 lastRequestId = id.toDouble();
                 ok = wc_sessionUpdate(replyId, params);
             } else if (!confirmedWallets.isEmpty()) {
+                // The bridge hands a message again to a wallet that comes
+                // back: a request on screen or answered already is neither
+                // shown nor answered twice.
+                if (requestKnown(replyId, frameTopic)) {
+                    replyAck(frameTopic);
+                    return;
+                }
                 ok = processSessionRequest(replyId, frameTopic, confirmedWallets.constBegin().key(), method, params);
+                if (!ok)
+                    noteAnswered(replyId, frameTopic);
             }
         }
     }

@@ -75,6 +75,7 @@ public:
     // The relay's tag of each publication.
     enum messageTagE {
         MT_PairingDelete = 1000,
+        MT_PairingPingResponse = 1003,
         MT_SessionProposeResponse = 1101,
         MT_SessionSettle = 1102,
         MT_SessionSettleResponse = 1103,

@@ -175,7 +175,16 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
         } else if (method == QStringLiteral("wc_sessionPing")) {
             ackRequest(relayId, true);
             sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionPingResponse));
+        } else if (method == QStringLiteral("wc_pairingPing") && topic == pairingTopic) {
+            // The site's pairing.ping() waits for this answer as its
+            // session ping does.
+            ackRequest(relayId, true);
+            sendMessage(crossBridgeReply(id, topic, true, false, MT_PairingPingResponse));
         } else {
+            // Left unanswered on purpose, wc_sessionAuthenticate among them:
+            // a site that asks it proposes a session on the same pairing as
+            // its fallback, and an answer here would fail its connect()
+            // rather than let the proposal through.
             ackRequest(relayId, false);
         }
         return;

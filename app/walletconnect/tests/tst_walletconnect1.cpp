@@ -892,6 +892,53 @@ private slots:
         QCOMPARE(parsed(got.last().value("message").toString()), expected);
     }
 
+    // The bridge hands the same request again (to a wallet that came back,
+    // say): while it is on screen, after the user's answer, or after a
+    // refusal it is acknowledged, and neither shown nor answered again.
+    void deliveredAgain_data()
+    {
+        QTest::addColumn<int>("when");  // 0 on screen, 1 answered, 2 refused at once
+        QTest::newRow("while on screen") << 0;
+        QTest::newRow("after the answer") << 1;
+        QTest::newRow("after a refusal") << 2;
+    }
+    void deliveredAgain()
+    {
+        QFETCH(int, when);
+        QVERIFY(approve());
+        RequestSpies spies(w.get());
+        const qint64 id = kFirstId + 57;
+        const QJsonObject request = when == 2 ? rpc(id, "eth_fly", QJsonArray{})
+                                              : rpc(id, "personal_sign",
+                                                    QJsonArray{"0x4d657373616765", "0x" + apptest::walletconnect::kRefAddress});
+        const QString message = compact(request);
+        int peerFrames = int(peer.Events("frame").size());
+        site({{"op", "publish"}, {"topic", w->getClientId()}, {"message", message}});
+        if (when == 2) {
+            const QList<QJsonObject> got = peer.Await("frame", peerFrames + 1);
+            QCOMPARE(got.size(), peerFrames + 1);
+            QCOMPARE(parsed(got.last().value("message").toString()), errorReply(id, "Failed or rejected request"));
+            ++peerFrames;
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(spies.sign.count(), 1, kWait);
+        }
+        const QString topic = w->getClientId();
+        if (when == 1) {
+            QCOMPARE(w->answerSignature(id, topic, apptest::wallets::kEth, {}), WalletConnectBase::RL_Released);
+            QCOMPARE(peer.Await("frame", peerFrames + 1).size(), peerFrames + 1);
+            ++peerFrames;
+        }
+        const int from = int(walletFrames().size());
+        site({{"op", "publish"}, {"topic", topic}, {"message", message}});
+        const QList<QJsonObject> frames = framesBeforeSentinel(from);
+        QCOMPARE(frames, (QList<QJsonObject>{QJsonObject{{"topic", topic}, {"type", "ack"}, {"payload", ""}}}));
+        QCOMPARE(spies.sign.count(), when == 2 ? 0 : 1);
+        QCOMPARE(peer.Events("frame").size(), peerFrames);
+        if (when == 0)
+            QCOMPARE(w->answerSignature(id, topic, apptest::wallets::kEth, {}), WalletConnectBase::RL_Released);
+        QCOMPARE(w->answerSignature(id, topic, apptest::wallets::kEth, {}), WalletConnectBase::RL_NotOpen);
+    }
+
     // The end: the update with "approved" false under the last session
     // message's id, with the chain and the decorated addresses, then the
     // close with 1000; the key is gone. A request the site still waits for

@@ -276,8 +276,9 @@ private slots:
         QCOMPARE(relay.clients.size(), before + 1);
     }
 
-    // Ping: acknowledged true, answered true with tag 1115; an unknown
-    // method: acknowledged false, no answer.
+    // Pings, the session's and the pairing's: acknowledged true, answered
+    // true with tags 1115 and 1003; an unknown method: acknowledged false,
+    // no answer.
     void pingAndUnknownMethod()
     {
         QVERIFY(pair());
@@ -300,11 +301,20 @@ private slots:
         QCOMPARE(params.value("ttl").toInt(), 300);
         QCOMPARE(params.value("topic").toString(), pairing);
 
-        site.Publish(pairing, request(6, "wc_sessionFly", QJsonObject{}), 1114);
+        // The pairing's own ping, on the pairing topic.
+        site.Publish(pairing, request(8, "wc_pairingPing", QJsonObject{}), 1002);
+        const QList<QJsonObject> pong = peer.Deliveries(delivered + 2);
+        QCOMPARE(pong.size(), delivered + 2);
+        QCOMPARE(pong.last().value("tag").toInt(), 1003);
+        QCOMPARE(pong.last().value("message").toString(), "{\"id\":8,\"jsonrpc\":\"2.0\",\"result\":true}");
         QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 2, kWait);
-        QCOMPARE(relay.Acks(client).at(1).json().value("result"), QJsonValue(false));
+        QCOMPARE(relay.Acks(client).at(1).json().value("result"), QJsonValue(true));
+
+        site.Publish(pairing, request(6, "wc_sessionFly", QJsonObject{}), 1114);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Acks(client).size(), 3, kWait);
+        QCOMPARE(relay.Acks(client).at(2).json().value("result"), QJsonValue(false));
         QTest::qWait(200);
-        QCOMPARE(peer.Delivered().size(), delivered + 1);
+        QCOMPARE(peer.Delivered().size(), delivered + 2);
     }
 
     // A message larger than any request ends the session, with the reason,
