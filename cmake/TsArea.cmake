@@ -11,11 +11,6 @@
 function(ts_area name)
   cmake_parse_arguments(ARG "NO_FUZZ_COVERAGE" "" "DEPS;LIBS;TEST_LIBS;LABELS;TEST_PCH" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
-  if(NOT sources)
-    # A folder whose code has not arrived yet still gives a target.
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/ts_${name}_empty.cpp)
-    file(WRITE ${sources} "// no sources yet\n")
-  endif()
   add_library(ts_${name} OBJECT ${sources})
   target_include_directories(ts_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_NO_FUZZ_COVERAGE)

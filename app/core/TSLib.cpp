@@ -111,6 +111,11 @@ int TSLib::runningWorkerCount() const
     return life_->running;
 }
 
+quint64 TSLib::currentDeviceChanges() const
+{
+    return currentDeviceChanges_.load();
+}
+
 void TSLib::setCurrentDevice(uchar deviceId)
 {
     if (currentDevice_.exchange(deviceId) == deviceId)

@@ -58,6 +58,12 @@ public:
 
     Q_INVOKABLE uchar currentDevice() const { return currentDevice_.load(); }
     Q_INVOKABLE void setCurrentDevice(uchar deviceId);
+    // How many times the current device has changed. It moves after
+    // currentDevice() does: a reader that sees the count it saw when it took
+    // something from the current device, after reading the same current
+    // device, knows no change has happened in between, even one that went to
+    // another device and back to the same id.
+    quint64 currentDeviceChanges() const;
     // Asks the library to abandon the action in progress on the device; a
     // worker blocked in an export for it returns with the library's status.
     Q_INVOKABLE void TerminateCurrentAction(uchar device);
@@ -184,15 +190,6 @@ public:
     // A wallet's extra fields as the JSON text the library carries, and back.
     Q_INVOKABLE QString extraFieldsToJson(const QVariantMap& extraFields) const;
     Q_INVOKABLE QVariantMap extraFieldsFromJson(const QString& json) const;
-
-    // Settings (TSLibSettings.cpp).
-
-    // How many times the current device has changed. It moves after
-    // currentDevice() does: a reader that sees the count it saw when it took
-    // something from the current device, after reading the same current
-    // device, knows no change has happened in between, even one that went to
-    // another device and back to the same id.
-    quint64 currentDeviceChanges() const;
 
     // Transaction parameters (TSLibTransactions.cpp).
     //

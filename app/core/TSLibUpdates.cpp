@@ -65,14 +65,6 @@ QVariantMap ProgramVersion()
     return VersionMap(part(0), part(1) / 100, part(1) % 100, QDate(part(2), part(3) / 100, part(3) % 100), 1, 0);
 }
 
-QVariantMap FirmwareVersion(uchar device)
-{
-    const firmwareVersionS running = tl_FirmwareVersion(device);
-    return VersionMap(running.major, running.minor, running.revision,
-                      QDate(running.year, running.month, running.day), static_cast<int8_t>(running.protoMajor),
-                      static_cast<int8_t>(running.protoMinor));
-}
-
 // A missing key counts as 0 and is added to `map` as an invalid value.
 int Field(QVariantMap& map, const char* key)
 {

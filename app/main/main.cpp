@@ -114,7 +114,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Qt 6.4 on Linux draws with Mesa's desktop OpenGL; OpenGL ES is not asked for.
+    // A desktop scaled by 125 % or 150 % gets its own factor, not one rounded
+    // to a whole number.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     startup::chooseSceneGraphDefaults();
@@ -130,13 +131,15 @@ int main(int argc, char* argv[])
 
     std::signal(SIGPIPE, SIG_IGN);
 
-    TSSettings firstSettings(nullptr);
+    // Read before the library starts, so without its gateway: every key is
+    // plain, and no device's settings can be read here.
+    TSSettings startSettings(nullptr);
     quint32 debugLevel = 0;
-    const QVariant storedLevel = firstSettings.readSetting(QStringLiteral("programSettings.debugLevel"));
+    const QVariant storedLevel = startSettings.readSetting(QStringLiteral("programSettings.debugLevel"));
     if (storedLevel.isValid()) {
         debugLevel = storedLevel.toUInt();
         // A stored level applies to one start only.
-        firstSettings.removeSetting(QStringLiteral("programSettings.debugLevel"));
+        startSettings.removeSetting(QStringLiteral("programSettings.debugLevel"));
     }
 
     const startup::CommandLine commandLine = startup::parseCommandLine(application.arguments().mid(1));
@@ -170,14 +173,14 @@ int main(int argc, char* argv[])
     // instance clears them before it makes its own.
     ownedfolder::removeAbandoned(QDir::tempPath(), QCoreApplication::applicationName());
 
-    TSSettings secondSettings(nullptr);
-    TSLanguages startLanguages(nullptr, &secondSettings);
+    TSSettings languageSettings(nullptr);
+    TSLanguages startLanguages(nullptr, &languageSettings);
 
     const QStringList texts = splashTexts();
     QFont splashFont(startup::addResourceFont(QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Medium.ttf")));
     splashFont.setPixelSize(17);
 
-    const bool advancedMode = firstSettings.readSetting(QStringLiteral("AppSettings.AdvancedMode"),
+    const bool advancedMode = startSettings.readSetting(QStringLiteral("AppSettings.AdvancedMode"),
                                                         TSInfo::ST_Bool).toBool();
 
     // Start-up alone needs the splash: it goes, with its picture, once the

@@ -66,7 +66,8 @@ bool Script(const std::vector<std::string>& routes)
 QList<QJsonObject> Bodies(const char* path, qsizetype atLeast = 0)
 {
     QList<QJsonObject> bodies;
-    QTest::qWaitFor(
+    // A wait that runs out leaves fewer bodies, which the caller sees.
+    (void)QTest::qWaitFor(
         [&] {
             bodies.clear();
             for (const wstest::LoggedRequest& request : LibraryEnvironment::requests(0, 0))

@@ -77,7 +77,8 @@ std::vector<wstest::LoggedRequest> Searches(size_t atLeast)
                 found.push_back(request);
         return found;
     };
-    QTest::qWaitFor([&] { return collect().size() >= atLeast; }, atLeast == 0 ? 0 : kWait);
+    // A wait that runs out leaves fewer requests, which the caller sees.
+    (void)QTest::qWaitFor([&] { return collect().size() >= atLeast; }, atLeast == 0 ? 0 : kWait);
     return found;
 }
 
