@@ -160,7 +160,10 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
         } else if (method == QStringLiteral("wc_sessionExtend") && onSession) {
             // Nothing but the user or the site ends a session here, so it
             // lasts to any expiry the site asks for: its extend() settles.
-            const bool valid = params.isObject() && params.toObject().value(QStringLiteral("expiry")).isDouble();
+            // The sign client sends no expiry (it takes a week from now
+            // itself); one that is sent is a number.
+            const QJsonValue expiry = params.toObject().value(QStringLiteral("expiry"));
+            const bool valid = params.isObject() && (expiry.isUndefined() || expiry.isDouble());
             ackRequest(relayId, valid);
             sendMessage(crossBridgeReply(
                 id, topic, valid ? QVariant(true) : QVariant(replyError(QStringLiteral("Invalid extend request."), 1004)),

@@ -529,8 +529,11 @@ private slots:
         const qint64 inAWeek = QDateTime::currentSecsSinceEpoch() + 604800;
         QTest::newRow("extend") << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", inAWeek}}) << true
                                 << 1107 << QJsonValue(true) << none;
+        // As @walletconnect/sign-client 2.21 sends it.
         QTest::newRow("extend without expiry")
-            << "wc_sessionExtend" << QJsonValue(QJsonObject{}) << false << 1107 << none
+            << "wc_sessionExtend" << QJsonValue(QJsonObject{}) << true << 1107 << QJsonValue(true) << none;
+        QTest::newRow("extend with an expiry that is no number")
+            << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", "next week"}}) << false << 1107 << none
             << QJsonValue(QJsonObject{{"code", 1004}, {"message", "Invalid extend request."}});
         QTest::newRow("update")
             << "wc_sessionUpdate"
