@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -106,11 +108,12 @@ struct RelayCertificates {
     }
 };
 
-// A relay that speaks the requests the wallet and the peer send: subscribe
+// A relay that speaks the requests the wallet and the sites send: subscribe
 // (answered with a subscription id), publish (answered, then delivered to
-// every other client subscribed to the topic), unsubscribe, and the
-// acknowledgements of deliveries. Every frame is logged; faults are set by
-// the test.
+// every other client subscribed to the topic), unsubscribe, their batch
+// forms that the sign client sends after a reconnect, its session proposal
+// (published on the pairing's topic), and the acknowledgements of
+// deliveries. Every frame is logged; faults are set by the test.
 //
 // In bridge mode it is a version 1 bridge instead: frames {"topic", "type",
 // "payload"}; "sub" subscribes the client to the topic, "pub" is passed on
@@ -252,6 +255,24 @@ public:
             clients.at(client)->abort();
     }
 
+    // Delivers the last publication with `tag` on `topic` once more to the
+    // clients subscribed to it but its sender, as a relay may; the number
+    // of clients it went to.
+    int DeliverAgain(const QString& topic, int tag)
+    {
+        const auto found = last.constFind({topic, tag});
+        if (found == last.cend())
+            return 0;
+        int sent = 0;
+        for (const Subscription& s : std::as_const(subscriptions))
+            if (s.client != found->sender && s.topic == topic && clients.at(s.client)) {
+                Deliver(s.client, QString::number(1700000000000000000LL + nextDelivery++), s.id, topic,
+                        found->message, found->tag);
+                ++sent;
+            }
+        return sent;
+    }
+
 private:
     bool Listen()
     {
@@ -275,6 +296,41 @@ private:
         int tag;
     };
     QList<Kept> kept;
+    // The last publication on each topic with each tag.
+    QHash<std::pair<QString, int>, Kept> last;
+
+    // A publication: answered, then delivered to every other client
+    // subscribed to its topic, or kept for the next one.
+    void OnPublish(int client, const QJsonValue& id, const QString& topic, const QString& message, int tag)
+    {
+        last[{topic, tag}] = {client, topic, message, tag};
+        if (client == holdPublishAnswersOf)
+            held.append({client, id});
+        else
+            Answer(client, id, true);
+        bool delivered = false;
+        for (const Subscription& s : std::as_const(subscriptions))
+            if (s.client != client && s.topic == topic && clients.at(s.client)) {
+                Deliver(s.client, QString::number(1700000000000000000LL + nextDelivery++), s.id, s.topic, message,
+                        tag);
+                delivered = true;
+            }
+        if (!delivered)
+            kept.append({client, topic, message, tag});
+    }
+
+    void DeliverKept(int client, const QString& topic, const QString& subscription)
+    {
+        for (qsizetype i = 0; i < kept.size();) {
+            if (kept.at(i).topic == topic && kept.at(i).sender != client) {
+                const Kept k = kept.takeAt(i);
+                Deliver(client, QString::number(1700000000000000000LL + nextDelivery++), subscription, topic,
+                        k.message, k.tag);
+            } else {
+                ++i;
+            }
+        }
+    }
     QList<std::pair<int, QJsonValue>> held;
     int nextSubscription = 1;
     qint64 nextDelivery = 1;
@@ -349,30 +405,38 @@ private:
             const QString topic = params.value("topic").toString();
             subscriptions.append({client, id, topic});
             Answer(client, o.value("id"), id);
-            for (qsizetype i = 0; i < kept.size();) {
-                if (kept.at(i).topic == topic && kept.at(i).sender != client) {
-                    const Kept k = kept.takeAt(i);
-                    Deliver(client, QString::number(1700000000000000000LL + nextDelivery++), id, topic, k.message,
-                            k.tag);
-                } else {
-                    ++i;
-                }
-            }
+            DeliverKept(client, topic, id);
         } else if (method == "irn_publish") {
-            if (client == holdPublishAnswersOf)
-                held.append({client, o.value("id")});
-            else
-                Answer(client, o.value("id"), true);
-            bool delivered = false;
-            for (const Subscription& s : std::as_const(subscriptions))
-                if (s.client != client && s.topic == params.value("topic").toString() && clients.at(s.client)) {
-                    Deliver(s.client, QString::number(1700000000000000000LL + nextDelivery++), s.id, s.topic,
-                            params.value("message").toString(), params.value("tag").toInt());
-                    delivered = true;
-                }
-            if (!delivered)
-                kept.append({client, params.value("topic").toString(), params.value("message").toString(),
-                             params.value("tag").toInt()});
+            OnPublish(client, o.value("id"), params.value("topic").toString(), params.value("message").toString(),
+                      params.value("tag").toInt());
+        } else if (method == "wc_proposeSession") {
+            // The sign client's proposal since 2.21.8: the relay subscribes
+            // the proposer to the pairing's topic, where the answer comes,
+            // and publishes the proposal there.
+            const QString topic = params.value("pairingTopic").toString();
+            if (SubscriptionOf(client, topic).isEmpty())
+                subscriptions.append({client, QStringLiteral("sub%1").arg(nextSubscription++), topic});
+            OnPublish(client, o.value("id"), topic, params.value("sessionProposal").toString(), 1100);
+        } else if (method == "irn_batchSubscribe") {
+            // The sign client's form after a reconnect: one id per topic.
+            QJsonArray ids;
+            for (const QJsonValue& topic : params.value("topics").toArray()) {
+                const QString id = QStringLiteral("sub%1").arg(nextSubscription++);
+                subscriptions.append({client, id, topic.toString()});
+                ids.append(id);
+            }
+            Answer(client, o.value("id"), ids);
+            for (const QJsonValue& topic : params.value("topics").toArray())
+                DeliverKept(client, topic.toString(), SubscriptionOf(client, topic.toString()));
+        } else if (method == "irn_batchFetchMessages") {
+            // What is kept goes out as deliveries when a client subscribes.
+            Answer(client, o.value("id"), QJsonObject{{"messages", QJsonArray()}, {"hasMore", false}});
+        } else if (method == "irn_batchUnsubscribe") {
+            for (const QJsonValue& s : params.value("subscriptions").toArray())
+                subscriptions.removeIf([&](const Subscription& sub) {
+                    return sub.client == client && sub.id == s.toObject().value("id").toString();
+                });
+            Answer(client, o.value("id"), true);
         } else if (method == "irn_unsubscribe") {
             subscriptions.removeIf([&](const Subscription& s) {
                 return s.client == client && s.id == params.value("id").toString();

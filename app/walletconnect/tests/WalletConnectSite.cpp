@@ -33,6 +33,16 @@ QString WalletConnectSite::start(const QString& caFile)
 
 QString WalletConnectSite::relayUrl() const { return world_.relay.Url(); }
 
+QList<int> WalletConnectSite::publishedTags(const QString& topic) const
+{
+    QList<int> tags;
+    for (int client = 0; client < int(world_.relay.clients.size()); ++client)
+        tags += world_.relay.PublishedTags(client, topic);
+    return tags;
+}
+
+int WalletConnectSite::deliverAgain(const QString& topic, int tag) { return world_.relay.DeliverAgain(topic, tag); }
+
 WalletConnect2::Settings WalletConnectSite::settings(const QString& verifyUrl) const
 {
     WalletConnect2::Settings settings;

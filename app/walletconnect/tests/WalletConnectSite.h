@@ -63,6 +63,11 @@ public:
     QVariantList events(const QString& event, int count, int timeoutMs = 20000);
     // Deletes the site could not match, taken: each is told once.
     QStringList complaints();
+    // The relay delivers the last message with `tag` on `topic` once more,
+    // as a relay may; the number of clients it went to.
+    int deliverAgain(const QString& topic, int tag);
+    // The tags of every message published on `topic`, client by client.
+    QList<int> publishedTags(const QString& topic) const;
     // Keccak-256 of bytes (hex) as the site computes it, in hex.
     QString keccak(const QString& hex);
 

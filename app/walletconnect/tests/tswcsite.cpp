@@ -27,6 +27,11 @@
 //   sessionTopic                         the session's topic; "" before settle
 //   siteEvents {event, count, timeoutMs} the site's events of that kind
 //   complaints                           deletes the site could not match
+//   publishedTags {topic}                the tags of every message published
+//                                        on the topic, client by client
+//   deliverAgain {topic, tag}            the relay delivers the last message
+//                                        with that tag on that topic once
+//                                        more; the number of clients it reached
 //   keccak {hex}                         Keccak-256 of the bytes, hex
 //   recoverPersonalSigner {message, signature}
 //                                        the signer's 40 hex digits
@@ -108,6 +113,14 @@ QJsonValue Serve(apptest::WalletConnectSite& site, const QJsonObject& request, Q
             site.events(request.value("event").toString(), request.value("count").toInt(1), timeoutMs));
     if (op == "complaints")
         return QJsonArray::fromStringList(site.complaints());
+    if (op == "publishedTags") {
+        QJsonArray tags;
+        for (const int tag : site.publishedTags(request.value("topic").toString()))
+            tags.append(tag);
+        return tags;
+    }
+    if (op == "deliverAgain")
+        return site.deliverAgain(request.value("topic").toString(), request.value("tag").toInt());
     if (op == "keccak") {
         const QString digest = site.keccak(request.value("hex").toString());
         if (digest.isEmpty())

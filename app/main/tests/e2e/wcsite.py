@@ -30,18 +30,7 @@ class WcSite:
         command = [str(tool_path)]
         for name, value in args.items():
             command += ["--" + name.replace("_", "-"), str(value)]
-        # stderr stays the caller's: the tool's and the site's complaints
-        # land in the test's log.
-        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         text=True, encoding="utf-8", bufsize=1)
-        self._lines = queue.Queue()
-        self._next_id = 0
-        threading.Thread(target=self._read, daemon=True).start()
-        try:
-            ready = self._line(ready_timeout, "its ready line")
-        except WcSiteError:
-            self._end()
-            raise
+        ready = self._start(command, ready_timeout)
         self.relay_url = ready["relayUrl"]
         self.project_id = ready["projectId"]
         self.verify_url = ready["verifyUrl"]
@@ -50,6 +39,21 @@ class WcSite:
         # What the program's WalletConnect is to be given (the driver's
         # wcSettings).
         self.settings = {"relayUrl": self.relay_url, "projectId": self.project_id, "verifyUrl": self.verify_url}
+
+    def _start(self, command, ready_timeout, env=None):
+        """Starts a site speaking the tool's lines; its ready line."""
+        # stderr stays the caller's: the tool's and the site's complaints
+        # land in the test's log.
+        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         text=True, encoding="utf-8", bufsize=1, env=env)
+        self._lines = queue.Queue()
+        self._next_id = 0
+        threading.Thread(target=self._read, daemon=True).start()
+        try:
+            return self._line(ready_timeout, "its ready line")
+        except WcSiteError:
+            self._end()
+            raise
 
     def _read(self):
         for line in self._process.stdout:
@@ -120,9 +124,18 @@ class WcSite:
         return self.call("siteEvents", timeout=timeout_ms / 1000 + 30, event=event, count=count,
                          timeoutMs=timeout_ms)
 
+    def published_tags(self, topic):
+        """The tags of every message published on `topic`, client by client."""
+        return self.call("publishedTags", topic=topic)
+
     def complaints(self):
         """Deletes the site could not match, each told once."""
         return self.call("complaints")
+
+    def deliver_again(self, topic, tag):
+        """The relay delivers the last message with `tag` on `topic` once
+        more; the number of clients it went to."""
+        return self.call("deliverAgain", topic=topic, tag=tag)
 
     def keccak(self, hex_bytes):
         return self.call("keccak", hex=hex_bytes)
