@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build and the tests need; does nothing
-# when they are all present already, so it is cheap to call before each build.
+# Installs every Debian package that the build and the tests need, and the npm
+# packages of the walk's sign client site; does nothing when they are all
+# present already, so it is cheap to call before each build.
 set -euo pipefail
 
 packages=(
@@ -59,6 +60,12 @@ packages=(
   python3-websockets
 )
 
+# The whole-program walk's WalletConnect site, the real sign client, runs
+# in Node.js; a Node.js of another origin serves as well.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
+
 # The benchmark program compares our primitives with reference libraries.
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(libbenchmark-dev libssl-dev libsodium-dev libb2-dev)
@@ -70,13 +77,14 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The sign client site's packages, from npm, by the committed lock.
+bash "$(dirname "$0")/signclient-site.sh" --install

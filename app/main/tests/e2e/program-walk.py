@@ -178,8 +178,8 @@ class ProgramWalk(Walk):
                     what="the preferences page to show the imported preference")
         self.shot("import-preference")
 
-    def walletconnect(self):
-        # WalletConnect is the user's choice, in the preferences.
+    def enable_walletconnect(self):
+        """WalletConnect is the user's choice, in the preferences."""
         if self.ev("AppSettings.walletConnectEnabled") is not True:
             self.open_settings("setingsMenu", "entryPreferences")
             self.click_shown("walletConnectSwitch")
@@ -190,18 +190,24 @@ class ProgramWalk(Walk):
             self.press("connectButton", within=h)
             self.wait_no_popup()
             self.d.wait(lambda: self.ev("AppSettings.walletConnectEnabled") is True, what="WalletConnect on")
+
+    def hand_link(self, link):
+        """The site's link as the desktop hands it over: a second start
+        passes it to the running program."""
+        outside = "tessaro://wc?uri=" + urllib.parse.quote(link, safe="")
+        second = subprocess.run([self.program, "-protocolUrl=" + outside], env=self.p.env,
+                                capture_output=True, text=True, timeout=60)
+        check(second.returncode == 0, f"the second start ended with {second.returncode}: {second.stderr}")
+
+    def walletconnect(self):
+        self.enable_walletconnect()
         site = WcSite(self.wcsite, ca_file=self.services["caFile"],
                       verify_url="https://127.0.0.1:%d" % self.services["port"])
         try:
             self.d.trustCa(self.services["caFile"])
             self.d.wcSettings(**site.settings)
             link = site.pairing_link()
-            # The site's link as the desktop hands it over: a second start
-            # passes it to the running program.
-            outside = "tessaro://wc?uri=" + urllib.parse.quote(link, safe="")
-            second = subprocess.run([self.program, "-protocolUrl=" + outside], env=self.p.env,
-                                    capture_output=True, text=True, timeout=60)
-            check(second.returncode == 0, f"the second start ended with {second.returncode}: {second.stderr}")
+            self.hand_link(link)
             check(self.ev("TSWalletConnect.addressValid(%s)" % json.dumps(link)), "the program takes no such link")
             check(self.ev("AppSettings.walletConnectEnabled") is True, "WalletConnect is off")
             popup = self.wait_popup("PopupWalletConnect2", timeout=60)

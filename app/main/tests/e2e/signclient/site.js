@@ -1,0 +1,212 @@
+// Exists for the end-to-end tests only: a WalletConnect site made of the real
+// @walletconnect/sign-client (pinned in package.json and package-lock.json),
+// as a dApp's page uses it, for the whole-program walk walk-signclient.py.
+//
+//   NODE_PATH=<folder holding its node_modules> node site.js <relay url> <project id>
+//
+// The first line on stdout is the ready line {"ready": true}. Then one JSON
+// request per line on stdin, {"id": n, "op": "...", ...}, each answered on
+// one line {"id": n, "ok": true, "result": ...} or {"id": n, "ok": false,
+// "error": "..."}, in the order they end (a request waits for nothing else):
+//
+//   connect {site}                 a fresh pairing proposing a session; its link
+//   approval {site}                the session once the wallet approved: {topic, accounts}
+//   request {site, method, params, chainId, expiry, clockShiftMs, rpcId}
+//                                  request() sent with the site's clock shifted
+//                                  by clockShiftMs while it is made (its
+//                                  expiryTimestamp moves with it) and, with
+//                                  rpcId, that id for it; its id
+//   outcome {rpcId, timeoutMs}        how request() settled: {result} or {error}
+//                                  ({code, message}); {} while unsettled
+//   unservedRequest {site, method, params, chainId}
+//                                  a session request sent past request()'s own
+//                                  checks (a method outside the session);
+//                                  its id (the outcome as for request)
+//   replies {rpcId}                every decrypted message the site heard with
+//                                  that id, as the raw text it read
+//   extend {site} / update {site}  how the call's acknowledgement settled,
+//                                  {resolved, result} or {error}; {} when it
+//                                  did not within timeoutMs
+//   disconnect {site}              the site ends its session
+//
+// "site" names one of several clients (default "a"), each a site of its own.
+// TS_SIGNCLIENT_LOG sets the clients' log level ("debug", "trace"); their log
+// goes to stderr.
+// The relay takes no pings from this site's side: the client's stalled-relay
+// timer, which ends a connection that heard no ping for 35 s, is set beyond
+// the test's time.
+
+"use strict";
+
+const readline = require("readline");
+const { SignClient } = require("@walletconnect/sign-client");
+const utils = require("@walletconnect/utils");
+const { pino } = require("@walletconnect/logger");
+// The module object the sign client calls payloadId through.
+const jsonrpcFormat = require("@walletconnect/jsonrpc-utils");
+
+const [relayUrl, projectId] = process.argv.slice(2);
+
+// Storage in memory: each run starts as a fresh browser profile, and writes
+// nothing to the working folder.
+class MemoryStorage {
+  constructor() { this.items = new Map(); }
+  async getKeys() { return [...this.items.keys()]; }
+  async getEntries() { return [...this.items.entries()]; }
+  async getItem(key) { return this.items.get(key); }
+  async setItem(key, value) { this.items.set(key, value); }
+  async removeItem(key) { this.items.delete(key); }
+}
+
+const clients = new Map();  // site name -> {client, approval, session}
+const outcomes = new Map(); // request id -> {result} | {error}
+const heard = [];           // raw decrypted texts
+
+function write(line) { process.stdout.write(JSON.stringify(line) + "\n"); }
+
+function errorOf(e) {
+  if (e && typeof e === "object" && "code" in e) return { code: e.code, message: e.message };
+  return { message: String(e && e.message ? e.message : e) };
+}
+
+async function site(name) {
+  name = name || "a";
+  if (clients.has(name)) return clients.get(name);
+  const client = await SignClient.init({
+    projectId, relayUrl,
+    // Its log goes to stderr, the test's log; stdout carries the lines alone.
+    logger: pino({ level: process.env.TS_SIGNCLIENT_LOG || "silent" }, pino.destination(2)),
+    telemetryEnabled: false, storage: new MemoryStorage(),
+    metadata: { name: "Sign Client Site " + name.toUpperCase(), description: "A dApp of the walk",
+                url: "https://site-" + name + ".example", icons: [] },
+  });
+  const relayer = client.core.relayer;
+  relayer.heartBeatTimeout = 3600 * 1000;
+  relayer.resetPingTimeout();
+  // Every message as its text before the client reads it as JSON, which
+  // keeps no id beyond a double's digits.
+  const crypto = client.core.crypto;
+  const decode = crypto.decode.bind(crypto);
+  crypto.decode = async (topic, encoded, options) => {
+    const payload = await decode(topic, encoded, options);
+    try {
+      const symKey = crypto.keychain.get(topic);
+      heard.push(utils.decrypt({ symKey, encoded, encoding: options && options.encoding }));
+    } catch (e) {
+      heard.push("(undecryptable: " + e.message + ")");
+    }
+    return payload;
+  };
+  const entry = { client, approval: null, session: null };
+  clients.set(name, entry);
+  return entry;
+}
+
+const NAMESPACES = {
+  eip155: { chains: ["eip155:1"], methods: ["personal_sign", "eth_signTypedData_v4", "eth_sendTransaction"],
+            events: ["chainChanged", "accountsChanged"] },
+};
+
+function waitFor(promise, timeoutMs) {
+  return Promise.race([promise.then((result) => ({ resolved: true, result }), (e) => ({ error: errorOf(e) })),
+                       new Promise((done) => setTimeout(() => done({}), timeoutMs))]);
+}
+
+// Runs `make` with Date.now shifted and, with `id`, payloadId's next answer
+// that id, until the client tells that the request went out.
+async function sent(entry, make, clockShiftMs, id) {
+  const realNow = Date.now;
+  const realPayloadId = jsonrpcFormat.payloadId;
+  if (clockShiftMs) Date.now = () => realNow() + clockShiftMs;
+  if (id !== undefined) {
+    jsonrpcFormat.payloadId = () => {
+      jsonrpcFormat.payloadId = realPayloadId;
+      return id;
+    };
+  }
+  try {
+    const going = new Promise((resolve) => entry.client.once("session_request_sent", (e) => resolve(e.id)));
+    const settled = make();
+    const sentId = await Promise.race([going, settled.then(() => undefined, (e) => { throw e; })]);
+    return { sentId, settled };
+  } finally {
+    Date.now = realNow;
+    jsonrpcFormat.payloadId = realPayloadId;
+  }
+}
+
+const ops = {
+  async connect(cmd) {
+    const entry = await site(cmd.site);
+    const { uri, approval } = await entry.client.connect({ optionalNamespaces: NAMESPACES });
+    entry.approval = approval();
+    return uri;
+  },
+  async approval(cmd) {
+    const entry = await site(cmd.site);
+    const session = await entry.approval;
+    entry.session = session;
+    return { topic: session.topic, accounts: session.namespaces.eip155.accounts };
+  },
+  async request(cmd) {
+    const entry = await site(cmd.site);
+    const { sentId, settled } = await sent(entry, () => entry.client.request({
+      topic: entry.session.topic, chainId: cmd.chainId || "eip155:1", expiry: cmd.expiry,
+      request: { method: cmd.method, params: cmd.params } }), cmd.clockShiftMs, cmd.rpcId);
+    settled.then((result) => outcomes.set(sentId, { result }), (e) => outcomes.set(sentId, { error: errorOf(e) }));
+    return sentId;
+  },
+  async unservedRequest(cmd) {
+    const entry = await site(cmd.site);
+    const engine = entry.client.engine;
+    const id = jsonrpcFormat.payloadId();
+    engine.events.once(utils.engineEvent("session_request", id), ({ error, result }) =>
+      outcomes.set(id, error ? { error: errorOf(error) } : { result }));
+    await engine.sendRequest({
+      topic: entry.session.topic, method: "wc_sessionRequest", clientRpcId: id,
+      relayRpcId: jsonrpcFormat.getBigIntRpcId().toString(), throwOnFailedPublish: true,
+      params: { request: { method: cmd.method, params: cmd.params, expiryTimestamp: utils.calcExpiry(300) },
+                chainId: cmd.chainId || "eip155:1" } });
+    return id;
+  },
+  async outcome(cmd) {
+    const end = Date.now() + (cmd.timeoutMs || 20000);
+    while (!outcomes.has(cmd.rpcId) && Date.now() < end) await new Promise((done) => setTimeout(done, 50));
+    return outcomes.get(cmd.rpcId) || {};
+  },
+  async replies(cmd) {
+    const mark = new RegExp('"id"\\s*:\\s*' + String(cmd.rpcId) + "(?![0-9.eE])");
+    return heard.filter((text) => mark.test(text) && /"(result|error)"\s*:/.test(text));
+  },
+  async extend(cmd) {
+    const entry = await site(cmd.site);
+    const { acknowledged } = await entry.client.extend({ topic: entry.session.topic });
+    return waitFor(acknowledged(), cmd.timeoutMs || 20000);
+  },
+  async update(cmd) {
+    const entry = await site(cmd.site);
+    const { acknowledged } = await entry.client.update({ topic: entry.session.topic,
+                                                         namespaces: entry.session.namespaces });
+    return waitFor(acknowledged(), cmd.timeoutMs || 20000);
+  },
+  async disconnect(cmd) {
+    const entry = await site(cmd.site);
+    await entry.client.disconnect({ topic: entry.session.topic, reason: utils.getSdkError("USER_DISCONNECTED") });
+    return true;
+  },
+};
+
+async function serve(cmd) {
+  try {
+    const op = ops[cmd.op];
+    if (!op) throw new Error("unknown op: " + cmd.op);
+    write({ id: cmd.id, ok: true, result: await op(cmd) });
+  } catch (e) {
+    write({ id: cmd.id, ok: false, error: String(e && e.stack ? e.stack : e) });
+  }
+}
+
+write({ ready: true });
+const lines = readline.createInterface({ input: process.stdin });
+lines.on("line", (line) => { if (line.trim()) serve(JSON.parse(line)); });
+lines.on("close", () => process.exit(0));
