@@ -1,15 +1,18 @@
-// A history reply of 10,000 Bitcoin records merged into the transaction
-// model, once into an empty model and once more over the rows it made (every
+// A history reply of 1,000, 10,000 and 100,000 Bitcoin records merged into
+// the transaction model (each count in a fresh model), once into an empty model and once more over the rows it made (every
 // record then updates its listed row), then the rows sorted by time and
 // filtered by a search text and "!=spam" through the layered filtering proxy
 // QML puts in front of the list. Each step is timed (the clock and the
 // thread's processor time) and printed against the
-// 100 ms the list may take; nothing fails on time.
+// 150 ms the list may take, with the memory the model and proxy hold per
+// row; nothing fails on time.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTextStream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -45,8 +48,7 @@ struct TSTransactionsTestAccess {
 
 namespace {
 
-constexpr int kRecords = 10000;
-constexpr double kBudgetMs = 100.0;
+constexpr double kBudgetMs = 150.0;
 const QString kOwn = QStringLiteral("1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH");
 const char* const kForeign = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
 
@@ -88,49 +90,57 @@ private:
     long faults_ = 0;
 };
 
-void Print(const char* step, const StepTimer& timer)
+// The bytes the heap holds in use: what the model and its proxy keep is the
+// growth across building them.
+size_t HeapInUse()
 {
-    const double cpu = timer.cpuMs();
-    std::printf("%-58s %8.2f ms, processor %8.2f ms  (%s %.0f ms), %ld page faults\n", step, timer.wallMs(), cpu,
-                cpu <= kBudgetMs ? "within" : "OVER", kBudgetMs, timer.faults());
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void Print(const std::string& step, const StepTimer& timer)
 {
-    QCoreApplication app(argc, argv);
-    registerSharedMetaTypes();
+    const double cpu = timer.cpuMs();
+    std::printf("%-62s %8.2f ms, processor %8.2f ms  (%s %.0f ms), %ld page faults\n",
+                step.c_str(), timer.wallMs(), cpu, cpu <= kBudgetMs ? "within" : "OVER", kBudgetMs, timer.faults());
+}
+
+// One count's steps in a fresh model; false when the rows or the filter
+// came out wrong.
+bool Run(int count)
+{
+    const size_t heapBefore = HeapInUse();
     TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     const TSInfo::walletTypeWithAddressS currency{TSInfo::WT_bitCoin, QString(), QString()};
     const QStringList addresses{kOwn};
+    const std::string n = QLocale(QLocale::English).toString(count).toStdString();
 
     QList<transactionDataS> records;
-    records.reserve(kRecords);
-    for (int n = 0; n < kRecords; ++n) {
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
         transactionDataS record;
-        record.txId = IdOf(n).toStdString();
+        record.txId = IdOf(i).toStdString();
         // Times out of order, as several services' pages interleave.
-        record.time = 1600000000 + static_cast<int64_t>((n * 7919) % kRecords) * 600;
+        record.time = 1600000000 + static_cast<int64_t>((static_cast<int64_t>(i) * 7919) % count) * 600;
         record.confirmations = 10;
         record.size = 225;
-        record.inputs.push_back({kForeign, uint256_t(static_cast<uint64_t>(200000 + n)), {}, {}});
-        record.outputs.push_back({kOwn.toStdString(), uint256_t(static_cast<uint64_t>(100000 + n)), {}, {}});
+        record.inputs.push_back({kForeign, uint256_t(static_cast<uint64_t>(200000 + i)), {}, {}});
+        record.outputs.push_back({kOwn.toStdString(), uint256_t(static_cast<uint64_t>(100000 + i)), {}, {}});
         records.append(record);
-        if (n % 10 == 0)
-            TSTransactionsTestAccess::tagSaved(model, IdOf(n));
+        if (i % 10 == 0)
+            TSTransactionsTestAccess::tagSaved(model, IdOf(i));
     }
 
     StepTimer timer;
     TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
     timer.restart();
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
-    Print("merge 10,000 history records into an empty list", timer);
+    Print("merge " + n + " history records into an empty list", timer);
 
     TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
     timer.restart();
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
-    Print("merge the same 10,000 records over their listed rows", timer);
+    Print("merge the same " + n + " records over their listed rows", timer);
 
     TSSortMultiLayerFilterProxyModel proxy;
     timer.restart();
@@ -145,8 +155,26 @@ int main(int argc, char** argv)
                                                 QVariantMap{{QStringLiteral("description"), QStringLiteral("1F")}}}}},
                       QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
     const int shown = proxy.rowCount();
-    Print("sort by time, filter by search text and \"!=spam\"", timer);
+    Print("sort by time, filter by search text and \"!=spam\" (" + n + ")", timer);
 
-    std::printf("rows %d, shown %d\n", model.rowCount(), shown);
-    return model.rowCount() == kRecords && shown > 0 && shown < kRecords ? 0 : 1;
+    // The records handed in are the reply's, not the rows'.
+    records.clear();
+    records.squeeze();
+    const size_t now = HeapInUse();
+    const size_t held = now > heapBefore ? now - heapBefore : 0;
+    std::printf("rows %d, shown %d, model and proxy %.1f MB, %.0f bytes a row\n\n", model.rowCount(), shown,
+                static_cast<double>(held) / 1e6, static_cast<double>(held) / count);
+    return model.rowCount() == count && shown > 0 && shown < count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerSharedMetaTypes();
+    bool ok = true;
+    for (const int count : {1000, 10000, 100000})
+        ok = Run(count) && ok;
+    return ok ? 0 : 1;
 }
