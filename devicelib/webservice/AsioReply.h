@@ -13,12 +13,16 @@ struct AsioReplyS {
     std::vector<uint8_t> data;  // the response body exactly as received
     int32_t statusCode = 0;     // HTTP status of the last attempt; 0 without a response
     int32_t networkError = 0;   // 1: the transport failed and no usable reply came
+    // With networkError: the reply was longer than the request's limit, so
+    // the server answered but too much to take.
+    bool tooLarge = false;
     std::unordered_map<std::string, std::string> headers;  // response header fields
 };
 
-// A completion receives a pointer valid only during the call; the client
-// ignores the returned value.
-using AsioCompletion = std::function<bool(const AsioReplyS*)>;
+// A completion receives a pointer valid only during the call; the reply is
+// dropped once the call returns, so a completion may move its body away
+// instead of copying it. The client ignores the returned value.
+using AsioCompletion = std::function<bool(AsioReplyS*)>;
 
 // Extra request header fields, sent in order after the content type.
 using AsioHeaderList = std::vector<std::pair<std::string, std::string>>;

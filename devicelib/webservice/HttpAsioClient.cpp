@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -16,14 +17,15 @@ struct SyncState {
     AsioReplyS reply;
 
     // The first call wins; null means the request ended without a reply.
-    void Finish(const AsioReplyS* r)
+    // The reply is taken, not copied: the client drops it after the call.
+    void Finish(AsioReplyS* r)
     {
         {
             std::lock_guard lock(mutex);
             if (finished)
                 return;
             if (r != nullptr) {
-                reply = *r;
+                reply = std::move(*r);
             } else {
                 reply = AsioReplyS{};
                 reply.networkError = 1;
@@ -97,7 +99,7 @@ AsioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string
     AsioCompletion completion;
     {
         auto guard = std::make_shared<SyncGuard>(state);
-        completion = [guard](const AsioReplyS* reply) {
+        completion = [guard](AsioReplyS* reply) {
             guard->state->Finish(reply);
             return true;
         };
@@ -108,5 +110,5 @@ AsioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string
 
     std::unique_lock lock(state->mutex);
     state->done.wait(lock, [&] { return state->finished; });
-    return state->reply;
+    return std::move(state->reply);
 }

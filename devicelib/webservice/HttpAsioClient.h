@@ -31,8 +31,9 @@ public:
     // timeoutSeconds is the idle time-out of each attempt. Non-null when the
     // request was accepted: the completion then runs exactly once, on the
     // completion thread, unless the request is cancelled by Stop. A reply
-    // longer than replyLimit bytes is a transport failure (networkError);
-    // only downloads larger than any service's answer pass a larger limit.
+    // longer than replyLimit bytes is a transport failure (networkError)
+    // marked tooLarge; histories and downloads, larger than any other
+    // answer, pass a larger limit.
     static HttpAsioClientBase* OpenUrl(const std::string& url, const std::string& postData,
                                        AsioCompletion completion, const std::string& contentType,
                                        int32_t timeoutSeconds, int32_t retryCount,

@@ -17,10 +17,13 @@ public:
     static constexpr unsigned kLevelExtended = 5;
 
     // The largest reply a request accepts unless its caller asks for more:
-    // the services answer JSON of kilobytes, so a longer reply comes from a
-    // server gone wrong and must not fill the memory. Its header lines are
-    // bounded by the same number.
+    // balances, fees, prices and the like are JSON of kilobytes, so a longer
+    // reply comes from a server gone wrong and must not fill the memory. Its
+    // header lines are bounded by the same number.
     static constexpr size_t kMaxReplyBytes = size_t(8) << 20;
+    // A transaction history's reply: a long-used wallet's 100,000 records of
+    // about 400 bytes are some 40 MB, and the limit leaves room above that.
+    static constexpr size_t kMaxHistoryReplyBytes = size_t(64) << 20;
     // The most bytes of one text a log line shows: the start of a body is
     // enough to read what came, and a large body is not copied again.
     static constexpr size_t kMaxLogDataBytes = 2048;
@@ -35,7 +38,8 @@ public:
     // Hands one request to the transport. Returns the client itself when
     // accepted and null when refused (not started, or a URL the client will
     // not fetch); a refused request never calls its completion. A reply
-    // longer than replyLimit bytes ends the request as a transport failure.
+    // longer than replyLimit bytes ends the request as a transport failure
+    // marked tooLarge.
     virtual HttpAsioClientBase* OpenUrl(const std::string& url, const std::string& postData,
                                         AsioCompletion completion, const std::string& contentType,
                                         int32_t timeoutSeconds, int32_t retryCount,

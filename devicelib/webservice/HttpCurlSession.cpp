@@ -150,8 +150,20 @@ size_t HttpCurlTask::OnBody(char* data, size_t size, size_t count, void* self)
     auto* task = static_cast<HttpCurlTask*>(self);
     // Past the limit the transfer ends (a short count is a write error)
     // before the reply can fill the memory.
-    if (task->replyLimit_ > 0 && n > task->replyLimit_ - task->received_.size())
+    if (task->replyLimit_ > 0 && n > task->replyLimit_ - task->received_.size()) {
+        task->tooLarge_ = true;
         return 0;
+    }
+    // A declared length (within the limit, or MAXFILESIZE would have ended
+    // the transfer) is taken whole at the first piece: a reply of tens of
+    // megabytes then costs its own size, not the doubling steps that growing
+    // the buffer piece by piece would copy through.
+    if (task->received_.empty()) {
+        curl_off_t declared = -1;
+        if (curl_easy_getinfo(task->easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK &&
+            declared > 0 && (task->replyLimit_ == 0 || static_cast<size_t>(declared) <= task->replyLimit_))
+            task->received_.reserve(static_cast<size_t>(declared));
+    }
     task->received_.insert(task->received_.end(), reinterpret_cast<uint8_t*>(data),
                            reinterpret_cast<uint8_t*>(data) + n);
     return n;
@@ -171,8 +183,10 @@ size_t HttpCurlTask::OnHeader(char* data, size_t size, size_t count, void* self)
     }
     // Endless header lines would grow the field table without bound.
     task->headerBytes_ += n;
-    if (task->replyLimit_ > 0 && task->headerBytes_ > task->replyLimit_)
+    if (task->replyLimit_ > 0 && task->headerBytes_ > task->replyLimit_) {
+        task->tooLarge_ = true;
         return 0;
+    }
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return n;
@@ -229,6 +243,7 @@ bool HttpCurlTask::NextHop(CURLcode* code)
     received_.clear();
     headers_.clear();
     headerBytes_ = 0;
+    tooLarge_ = false;
     return true;
 }
 
@@ -236,6 +251,9 @@ HttpCurlResult HttpCurlTask::TakeResult(CURLcode code)
 {
     HttpCurlResult r;
     r.code = code;
+    // libcurl ends a declared length over the limit itself; a body counted
+    // past it ends as the write error OnBody caused.
+    r.tooLarge = code == CURLE_FILESIZE_EXCEEDED || (tooLarge_ && code == CURLE_WRITE_ERROR);
     long status = 0;
     if (curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
         r.status = status;

@@ -26,6 +26,7 @@ class HttpSerialQueue;
 struct HttpCurlResult {
     CURLcode code = CURLE_OK;
     long status = 0;
+    bool tooLarge = false;  // the reply went past the request's limit
     std::vector<uint8_t> body;
     std::unordered_map<std::string, std::string> headers;
 };
@@ -86,6 +87,7 @@ private:
     int hops_ = 0;
     size_t replyLimit_ = 0;
     size_t headerBytes_ = 0;  // of the current response
+    bool tooLarge_ = false;   // the current response went past replyLimit_
     std::string body_;
     std::vector<uint8_t> received_;
     std::unordered_map<std::string, std::string> headers_;

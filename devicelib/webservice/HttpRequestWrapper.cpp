@@ -113,6 +113,7 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
 
     AsioReplyS reply;
     reply.networkError = networkError ? 1 : 0;
+    reply.tooLarge = result.tooLarge;
     if (!networkError) {
         reply.data = std::move(result.body);
         reply.statusCode = status;
@@ -121,7 +122,7 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
     self->Deliver(reply);
 }
 
-void HttpRequestWrapper::Deliver(const AsioReplyS& reply)
+void HttpRequestWrapper::Deliver(AsioReplyS& reply)
 {
     if (!skipLog) {
         const std::string_view body(reinterpret_cast<const char*>(reply.data.data()), reply.data.size());

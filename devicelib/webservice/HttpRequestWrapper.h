@@ -46,7 +46,7 @@ public:
 private:
     // Completion thread: classify the attempt, retry or deliver.
     static void AttemptFinished(const std::weak_ptr<HttpRequestWrapper>& weak, HttpCurlResult result);
-    void Deliver(const AsioReplyS& reply);
+    void Deliver(AsioReplyS& reply);
 
     const bool loopbackHttp_;
     const size_t replyLimit_;  // most bytes of a reply body or of its header lines

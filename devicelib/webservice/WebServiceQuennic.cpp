@@ -236,8 +236,12 @@ uint16_t WebServiceQuennic::ReadEnvelope(const AsioReplyS* reply, BodyKind kind,
 {
     // The HTTP status is not looked at: a 500 that carries an envelope is
     // the node service's answer like any other.
-    if (!reply || reply->networkError)
+    if (!reply)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+    // The service answered, with more than the request may take: said as
+    // such, not as a connection that failed.
+    if (reply->networkError)
+        return reply->tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     if (!ParseBody(reply->data, document) || !document.IsObject())
         return EC_WRONG_CHECKSUM;
     if (!document.HasMember("errorCode") || !document.HasMember("responseBody"))

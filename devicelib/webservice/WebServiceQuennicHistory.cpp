@@ -416,8 +416,9 @@ uint16_t WebServiceQuennic::Transactions(walletTypeE walletType, const std::vect
         if (token)
             body += ",\"contractAddress\":" + JsonString(filter);
         body += "}";
-        const AsioReplyS reply = HttpAsioClient::OpenUrlSync(base + "getTransactions", body, kContentType,
-                                                             kTimeoutSeconds, kRetryCount, {}, false);
+        const AsioReplyS reply =
+            HttpAsioClient::OpenUrlSync(base + "getTransactions", body, kContentType, kTimeoutSeconds, kRetryCount,
+                                        {}, false, HttpAsioClientBase::kMaxHistoryReplyBytes);
         const uint16_t status = ReadHistoryReply(walletType, &reply, transactions, sourceText);
         if (status != EC_NO_ERROR)
             return status;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -622,4 +623,108 @@ TEST_F(HistoryOnServer, ArgumentChecksSendNothing)
     }
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(server_->Log().empty());
+}
+
+namespace {
+
+// One record of a long-used Bitcoin wallet's history, about 300 bytes.
+std::string LongHistoryRecord(int n)
+{
+    char id[65];
+    std::snprintf(id, sizeof id, "%064x", n);
+    return std::string(R"({"id":")") + id + R"(","time":")" + std::to_string(1600000000 + n) +
+           R"(","size":225,"confirmations":10,"inputs":[{"address":"1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa","amount":")" +
+           std::to_string(200000 + n) +
+           R"("}],"outputs":[{"address":"1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH","amount":")" +
+           std::to_string(100000 + n) + R"("},{"address":"3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy","amount":"99000"}]})";
+}
+
+std::string LongHistoryReply(int count)
+{
+    std::string body = R"({"errorCode":null,"responseBody":[)";
+    body.reserve(static_cast<size_t>(count) * 320);
+    for (int n = 0; n < count; ++n) {
+        if (n > 0)
+            body += ',';
+        body += LongHistoryRecord(n);
+    }
+    body += "]}";
+    return body;
+}
+
+// The reply limit hook, cleared again whatever the test's end.
+struct LimitHook {
+    explicit LimitHook(HttpAsioClientTesting::ReplyLimitHook hook)
+    {
+        HttpAsioClientTesting::SetReplyLimitHook(std::move(hook));
+    }
+    ~LimitHook() { HttpAsioClientTesting::SetReplyLimitHook({}); }
+};
+
+} // namespace
+
+TEST_F(HistoryOnServer, HistoryOfAHundredThousandRecordsIsRead)
+{
+    // Some 30 MB: far over the limit of the other replies, within the
+    // history's.
+    const std::string body = LongHistoryReply(100000);
+    ASSERT_GT(body.size(), HttpAsioClientBase::kMaxReplyBytes);
+    ASSERT_LT(body.size(), HttpAsioClientBase::kMaxHistoryReplyBytes);
+    ASSERT_TRUE(Route("/api-live/blockChain/BTC/getTransactions", R"({"json":)" + body + "}"));
+    WebServiceQuennic node(nullptr, {}, Base());
+    std::vector<transactionDataS> records;
+    ASSERT_EQ(node.Transactions(WT_bitCoin, {"1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"}, &records, nullptr, nullptr),
+              0x9000);
+    ASSERT_EQ(records.size(), 100000u);
+    for (const int n : {0, 54321, 99999}) {
+        SCOPED_TRACE(n);
+        char id[65];
+        std::snprintf(id, sizeof id, "%064x", n);
+        EXPECT_EQ(records[n].txId, id);
+        EXPECT_EQ(records[n].time, 1600000000 + n);
+        ASSERT_EQ(records[n].inputs.size(), 1u);
+        EXPECT_EQ(records[n].inputs[0].amount, uint256_t(static_cast<uint64_t>(200000 + n)));
+        ASSERT_EQ(records[n].outputs.size(), 2u);
+        EXPECT_EQ(records[n].outputs[1].address, "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy");
+    }
+}
+
+TEST_F(HistoryOnServer, AReplyOverItsLimitIsSaidToBeTooLarge)
+{
+    // The hook stands the reply's own size in for the history's limit, so
+    // that a reply exactly at the limit and one byte over it need not be
+    // tens of megabytes; it also shows which limit the request asked for.
+    // The server sends the JSON compact, byte for byte as written here.
+    const std::string body = LongHistoryReply(3);
+    std::vector<size_t> asked;
+    const struct Case {
+        const char* name;
+        size_t limit;
+        bool chunked;  // no declared length: the body is counted as it comes
+        uint16_t status;
+    } cases[] = {
+        {"exactly the limit, declared", body.size(), false, 0x9000},
+        {"exactly the limit, chunked", body.size(), true, 0x9000},
+        {"one byte over, declared", body.size() - 1, false, 0x6581},
+        {"one byte over, chunked", body.size() - 1, true, 0x6581},
+    };
+    WebServiceQuennic node(nullptr, {}, Base());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimitHook hook([&](size_t limit) {
+            asked.push_back(limit);
+            return c.limit;
+        });
+        ASSERT_TRUE(Route("/api-live/blockChain/BTC/getTransactions",
+                          R"({"json":)" + body + (c.chunked ? R"(,"chunkBytes":100)" : "") + "}"));
+        std::vector<transactionDataS> records;
+        EXPECT_EQ(node.Transactions(WT_bitCoin, {"1A"}, &records, nullptr, nullptr), c.status);
+        EXPECT_EQ(records.size(), c.status == 0x9000 ? 3u : 0u);
+    }
+    EXPECT_EQ(asked, std::vector<size_t>(4, HttpAsioClientBase::kMaxHistoryReplyBytes));
+
+    // A dropped connection is still no answer at all.
+    ASSERT_TRUE(Route("/api-live/blockChain/BTC/getTransactions", R"({"close":true})"));
+    std::vector<transactionDataS> records;
+    EXPECT_EQ(node.Transactions(WT_bitCoin, {"1A"}, &records, nullptr, nullptr), 0x6385);
 }

@@ -90,6 +90,8 @@ import ipaddress
 
 HOST = "127.0.0.1"
 MAX_BODY = 16 * 1024 * 1024
+# A script may carry replies of tens of megabytes (a long history).
+MAX_SCRIPT = 128 * 1024 * 1024
 SOCKET_TIMEOUT = 30.0
 
 
@@ -482,7 +484,7 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
         state = self.server.state
         path = urllib.parse.urlsplit(self.path).path
         length = int(self.headers.get("Content-Length", "0") or "0")
-        if length < 0 or length > MAX_BODY:
+        if length < 0 or length > (MAX_SCRIPT if path == "/script" else MAX_BODY):
             self._answer(400, {"error": "bad length"})
             return
         body = self.rfile.read(length) if length else b""
