@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/core/ExpandedNames.h"
@@ -107,24 +108,40 @@ void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList 
                 // On a rate limit the records fetched before it still count.
                 QList<transactionDataS> list;
                 if (status == EC_NO_ERROR || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED) {
+                    // Only records of one id can be the same: each is held
+                    // against those alone, so a long history is not compared
+                    // with itself record by record.
+                    std::unordered_map<std::string, std::vector<qsizetype>> byId;
+                    byId.reserve(records.size());
+                    list.reserve(static_cast<qsizetype>(records.size()));
                     for (transactionDataS& record : records) {
-                        const bool listed = std::any_of(list.cbegin(), list.cend(), [&](const transactionDataS& held) {
-                            return sameHistoryRecord(type, held, record);
+                        std::vector<qsizetype>& same = byId[record.txId];
+                        const bool listed = std::any_of(same.cbegin(), same.cend(), [&](qsizetype held) {
+                            return sameHistoryRecord(type, list.at(held), record);
                         });
-                        if (!listed)
-                            list.append(std::move(record));
+                        if (listed)
+                            continue;
+                        same.push_back(list.size());
+                        list.append(std::move(record));
                     }
                 }
                 QString sourceInfo = textOf(source);
                 if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                     sourceInfo += QCoreApplication::translate("TSLib", " - rate limit reached!");
+                // A history longer than a reply may be came from a service
+                // that answered: no connection failed.
                 const bool reached = status == EC_NO_ERROR || status == EC_INS_NOT_SUPPORTED
+                                     || status == EC_MEMORY_FAILURE
                                      || (familyOf(type) == kUserEvmFamily
                                          && status != EC_PREVIOUS_COMMAND_NOT_COMPLETED);
                 if (Access access{life}) {
                     emit transactionsFilled(Status(status), request.walletType, request.addresses, list, sourceInfo);
                     if (reached) {
                         emit networkStatus(TSInfo::NS_OK, TSInfo::EC_NO_ERROR, QString(), TSInfo::WT_err_walletType);
+                        if (status == EC_MEMORY_FAILURE)
+                            emit logIt(TSInfo::DL_Warning,
+                                       QStringLiteral("Transactions history of %1 is larger than a reply may be: %2")
+                                           .arg(hexType(type), joined(request.addresses)));
                     } else {
                         emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), type);
                         emit logIt(TSInfo::DL_Warning, QStringLiteral("Transactions history failed for %1 : %2")
