@@ -113,8 +113,12 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     row.direction = TSInfo::TD_None;
     row.fee = record.feeUnits;
     row.feePrice = record.feePrice;
+    // An instant held in UTC: a local time would look the zone up again at
+    // every conversion and comparison (glibc reads the zone file's state
+    // each time), which a sort of a long history does millions of times.
+    // The list shows it in local time all the same.
     if (record.time >= 0)
-        row.time = QDateTime::fromSecsSinceEpoch(record.time);
+        row.time = QDateTime::fromSecsSinceEpoch(record.time, Qt::UTC);
     row.hash = base == TSInfo::BT_solana ? textOf(record.txId) : upperIdOf(record.txId);
     row.reference = textOf(record.extraInfo);
     row.confirmations = record.confirmations;
