@@ -151,6 +151,8 @@ public:
         QByteArray callData;
         TSInfo::BnbCallE bnbFunction = TSInfo::BNBC_Transfer;
         QString tag;
+
+        bool operator==(const transactionInfo& other) const = default;
     };
 
     // A transaction this program sent or the user annotated, kept per device

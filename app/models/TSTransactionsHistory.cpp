@@ -209,6 +209,9 @@ void TSTransactions::fillFromCache(TSInfo::WalletTypeE type, const QStringList& 
     QStringList nfts;
     QStringList touched;
     rowIndexS index = rowIndexById();
+    // The one cached list an empty model takes whole: the rows then share
+    // it instead of holding a copy of every row.
+    std::optional<QList<transactionInfo>> whole;
     {
         QMutexLocker cacheLock(&cacheMutex_);
         for (auto it = cache_.begin(); it != cache_.end();) {
@@ -217,16 +220,25 @@ void TSTransactions::fillFromCache(TSInfo::WalletTypeE type, const QStringList& 
                 continue;
             }
             if (it.key().first == static_cast<int>(type) && addresses.contains(it.key().second)) {
+                const bool first = toAdd.isEmpty() && !whole;
                 // Read only: the cached list may be the one the rows hold.
                 for (const transactionInfo& row : std::as_const(it.value().rows)) {
                     const QString address = addUpdateTransaction(row, &toAdd, &changes, &transferOut, &nfts, index);
                     if (!address.isEmpty() && !touched.contains(address))
                         touched.append(address);
                 }
+                // Every row of the list went to the rows to add, unchanged
+                // and in order, or some other list added rows too.
+                if (first && rows_.isEmpty() && toAdd.size() == it.value().rows.size())
+                    whole = it.value().rows;
+                else
+                    whole.reset();
             }
             ++it;
         }
     }
+    if (whole && toAdd.size() == whole->size())
+        toAdd = *std::move(whole);
     addTransactions(std::move(toAdd), false);
     updateTransactionChanges(changes);
     applyMetaTransactions(true, {});
@@ -242,8 +254,19 @@ void TSTransactions::updateCachedTransactions(TSInfo::WalletTypeE type,
 {
     const QDateTime stored = now();
     QMutexLocker cacheLock(&cacheMutex_);
-    for (auto it = perAddress.cbegin(); it != perAddress.cend(); ++it)
-        cache_.insert(qMakePair(static_cast<int>(type), it.key()), cachedRowsS{stored, it.value()});
+    for (auto it = perAddress.cbegin(); it != perAddress.cend(); ++it) {
+        const QPair<int, QString> key = qMakePair(static_cast<int>(type), it.key());
+        // A refresh that brought the rows already cached keeps the cached
+        // list: the listed rows share it, and taking the reply's equal copy
+        // would hold an unchanged history twice, once for the list and once
+        // for the cache.
+        const auto held = cache_.find(key);
+        if (held != cache_.end() && held->rows == it.value()) {
+            held->stored = stored;
+            continue;
+        }
+        cache_.insert(key, cachedRowsS{stored, it.value()});
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,37 @@ struct TSTransactionsTestAccess {
         return static_cast<int>(model.cache_.size());
     }
     static int tracked(TSTransactions& model) { return static_cast<int>(model.trackedWallets_.size()); }
+    // A history reply reaching the model as the gateway's answer would: the
+    // request made awaited first, as sending it would.
+    static void reply(TSTransactions& model, TSInfo::WalletTypeE type, const QString& address,
+                      const QList<transactionDataS>& records)
+    {
+        const TSInfo::walletTypeWithAddressS currency{type, QString(), QString()};
+        model.awaited_.await({TSTransactions::AK_History, currency, {address}});
+        if (model.trackedWallets_.isEmpty())
+            model.trackedWallets_.append({type, address, {address}});
+        model.onTransactionsFilled(TSInfo::EC_NO_ERROR, currency, {address}, records, QStringLiteral("test"));
+    }
+    // The rows emptied and filled again from the cache, as a forced refresh
+    // does before its request goes out.
+    static void refillFromCache(TSTransactions& model, TSInfo::WalletTypeE type, const QString& address)
+    {
+        model.beginResetModel();
+        model.rows_.clear();
+        model.endResetModel();
+        model.fillFromCache(type, {address});
+    }
+    // The cached rows of one own address: their content, and whether they
+    // are the very list the model shows (one copy of the rows in memory).
+    static QList<TSTransactions::transactionInfo> cached(TSTransactions& model, TSInfo::WalletTypeE type,
+                                                        const QString& address, bool* sharedWithRows)
+    {
+        QMutexLocker lock(&model.cacheMutex_);
+        const QList<TSTransactions::transactionInfo> rows =
+            model.cache_.value(qMakePair(static_cast<int>(type), address)).rows;
+        *sharedWithRows = !rows.isEmpty() && rows.constData() == model.rows_.constData();
+        return rows;
+    }
 };
 using Access = TSTransactionsTestAccess;
 
@@ -338,6 +370,7 @@ private slots:
     void historiesOfAWalletProxy();
     void awaitedRequests();
     void cacheShowsRowsUntilItExpires();
+    void unchangedRefreshKeepsOneCopy();
     void finishedSpeedUp();
     void savedPendingAbsentFromTheReply();
     void exchangeRecordsLinkTheirTransfers();
@@ -532,6 +565,68 @@ void TestTSTransactionsHistory::cacheShowsRowsUntilItExpires()
     QCOMPARE(Access::cacheEntries(m.model), 0);
     QVERIFY(m.settled());
     QCOMPARE(m.rowsOf(kTx1).size(), 1);
+}
+
+// A refresh that brings the history already shown leaves the listed rows
+// and the cache one list (a long history is held once), also when the rows
+// were filled from the cache first, and restarts the cache's hour; one that
+// changes a row shows the change and caches it.
+void TestTSTransactionsHistory::unchangedRefreshKeepsOneCopy()
+{
+    const auto record = [](const QString& id, uint64_t confirmations) {
+        transactionDataS r;
+        r.txId = id.toStdString();
+        r.time = 1700000000;
+        r.confirmations = confirmations;
+        r.size = 225;
+        r.inputs.push_back({kForeignBtc, uint256_t(uint64_t{150000}), {}, {}});
+        r.outputs.push_back({kBtcKeyHash.toStdString(), uint256_t(uint64_t{100000}), {}, {}});
+        return r;
+    };
+    TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QDateTime now = clock.now;
+    model.setClock([&now] { return now; });
+    bool shared = false;
+    const auto cachedConfirmations = [&](const QString& id) {
+        const QList<TSTransactions::transactionInfo> cached = Access::cached(model, kBtc, kBtcKeyHash, &shared);
+        const auto it = std::find_if(cached.cbegin(), cached.cend(),
+                                     [&](const TSTransactions::transactionInfo& row) { return row.hash == id; });
+        return it != cached.cend() ? it->confirmations : ~0ull;
+    };
+
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 6), record(kTx4, 2)});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(cachedConfirmations(kTx1), 6ull);
+    QVERIFY(shared);
+
+    now = now.addSecs(3000);
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 6), record(kTx4, 2)});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(cachedConfirmations(kTx1), 6ull);
+    QVERIFY(shared);
+
+    // An hour after the first reply, not after the refresh: the cache still
+    // fills the rows, and they take its list as it is.
+    now = now.addSecs(1000);
+    Access::refillFromCache(model, kBtc, kBtcKeyHash);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(cachedConfirmations(kTx4), 2ull);
+    QVERIFY(shared);
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 6), record(kTx4, 2)});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(cachedConfirmations(kTx4), 2ull);
+    QVERIFY(shared);
+
+    // A new confirmation: listed and cached alike.
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 7), record(kTx4, 2)});
+    QCOMPARE(model.rowCount(), 2);
+    QList<int> rows;
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.data(model.index(r, 0), TSTransactions::HashRole).toString() == kTx1)
+            rows.append(r);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(model.data(model.index(rows[0], 0), TSTransactions::ConfirmationsRole).value<TSAmount>(), TSAmount(7ull));
+    QCOMPARE(cachedConfirmations(kTx1), 7ull);
 }
 
 // A speed-up [A, B] that finished: the listed row of A becomes B with B's
