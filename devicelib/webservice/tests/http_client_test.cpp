@@ -725,7 +725,7 @@ TEST_F(HttpClientTest, PathTokensNeverReachTheLog)
     ASSERT_EQ(server_->Log(1).size(), 1u);
     bool opened = false;
     for (const auto& l : TakeLog()) {
-        for (const std::string secret : {token, std::string("S1"), std::string("S2"), std::string("S3")})
+        for (const std::string& secret : {token, std::string("S1"), std::string("S2"), std::string("S3")})
             EXPECT_EQ(l.text.find(secret), std::string::npos) << l.text;
         if (l.text.rfind("OPEN URL", 0) == 0) {
             opened = true;

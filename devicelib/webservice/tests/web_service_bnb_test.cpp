@@ -356,8 +356,9 @@ TEST(BnbReaders, HistoryEntriesReadOrSkipped)
         transactionDataS record;
         record.txId = "untouched";
         EXPECT_EQ(WebServiceBnb::ReadHistoryEntry(Parse(row.element), &record), row.read);
-        if (row.read != kTaken)
+        if (row.read != kTaken) {
             EXPECT_EQ(record.txId, "untouched");
+        }
     }
 
     // A time stamp that does not read leaves the time unknown, not the record.
