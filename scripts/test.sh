@@ -121,7 +121,9 @@ dist_check() {
   cmake --build "$dist" -j "$jobs"
   python3 scripts/check-install.py "$dist" "$user"
 }
-user_side() { user_build && dist_check; }
+# The start-order lists (scripts/startup-order.py) fail the run once more
+# than a tenth of one names nothing the user build links.
+user_side() { user_build && python3 scripts/startup-order.py --check "$user" && dist_check; }
 phase "sanitizer tests beside the user build and the installed program"
 start_side san_tests san_tests
 start_side user_build user_side
