@@ -4,7 +4,9 @@
 # program's own figures (scripts/bench-program.sh): the cold start to the
 # lock screen's first frame, the memory at the lock screen and unlocked at
 # rest beside an empty Qt Quick window's, and the first openings of the send
-# form, the receive and the WalletConnect popups, each against its limit. Extra arguments go to Google Benchmark
+# form, the receive and the WalletConnect popups, each against its limit,
+# and where the figures of earlier runs are (docs/performance.md). Extra
+# arguments go to Google Benchmark
 # (e.g. --benchmark_filter=sha).
 #
 #   bash scripts/bench.sh [--program] [Google Benchmark arguments]
@@ -36,6 +38,11 @@ fi
 # The program, the simulated device it is given, and the empty window it is
 # set against.
 cmake --build "$build" -j "$(nproc)" --target tessaro tssimdevice tessaro_emptywindow tessaro_startfloor
+status=0
 bash scripts/bench-program.sh "$build/app/main/tessaro" "$build/devicelib/device/simulator/libtssimdevice.so" \
   "$build/app/main/tessaro_emptywindow" devicelib/webservice/tests/server/testserver.py \
-  "$build/app/main/tessaro_startfloor"
+  "$build/app/main/tessaro_startfloor" || status=$?
+# The figures of earlier runs, and what each share of the memory is, to set
+# these against.
+echo "earlier figures and what they mean: $PWD/docs/performance.md"
+exit $status
