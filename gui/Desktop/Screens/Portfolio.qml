@@ -68,14 +68,16 @@ Item {
 
     // The filter for a change of favourites (query undefined) or for a
     // search query. The name condition goes with a favourites change and
-    // comes back with the next query.
+    // comes back with the next query. A currency is empty when it holds
+    // nothing: its fiat value is unknown while no price is, and funds
+    // without a price are funds all the same.
     function filterFor(query) {
         const all = AppSettings.showEmptyCurrenciesInPortfolio
         let map
         if (query === undefined) {
-            map = all ? {used: true} : {used: true, isEnabled: true, fiatFullAmount: ">0"}
+            map = all ? {used: true} : {used: true, isEnabled: true, totalFullAmount: ">0"}
         } else {
-            map = all ? {used: true, isEnabled: true} : {used: true, fiatFullAmount: ">0"}
+            map = all ? {used: true, isEnabled: true} : {used: true, totalFullAmount: ">0"}
             map.name = query
         }
         if (favorite)
@@ -142,7 +144,7 @@ Item {
         sourceModel: TSCurrencies
         multiFilter: AppSettings.showEmptyCurrenciesInPortfolio
                      ? ({used: true, isEnabled: true})
-                     : ({used: true, isEnabled: true, fiatFullAmount: ">0"})
+                     : ({used: true, isEnabled: true, totalFullAmount: ">0"})
         sortRoles: [portfolio.sortRole]
         sortOrders: [portfolio.sortAsc ? Qt.AscendingOrder : Qt.DescendingOrder]
         // Hidden, the proxy keeps its rows but tells nobody; shown again, it

@@ -232,13 +232,27 @@ PortfolioCase {
         }
     }
 
-    function test_emptyCurrenciesHidden() {
+    // With "show empty" off a currency goes when it holds nothing, not when
+    // its fiat value is nothing or unknown (no price yet, a fiat the
+    // services do not quote).
+    function test_emptyCurrenciesHidden_data() {
+        return [
+            {tag: "no funds", balance: "0", fiat: "0", names: ["0X", "Bitcoin", "Ethereum", "Solana"]},
+            {tag: "funds without a price", balance: "150000000", fiat: undefined,
+             names: ["0X", "Bitcoin", "Cardano", "Ethereum", "Solana"]},
+            {tag: "funds worth less than a fiat unit's millionth", balance: "1", fiat: "0",
+             names: ["0X", "Bitcoin", "Cardano", "Ethereum", "Solana"]}
+        ]
+    }
+
+    function test_emptyCurrenciesHidden(data) {
         AppSettings.showEmptyCurrenciesInPortfolio = false
         const rows = sixRows()
-        rows[3].fiatFullAmount = amount("0")
+        rows[3].totalFullAmount = amount(data.balance)
+        rows[3].fiatFullAmount = data.fiat === undefined ? Globals.undefzero.number : amount(data.fiat)
         rows[4].isEnabled = false
         make(rows)
-        compare(names(), ["0X", "Bitcoin", "Ethereum", "Solana"])
+        compare(names(), data.names)
     }
 
     function test_storedChoices() {
