@@ -67,6 +67,7 @@ TSPopup {
     property string walletTicker: _text("ticker", isToken ? Globals.selectedWalletParentWalletTicker
                                                           : Globals.selectedWalletTicker)
     property string cardanoTokenFeeVal: _text("cardanoTokenFee", "0")
+    property string keyDeposit: _text("keyDeposit", "")
     property string generateTokenFor: _text("generateTokenFor", "")
     property bool isNFT: _flag("isNFT")
     property string nftTokenAddress: _text("nftTokenAddress", "")
@@ -458,6 +459,15 @@ TSPopup {
             title: qsTr("Account creation fee") + root.engStr("/Account creation fee")
             value: Globals.selectedWalletAccountCreationFeeTSValue.string + " " + root._esc(root.walletTicker)
             visible: root.willCreateAccount
+        }
+        // 30: the stake key's deposit, paid beside the fee when the
+        // transaction registers the key.
+        PopupSendDetail {
+            objectName: "row30"
+            inverted: root.inverted
+            title: qsTr("Deposit") + root.engStr("/Deposit")
+            value: root._esc(root.keyDeposit) + " " + root._esc(root.walletTicker)
+            visible: (root._delegation & TSInfo.DT_Register) !== 0 && root.keyDeposit !== ""
         }
         // 31
         PopupSendDetail {

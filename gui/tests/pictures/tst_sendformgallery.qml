@@ -81,9 +81,19 @@ Item {
             fx.close(testCase)
         }
 
+        function fees(amount) {
+            const fee = fx.amount(amount)
+            fx.form.fees.feeMap = {low: fee, recommended: fee, high: fee, base: fx.amount("0"), valid: 1}
+        }
+
+        // The wallet's stake key is not registered: the delegation registers
+        // it, and its total holds the deposit beside the fee.
         function test_c_delegating() {
             const image = shot("delegating", TSInfo.WT_cardano,
-                               {reason: "Delegating", poolName: "Tessaro Pool", poolID: "pool1xyz"})
+                               {reason: "Delegating", poolName: "Tessaro Pool", poolID: "pool1xyz"}, {},
+                               function () { fees("191109") })
+            verify(fx.part("depositField").visible)
+            compare(findChild(fx.form, "totalDelegatingAmountContainer").totalAmountCrypto, "2.191109 ADA")
             verify(!fx.part("warning").visible)
             verify(has(image, fx.part("addressPool"), Colors.textlowkey, 0.2), "the pool line")
             compare(fx.part("addressPool").text, "To pool name:\nTessaro Pool")
@@ -91,7 +101,12 @@ Item {
         }
 
         function test_d_nft() {
-            const image = shot("nft", TSInfo.WT_ethereum, {reason: "NFT", tokenId: "1f", nftname: "Ape #31"})
+            const image = shot("nft", TSInfo.WT_ethereum, {reason: "NFT", tokenId: "1f", nftname: "Ape #31"}, {},
+                               function () { fees("2000000000") })
+            // What leaves the wallet is the fee.
+            const fee = fx.form.vars.totalTransactionFee
+            tryVerify(function () { return !fee.isZero })
+            compare(findChild(fx.form, "totalAmountContainer").totalAmountCrypto, fee.string + " ETH")
             verify(has(image, fx.part("nftTokenAddress"), Colors.textlowkey, 0.2), "the token line")
             compare(fx.part("nftTokenAddress").text, "Token ID: 0x1f (Ape #31)")
             compare(TestSupport.networkRequests(), [])

@@ -160,15 +160,16 @@ Item {
             compare(part("sendButton").btnDisabled, true)
         }
 
-        // A delegation whose total exceeds the wallet is marked with the
-        // deposit text; other staking windows are not.
+        // A delegation whose total, the deposit of the key it registers and
+        // the fee, exceeds the wallet is marked with the deposit text; other
+        // staking windows are not.
         function test_depositTooLow() {
-            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Withdraw"}, "100000")
+            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Withdraw"}, "2100000")
             fx.form.fees.feeMap = {low: fx.amount("170000"), recommended: fx.amount("170000"), high: fx.amount("170000")}
             fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("depositField")), "")
             fx.close(testCase)
-            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating"}, "100000")
+            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating"}, "2100000")
             fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("depositField")), "Error: Cannot deposit 2 ADA! Your balance is too low!")
             compare(errorOf(part("amtField")), "Error: Cannot deposit 2 ADA! Your balance is too low!")

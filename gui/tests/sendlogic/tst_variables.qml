@@ -163,23 +163,52 @@ Item {
             compare(fx.form.vars.totalAmountWithFee.notEnough, data.notEnough)
         }
 
-        // Delegation: the fee alone; withdrawal: the key deposit and the
-        // fee; unregistration returns the deposit less the fee, the deposit
-        // itself when the fee is larger, following later fees.
-        function test_stakingTotals() {
-            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating", poolID: "p"})
+        // An NFT send pays its fee and nothing of the currency: the total
+        // is the fee, on every chain that sends NFTs.
+        function test_nftTotal_data() {
+            return [
+                {tag: "EVM", wallet: TSInfo.WT_ethereum, fee: "400000"},
+                // The map's fee is a price per compute unit.
+                {tag: "Solana", wallet: TSInfo.WT_solana, fee: "1"},
+                {tag: "Cardano", wallet: TSInfo.WT_cardano, fee: "400000"}
+            ]
+        }
+
+        function test_nftTotal(data) {
+            fx.openShown(testCase, data.wallet, {reason: "NFT", tokenId: "1f"})
             const vars = fx.form.vars
-            compare(fx.digits(vars.selectedWalletKeyDeposit.number), "2000000")
-            fx.form.fees.feeMap = fees("170000", "170000", "170000")
-            compare(fx.digits(vars.totalTransactionFee.number), "170000")
-            compare(fx.digits(vars.totalDelegationTransactionPrice.number), "170000")
-            fx.close(testCase)
+            fx.form.fees.feeMap = fees(data.fee, data.fee, data.fee)
+            verify(!vars.totalTransactionFee.isZero)
+            compare(fx.digits(vars.totalAmountWithFee.number), fx.digits(vars.totalTransactionFee.number))
+            compare(vars.totalAmountWithFee.tooMuch, false)
+        }
+
+        // Delegation or vote: the fee, and the key deposit while the stake
+        // key is not registered (the transaction registers it); withdrawal:
+        // the key deposit and the fee; unregistration returns the deposit
+        // less the fee, the deposit itself when the fee is larger,
+        // following later fees.
+        function test_stakingTotals() {
+            const vars = fx.form.vars
+            for (const query of [{reason: "Delegating", poolID: "p"},
+                                 {reason: "Delegating", delegatingAction: "dRep", drepId: "drep1"}]) {
+                fx.openShown(testCase, TSInfo.WT_cardano, query)
+                compare(fx.digits(vars.selectedWalletKeyDeposit.number), "2000000")
+                fx.form.fees.feeMap = fees("170000", "170000", "170000")
+                compare(fx.digits(vars.totalTransactionFee.number), "170000")
+                compare(fx.digits(vars.totalDelegationTransactionPrice.number), "2170000")
+                fx.close(testCase)
+            }
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Withdraw"})
             compare(fx.digits(vars.totalDelegationTransactionPrice.number), "2170000")
             fx.close(testCase)
             const rows = fx.walletRows()
             rows[3].extraBalances = {stakeReward: fx.amount("0"), registered: true, registeredID: "stake1u9"}
             TSWallets.setRows(rows)
+            fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating", poolID: "p"})
+            fx.form.fees.feeMap = fees("170000", "170000", "170000")
+            compare(fx.digits(vars.totalDelegationTransactionPrice.number), "170000")
+            fx.close(testCase)
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Unregister", poolID: "p"})
             compare(fx.digits(vars.totalDeregisterTransactionPrice.number), "1830000")
             fx.form.fees.feeMap = fees("2500000", "2500000", "2500000")

@@ -1014,6 +1014,7 @@ function trx_d11_showDetails(txData) {
                 delegating: init.delegating,
                 poolInfo: _present(root.query.poolID) ? root.query.poolID : "",
                 registerAddress: init.registerAddress,
+                keyDeposit: vars.keyDeposit.isZero ? "" : vars.keyDeposit.stringMinFormatted,
                 delegatingAction: init.delegatingAction,
                 rewardAmt: vars.rewardAmt.string,
                 transfering: init.transfering,

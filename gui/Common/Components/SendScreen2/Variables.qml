@@ -348,12 +348,12 @@ Item {
         function reset() {
             if (!vars.initialInit)
                 return Globals.zero.number
-            if (Globals.isCardano && vars._flag("isNFT"))
+            // An NFT leaves as a token, not as an amount of the currency:
+            // what the wallet pays for it is the fee.
+            if (vars._flag("isNFT"))
                 return totalTransactionFee.number
             if (vars._flag("isToken") || !Globals.selectedWalletHasFee)
                 return sendAmtTSValue.number
-            if (vars._flag("walletConnect") && vars._flag("isNFT"))
-                return totalTransactionFee.number
             return TSApplication.add256(sendAmtTSValue.number, totalTransactionFee.number)
         }
         onNumberChanged: totalAmtActualFiatTSValue.update()
@@ -369,7 +369,12 @@ Item {
             if (vars._flag("isToken") || !Globals.selectedWalletHasFee)
                 return sendAmtTSValue.number
             const action = vars.jsInit ? vars.jsInit.delegatingAction : undefined
-            if (["delegating", "abstain", "noConfidenceVote", "dRep", "unregister"].indexOf(action) >= 0)
+            // A delegation or vote of a stake key not yet registered registers
+            // it in the same transaction and pays its deposit (keyDeposit, 0
+            // for a registered key): that leaves the wallet too.
+            if (["delegating", "abstain", "noConfidenceVote", "dRep"].indexOf(action) >= 0)
+                return TSApplication.add256(keyDeposit.number, totalTransactionFee.number)
+            if (action === "unregister")
                 return TSApplication.add256(Globals.zero.number, totalTransactionFee.number)
             return TSApplication.add256(selectedWalletKeyDeposit.number, totalTransactionFee.number)
         }
