@@ -981,9 +981,7 @@ TSPopup {
             exchangeString: qsTr("To")
             hideRelayFee: root.relayFeeShown
             totalAmountCrypto: vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")
-            totalAmountFiat: root.customCurrency ? ""
-                             : "%1 %2".arg(vars.totalAmtActualFiatTSValue.stringMinFormatted)
-                               .arg(AppSettings.selectedFiatTicker)
+            totalAmountFiat: root.customCurrency ? "" : vars.totalAmtActualFiatTSValue.stringMinFormattedTicker
             exchangeAmountCrypto: fetchingTxDetails
                                   ? qsTr("Loading live rate...")
                                   : exchangeAmount.stringMinFormatted + " "

@@ -468,6 +468,10 @@ Item {
             compare(findChild(slider, "fixedFeeTooltip").context,
                     "This currency has a fixed fee 0.18 ADA per transaction.")
             compare(child("totalAmountContainer").feeString, "Fee")
+            // No price is known: the fee's fiat value is unknown, not 0, and
+            // reads as the summary's does.
+            compare(child("lower").text, "(N/A)")
+            compare(child("totalAmountContainer").feeAmountFiat, "N/A")
         }
 
         // Polkadot: a tip, an approximate fee, and the fiat line of the tip.
@@ -478,7 +482,7 @@ Item {
             compare(child("totalAmountContainer").feeString, "Approximate fee")
             compare(findChild(part("transactionFeeSliderElement"), "descItem").text, "Transaction tip")
             compare(part("transactionCostField").inputPrompt, "Transaction tip")
-            verify(child("lower").text.startsWith("("))
+            compare(child("lower").text, "(N/A)")
         }
 
         // A token pays its fee in its chain's currency.

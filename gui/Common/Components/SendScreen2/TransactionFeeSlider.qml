@@ -276,9 +276,8 @@ Item {
                 text: Globals.isEthereumLike
                       ? ""
                       : Globals.selectedWallletBaseType === TSInfo.BT_polkadot
-                        ? "(%1 %2)".arg(totalPolkadotTipValueFiat.stringMinFormatted)
-                          .arg(AppSettings.selectedFiatTicker)
-                        : "(%1 %2)".arg(sliderFiatValue.stringMinFormatted).arg(AppSettings.selectedFiatTicker)
+                        ? "(%1)".arg(totalPolkadotTipValueFiat.stringMinFormattedTicker)
+                        : "(%1)".arg(sliderFiatValue.stringMinFormattedTicker)
             }
         }
     }
