@@ -322,7 +322,7 @@ WcFixture {
             compare(prompt.query.msg, "Hello site")
             compare(prompt.query.warning, data.warning)
             compare(prompt.query.warningType, data.status)
-            compare(prompt.queryDisplayAddress, fx.ethA)
+            compare(prompt.queryDisplayAddress, "0x" + fx.ethA)
             verify(prompt.sequenced)
             verify(!fx.popup.visible)
         }
@@ -531,6 +531,11 @@ WcFixture {
                 return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
             })
             const prompt = fx.frame.host.passwordPrompt
+            // No wallet is selected: the address is named as its chain
+            // writes it all the same.
+            compare(Globals.selectedWalletType, -1)
+            verify(findChild(prompt, "passwordLabel").text.endsWith("<br>0x" + fx.ethA),
+                   findChild(prompt, "passwordLabel").text)
             compare(findChild(prompt, "message").text, "Sign in to the site")
             compare(findChild(prompt, "warning").text, "Non standard login!")
             findChild(prompt, "passwordField").value = "wallet pass"

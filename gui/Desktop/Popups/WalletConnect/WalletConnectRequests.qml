@@ -340,8 +340,10 @@ Item {
                     warning: handlers.warningFor(request.messageStatus),
                     warningType: request.messageStatus
                 },
-                queryDisplayAddress: request.walletId,
-                queryAddress: Globals.decorateAddress(request.walletId),
+                // Named in its chain's form: a signing request selects no
+                // wallet, so the selection cannot tell the chain.
+                queryDisplayAddress: Globals.decorateAddress(request.walletId, false, request.currency),
+                queryAddress: Globals.decorateAddress(request.walletId, false, request.currency),
                 sequenced: true,
                 confirmCallback: function (password) {
                     // Closed meanwhile (expired, or its session ended): the
