@@ -118,6 +118,8 @@ Item {
             const below = yOf(end) + end.height + 20
             for (const at of [0.1, 0.3, 0.5])
                 probe(image, xOf(column) + column.width * at, below, Colors.sideMenuBG, 0.05)
+            // The theme in use by its name, as the list names it.
+            compare(findChild(part("themeCombo"), "displayText").text, "Dark Mode")
         }
 
         function test_b_advanced() {

@@ -293,10 +293,10 @@ Item {
                 {tag: "fiat 'default'", stored: {"AppSettings.Fiat": "default"}, box: "fiatCombo", hint: ""},
                 {tag: "fiat unknown", stored: {"AppSettings.Fiat": "XYZ"}, box: "fiatCombo", hint: ""},
                 {tag: "fiat in lower case", stored: {"AppSettings.Fiat": "usd"}, box: "fiatCombo", hint: ""},
-                {tag: "theme in use", stored: {"AppSettings.theme": "light"}, box: "themeCombo", hint: "light"},
+                {tag: "theme in use", stored: {"AppSettings.theme": "light"}, box: "themeCombo", hint: "Light Mode"},
                 // AppSettings falls back to the classic theme before the
                 // page reads it.
-                {tag: "theme gone", stored: {"AppSettings.theme": "gone"}, box: "themeCombo", hint: "classic"},
+                {tag: "theme gone", stored: {"AppSettings.theme": "gone"}, box: "themeCombo", hint: "Classic Mode"},
             ]
         }
 
@@ -417,14 +417,16 @@ Item {
 
         function test_chooseTheme() {
             build()
-            choose(part("themeCombo"), "light")
+            // Listed by name, stored by key.
+            choose(part("themeCombo"), "Light Mode")
             compare(fixture.writesOf("AppSettings.theme"), ["light"])
             compare(AppSettings.selectedTheme, "light")
             compare(TSThemes.selectedKey(), "light")
             compare(themeSpy.count, 1)
             compare(fixture.reloads(), 0)
-            choose(part("themeCombo"), "dark")
+            choose(part("themeCombo"), "Dark Mode")
             compare(TSThemes.selectedKey(), "dark")
+            compare(shown(part("themeCombo")), "Dark Mode")
         }
 
         // A user theme named as markup is listed and shown as written and
@@ -432,7 +434,7 @@ Item {
         function test_hostileThemeKey() {
             const key = "<img src=x>"
             verify(TestSupport.writeUserTheme("hostile.json", JSON.stringify({
-                themeName: "Hostile", appVersion: 1, author: "test", themeBaseId: "", themeId: key,
+                themeName: key, appVersion: 1, author: "test", themeBaseId: "", themeId: key,
                 style: {white: "#FFFFFF"}
             })))
             tryVerify(function () { return TSThemes.indexOfKey(key) >= 0 }, 5000, "the user theme is not read")

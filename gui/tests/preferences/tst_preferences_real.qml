@@ -83,12 +83,14 @@ Item {
             compare(findChild(box, "displayText").text, expected)
         }
 
+        // The themes are listed by their names, not their keys.
         function test_themes() {
-            const keys = entries(part("themeCombo"))
-            for (const key of ["classic", "dark", "light"])
-                verify(keys.indexOf(key) >= 0, key + " in " + keys)
-            compare(keys, rolesOf(TSThemes, "key", TSThemes.rowCount()))
-            compare(part("themeCombo").hint, AppSettings.selectedTheme)
+            const names = entries(part("themeCombo"))
+            for (const name of ["Classic Mode", "Dark Mode", "Light Mode"])
+                verify(names.indexOf(name) >= 0, name + " in " + names)
+            compare(names, rolesOf(TSThemes, "name", TSThemes.rowCount()))
+            compare(part("themeCombo").hint,
+                    TSThemes.dataFromRow(TSThemes.indexOfKey(AppSettings.selectedTheme), "name"))
         }
 
         function test_languages() {

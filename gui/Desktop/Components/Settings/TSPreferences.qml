@@ -146,10 +146,15 @@ Item {
                     setting: "AppSettings.theme"
                     inputModel: TSThemes
                     useExistingModel: true
-                    showString: "key"
-                    hint: AppSettings.selectedTheme
+                    // Themes are listed by their names; the key is what is
+                    // stored.
+                    showString: "name"
+                    hint: {
+                        const row = TSThemes.indexOfKey(AppSettings.selectedTheme)
+                        return row >= 0 ? String(TSThemes.dataFromRow(row, "name")) : ""
+                    }
                     onSettingApplied: function (setting, value, idx) {
-                        const key = String(value)
+                        const key = String(TSThemes.dataFromRow(idx, "key"))
                         AppSettings.selectedTheme = key
                         TSThemes.selectKey(key)
                         TSSettings.writeSetting("AppSettings.theme", key)
