@@ -229,7 +229,8 @@ TSPopup {
                 color: Colors.white
                 font.pixelSize: Math.trunc(popup.fontSizeCalculated)
                 outsideText: true
-                text: qsTr("ID:") + " " + popup._prefix + popup.tokenID
+                // An id the service wrote with its "0x" keeps the one.
+                text: qsTr("ID:") + " " + (popup.tokenID.startsWith("0x") ? "" : popup._prefix) + popup.tokenID
             }
 
             MonteText {

@@ -35,7 +35,8 @@ Item {
                              itemName: "Sun 1", itemDescription: "", collectionProjectUrl: "", collectionHash: "sunhash",
                              collectionName: "", collectionDescription: "", itemSourceInfo: "",
                              collectionSourceInfo: ""}),
-                host.nftRow({itemTokenId: "2a", itemName: "Cat 42", itemOwner: "00" + "1".repeat(38)})
+                host.nftRow({itemTokenId: "2a", itemName: "Cat 42", itemOwner: "00" + "1".repeat(38)}),
+                host.nftRow({itemTokenId: "0x3b", itemName: "Cat 59"})
             ])
         }
 
@@ -132,7 +133,9 @@ Item {
                 {tag: "another currency selected", before: TSInfo.WT_cardano, hash: "1f", after: TSInfo.WT_ethereum,
                  id: "ID: 0x1f"},
                 {tag: "nothing selected", before: -1, hash: "Sun1", after: TSInfo.WT_solana, id: "ID: Sun1"},
-                {tag: "already selected", before: TSInfo.WT_ethereum, hash: "1f", after: TSInfo.WT_ethereum, id: "ID: 0x1f"}
+                {tag: "already selected", before: TSInfo.WT_ethereum, hash: "1f", after: TSInfo.WT_ethereum, id: "ID: 0x1f"},
+                {tag: "an id written with its 0x", before: TSInfo.WT_ethereum, hash: "0x3b", after: TSInfo.WT_ethereum,
+                 id: "ID: 0x3b"}
             ]
         }
 

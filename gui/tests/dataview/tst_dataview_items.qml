@@ -128,7 +128,8 @@ DataViewCase {
 
     function test_nftFallbacks(data) {
         const items = nfts([nftRow(), nftRow({itemTokenId: "", itemName: "", itemImageUrl: ""}),
-                            nftRow({itemName: ""})], data.asRow)
+                            nftRow({itemName: ""}), nftRow({itemTokenId: "Mint11Ab", walletType: TSInfo.WT_solana})],
+                           data.asRow)
         compare(items[0].icon, "qrc:/Common/Images/Pelko2.png")
         compare(findChild(items[0], "img").imageURL, "qrc:/Common/Images/Pelko2.png")
         compare(items[1].nftID, "N/A")
@@ -141,7 +142,11 @@ DataViewCase {
         } else {
             compare(findChild(items[2], "name").visible, false)
             compare(findChild(items[2], "name").height, 0)
-            compare(findChild(items[0], "nid").text, "77")
+            // The id in the form of the NFT's details: "0x" on Ethereum's
+            // family, as it is elsewhere; no stand-in gets one.
+            compare(findChild(items[0], "nid").text, "0x77")
+            compare(findChild(items[1], "nid").text, "N/A")
+            compare(findChild(items[3], "nid").text, "Mint11Ab")
             compare(findChild(items[0], "net").text, Globals.parentNetwork(TSInfo.WT_ethereum) + " network")
         }
     }

@@ -205,6 +205,9 @@ Item {
                                undefined, 2)
             tryVerify(function () { return findChild(findChild(tiles[0], "img"), "inner").status === Image.Ready })
             const image = shoot("dataview-nft-grid")
+            // Each id once with its "0x", as the NFT's details write it.
+            compare(findChild(tiles[0], "nid").text, "0x7")
+            compare(findChild(tiles[1], "nid").text, "0x000000000000000000000000000000000000000000000000000000000000abcd")
             // The placeholder's violet ground inside the circle.
             verify(areaHas(image, window.contentItem, findChild(tiles[0], "img"), "#2E2645", 0.04), "placeholder drawn")
             probe(image, tiles[0].mapToItem(window.contentItem, tiles[0].width - 8, tiles[0].height / 2).x,

@@ -15,6 +15,15 @@ TSShadedRect {
     property var wt: -1
     property bool busy: img.busy
 
+    // The id as the NFT's details write it: hexadecimal with "0x" on the
+    // Ethereum family's chains.
+    readonly property string shownID: {
+        const base = TSApplication.baseType(Number(root.wt) | 0)
+        const evm = base === TSInfo.BT_ethereum || base === TSInfo.BT_ethereumCustom
+        const bare = root.nftID !== "" && root.nftID !== "N/A" && !root.nftID.startsWith("0x")
+        return evm && bare ? "0x" + root.nftID : root.nftID
+    }
+
     signal nftClicked(string nftID, int walletType)
     signal nftHovered(string nftID, string nftName, string icon, bool busy)
 
@@ -90,7 +99,7 @@ TSShadedRect {
             id: nid
             objectName: "nid"
             width: parent.width
-            text: root.nftID
+            text: root.shownID
             textFormat: Text.PlainText
             color: Colors.amount
             pixelSize: 11
