@@ -62,6 +62,19 @@ Item {
         return Math.max(0, Math.floor(n)).toFixed(0)
     }
 
+    // A count of 0 coins is what the market record holds when the service
+    // sent no market data for the currency (no currency with a price has
+    // none in circulation): unknown, as are the values made from it.
+    function countKnown(value) {
+        return Number(value) > 0
+    }
+
+    // The fiat text of a market figure made from a count, "N/A" while the
+    // count is unknown.
+    function figureText(value, count) {
+        return countKnown(count) ? value.stringNullFiatFormatted : qsTr("N/A")
+    }
+
     function markChange(value, icon, text) {
         const c = Number(value)
         if (!c || isNaN(c)) {
@@ -559,7 +572,7 @@ Item {
                         Layout.preferredWidth: parent.width
                         Layout.fillHeight: true
                         tableText: qsTr("Market cap")
-                        tableValue: marketCap.stringNullFiatFormatted
+                        tableValue: root.figureText(marketCap, circulatingSupply.stringMultiplied)
                     }
                     Rectangle { Layout.preferredWidth: parent.width; Layout.preferredHeight: 1; color: Colors.graphLine }
                     TSTableItem {
@@ -567,7 +580,9 @@ Item {
                         Layout.preferredWidth: parent.width
                         Layout.fillHeight: true
                         tableText: qsTr("24 hour trading volume")
-                        tableValue: tradingVol24h.stringNullFiatFormatted
+                        // A volume of nothing at a known price is the record
+                        // without market data, as for the counts.
+                        tableValue: tradingVol24h.isZero ? qsTr("N/A") : tradingVol24h.stringNullFiatFormatted
                     }
                     Rectangle { Layout.preferredWidth: parent.width; Layout.preferredHeight: 1; color: Colors.graphLine }
                     TSTableItem {
@@ -575,8 +590,8 @@ Item {
                         Layout.preferredWidth: parent.width
                         Layout.fillHeight: true
                         tableText: qsTr("Fully diluted valuation")
-                        tableValue: totalSupply.stringMultiplied === root.maxU64 ? "∞"
-                                                                                 : dilutedValuation.stringNullFiatFormatted
+                        tableValue: totalSupply.stringMultiplied === root.maxU64
+                                    ? "∞" : root.figureText(dilutedValuation, totalSupply.stringMultiplied)
                     }
                     Rectangle { Layout.preferredWidth: parent.width; Layout.preferredHeight: 1; color: Colors.graphLine }
                     TSTableItem {
@@ -584,7 +599,8 @@ Item {
                         Layout.preferredWidth: parent.width
                         Layout.fillHeight: true
                         tableText: qsTr("Circulating supply")
-                        tableValue: circulatingSupply.string + " " + root.currencyTicker
+                        tableValue: root.countKnown(circulatingSupply.stringMultiplied)
+                                    ? circulatingSupply.string + " " + root.currencyTicker : qsTr("N/A")
                     }
                     Rectangle { Layout.preferredWidth: parent.width; Layout.preferredHeight: 1; color: Colors.graphLine }
                     TSTableItem {
@@ -592,8 +608,9 @@ Item {
                         Layout.preferredWidth: parent.width
                         Layout.fillHeight: true
                         tableText: qsTr("Total supply")
-                        tableValue: totalSupply.stringMultiplied === root.maxU64
-                                    ? "∞" : totalSupply.string + " " + root.currencyTicker
+                        tableValue: totalSupply.stringMultiplied === root.maxU64 ? "∞"
+                                    : root.countKnown(totalSupply.stringMultiplied)
+                                      ? totalSupply.string + " " + root.currencyTicker : qsTr("N/A")
                     }
                 }
             }

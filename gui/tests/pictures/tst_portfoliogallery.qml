@@ -93,7 +93,12 @@ Item {
                 currency(TSInfo.WT_ethErc20Custom, "0X Protocol Token of the Ethereum network", "ZRX", "zrx", "2100000000",
                          4.2, E, "Ethereum"),
                 currency(TSInfo.WT_cardano, "Cardano", "ADA", "ada", "12000000000", 0, TSInfo.WT_cardano, "Cardano"),
-                currency(TSInfo.WT_solana, "Solana", "SOL", "sol", "9000000000", 3.1, TSInfo.WT_solana, "Solana"),
+                // Prices but no market data: the record's counts are 0.
+                currency(TSInfo.WT_solana, "Solana", "SOL", "sol", "9000000000", 3.1, TSInfo.WT_solana, "Solana", {
+                    historyDay: points([140, 150, 145, 160]), lastUpdate: new Date((top.t0 + 3 * 3600) * 1000),
+                    currentValue: amount("160000000"), min24h: amount("140000000"), max24h: amount("160000000"),
+                    marketCap: amount("0"), dilutedValuation: amount("0"), tradingVol24h: amount("0"),
+                    totalSupply: 0, circulatingSupply: 0, multiplier: amount("1000000000")}),
                 currency(TSInfo.WT_ripple, "Ripple", "XRP", "xrp", "1500000000", -2.5, TSInfo.WT_ripple, "Ripple"),
                 currency(TSInfo.WT_tron, "Tron", "TRX", "trx", "900000000", 0.8, TSInfo.WT_tron, "Tron")
             ])
@@ -248,6 +253,22 @@ Item {
             verify(areaHas(image, window.contentItem, picture, "#FF9B25", 0.15), "the picture's orange")
             verify(areaHas(image, window.contentItem, picture, "#8D63ED", 0.15), "the picture's violet")
             verify(!findChild(history, "progressBarContainer").visible)
+        }
+
+        // Prices without market data: the market figures read unknown.
+        function test_e_historyNoMarketData() {
+            parkMouse(window.contentItem)
+            Globals.selectWallet(TSInfo.WT_solana)
+            tryVerify(function () { return history.updateTime !== "N/A" && history.updateTime !== "" })
+            tryVerify(function () { return TestSupport.chartCurvesAtPoints(findChild(history, "myChart")) }, 5000,
+                      "the curve at its points")
+            const panel = findChild(history, "markjetCap")
+            verify(panel.visible)
+            const image = shoot("history-nomarketdata")
+            for (const row of ["marketCapRow", "tradingVolumeRow", "dilutedValuationRow", "circulatingSupplyRow",
+                               "totalSupplyRow"])
+                compare(findChild(history, row).tableValue, "N/A", row)
+            verify(areaHas(image, window.contentItem, panel, Colors.amount, 0.15), "the figures drawn")
         }
     }
 }

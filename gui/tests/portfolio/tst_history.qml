@@ -244,27 +244,35 @@ HarnessCase {
         return out
     }
 
+    // The market figures as the service's market data gives them; a
+    // record without market data holds 0 for the counts and the volume,
+    // which are unknown then, not 0.
     function test_supplies_data() {
+        const cap = TSFiatCurrencies.valueWithSymbol(1500000000)
+        const diluted = TSFiatCurrencies.valueWithSymbol(3000000000)
+        // The volume is read in millionths whatever the fiat's multiplier.
+        const volume = TSFiatCurrencies.valueWithSymbol(25000000)
         return [
             {tag: "all bits set", total: 18446744073709551615, circulating: 18446744073709551615,
-             totalText: "∞", diluted: "∞", circulatingText: grouped("18446744073709551615") + " ETH"},
+             totalText: "∞", diluted: "∞", circulatingText: grouped("18446744073709551615") + " ETH",
+             cap: cap, volume: volume},
             {tag: "ordinary", total: 21000000, circulating: 19600000,
-             totalText: grouped("21000000") + " ETH", diluted: "valuation",
-             circulatingText: grouped("19600000") + " ETH"},
-            {tag: "zero", total: 0, circulating: 0, totalText: "0 ETH", diluted: "valuation", circulatingText: "0 ETH"}
+             totalText: grouped("21000000") + " ETH", diluted: diluted,
+             circulatingText: grouped("19600000") + " ETH", cap: cap, volume: volume},
+            {tag: "no market data", total: 0, circulating: 0, extra: {marketCap: amount("0"), dilutedValuation: amount("0"),
+                                                                     tradingVol24h: amount("0")},
+             totalText: "N/A", diluted: "N/A", circulatingText: "N/A", cap: "N/A", volume: "N/A"}
         ]
     }
 
     function test_supplies(data) {
-        open([currency(TSInfo.WT_ethereum, "Ethereum", "ETH",
-                       {totalSupply: data.total, circulatingSupply: data.circulating})])
+        const extra = Object.assign({totalSupply: data.total, circulatingSupply: data.circulating}, data.extra || {})
+        open([currency(TSInfo.WT_ethereum, "Ethereum", "ETH", extra)])
         compare(item("totalSupplyRow").tableValue, data.totalText)
         compare(item("circulatingSupplyRow").tableValue, data.circulatingText)
-        compare(item("dilutedValuationRow").tableValue,
-                data.diluted === "∞" ? "∞" : TSFiatCurrencies.valueWithSymbol(3000000000))
-        compare(item("marketCapRow").tableValue, TSFiatCurrencies.valueWithSymbol(1500000000))
-        // The volume is read in millionths whatever the fiat's multiplier.
-        compare(item("tradingVolumeRow").tableValue, TSFiatCurrencies.valueWithSymbol(25000000))
+        compare(item("dilutedValuationRow").tableValue, data.diluted)
+        compare(item("marketCapRow").tableValue, data.cap)
+        compare(item("tradingVolumeRow").tableValue, data.volume)
     }
 
     function test_rangeBar_data() {
