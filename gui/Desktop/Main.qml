@@ -106,6 +106,79 @@ Window {
         }
     }
 
+    // The settings a damaged file lost, named as the user knows them: by
+    // the preferences' labels, or by what they keep for settings of no
+    // preferences row; one entry for a group's keys and one count for the
+    // rest (stored keys, and names that only the damaged file holds, mean
+    // nothing to a user and are not shown).
+    function storedSettingNames(unread) {
+        const exact = {
+            "appsettings.theme": qsTr("Select theme"),
+            "appsettings.fiat": qsTr("Comparison fiat"),
+            "appsettings.selectedlanguage": qsTr("Language"),
+            "appsettings.language": qsTr("Language"),
+            "appsettings.storepasswordsmode": qsTr("Use biometry"),
+            "appsettings.biometry": qsTr("Use biometry"),
+            "appsettings.advancedmode": qsTr("Advanced mode"),
+            "programsettings.bitcoindisplayaddresstype": qsTr("Bitcoin address type used"),
+            "appsettings.showemptycurrencies": qsTr("Show currencies with no funds in portfolio"),
+            "programsettings.counthiddenwalletbalance": qsTr("Count in the balance of hidden wallets"),
+            "appsettings.updatecheckonstart": qsTr("Automatic update check"),
+            "appsettings.walletconnectenabled": qsTr("Enable WalletConnect"),
+            "programsettings.addressdomainlookup": qsTr("Enable wallet name lookups"),
+            "appsettings.showbanner": qsTr("Show banners on main screen"),
+            "appsettings.textzoomratio": qsTr("Text zoom factor"),
+            "programsettings.confirmationsforconfirmed": qsTr("Confirmations until accepted"),
+            "appsettings.feewarningratio": qsTr("Warn me if fee exceeds"),
+            "programsettings.inactivitytimeoutminutes": qsTr("Inactivity auto log out after"),
+            "programsettings.debuglevel": qsTr("Log events on next application start"),
+            "appsettings.showhiddenwallets": qsTr("Show hidden wallets"),
+            "appsettings.showspam": qsTr("Show spam transactions"),
+            "appsettings.markerc20": qsTr("Mark ERC-20 tokens"),
+            "appsettings.hiddenconfirmpopups": qsTr("Messages not to show again"),
+            "appsettings.screendimensions": qsTr("Window size and position"),
+            "appsettings.graphduration": qsTr("Price chart period"),
+            "appsettings.extendleftmenu": qsTr("Side panels"),
+            "appsettings.extendrightmenu": qsTr("Side panels"),
+            "appsettings.sortcurrencyby": qsTr("Portfolio view"),
+            "appsettings.portfoliosortasc": qsTr("Portfolio view"),
+            "appsettings.showlistview": qsTr("Portfolio view"),
+            "appsettings.showfiatvalues": qsTr("Portfolio view"),
+            "appsettings.showonlyfavoritesportfolio": qsTr("Portfolio view"),
+            "appsettings.groupnetworks": qsTr("Portfolio view"),
+            "appsettings.portfolioshowlist": qsTr("Portfolio view"),
+            "appsettings.sortnftby": qsTr("NFT view"),
+            "appsettings.nftsortasc": qsTr("NFT view"),
+            "appsettings.showlistviewnfts": qsTr("NFT view"),
+            "appsettings.groupnftcollections": qsTr("NFT view")
+        }
+        const groups = [
+            {prefix: "programsettings.customnetworks", name: qsTr("Custom networks")},
+            {prefix: "programsettings.customendpoints", name: qsTr("Custom networks")},
+            {prefix: "programsettings.customcurrencies", name: qsTr("Custom tokens")},
+            {prefix: "programsettings.availablecurrencies", name: qsTr("Shown/Hidden currencies")},
+            {prefix: "programsettings.favoritecurrencies", name: qsTr("Favourite currencies")}
+        ]
+        const names = []
+        let others = 0
+        for (const key of unread || []) {
+            const text = String(key)
+            const lower = text.toLowerCase()
+            let name = text === "curDevice" ? qsTr("settings of a device") : exact[lower]
+            for (let i = 0; name === undefined && i < groups.length; ++i) {
+                if (lower === groups[i].prefix || lower.startsWith(groups[i].prefix + "."))
+                    name = groups[i].name
+            }
+            if (name === undefined)
+                ++others
+            else if (names.indexOf(name) < 0)
+                names.push(name)
+        }
+        if (others > 0)
+            names.push(others === 1 ? qsTr("one other setting") : qsTr("%1 other settings").arg(others))
+        return names
+    }
+
     // The alert of a settings-store problem: the names and the path come
     // from the file system and the damaged file, and are shown as text.
     function storeProblemAlert(kind, path, unread) {
@@ -119,9 +192,7 @@ Window {
                           .arg(shown(path)).arg(shown(folder))
             }
         }
-        const names = (unread || []).map(function (name) {
-            return name === "curDevice" ? qsTr("settings of a device") : shown(name)
-        })
+        const names = mainWindow.storedSettingNames(unread)
         const listed = 10
         let lost = qsTr("Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.")
         if (names.length > 0) {

@@ -304,35 +304,42 @@ TestCase {
     function cleanupTestCase() { finish() }
 
     // What the settings store met is told: the damaged file with the
-    // settings that were not read back and where the copy is, a store that
-    // cannot write with the folder that must become writable. The names and
-    // paths come from the disk and are shown as text.
+    // settings that were not read back, named as the preferences and the
+    // screens name them, never by their stored keys (a group's keys once,
+    // the rest counted), and where the copy is; a store that cannot write
+    // with the folder that must become writable. The paths come from the
+    // disk and are shown as text.
     function storeProblemTexts_data() {
         const copy = "/home/u/.config/QUENNIC/Tessaro.conf.damaged-20260720T101500Z"
         const kept = "The damaged file is kept unchanged at " + copy + "."
-        const many = []
-        for (let i = 1; i <= 12; ++i)
-            many.push("programSettings.entry" + i)
+        const lost = "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: "
+        const many = ["AppSettings.theme", "AppSettings.Fiat", "AppSettings.selectedLanguage", "AppSettings.storePasswordsMode",
+                      "AppSettings.AdvancedMode", "programSettings.bitcoinDisplayAddressType",
+                      "AppSettings.ShowEmptyCurrencies", "programSettings.countHiddenWalletBalance",
+                      "AppSettings.UpdateCheckOnStart", "AppSettings.walletConnectEnabled",
+                      "programSettings.addressDomainLookup", "AppSettings.ShowBanner"]
         return [
             {tag: "damaged, settings named", kind: TSSettings.SP_Damaged, path: copy,
-             unread: ["AppSettings.Theme", "programSettings.customNetworks.ETH.137"],
+             unread: ["AppSettings.ShowHiddenWallets", "AppSettings.Theme", "programSettings.customNetworks.ETH.137",
+                      "programSettings.customNetworks.MATIC.137", "AppSettings.sortCurrencyBy", "AppSettings.groupNetworks",
+                      "programSettings.entry1"],
              title: "Settings file damaged",
-             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: AppSettings.Theme, programSettings.customNetworks.ETH.137.<br><br>" + kept},
+             body: lost + "Show hidden wallets, Select theme, Custom networks, Portfolio view, one other setting.<br><br>" + kept},
             {tag: "damaged, a device's settings", kind: TSSettings.SP_Damaged, path: copy,
              unread: ["curDevice", "AppSettings.Language"],
              title: "Settings file damaged",
-             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: settings of a device, AppSettings.Language.<br><br>" + kept},
+             body: lost + "settings of a device, Language.<br><br>" + kept},
             {tag: "damaged, nothing named", kind: TSSettings.SP_Damaged, path: copy, unread: [],
              title: "Settings file damaged",
              body: "Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.<br><br>" + kept},
             {tag: "damaged, more than ten", kind: TSSettings.SP_Damaged, path: copy, unread: many,
              title: "Settings file damaged",
-             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: " + many.slice(0, 10).join(", ") + " and 2 more.<br><br>" + kept},
+             body: lost + "Select theme, Comparison fiat, Language, Use biometry, Advanced mode, Bitcoin address type used, Show currencies with no funds in portfolio, Count in the balance of hidden wallets, Automatic update check, Enable WalletConnect and 2 more.<br><br>" + kept},
             {tag: "damaged, markup in the names and the path", kind: TSSettings.SP_Damaged,
              path: "/home/<b>u</b>/Tessaro.conf.damaged-1",
              unread: ["<img src=x>.Theme", "<a href=\"https://x.test\">y</a>.z"],
              title: "Settings file damaged",
-             body: "Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: &lt;img src=x&gt;.Theme, &lt;a href=\"https://x.test\"&gt;y&lt;/a&gt;.z.<br><br>The damaged file is kept unchanged at /home/&lt;b&gt;u&lt;/b&gt;/Tessaro.conf.damaged-1."},
+             body: lost + "2 other settings.<br><br>The damaged file is kept unchanged at /home/&lt;b&gt;u&lt;/b&gt;/Tessaro.conf.damaged-1."},
             {tag: "not writable", kind: TSSettings.SP_NotWritable, path: "/home/u/.config/QUENNIC/Tessaro.conf",
              unread: [], title: "Settings cannot be saved",
              body: "Tessaro cannot write its settings file /home/u/.config/QUENNIC/Tessaro.conf. Nothing you change will be saved until the folder /home/u/.config/QUENNIC is writable."},

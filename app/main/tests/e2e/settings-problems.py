@@ -87,7 +87,7 @@ def main(path, mode, folder, shots):
         check(copied == b'[AppSettings]\nIsEULAAccepted=true\nShowHiddenWallets="true\nShowEmptyCurrencies=false\n',
               f"the copy holds {copied!r}")
         check(alert["body"] == "Your settings file could not be read whole. These settings could not be read "
-              "back and may be missing or wrong: AppSettings.ShowHiddenWallets.<br><br>The damaged file is kept "
+              "back and may be missing or wrong: Show hidden wallets.<br><br>The damaged file is kept "
               f"unchanged at {copies[0]}.", f"the alert reads {alert['body']!r}")
         check(d.eval('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies", TSInfo.ST_Bool)') is False,
               "the setting after the damaged line did not read back")
