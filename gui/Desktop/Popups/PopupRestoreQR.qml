@@ -16,6 +16,10 @@ TSPopup {
 
     property bool resetOnClose: true
     property bool cameraExists: false
+    // The parts and the count show with a camera to scan with, and without
+    // one as soon as a picture has brought a part: imported pictures make
+    // progress too.
+    readonly property bool showsParts: cameraExists || backupProcessor.size > 0
     // Read off the collector, not the grid: a view tells its count only when
     // it next lays out, so a binding on it can keep a count one read behind.
     readonly property bool allBackupParts: backupProcessor.complete
@@ -102,7 +106,7 @@ TSPopup {
         anchors.left: missingSegments.left
         width: missingSegments.width
         height: Math.max(missingLabel.height, importedLabel.height)
-        visible: root.cameraExists
+        visible: root.showsParts
 
         MonteText {
             id: missingLabel
@@ -132,7 +136,7 @@ TSPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         height: visible ? 150 : 0
-        visible: root.cameraExists
+        visible: root.showsParts
         color: "transparent"
         radius: 10 * Colors.radiusMultiplier
         border.width: 1

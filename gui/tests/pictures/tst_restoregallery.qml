@@ -189,6 +189,35 @@ Item {
             verify(areaHas(image, frame.contentItem, part(qr, "importedLabel"), Colors.white, 0.2), "the counter")
         }
 
+        // No camera: pictures imported all the same, and the count and the
+        // parts still missing show beneath the note.
+        function test_1b_paperWithoutCamera() {
+            const pages = TSApplication.writeBackupPages(hexOf(2600), TestSupport.makeFolder("gallery-pages-nocam"), 1)
+            const cameras = devices.videoInputs
+            devices.videoInputs = []
+            devices.defaultVideoInput = {id: "", description: "", videoFormats: []}
+            Globals.popupGeneric("restoreQR", {confirmCallback: function () {}})
+            tryVerify(function () { return qr.fullyShownCount === 2 && qr.camLoader.item !== null })
+            verify(!qr.cameraExists)
+            qr.importImages([pages[1], pages[4]].map(function (p) { return TestSupport.fileUrl(p) }))
+            tryCompare(qr.backupProcessor, "size", 11)
+            tryVerify(function () { return part(qr, "gridView").count === 9 }, 10000)
+            tryVerify(function () { return findChild(qr, "partBox11") !== null })
+            verify(part(qr.camLoader.item, "noCameraText").visible)
+            verify(part(qr, "textRow").visible)
+            compare(part(qr, "importedLabel").text, "SUCCESSFULLY IMPORTED 2/11")
+            compare(part(qr, "missingSegments").height, 150)
+            const image = shot(frame.contentItem, "restore-paper-nocamera")
+            devices.videoInputs = cameras
+            devices.defaultVideoInput = cameras[0]
+            if (!effects)
+                skip("the popup's layer is probed with OpenGL only")
+            const strip = part(qr, "missingSegments")
+            const at = strip.mapToItem(frame.contentItem, 0, 0)
+            verify(rowHas(image, at.y + strip.height / 2, at.x - 1, at.x + 3, Colors.missingSegmentBorder, 0.1),
+                   "the strip's border")
+        }
+
         function test_2_cardList() {
             TSApplication.availableBackups = [
                 {name: "Zürich 2024", time: new Date(2026, 4, 17, 12, 0), fileName: "a.bkp"},

@@ -187,9 +187,10 @@ Item {
             compare(missing(), [])
         }
 
-        // No camera: the note in the frame, no counter and no strip, and
-        // pictures still count. A camera plugged in starts; pulled out, the
-        // strip goes and the parts stay.
+        // No camera: the note in the frame, no counter and no strip until
+        // a picture brings a part, then the counter and the strip of the
+        // parts still missing. A camera plugged in starts; pulled out, the
+        // note comes back and the parts stay, shown.
         function test_cameras() {
             open()
             verify(!qr.cameraExists)
@@ -202,6 +203,11 @@ Item {
             compare(capture().log, ["session camera", "start "])
             importPages(pages, [0])
             compare(processor().size, 11)
+            tryVerify(function () { return part(testCase.qr, "textRow").visible })
+            compare(strip().height, 150)
+            compare(counter(), "SUCCESSFULLY IMPORTED 1/11")
+            compare(missing().length, 10)
+            verify(noCamera.visible)
 
             plug([camera("Desk camera")])
             tryVerify(function () { return testCase.qr.cameraExists })
@@ -221,7 +227,7 @@ Item {
             plug([])
             tryVerify(function () { return !testCase.qr.cameraExists })
             verify(noCamera.visible)
-            compare(strip().height, 0)
+            compare(strip().height, 150)
             // The report without a camera leaves it as it was.
             compare(capture().log.length, restarts)
             verify(capture().camera.active)
