@@ -63,6 +63,7 @@ Column {
     function changeValueTo(w: string): void {
         hideBadInput()
         root.value = w
+        inputField.showStart()
     }
 
     function getValue(): string {

@@ -167,6 +167,13 @@ Rectangle {
         }
     }
 
+    // The text from its first character on, where a user reads a text the
+    // form filled in (an address is checked from its start); the cursor at
+    // the end, where setting a text leaves it, scrolls the start away.
+    function showStart() {
+        searchField.cursorPosition = 0
+    }
+
     Debounce {
         id: searchDebouncer
         interval: 200

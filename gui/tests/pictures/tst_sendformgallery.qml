@@ -65,6 +65,16 @@ Item {
             fx.close(testCase)
         }
 
+        // A speed-up names its recipient from the address's start.
+        function test_a_speedup() {
+            const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+            shot("speedup", TSInfo.WT_ethereum, {reason: "speedup", txHash: "ab", destination: eth})
+            const field = findChild(fx.part("toField"), "searchField")
+            compare(field.text, eth)
+            compare(field.positionToRectangle(0).x, 0)
+            fx.close(testCase)
+        }
+
         function test_b_exchange() {
             const image = shot("exchange", TSInfo.WT_bitCoin,
                                {reason: "exchange", titleText: "Exchange", toCurrency: TSInfo.WT_ethereum,

@@ -140,6 +140,29 @@ Item {
             compare(fx.form.checkAddress, "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin")
         }
 
+        // A recipient the form fills in shows from its start, where a user
+        // checks it, also in the field that has the focus.
+        function test_recipientShownFromItsStart_data() {
+            const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+            return [
+                {tag: "speed-up", wallet: TSInfo.WT_ethereum,
+                 query: {reason: "speedup", txHash: "ab", destination: eth}, text: eth},
+                {tag: "send to a chosen address", wallet: TSInfo.WT_ethereum,
+                 query: {reason: "Send", sendToAddress: eth}, text: eth}
+            ]
+        }
+
+        function test_recipientShownFromItsStart(data) {
+            fx.openShown(testCase, data.wallet, data.query)
+            const field = findChild(part("toField"), "searchField")
+            tryCompare(field, "text", data.text)
+            verify(field.width > 0)
+            // The first character lies at the field's start, not scrolled
+            // off to its left.
+            tryVerify(function () { return field.positionToRectangle(0).x >= 0 }, 3000,
+                      "scrolled by " + field.positionToRectangle(0).x)
+        }
+
         function test_readOnly_data() {
             return [
                 {tag: "send", wallet: TSInfo.WT_bitCoin, query: {reason: "Send"}, to: false},
