@@ -73,6 +73,23 @@ Item {
             verify(!fx.part("formButtons").visible)
         }
 
+        // A delegation that registers its stake key names the deposit it
+        // pays beside the fee.
+        function test_a_delegationReview() {
+            Globals.selectWallet(TSInfo.WT_cardano, true, true)
+            TSTransactionParameters.cardano.delegation = TSInfo.DT_Register | TSInfo.DT_Delegate
+            TSTransactionParameters.cardano.fee = fx.amount("191109")
+            const image = shot("delegation", fx.deviceConfig({
+                queryDisplayAddress: "addr1qxy", destinationAddress: "addr1qxy", sendAmtSubtractedMinFormattted: "0",
+                delegating: "delegating", delegatingAction: "delegating", registerAddress: "stake1u9",
+                poolInfo: "pool1abc", targetWalletTicker: "ADA", keyDeposit: "2"}))
+            compare(fx.shownRows(), [4, 14, 16, 27, 30])
+            compare(fx.row(30).value, "2 ADA")
+            compare(fx.row(27).value, "0.191109 ADA")
+            verify(has(image, fx.find(fx.row(30), "valueText"), Colors.white, 0.2), "the deposit")
+            TSTransactionParameters.cardano.delegation = 0
+        }
+
         function test_b_exchangeReview() {
             // Offscreen, the software renderer's grab of a popup shown a second
             // time still holds its first showing; the run on a display draws
