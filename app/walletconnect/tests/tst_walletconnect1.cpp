@@ -913,6 +913,7 @@ private slots:
                                                     QJsonArray{"0x4d657373616765", "0x" + apptest::walletconnect::kRefAddress});
         const QString message = compact(request);
         int peerFrames = int(peer.Events("frame").size());
+        const int first = int(walletFrames().size());
         site({{"op", "publish"}, {"topic", w->getClientId()}, {"message", message}});
         if (when == 2) {
             const QList<QJsonObject> got = peer.Await("frame", peerFrames + 1);
@@ -928,6 +929,9 @@ private slots:
             QCOMPARE(peer.Await("frame", peerFrames + 1).size(), peerFrames + 1);
             ++peerFrames;
         }
+        // Everything the wallet sent for the first delivery (its
+        // acknowledgement) is on the bridge before the second.
+        QVERIFY(!framesBeforeSentinel(first).isEmpty());
         const int from = int(walletFrames().size());
         site({{"op", "publish"}, {"topic", topic}, {"message", message}});
         const QList<QJsonObject> frames = framesBeforeSentinel(from);
