@@ -166,9 +166,23 @@ Item {
         repeat: true
         running: false
 
-        // Without pages there is nothing to turn.
+        // Whether the window that holds the carousel shows at all: minimised
+        // or hidden (a locked window left alone), the clock stops, as each
+        // turn only woke the program for a window nobody sees, and it starts
+        // again when the window shows, on the page it was left at.
+        readonly property bool windowShown: root.Window.visibility !== Window.Hidden
+                                            && root.Window.visibility !== Window.Minimized
+        onWindowShownChanged: {
+            if (stevec.windowShown)
+                stevec.begin()
+            else
+                stevec.stop()
+        }
+
+        // Without pages, or without a window that shows, there is nothing
+        // to turn.
         function begin() {
-            if (root.animated && pageIndicator.count > 0)
+            if (root.animated && pageIndicator.count > 0 && stevec.windowShown)
                 stevec.start()
         }
 

@@ -6,8 +6,9 @@ import harness
 // The carousel: the page an entry makes and where a missing key's room goes,
 // the turn every five seconds and its wrap, the dots and their clicks, the
 // switch that stops the turning, the return to the first page when it is
-// hidden or shown, lists with no entry, one entry or fewer entries than
-// before, and outside text shown as written.
+// hidden or shown, the clock stopped while its window is minimised or
+// hidden, lists with no entry, one entry or fewer entries than before, and
+// outside text shown as written.
 Item {
     id: root
     width: 700
@@ -37,6 +38,21 @@ Item {
         TSImageSlider {
             width: 400
             height: 300
+        }
+    }
+
+    // A window of its own, which a test minimises, hides and shows.
+    Component {
+        id: windowComponent
+        Window {
+            property alias slider: carousel
+            width: 500
+            height: 400
+            TSImageSlider {
+                id: carousel
+                width: 400
+                height: 300
+            }
         }
     }
 
@@ -459,6 +475,52 @@ Item {
             compare(indicator(slider).currentIndex, data.page)
             item.visible = true
             showsPage(slider, data.page)
+        }
+
+        // The window that holds the carousel minimised or hidden: the clock
+        // stops and no page turns; shown again, the clock runs and the pages
+        // go on from where they were. Hidden with the window, the dots keep
+        // their page (the carousel itself stays visible).
+        function test_stopsWithItsWindow_data() {
+            return [
+                {tag: "minimised", hide: w => w.showMinimized(), state: Window.Minimized},
+                {tag: "hidden", hide: w => w.hide(), state: Window.Hidden},
+            ]
+        }
+
+        function test_stopsWithItsWindow(data) {
+            const window = createTemporaryObject(windowComponent, root)
+            verify(window)
+            const slider = window.slider
+            slider.qoutes = entries(3)
+            compare(timer(slider).running, false, "not before the window shows")
+            window.show()
+            tryCompare(window, "visibility", Window.Windowed)
+            tryCompare(timer(slider), "running", true)
+            timer(slider).interval = 3600 * 1000
+            timer(slider).triggered()
+            showsPage(slider, 1)
+
+            data.hide(window)
+            tryCompare(window, "visibility", data.state)
+            compare(slider.Window.visibility, data.state)
+            compare(timer(slider).running, false)
+            compare(indicator(slider).currentIndex, 1)
+
+            window.showNormal()
+            tryCompare(window, "visibility", Window.Windowed)
+            compare(timer(slider).running, true)
+            showsPage(slider, 1)
+            timer(slider).triggered()
+            showsPage(slider, 2)
+            // The switch still rules a shown window's clock.
+            slider.animated = false
+            compare(timer(slider).running, false)
+            data.hide(window)
+            tryCompare(window, "visibility", data.state)
+            window.showNormal()
+            tryCompare(window, "visibility", Window.Windowed)
+            compare(timer(slider).running, false)
         }
 
         // Drag the pager by `dx` from its centre, slowly, as a hand does.
