@@ -11,6 +11,11 @@
 #     has 30 rows, each once it has settled, beside that of an empty Qt
 #     Quick window of the program's size on the same X server with the same
 #     environment, measured in the same run;
+#   - idle at the lock screen: the CPU time (utime + stime of every
+#     thread) and the wake-ups (context switches of every thread) of the
+#     program over 20 s at rest at the lock screen, with its window shown
+#     and then minimised as a window manager minimises it (unmapped, its
+#     WM_STATE iconic), beside an empty Qt Quick window's at rest;
 #   - first openings: the time from the click to the first frame that shows
 #     the send form, the receive popup and the WalletConnect popup, each
 #     opened for the first time, or the busy ring of one made in the
@@ -20,8 +25,9 @@
 # Everything runs under one virtual X server (scripts/xvfb.sh) with the local test
 # services as every service the program reaches. Ends with 1 when a limit is
 # broken: a median first frame above 1000 ms, memory above 1.6 times the
-# empty window's at the lock screen or 2.0 times unlocked, or a first
-# opening above 150 ms.
+# empty window's at the lock screen or 2.0 times unlocked, the lock screen
+# at rest above 3 % of a core with its window shown or 1 % minimised, or a
+# first opening above 150 ms.
 #
 #   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py> [<tessaro_startfloor>]
 # With the last, the lock screen's memory is given beside a second floor as
@@ -40,6 +46,9 @@ limit_ms=1000
 limit_lock_ratio=1.6
 limit_rest_ratio=2.0
 limit_opening_ms=150
+limit_idle_shown=3
+limit_idle_minimised=1
+idle_seconds=20
 for tool in Xvfb xdotool python3 curl import; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is needed"; exit 1; }
 done
@@ -144,6 +153,49 @@ settled_rss() {
     sleep 0.5
   done
   echo "$now"
+}
+# The CPU time of the process so far, in clock ticks, and its wake-ups:
+# the context switches of all its threads (the renderer's among them).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null; }
+wakeups() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/ {n += $2} END {print n}'; }
+# idle: "<percent of a core> <wake-ups a second>" over $idle_seconds.
+idle() {
+  local t0 w0 t1 w1
+  t0=$(cpu_ticks) w0=$(wakeups)
+  sleep "$idle_seconds"
+  t1=$(cpu_ticks) w1=$(wakeups)
+  [[ -n "$t0" && -n "$t1" ]] || return 1
+  awk -v t="$((t1 - t0))" -v w="$((w1 - w0))" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+    'BEGIN {printf "%.2f %.0f", t / hz / s * 100, w / s}'
+}
+# minimise <window> iconic|normal: what a window manager does to minimise a
+# window (unmaps it and marks its WM_STATE iconic) or to show it again; the
+# virtual display has no window manager of its own.
+minimise() {
+  python3 - "$1" "$2" <<'EOF'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                              ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+x.XMapWindow.argtypes = x.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+window, iconic = int(sys.argv[1]), sys.argv[2] == "iconic"
+wm_state = x.XInternAtom(display, b"WM_STATE", 0)
+if iconic:
+    x.XUnmapWindow(display, window)
+# IconicState (3) or NormalState (1), no icon window; PropModeReplace.
+state = (ctypes.c_long * 2)(3 if iconic else 1, 0)
+x.XChangeProperty(display, window, wm_state, wm_state, 32, 0, state, 2)
+if not iconic:
+    x.XMapWindow(display, window)
+x.XSync(display, 0)
+EOF
 }
 renderer() { grep -m1 -o 'RENDERER: .* VERSION' "$1/err" | sed 's/RENDERER: \(.*\) VERSION/\1/'; }
 
@@ -254,10 +306,27 @@ program_kb=$(settled_rss) || fail "the program ended at rest"
 program_renderer=$(renderer "$p")
 finish
 
+# --- Idle at the lock screen ---
+# At rest: the device chosen, the password field holding the focus, the
+# carousel turning; then minimised, and shown again.
+p=$(rest_profile idle)
+launch "$p" "${device_env[@]}" "$program"
+await_lock_screen "$p"
+settled_rss >/dev/null || fail "the program ended at the lock screen"
+sleep 2
+idle_shown=$(idle) || fail "the program ended at the lock screen"
+minimise "$window" iconic || fail "the window could not be minimised"
+sleep 2
+idle_minimised=$(idle) || fail "the program ended minimised"
+minimise "$window" normal || fail "the window could not be shown again"
+until_true 100 locked || fail "the lock screen did not show again"
+finish
+
 p=$(profile empty)
 launch "$p" env QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$empty"
 until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no empty window"
 empty_kb=$(settled_rss) || fail "the empty window ended"
+idle_empty=$(idle) || fail "the empty window ended"
 empty_renderer=$(renderer "$p")
 finish
 
@@ -336,6 +405,12 @@ echo "  unlocked at rest $((program_kb / 1024)), ratio $rest_ratio (limit $limit
 [[ -n "$floor_kb" ]] && echo "  the start-up's floor under the lock screen $((floor_kb / 1024)), ratio $(ratio "$floor_kb")" \
   "(the application object and its splash, the two WalletConnect sockets, libcurl, and a window drawing" \
   "a rectangle, a rounded one, text and an SVG picture; the lock screen is $(((lock_kb - floor_kb) / 1024)) above it)"
+read -r shown_cpu shown_wakeups <<<"$idle_shown"
+read -r minimised_cpu minimised_wakeups <<<"$idle_minimised"
+read -r empty_cpu empty_wakeups <<<"$idle_empty"
+echo "idle at rest over $idle_seconds s (% of a core, wake-ups a second), beside the empty window's $empty_cpu %, $empty_wakeups/s:"
+echo "  the lock screen shown $shown_cpu %, $shown_wakeups/s (limit $limit_idle_shown %)"
+echo "  the lock screen minimised $minimised_cpu %, $minimised_wakeups/s (limit $limit_idle_minimised %)"
 listed=$(printf '%s, ' "${openings[@]}")
 echo "first openings after the click (ms): ${listed%, } (limit $limit_opening_ms)"
 
@@ -344,5 +419,7 @@ over() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r > l)}'; }
 ((median > limit_ms)) && { echo "bench: the first frame's median is above $limit_ms ms"; broken=1; }
 over "$lock_ratio" "$limit_lock_ratio" && { echo "bench: memory at the lock screen is above $limit_lock_ratio times the empty window's"; broken=1; }
 over "$rest_ratio" "$limit_rest_ratio" && { echo "bench: memory at rest is above $limit_rest_ratio times the empty window's"; broken=1; }
+over "$shown_cpu" "$limit_idle_shown" && { echo "bench: the lock screen at rest is above $limit_idle_shown % of a core with its window shown"; broken=1; }
+over "$minimised_cpu" "$limit_idle_minimised" && { echo "bench: the lock screen at rest is above $limit_idle_minimised % of a core minimised"; broken=1; }
 ((opening_max > limit_opening_ms)) && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
 exit $broken
