@@ -3,9 +3,11 @@
 # reference libraries, printing the ratios at the end, and then the
 # program's own figures (scripts/bench-program.sh): the cold start to the
 # lock screen's first frame, the memory at the lock screen and unlocked at
-# rest beside an empty Qt Quick window's, and the first openings of the send
-# form, the receive and the WalletConnect popups, each against its limit,
-# and where the figures of earlier runs are (docs/performance.md). Extra
+# rest beside an empty Qt Quick window's, the lock screen's idle CPU and
+# wake-ups with its window shown and minimised beside the empty window's,
+# and the first openings of the send form, the receive and the WalletConnect
+# popups, each against its limit, and where the figures of earlier runs are
+# (docs/performance.md). Extra
 # arguments go to Google Benchmark
 # (e.g. --benchmark_filter=sha).
 #
