@@ -126,6 +126,12 @@ Item {
         const entry = period === "1" ? {list: "historyDay", button: "historyDay"} : periods[period]
         const points = Globals[entry.list]
         mySeries.set(points ? points : [])
+        // The read-out tells a price of the points just replaced (another
+        // currency's, or an older history): it goes until the pointer moves
+        // over the new curve.
+        tt.visible = false
+        tooltip.visible = false
+        tooltip.context = ""
         selectedButton = entry.button
         TSSettings.writeSetting("AppSettings.graphDuration", period)
         active = TSSettings.readSetting("AppSettings.graphDuration", TSInfo.ST_String)

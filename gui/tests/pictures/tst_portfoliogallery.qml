@@ -264,6 +264,10 @@ Item {
                       "the curve at its points")
             const panel = findChild(history, "markjetCap")
             verify(panel.visible)
+            // The read-out of the Ethereum chart the pointer last crossed
+            // does not stay over Solana's.
+            verify(!findChild(history, "tooltip").visible, "the previous chart's read-out")
+            verify(!findChild(history, "tt").visible, "the previous chart's marker")
             const image = shoot("history-nomarketdata")
             for (const row of ["marketCapRow", "tradingVolumeRow", "dilutedValuationRow", "circulatingSupplyRow",
                                "totalSupplyRow"])
