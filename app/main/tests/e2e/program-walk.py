@@ -191,6 +191,19 @@ class ProgramWalk(Walk):
             self.wait_no_popup()
             self.d.wait(lambda: self.ev("AppSettings.walletConnectEnabled") is True, what="WalletConnect on")
 
+    def local_relay(self):
+        """tswcsite's relay and site, which the program trusts and takes as
+        its relay; the caller closes it."""
+        relay = WcSite(self.wcsite, ca_file=self.services["caFile"],
+                       verify_url="https://127.0.0.1:%d" % self.services["port"])
+        try:
+            self.d.trustCa(self.services["caFile"])
+            self.d.wcSettings(**relay.settings)
+        except BaseException:
+            relay.close()
+            raise
+        return relay
+
     def hand_link(self, link):
         """The site's link as the desktop hands it over: a second start
         passes it to the running program."""
@@ -201,11 +214,8 @@ class ProgramWalk(Walk):
 
     def walletconnect(self):
         self.enable_walletconnect()
-        site = WcSite(self.wcsite, ca_file=self.services["caFile"],
-                      verify_url="https://127.0.0.1:%d" % self.services["port"])
+        site = self.local_relay()
         try:
-            self.d.trustCa(self.services["caFile"])
-            self.d.wcSettings(**site.settings)
             link = site.pairing_link()
             self.hand_link(link)
             check(self.ev("TSWalletConnect.addressValid(%s)" % json.dumps(link)), "the program takes no such link")

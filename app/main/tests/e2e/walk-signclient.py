@@ -179,11 +179,8 @@ class SignClientWalk(ProgramWalk):
         self.start("signclient")
         self.unlock("signclient")
         self.enable_walletconnect()
-        relay = WcSite(self.wcsite, ca_file=self.services["caFile"],
-                       verify_url="https://127.0.0.1:%d" % self.services["port"])
+        relay = self.local_relay()
         try:
-            self.d.trustCa(self.services["caFile"])
-            self.d.wcSettings(**relay.settings)
             site = SignClientSite(relay.relay_url, relay.project_id, self.services["caFile"])
             try:
                 topic = self.pair(site, relay, "a")
