@@ -22,11 +22,6 @@ TSValue {
     // The currency text rounds (the platform formats it); the other texts cut.
     property string stringNullFiatFormatted: !isValid && !isPartial ? qsTr("N/A")
                                                                   : TSFiatCurrencies.valueWithSymbol(numberDouble)
-    // The short text with the fiat's ticker ("0.19 EUR"), and "N/A" as
-    // above while nothing is known: no price is no zero.
-    property string stringMinFormattedTicker: !isValid && !isPartial
-                                              ? qsTr("N/A")
-                                              : stringMinFormatted + " " + AppSettings.selectedFiatTicker
 
     // A non-zero value whose shown places are all zero reads "0.0" once
     // trimmed: that, too, is less than one hundredth.

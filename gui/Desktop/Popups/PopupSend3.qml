@@ -981,7 +981,11 @@ TSPopup {
             exchangeString: qsTr("To")
             hideRelayFee: root.relayFeeShown
             totalAmountCrypto: vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")
-            totalAmountFiat: root.customCurrency ? "" : vars.totalAmtActualFiatTSValue.stringMinFormattedTicker
+            // An exchange source whose price is unknown reads "N/A", not 0.
+            totalAmountFiat: root.customCurrency ? ""
+                             : vars.totalAmtActualFiatTSValue.isValid || vars.totalAmtActualFiatTSValue.isPartial
+                               ? vars.totalAmtActualFiatTSValue.stringMinFormatted + " " + AppSettings.selectedFiatTicker
+                               : qsTr("N/A")
             exchangeAmountCrypto: fetchingTxDetails
                                   ? qsTr("Loading live rate...")
                                   : exchangeAmount.stringMinFormatted + " "

@@ -273,11 +273,15 @@ Item {
                 color: Colors.network
                 textFormat: Text.RichText
                 pixelSize: 12
+                // No price is no zero: a fee whose fiat value is unknown
+                // reads "N/A", as the totals do.
+                readonly property TSValueFiat shownFiat: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
+                                                         ? totalPolkadotTipValueFiat : sliderFiatValue
                 text: Globals.isEthereumLike
                       ? ""
-                      : Globals.selectedWallletBaseType === TSInfo.BT_polkadot
-                        ? "(%1)".arg(totalPolkadotTipValueFiat.stringMinFormattedTicker)
-                        : "(%1)".arg(sliderFiatValue.stringMinFormattedTicker)
+                      : "(%1)".arg(shownFiat.isValid || shownFiat.isPartial
+                                   ? shownFiat.stringMinFormatted + " " + AppSettings.selectedFiatTicker
+                                   : qsTr("N/A"))
             }
         }
     }
