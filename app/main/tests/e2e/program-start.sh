@@ -92,7 +92,11 @@ for ((attempt = 1; attempt <= 3; attempt++)); do
   # Taken until the picture is drawn (the window may map before its first
   # paint): its mean brightness is then well above black.
   while [[ -n "$splash" ]] && splash_visible && (($(now_ms) < end)); do
-    import -window "$splash" "$shot" 2>/dev/null || continue
+    # The splash may go between the look and the grab. Given a window that
+    # no longer exists, import says so and then waits for the user to click
+    # the window to take, for good: a grab still running after 10 s is of a
+    # window gone.
+    timeout 10 import -window "$splash" "$shot" 2>/dev/null || continue
     mean=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
     if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$mean"; then drawn=1; break; fi
   done
