@@ -2,14 +2,10 @@
 
 #include <QByteArray>
 #include <QMutexLocker>
-#include <QQmlEngine>
-
-#include "app/models/RowMerge.h"
 
 TSDelegatedReps::TSDelegatedReps(TSInfo::WalletTypeE walletType, QObject* parent)
-    : TSItemModel(parent), m_walletType(walletType)
+    : TSStakingTargets(walletType, RefreshEnds::Counted, parent)
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     m_roleNames = {
         {IdRole, "id"},
         {PaymentAddressRole, "paymentAddress"},
@@ -84,17 +80,9 @@ QString TSDelegatedReps::delegatedRepresentative(TSInfo::DRepTypeE type) const
 
 void TSDelegatedReps::AddDetails(const QList<TSInfo::dRepInfoS>& reps)
 {
-    QMutexLocker locker(&m_mutex);
-    const QList<TSInfo::dRepInfoS> added = updateKnownRows(
-        *this, m_rows, reps, [this](const TSInfo::dRepInfoS& rep) { return findDetails(IdRole, rep.id); },
+    mergeRows(
+        m_rows, reps, [this](const TSInfo::dRepInfoS& rep) { return findDetails(IdRole, rep.id); },
         [this](const TSInfo::dRepInfoS& rep, TSInfo::dRepInfoS& row) { return updateDrepData(rep, row); });
-    if (!added.isEmpty()) {
-        const int count = static_cast<int>(m_rows.size());
-        beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
-        m_rows.append(added);
-        endInsertRows();
-    }
-    updatePropertyChanges();
 }
 
 int TSDelegatedReps::findDetails(TSDelegatedRepsRoles role, const QVariant& value) const
@@ -144,23 +132,4 @@ QList<int> TSDelegatedReps::updateDrepData(const TSInfo::dRepInfoS& incoming, TS
     takeIfDifferent(incoming.power, row.power, PowerRole, roles);
     takeIfDifferent(incoming.active, row.active, ActiveRole, roles);
     return roles;
-}
-
-void TSDelegatedReps::updateRefreshing(bool refreshing)
-{
-    if (m_refreshing.change(refreshing))
-        emit refreshingChanged();
-}
-
-void TSDelegatedReps::setError(bool error)
-{
-    if (m_errorFetching.set(error))
-        emit errorFetchingChanged();
-}
-
-void TSDelegatedReps::updatePropertyChanges()
-{
-    QMutexLocker locker(&m_mutex);
-    if (m_isEmpty.set(m_rows.isEmpty()))
-        emit isEmptyChanged();
 }

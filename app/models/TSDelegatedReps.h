@@ -5,22 +5,16 @@
 // for and builds the target of a vote that goes to no DRep.
 //
 // Rows are never removed: a DRep missing from a later answer keeps its row.
-// A recursive mutex guards the rows; the row notifications go out while it
-// is held and views re-enter it on the same thread.
 
 #include <QList>
-#include <QRecursiveMutex>
+#include <QString>
 #include <QVariant>
 
 #include "app/core/TSInfo.h"
-#include "app/core/TSItemModel.h"
-#include "app/models/RequestCount.h"
+#include "app/models/TSStakingTargets.h"
 
-class TSDelegatedReps : public TSItemModel {
+class TSDelegatedReps : public TSStakingTargets {
     Q_OBJECT
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
-    Q_PROPERTY(bool errorFetching READ errorFetching NOTIFY errorFetchingChanged FINAL)
-    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged FINAL)
 
 public:
     // Why QML may not create the model itself.
@@ -53,10 +47,6 @@ public:
     // confidence, none): the kind's byte and 28 zero bytes as lower-case hex.
     Q_INVOKABLE QString delegatedRepresentative(TSInfo::DRepTypeE type) const;
 
-    bool refreshing() const { return m_refreshing.active(); }
-    bool errorFetching() const { return m_errorFetching.value(); }
-    bool isEmpty() const { return m_isEmpty.value(); }
-
     // Merges a DRep list: a known id is updated in place, a new one appended.
     void AddDetails(const QList<TSInfo::dRepInfoS>& reps);
     // The first row whose id (257), payment address (258) or credential (267,
@@ -65,21 +55,7 @@ public:
     // Copies the fields of `incoming` that differ into `row` and answers their
     // roles. Only a Cardano main-network model updates known DReps.
     QList<int> updateDrepData(const TSInfo::dRepInfoS& incoming, TSInfo::dRepInfoS& row) const;
-    void updateRefreshing(bool refreshing);
-    void setError(bool error);
-    // Re-evaluates isEmpty and notifies a change.
-    void updatePropertyChanges();
-
-signals:
-    void refreshingChanged();
-    void errorFetchingChanged();
-    void isEmptyChanged();
 
 private:
-    TSInfo::WalletTypeE m_walletType;
     QList<TSInfo::dRepInfoS> m_rows;
-    mutable QRecursiveMutex m_mutex;
-    RequestCount m_refreshing;
-    ChangeFlag m_errorFetching{false};
-    ChangeFlag m_isEmpty{true};
 };

@@ -1,9 +1,6 @@
 #include "app/models/TSStakePools.h"
 
 #include <QMutexLocker>
-#include <QQmlEngine>
-
-#include "app/models/RowMerge.h"
 
 namespace {
 
@@ -16,9 +13,8 @@ constexpr qint64 kTestNetworkStart = 1563999616;
 } // namespace
 
 TSStakePools::TSStakePools(TSInfo::WalletTypeE walletType, QObject* parent)
-    : TSItemModel(parent), m_walletType(walletType)
+    : TSStakingTargets(walletType, RefreshEnds::StopAtZero, parent)
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     m_roleNames = {
         {NameRole, "name"},
         {DescriptionRole, "description"},
@@ -101,21 +97,11 @@ QList<int> TSStakePools::numRoles() const
 
 void TSStakePools::AddDetails(const QList<TSInfo::stakePoolInfoS>& pools)
 {
-    QMutexLocker locker(&m_mutex);
-    // Only the rows already in the model are matched: a list naming one new
-    // id twice adds two rows.
-    const QList<TSInfo::stakePoolInfoS> added = updateKnownRows(
-        *this, m_rows, pools, [this](const TSInfo::stakePoolInfoS& pool) { return findDetails(IdRole, pool.id); },
+    mergeRows(
+        m_rows, pools, [this](const TSInfo::stakePoolInfoS& pool) { return findDetails(IdRole, pool.id); },
         [this](const TSInfo::stakePoolInfoS& pool, TSInfo::stakePoolInfoS& row) {
             return updateStakePoolData(pool, row);
         });
-    if (!added.isEmpty()) {
-        const int count = static_cast<int>(m_rows.size());
-        beginInsertRows(QModelIndex(), count, count + static_cast<int>(added.size()) - 1);
-        m_rows.append(added);
-        endInsertRows();
-    }
-    updatePropertyChanges();
 }
 
 int TSStakePools::findDetails(TSStakePoolsRoles role, const QVariant& value) const
@@ -150,26 +136,4 @@ QList<int> TSStakePools::updateStakePoolData(const TSInfo::stakePoolInfoS& fresh
     takeIfDifferent(fresh.activeStake, stored.activeStake, ActiveStakeRole, roles);
     takeIfDifferent(fresh.saturationLevel, stored.saturationLevel, SaturationLevelRole, roles);
     return roles;
-}
-
-void TSStakePools::updateRefreshing(bool refreshing)
-{
-    // An end without its start leaves the count at 0: below it, `refreshing`
-    // would read true with no refresh running and the next end would be lost.
-    const bool changed = refreshing ? m_refreshing.change(true) : m_refreshing.settle();
-    if (changed)
-        emit refreshingChanged();
-}
-
-void TSStakePools::setError(bool error)
-{
-    if (m_errorFetching.set(error))
-        emit errorFetchingChanged();
-}
-
-void TSStakePools::updatePropertyChanges()
-{
-    QMutexLocker locker(&m_mutex);
-    if (m_isEmpty.set(m_rows.isEmpty()))
-        emit isEmptyChanged();
 }
