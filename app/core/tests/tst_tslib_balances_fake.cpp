@@ -9,18 +9,18 @@
 #include <cstring>
 #include <thread>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeBalances.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
 using apptest::NoWorkerLeft;
-using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -86,28 +86,11 @@ class TestTSLibBalancesFake : public QObject {
     std::unique_ptr<TSLib> lib;
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::resetBalances();
-        fakelib::resetFees();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        fakelib::reset();  // releases held calls
-        QVERIFY(NoWorkerLeft(*lib));
-        lib.reset();
-        fakelib::resetBalances();
-        fakelib::resetFees();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // What the library is handed: the type in its library form, the
     // contract only for a custom token, the non-empty addresses.

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeOutputs.h"
 
-using apptest::LibraryEnvironment;
+using apptest::StartFake;
+using apptest::ClearFake;
 using Bytes = std::vector<uint8_t>;
 using Numbers = std::vector<uint32_t>;
 
@@ -45,18 +45,14 @@ class TestTSLibDevicesFake : public QObject {
     Q_OBJECT
 
 private slots:
+    // One gateway for the whole program: the fake is cleared before each test.
     void initTestCase()
     {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
+        QVERIFY(StartFake());
         lib = std::make_unique<TSLib>();
     }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::resetOutputs();
-    }
+    void init() { ClearFake(); }
 
     void cleanupTestCase()
     {

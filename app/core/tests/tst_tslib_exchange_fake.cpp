@@ -7,16 +7,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
-#include "app/testing/WorkerWaits.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 
-using apptest::LibraryEnvironment;
-using apptest::NoWorkerLeft;
-using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -50,24 +48,11 @@ class TestTSLibExchangeFake : public QObject {
     std::unique_ptr<TSLib> lib;
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        QVERIFY(NoWorkerLeft(*lib));
-        lib.reset();
-        fakelib::reset();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // Fiat requests are never merged: equal requests made while another
     // is in the library are each answered once, with their own failure

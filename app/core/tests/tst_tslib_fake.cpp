@@ -10,17 +10,17 @@
 #include <memory>
 #include <thread>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
-using apptest::NoWorkerLeft;
 using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -71,24 +71,11 @@ class TestTSLibFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        fakelib::reset();
-        lib.reset();
-        QVERIFY(PermitsBack());
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     void currentDevice()
     {

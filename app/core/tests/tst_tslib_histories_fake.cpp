@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "app/core/ExpandedNames.h"
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/core/tests/HistoryTestSupport.h"
-#include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeHistories.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
 using apptest::NoWorkerLeft;
-using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 using fakelib::histories::Seen;
 using historytest::Trail;
 
@@ -90,26 +90,11 @@ class TestTSLibHistoriesFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::histories::reset();
-        lib = std::make_unique<Gateway>();
-    }
+    void init() { lib = FreshGateway<Gateway>(); }
 
-    void cleanup()
-    {
-        lib.reset();
-        QVERIFY(PermitsBack());
-        fakelib::reset();
-        fakelib::histories::reset();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     void nothingStartsWhenStopping();
     void historyQueue();

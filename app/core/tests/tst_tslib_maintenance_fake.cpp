@@ -15,17 +15,17 @@
 
 #include <mbedtls/platform_util.h>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
-using apptest::NoWorkerLeft;
 using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -90,24 +90,11 @@ class TestTSLibMaintenanceFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        lib.reset();
-        QVERIFY(PermitsBack());
-        fakelib::reset();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // Once the shut-down has begun no launcher starts a worker, calls the
     // library or emits anything.

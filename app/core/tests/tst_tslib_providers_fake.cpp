@@ -10,15 +10,16 @@
 #include <atomic>
 #include <memory>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeProviders.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -37,26 +38,11 @@ class TestTSLibProvidersFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::resetProviders();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 10000));
-        lib.reset();
-        fakelib::reset();
-        fakelib::resetProviders();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // Four explorer texts and three RPC texts plus an empty chain id, whatever
     // the caller gave; the settings go to the parent chain's type, a

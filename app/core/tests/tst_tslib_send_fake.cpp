@@ -19,10 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/core/tests/SendTestSupport.h"
-#include "app/testing/LibraryEnvironment.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
@@ -30,9 +29,10 @@
 #include "devicelib/api/tarvolib.h"
 #include "shared/tools/TSTools.h"
 
-using apptest::LibraryEnvironment;
 using apptest::NoWorkerLeft;
-using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 using fakelib::send::Seen;
 using sendtest::Trail;
 
@@ -115,26 +115,11 @@ class TestTSLibSendFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::send::reset();
-        lib = std::make_unique<Gateway>();
-    }
+    void init() { lib = FreshGateway<Gateway>(); }
 
-    void cleanup()
-    {
-        lib.reset();
-        QVERIFY(PermitsBack());
-        fakelib::reset();
-        fakelib::send::reset();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     void nothingStartsWhenStopping();
     void buildRequest_data();

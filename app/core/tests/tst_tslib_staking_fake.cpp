@@ -8,13 +8,14 @@
 
 #include <memory>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 
-using apptest::LibraryEnvironment;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -34,23 +35,11 @@ class TestTSLibStakingFake : public QObject {
     std::unique_ptr<TSLib> lib;
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        lib.reset();
-        fakelib::reset();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // Each operation counts only a failed exchange with the service (no
     // reply, an unreadable or an empty one) as a network failure, logged

@@ -10,15 +10,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeTokens.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -50,26 +51,11 @@ class TestTSLibTokensFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::resetTokens();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 10000));
-        lib.reset();
-        fakelib::reset();
-        fakelib::resetTokens();
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // A request the library refuses at once gets no completion: the gateway
     // reports the refusal itself, as the failed reply would be reported, so

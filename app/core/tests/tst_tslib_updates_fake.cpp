@@ -22,18 +22,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/WorkerWaits.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeUpdates.h"
 #include "devicelib/api/tarvolib.h"
 
-using apptest::LibraryEnvironment;
 using apptest::NoWorkerLeft;
-using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 
 namespace {
 
@@ -141,26 +141,15 @@ class TestTSLibUpdatesFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::resetUpdates();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
     void cleanup()
     {
         failPackerSetUp = false;
         deflateCallsBeforeFailure = -1;
-        lib.reset();
-        fakelib::reset();
-        fakelib::resetUpdates();
+        QVERIFY(EndGateway(lib));
     }
 
     // Once the shut-down has begun nothing reaches the library (not even the

@@ -13,17 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
-#include "app/testing/LibraryEnvironment.h"
-#include "app/testing/WorkerWaits.h"
+#include "app/core/tests/FakeGatewaySupport.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/fakelib/FakeLibrary.h"
 #include "app/testing/fakelib/FakeOutputs.h"
 
-using apptest::LibraryEnvironment;
-using apptest::NoWorkerLeft;
-using apptest::PermitsBack;
+using apptest::StartFake;
+using apptest::FreshGateway;
+using apptest::EndGateway;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
@@ -103,25 +101,11 @@ class TestTSLibWalletsFake : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerSharedMetaTypes();
-        QVERIFY(LibraryEnvironment::start());
-    }
+    void initTestCase() { QVERIFY(StartFake()); }
 
-    void init()
-    {
-        fakelib::reset();
-        fakelib::resetOutputs();
-        lib = std::make_unique<TSLib>();
-    }
+    void init() { lib = FreshGateway(); }
 
-    void cleanup()
-    {
-        fakelib::reset();
-        lib.reset();
-        QVERIFY(PermitsBack());
-    }
+    void cleanup() { QVERIFY(EndGateway(lib)); }
 
     // The buffers the library read hold zeros, every byte of their length,
     // when the result is emitted: read on the worker's thread while it
