@@ -90,12 +90,6 @@ Item {
             return made
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, name)
-            return found
-        }
-
         function lookups() {
             return TSWallets.callsOf("resolveAddress")
         }

@@ -93,12 +93,6 @@ Item {
             screen = null
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function shows(id) {
             return Globals.popups[id].callsOf("show").map(function (call) { return call.args[0] })
         }

@@ -91,12 +91,6 @@ Item {
             verify(Globals.allowAnyTSButtons)
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         // Its right end, which a pair's action button does not cover.
         function clickEnd(item) {
             click(item, item.width - 20, item.height / 2)
@@ -165,8 +159,7 @@ Item {
             openWith(false)
             clickEnd(button("imageButton"))
             tryCompare(input, "shownCount", 1)
-            const cancel = part(part(input, "confirmButton"), "cancelButton")
-            click(cancel, cancel.width - 20, cancel.height / 2)
+            clickCancelOf(part(input, "confirmButton"))
             tryCompare(input, "hiddenCount", 1)
             wait(100)
             compare(events, [])

@@ -322,16 +322,10 @@ Item {
             return findChild(pair, "actionButton")
         }
 
-        // A point on the grey part that shows beside the action button.
-        function clickCancel(pair) {
-            const cancel = cancelOf(pair)
-            click(cancel, cancel.width - 20, cancel.height / 2)
-        }
-
         function test_cancel() {
             const pair = makePair()
             const popup = pair.popupRoot
-            clickCancel(pair)
+            clickCancelOf(pair)
             compare(pair.events, ["cancelled:0"])
             compare(popup.callsOf("actionCancel").length, 1)
             compare(popup.callsOf("actionCancel")[0].args, [undefined, undefined, undefined])
@@ -343,8 +337,8 @@ Item {
         function test_secondCancelDuringHideDropped() {
             const pair = makePair()
             const popup = pair.popupRoot
-            clickCancel(pair)
-            clickCancel(pair)
+            clickCancelOf(pair)
+            clickCancelOf(pair)
             pair.forceClick()
             compare(pair.events, ["cancelled:0"])
             compare(popup.callsOf("actionCancel").length, 1)
@@ -354,8 +348,8 @@ Item {
 
         function test_cancelWithoutTrigger() {
             const pair = makePair({cancelTrigger: false})
-            clickCancel(pair)
-            clickCancel(pair)
+            clickCancelOf(pair)
+            clickCancelOf(pair)
             compare(pair.events, ["cancelled:0", "cancelled:0"])
             compare(pair.popupRoot.callsOf("actionCancel").length, 0)
             compare(pair.popupRoot.shown, true)
@@ -364,8 +358,8 @@ Item {
         function test_cancelNotClosable() {
             const pair = makePair({}, {})
             pair.popupRoot.closable = false
-            clickCancel(pair)
-            clickCancel(pair)
+            clickCancelOf(pair)
+            clickCancelOf(pair)
             compare(pair.events, ["cancelled:0", "cancelled:1"])
             compare(pair.popupRoot.shown, true)
             compare(Globals.allowAnyTSButtons, true)
@@ -374,7 +368,7 @@ Item {
         function test_cancelWithoutPopup() {
             const pair = createTemporaryObject(pairComponent, root)
             ignoreWarning(/no popup to cancel/)
-            clickCancel(pair)
+            clickCancelOf(pair)
             compare(pair.events, ["cancelled:-1"])
             // It keeps working.
             click(actionOf(pair))
@@ -409,7 +403,7 @@ Item {
             compare(cancel.widthPadding, 60)
             compare(cancel.horizontalOffset, 0)
             compare(pair.implicitWidth, cancel.width - 60)
-            clickCancel(pair)
+            clickCancelOf(pair)
             compare(pair.events, ["cancelled:0"])
         }
 
@@ -439,7 +433,7 @@ Item {
             clickAtOnce(action, action.width - 20, action.height / 2)
             pair.forceClick()
             compare(pair.events, [])
-            clickCancel(pair)
+            clickCancelOf(pair)
             compare(pair.events, ["cancelled:0"])
         }
 

@@ -104,12 +104,6 @@ Item {
 
         // --- helpers ---
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function describe(value) {
             return value === undefined ? "none" : JSON.stringify(value)
         }
@@ -177,9 +171,7 @@ Item {
         }
 
         function clickCancel(popup) {
-            const cancel = part(part(popup, "confirmButton"), "cancelButton")
-            // Its right end, which the action button does not cover.
-            click(cancel, cancel.width - 20, cancel.height / 2)
+            clickCancelOf(part(popup, "confirmButton"))
         }
 
         function tick(popup) {

@@ -55,6 +55,22 @@ TestCase {
         verify(why === "", "no click taken: " + why + " (" + (item ? item.objectName || item : item) + ")")
     }
 
+    // The child of `item` named `name`, which must be there.
+    function part(item, name) {
+        const found = findChild(item, name)
+        verify(found, "no " + name)
+        return found
+    }
+
+    // The grey button of a button pair, clicked at its right end, which the
+    // action button does not cover. Found without part(), which a case may
+    // give a form of its own.
+    function clickCancelOf(pair) {
+        const cancel = findChild(pair, "cancelButton")
+        verify(cancel, "no cancelButton")
+        click(cancel, cancel.width - 20, cancel.height / 2)
+    }
+
     // A click at x, y of the item (its centre unless given), once it takes
     // one, the pointer moved there first as a user's would be.
     function click(item, x, y, button, modifiers) {

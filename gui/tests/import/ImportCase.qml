@@ -137,12 +137,6 @@ HarnessCase {
         devices = null
     }
 
-    function part(item, name) {
-        const found = findChild(item, name)
-        verify(found, "no " + name)
-        return found
-    }
-
     function isUp(popup) {
         return popup.visible && popup.state === "Shown" && Globals.allowAnyTSButtons
     }
@@ -153,12 +147,6 @@ HarnessCase {
 
     function waitGone(popup, what) {
         tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 5000, what)
-    }
-
-    // The grey end of a button pair, which the action button does not cover.
-    function clickCancelOf(pair) {
-        const cancel = part(pair, "cancelButton")
-        click(cancel, cancel.width - 20, cancel.height / 2)
     }
 
     // A settings file holding `json` (an object), at `name` in the run's

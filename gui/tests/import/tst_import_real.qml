@@ -181,12 +181,6 @@ Item {
             page = null
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function isUp(popup) {
             return popup.visible && popup.state === "Shown" && Globals.allowAnyTSButtons
         }

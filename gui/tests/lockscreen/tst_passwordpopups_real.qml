@@ -42,12 +42,6 @@ Item {
 
         property var events: []
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function deviceRow(id) {
             for (let row = 0; row < TSDevices.rowCount(); ++row) {
                 if (TSDevices.dataFromRow(row, "id") === id)

@@ -98,12 +98,6 @@ Item {
 
         // --- helpers ---
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function input(field) {
             return part(field, "searchField")
         }
@@ -178,8 +172,7 @@ Item {
         }
 
         function clickCancel() {
-            const cancel = part(part(pin, "confirm"), "cancelButton")
-            click(cancel, cancel.width - 20, cancel.height / 2)
+            clickCancelOf(part(pin, "confirm"))
         }
 
         function prompt(label) {

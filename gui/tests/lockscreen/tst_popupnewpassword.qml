@@ -108,12 +108,6 @@ Item {
 
         // --- helpers ---
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function input(field) {
             return part(field, "searchField")
         }
@@ -161,8 +155,7 @@ Item {
         }
 
         function clickCancel() {
-            const cancel = part(part(popup, "confirmFooter"), "cancelButton")
-            click(cancel, cancel.width - 20, cancel.height / 2)
+            clickCancelOf(part(popup, "confirmFooter"))
         }
 
         function caption(label) {

@@ -98,12 +98,6 @@ Item {
 
         // --- helpers ---
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function field() {
             return part(part(prompt, "passwordField"), "inputArea")
         }
@@ -156,8 +150,7 @@ Item {
         }
 
         function clickCancel() {
-            const cancel = part(part(prompt, "confirm"), "cancelButton")
-            click(cancel, cancel.width - 20, cancel.height / 2)
+            clickCancelOf(part(prompt, "confirm"))
         }
 
         function closed(count) {

@@ -103,12 +103,6 @@ Item {
         property var sd: null
         property var devices: null
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function hexOf(count) {
             let hex = ""
             for (let i = 0; i < count; ++i)

@@ -136,12 +136,6 @@ Item {
             return createTemporaryObject(component || footerComponent, area, properties || {})
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         // The row lays its children out on the next polish.
         function settle(footer) {
             waitForItemPolished(part(footer, "row"))

@@ -67,12 +67,6 @@ Item {
             return createTemporaryObject(modernComponent, area, properties || {})
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         // A Montserrat text as the headings draw theirs, for reference sizes.
         function reference(properties) {
             const text = createTemporaryQmlObject("import QtQuick; import com.quennic.tessaro 1.0; MonteText {}", root)

@@ -67,12 +67,6 @@ Item {
             notice = null
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function config() {
             return {
                 closable: true,

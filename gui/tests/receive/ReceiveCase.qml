@@ -112,12 +112,6 @@ HarnessCase {
         Handlers.unclosableSetDataPopup = null
     }
 
-    function part(item, name) {
-        const found = findChild(item, name)
-        verify(found, "no " + name)
-        return found
-    }
-
     // Opens the popup for a wallet of `type` as the wallet list does, and
     // waits until it is fully shown.
     function openFor(type, forms, original) {

@@ -48,12 +48,6 @@ Item {
         property var alert: null
         property var password: null
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function walletRow(type) {
             for (let row = 0; row < TSWallets.rowCount(); ++row) {
                 if (TSWallets.dataFromRow(row, "walletType") === type)

@@ -150,12 +150,6 @@ HarnessCase {
         Handlers.unclosablePopup = null
     }
 
-    function part(item, name) {
-        const found = findChild(item, name)
-        verify(found, "no " + name)
-        return found
-    }
-
     function isUp(popup) {
         return popup.visible && popup.state === "Shown" && Globals.allowAnyTSButtons
     }
@@ -175,12 +169,6 @@ HarnessCase {
 
     function waitGone(popup, what) {
         tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 5000, what)
-    }
-
-    // The grey end of a button pair, which the action button does not cover.
-    function clickCancelOf(pair) {
-        const cancel = part(pair, "cancelButton")
-        click(cancel, cancel.width - 20, cancel.height / 2)
     }
 
     function clickConfirm() {

@@ -149,12 +149,6 @@ Item {
             return "tessaro_" + day + "_" + time + (name === "" ? "" : "_" + base58(name)) + ".bkp"
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function isUp(popup) {
             return popup.visible && popup.state === "Shown" && Globals.allowAnyTSButtons
         }

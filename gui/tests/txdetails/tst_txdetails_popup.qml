@@ -237,8 +237,7 @@ Item {
             compare(host.confirm.popupId, "confirmMarkAsSpam")
             compare(TSTransactions.callsOf("setData").length, 0)
             if (data.answer === "cancel") {
-                const cancel = findChild(findChild(host.confirm, "confirmButton"), "cancelButton")
-                click(cancel, cancel.width - 20, cancel.height / 2)
+                clickCancelOf(findChild(host.confirm, "confirmButton"))
                 tryVerify(function () { return !host.confirm.visible && Globals.allowAnyTSButtons })
                 compare(TSTransactions.callsOf("setData").length, 0)
                 compare(TSTransactions.dataFromRow(0, "tag"), data.tagBefore)

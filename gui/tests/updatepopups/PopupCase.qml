@@ -58,12 +58,6 @@ HarnessCase {
         frame.host.forceLoads = []
     }
 
-    function part(item, name) {
-        const found = findChild(item, name)
-        verify(found, "no " + name)
-        return found
-    }
-
     function note(name) {
         return function () { popupCase.events = popupCase.events.concat([name]) }
     }
@@ -94,12 +88,6 @@ HarnessCase {
 
     function closed() {
         tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons })
-    }
-
-    // The grey button's right end, which the action button does not cover.
-    function clickCancelOf(pair) {
-        const cancel = part(pair, "cancelButton")
-        click(cancel, cancel.width - 20, cancel.height / 2)
     }
 
     function clickBeside() {

@@ -113,12 +113,6 @@ Item {
             frame.clear()
         }
 
-        function part(item, name) {
-            const found = findChild(item, name)
-            verify(found, "no " + name)
-            return found
-        }
-
         function openUp(id, config) {
             const popup = popups[id]
             compare(Globals.popupGeneric(id, config), popup)
