@@ -17,7 +17,7 @@ class TSStakePools : public TSStakingTargets {
     Q_OBJECT
 
 public:
-    // Why QML may not create the model itself; the interface shows this text.
+    // Why QML may not create the model itself.
     static constexpr const char* kUncreatableReason = "Use the deafult instance";
 
     enum TSStakePoolsRoles {
