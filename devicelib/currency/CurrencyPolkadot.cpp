@@ -16,7 +16,6 @@ constexpr size_t kKeyLength = 32;
 constexpr size_t kSs58Length = 1 + kKeyLength + 2; // prefix, key, checksum
 constexpr size_t kUnsignedPadding = 32;           // zero bytes behind the unsigned transaction
 constexpr uint32_t kIdTextLength = 65;            // 64 hexadecimal digits and a NUL
-constexpr size_t kMaxExchangeTexts = 13;
 
 // BLAKE2b-512 over "SS58PRE", the prefix byte and the key (the SS58 checksum
 // preimage); the first two digest bytes are the checksum.
