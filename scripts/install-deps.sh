@@ -47,6 +47,9 @@ packages=(
   qrencode zbar-tools
   # pdfinfo, pdftoppm and pdfimages, which read the pages the print tests make
   poppler-utils
+  # the outside reader of the texts the picture tests draw at the smallest
+  # window (with its English data)
+  tesseract-ocr tesseract-ocr-eng
   # stored wallet passwords: the key in the Secret Service through QtKeychain;
   # the tests run their own keyring daemon in a private D-Bus session, wait
   # for its name with gdbus and look the key up with secret-tool

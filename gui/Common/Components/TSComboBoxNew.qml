@@ -404,6 +404,11 @@ TSQuickComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
+            // Scaled down with the window, the entries are drawn through a
+            // smoothed texture: the system's text, scaled as it stands, is
+            // sampled to the nearest pixel and loses thin strokes.
+            layer.enabled: control.popup.scale < 1
+            layer.smooth: true
             T.ScrollBar.vertical: TSScrollBar {
                 objectName: "scrollBar"
             }

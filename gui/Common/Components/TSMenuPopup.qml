@@ -27,6 +27,11 @@ TSQuickPopup {
     Rectangle {
         id: panelRect
         radius: 5
+        // Scaled down with the window, the panel is drawn through a
+        // smoothed texture: the system's text, scaled as it stands, is
+        // sampled to the nearest pixel and loses thin strokes.
+        layer.enabled: popup.scale < 1
+        layer.smooth: true
     }
 
     TSDropShadow {

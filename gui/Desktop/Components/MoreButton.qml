@@ -91,6 +91,11 @@ TSMenuItem {
                 height: 0
                 radius: 10
                 color: Colors.sideMenuBG
+                // Scaled down with the window, the drawer is drawn through a
+                // smoothed texture: the system's text, scaled as it stands,
+                // is sampled to the nearest pixel and loses thin strokes.
+                layer.enabled: curPopup.scale < 1
+                layer.smooth: true
 
                 ListView {
                     id: listView

@@ -71,6 +71,11 @@ TextEdit {
         Rectangle {
             id: rectangleMoreButtonBg
             objectName: "rectangleMoreButtonBg"
+            // Scaled down with the window, the menu is drawn through a
+            // smoothed texture: the system's text, scaled as it stands, is
+            // sampled to the nearest pixel and loses thin strokes.
+            layer.enabled: moreMenu.scale < 1
+            layer.smooth: true
             radius: 5
             color: Colors.popup
             border.width: 2

@@ -489,6 +489,12 @@ Item {
         radius: 20
         color: popup.inverted ? Colors.popupinvertedbg : Colors.popup
         scale: popup._scale
+        // Scaled down, the card is drawn through a texture smoothed as it
+        // shrinks, as the window's root is: the system's text, scaled as it
+        // stands, is sampled to the nearest pixel and loses thin strokes (an
+        // 8 reads 0, an i goes). At full size it is drawn directly.
+        layer.enabled: popup._scale < 1
+        layer.smooth: true
 
         // Beneath the content: takes the clicks no content item takes, so
         // that a click on the panel never reaches the backdrop.

@@ -77,6 +77,34 @@ HarnessCase {
         return image
     }
 
+    // The lines an outside reader (tesseract, English) reads in the item's
+    // area of a picture grabbed from `grabbed`, as a person reads them: the
+    // area cut out with a margin left and right (none above and below, where
+    // the neighbouring lines are), turned to its negative (light text on the
+    // dark theme's panels becomes dark on light), its levels stretched to
+    // black on white and four times larger (the reader wants letters some 30
+    // pixels high), read as a block of the characters `alphabet` holds; a
+    // line without its spaces, which the reader places by its own measure.
+    function readText(image, grabbed, item, alphabet) {
+        const a = item.mapToItem(grabbed, 0, 0)
+        const b = item.mapToItem(grabbed, item.width, item.height)
+        const x = Math.max(0, Math.floor(a.x) - 3)
+        const y = Math.max(0, Math.floor(a.y))
+        const geometry = (Math.ceil(b.x) + 3 - x) + "x" + (Math.ceil(b.y) - y) + "+" + x + "+" + y
+        const picture = TestSupport.scratchFile("read-whole.png")
+        const line = TestSupport.scratchFile("read-line.png")
+        image.save(picture)
+        const cut = TestSupport.run("convert", [picture, "-crop", geometry, "+repage", "-colorspace", "Gray",
+                                                "-negate", "-auto-level", "-resize", "400%", "-bordercolor", "white",
+                                                "-border", "20", line])
+        compare(cut.exitCode, 0, "ImageMagick cut the line out: " + cut.output)
+        const read = TestSupport.run("tesseract", [line, "stdout", "-l", "eng", "--psm", "6",
+                                                   "-c", "tessedit_char_whitelist=" + alphabet])
+        compare(read.exitCode, 0, "tesseract read the line: " + read.output)
+        return read.output.split("\n").map(function (l) { return l.replace(/\s/g, "") })
+                .filter(function (l) { return l !== "" })
+    }
+
     // Under X the pointer stays where a test left it, over the next file's
     // window too: it is parked in a corner where nothing hovers.
     function parkMouse(item) {

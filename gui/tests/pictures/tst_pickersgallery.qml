@@ -217,6 +217,45 @@ Item {
             close(popup)
         }
 
+        // At 1366 x 768 the popups and their lists are scaled to 0.71: an
+        // offer's rate and a listed wallet's address still read as written
+        // (thin strokes dropped out, an 8 read 0).
+        function test_g_smallWindow() {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("a popup shown again grabs stale on the software renderer")
+            frame.width = 1366
+            frame.height = 768
+            frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+            const popup = open(2, "exchangeSelect", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                     queryAmount: "150000000", query: {userData: "Savings"}})
+            const combo = findChild(popup, "currencyList")
+            tryVerify(function () { return combo.numberOfItems() === 2 })
+            combo.activated(entryIndex(combo, "Ethereum"))
+            const list = findChild(popup, "repeater")
+            tryVerify(function () { return list.count === 3 && list.itemAtIndex(0) !== null })
+            const rate = findChild(list.itemAtIndex(0), "rateText")
+            let image = shoot("pickers-offers-1366")
+            compare(readText(image, frame.contentItem, rate, "0123456789.=ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                    [rate.text.replace(/\s/g, "")])
+            close(popup)
+            const wallets = open(1, "walletSelect", {query: {from: "menuSend"}})
+            const walletList = findChild(wallets, "walletsList")
+            tryVerify(function () { return walletList.numberOfItems() === 2 })
+            walletList.popup.open()
+            tryVerify(function () { return walletList.popup.opened })
+            let entry = null
+            tryVerify(function () { return (entry = walletList.popup.contentItem.itemAtIndex(0)) !== null })
+            image = shoot("pickers-wallets-1366")
+            compare(readText(image, frame.contentItem, findChild(entry, "entryText"),
+                             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"), ["Savings"])
+            walletList.popup.close()
+            tryVerify(function () { return !walletList.popup.visible })
+            close(wallets)
+            frame.host.scaler.scale = 1
+            frame.width = 1000
+            frame.height = 800
+        }
+
         // A wallet whose name is longer than the picker's rows: cut short of
         // its amount in the open list, whole in the tooltip over its row.
         function test_f_walletLongName() {

@@ -41,6 +41,8 @@ Item {
             tryVerify(function () { return host.settled() })
             host.tearDown()
             tryVerify(function () { return !Globals.popupActive })
+            host.frame.width = 1200
+            host.frame.height = 900
         }
 
         function cleanupTestCase() {
@@ -83,9 +85,8 @@ Item {
             verify(areaHas(image, host.frame.contentItem, part("spamButton"), Colors.red, 0.05), "the red spam button")
         }
 
-        function test_b_exchange() {
-            host.select(TSInfo.WT_bitCoin)
-            const query = host.queryOf([host.btcRow({transactionType: TSInfo.TT_Exchange, status: TSInfo.TS_Finished,
+        function exchangeQuery() {
+            return host.queryOf([host.btcRow({transactionType: TSInfo.TT_Exchange, status: TSInfo.TS_Finished,
                 canSpeedup: false, exchangeInfo: {
                     status: TSInfo.ETS_Finished, fromType: TSInfo.WT_bitCoin, toType: TSInfo.WT_ethereum,
                     fromTicker: "BTC", toTicker: "ETH", fromMultiplier: host.queries.amount("100000000"),
@@ -95,7 +96,11 @@ Item {
                     exchangeId: "", offerType: TSInfo.EOT_Floating,
                     payinTxId: "f4c1" + "0".repeat(56) + "9a2e", payoutTxId: "0x77ab" + "1".repeat(56) + "c3d0"}})],
                 0)
-            shown(query, "txdetails-exchange")
+        }
+
+        function test_b_exchange() {
+            host.select(TSInfo.WT_bitCoin)
+            shown(exchangeQuery(), "txdetails-exchange")
             compare(part("txidLabel").text, "Exchange ID")
             compare(part("exchangeToAmountTitle").text, "To approx. amount (ETH)")
             verify(findChild(part("leftPerson"), "txHash").visible)
@@ -114,6 +119,35 @@ Item {
             compare(part("tokenID").text, "0x1267")
             verify(areaHas(image, host.frame.contentItem, part("trxTypeIconIndicator"), Colors.neoBlue, 0.1),
                    "the received arrow")
+        }
+
+        // The smallest window a laptop gives (1366 x 768) scales the popups
+        // to 0.71: every digit and letter of the amounts, the ids and the
+        // addresses still reads as written (thin strokes dropped out, an 8
+        // read 0, a digit of the fee went).
+        function test_e_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // sets the scaled text closer than OpenGL does (a "11" touches);
+            // the run on a display reads what users see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            host.frame.width = 1366
+            host.frame.height = 768
+            host.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+            host.select(TSInfo.WT_bitCoin)
+            const image = shown(exchangeQuery(), "txdetails-exchange-1366")
+            const grabbed = host.frame.contentItem
+            // A point and a comma differ by a pixel or two that the reader
+            // weighs by its own measure: both are read as a point.
+            const amount = function (name) {
+                return readText(image, grabbed, part(name), "0123456789.,()$").map(function (line) {
+                    return line.replace(/,/g, ".")
+                })
+            }
+            compare(amount("trxAmount"), ["0.025", "(1.500.00$)"])
+            compare(amount("toAmountValue"), ["0.412"])
+            compare(amount("feeAmount"), ["0.0000113", "(0.67$)"])
+            compare(readText(image, grabbed, part("txIDText"), "abcdefghijklmnopqrstuvwxyz0123456789"), ["gx7k2m9q4p"])
         }
 
         function test_d_spamTagged() {
