@@ -448,21 +448,12 @@ Window {
             return true
         }
 
-        Item {
+        WindowScaler {
             id: fakeRootScaler
             objectName: "fakeRootScaler"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            width: Math.max(fakeRoot.width / Globals.scaleRatio, Math.max(mainWindow.defaultWidth, fakeRoot.width))
-            height: Math.max(fakeRoot.height / Globals.scaleRatio, Math.max(mainWindow.defaultHeight, fakeRoot.height))
-            scale: Globals.scaleRatio
-            transformOrigin: Item.Top
-            // Drawn through a texture only while scaled down, where the
-            // texture smooths the picture: at full size it would hold a
-            // window-sized copy (7 MB at 1920 x 900) and cost a pass per
-            // frame for the same pixels.
-            layer.enabled: Globals.scaleRatio < 1
-            layer.smooth: true
+            ratio: Globals.scaleRatio
+            designWidth: mainWindow.defaultWidth
+            designHeight: mainWindow.defaultHeight
 
             UnlockedScreen {
                 id: unlocked

@@ -4,8 +4,8 @@ import com.quennic.tessaro 1.0
 import harness
 import "../transactions"
 
-// A gallery of the unlocked screen on the dark theme, in a root scaled as
-// the main window scales it: at the design size 1920 x 900 with the
+// A gallery of the unlocked screen on the dark theme, in the root scaler of
+// the main window: at the design size 1920 x 900 with the
 // portfolio, then the wallets view with both panels open and both closed,
 // then in a window of 1280 x 900 (two thirds, a logical 1920 x 1350). With
 // TS_SHOT_DIR set the pictures are kept.
@@ -28,15 +28,9 @@ Item {
         height: root.height
         clip: true
 
-        Item {
+        WindowScaler {
             id: scaler
-            readonly property real ratio: Math.min(1, fakeRoot.height / 900, fakeRoot.width / 1920)
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            width: Math.max(fakeRoot.width / ratio, Math.max(1920, fakeRoot.width))
-            height: Math.max(fakeRoot.height / ratio, Math.max(900, fakeRoot.height))
-            scale: ratio
-            transformOrigin: Item.Top
+            ratio: Math.min(1, fakeRoot.height / 900, fakeRoot.width / 1920)
 
             UnlockedScreen {
                 id: screen
