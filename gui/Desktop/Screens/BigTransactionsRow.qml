@@ -5,7 +5,9 @@ import "TransactionRules.js" as Rules
 // A row of the full transaction table: type, amount with its fiat value,
 // fee, both parties, hash, date and time, in the screen's column widths.
 // Spam is dimmed and struck through. A click opens the details, or the
-// notice of an exchange held for identity verification.
+// notice of an exchange held for identity verification. The amounts, fees,
+// dates and times are 13 pixels, as the table's headers are: the window's
+// smallest scale drew their 10 pixels 7 high, where a decimal point is lost.
 Rectangle {
     id: trxDelegateRoot
 
@@ -138,7 +140,7 @@ Rectangle {
                                                || trxDelegateRoot.transactionType === Rules.TT.SellRam
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
+                pixelSize: 13
                 bold: true
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignBottom
@@ -155,7 +157,7 @@ Rectangle {
                 objectName: "fiatText"
                 anchors.top: amountText.bottom
                 width: amountText.width
-                pixelSize: 10
+                pixelSize: 13
                 bold: true
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignTop
@@ -187,7 +189,7 @@ Rectangle {
                 objectName: "feeText"
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
+                pixelSize: 13
                 color: Colors.white
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignBottom
@@ -203,7 +205,7 @@ Rectangle {
                 anchors.top: feeAmt.bottom
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
+                pixelSize: 13
                 color: Colors.transactionAmount
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignTop
@@ -241,7 +243,7 @@ Rectangle {
                 objectName: "dateText"
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
+                pixelSize: 13
                 textFormat: Text.RichText
                 verticalAlignment: Text.AlignBottom
                 text: Globals.getFontedString(Style.faRegular.name, "\uf073") + " "
@@ -255,7 +257,7 @@ Rectangle {
                 y: parent.height / 2
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
+                pixelSize: 13
                 textFormat: Text.RichText
                 verticalAlignment: Text.AlignTop
                 // The free icon faces have no alarm clock (U+F34E); the

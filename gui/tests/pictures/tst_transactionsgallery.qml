@@ -40,6 +40,21 @@ Item {
         }
     }
 
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: Colors.portfolioBG
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+        }
+    }
+
     Component {
         id: panelComponent
         Rectangle {
@@ -138,6 +153,48 @@ Item {
             const menu = findChild(findChild(screen, "statusMenu"), "rectangleMoreButtonBg")
             const m = menu.mapToItem(window.contentItem, 0, 0)
             verify(menu.visible && m.y > findChild(screen, "statusMenu").mapToItem(window.contentItem, 0, 0).y)
+            findChild(findChild(screen, "statusMenu"), "moreMenu").close()
+        }
+
+        // At 1366 x 768 the table is scaled to 0.71 with the window: a row's
+        // amount and fee, with their fiat values, still read as written.
+        function test_b_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            small.visible = true
+            const list = screenComponent.createObject(smallScaler, {visible: true})
+            const table = findChild(list, "transactionView")
+            let row = null
+            tryVerify(function () {
+                for (let i = 0; i < table.count; ++i) {
+                    const r = table.itemAtIndex(i)
+                    if (r && r.hash === "received-2")
+                        row = r
+                }
+                return row !== null
+            })
+            TestSupport.waitForFrame(small.contentItem)
+            const image = grabImage(small.contentItem)
+            keep(image, "transactions-table-1366")
+            // Each text as the reader reads it and as the row holds it; a
+            // point and a comma, which differ by a pixel the reader weighs by
+            // its own measure, both as a point.
+            const read = function (name) {
+                const item = findChild(row, name)
+                const point = function (text) { return text.replace(/,/g, ".") }
+                return [readText(image, small.contentItem, item, "0123456789.,$BTC").map(point),
+                        [point(item.text.replace(/\s/g, ""))]]
+            }
+            const names = ["amountText", "fiatText", "feeText", "feeFiatText"]
+            for (let i = 0; i < names.length; ++i) {
+                const got = read(names[i])
+                compare(got[0], got[1], names[i])
+            }
+            list.destroy()
+            small.visible = false
         }
     }
 }
