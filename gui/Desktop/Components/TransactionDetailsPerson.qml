@@ -292,8 +292,11 @@ Item {
                     MonteMedium {
                         id: addressText
                         objectName: "addressText"
-                        pixelSize: 12
-                        color: Colors.menuTextWhiteDark
+                        // In the popup's value colour, at the size of its
+                        // status line: grey at 12 pixels, an address read
+                        // 8 pixels high at the smallest window.
+                        pixelSize: 15
+                        color: Colors.white
                         elide: Text.ElideMiddle
                         width: Math.min(implicitWidth, content.width - copyIcon.width - addressRow.spacing)
                         text: card.address

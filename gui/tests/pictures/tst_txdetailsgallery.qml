@@ -148,6 +148,18 @@ Item {
             compare(amount("toAmountValue"), ["0.412"])
             compare(amount("feeAmount"), ["0.0000113", "(0.67$)"])
             compare(readText(image, grabbed, part("txIDText"), "abcdefghijklmnopqrstuvwxyz0123456789"), ["gx7k2m9q4p"])
+            // An address is cut in its middle; its start, where a user checks
+            // it, reads as written (12 grey pixels read "teN4" for "tcN4").
+            // The font's zero is round: the reader may take it for an O,
+            // which no hexadecimal address holds.
+            const eth = readText(image, grabbed, findChild(part("rightPerson"), "addressText"),
+                                 "0123456789abcdefxO.").join("").replace(/O/g, "0")
+            compare(eth.split(".")[0], "0x5aaeb605")
+            // The parties' addresses and transaction ids stand out from the
+            // panel as its values do (they were grey, 3.9 to 1).
+            const texts = [findChild(part("leftPerson"), "addressText"), findChild(part("leftPerson"), "hashValue")]
+            for (let i = 0; i < texts.length; ++i)
+                verify(contrast(texts[i].color, Colors.popup) >= 4.5, texts[i].objectName)
         }
 
         function test_d_spamTagged() {

@@ -147,6 +147,16 @@ Item {
             verify(areaHas(image, window.contentItem, tilePart("amountText"), Colors.amount, 0.15), "amount drawn")
             verify(areaHas(image, window.contentItem, tilePart("send"), Colors.yellowAlert, 0.1), "SEND drawn")
             verify(areaHas(image, window.contentItem, tilePart("fiatText"), Colors.amountFiat, 0.15), "fiat drawn")
+            verify(areaHas(image, window.contentItem, tilePart("name"), tilePart("name").color, 0.15), "name drawn")
+            // The name reads on the tile in every built-in theme (it was
+            // 3.4 to 1 on the dark theme, 2.6 to 1 on the classic one).
+            const themes = ["dark", "light", "classic"]
+            for (let i = 0; i < themes.length; ++i) {
+                verify(TSThemes.selectKey(themes[i]))
+                const ratio = contrast(tilePart("name").color, tileHost.item.color)
+                verify(ratio >= 4.5, themes[i] + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
         }
 
         function test_b_cardanoTile() {
@@ -240,8 +250,8 @@ Item {
             const line = placeOf(name)
             // The name drawn, and none of it between the content's edge and
             // the tile's.
-            verify(areaHas(image, window.contentItem, name, Colors.walletNameText, 0.1), "the name drawn")
-            verify(!rowHas(image, (line.y + line.bottom) / 2, tile.right - 14, tile.right + 40, Colors.walletNameText,
+            verify(areaHas(image, window.contentItem, name, name.color, 0.1), "the name drawn")
+            verify(!rowHas(image, (line.y + line.bottom) / 2, tile.right - 14, tile.right + 40, name.color,
                            0.05), "nothing of the name past the tile's content")
             mouseMove(name, name.width / 2, name.height / 2)
             const tip = tilePart("userDataTooltip")

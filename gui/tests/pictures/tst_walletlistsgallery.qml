@@ -137,8 +137,8 @@ Item {
             const add = findChild(addressList, "addButton")
             const inside = add.mapToItem(window.contentItem, 6, add.height / 2)
             probe(image, inside.x, inside.y, Colors.buttonBG, 0.05)
-            verify(areaHas(image, window.contentItem, findChild(tiles[0], "name"), Colors.walletNameText, 0.15),
-                   "a tile's name")
+            const name = findChild(tiles[0], "name")
+            verify(areaHas(image, window.contentItem, name, name.color, 0.15), "a tile's name")
         }
 
         function test_b_fullList() {

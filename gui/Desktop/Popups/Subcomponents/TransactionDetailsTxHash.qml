@@ -74,8 +74,10 @@ Column {
         MonteText {
             id: hashValue
             objectName: "hashValue"
-            pixelSize: 12
-            color: Colors.menuTextWhiteDark
+            // As the addresses above it: the popup's value colour at the
+            // size of its status line.
+            pixelSize: 15
+            color: Colors.white
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             // The cap leaves room for the icon even while it is hidden.

@@ -190,7 +190,10 @@ TSShadedRect {
             x: 0
             width: Math.min(implicitWidth, wallet.width)
             text: root.walletDescription
-            color: Colors.walletNameText
+            // In the secondary text colour of lists: the themes' wallet name
+            // colour is too dark on the tile to be read (3.4 to 1 on the
+            // dark theme, 2.6 to 1 on the classic one).
+            color: Colors.listViewText
             pixelSize: 12
             elide: Text.ElideRight
 
