@@ -76,6 +76,27 @@ Item {
             fx.close(testCase)
         }
 
+        // At 1366 x 768 the form is scaled to 0.71 with the window: the gas
+        // price reads with its point ("2.2 Gwei" read "22 Gwei").
+        function test_e_smallWindow() {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            fx.frame.width = 1366
+            fx.frame.height = 768
+            const image = shot("evm-1366", TSInfo.WT_ethereum, {reason: "Send"}, function () {
+                fx.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+                setFees("1000000000", "2200000000", "5000000000")
+                fx.part("amtField").changeValueTo("0" + Globals.localizedDecimal + "5")
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+            })
+            compare(child("higher").text, "2.2 Gwei")
+            compare(readText(image, fx.frame.contentItem, child("higher"), "0123456789.,Gwei"), ["2.2Gwei"])
+            fx.close(testCase)
+            fx.frame.host.scaler.scale = 1
+            fx.frame.width = 800
+            fx.frame.height = 1000
+        }
+
         function test_b_polkadot() {
             const image = shot("polkadot", TSInfo.WT_polkadot, {reason: "Send"}, function () {
                 setFees("10000000", "20000000", "30000000")

@@ -256,7 +256,10 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 color: Colors.network
                 textFormat: Text.RichText
-                pixelSize: lower.text !== "" ? 12 : 11.5
+                // 13 pixels, as the transaction table's amounts: the window's
+                // smallest scale drew 11 pixels 8 high, where the point of
+                // "2.2 Gwei" was lost.
+                pixelSize: 13
                 text: Globals.isEthereumLike
                       ? "%1 %2".arg(transactionCostGwei.string.split(Globals.localizedGroupSeperator).join(""))
                         .arg("Gwei")
@@ -272,7 +275,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 color: Colors.network
                 textFormat: Text.RichText
-                pixelSize: 12
+                pixelSize: 13
                 // No price is no zero: a fee whose fiat value is unknown
                 // reads "N/A", as the totals do.
                 readonly property TSValueFiat shownFiat: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
