@@ -61,6 +61,27 @@ bool isList(const QVariant& value)
 
 // --- The row test both proxies share ---
 
+void TSFilterRowTest::clear()
+{
+    m_patterns[0].clear();
+    m_patterns[1].clear();
+    m_rolesSource.clear();
+    m_numRoles.clear();
+    m_dateTimeRoles.clear();
+}
+
+void TSFilterRowTest::readRoles(const TSFilterProxyModel& proxy) const
+{
+    // A source that went is no source of the lists held: the pointer is
+    // then null and differs from the proxy's new one.
+    const QAbstractItemModel* source = proxy.sourceModel();
+    if (m_rolesSource == source && source != nullptr)
+        return;
+    m_rolesSource = source;
+    m_numRoles = proxy.numRoles();
+    m_dateTimeRoles = proxy.dateTimeRoles();
+}
+
 bool TSFilterRowTest::accept(const TSFilterProxyModel& proxy, const QModelIndex& sourceIndex, int role,
                              QString text) const
 {
@@ -75,7 +96,8 @@ bool TSFilterRowTest::accept(const TSFilterProxyModel& proxy, const QModelIndex&
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() == (text == QLatin1String("true"));
 
-    if (proxy.dateTimeRoles().contains(role)) {
+    readRoles(proxy);
+    if (m_dateTimeRoles.contains(role)) {
         const Op op = proxy.checkRegex(text);
         const QDateTime against = text == QLatin1String("currentDateTime")
                                       ? QDateTime::currentDateTime()
@@ -83,7 +105,7 @@ bool TSFilterRowTest::accept(const TSFilterProxyModel& proxy, const QModelIndex&
         return compareWith(op, value.toDateTime(), against);
     }
 
-    if (proxy.numRoles().contains(role)) {
+    if (m_numRoles.contains(role)) {
         const Op op = proxy.checkRegex(text);
         // A fraction would convert to a 64-bit integer too, and lose itself:
         // 0.5 is above 0.
@@ -98,33 +120,32 @@ bool TSFilterRowTest::accept(const TSFilterProxyModel& proxy, const QModelIndex&
         return compareWith(op, value.toDouble(), text.toDouble());
     }
 
-    bool inverted = false;
-    if (text.startsWith(QLatin1String("!="))) {
-        inverted = true;
-        text = text.mid(2);
-    }
-    const bool caseInsensitive = proxy.filterCaseSensitivity() == Qt::CaseInsensitive;
-    const bool found = pattern(text, caseInsensitive).match(value.toString()).hasMatch();
-    return found != inverted;
+    const patternS& compiled = pattern(text, proxy.filterCaseSensitivity() == Qt::CaseInsensitive);
+    const bool found = value.typeId() == QMetaType::QString
+                           ? compiled.expression.match(*static_cast<const QString*>(value.constData())).hasMatch()
+                           : compiled.expression.match(value.toString()).hasMatch();
+    return found != compiled.inverted;
 }
 
-const QRegularExpression& TSFilterRowTest::pattern(const QString& text, bool caseInsensitive) const
+const TSFilterRowTest::patternS& TSFilterRowTest::pattern(const QString& text, bool caseInsensitive) const
 {
-    const QString key = (caseInsensitive ? QLatin1Char('i') : QLatin1Char('s')) + text;
-    auto it = m_patterns.find(key);
-    if (it == m_patterns.end()) {
+    QHash<QString, patternS>& patterns = m_patterns[caseInsensitive ? 1 : 0];
+    auto it = patterns.find(text);
+    if (it == patterns.end()) {
         // A pattern typed letter by letter into the proxy base's filter adds
         // one entry per letter between two filter writes.
-        if (m_patterns.size() >= 64)
-            m_patterns.clear();
+        if (patterns.size() >= 64)
+            patterns.clear();
+        const bool inverted = text.startsWith(QLatin1String("!="));
+        const QString wanted = inverted ? text.mid(2) : text;
         const auto options =
             caseInsensitive ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption;
-        QRegularExpression expression(text, options);
+        QRegularExpression expression(wanted, options);
         // Someone typing a search rarely means a pattern; one that does not
         // compile ("(", "[a") is what they typed, to be found as such.
         if (!expression.isValid())
-            expression = QRegularExpression(QRegularExpression::escape(text), options);
-        it = m_patterns.insert(key, expression);
+            expression = QRegularExpression(QRegularExpression::escape(wanted), options);
+        it = patterns.insert(text, patternS{expression, inverted});
     }
     return it.value();
 }

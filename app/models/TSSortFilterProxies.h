@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMetaType>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
@@ -31,11 +32,25 @@ class TSFilterRowTest {
 public:
     // Does source row `sourceIndex` (column 0) pass `text` on `role`?
     bool accept(const TSFilterProxyModel& proxy, const QModelIndex& sourceIndex, int role, QString text) const;
-    void clear() { m_patterns.clear(); }
+    void clear();
 
 private:
-    const QRegularExpression& pattern(const QString& text, bool caseInsensitive) const;
-    mutable QHash<QString, QRegularExpression> m_patterns;
+    // A text filter as compiled: the pattern after a leading "!=", and
+    // whether that inverts it.
+    struct patternS {
+        QRegularExpression expression;
+        bool inverted = false;
+    };
+    // By the filter text as written, one table per letter-case rule, so
+    // that a row's test neither builds a key nor cuts the "!=" off again.
+    const patternS& pattern(const QString& text, bool caseInsensitive) const;
+    mutable QHash<QString, patternS> m_patterns[2];
+    // The source's numeric and date-time roles, asked once per source
+    // rather than for every row and filter.
+    void readRoles(const TSFilterProxyModel& proxy) const;
+    mutable QPointer<const QAbstractItemModel> m_rolesSource;
+    mutable QList<int> m_numRoles;
+    mutable QList<int> m_dateTimeRoles;
 };
 
 // A flat set of role filters: every one must pass, or any one with orFilter.
