@@ -128,6 +128,14 @@ void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList 
                 QString sourceInfo = textOf(source);
                 if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                     sourceInfo += QCoreApplication::translate("TSLib", " - rate limit reached!");
+                // The history screen shows the source under the list, which
+                // is all it would show of a history it got none of: the
+                // service answered, and the words say why nothing is listed.
+                // The service's name is in the reply it could not read.
+                if (status == EC_MEMORY_FAILURE)
+                    sourceInfo = (sourceInfo.isEmpty() ? QCoreApplication::translate("TSLib", "the service")
+                                                       : sourceInfo)
+                                 + QCoreApplication::translate("TSLib", ", but it is too large to show");
                 // A history longer than a reply may be came from a service
                 // that answered: no connection failed.
                 const bool reached = status == EC_NO_ERROR || status == EC_INS_NOT_SUPPORTED

@@ -325,6 +325,10 @@ void TestTSLibHistoriesFake::historyReports_data()
     QTest::newRow("rate limit") << 0x1002000u << uint16_t(0x91CA)
                                 << QStringList{"transactionsFilled 91ca 1002000 '' [a||b] 1 'explorer - rate limit reached!'",
                                                "networkStatus Failed 91ca '' 1002000", failed.arg("1002000")};
+    QTest::newRow("too large") << 0x1002000u << uint16_t(0x6581)
+                               << QStringList{"transactionsFilled 6581 1002000 '' [a||b] 0 'the service, but it is too large to show'",
+                                              "networkStatus OK 9000 '' ffffffff",
+                                              "logIt 2 Transactions history of 1002000 is larger than a reply may be: a,,b"};
     QTest::newRow("not supported") << 0x1002000u << uint16_t(0x6D00)
                                    << QStringList{"transactionsFilled 6d00 1002000 '' [a||b] 0 ''",
                                                   "networkStatus OK 9000 '' ffffffff"};

@@ -8,8 +8,9 @@ import "../transactions"
 // A gallery of the transaction lists on the dark theme: the side panel with
 // collapsed rows, one expanded and pending ones (one that can be sped up),
 // and the full table with the Status menu open, a struck-through spam row
-// and a failed one. With TS_SHOT_DIR set the picture is kept. The menu
-// places itself against the main window, which the gallery's window plays.
+// and a failed one, and the panel of a history too large to list. With
+// TS_SHOT_DIR set the pictures are kept. The menu places itself against the
+// main window, which the gallery's window plays.
 Item {
     id: top
     width: 200
@@ -195,6 +196,26 @@ Item {
             }
             list.destroy()
             small.visible = false
+        }
+
+        // A history longer than a reply may be lists nothing; the line under
+        // the list says why, whole, in the panel's width.
+        function test_b_historyTooLarge() {
+            findChild(findChild(screen, "statusMenu"), "moreMenu").close()
+            fixture.setHistory([])
+            const info = {}
+            info[String(fixture.btc)] = "the service, but it is too large to show"
+            TSTransactions.sourceInfo = info
+            const view = findChild(side.panel, "transactionView")
+            tryCompare(view, "count", 0)
+            const line = findChild(side.panel, "providerLine")
+            compare(line.text, "Transactions list provided by the service, but it is too large to show")
+            verify(line.visible && !line.truncated, "the whole sentence shown")
+            TestSupport.waitForFrame(window.contentItem)
+            const image = grabImage(side)
+            keep(image, "transactions-panel-too-large")
+            verify(areaHas(image, side, line, Colors.transactionDarkText, 0.25), "the words drawn")
+            TSTransactions.sourceInfo = {}
         }
     }
 }
