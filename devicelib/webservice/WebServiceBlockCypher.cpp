@@ -137,7 +137,8 @@ uint16_t WebServiceBlockCypher::Transactions(walletTypeE walletType, const std::
         std::optional<int64_t> before;
         for (;;) {
             rapidjson::Document document;
-            uint16_t status = ReadReply(Get(HistoryUrl(base, address, before, token)), document);
+            uint16_t status = ReadReply(
+                Get(HistoryUrl(base, address, before, token), HttpAsioClientBase::kMaxHistoryReplyBytes), document);
             if (status != EC_NO_ERROR)
                 return status;
             HistoryPage page;
@@ -384,7 +385,7 @@ void WebServiceBlockCypher::CopySource(walletTypeE walletType, char* sourceText)
     sourceText[n] = '\0';
 }
 
-AsioReplyS WebServiceBlockCypher::Get(const std::string& url)
+AsioReplyS WebServiceBlockCypher::Get(const std::string& url, size_t replyLimit)
 {
-    return HttpAsioClient::OpenUrlSync(url, "", "", kTimeoutSeconds, kRetryCount, {}, false);
+    return HttpAsioClient::OpenUrlSync(url, "", "", kTimeoutSeconds, kRetryCount, {}, false, replyLimit);
 }

@@ -103,5 +103,5 @@ private:
     // The source label written to a 128-byte buffer, cut to 127 characters.
     void CopySource(walletTypeE walletType, char* sourceText) const;
     // A blocking GET without content type, with the fixed arguments.
-    static AsioReplyS Get(const std::string& url);
+    static AsioReplyS Get(const std::string& url, size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
 };

@@ -19,10 +19,10 @@ using quennic::TextOf;
 namespace {
 
 // The service's GETs carry no content type.
-AsioReplyS Get(const std::string& url)
+AsioReplyS Get(const std::string& url, size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes)
 {
     return HttpAsioClient::OpenUrlSync(url, {}, {}, WebServiceExplorer::kTimeoutSeconds,
-                                       WebServiceExplorer::kRetryCount, {}, false);
+                                       WebServiceExplorer::kRetryCount, {}, false, replyLimit);
 }
 
 } // namespace
@@ -176,7 +176,8 @@ uint16_t WebServiceBnb::AddressHistory(const std::string& base, const std::strin
     std::set<std::string> seen;
     uint64_t offset = 0;
     for (size_t page = 0; page < kMaxHistoryPages; ++page) {
-        const AsioReplyS reply = Get(page == 0 ? query : query + "&offset=" + std::to_string(offset));
+        const AsioReplyS reply = Get(page == 0 ? query : query + "&offset=" + std::to_string(offset),
+                                     HttpAsioClientBase::kMaxHistoryReplyBytes);
         rapidjson::Document document;
         const uint16_t status = ReadReply(reply, document);
         if (status != EC_NO_ERROR)

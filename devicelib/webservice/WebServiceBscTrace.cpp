@@ -352,8 +352,8 @@ uint16_t WebServiceBscTrace::ProviderTransactions(walletTypeE walletType, const 
         return EC_NO_ERROR;
 
     rapidjson::Document document;
-    uint16_t status =
-        FetchFromProvider(provider.url, HistoryBatch(addresses, HistoryCategories(walletType, contract)), document);
+    uint16_t status = FetchFromProvider(provider.url, HistoryBatch(addresses, HistoryCategories(walletType, contract)),
+                                        document, HttpAsioClientBase::kMaxHistoryReplyBytes);
     if (status != EC_NO_ERROR)
         return status;
     std::unordered_map<std::string, transactionDataS> records;
@@ -367,14 +367,14 @@ uint16_t WebServiceBscTrace::ProviderTransactions(walletTypeE walletType, const 
 }
 
 uint16_t WebServiceBscTrace::FetchFromProvider(const std::string& url, const std::string& body,
-                                               rapidjson::Document& document)
+                                               rapidjson::Document& document, size_t replyLimit)
 {
     const std::string shown = RedactProviderUrl(url);
     for (int attempt = 1;; ++attempt) {
         LogLine(HttpAsioClientBase::kLevelExtended, "OPEN URL", shown, -1);
         LogLine(HttpAsioClientBase::kLevelVerbose, "POST DATA", body, -1);
         const AsioReplyS reply =
-            HttpAsioClient::OpenUrlSync(url, body, kContentType, kTimeoutSeconds, kRetryCount, {}, true);
+            HttpAsioClient::OpenUrlSync(url, body, kContentType, kTimeoutSeconds, kRetryCount, {}, true, replyLimit);
         LogLine(HttpAsioClientBase::kLevelVerbose, "REPLY",
                 std::string_view(reinterpret_cast<const char*>(reply.data.data()), reply.data.size()),
                 reply.statusCode);

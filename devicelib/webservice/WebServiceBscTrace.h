@@ -113,8 +113,8 @@ private:
                                   std::string* sourceText);
     // fetchUrlSync's request and reply check, sent unlogged and logged here
     // with the token hidden.
-    static uint16_t FetchFromProvider(const std::string& url, const std::string& body,
-                                      rapidjson::Document& document);
+    static uint16_t FetchFromProvider(const std::string& url, const std::string& body, rapidjson::Document& document,
+                                      size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
 
     mutable std::mutex providerMutex_;  // guards provider_
     NodeProvider provider_;

@@ -267,14 +267,14 @@ uint16_t WebServiceEtherScan::CheckReply(const AsioReplyS& reply, rapidjson::Doc
 
 uint16_t WebServiceEtherScan::fetchUrlSync(const std::string& url, const std::string& body,
                                            const std::string& contentType, rapidjson::Document& document,
-                                           std::vector<uint8_t>* rawBody)
+                                           std::vector<uint8_t>* rawBody, size_t replyLimit)
 {
     uint16_t status = EC_PREVIOUS_COMMAND_NOT_COMPLETED;
     for (int attempt = 1; attempt <= kRefusedAttempts; ++attempt) {
         if (attempt > 1)
             PauseBeforeRepeat();
         const AsioReplyS reply =
-            HttpAsioClient::OpenUrlSync(url, body, contentType, kTimeoutSeconds, kRetryCount, {}, false);
+            HttpAsioClient::OpenUrlSync(url, body, contentType, kTimeoutSeconds, kRetryCount, {}, false, replyLimit);
         if (rawBody)
             *rawBody = reply.data;
         document.SetNull();

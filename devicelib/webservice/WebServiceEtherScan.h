@@ -204,7 +204,8 @@ protected:
                               DocumentCompletion completion);
     // The same, blocking. rawBody, when given, receives the last reply's body.
     static uint16_t fetchUrlSync(const std::string& url, const std::string& body, const std::string& contentType,
-                                 rapidjson::Document& document, std::vector<uint8_t>* rawBody = nullptr);
+                                 rapidjson::Document& document, std::vector<uint8_t>* rawBody = nullptr,
+                                 size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
     // The balance batch: eth_getBalance per address, or the ERC-20
     // balanceOf eth_call when a contract is given; ids are the addresses as
     // given. The completion gets the rebuilt {"result":[...]} document.

@@ -294,7 +294,7 @@ uint16_t WebServiceEtherScan::FetchHistoryPage(walletTypeE walletType, const std
     if (url.empty())
         return EC_BAD_CURRENCY;
     rapidjson::Document document;
-    const uint16_t status = fetchUrlSync(url, {}, {}, document);
+    const uint16_t status = fetchUrlSync(url, {}, {}, document, nullptr, HttpAsioClientBase::kMaxHistoryReplyBytes);
     if (status != EC_NO_ERROR)
         return status;
     return ReadHistoryPage(walletType, document, contract, tokenMode, records);

@@ -35,8 +35,10 @@ constexpr size_t kSourceTextMax = 127;
 
 uint16_t WebServiceExplorer::ReadReply(const AsioReplyS& reply, rapidjson::Document& document)
 {
+    // The service answered, with more than the request may take: said as
+    // such, not as a connection that failed.
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return reply.tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     if (!ParseReplyJson(reply.data, document))
         return EC_WRONG_CHECKSUM;
     return EC_NO_ERROR;
@@ -72,9 +74,10 @@ std::string WebServiceExplorer::Setting(uint32_t kind, walletTypeE walletType) c
 }
 
 AsioReplyS WebServiceExplorer::Fetch(const std::string& url, const std::string& body, const AsioHeaderList& headers,
-                                     int32_t timeoutSeconds)
+                                     int32_t timeoutSeconds, size_t replyLimit)
 {
-    return HttpAsioClient::OpenUrlSync(url, body, kContentType, timeoutSeconds, kRetryCount, headers, false);
+    return HttpAsioClient::OpenUrlSync(url, body, kContentType, timeoutSeconds, kRetryCount, headers, false,
+                                       replyLimit);
 }
 
 uint16_t WebServiceExplorer::FanOutBalance(const std::vector<BalanceRequest>& requests, BalanceReader reader,

@@ -14,6 +14,7 @@
 #include <rapidjson/document.h>
 
 #include "devicelib/webservice/AsioReply.h"
+#include "devicelib/webservice/HttpAsioClientBase.h"
 #include "devicelib/webservice/WebService.h"
 
 class WebServiceExplorer : public WebService {
@@ -63,9 +64,11 @@ protected:
     // One endpoint text of the type, its parent network's setting first.
     std::string Setting(uint32_t kind, walletTypeE walletType) const;
 
-    // A blocking request with the fixed arguments.
+    // A blocking request with the fixed arguments; a history page may be as
+    // long as a history reply (kMaxHistoryReplyBytes).
     static AsioReplyS Fetch(const std::string& url, const std::string& body, const AsioHeaderList& headers = {},
-                            int32_t timeoutSeconds = kTimeoutSeconds);
+                            int32_t timeoutSeconds = kTimeoutSeconds,
+                            size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
 
     // Sends every request and answers 0x9000; the completion then runs
     // exactly once with 0x9000 and the balances of the addresses that

@@ -121,7 +121,8 @@ uint16_t WebServiceGroestl::Transactions(walletTypeE walletType, const std::vect
         uint64_t totalPages = 0;
         for (uint64_t page = 1;; ++page) {
             rapidjson::Document document;
-            const uint16_t status = ReadReply(Get(HistoryUrl(base, address, page)), document);
+            const uint16_t status =
+                ReadReply(Get(HistoryUrl(base, address, page), HttpAsioClientBase::kMaxHistoryReplyBytes), document);
             if (status != EC_NO_ERROR)
                 return status;
             if (!document.IsObject())
@@ -457,9 +458,9 @@ void WebServiceGroestl::CopySource(walletTypeE walletType, char* sourceText) con
     sourceText[n] = '\0';
 }
 
-AsioReplyS WebServiceGroestl::Get(const std::string& url)
+AsioReplyS WebServiceGroestl::Get(const std::string& url, size_t replyLimit)
 {
-    return HttpAsioClient::OpenUrlSync(url, "", "", kTimeoutSeconds, kRetryCount, {}, false);
+    return HttpAsioClient::OpenUrlSync(url, "", "", kTimeoutSeconds, kRetryCount, {}, false, replyLimit);
 }
 
 bool WebServiceGroestl::Classifies(walletTypeE walletType) const

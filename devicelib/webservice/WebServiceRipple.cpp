@@ -332,7 +332,9 @@ uint16_t WebServiceRipple::Transactions(walletTypeE walletType, const std::vecto
         std::string marker;
         for (int page = 0; page < kMaxHistoryPages; ++page) {
             rapidjson::Document document;
-            uint16_t status = ReadReply(Fetch(url, AccountTxBody(address, marker)), document);
+            uint16_t status = ReadReply(Fetch(url, AccountTxBody(address, marker), {}, kTimeoutSeconds,
+                                              HttpAsioClientBase::kMaxHistoryReplyBytes),
+                                        document);
             if (status != EC_NO_ERROR)
                 return status;
             HistoryPage read;

@@ -90,7 +90,8 @@ uint16_t WebServiceSolScan::Transactions(walletTypeE walletType, const std::vect
     if (lists.empty())
         return EC_NO_ERROR;
     rapidjson::Document document;
-    uint16_t status = ReadReply(Fetch(url, Batch(lists)), document);
+    uint16_t status =
+        ReadReply(Fetch(url, Batch(lists), {}, kTimeoutSeconds, HttpAsioClientBase::kMaxHistoryReplyBytes), document);
     if (status != EC_NO_ERROR)
         return status;
     if (!document.IsArray())
@@ -113,7 +114,8 @@ uint16_t WebServiceSolScan::Transactions(walletTypeE walletType, const std::vect
     if (details.empty())
         return EC_NO_ERROR;
 
-    status = ReadReply(Fetch(url, Batch(details)), document);
+    status =
+        ReadReply(Fetch(url, Batch(details), {}, kTimeoutSeconds, HttpAsioClientBase::kMaxHistoryReplyBytes), document);
     if (status != EC_NO_ERROR)
         return status;
     return ReadTransactionBatch(document, transactions, tokenFilter);

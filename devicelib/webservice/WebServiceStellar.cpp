@@ -363,10 +363,10 @@ std::string WebServiceStellar::FormBase64(const std::vector<uint8_t>& bytes)
 // Operations
 // ---------------------------------------------------------------------------
 
-AsioReplyS WebServiceStellar::FetchSync(const std::string& url, const std::string& body)
+AsioReplyS WebServiceStellar::FetchSync(const std::string& url, const std::string& body, size_t replyLimit)
 {
     return HttpAsioClient::OpenUrlSync(url, body, body.empty() ? std::string() : std::string(kFormContentType),
-                                       kSyncTimeoutSeconds, kRetryCount, {}, false);
+                                       kSyncTimeoutSeconds, kRetryCount, {}, false, replyLimit);
 }
 
 std::string WebServiceStellar::Base(walletTypeE walletType) const
@@ -411,9 +411,10 @@ uint16_t WebServiceStellar::Transactions(walletTypeE walletType, const std::vect
         // Memos: only the latest transactions, newest first; older payments
         // list an empty memo.
         const AsioReplyS reply =
-            FetchSync(accountUrl + "/transactions?limit=" + std::to_string(kPageSize) + "&order=desc");
+            FetchSync(accountUrl + "/transactions?limit=" + std::to_string(kPageSize) + "&order=desc", {},
+                      HttpAsioClientBase::kMaxHistoryReplyBytes);
         if (reply.networkError)
-            return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return reply.tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
         // An unfunded account has no history; the next address may have one.
         if (reply.statusCode == kNotFound)
             continue;
@@ -440,9 +441,10 @@ uint16_t WebServiceStellar::AccountPayments(const std::string& accountUrl, const
     std::string cursor;
     std::set<std::string> seen;
     for (;;) {
-        const AsioReplyS reply = FetchSync(cursor.empty() ? first : first + "&cursor=" + PercentEncode(cursor));
+        const AsioReplyS reply = FetchSync(cursor.empty() ? first : first + "&cursor=" + PercentEncode(cursor), {},
+                                           HttpAsioClientBase::kMaxHistoryReplyBytes);
         if (reply.networkError)
-            return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return reply.tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
         if (reply.statusCode == kNotFound)
             return EC_NO_ERROR;  // the account went away between the two requests
         rapidjson::Document document;

@@ -137,7 +137,8 @@ public:
 private:
     // A blocking request with this client's arguments: 60 seconds, 3
     // retries, logged; a GET without content type, the broadcast as a form.
-    static AsioReplyS FetchSync(const std::string& url, const std::string& body = {});
+    static AsioReplyS FetchSync(const std::string& url, const std::string& body = {},
+                                size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
     std::string Base(walletTypeE walletType) const;
     // Reads the payments of one account page by page; 0x9000 also when the
     // account is unknown.

@@ -391,7 +391,8 @@ uint16_t WebServiceSubScan::Transactions(walletTypeE walletType, const std::vect
         for (uint32_t pageNumber = 0; pageNumber < kMaxPages; ++pageNumber) {
             const std::string body = "{\"row\":" + std::to_string(kPageRows) + ",\"page\":"
                 + std::to_string(pageNumber) + ",\"address\":" + JsonQuote(address) + "}";
-            const AsioReplyS reply = Fetch(base + kTransfersPath, body, headers);
+            const AsioReplyS reply =
+                Fetch(base + kTransfersPath, body, headers, kTimeoutSeconds, HttpAsioClientBase::kMaxHistoryReplyBytes);
             PageResult page;
             const uint16_t status = ReadHistoryPage(walletType, reply, seen, transactions, &page);
             if (status != EC_NO_ERROR)

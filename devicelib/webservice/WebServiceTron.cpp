@@ -318,8 +318,9 @@ uint16_t WebServiceTron::Transactions(walletTypeE walletType, const std::vector<
         for (;;) {
             const std::string url = fingerprint.empty() ? first : first + "&fingerprint=" + PercentEncode(fingerprint);
             PageResult page;
-            const uint16_t status =
-                ReadHistoryPage(walletType, Fetch(url, {}, headers), tokenFilter, seen, transactions, &page);
+            const uint16_t status = ReadHistoryPage(
+                walletType, Fetch(url, {}, headers, kTimeoutSeconds, HttpAsioClientBase::kMaxHistoryReplyBytes),
+                tokenFilter, seen, transactions, &page);
             if (status != EC_NO_ERROR)
                 return status;
             // A server that keeps handing out a fingerprint with pages it

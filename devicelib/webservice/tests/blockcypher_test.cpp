@@ -500,6 +500,31 @@ TEST_F(BlockCypherOnServer, HistoryPagesDownwardsWithBefore)
         EXPECT_EQ(request.Header("Content-Type"), "");
 }
 
+// A history page may be as long as a history reply, other requests keep the
+// limit of other replies; a page over its limit is said to be too large. The
+// hook shows which limit each request asked for and stands a small one in.
+TEST_F(BlockCypherOnServer, AHistoryPageTakesTheHistoryLimit)
+{
+    const std::string path = std::string("/v1/btc/main/addrs/") + kAddressA + "/full";
+    const std::string page = R"({"body":)" + JsonQuote(FullPage({FullTx(HashOf(1), 500, 1)}, false)) + "}";
+    WebServiceBlockCypher client(nullptr, Explorer(), {});
+    for (const size_t limit : {size_t(0), size_t(10)}) {
+        SCOPED_TRACE(limit);
+        std::vector<size_t> asked;
+        HttpAsioClientTesting::SetReplyLimitHook([&](size_t requested) {
+            asked.push_back(requested);
+            return limit == 0 ? requested : limit;
+        });
+        Script({Route("GET", path, "[" + page + "]")});
+        std::vector<transactionDataS> records;
+        const uint16_t status = client.Transactions(WT_bitCoin, {kAddressA}, &records, nullptr, nullptr);
+        HttpAsioClientTesting::SetReplyLimitHook({});
+        EXPECT_EQ(status, limit == 0 ? 0x9000 : 0x6581);
+        EXPECT_EQ(records.size(), limit == 0 ? 1u : 0u);
+        EXPECT_EQ(asked, std::vector<size_t>{HttpAsioClientBase::kMaxHistoryReplyBytes});
+    }
+}
+
 TEST_F(BlockCypherOnServer, HistoryStopsWhenAPageAddsNothingNew)
 {
     const std::string path = std::string("/v1/btc/main/addrs/") + kAddressA + "/full";

@@ -698,6 +698,31 @@ TEST_F(StellarOnServer, PagingEndsWhenNothingMoves)
     }
 }
 
+// The memos and every page of payments may be as long as a history reply; a
+// reply over its limit is said to be too large. The hook shows which limit
+// each request asked for and stands a small one in.
+TEST_F(StellarOnServer, HistoryRepliesTakeTheHistoryLimit)
+{
+    for (const size_t limit : {size_t(0), size_t(10)}) {
+        SCOPED_TRACE(limit);
+        ASSERT_TRUE(Script({Route("GET", AccountPath(kMine) + "/transactions", {Json(Page({}))}),
+                            Route("GET", AccountPath(kMine) + "/payments",
+                                  {Json(Page({NativePayment(1, kOther, kMine, "1.0000000")})), Json(Page({}))})}));
+        std::vector<size_t> asked;
+        HttpAsioClientTesting::SetReplyLimitHook([&](size_t requested) {
+            asked.push_back(requested);
+            return limit == 0 ? requested : limit;
+        });
+        std::vector<transactionDataS> history;
+        const uint16_t status = client.Transactions(WT_stellar, {kMine}, &history, nullptr, nullptr);
+        HttpAsioClientTesting::SetReplyLimitHook({});
+        EXPECT_EQ(status, limit == 0 ? 0x9000 : 0x6581);
+        EXPECT_EQ(history.size(), limit == 0 ? 1u : 0u);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked, std::vector<size_t>(asked.size(), HttpAsioClientBase::kMaxHistoryReplyBytes));
+    }
+}
+
 TEST_F(StellarOnServer, HistoryFailuresStopWithTheirStatus)
 {
     std::vector<std::string> first;

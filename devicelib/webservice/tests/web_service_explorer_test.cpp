@@ -122,6 +122,10 @@ TEST(ExplorerReply, TransportJsonAndByteOrderMark)
     AsioReplyS failed;
     failed.networkError = 1;
     EXPECT_EQ(WebServiceExplorer::ReadReply(failed, document), 0x6385);
+    AsioReplyS tooLarge;
+    tooLarge.networkError = 1;
+    tooLarge.tooLarge = true;
+    EXPECT_EQ(WebServiceExplorer::ReadReply(tooLarge, document), 0x6581) << "an answer, too long to take";
     EXPECT_EQ(WebServiceExplorer::ReadReply(ReplyOf("not json"), document), 0x6602);
     EXPECT_EQ(WebServiceExplorer::ReadReply(ReplyOf(""), document), 0x6602);
     EXPECT_EQ(WebServiceExplorer::ReadReply(ReplyOf(std::string(200, '[') + std::string(200, ']')), document), 0x6602)
