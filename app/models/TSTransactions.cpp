@@ -174,6 +174,12 @@ int TSTransactions::rowCount(const QModelIndex&) const
     return static_cast<int>(rows_.size());
 }
 
+const TSTransactions::chainFieldsS& TSTransactions::chainPartS::none()
+{
+    static const chainFieldsS fields;
+    return fields;
+}
+
 bool TSTransactions::validRow(const QModelIndex& index) const
 {
     return index.isValid() && index.model() == this && index.row() >= 0 && index.column() >= 0
@@ -277,28 +283,28 @@ QVariant TSTransactions::data(const QModelIndex& index, int role) const
     }
     case ExtraInfoRole: {
         if (base == TSInfo::BT_cardano) {
-            QVariantMap info{{QStringLiteral("delegation"), static_cast<uint>(row.delegation)}};
-            if ((row.delegation & (TSInfo::DT_Register | TSInfo::DT_Unregister)) != 0) {
-                info.insert(QStringLiteral("registrationFee"), QVariant::fromValue(row.registrationFee));
-                info.insert(QStringLiteral("registrationAddress"), row.registrationAddress);
+            QVariantMap info{{QStringLiteral("delegation"), static_cast<uint>(row.chain().delegation)}};
+            if ((row.chain().delegation & (TSInfo::DT_Register | TSInfo::DT_Unregister)) != 0) {
+                info.insert(QStringLiteral("registrationFee"), QVariant::fromValue(row.chain().registrationFee));
+                info.insert(QStringLiteral("registrationAddress"), row.chain().registrationAddress);
             }
-            if ((row.delegation & TSInfo::DT_Delegate) != 0)
-                info.insert(QStringLiteral("delegatedTo"), row.delegatedTo);
-            if ((row.delegation & TSInfo::DT_Withdraw) != 0)
-                info.insert(QStringLiteral("withdrawAmount"), QVariant::fromValue(row.withdrawAmount));
-            if ((row.delegation & TSInfo::DT_DelegateRep) != 0) {
-                info.insert(QStringLiteral("delegatedRepresentativeId"), row.delegatedRepresentativeId);
+            if ((row.chain().delegation & TSInfo::DT_Delegate) != 0)
+                info.insert(QStringLiteral("delegatedTo"), row.chain().delegatedTo);
+            if ((row.chain().delegation & TSInfo::DT_Withdraw) != 0)
+                info.insert(QStringLiteral("withdrawAmount"), QVariant::fromValue(row.chain().withdrawAmount));
+            if ((row.chain().delegation & TSInfo::DT_DelegateRep) != 0) {
+                info.insert(QStringLiteral("delegatedRepresentativeId"), row.chain().delegatedRepresentativeId);
                 info.insert(QStringLiteral("delegatedRepresentativeType"),
-                            static_cast<uint>(row.delegatedRepresentativeType));
+                            static_cast<uint>(row.chain().delegatedRepresentativeType));
             }
-            info.insert(QStringLiteral("tokenAddress"), row.tokenAddress);
+            info.insert(QStringLiteral("tokenAddress"), row.chain().tokenAddress);
             return info;
         }
         if (base == TSInfo::BT_polkadot)
-            return QVariantMap{{QStringLiteral("tip"), QVariant::fromValue(row.tip)},
-                               {QStringLiteral("type"), QVariant::fromValue(row.dotFunction)}};
+            return QVariantMap{{QStringLiteral("tip"), QVariant::fromValue(row.chain().tip)},
+                               {QStringLiteral("type"), QVariant::fromValue(row.chain().dotFunction)}};
         if (base == TSInfo::BT_ethereum || base == TSInfo::BT_ethereumCustom)
-            return QVariantMap{{QStringLiteral("contract"), row.contract},
+            return QVariantMap{{QStringLiteral("contract"), row.chain().contract},
                                {QStringLiteral("function"), QVariant::fromValue(row.function)}};
         return {};
     }

@@ -21,6 +21,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -108,6 +110,56 @@ public:
         }
     };
 
+    // The fields of a row only some chains fill: Cardano's certificates and
+    // token, Polkadot's call, tip and block, an EVM call's contract and data,
+    // BNB's transfer kind. Most rows of a long history have none, so they
+    // are held apart, made for the rows that do and shared by a row's
+    // copies: a row of a Bitcoin history is about a fifth smaller.
+    struct chainFieldsS : QSharedData {
+        QString reference;  // the service's second reference (Polkadot: the block), matched with exchanges
+        int delegation = 0;  // TSInfo::DelegationTaskE bits
+        quint64 registrationFee = 0;
+        QString registrationAddress;
+        QString delegatedTo;
+        QString delegatedRepresentativeId;
+        TSInfo::DRepTypeE delegatedRepresentativeType = TSInfo::DRT_None;
+        quint64 withdrawAmount = 0;
+        QString tokenAddress;
+        TSInfo::DotFunctionE dotFunction = TSInfo::DF_BalanceSendKeepAlive;
+        TSAmount tip;
+        QString contract;
+        QByteArray callData;
+        TSInfo::BnbCallE bnbFunction = TSInfo::BNBC_Transfer;
+
+        bool operator==(const chainFieldsS& other) const
+        {
+            return reference == other.reference && delegation == other.delegation
+                   && registrationFee == other.registrationFee && registrationAddress == other.registrationAddress
+                   && delegatedTo == other.delegatedTo && delegatedRepresentativeId == other.delegatedRepresentativeId
+                   && delegatedRepresentativeType == other.delegatedRepresentativeType
+                   && withdrawAmount == other.withdrawAmount && tokenAddress == other.tokenAddress
+                   && dotFunction == other.dotFunction && tip == other.tip && contract == other.contract
+                   && callData == other.callData && bnbFunction == other.bnbFunction;
+        }
+    };
+    // A row's chain fields by value: equal when their fields are, whether
+    // made or not.
+    class chainPartS {
+    public:
+        const chainFieldsS& read() const { return d_ ? *d_.constData() : none(); }
+        chainFieldsS& write()
+        {
+            if (!d_)
+                d_ = new chainFieldsS;
+            return *d_.data();
+        }
+        bool operator==(const chainPartS& other) const { return d_ == other.d_ || read() == other.read(); }
+
+    private:
+        static const chainFieldsS& none();
+        QSharedDataPointer<chainFieldsS> d_;
+    };
+
     // One row. An id is held in upper case except a Solana id, which keeps
     // its case.
     struct transactionInfo {
@@ -121,7 +173,6 @@ public:
         TSAmount amount;
         QDateTime time;
         QString hash;
-        QString reference;  // the service's second reference (Polkadot: the block), matched with exchanges
         QStringList allHashes;
         QString description;
         quint64 confirmations = 0;
@@ -136,21 +187,15 @@ public:
         QList<spentInputS> inputs;
         int exchangeIndex = -1;   // -1 or a valid index into the exchange records
         TSInfo::ExchangeTxStatusE exchangeStatus = TSInfo::ETS_Invalid;
-        int delegation = 0;       // TSInfo::DelegationTaskE bits
-        quint64 registrationFee = 0;
-        QString registrationAddress;
-        QString delegatedTo;
-        QString delegatedRepresentativeId;
-        TSInfo::DRepTypeE delegatedRepresentativeType = TSInfo::DRT_None;
-        quint64 withdrawAmount = 0;
-        QString tokenAddress;
-        TSInfo::DotFunctionE dotFunction = TSInfo::DF_BalanceSendKeepAlive;
-        TSAmount tip;
-        QString contract;
         TSInfo::EthCallE function = TSInfo::ETHC_None;
-        QByteArray callData;
-        TSInfo::BnbCallE bnbFunction = TSInfo::BNBC_Transfer;
         QString tag;
+        chainPartS chainPart;
+
+        // The chain's own fields; a row without them reads the defaults.
+        const chainFieldsS& chain() const { return chainPart.read(); }
+        // Made on the first write, and copied first while another row
+        // shares it.
+        chainFieldsS& chainToWrite() { return chainPart.write(); }
 
         bool operator==(const transactionInfo& other) const = default;
     };
@@ -852,4 +897,5 @@ private:
 // none of which points into itself: a long list of rows grows by moving its
 // memory rather than by moving each row into fresh pages.
 Q_DECLARE_TYPEINFO(TSTransactions::spentInputS, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TSTransactions::chainPartS, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(TSTransactions::transactionInfo, Q_RELOCATABLE_TYPE);

@@ -391,7 +391,7 @@ TSTransactions::exchangeLinkS TSTransactions::exchangeLinkOf(const transactionIn
 {
     const bool polkadot = baseOf(row.walletType) == TSInfo::BT_polkadot;
     // The Polkadot history names a transaction by its block reference.
-    const QString& matching = polkadot ? row.reference : row.hash;
+    const QString& matching = polkadot ? row.chain().reference : row.hash;
     if (row.type == TSInfo::TT_Transfer) {
         for (int n = 0; n < exchangeRecords_.size(); ++n) {
             const exchangeTransactionS& record = exchangeRecords_.at(n);

@@ -62,14 +62,14 @@ bool sameTransaction(const TSTransactions::transactionInfo& a, const TSTransacti
 bool movesNft(const TSTransactions::transactionInfo& row, bool velasCounts)
 {
     if (baseOf(row.walletType) == TSInfo::BT_cardano)
-        return !row.tokenAddress.isEmpty();
+        return !row.chain().tokenAddress.isEmpty();
     if (!isEvmBase(row.walletType) || row.type != TSInfo::TT_TransferFunction)
         return false;
     if (!velasCounts
         && static_cast<TSInfo::WalletTypeE>(TSTools::ParentNonTest(FoundationType(row.walletType))) == TSInfo::WT_velas)
         return false;
     return row.function == TSInfo::ETHC_TransferFrom || row.function == TSInfo::ETHC_SafeTransferFrom
-           || isLegacyNftContract(row.contract);
+           || isLegacyNftContract(row.chain().contract);
 }
 
 // True when createAllTransactions, given no saved record, answers the row
@@ -641,7 +641,7 @@ bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::spa
         if (row.status == TSInfo::TS_Pending)
             continue;
         if (baseOf(row.walletType) == TSInfo::BT_cardano
-            && (row.delegation
+            && (row.chain().delegation
                 & (TSInfo::DT_Register | TSInfo::DT_Unregister | TSInfo::DT_Delegate | TSInfo::DT_DelegateRep))
                    != 0
             && wallets_ != nullptr)

@@ -120,12 +120,13 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     if (record.time >= 0)
         row.time = QDateTime::fromSecsSinceEpoch(record.time, Qt::UTC);
     row.hash = base == TSInfo::BT_solana ? textOf(record.txId) : upperIdOf(record.txId);
-    row.reference = textOf(record.extraInfo);
+    // The chain fields are made only for a row that has one.
+    if (!record.extraInfo.empty())
+        row.chainToWrite().reference = textOf(record.extraInfo);
     row.confirmations = record.confirmations;
     row.sizeBytes = record.size;
     row.nonce = static_cast<quint64>(record.nonce);
     row.chainId = record.chainId;
-    row.delegation = 0;
     row.canSpeedup = record.outputs.size() < 3;
     row.function =
         (static_cast<quint32>(walletType) & kTokenStandardBits) != 0 ? TSInfo::ETHC_Transfer : TSInfo::ETHC_None;
@@ -152,33 +153,33 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         if (cardano) {
             // Certificates come as entries with a pseudo-address.
             if (to == QLatin1String("registeredAddress") || to == QLatin1String("deregisteredAddress")) {
-                row.delegation |= to == QLatin1String("registeredAddress") ? TSInfo::DT_Register
+                row.chainToWrite().delegation |= to == QLatin1String("registeredAddress") ? TSInfo::DT_Register
                                                                           : TSInfo::DT_Unregister;
-                row.registrationAddress = textOf(entry.memo);
-                row.registrationFee = low64(entry.amount);
+                row.chainToWrite().registrationAddress = textOf(entry.memo);
+                row.chainToWrite().registrationFee = low64(entry.amount);
                 continue;
             }
             if (to == QLatin1String("delegatedTo")) {
-                row.delegation |= TSInfo::DT_Delegate;
-                row.delegatedTo = textOf(entry.memo);
+                row.chainToWrite().delegation |= TSInfo::DT_Delegate;
+                row.chainToWrite().delegatedTo = textOf(entry.memo);
                 continue;
             }
             if (to == QLatin1String("drepDelegation")) {
-                row.delegation |= TSInfo::DT_DelegateRep;
+                row.chainToWrite().delegation |= TSInfo::DT_DelegateRep;
                 const QString rep = textOf(entry.memo);
                 if (rep == QLatin1String("drep_always_no_confidence")) {
-                    row.delegatedRepresentativeType = TSInfo::DRT_NoConfidence;
+                    row.chainToWrite().delegatedRepresentativeType = TSInfo::DRT_NoConfidence;
                 } else if (rep == QLatin1String("drep_always_abstain")) {
-                    row.delegatedRepresentativeType = TSInfo::DRT_Abstain;
+                    row.chainToWrite().delegatedRepresentativeType = TSInfo::DRT_Abstain;
                 } else {
-                    row.delegatedRepresentativeType = TSInfo::DRT_KeyHash;
-                    row.delegatedRepresentativeId = rep;
+                    row.chainToWrite().delegatedRepresentativeType = TSInfo::DRT_KeyHash;
+                    row.chainToWrite().delegatedRepresentativeId = rep;
                 }
                 continue;
             }
             // The second entry of a token transfer names the token.
             if (i == 1 && !entry.operation.empty()) {
-                row.tokenAddress = textOf(entry.operation);
+                row.chainToWrite().tokenAddress = textOf(entry.operation);
                 accumulated = entry.amount;
                 continue;
             }
@@ -195,7 +196,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
                 row.to = to;
                 toFromOwnRecipient = true;
             }
-            if (row.tokenAddress.isEmpty())
+            if (row.chain().tokenAddress.isEmpty())
                 accumulated += entry.amount;
             row.ownAddress = to;
             row.memo = textOf(entry.memo);
@@ -220,22 +221,23 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         if (&entry == &record.inputs.front())
             firstSender = from;
         if (cardano && from == QLatin1String("withdrawAmount")) {
-            row.delegation |= TSInfo::DT_Withdraw;
-            row.withdrawAmount = low64(entry.amount);
+            row.chainToWrite().delegation |= TSInfo::DT_Withdraw;
+            row.chainToWrite().withdrawAmount = low64(entry.amount);
             continue;
         }
-        if (cardano && !entry.memo.empty() && row.tokenAddress.isEmpty()) {
-            row.tokenAddress = textOf(entry.operation);
+        if (cardano && !entry.memo.empty() && row.chain().tokenAddress.isEmpty()) {
+            row.chainToWrite().tokenAddress = textOf(entry.operation);
             continue;
         }
         if (evm) {
-            row.contract = textOf(entry.operation);
-            if (row.function == TSInfo::ETHC_Transfer && isLegacyNftContract(row.contract))
+            if (!entry.operation.empty() || !row.chain().contract.isEmpty())
+                row.chainToWrite().contract = textOf(entry.operation);
+            if (row.function == TSInfo::ETHC_Transfer && isLegacyNftContract(row.chain().contract))
                 row.function = TSInfo::ETHC_SafeTransferFrom;
             if (row.function == TSInfo::ETHC_Unknown)
-                row.callData = QByteArray::fromHex(QByteArray::fromStdString(entry.memo));
+                row.chainToWrite().callData = QByteArray::fromHex(QByteArray::fromStdString(entry.memo));
         } else if (base == TSInfo::BT_bnb && entry.operation == "TRANSFEROUT") {
-            row.bnbFunction = TSInfo::BNBC_TransferOut;
+            row.chainToWrite().bnbFunction = TSInfo::BNBC_TransferOut;
             continue;
         }
         // The outputs an EVM transaction spends are no coins of its own
@@ -286,7 +288,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
             if (row.to != row.from || !foreignRecipient || row.type != TSInfo::TT_Transfer)
                 break;
         }
-        if (!row.tokenAddress.isEmpty())
+        if (!row.chain().tokenAddress.isEmpty())
             row.amount = TSAmount(accumulated);
     } else {
         row.amount = TSAmount(accumulated);
@@ -323,7 +325,7 @@ TSInfo::TransactionTypeE TSTransactions::setTransactionType(const transactionInf
         return actions.value(textOf(record.inputs.front().operation), row.type);
     }
     if (base == TSInfo::BT_bnb)
-        return row.bnbFunction == TSInfo::BNBC_TransferOut ? TSInfo::TT_TransferOut : TSInfo::TT_Transfer;
+        return row.chain().bnbFunction == TSInfo::BNBC_TransferOut ? TSInfo::TT_TransferOut : TSInfo::TT_Transfer;
     if (base == TSInfo::BT_cardano)
         return fixCardanoTransactionType(row);
     if (isEvm(base))
@@ -346,13 +348,13 @@ TSInfo::TransactionTypeE TSTransactions::typeFromFunction(TSInfo::EthCallE call)
 TSInfo::TransactionTypeE TSTransactions::fixCardanoTransactionType(const transactionInfo& row)
 {
     TSInfo::TransactionTypeE type = TSInfo::TT_Transfer;
-    if ((row.delegation & TSInfo::DT_Delegate) != 0)
+    if ((row.chain().delegation & TSInfo::DT_Delegate) != 0)
         type = TSInfo::TT_Delegate;
-    else if ((row.delegation & TSInfo::DT_Register) != 0)
+    else if ((row.chain().delegation & TSInfo::DT_Register) != 0)
         type = TSInfo::TT_Register;
-    if ((row.delegation & TSInfo::DT_DelegateRep) != 0)
+    if ((row.chain().delegation & TSInfo::DT_DelegateRep) != 0)
         type = TSInfo::TT_DelegateDrep;
-    else if ((row.delegation & TSInfo::DT_Unregister) != 0)
+    else if ((row.chain().delegation & TSInfo::DT_Unregister) != 0)
         type = TSInfo::TT_Unregister;
     return type;
 }

@@ -402,17 +402,17 @@ TSTransactions::savedTxInfo TSTransactions::savedFromTx(const transactionInfo& r
     record.cryptoOrgNonce = row.nonce;
     record.chainId = row.chainId;
     record.callFunction = row.function;
-    record.currencyAddress = row.contract;
+    record.currencyAddress = row.chain().contract;
     record.inputs = row.inputs;
-    record.delegation = row.delegation;
-    record.registrationFee = row.registrationFee;
-    record.registrationAddress = row.registrationAddress;
-    record.delegatedTo = row.delegatedTo;
-    record.delegatedRepresentativeId = row.delegatedRepresentativeId;
-    record.delegatedRepresentativeType = row.delegatedRepresentativeType;
-    record.withdrawAmount = row.withdrawAmount;
-    record.tip = row.tip;
-    record.dotFunction = row.dotFunction;
+    record.delegation = row.chain().delegation;
+    record.registrationFee = row.chain().registrationFee;
+    record.registrationAddress = row.chain().registrationAddress;
+    record.delegatedTo = row.chain().delegatedTo;
+    record.delegatedRepresentativeId = row.chain().delegatedRepresentativeId;
+    record.delegatedRepresentativeType = row.chain().delegatedRepresentativeType;
+    record.withdrawAmount = row.chain().withdrawAmount;
+    record.tip = row.chain().tip;
+    record.dotFunction = row.chain().dotFunction;
     return record;
 }
 
@@ -446,22 +446,22 @@ TSTransactions::transactionInfo TSTransactions::transactionFromSaved(const saved
         row.nonce = record.nonce;
         row.chainId = record.chainId;
         row.function = record.callFunction;
-        row.contract = record.currencyAddress;
+        row.chainToWrite().contract = record.currencyAddress;
     } else if (base == TSInfo::BT_bitcoin) {
         row.inputs = record.inputs;
     } else if (base == TSInfo::BT_cardano) {
-        row.delegation = record.delegation;
-        row.registrationFee = record.registrationFee;
-        row.registrationAddress = record.registrationAddress;
-        row.delegatedTo = record.delegatedTo;
-        row.delegatedRepresentativeId = record.delegatedRepresentativeId;
-        row.delegatedRepresentativeType = record.delegatedRepresentativeType;
-        row.withdrawAmount = record.withdrawAmount;
+        row.chainToWrite().delegation = record.delegation;
+        row.chainToWrite().registrationFee = record.registrationFee;
+        row.chainToWrite().registrationAddress = record.registrationAddress;
+        row.chainToWrite().delegatedTo = record.delegatedTo;
+        row.chainToWrite().delegatedRepresentativeId = record.delegatedRepresentativeId;
+        row.chainToWrite().delegatedRepresentativeType = record.delegatedRepresentativeType;
+        row.chainToWrite().withdrawAmount = record.withdrawAmount;
         row.type = fixCardanoTransactionType(row);
     } else if (base == TSInfo::BT_polkadot) {
         row.nonce = record.dotNonce;
-        row.dotFunction = record.dotFunction;
-        row.tip = record.tip;
+        row.chainToWrite().dotFunction = record.dotFunction;
+        row.chainToWrite().tip = record.tip;
     } else if (base == TSInfo::BT_cryptoOrg) {
         row.nonce = record.cryptoOrgNonce;
     }

@@ -412,7 +412,7 @@ void TSTransactions::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTyp
             pendingExchanges_.remove(exchangeTransactionID);
         }
     }
-    if (recordBase == TSInfo::BT_cardano && (row.delegation & kStakingTasks) != 0 && wallets_ != nullptr)
+    if (recordBase == TSInfo::BT_cardano && (row.chain().delegation & kStakingTasks) != 0 && wallets_ != nullptr)
         wallets_->setWalletBusyStaking(row.walletType, row.from, true);
     addToTxStatusCheck(walletType, {key}, kFirstStatusCheckMs);
     savedLock.unlock();

@@ -238,8 +238,8 @@ void TSTransactions::onTransactionDetailsFilled(TSInfo::ErrorCodeE err, TSInfo::
         eth.setNonce(TSAmount(static_cast<unsigned long long>(transaction.nonce)));
         eth.setChainId(row.chainId);
         eth.setCallFunction(row.function);
-        if (*eth.customData() != row.callData)
-            eth.setCustomData(row.callData);
+        if (*eth.customData() != row.chain().callData)
+            eth.setCustomData(row.chain().callData);
     }
     if (!read->skipAutoParameters)
         prepareAutoParameters(walletType);

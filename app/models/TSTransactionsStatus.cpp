@@ -194,11 +194,11 @@ void TSTransactions::onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::W
                             appendOnce(balanceLists[parent], address);
                         const bool evm = base == TSInfo::BT_ethereum || base == TSInfo::BT_ethereumCustom;
                         const bool nftMoved =
-                            (base == TSInfo::BT_cardano && !row.tokenAddress.isEmpty())
+                            (base == TSInfo::BT_cardano && !row.chain().tokenAddress.isEmpty())
                             || (evm && row.type == TSInfo::TT_TransferFunction
                                 && (row.function == TSInfo::ETHC_TransferFrom
                                     || row.function == TSInfo::ETHC_SafeTransferFrom
-                                    || isLegacyNftContract(row.contract)));
+                                    || isLegacyNftContract(row.chain().contract)));
                         if (!rejected && row.from.toLower() != row.to.toLower() && nftMoved)
                             appendOnce(nftLists[walletType], address);
                         if (row.type == TSInfo::TT_Approve || row.type == TSInfo::TT_TransferOut)
@@ -223,7 +223,7 @@ void TSTransactions::onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::W
                     row.canSpeedup = false;
                     speedupRows.append(r);
                 } else if (baseOf(row.walletType) == TSInfo::BT_cardano
-                           && (row.delegation
+                           && (row.chain().delegation
                                & (TSInfo::DT_Register | TSInfo::DT_Unregister | TSInfo::DT_Delegate
                                   | TSInfo::DT_DelegateRep))
                                   != 0

@@ -190,14 +190,14 @@ private slots:
         Row eth = MakeRow(TSInfo::WT_ethereum, QStringLiteral("D4"));
         eth.fee = 21000;
         eth.feePrice = 3;
-        eth.contract = QStringLiteral("dac17f958d2ee523a2206206994597c13d831ec7");
+        eth.chainToWrite().contract = QStringLiteral("dac17f958d2ee523a2206206994597c13d831ec7");
         eth.function = TSInfo::ETHC_Approve;
         Row btc = MakeRow(TSInfo::WT_bitCoin, QStringLiteral("E5"));
         btc.fee = 0;
         btc.feePrice = 7;
         Row ada = MakeRow(TSInfo::WT_cardano, QStringLiteral("F6"));
-        ada.delegation = TSInfo::DT_Delegate;
-        ada.delegatedTo = QStringLiteral("pool1");
+        ada.chainToWrite().delegation = TSInfo::DT_Delegate;
+        ada.chainToWrite().delegatedTo = QStringLiteral("pool1");
         TSTransactionsTestAccess::addRows(m.model, {speedUp, cro, eth, btc, ada});
 
         QCOMPARE(m.at(0, Qt::DisplayRole).toString(), QStringLiteral("B2"));
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!m.at(0, TSTransactions::ExchangeInfoRole).isValid());
         QVERIFY(!m.at(3, TSTransactions::ExtraInfoRole).isValid());
         const QVariantMap evm = m.at(2, TSTransactions::ExtraInfoRole).toMap();
-        QCOMPARE(evm.value(QStringLiteral("contract")).toString(), eth.contract);
+        QCOMPARE(evm.value(QStringLiteral("contract")).toString(), eth.chain().contract);
         QCOMPARE(evm.value(QStringLiteral("function")).value<TSInfo::EthCallE>(), TSInfo::ETHC_Approve);
         const QVariantMap cardano = m.at(4, TSTransactions::ExtraInfoRole).toMap();
         QCOMPARE(cardano.keys(), (QStringList{QStringLiteral("delegatedTo"), QStringLiteral("delegation"),
@@ -610,6 +610,77 @@ private slots:
 
         const Row toForeign = m.model.transactionFromSaved(record, QStringLiteral("ab"), {QStringLiteral("ownA")});
         QCOMPARE(m.model.createAllTransactions(toForeign, &record, 0).size(), 1);
+    }
+
+    // Values stored before the chain fields left the row read into rows that
+    // hold them, and the rows give the same values back to be stored.
+    void storedChainFieldsRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("fields");  // after the wallet type's name
+        const QString common = QStringLiteral(";;lunch~~ok;;2026-01-02 03:04:05;;from1;;to1;;900;;10;;2;;;;");
+        // Delegation to "pool1" (4), a withdrawal of 77 (8) and a vote for a
+        // key-hash representative (16 and type 0).
+        QTest::newRow("Cardano") << int(TSInfo::WT_cardano)
+                                 << common + QStringLiteral("12_1;;28;;0;;pool1;;77;;0;;drep1keyhash");
+        // A send that keeps the account alive (1) with a tip of 5.
+        QTest::newRow("Polkadot") << int(TSInfo::WT_polkadot) << common + QStringLiteral("1_1;;9;;1;;5");
+        QTest::newRow("Ethereum") << int(TSInfo::WT_ethereum)
+                                  << common + QStringLiteral("1_1;;7_1_1_dac17f958d2ee523a2206206994597c13d831ec7");
+        QTest::newRow("Bitcoin, no chain fields") << int(TSInfo::WT_bitCoin)
+                                                  << common + QStringLiteral("1_1;;AA_1_500_in1_2");
+    }
+
+    void storedChainFieldsRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, fields);
+        Model m(*this);
+        const QString value = nameOf(static_cast<TSInfo::WalletTypeE>(type)) + fields;
+        settings->writeSetting(kSavedRoot + QStringLiteral(".A1"), value);
+        QHash<QString, Saved> read;
+        m.model.readTransactions(read);
+        QVERIFY(read.contains(QStringLiteral("A1")));
+        const Row row = m.model.transactionFromSaved(read.value(QStringLiteral("A1")), QStringLiteral("A1"),
+                                                     {QStringLiteral("from1")});
+        switch (type) {
+        case TSInfo::WT_cardano:
+            QCOMPARE(row.chain().delegation, int(TSInfo::DT_Delegate | TSInfo::DT_Withdraw | TSInfo::DT_DelegateRep));
+            QCOMPARE(row.chain().delegatedTo, QStringLiteral("pool1"));
+            QCOMPARE(row.chain().withdrawAmount, quint64(77));
+            QCOMPARE(row.chain().delegatedRepresentativeId, QStringLiteral("drep1keyhash"));
+            break;
+        case TSInfo::WT_polkadot:
+            QCOMPARE(row.chain().dotFunction, TSInfo::DF_BalanceSendKeepAlive);
+            QCOMPARE(row.chain().tip, TSAmount(5ull));
+            break;
+        case TSInfo::WT_ethereum:
+            QCOMPARE(row.chain().contract, QStringLiteral("dac17f958d2ee523a2206206994597c13d831ec7"));
+            break;
+        default:
+            QCOMPARE(row.chain(), Row().chain());
+            QCOMPARE(row.inputs.size(), 1);
+        }
+        QCOMPARE(m.model.savedValueText(m.model.savedFromTx(row)), value);
+    }
+
+    // A row's chain fields are its own: a copy that writes them leaves the
+    // original as it was, and a row whose fields were made but hold the
+    // defaults equals a row that never made them.
+    void chainFieldsByValue()
+    {
+        Row plain;
+        plain.hash = QStringLiteral("A1");
+        Row made = plain;
+        made.chainToWrite();
+        QVERIFY(made == plain);
+        made.chainToWrite().contract = QStringLiteral("c1");
+        QVERIFY(!(made == plain));
+        Row copy = made;
+        copy.chainToWrite().contract = QStringLiteral("c2");
+        QCOMPARE(made.chain().contract, QStringLiteral("c1"));
+        QCOMPARE(copy.chain().contract, QStringLiteral("c2"));
+        QVERIFY(plain.chain().contract.isEmpty());
     }
 
 private:

@@ -771,7 +771,7 @@ private slots:
         row.walletType = kDot;
         row.type = TSInfo::TT_Transfer;
         row.hash = QStringLiteral("0XF9-2");
-        row.reference = QStringLiteral("0XF9");
+        row.chainToWrite().reference = QStringLiteral("0XF9");
         QCOMPARE(model->applyExchangeInfo(row, {}), linked);
         QCOMPARE(row.type, TSInfo::TT_Exchange);
         QCOMPARE(row.exchangeIndex, 0);
@@ -789,7 +789,7 @@ private slots:
         // record and a row of another type are unlinked.
         Row byHash = row;
         byHash.type = TSInfo::TT_Transfer;
-        byHash.reference = QStringLiteral("0XF8");
+        byHash.chainToWrite().reference = QStringLiteral("0XF8");
         byHash.hash = QStringLiteral("0XF9");
         QCOMPARE(model->applyExchangeInfo(byHash, {}), QList<int>());
         QCOMPARE(byHash.exchangeIndex, -1);

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(row.direction, TSInfo::TD_Sent);
         QCOMPARE(row.from, own.toLower());
         QCOMPARE(row.to, spender.toLower());
-        QCOMPARE(row.contract, QStringLiteral("dAC17F958D2ee523a2206206994597C13D831ec7"));
+        QCOMPARE(row.chain().contract, QStringLiteral("dAC17F958D2ee523a2206206994597C13D831ec7"));
         QCOMPARE(row.hash, QStringLiteral("0A0B"));
         QCOMPARE(row.nonce, quint64(7));
         QVERIFY(row.inputs.isEmpty());
@@ -215,17 +215,17 @@ private slots:
                                                                "drep_always_abstain")},
                                    1, 0);
         const Row row = Parse(record, TSInfo::WT_cardano, {own}, {}, {{TSInfo::WT_cardano, own, {own}}});
-        QCOMPARE(row.delegation, int(TSInfo::DT_DelegateRep));
-        QCOMPARE(row.delegatedRepresentativeType, TSInfo::DRT_Abstain);
-        QVERIFY(row.delegatedRepresentativeId.isEmpty());
+        QCOMPARE(row.chain().delegation, int(TSInfo::DT_DelegateRep));
+        QCOMPARE(row.chain().delegatedRepresentativeType, TSInfo::DRT_Abstain);
+        QVERIFY(row.chain().delegatedRepresentativeId.isEmpty());
         QCOMPARE(row.type, TSInfo::TT_DelegateDrep);
         QCOMPARE(row.status, TSInfo::TS_Finished);
 
         auto keyHash = record;
         keyHash.outputs.back().memo = "drep1keyhash";
         const Row voted = Parse(keyHash, TSInfo::WT_cardano, {own});
-        QCOMPARE(voted.delegatedRepresentativeType, TSInfo::DRT_KeyHash);
-        QCOMPARE(voted.delegatedRepresentativeId, QStringLiteral("drep1keyhash"));
+        QCOMPARE(voted.chain().delegatedRepresentativeType, TSInfo::DRT_KeyHash);
+        QCOMPARE(voted.chain().delegatedRepresentativeId, QStringLiteral("drep1keyhash"));
     }
 
     // Solana ids are Base58 and keep their case; every other id is held in

@@ -325,7 +325,7 @@ private slots:
         Model m(*this);
         Row delegation = Sent(kAda, kAdaTxA, m.clock.now, shelley);
         delegation.type = TSInfo::TT_Delegate;
-        delegation.delegation = TSInfo::DT_Delegate;
+        delegation.chainToWrite().delegation = TSInfo::DT_Delegate;
         // Sent long before: unknown to the service, it is rejected.
         Row stale = delegation;
         stale.hash = kAdaTxB;
