@@ -18,6 +18,8 @@ packages=(
   # the program: Qt 6 and the QML modules its tests load
   qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev libqt6opengl6-dev
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick qml6-module-qttest
+  # QtQml's qmltypes, without which the QML linter knows no Connections or Timer
+  qml6-module-qtqml
   qt6-multimedia-dev qt6-svg-dev libqrencode-dev libzbar-dev libzxing-dev
   # lrelease, which builds the translation catalogues
   qt6-l10n-tools

@@ -122,8 +122,12 @@ dist_check() {
   python3 scripts/check-install.py "$dist" "$user"
 }
 # The start-order lists (scripts/startup-order.py) fail the run once more
-# than a tenth of one names nothing the user build links.
-user_side() { user_build && python3 scripts/startup-order.py --check "$user" && dist_check; }
+# than a tenth of one names nothing the user build links; the QML lint
+# (scripts/qmllint.py) fails it on a warning gui/qmllint-known.txt does not
+# hold.
+user_side() {
+  user_build && python3 scripts/startup-order.py --check "$user" && python3 scripts/qmllint.py "$user" && dist_check
+}
 phase "sanitizer tests beside the user build and the installed program"
 start_side san_tests san_tests
 start_side user_build user_side

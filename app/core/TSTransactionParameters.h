@@ -11,6 +11,7 @@
 // applyOnOwnThread, so that worker threads never touch the objects.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -20,6 +21,9 @@
 
 class TSTransactionParameters : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(TPBitcoin* bitcoin READ bitcoin CONSTANT FINAL)
     Q_PROPERTY(TPStellar* stellar READ stellar CONSTANT FINAL)
     Q_PROPERTY(TPRipple* ripple READ ripple CONSTANT FINAL)

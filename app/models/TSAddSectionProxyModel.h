@@ -24,11 +24,13 @@
 #include <QMetaObject>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/core/TSItemModel.h"
 
 class TSAddSectionProxyModel : public QAbstractProxyModel, public ModelAdditions {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString sectionGroup READ sectionGroup WRITE setSectionGroup NOTIFY sectionGroupChanged FINAL)
 
 public:

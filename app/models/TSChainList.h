@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
@@ -32,6 +33,9 @@ class TSLib;
 
 class TSChainList : public TSItemModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
 
 public:

@@ -24,6 +24,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <functional>
@@ -46,6 +47,9 @@ class WalletModelInterface;
 
 class TSCurrencies : public TSItemModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(bool refreshingStakePools READ refreshingStakePools NOTIFY refreshingStakePoolsChanged FINAL)
     // --- Exchange offers, staking data, token search ---
     Q_PROPERTY(bool refreshingExchangeDetails READ refreshingExchangeDetails NOTIFY

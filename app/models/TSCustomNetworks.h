@@ -28,6 +28,7 @@
 #include <QRecursiveMutex>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/core/TSInfo.h"
 #include "app/core/TSItemModel.h"
@@ -38,6 +39,9 @@ class TSSettings;
 
 class TSCustomNetworks : public TSItemModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
 
 public:
     enum TSCustomNetworksRoles {

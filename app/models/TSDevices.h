@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <mutex>
 #include <set>
@@ -34,6 +35,9 @@ class TSLib;
 
 class TSDevices : public TSItemModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
 
 public:
     enum TSDevicesRoles {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <utility>
@@ -33,6 +34,9 @@ class TSSettings;
 
 class TSFiatCurrencies : public TSItemModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(bool refreshingFiats READ refreshingFiats NOTIFY refreshingFiatsChanged FINAL)
 
 public:

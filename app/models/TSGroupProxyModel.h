@@ -24,11 +24,13 @@
 #include <QMetaObject>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/core/TSItemModel.h"
 
 class TSGroupProxyModel : public QAbstractProxyModel, public ModelAdditions {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int groupRole READ groupRole WRITE setGroupRole NOTIFY groupRoleChanged FINAL)
 
 public:

@@ -21,11 +21,13 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/core/TSItemModel.h"
 
 class TSSortFilterLimitProxyModel : public QSortFilterProxyModel, public ModelAdditions, public QQmlParserStatus {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int startPos READ startPos WRITE setStartPos NOTIFY startPosChanged FINAL)
     Q_PROPERTY(int endPos READ endPos WRITE setEndPos NOTIFY endPosChanged FINAL)

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/models/TSFilterProxyModel.h"
 
@@ -56,6 +57,7 @@ private:
 // A flat set of role filters: every one must pass, or any one with orFilter.
 class TSSortMultiFilterProxyModel : public TSFilterProxyModel {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantMap multiFilter READ multiFilter WRITE setMultiFilter NOTIFY multiFilterChanged)
     Q_PROPERTY(QVariantList multiFilterList READ multiFilterList WRITE setMultiFilterList NOTIFY multiFilterChanged)
     Q_PROPERTY(bool orFilter READ orFilter WRITE setOrFilter NOTIFY orFilterChanged)
@@ -118,6 +120,7 @@ private:
 // being a map of one role name to one value.
 class TSSortMultiLayerFilterProxyModel : public TSFilterProxyModel {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantMap multiFilter READ multiFilter WRITE setMultiFilter NOTIFY multiFilterChanged)
 
 public:

@@ -28,6 +28,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -60,6 +61,9 @@ class TSSettings;
 
 class TSApplication : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(QString clipboard READ clipboard WRITE setClipboard NOTIFY clipboardChanged FINAL)
     Q_PROPERTY(QVariant availableBackups READ availableBackups NOTIFY availableBackupsChanged FINAL)
     Q_PROPERTY(bool isRelease READ isRelease CONSTANT FINAL)

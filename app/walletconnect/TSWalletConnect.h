@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/core/TSInfo.h"
 #include "app/walletconnect/WalletConnect1.h"
@@ -33,6 +34,9 @@ class TSWallets;
 
 class TSWalletConnect : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(TSInfo::WalletConnectStateE connectionState READ connectionState NOTIFY connectionStateChanged)
 
 public:

@@ -31,6 +31,54 @@ struct TSQuickCameraDeviceForeign {
   QML_UNCREATABLE("Use TSQuickCamera instead")
 };
 
+// Qt's classes that registerMediaTypes() gives the module under the
+// program's names, declared once more for the QML tools (qmllint reads the
+// qmltypes made from these); the engine takes them from the registration.
+struct TSQuickFileDialogForeign {
+  Q_GADGET
+  QML_FOREIGN(QQuickFileDialog)
+  QML_NAMED_ELEMENT(TSQuickFileDialogForeign)
+  QML_UNCREATABLE("Use TSQuickFileDialog instead")
+};
+
+struct TSQuickAbstractDialogForeign {
+  Q_GADGET
+  QML_FOREIGN(QQuickAbstractDialog)
+  QML_NAMED_ELEMENT(TSQuickAbstractDialogForeign)
+  QML_UNCREATABLE("Use TSQuickFileDialog instead")
+};
+
+struct TSQuickFolderDialogForeign {
+  Q_GADGET
+  QML_FOREIGN(QQuickFolderDialog)
+  QML_NAMED_ELEMENT(TSQuickFolderDialogForeign)
+  QML_UNCREATABLE("Use TSQuickFolderDialog instead")
+};
+
+struct TSQuickMediaDevicesForeign {
+  Q_GADGET
+  QML_FOREIGN(QMediaDevices)
+  QML_NAMED_ELEMENT(TSQuickMediaDevices)
+};
+
+struct TSQuickCaptureSessionForeign {
+  Q_GADGET
+  QML_FOREIGN(QMediaCaptureSession)
+  QML_NAMED_ELEMENT(TSQuickCaptureSession)
+};
+
+struct TSQuickCameraForeign {
+  Q_GADGET
+  QML_FOREIGN(QCamera)
+  QML_NAMED_ELEMENT(TSQuickCamera)
+};
+
+struct TSQuickVideoSinkForeign {
+  Q_GADGET
+  QML_FOREIGN(QVideoSink)
+  QML_NAMED_ELEMENT(TSQuickVideoSink)
+};
+
 }  // namespace quicktypes
 
 void registerMediaTypes(const char* uri) {

@@ -3,6 +3,7 @@
 #include "app/shell/quick/QtQuickPin.h"
 
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <QtQuickDialogs2/private/qquickfiledialog_p.h>
 #include <QtQuickDialogs2/private/qquickfolderdialog_p.h>
 
@@ -12,6 +13,7 @@
 
 class TSQuickFileDialog : public QQuickFileDialog {
   Q_OBJECT
+  QML_ELEMENT
   // The selected file as a local file URL: what a save dialog's readers
   // take (see localFileUrl).
   Q_PROPERTY(QUrl chosenFile READ chosenFile NOTIFY selectedFileChanged)
@@ -42,6 +44,7 @@ public:
 
 class TSQuickFolderDialog : public QQuickFolderDialog {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickFolderDialog(QObject* parent = nullptr);
 };

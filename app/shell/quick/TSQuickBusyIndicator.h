@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 #include <QtQuickControls2Impl/private/qquickanimatednode_p.h>
 
 // The ring of the busy indicator, as pure functions of the item's size and of
@@ -38,6 +39,7 @@ bool lit(int i, int t);
 
 class TSQuickBusyIndicator : public QQuickItem {
   Q_OBJECT
+  QML_ELEMENT
   // No change signals: only the scene graph reads the colours.
   Q_PROPERTY(QColor pen READ pen WRITE setPen)
   Q_PROPERTY(QColor fill READ fill WRITE setFill)

@@ -2,6 +2,7 @@
 
 #include "app/shell/quick/QtQuickPin.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuickControls2Impl/private/qquickplaceholdertext_p.h>
 #include <QtQuickTemplates2/private/qquickcombobox_p.h>
@@ -21,6 +22,7 @@
 
 class TSQuickToolTip : public QQuickToolTip {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickToolTip(QQuickItem* parent = nullptr);
 
@@ -32,54 +34,63 @@ public:
 
 class TSQuickTextInput : public QQuickTextInput {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickTextInput(QQuickItem* parent = nullptr);
 };
 
 class TSQuickPopup : public QQuickPopup {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickPopup(QObject* parent = nullptr);
 };
 
 class TSQuickSlider : public QQuickSlider {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickSlider(QQuickItem* parent = nullptr);
 };
 
 class TSQuickComboBox : public QQuickComboBox {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickComboBox(QQuickItem* parent = nullptr);
 };
 
 class TSQuickTextField : public QQuickTextField {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickTextField(QQuickItem* parent = nullptr);
 };
 
 class TSQuickPlaceholderText : public QQuickPlaceholderText {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickPlaceholderText(QQuickItem* parent = nullptr);
 };
 
 class TSQuickScrollBar : public QQuickScrollBar {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickScrollBar(QQuickItem* parent = nullptr);
 };
 
 class TSQuickScrollView : public QQuickScrollView {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickScrollView(QQuickItem* parent = nullptr);
 };
 
 class TSQuickSwipeView : public QQuickSwipeView {
   Q_OBJECT
+  QML_ELEMENT
 public:
   explicit TSQuickSwipeView(QQuickItem* parent = nullptr);
 };

@@ -18,6 +18,19 @@
 #include <QtQuickTemplates2/private/qquickpane_p.h>
 #include <QtQuickTemplates2/private/qquickswitch_p.h>
 
+namespace quicktypes {
+
+// Qt's switch under the program's name, declared once more for the QML tools
+// (qmllint reads the qmltypes made from it); the engine takes it from the
+// registration below.
+struct TSQuickSwitchForeign {
+  Q_GADGET
+  QML_FOREIGN(QQuickSwitch)
+  QML_NAMED_ELEMENT(TSQuickSwitch)
+};
+
+}  // namespace quicktypes
+
 void registerQuickTypes(const char* uri) {
   quicktypes::registerBaseRevisions<QQuickItem, QQuickImplicitSizeItem, QQuickText, QQuickTextInput, QQuickControl,
                                     QQuickPane, QQuickContainer, QQuickAbstractButton, QQuickPopup, QQuickToolTip,
@@ -50,3 +63,5 @@ void registerQuickTypes(const char* uri) {
   quicktypes::registerElement<TSGroupProxyModel>(uri, "TSGroupProxyModel");
   quicktypes::registerElement<TSAddSectionProxyModel>(uri, "TSAddSectionProxyModel");
 }
+
+#include "TSQuickTypes.moc"
