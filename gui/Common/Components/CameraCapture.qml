@@ -1,5 +1,4 @@
 import QtQuick
-import com.quennic.tessaro 1.0
 import com.quennic.tessaro.media 1.0
 
 // The platform's camera, capture session and video output of the QR-scanning

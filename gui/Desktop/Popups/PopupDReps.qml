@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import com.quennic.tessaro 1.0
 
 // One Cardano delegated representative (DRep) and, when the opener allows

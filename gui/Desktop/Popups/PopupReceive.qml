@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import com.quennic.tessaro 1.0
 import com.quennic.tessaro.media 1.0
 

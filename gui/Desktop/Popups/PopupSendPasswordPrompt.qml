@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import com.quennic.tessaro 1.0
 
 // The wallet password, asked at the last step before the device signs

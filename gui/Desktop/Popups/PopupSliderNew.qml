@@ -29,7 +29,7 @@ Item {
     property alias touched: slider.touchedAfterVisibleChanged
     property bool frozen: false
     property bool recommendedRatioVisibilityRefresh: true
-    property string borderColor: handleColor
+    property color borderColor: handleColor
     property int sliderPos: Math.trunc(slider.value)
     signal update(int pos)
     property int div: root.to >= 2 ? 3 : 2

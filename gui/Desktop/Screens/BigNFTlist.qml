@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import com.quennic.tessaro 1.0
 
 // The NFTs of the unlocked device's wallets, limited to a network and a

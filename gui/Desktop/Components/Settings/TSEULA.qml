@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import com.quennic.tessaro 1.0
 
 // The settings page of the end-user licence agreement: the text in a scroll
