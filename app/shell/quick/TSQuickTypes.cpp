@@ -8,6 +8,7 @@
 #include "app/shell/quick/TSQuickBusyIndicator.h"
 #include "app/shell/quick/QuickRegistration.h"
 #include "app/shell/quick/TSQuickControls.h"
+#include "app/shell/quick/TSQuickForeign.h"
 
 #include <QtQml/qqml.h>
 #include <QtQuick/private/qquickimplicitsizeitem_p.h>
@@ -17,19 +18,6 @@
 #include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QtQuickTemplates2/private/qquickpane_p.h>
 #include <QtQuickTemplates2/private/qquickswitch_p.h>
-
-namespace quicktypes {
-
-// Qt's switch under the program's name, declared once more for the QML tools
-// (qmllint reads the qmltypes made from it); the engine takes it from the
-// registration below.
-struct TSQuickSwitchForeign {
-  Q_GADGET
-  QML_FOREIGN(QQuickSwitch)
-  QML_NAMED_ELEMENT(TSQuickSwitch)
-};
-
-}  // namespace quicktypes
 
 void registerQuickTypes(const char* uri) {
   quicktypes::registerBaseRevisions<QQuickItem, QQuickImplicitSizeItem, QQuickText, QQuickTextInput, QQuickControl,
@@ -63,5 +51,3 @@ void registerQuickTypes(const char* uri) {
   quicktypes::registerElement<TSGroupProxyModel>(uri, "TSGroupProxyModel");
   quicktypes::registerElement<TSAddSectionProxyModel>(uri, "TSAddSectionProxyModel");
 }
-
-#include "TSQuickTypes.moc"
