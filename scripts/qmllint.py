@@ -13,9 +13,10 @@ one does not move it); it is made by this script:
 
     python3 scripts/qmllint.py <build folder> --update
 
-A warning fixed is a line to take out (--update does), never one to add:
-a new warning is mended where it is, as the lint says. scripts/test.sh runs
-the check on the user build.
+A warning fixed is a line to take out (--update does). A new warning is
+mended where it is, as the lint says; only one that Qt 6.4's linter gets
+wrong (gui/.qmllint.ini names the kinds) is added with --update, and the
+commit says why. scripts/test.sh runs the check on the user build.
 """
 
 import argparse
