@@ -8,8 +8,13 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -35,6 +40,20 @@ QByteArray MessageBytes(const QString& message)
         }
     }
     return message.toUtf8();
+}
+
+// A domain member as the user reads it: a text as the site wrote it, a
+// whole number (the encoder takes integers only up to 2^53 - 1) in all its
+// decimal digits, never rounded or in exponent form; any other number as
+// the shortest text that reads back as it.
+QString DomainValueText(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return value.toString();
+    const double number = value.toDouble();
+    if (std::trunc(number) == number && std::fabs(number) <= 9007199254740991.0)
+        return QString::number(static_cast<qint64>(number));
+    return QString::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace
@@ -98,7 +117,21 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     if (!eip712_encodeData(primaryType.toString(), message.toObject(), allTypes, messageData))
         return false;
     const QByteArray toSign = eip712_hash(domainData) + eip712_hash(messageData);
-    emit signDataRequest(id, topic, walletType, walletId, toSign, TSInfo::SDT_Eip712, TSInfo::WCMS_Normal,
-                         QString::fromUtf8(QJsonDocument(message.toObject()).toJson(QJsonDocument::Indented)));
+    // What is approved is more than the message: a permit's message names an
+    // amount, the domain whose token and chain it is for. The shown text
+    // leads with the primary type and the domain's name, chain and contract,
+    // those the domain's type signs, then the message as indented JSON.
+    QStringList signedDomain;
+    for (const QJsonValue& field : allTypes.value(QLatin1StringView("EIP712Domain")).toArray())
+        signedDomain.append(field.toObject().value(QLatin1StringView("name")).toString());
+    QString shown = tr("Type: %1").arg(primaryType.toString()) + QLatin1Char('\n');
+    const QJsonObject domainObject = domain.toObject();
+    for (const auto& [member, label] : {std::pair{QLatin1StringView("name"), tr("Name: %1")},
+                                         std::pair{QLatin1StringView("chainId"), tr("Chain ID: %1")},
+                                         std::pair{QLatin1StringView("verifyingContract"), tr("Contract: %1")}})
+        if (signedDomain.contains(member) && domainObject.contains(member))
+            shown += label.arg(DomainValueText(domainObject.value(member))) + QLatin1Char('\n');
+    shown += QLatin1Char('\n') + QString::fromUtf8(QJsonDocument(message.toObject()).toJson(QJsonDocument::Indented));
+    emit signDataRequest(id, topic, walletType, walletId, toSign, TSInfo::SDT_Eip712, TSInfo::WCMS_Normal, shown);
     return true;
 }

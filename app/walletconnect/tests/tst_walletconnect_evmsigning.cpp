@@ -193,8 +193,7 @@ private slots:
                      QByteArray("be609aee343fb3c4b28e1df9e632fca64fcfaede20f02e86244efddf30957bd2"));
         }
 
-        // The announced request: the stored wallet and the message as
-        // indented JSON.
+        // The announced request: the stored wallet.
         auto q = world.Protocol();
         RequestSpies spies(q.get());
         QVERIFY(q->processSessionRequest(9, "topic", kEth, "eth_signTypedData_v4",
@@ -203,8 +202,70 @@ private slots:
         const QList<QVariant> args = spies.sign.first();
         QCOMPARE(args.at(0), QVariant(9));
         QCOMPARE(args.at(3).toString(), kRefAddress);
+    }
+
+    // The text the user approves: the primary type and the domain's name,
+    // chain and contract that the domain's type signs, exactly as the site
+    // wrote them, above the message as indented JSON.
+    void showsWhatTypedDataApproves_data()
+    {
+        QTest::addColumn<QString>("typedData");
+        QTest::addColumn<QString>("head");
+        const QString mail = Fixture("eip712_vectors.json").at(0).toObject().value("typedData").toString();
+        QTest::newRow("EIP-712's Mail") << mail
+            << "Type: Mail\nName: Ether Mail\nChain ID: 1\nContract: 0xCcCCccccCCCCcCCCCCCcCcCccCcCCCcCcccccccC\n";
+        // USD Coin's own domain on Ethereum, as its permits carry it.
+        const auto permit = [](const QString& domainType, const QString& domain) {
+            return QStringLiteral(
+                       "{\"types\":{\"EIP712Domain\":%1,\"Permit\":[{\"name\":\"owner\",\"type\":\"address\"},"
+                       "{\"name\":\"spender\",\"type\":\"address\"},{\"name\":\"value\",\"type\":\"uint256\"},"
+                       "{\"name\":\"nonce\",\"type\":\"uint256\"},{\"name\":\"deadline\",\"type\":\"uint256\"}]},"
+                       "\"primaryType\":\"Permit\",\"domain\":%2,\"message\":{\"owner\":\"0x%3\","
+                       "\"spender\":\"0x1111111254EEB25477B68fb85Ed929f73A960582\","
+                       "\"value\":\"115792089237316195423570985008687907853269984665640564039457584007913129639935\","
+                       "\"nonce\":0,\"deadline\":1767225600}}")
+                .arg(domainType, domain, kRefAddress);
+        };
+        const QString fullType = QStringLiteral(
+            "[{\"name\":\"name\",\"type\":\"string\"},{\"name\":\"version\",\"type\":\"string\"},"
+            "{\"name\":\"chainId\",\"type\":\"uint256\"},{\"name\":\"verifyingContract\",\"type\":\"address\"}]");
+        QTest::newRow("EIP-2612 permit of USD Coin")
+            << permit(fullType, "{\"name\":\"USD Coin\",\"version\":\"2\",\"chainId\":1,"
+                                "\"verifyingContract\":\"0xA0b86991c6218b36c1d19D4a2e9Eb0cE3606eB48\"}")
+            << "Type: Permit\nName: USD Coin\nChain ID: 1\nContract: 0xA0b86991c6218b36c1d19D4a2e9Eb0cE3606eB48\n";
+        // The largest number the encoder takes, in all its digits; a chain
+        // written as text, as the site wrote it.
+        QTest::newRow("largest exact chain number")
+            << permit(fullType, "{\"name\":\"T\",\"version\":\"1\",\"chainId\":9007199254740991,"
+                                "\"verifyingContract\":\"0x0000000000000000000000000000000000000001\"}")
+            << "Type: Permit\nName: T\nChain ID: 9007199254740991\nContract: 0x0000000000000000000000000000000000000001\n";
+        QTest::newRow("chain as hexadecimal text")
+            << permit(fullType, "{\"name\":\"T\",\"version\":\"1\",\"chainId\":\"0x89\","
+                                "\"verifyingContract\":\"0x0000000000000000000000000000000000000001\"}")
+            << "Type: Permit\nName: T\nChain ID: 0x89\nContract: 0x0000000000000000000000000000000000000001\n";
+        // Members the domain's type leaves out are not signed and not shown.
+        QTest::newRow("domain type of the name alone")
+            << permit("[{\"name\":\"name\",\"type\":\"string\"}]",
+                      "{\"name\":\"T\",\"chainId\":5,\"verifyingContract\":\"0x0000000000000000000000000000000000000001\"}")
+            << "Type: Permit\nName: T\n";
+        QTest::newRow("no domain type")
+            << QStringLiteral("{\"types\":{\"T\":[{\"name\":\"v\",\"type\":\"uint8\"}]},\"primaryType\":\"T\","
+                              "\"domain\":{\"name\":\"unsigned\"},\"message\":{\"v\":1}}")
+            << "Type: T\n";
+    }
+
+    void showsWhatTypedDataApproves()
+    {
+        QFETCH(QString, typedData);
+        QFETCH(QString, head);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QVERIFY(p->processSessionRequest(9, "topic", kEth, "eth_signTypedData_v4",
+                                         QJsonArray{"0x" + kRefAddress, typedData}));
+        QCOMPARE(spies.sign.count(), 1);
         const QJsonObject message = QJsonDocument::fromJson(typedData.toUtf8()).object().value("message").toObject();
-        QCOMPARE(args.at(7).toString(), QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Indented)));
+        QCOMPARE(spies.sign.first().at(7).toString(),
+                 head + "\n" + QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Indented)));
     }
 
     // Typed data hashed by the encoder of eip712_vectors.py (pycryptodome's
