@@ -40,6 +40,12 @@ public:
   // path without scheme or host becomes a local file URL, anything else
   // stays as it came.
   static QUrl localFileUrl(const QUrl& url);
+
+protected:
+  // A save dialog of a program with Qt Widgets gets Widgets' dialog where
+  // the platform offers none (TSWidgetFileDialog.h), in place of the one
+  // Qt Quick draws; chosen once the dialog's properties are set.
+  void componentComplete() override;
 };
 
 class TSQuickFolderDialog : public QQuickFolderDialog {

@@ -236,6 +236,10 @@ Item {
         // installs: without it the button would open nothing.
         function test_exportButtonOpensTheDialog() {
             compare(dialog.visible, false)
+            // The save dialog is a window of Qt Widgets' (the test's
+            // platform has no dialog of its own), and the platform says so
+            // of every widget window it shows.
+            ignoreWarning("This plugin does not support propagateSizeHints()")
             click(findChild(screen, "exportButton"))
             tryCompare(dialog, "visible", true)
             dialog.close()

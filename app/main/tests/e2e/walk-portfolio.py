@@ -120,17 +120,6 @@ class PortfolioWalk(Walk):
             raise WalkFailed(f"{error}; the list shows {seen[0]}") from None
         return seen[0]
 
-    def save_in_dialog(self):
-        """Ends the typed file name with Return, which the dialog takes as
-        its file, and clicks its accept button (Qt's own dialog labels it
-        "Open" and enables it once it has a file)."""
-        field = self.d.wait_find("fileNameTextField")
-        self.d.key("Return")
-        # The button box lies in the dialog's popup, beside the field.
-        button = self.dialog_accept_button(field)
-        self.d.wait(lambda: self.d.get(button, "enabled"), what="the dialog's accept button to take the name")
-        self.d.click(button)
-
     def open_portfolio_currency(self, name):
         """A click on the currency's row in the portfolio: its wallets."""
         def row():
@@ -192,9 +181,7 @@ class PortfolioWalk(Walk):
         # The export through the file dialog, to a typed file name.
         self.d.click(self.d.wait_find("exportButton", within=self.screen))
         dialog = self.d.find("exportDialog", within=self.screen, visibleOnly=False)
-        self.name_in_dialog(dialog, self.root, "walk-history")
-        self.shot("history-export-dialog")
-        self.save_in_dialog()
+        self.save_in_dialog(dialog, self.root, "walk-history", "history-export-dialog")
         h = self.wait_popup("PopupAlertGeneric")
         p = self.popup()
         check((p["title"], self.ev("Globals.currentPopup.thisObj.bodyText"))

@@ -302,39 +302,34 @@ class Walk:
         self.d.wait(picked, what=f"{name} chosen in the dialog")
         return entry
 
-    def name_in_dialog(self, dialog, folder, name):
-        """Types a file name into the save dialog on screen once it lists
-        the folder: a dialog that lists a folder anew selects its first
-        entry and writes that entry's name into the name field, over the
-        name typed before or in front of one typed while it read."""
-        url = "file://" + folder
-        # The dialog opens once the program has what it saves.
+    def save_in_dialog(self, dialog, folder, name, picture):
+        """Saves through the save dialog on screen as a user does. Where the
+        desktop has no file dialog of its own, as on the test display, it
+        is Qt Widgets' dialog, a window of its own: the walk shows it the
+        folder, gives its window the keyboard, types the new name over what
+        its name field holds and presses Return, at the X server as a
+        keyboard would; a picture of the dialog with the name is kept."""
         self.d.wait(lambda: self.d.get(dialog, "visible"), what="the save dialog to open")
-        self.d.set(dialog, "currentFolder", url)
-        view = self.d.wait_find("fileDialogListView")
-        # The list is read on a thread and arrives later, with a status
-        # that may still be the previous folder's "Ready"; and when it
-        # arrives as an update rather than a new listing (Qt's folder
-        # model does so when a rescan was pending as the folder changed),
-        # the view is left without a current entry. What is settled is the
-        # model holding the new folder's entries: the selection it brings
-        # has been made by then, and nothing comes after it.
-        listed = ("String(target.model.folder) === %s && (target.model.count > 0"
-                  " ? String(target.model.get(0, 'filePath')).startsWith(%s)"
-                  " : target.model.status === 1 /* Ready */)") % (json.dumps(url), json.dumps(folder + "/"))
-        state = ("String(target.model.folder) + ' status ' + target.model.status + ' count ' + target.model.count"
-                 " + ' first ' + (target.model.count > 0 ? target.model.get(0, 'filePath') : '-')"
-                 " + ' current ' + target.currentIndex")
-        self.d.wait(lambda: self.ev(listed, handle=view),
-                    what=lambda: f"the dialog to list {folder} (it lists {self.ev(state, handle=view)})")
-        # An update reaches the view at its next layout, which a picture of
-        # the window forces now rather than after the name is typed.
-        self.d.grab(os.path.join(self.root, "tmp", "dialog-listed.png"))
-        field = self.d.wait_find("fileNameTextField")
-        self.d.click(field)
-        self.d.key("a", modifiers=["ctrl"])
-        self.d.type(name)
-        return field
+        self.d.set(dialog, "currentFolder", "file://" + folder)
+        title = self.d.get(dialog, "title")
+        # xdotool matches names as extended regular expressions.
+        pattern = "^%s$" % re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", title)
+
+        def window():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                                   capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+        shown = self.d.wait(window, what=f"the window of the dialog {title!r}")
+        subprocess.run(["xdotool", "windowfocus", "--sync", shown], check=True)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "20", name], check=True)
+        time.sleep(0.6)
+        self.shot_count += 1
+        path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_count, picture))
+        subprocess.run(["import", "-window", shown, path], check=True)
+        print("picture:", path, flush=True)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        self.d.wait(lambda: not self.d.get(dialog, "visible"), what=f"the dialog to take the name {name!r}")
 
     def dialog_accept_button(self, inside):
         """The accept (Open) button of the dialog that holds the item: its
