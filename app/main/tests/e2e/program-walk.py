@@ -265,6 +265,11 @@ class ProgramWalk(Walk):
             self.script_data_signature(self.p.sim.digestSignature(digest.hex()))
             self.press("confirmButton", within=h)
             prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+            # What the permit approves, beside its amount: its kind, and the
+            # token's name, chain and contract, as the site wrote them.
+            shown = self.d.get(self.d.wait_find("message", within=prompt), "text")
+            check(shown.startswith("Type: Permit\nName: 0x Protocol Token\nChain ID: 1\nContract: 0x%s\n\n{" % ZRX),
+                  f"the permit's prompt reads {shown!r}")
             self.sign_at_prompt(prompt, "walletconnect-permit")
             answer = self.answer_of(site, 42, 30)
             signer = evmcheck.signature_signer(digest, answer.get("result", ""))
