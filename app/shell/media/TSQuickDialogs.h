@@ -46,6 +46,9 @@ protected:
   // the platform offers none (TSWidgetFileDialog.h), in place of the one
   // Qt Quick draws; chosen once the dialog's properties are set.
   void componentComplete() override;
+  // Qt Quick's drawn dialog with its selected row readable (see the
+  // definition).
+  void onShow(QPlatformDialogHelper* dialog) override;
 };
 
 class TSQuickFolderDialog : public QQuickFolderDialog {
@@ -53,4 +56,9 @@ class TSQuickFolderDialog : public QQuickFolderDialog {
   QML_ELEMENT
 public:
   explicit TSQuickFolderDialog(QObject* parent = nullptr);
+
+protected:
+  // Qt Quick's drawn dialog with its selected row readable, as the file
+  // dialog's.
+  void onShow(QPlatformDialogHelper* dialog) override;
 };

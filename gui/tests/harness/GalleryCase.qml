@@ -118,6 +118,44 @@ HarnessCase {
                 .filter(function (l) { return l !== "" })
     }
 
+    // Qt Quick's own file or folder dialog (drawn where the platform has
+    // none) in `window`, listing the folder `folder` whose first entry is
+    // `first`: a click chooses that row, which then reads in the text
+    // colour as the other rows do, dark on its light blue, not white on it.
+    // `holder` fills the window and is grabbed; the picture is kept as
+    // `picture`.
+    function checkChosenDialogRow(dialog, window, holder, view, first, picture) {
+        tryCompare(dialog, "visible", true)
+        let row = null
+        tryVerify(function () {
+            row = view.itemAtIndex(0)
+            return row !== null && row.fileName === first && view.count >= 2 && row.width > 0
+        }, 5000, first + " listed first")
+        const other = view.itemAtIndex(1)
+        click(row)
+        tryCompare(row, "highlighted", true)
+        compare(other.highlighted, false)
+        compare(String(row.icon.color), String(other.icon.color))
+        parkMouse(holder)
+        // The window's picture (the dialog lies over the page), once the
+        // dialog has faded in: the row's ground after the name is light.
+        const name = row.contentItem.children[0].children[0].children[1]
+        compare(name.text, first)
+        const side = name.mapToItem(holder, name.width + 20, name.height / 2)
+        const ground = function (image) { return lightness(image, side.x, side.y) }
+        const image = grabUntil(holder, function (image) { return ground(image) > 2.4 }, 5000, "the chosen row drawn")
+        keep(image, picture)
+        // The darkest pixel of the name against that ground.
+        const a = name.mapToItem(holder, 0, 0)
+        let darkest = 3
+        for (let y = Math.ceil(a.y); y < a.y + name.height; ++y)
+            for (let x = Math.ceil(a.x); x < a.x + name.width; ++x)
+                darkest = Math.min(darkest, lightness(image, x, y))
+        verify(ground(image) - darkest > 1.5, "the name " + darkest + " on the ground " + ground(image))
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     // Under X the pointer stays where a test left it, over the next file's
     // window too: it is parked in a corner where nothing hovers.
     function parkMouse(item) {

@@ -113,6 +113,19 @@ Item {
             parkMouse(pageHolder)
         }
 
+        // Qt Quick's folder dialog, drawn where the platform has none, on a
+        // folder of two folders with the first chosen.
+        function test_4_folderDialogRow() {
+            const page = createTemporaryObject(pageComponent, pageHolder)
+            const folder = TestSupport.makeFolder("gallery-folders/first")
+            verify(TestSupport.makeFolder("gallery-folders/second") !== "")
+            const dialog = page.folderDialog
+            dialog.currentFolder = TestSupport.fileUrl(folder.substring(0, folder.lastIndexOf("/")))
+            dialog.open()
+            checkChosenDialogRow(dialog, pageWindow, pageHolder, findChild(pageWindow, "folderDialogListView"),
+                                 "first", "backup-folder-dialog")
+        }
+
         function test_2_saveQR() {
             frame.reset()
             frame.activate()

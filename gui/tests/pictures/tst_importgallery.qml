@@ -182,6 +182,21 @@ Item {
             verify(areaHas(picture, pageHolder, findChild(page, "importCount"), Colors.white, 0.2), "no count")
         }
 
+        // Qt Quick's file dialog, drawn where the platform has none, on a
+        // folder of two settings files with the first chosen.
+        function test_5_fileDialogRow() {
+            const page = makeImport()
+            const folder = TestSupport.makeFolder("gallery-dialog")
+            for (const name of ["first.tsrSettings", "second.tsrSettings"])
+                verify(TSApplication.writeToFile(TestSupport.fileUrl(folder + "/" + name),
+                                                 TSApplication.stringToArray("{}", TSInfo.TET_Utf8)))
+            const dialog = page.fileDialogOpenFile
+            dialog.currentFolder = TestSupport.fileUrl(folder)
+            dialog.open()
+            checkChosenDialogRow(dialog, pageWindow, pageHolder, findChild(pageWindow, "fileDialogListView"),
+                                 "first.tsrSettings", "import-file-dialog")
+        }
+
         function test_4_viewOnly_data() {
             return [{tag: "none", id: -1, name: "viewonly-none"}, {tag: "a copy", id: 4, name: "viewonly-copy"}]
         }
