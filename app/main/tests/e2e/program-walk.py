@@ -52,6 +52,14 @@ class ProgramWalk(Walk):
                     what="the device to show the address")
         check(self.p.sim.displayed(self.p.device)[-1] == SAVINGS, "the device showed another address")
         self.d.wait(lambda: self.d.get(h, "closable"), timeout=30, what="the device's answer")
+        # The receive sheet saved as a picture under a new name.
+        self.d.click(self.d.wait_find("downloadButton", within=h))
+        dialog = self.d.find("exportDialog", within=h, visibleOnly=False)
+        self.save_in_dialog(dialog, self.root, "walk-receive", "receive-save-dialog")
+        path = os.path.join(self.root, "walk-receive.png")
+        self.d.wait(lambda: os.path.exists(path) and os.path.getsize(path) > 8, what=f"the saved sheet {path}")
+        with open(path, "rb") as f:
+            check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the saved sheet is no PNG picture")
         self.press("cancel", within=h)
         self.wait_no_popup()
 
