@@ -77,6 +77,9 @@ Item {
         property var screen
         property var side
 
+        // The rows every case but the empty history's shows.
+        property var galleryRows: []
+
         function initTestCase() {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
@@ -84,7 +87,7 @@ Item {
             References.expandedRight = true
             fixture.select(fixture.btc)
             const t = function (m) { return new Date(2026, 4, 1, 10, m) }
-            fixture.setHistory([
+            galleryRows = [
                 {hash: "4a5e1e4baab89f3a32518a88c31bc87f618f76673e2cc77ab2127b7afdeda33b", from: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
                  to: "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa", time: t(50)},
                 {hash: "pending-1", transactionDirection: TSInfo.TD_Sent, status: TSInfo.TS_Pending, canSpeedup: true,
@@ -99,7 +102,8 @@ Item {
                 {hash: "held-1", transactionDirection: TSInfo.TD_Sent, exchangeInfo: fixture.exchange({
                  status: TSInfo.ETS_Hold}), time: t(20)},
                 {hash: "received-2", amount: fixture.amount("2100000000"), time: t(15)}
-            ])
+            ]
+            fixture.setHistory(galleryRows)
             screen = screenComponent.createObject(page)
             side = panelComponent.createObject(page)
             screen.visible = true
@@ -216,6 +220,7 @@ Item {
             keep(image, "transactions-panel-too-large")
             verify(areaHas(image, side, line, Colors.transactionDarkText, 0.25), "the words drawn")
             TSTransactions.sourceInfo = {}
+            fixture.setHistory(galleryRows)
         }
     }
 }
