@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -196,6 +197,19 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlEngine* 
     connect(filter_, &TSNativeEventFilter::selectAndWriteToFilesResult, this,
             &TSApplication::selectAndWriteToFilesResult);
     connect(filter_, &TSNativeEventFilter::appStillActive, this, &TSApplication::onStillActive);
+    if (application_) {
+        caretRestTimer_ = new QTimer(this);
+        caretRestTimer_->setObjectName(QStringLiteral("caretRestTimer"));
+        caretRestTimer_->setSingleShot(true);
+        connect(caretRestTimer_, &QTimer::timeout, this, [this] {
+            QStyleHints* hints = QGuiApplication::styleHints();
+            if (hints->cursorFlashTime() == 0)
+                return;
+            restedFlashTime_ = hints->cursorFlashTime();
+            hints->setCursorFlashTime(0);
+        });
+        caretRestTimer_->start(kCaretRestMs);
+    }
     // Queued even on this thread: reading the property may ask the filter,
     // and a reader must not see the change signal from inside its read.
     connect(filter_, &TSNativeEventFilter::writableLocation, this, &TSApplication::onWritableLocation,
@@ -444,6 +458,13 @@ void TSApplication::onStillActive()
 {
     if (inactivityTimer_->isActive())
         inactivityTimer_->start();
+    if (caretRestTimer_) {
+        if (restedFlashTime_ != 0) {
+            QGuiApplication::styleHints()->setCursorFlashTime(restedFlashTime_);
+            restedFlashTime_ = 0;
+        }
+        caretRestTimer_->start(kCaretRestMs);
+    }
 }
 
 void TSApplication::suspendInactiveTimeout(bool suspend)

@@ -1,7 +1,7 @@
 #pragma once
 // The interface's application object: what the screens need and no model
 // holds. Links handed in from outside, the clipboard, the caps-lock state,
-// the inactivity lock, the writable folder, camera permission, the colours
+// the inactivity lock, the carets' rest, the writable folder, camera permission, the colours
 // of tokens, address checks through the gateway, 256-bit arithmetic on
 // amounts (TSApplicationAmounts.cpp) and the header's network status
 // (TSApplicationNetwork.cpp). The QML module knows the one instance as the
@@ -366,6 +366,16 @@ private:
     std::atomic<uchar> writableLocationRequested_{0};
     bool caps_ = false;
     QTimer* inactivityTimer_ = nullptr;
+    // The carets stop blinking, lit, after kCaretRestMs without a key or a
+    // click, as GTK desktops' do (gtk-cursor-blink-timeout): each blink
+    // redraws the whole window, and a field left with the focus (the lock
+    // screen's password, unattended) kept a software renderer at work twice
+    // a second for nobody. The platform's flash time comes back at the next
+    // key or click. Only with the application's events watched.
+    static constexpr int kCaretRestMs = 10000;
+    QTimer* caretRestTimer_ = nullptr;
+    // The flash time the carets rest from; 0 while they blink.
+    int restedFlashTime_ = 0;
     QHash<QString, QString> colourMapping_;
     qint64 colourIndex_ = 0;
 

@@ -13,6 +13,7 @@
 #include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -421,6 +422,54 @@ private slots:
         QVERIFY(timeout.wait());
         QCOMPARE(timeout.count(), 1);
         QVERIFY(!timer->isActive());
+    }
+
+    // The carets' rest: once the countdown (ten seconds) runs out without a
+    // key or a click, the flash time is 0, so that every caret stays lit
+    // and still; the next press or key brings the platform's flash time
+    // back and counts again. Pointer moves neither wake nor restart it.
+    void caretRest()
+    {
+        auto* timer = app->findChild<QTimer*>(QStringLiteral("caretRestTimer"));
+        QVERIFY(timer);
+        QVERIFY(timer->isSingleShot());
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int flash = hints->cursorFlashTime();
+        QVERIFY(flash > 0);
+        QWindow window;
+        window.resize(50, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_A);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 10000);
+        QCOMPARE(hints->cursorFlashTime(), flash);
+
+        QSignalSpy changed(hints, &QStyleHints::cursorFlashTimeChanged);
+        const auto rest = [&] {
+            timer->start(0);
+            QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        };
+        rest();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!timer->isActive());
+        QTest::mouseMove(&window, QPoint(10, 10));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        QVERIFY(!timer->isActive());
+
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(hints->cursorFlashTime(), flash);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 10000);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(changed.count(), 2);
+
+        rest();
+        QTest::keyClick(&window, Qt::Key_Shift);
+        QCOMPARE(hints->cursorFlashTime(), flash);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 10000);
     }
 
     // The writable folder: a new choice is taken and announced, the same one
