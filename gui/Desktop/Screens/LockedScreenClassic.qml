@@ -17,6 +17,11 @@ Rectangle {
 
     width: 1920
     height: 910
+    // The halves cover the screen whole while it is closed, and the
+    // unlocked screen shows between them as they part: a colour of its own
+    // would never show, and would cost a fill of the whole window at every
+    // frame (the caret's, the carousel's) on a software renderer.
+    color: "transparent"
 
     property bool locked: true
     property real winPosition: locked ? 0 : width
@@ -181,7 +186,6 @@ Rectangle {
         } else {
             TSApplication.debugLog(TSInfo.DL_Verbose, "Device:" + id + " returned a -1 hwId! NoTutorial:" + hwId)
         }
-        mainWindow.color = "transparent"
         unclosablePopup = Globals.popupAlert({
             inverted: true,
             closable: false,
