@@ -21,13 +21,22 @@
 #     opened for the first time, or the busy ring of one made in the
 #     background, with the popup's own frame beside it (the program prints
 #     both with TESSARO_BENCH_OPENINGS=1), on a device that holds one funded
-#     Bitcoin wallet.
+#     Bitcoin wallet;
+#   - a long history: with the node service answering 1,000, 10,000 and
+#     100,000 records for that wallet (each start in a fresh profile), the
+#     time from the click on Bitcoin to the first frame whose transaction
+#     list holds every row (the program prints it with
+#     TESSARO_BENCH_HISTORY=<rows>), and the resident memory unlocked at
+#     rest before the click and once listed, each settled, beside the same
+#     program's with an empty history, whose click shows the empty list.
 # Everything runs under one virtual X server (scripts/xvfb.sh) with the local test
 # services as every service the program reaches. Ends with 1 when a limit is
 # broken: a median first frame above 1000 ms, memory above 1.6 times the
 # empty window's at the lock screen or 2.0 times unlocked, the lock screen
-# at rest above 3 % of a core with its window shown or 1 % minimised, or a
-# first opening above 150 ms.
+# at rest above 3 % of a core with its window shown or 1 % minimised, a
+# first opening above 150 ms, 10,000 records listed later than 300 ms or
+# 100,000 later than 1500 ms after the click, or 100,000 listed holding more
+# than 100 MB above the wallet at rest with an empty history.
 #
 #   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py> [<tessaro_startfloor>]
 # With the last, the lock screen's memory is given beside a second floor as
@@ -48,6 +57,10 @@ limit_rest_ratio=2.0
 limit_opening_ms=150
 limit_idle_shown=3
 limit_idle_minimised=1
+limit_listed_10k_ms=300
+limit_listed_100k_ms=1500
+limit_listed_100k_mb=100
+history_counts=(1000 10000 100000)
 idle_seconds=20
 for tool in Xvfb xdotool python3 curl import; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is needed"; exit 1; }
@@ -395,6 +408,62 @@ click_and_time 576 456 receive "receive popup"
 click_and_time 133 525 walletConnect "WalletConnect popup"
 finish
 
+# --- A long history ---
+# The services' answers for the funded wallet with a history of <count>
+# records, newest first a day's tenth apart, receipts and payments in turn
+# (some 380 bytes each, as a node service writes them).
+history_routes() {
+  python3 - "$1" "$bitcoin_address" "$(funded_routes)" <<'EOF'
+import json, sys
+count, own, funded = int(sys.argv[1]), sys.argv[2], json.loads(sys.argv[3])
+foreign = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"
+def record(n):
+    sent = n % 2 == 0
+    inputs = [(own if sent else foreign, 310000 + n)]
+    outputs = [(foreign if sent else own, 300000 + n), (own if sent else foreign, 9000)]
+    return {"id": "%064x" % (n + 1), "time": str(1767225600 - n * 8640), "size": 225, "confirmations": 6,
+            "inputs": [{"address": a, "amount": str(v), "vOut": 1, "type": 16} for a, v in inputs],
+            "outputs": [{"address": a, "amount": str(v), "type": 16} for a, v in outputs]}
+funded["routes"].append({"method": "*", "path": "/api-live/blockChain/BTC/getTransactions", "replies": [{"json": {
+    "errorCode": None, "responseBody": [record(n) for n in range(count)], "metadata": {"providedBy": "bench"}}}]})
+json.dump(funded, sys.stdout, separators=(",", ":"))
+EOF
+}
+listed_ms() { grep -m1 "^history of $1 rows listed " "$p/out" | awk '{print $6}'; }
+# history_run <count>: "<ms> <rest kB> <listed kB>" with that history.
+history_run() {
+  local count=$1 rest listed
+  history_routes "$count" >"$root/history.json"
+  curl -s -X POST --data-binary "@$root/history.json" "http://127.0.0.1:$TS_BENCH_CONTROL_PORT/script" >/dev/null \
+    || fail "the test services took no history of $count"
+  p=$(rest_profile "history$count")
+  launch "$p" env TESSARO_SIM_DEVICES=1 "TESSARO_SIM_REPLIES=$(replies bitcoin)" LD_PRELOAD=$simdevice \
+    TESSARO_BENCH_HISTORY=$count QT_FORCE_STDERR_LOGGING=1 "$program"
+  await_lock_screen "$p"
+  unlock || fail "the program did not unlock for the history of $count"
+  rest=$(settled_rss) || fail "the program ended at rest with the history of $count"
+  xdotool mousemove --sync 547 250 click 1
+  until_true 600 eval '[[ -n "$(listed_ms "$count")" ]]' || {
+    [[ -n "$shots" ]] && import -window root "$shots/bench-not-listed-$count.png"
+    fail "the history of $count was not listed within a minute"
+  }
+  listed=$(settled_rss) || fail "the program ended with the history of $count listed"
+  [[ -n "$shots" ]] && import -window root "$shots/bench-listed-$count.png"
+  history_result="$(listed_ms "$count") $rest $listed"
+  finish
+}
+history_run 0
+read -r empty_history_ms empty_history_rest_kb empty_history_listed_kb <<<"$history_result"
+histories=()
+declare -A listed_at listed_kb
+for count in "${history_counts[@]}"; do
+  history_run "$count"
+  read -r ms rest_kb now_kb <<<"$history_result"
+  listed_at[$count]=$ms
+  listed_kb[$count]=$now_kb
+  histories+=("$count records: listed after $ms ms, resident $((rest_kb / 1024)) MB at rest, $((now_kb / 1024)) MB listed")
+done
+
 ratio() { awk -v a="$1" -v b="$empty_kb" 'BEGIN {printf "%.2f", a / b}'; }
 lock_ratio=$(ratio "$lock_kb")
 rest_ratio=$(ratio "$program_kb")
@@ -413,6 +482,11 @@ echo "  the lock screen shown $shown_cpu %, $shown_wakeups/s (limit $limit_idle_
 echo "  the lock screen minimised $minimised_cpu %, $minimised_wakeups/s (limit $limit_idle_minimised %)"
 listed=$(printf '%s, ' "${openings[@]}")
 echo "first openings after the click (ms): ${listed%, } (limit $limit_opening_ms)"
+echo "a long history, from the click on Bitcoin to every row listed, beside the empty history's" \
+  "$empty_history_ms ms, $((empty_history_rest_kb / 1024)) MB at rest and $((empty_history_listed_kb / 1024)) MB listed" \
+  "(limits: 10,000 in $limit_listed_10k_ms ms; 100,000 in $limit_listed_100k_ms ms and $limit_listed_100k_mb MB above" \
+  "the empty history at rest):"
+printf '  %s\n' "${histories[@]}"
 
 broken=0
 over() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r > l)}'; }
@@ -422,4 +496,8 @@ over "$rest_ratio" "$limit_rest_ratio" && { echo "bench: memory at rest is above
 over "$shown_cpu" "$limit_idle_shown" && { echo "bench: the lock screen at rest is above $limit_idle_shown % of a core with its window shown"; broken=1; }
 over "$minimised_cpu" "$limit_idle_minimised" && { echo "bench: the lock screen at rest is above $limit_idle_minimised % of a core minimised"; broken=1; }
 ((opening_max > limit_opening_ms)) && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
+((listed_at[10000] > limit_listed_10k_ms)) && { echo "bench: 10,000 records are listed later than $limit_listed_10k_ms ms after the click"; broken=1; }
+((listed_at[100000] > limit_listed_100k_ms)) && { echo "bench: 100,000 records are listed later than $limit_listed_100k_ms ms after the click"; broken=1; }
+(((listed_kb[100000] - empty_history_rest_kb) > limit_listed_100k_mb * 1024)) \
+  && { echo "bench: 100,000 records listed hold more than $limit_listed_100k_mb MB above the wallet at rest"; broken=1; }
 exit $broken

@@ -5,8 +5,10 @@
 # lock screen's first frame, the memory at the lock screen and unlocked at
 # rest beside an empty Qt Quick window's, the lock screen's idle CPU and
 # wake-ups with its window shown and minimised beside the empty window's,
-# and the first openings of the send form, the receive and the WalletConnect
-# popups, each against its limit, and where the figures of earlier runs are
+# the first openings of the send form, the receive and the WalletConnect
+# popups, and the listing of a history of 1,000, 10,000 and 100,000 records
+# with the memory it holds, each against its limit, and where the figures
+# of earlier runs are
 # (docs/performance.md). Extra
 # arguments go to Google Benchmark
 # (e.g. --benchmark_filter=sha).

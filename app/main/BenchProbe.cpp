@@ -3,9 +3,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <atomic>
@@ -126,7 +128,80 @@ private:
     Moment moments_[2];
 };
 
+// The click's moment is carried from the interface thread's look at a frame
+// to that frame's swap on the render thread, as for the openings.
+class ListingClock : public QObject {
+public:
+    ListingClock(QQuickWindow* window, int rows, std::function<void(qint64)> listed)
+        : QObject(window), window_(window), rows_(rows), listed_(std::move(listed))
+    {
+        clock_.start();
+        window->installEventFilter(this);
+        connect(window, &QQuickWindow::afterAnimating, this, &ListingClock::look);
+        connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [this] {
+                if (const qint64 click = seen_.exchange(0))
+                    synced_.store(click);
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                const qint64 click = synced_.exchange(0);
+                if (click == 0)
+                    return;
+                const qint64 ms = clock_.elapsed() + 1 - click;
+                QMetaObject::invokeMethod(this, [this, ms] { listed_(ms); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::MouseButtonRelease)
+            clickAt_ = clock_.elapsed() + 1;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void look()
+    {
+        if (clickAt_ == 0)
+            return;
+        // The wallets view is made when first shown, and the full list's
+        // screen has a list of the same name: the one shown is looked for
+        // until it is there.
+        if (list_.isNull() || !list_->isVisible()) {
+            list_ = nullptr;
+            for (QQuickItem* list : window_->findChildren<QQuickItem*>(QStringLiteral("transactionView"))) {
+                if (list->isVisible())
+                    list_ = list;
+            }
+        }
+        if (list_.isNull() || list_->property("count").toInt() < rows_)
+            return;
+        seen_.store(clickAt_);
+        clickAt_ = 0;
+    }
+
+    QQuickWindow* window_;
+    int rows_;
+    std::function<void(qint64)> listed_;
+    QElapsedTimer clock_;
+    qint64 clickAt_ = 0;
+    QPointer<QQuickItem> list_;
+    std::atomic<qint64> seen_{0};
+    std::atomic<qint64> synced_{0};
+};
+
 }  // namespace
+
+void reportListing(QQuickWindow* window, int rows, std::function<void(qint64 ms)> listed)
+{
+    new ListingClock(window, rows, std::move(listed));
+}
 
 void reportOpenings(QQuickWindow* window,
                     std::function<void(Opening what, const QString& id, qint64 ms)> opened)

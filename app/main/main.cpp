@@ -196,10 +196,12 @@ int main(int argc, char* argv[])
     splash->show();
     QCoreApplication::processEvents();
 
-    // scripts/bench.sh times the start to the lock screen's first frame, and
-    // the first openings of popups after the click.
+    // scripts/bench.sh times the start to the lock screen's first frame, the
+    // first openings of popups after the click, and a history's listing.
     const bool markFirstFrame = qEnvironmentVariable("TESSARO_BENCH_FIRST_FRAME") == QLatin1String("1");
     const bool markOpenings = qEnvironmentVariable("TESSARO_BENCH_OPENINGS") == QLatin1String("1");
+    bool markListing = false;
+    const int listedRows = qEnvironmentVariableIntValue("TESSARO_BENCH_HISTORY", &markListing);
 
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString cacheLog = startup::guardQmlCache(cacheFolder, QString::fromLatin1(kVersion),
@@ -275,6 +277,13 @@ int main(int argc, char* argv[])
                         std::printf("first frame %lld\n", static_cast<long long>(startup::msSinceProcessStart()));
                         std::fflush(stdout);
                     });
+                    if (markListing) {
+                        bench::reportListing(window, listedRows, [listedRows](qint64 ms) {
+                            std::printf("history of %d rows listed %lld ms after the click\n", listedRows,
+                                        static_cast<long long>(ms));
+                            std::fflush(stdout);
+                        });
+                    }
                     if (markOpenings) {
                         bench::reportOpenings(window, [](bench::Opening what, const QString& id, qint64 ms) {
                             if (what == bench::Opening::Responded)
