@@ -21,6 +21,12 @@ Item {
         objectName: "slider"
         width: root.width
         height: root.height
+        // A turn is drawn in steps (below): the pager jumps to the new page
+        // and the pages come back from where they were.
+        moveDuration: 0
+        // The list leaves out pages beyond its edges, where a turn's pages
+        // come from; which pages draw is the pages' own choice (below).
+        displayMargin: Math.max(0, count - 1) * width
         // Clipped only while a page is between places. A clipped item is
         // drawn by a pipeline of its own for each kind of thing in it, and
         // on a software renderer the lock screen's first frame compiled two
@@ -28,7 +34,7 @@ Item {
         // the others, outside it, are hidden.
         // (The list's content origin moves when its pages are replaced:
         // where the pages lie is read from a page, not from the origin.)
-        readonly property real _scrolled: contentItem ? contentItem.contentX : 0
+        readonly property real _scrolled: (contentItem ? contentItem.contentX : 0) - turn.offset
         readonly property Item _firstPage: count > 0 ? itemAt(0) : null
         readonly property real _shift: _firstPage ? _firstPage.x - _scrolled : 0
         clip: width > 0 && Math.abs(_shift - Math.round(_shift / width) * width) > 0.5
@@ -46,6 +52,7 @@ Item {
 
                 width: slider.width
                 height: slider.height
+                transform: Translate { x: turn.offset }
                 // Only a page that is at least partly in the view draws.
                 visible: page.x + page.width > slider._scrolled + 0.5
                          && page.x < slider._scrolled + slider.width - 0.5
@@ -112,6 +119,7 @@ Item {
         // is announced too, so that a pager the user dragged elsewhere comes
         // back to the page the dots mark.
         function show(index) {
+            turn.begin(slider.currentIndex, index)
             if (pageIndicator.currentIndex === index)
                 pageIndicator.currentIndexChanged()
             else
@@ -156,6 +164,49 @@ Item {
                     onClicked: pageIndicator.show(dot.index)
                 }
             }
+        }
+    }
+
+    // A turn from one page to another: a quarter of a second, easing in and
+    // out, drawn in eight steps by a clock of its own. Every frame of a turn
+    // redraws the whole window, and where nothing waits for the display's
+    // refresh (a software renderer on a virtual display) a scrolling
+    // animation drew some 23 frames a turn, most of a resting lock screen's
+    // work. The pages are shifted by `offset` from where the pager has them,
+    // which is the new page at once.
+    QtObject {
+        id: turn
+        objectName: "turn"
+
+        readonly property int steps: 8
+        // The shift at the start of the turn, and the steps taken.
+        property real from: 0
+        property int step: turn.steps
+        readonly property real offset: {
+            const t = turn.step / turn.steps
+            const eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)
+            return turn.from * (1 - eased)
+        }
+
+        // From where the pages show now, also in the middle of a turn or
+        // on a page the user dragged to.
+        function begin(shown, index) {
+            if (shown === index || shown < 0 || slider.width <= 0)
+                return
+            turn.from = turn.offset + (index - shown) * slider.width
+            turn.step = 0
+            turning.restart()
+        }
+    }
+
+    Timer {
+        id: turning
+        interval: 250 / turn.steps
+        repeat: true
+        onTriggered: {
+            turn.step = Math.min(turn.steps, turn.step + 1)
+            if (turn.step === turn.steps)
+                turning.stop()
         }
     }
 

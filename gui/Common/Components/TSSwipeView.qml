@@ -6,6 +6,13 @@ import com.quennic.tessaro 1.0
 TSQuickSwipeView {
     id: control
 
+    // How long a new index takes to scroll into place; 0 jumps there, for a
+    // holder that moves its pages itself.
+    property int moveDuration: 250
+    // How far beyond its edges the list still draws pages, for a holder
+    // that shifts them into the view itself.
+    property real displayMargin: 0
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -29,7 +36,9 @@ TSQuickSwipeView {
         highlightRangeMode: ListView.StrictlyEnforceRange
         preferredHighlightBegin: 0
         preferredHighlightEnd: 0
-        highlightMoveDuration: 250
+        highlightMoveDuration: control.moveDuration
+        displayMarginBeginning: control.displayMargin
+        displayMarginEnd: control.displayMargin
         // Four view lengths a second: a flick reads as a turn of one page.
         maximumFlickVelocity: 4 * (control.orientation === Qt.Horizontal ? width : height)
         // The pages exist whether or not the list places them, as children

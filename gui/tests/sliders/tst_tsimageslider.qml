@@ -322,6 +322,50 @@ Item {
             compare(drawn(), [0])
         }
 
+        // Where the pages show is where a turn has brought them, and a turn
+        // takes no more places than its steps: read at every change of the
+        // pager's scroll and of the pages' shift, the next page comes in
+        // from the right edge to the left one, never back, in at most eight
+        // places; a turn begun in the middle of another goes on from where
+        // the pages are.
+        function test_turnInSteps() {
+            const slider = make(entries(3)).slider
+            const view = pager(slider)
+            const list = view.contentItem
+            const shift = findChild(slider, "turn")
+            verify(shift)
+            showsPage(slider, 0)
+            const places = []
+            const note = () => places.push(view.itemAt(1).mapToItem(view, 0, 0).x)
+            list.contentXChanged.connect(note)
+            shift.offsetChanged.connect(note)
+            timer(slider).triggered()
+            showsPage(slider, 1)
+            list.contentXChanged.disconnect(note)
+            shift.offsetChanged.disconnect(note)
+            // (The shift is set just before the pager jumps, in the same
+            // call: the page's place in between is never drawn.)
+            const shown = places.filter((x, i) => x < view.width && (i === places.length - 1 || x !== places[i + 1]))
+            verify(shown.length >= 2 && shown.length <= 8, "places " + places)
+            compare(shown[shown.length - 1], 0)
+            for (let i = 0; i < shown.length; ++i) {
+                verify(shown[i] >= 0 && shown[i] < view.width, "place " + i + " of " + shown)
+                if (i > 0)
+                    verify(shown[i] < shown[i - 1], "back at " + i + " of " + shown)
+            }
+
+            // Half way to the third page the dots send it back to the first:
+            // the first page comes from the left, passing the second.
+            timer(slider).triggered()
+            tryVerify(() => shift.step >= 4, 5000)
+            const middle = view.itemAt(2).mapToItem(view, 0, 0).x
+            verify(middle > 0 && middle < view.width, "the third page at " + middle)
+            click(dots(slider)[0])
+            const back = view.itemAt(2).mapToItem(view, 0, 0).x
+            compare(back, middle, "no jump at the new turn")
+            showsPage(slider, 0)
+        }
+
         // Once on the clock itself: the first turn comes a period after the
         // carousel was made, not sooner (a coarse timer may be 5% early).
         function test_turnsEveryFiveSeconds() {
