@@ -28,14 +28,19 @@
 #include "app/shell/BoundedNetworkAccess.h"
 #include "app/models/TSChainList.h"
 #include "app/models/TSCurrencies.h"
+#include "app/models/TSCurrencyDetails.h"
 #include "app/models/TSCustomNetworks.h"
+#include "app/models/TSDelegatedReps.h"
 #include "app/models/TSDevices.h"
+#include "app/models/TSExchangeData.h"
 #include "app/models/TSFiatCurrencies.h"
 #include "app/models/TSNFTs.h"
 #include "app/models/TSPassMan.h"
+#include "app/models/TSStakePools.h"
 #include "app/models/TSTransactions.h"
 #include "app/models/TSWallets.h"
 #include "app/shell/TSApplication.h"
+#include "app/shell/TSBackupModel.h"
 #include "app/shell/TSBanners.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSQRProcessors.h"
@@ -225,6 +230,13 @@ void TarvoLibData::registerTypes()
     qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator, TSQRBackupProcessor, TSMobileQRProcessor>(
         kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
+    // Models the screens reach through another object's property: named to
+    // QML, so that a screen may declare one, and never made by it.
+    qmlRegisterUncreatableType<TSCurrencyDetails>(kUri, 1, 0, "TSCurrencyDetails", TSCurrencyDetails::kUncreatableReason);
+    qmlRegisterUncreatableType<TSExchangeData>(kUri, 1, 0, "TSExchangeData", TSExchangeData::kUncreatableReason);
+    qmlRegisterUncreatableType<TSStakePools>(kUri, 1, 0, "TSStakePools", TSStakePools::kUncreatableReason);
+    qmlRegisterUncreatableType<TSDelegatedReps>(kUri, 1, 0, "TSDelegatedReps", TSDelegatedReps::kUncreatableReason);
+    qmlRegisterUncreatableType<TSBackupModel>(kUri, 1, 0, "TSBackupModel", TSBackupModel::kUncreatableReason);
     registerQuickTypes(kUri);
     qml_register_types_com_quennic_tessaro_tscharts();
 }

@@ -143,6 +143,30 @@ private slots:
         answers.reset();
     }
 
+    // The models the screens reach through a property are named to QML and
+    // refused to it, with the reason a screen's author then reads.
+    void uncreatableModels_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("currency details") << "TSCurrencyDetails" << "Created by the currency model";
+        QTest::newRow("exchange data") << "TSExchangeData" << "Created from currency";
+        QTest::newRow("stake pools") << "TSStakePools" << "Use the deafult instance";
+        QTest::newRow("DReps") << "TSDelegatedReps" << "Use the default instance";
+        QTest::newRow("backup model") << "TSBackupModel" << "Use the model of a QR processor";
+    }
+
+    void uncreatableModels()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, reason);
+        QQmlComponent made(engine.get());
+        made.setData(QStringLiteral("import com.quennic.tessaro\n%1 {}\n").arg(type).toUtf8(),
+                     QUrl(QStringLiteral("qrc:/probe/Made.qml")));
+        QVERIFY(made.isError());
+        QVERIFY2(made.errorString().contains(reason), qPrintable(made.errorString()));
+    }
+
     // Which records the log takes at a threshold: those not above it.
     void levels_data()
     {
