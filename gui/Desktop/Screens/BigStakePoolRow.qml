@@ -4,7 +4,9 @@ import com.quennic.tessaro 1.0
 // A row of the stake pool list: ID over hash, name over description, fixed
 // cost, margin and saturation, in the screen's column widths. Names, hashes
 // and descriptions come from the chain and the services: plain text, cut at
-// the right. A click opens the pool's details.
+// the right. A click opens the pool's details. The two-line cells are 13
+// pixels, as the table's headers, and their lower line is in the lists'
+// fee grey: the window's smallest scale drew their 10 grey pixels 7 high.
 Rectangle {
     id: trxDelegateRoot
 
@@ -74,7 +76,7 @@ Rectangle {
                 objectName: "idText"
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 12
+                pixelSize: 13
                 color: Colors.menuMouseHover
                 verticalAlignment: Text.AlignBottom
                 elide: Text.ElideRight
@@ -86,8 +88,8 @@ Rectangle {
                 anchors.top: t1.bottom
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
-                color: Colors.transactionAmount
+                pixelSize: 13
+                color: Colors.transactionFeeText
                 verticalAlignment: Text.AlignTop
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
@@ -104,7 +106,7 @@ Rectangle {
                 objectName: "nameText"
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
+                pixelSize: 13
                 color: Colors.menuMouseHover
                 verticalAlignment: Text.AlignBottom
                 elide: Text.ElideRight
@@ -118,8 +120,8 @@ Rectangle {
                 anchors.top: dateTimeText.bottom
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
-                color: Colors.transactionAmount
+                pixelSize: 13
+                color: Colors.transactionFeeText
                 verticalAlignment: Text.AlignTop
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

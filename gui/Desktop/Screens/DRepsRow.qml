@@ -3,7 +3,9 @@ import com.quennic.tessaro 1.0
 
 // A row of the DRep list: ID over name, voting power and the active mark.
 // The name comes from the DRep's own metadata: plain text, cut at the
-// right. A click opens the DRep's details.
+// right. A click opens the DRep's details. ID and name are 13 pixels, as the
+// table's headers, the name in the lists' fee grey: the window's smallest
+// scale drew its 10 grey pixels 7 high.
 Rectangle {
     id: trxDelegateRoot
 
@@ -65,7 +67,7 @@ Rectangle {
                 objectName: "idText"
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 12
+                pixelSize: 13
                 color: Colors.menuMouseHover
                 verticalAlignment: Text.AlignBottom
                 elide: Text.ElideRight
@@ -77,8 +79,8 @@ Rectangle {
                 anchors.top: t1.bottom
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 10
-                color: Colors.transactionAmount
+                pixelSize: 13
+                color: Colors.transactionFeeText
                 verticalAlignment: Text.AlignTop
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

@@ -29,6 +29,21 @@ Item {
         }
     }
 
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: Colors.portfolioBG
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+        }
+    }
+
     Component {
         id: poolsComponent
         BigStakePoolList { x: 20; width: 1560; height: 860; visible: false }
@@ -192,6 +207,71 @@ Item {
             verify(heading && heading.text.length > 0, "a collection heading")
             verify(areaHas(image, window.contentItem, heading, Colors.network, 0.15), "the heading drawn")
             verify(findChild(nfts, "previewHint").visible)
+        }
+
+        // At 1366 x 768 the lists are scaled to 0.71 with the window: the
+        // pools' names and descriptions and the DReps' names, the cells'
+        // two lines, read as written, and their grey lower lines stand out
+        // from a row, lit or not, in every built-in theme (they were 3.5 to
+        // 1 on the dark row, 10 pixels drawn 7 high).
+        function test_e_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            small.visible = true
+            const smallPools = poolsComponent.createObject(smallScaler, {visible: true})
+            const smallReps = repsComponent.createObject(smallScaler, {visible: true})
+            const cases = [
+                {screen: smallPools, view: "stakePoolsView", count: 3, texts: ["nameText", "descriptionText"]},
+                {screen: smallReps, view: "dRepsView", count: 2, texts: ["nameText"]}
+            ]
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ,"
+            // A capital drawn as its small letter larger (C, O, S, V, W, X,
+            // Z) the reader tells from it by a measure of its own: both as
+            // the small letter.
+            const fold = function (text) { return text.replace(/[COSVWXZ]/g, function (c) { return c.toLowerCase() }) }
+            for (let i = 0; i < cases.length; ++i) {
+                smallPools.visible = i === 0
+                smallReps.visible = i === 1
+                if (i === 0) {
+                    findChild(smallPools, "emptyPoolsCheckbox").checked = false
+                    findChild(smallPools, "emptyPoolsCheckbox").checked = true
+                } else {
+                    findChild(smallReps, "activeCheckbox").checked = false
+                }
+                const view = findChild(cases[i].screen, cases[i].view)
+                tryCompare(view, "count", cases[i].count)
+                tryVerify(function () { return view.itemAtIndex(cases[i].count - 1) !== null })
+                TestSupport.waitForFrame(small.contentItem)
+                const image = grabImage(small.contentItem)
+                keep(image, "browselists-" + cases[i].view + "-1366")
+                for (let r = 0; r < cases[i].count; ++r) {
+                    for (const name of cases[i].texts) {
+                        const item = findChild(view.itemAtIndex(r), name)
+                        compare(fold(readText(image, small.contentItem, item, letters).join("")),
+                                fold(item.text.replace(/\s/g, "")), name + " of row " + r)
+                    }
+                }
+            }
+            const lower = [findChild(findChild(smallPools, "stakePoolsView").itemAtIndex(0), "hashText"),
+                           findChild(findChild(smallPools, "stakePoolsView").itemAtIndex(0), "descriptionText"),
+                           findChild(findChild(smallReps, "dRepsView").itemAtIndex(0), "nameText")]
+            const themes = ["dark", "light", "classic"]
+            for (const theme of themes) {
+                verify(TSThemes.selectKey(theme))
+                for (const text of lower) {
+                    for (const ground of [Colors.listViewBG, Colors.portfolioItemHovered]) {
+                        const ratio = contrast(text.color, ground)
+                        verify(ratio >= 4.5, theme + ", " + text.objectName + ": " + ratio.toFixed(2) + " to 1")
+                    }
+                }
+            }
+            verify(TSThemes.selectKey("dark"))
+            smallPools.destroy()
+            smallReps.destroy()
+            small.visible = false
         }
     }
 }
