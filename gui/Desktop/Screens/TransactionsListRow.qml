@@ -4,6 +4,9 @@ import "TransactionRules.js" as Rules
 
 // A collapsed row of the transaction side panel: type icon, amount, fiat
 // value, status marks and date on one line. A click expands it.
+// The fiat value is at the amount's size, in the lists' fee grey: its 10
+// darker pixels were 3.2 to 1 on the row and drawn 7 high at the window's
+// smallest scale.
 Rectangle {
     id: del
 
@@ -99,7 +102,7 @@ Rectangle {
                 anchors.right: marks.left
                 anchors.rightMargin: 5
                 anchors.baseline: temptext.baseline
-                pixelSize: 10
+                pixelSize: 12
                 textFormat: Text.RichText
                 readonly property bool shown: del.hasData && !Rules.isDelegating(del.type)
                                               && del.type !== Rules.TT.CreateAccount && !del.kycRequired
@@ -110,7 +113,7 @@ Rectangle {
                 // the row's layout changes.
                 text: shown && modelData.amountFiat !== undefined && modelData.amountFiat !== null
                       ? TSFiatCurrencies.valueNAWithSymbolFromAmount(modelData.amountFiat, 2) : ""
-                color: del.failed ? Colors.disabled : Colors.transactionAmount
+                color: del.failed ? Colors.disabled : Colors.transactionFeeText
             }
 
             TransactionStatusMarks {

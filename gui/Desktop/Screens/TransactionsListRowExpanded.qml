@@ -6,6 +6,9 @@ import "TransactionRules.js" as Rules
 // its marks and date, the hash, both parties and the fee, each on a line of
 // its own. A left click collapses it; the dots and a right click anywhere
 // open the details (or the notice of an exchange held for verification).
+// Fees and fiat values are at the lines' size, in the lists' fee grey: 10
+// pixels, the darker grey 3.6 to 1, were drawn 7 high at the window's
+// smallest scale.
 Rectangle {
     id: del2
 
@@ -161,7 +164,7 @@ Rectangle {
                 anchors.right: marks2.left
                 anchors.rightMargin: 5
                 anchors.baseline: amountText.baseline
-                pixelSize: 10
+                pixelSize: 12
                 textFormat: Text.RichText
                 readonly property bool shown: del2.hasData && !del2.delegating && del2.type !== Rules.TT.CreateAccount
                                               && !del2.kycRequired && !del2.hasContract
@@ -171,7 +174,7 @@ Rectangle {
                 // the row's layout changes.
                 text: shown && modelData.amountFiat !== undefined && modelData.amountFiat !== null
                       ? TSFiatCurrencies.valueNAWithSymbolFromAmount(modelData.amountFiat, 2) : ""
-                color: del2.failed ? Colors.disabled : Colors.transactionAmount
+                color: del2.failed ? Colors.disabled : Colors.transactionFeeText
             }
 
             TransactionStatusMarks {
@@ -251,7 +254,7 @@ Rectangle {
                 anchors.right: fiatVal.left
                 anchors.rightMargin: 5
                 anchors.baseline: feeTitle.baseline
-                pixelSize: 10
+                pixelSize: 12
                 textFormat: Text.RichText
                 color: Colors.transactionFeeText
                 text: amtFee2.stringMinFormatted + " "
@@ -264,8 +267,8 @@ Rectangle {
                 objectName: "feeFiatText"
                 anchors.right: parent.right
                 anchors.baseline: feeTitle.baseline
-                pixelSize: 10
-                color: Colors.transactionDarkText
+                pixelSize: 12
+                color: Colors.transactionFeeText
                 text: del2.hasData && modelData.totalFeeFiat !== undefined && modelData.totalFeeFiat !== null
                       ? TSFiatCurrencies.valueNAWithSymbolFromAmount(modelData.totalFeeFiat, 2) : ""
             }

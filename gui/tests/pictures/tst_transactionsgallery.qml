@@ -173,13 +173,16 @@ Item {
             const list = screenComponent.createObject(smallScaler, {visible: true})
             const table = findChild(list, "transactionView")
             let row = null
+            let sent = null
             tryVerify(function () {
                 for (let i = 0; i < table.count; ++i) {
                     const r = table.itemAtIndex(i)
                     if (r && r.hash === "received-2")
                         row = r
+                    if (r && r.hash.startsWith("4a5e1e4b"))
+                        sent = r
                 }
-                return row !== null
+                return row !== null && sent !== null
             })
             TestSupport.waitForFrame(small.contentItem)
             const image = grabImage(small.contentItem)
@@ -198,7 +201,70 @@ Item {
                 const got = read(names[i])
                 compare(got[0], got[1], names[i])
             }
+            // The addresses and the hash, which the reader does not read
+            // reliably at this size (a 9 as an S, a 1 dropped, where a person
+            // reads them), stand out from a row, lit or not, in every
+            // built-in theme (grey, they were 3.5 to 1 on the dark row).
+            const cells = ["fromText", "toText", "hashText"]
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                for (const cell of cells) {
+                    for (const ground of [Colors.listViewBG, Colors.portfolioItemHovered]) {
+                        const ratio = contrast(findChild(sent, cell).color, ground)
+                        verify(ratio >= 4.5, theme + ", " + cell + ": " + ratio.toFixed(2) + " to 1")
+                    }
+                }
+            }
+            verify(TSThemes.selectKey("dark"))
             list.destroy()
+            small.visible = false
+        }
+
+        // At 1366 x 768 the side panel is scaled to 0.71 with the window: the
+        // collapsed rows' fiat values and the expanded row's fee and its fiat
+        // value read as written, and they and the row's parties stand out
+        // from either row in every built-in theme (10 grey pixels, 3.2 to 1,
+        // were drawn 7 high).
+        function test_b_smallPanel() {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            small.visible = true
+            const panel = panelComponent.createObject(smallScaler)
+            const view = findChild(panel.panel, "transactionView")
+            tryCompare(view, "count", 7)
+            view.currentIndex = 0
+            tryVerify(function () { return view.itemAtIndex(0).height === 128 && view.itemAtIndex(6) !== null })
+            TestSupport.waitForFrame(small.contentItem)
+            const image = grabImage(small.contentItem)
+            keep(image, "transactions-panel-1366")
+            const point = function (text) { return text.replace(/,/g, ".").replace(/\s/g, "") }
+            const money = "0123456789.,$BTC"
+            const expanded = view.itemAtIndex(0)
+            const texts = [findChild(expanded, "feeText"), findChild(expanded, "feeFiatText")]
+            for (let i = 1; i < view.count; ++i) {
+                const fiat = findChild(view.itemAtIndex(i), "fiatText")
+                if (fiat.visible && fiat.text !== "")
+                    texts.push(fiat)
+            }
+            verify(texts.length > 3, "collapsed rows with a fiat value")
+            for (const item of texts)
+                compare(readText(image, small.contentItem, item, money).map(point), [point(item.text)],
+                        item.objectName)
+            // The parties' lines, which the reader does not read reliably
+            // at this size, by their colour alone.
+            const from = findChild(findChild(expanded, "fromLine"), "value")
+            texts.push(from)
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                for (const item of texts) {
+                    for (const ground of [Colors.transactionBG, Colors.transactionBGExtended]) {
+                        const ratio = contrast(item.color, ground)
+                        verify(ratio >= 4.5, theme + ", " + item.objectName + ": " + ratio.toFixed(2) + " to 1")
+                    }
+                }
+            }
+            verify(TSThemes.selectKey("dark"))
+            panel.destroy()
             small.visible = false
         }
 
