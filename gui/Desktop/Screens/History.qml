@@ -368,6 +368,10 @@ Item {
         }
     }
 
+    // The price in bitcoin with its day's change, and who provides the
+    // figures: 13 pixels, as the chart's title, the provider in the lists'
+    // fee grey. The window's smallest scale drew their 10 and 11 pixels 7
+    // and 8 high, and the darker grey was 3.5 to 1 on the screen.
     RowLayout {
         id: bitcoinData
         objectName: "bitcoinData"
@@ -380,7 +384,7 @@ Item {
         MonteText {
             id: btcValue
             objectName: "btcValue"
-            pixelSize: 10
+            pixelSize: 13
             color: Colors.white
             textFormat: Text.PlainText
             text: {
@@ -404,7 +408,7 @@ Item {
         MonteText {
             id: changeTextBTC
             objectName: "changeTextBTC"
-            pixelSize: 10
+            pixelSize: 13
             color: Colors.white
             textFormat: Text.PlainText
             text: root.hasChange("changePercentBtc24h") ? root.changeBTC() : ""
@@ -413,8 +417,8 @@ Item {
         MonteText {
             objectName: "credit"
             Layout.fillWidth: true
-            pixelSize: 11
-            color: Colors.transactionDarkText
+            pixelSize: 13
+            color: Colors.transactionFeeText
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
             text: "Provided By " + MakerConfig.marketDataProvider

@@ -629,14 +629,16 @@ Item {
                     anchors.centerIn: chart
                     spacing: 0
 
+                    // 13 pixels, in the total's width below it: its 10 pixels
+                    // were drawn 7 high at the window's smallest scale.
                     MonteText {
                         id: totalValueLabel
                         objectName: "totalValueLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 0.3 * chart.width
+                        width: 0.4 * chart.width
                         text: qsTr("YOUR TOTAL VALUE")
                         color: Colors.network
-                        pixelSize: 10
+                        pixelSize: 13
                         horizontalAlignment: Text.AlignHCenter
                         fontSizeMode: Text.HorizontalFit
                     }

@@ -38,6 +38,21 @@ Item {
         }
     }
 
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: Colors.bg
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+        }
+    }
+
     Component {
         id: valueComponent
         TSValue {}
@@ -273,6 +288,60 @@ Item {
                                "totalSupplyRow"])
                 compare(findChild(history, row).tableValue, "N/A", row)
             verify(areaHas(image, window.contentItem, panel, Colors.amount, 0.15), "the figures drawn")
+        }
+
+        // At 1366 x 768 the screens are scaled to 0.71 with the window: the
+        // portfolio's "YOUR TOTAL VALUE" at its full size, and the price
+        // history's price in bitcoin, its change and its provider read as
+        // written, the provider standing out from the screen in every
+        // built-in theme (the darker grey was 3.5 to 1; 10 and 11 pixels
+        // were drawn 7 and 8 high).
+        function test_f_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            parkMouse(window.contentItem)
+            small.visible = true
+            portfolio.parent = smallScaler
+            history.parent = smallScaler
+            history.visible = false
+            portfolio.visible = true
+            tryVerify(function () { return listed().length === 7 })
+            TestSupport.waitForFrame(small.contentItem)
+            let image = grabImage(small.contentItem)
+            keep(image, "portfolio-1366")
+            const label = findChild(portfolio, "totalValueLabel")
+            compare(label.fontInfo.pixelSize, 13, "the label not fitted smaller")
+            compare(readText(image, small.contentItem, label, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), ["YOURTOTALVALUE"])
+
+            portfolio.visible = false
+            history.visible = true
+            Globals.selectWallet(TSInfo.WT_ethereum)
+            tryVerify(function () { return TestSupport.chartCurvesAtPoints(findChild(history, "myChart")) }, 5000,
+                      "the curve at its points")
+            TestSupport.waitForFrame(small.contentItem)
+            image = grabImage(small.contentItem)
+            keep(image, "history-1366")
+            const texts = [{name: "btcValue", alphabet: "0123456789.BTC"},
+                           {name: "changeTextBTC", alphabet: "0123456789.-%"},
+                           {name: "credit", alphabet: "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-"}]
+            for (const t of texts) {
+                const item = findChild(history, t.name)
+                compare(readText(image, small.contentItem, item, t.alphabet), [item.text.replace(/\s/g, "")], t.name)
+            }
+            const credit = findChild(history, "credit")
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(credit.color, Colors.bg)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
+            history.visible = false
+            portfolio.parent = window.contentItem
+            history.parent = window.contentItem
+            small.visible = false
         }
     }
 }
