@@ -450,6 +450,9 @@ TSPopup {
             }
         }
 
+        // The source, the token and the pool under the title are in the lists'
+        // fee grey, which reads on the form in every theme (the low-key grey
+        // was 2.7 to 1 on the light theme's form, 4 to 1 on the dark one's).
         MonteText {
             id: addressFrom
             objectName: "addressFrom"
@@ -459,7 +462,7 @@ TSPopup {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             pixelSize: 14
             text: root.isWindowInitialized ? String(root.init.handleAddressFromText()) : ""
         }
@@ -486,7 +489,7 @@ TSPopup {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             pixelSize: 14
             text: returnID()
 
@@ -514,7 +517,7 @@ TSPopup {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             pixelSize: 14
             text: {
                 const query = root.query || ({})

@@ -59,7 +59,7 @@ Item {
             })
             verify(has(image, fx.part("warning"), Colors.yellow), "the warning line in yellow")
             verify(has(image, fx.part("titleNew"), Colors.menuMouseHover), "the title word")
-            verify(has(image, fx.part("addressFrom"), Colors.textlowkey, 0.2), "the source line")
+            verify(has(image, fx.part("addressFrom"), Colors.transactionFeeText, 0.2), "the source line")
             verify(has(image, findChild(fx.part("toField"), "warningItem"), Colors.yellow), "the white-space sign")
             verify(has(image, findChild(fx.part("toField"), "errorField"), Colors.red), "the white-space error")
             fx.close(testCase)
@@ -105,7 +105,7 @@ Item {
             verify(fx.part("depositField").visible)
             compare(findChild(fx.form, "totalDelegatingAmountContainer").totalAmountCrypto, "2.191109 ADA")
             verify(!fx.part("warning").visible)
-            verify(has(image, fx.part("addressPool"), Colors.textlowkey, 0.2), "the pool line")
+            verify(has(image, fx.part("addressPool"), Colors.transactionFeeText, 0.2), "the pool line")
             compare(fx.part("addressPool").text, "To pool name:\nTessaro Pool")
             fx.close(testCase)
         }
@@ -117,10 +117,42 @@ Item {
             const fee = fx.form.vars.totalTransactionFee
             tryVerify(function () { return !fee.isZero })
             compare(findChild(fx.form, "totalAmountContainer").totalAmountCrypto, fee.string + " ETH")
-            verify(has(image, fx.part("nftTokenAddress"), Colors.textlowkey, 0.2), "the token line")
+            verify(has(image, fx.part("nftTokenAddress"), Colors.transactionFeeText, 0.2), "the token line")
             compare(fx.part("nftTokenAddress").text, "Token ID: 0x1f (Ape #31)")
             compare(TestSupport.networkRequests(), [])
             fx.close(testCase)
+        }
+
+        // At 1366 x 768 the form is scaled to 0.71 with the window: the
+        // source's line reads as written, and it, the token's and the pool's
+        // lines stand out from the form in every built-in theme (their grey
+        // was 2.7 to 1 on the light theme).
+        function test_e_smallWindow() {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            fx.frame.width = 1366
+            fx.frame.height = 768
+            fx.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+            const image = shot("send-1366", TSInfo.WT_bitCoin, {reason: "Send", walletName: "Savings"})
+            const from = fx.part("addressFrom")
+            // Base58 holds no 0, O, I or l, which the reader may take for
+            // one another.
+            compare(readText(image, fx.frame.contentItem, from,
+                             "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz:()"),
+                    from.text.split("\n").map(function (l) { return l.replace(/\s/g, "") }))
+            TSThemes.setStyleObject(Colors)
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                for (const name of ["addressFrom", "nftTokenAddress", "addressPool"]) {
+                    const ratio = contrast(fx.part(name).color, Colors.popup)
+                    verify(ratio >= 4.5, theme + ", " + name + ": " + ratio.toFixed(2) + " to 1")
+                }
+            }
+            verify(TSThemes.selectKey("dark"))
+            fx.close(testCase)
+            fx.frame.host.scaler.scale = 1
+            fx.frame.width = 800
+            fx.frame.height = 1000
         }
     }
 }
