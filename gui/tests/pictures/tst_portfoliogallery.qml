@@ -291,11 +291,11 @@ Item {
         }
 
         // At 1366 x 768 the screens are scaled to 0.71 with the window: the
-        // portfolio's "YOUR TOTAL VALUE" at its full size, and the price
-        // history's price in bitcoin, its change and its provider read as
-        // written, the provider standing out from the screen in every
-        // built-in theme (the darker grey was 3.5 to 1; 10 and 11 pixels
-        // were drawn 7 and 8 high).
+        // portfolio's "YOUR TOTAL VALUE" at its full size and its networks,
+        // and the price history's price in bitcoin, its change and its
+        // provider read as written, the provider standing out from the
+        // screen in every built-in theme (the darker grey was 3.5 to 1; 10
+        // and 11 pixels were drawn 7 and 8 high).
         function test_f_smallWindow() {
             // The software renderer, which the program does not draw with,
             // scales text its own way; the run on a display reads what users
@@ -315,6 +315,25 @@ Item {
             const label = findChild(portfolio, "totalValueLabel")
             compare(label.fontInfo.pixelSize, 13, "the label not fitted smaller")
             compare(readText(image, small.contentItem, label, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), ["YOURTOTALVALUE"])
+            // The networks, in the list and on the tiles.
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+            const readRows = function (name) {
+                for (const row of listed()) {
+                    const item = findChild(row, name)
+                    compare(readText(image, small.contentItem, item, letters), [item.text.replace(/\s/g, "")],
+                            row.currencyName + ": " + name)
+                }
+            }
+            readRows("net")
+            Globals.moveSliderToPosition(0, "listViewSlider")
+            tryVerify(function () {
+                const grid = findChild(dataView(), "gridview")
+                return listed().length === 7 && grid.itemAtIndex(6).opacity === 1
+            })
+            TestSupport.waitForFrame(small.contentItem)
+            image = grabImage(small.contentItem)
+            keep(image, "portfolio-grid-1366")
+            readRows("network")
 
             portfolio.visible = false
             history.visible = true

@@ -115,7 +115,9 @@ TSShadedRect {
                     text: root.network + " " + qsTr("network")
                     textFormat: Text.PlainText
                     color: Colors.network
-                    pixelSize: 11
+                    // 13 pixels: the window's smallest scale drew 11 pixels
+                    // 8 high.
+                    pixelSize: 13
                     elide: Text.ElideRight
                 }
             }

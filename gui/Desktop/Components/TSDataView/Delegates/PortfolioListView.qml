@@ -124,7 +124,8 @@ Item {
         MonteText {
             id: net
             objectName: "net"
-            pixelSize: 11
+            // 13 pixels: the window's smallest scale drew 11 pixels 8 high.
+            pixelSize: 13
             text: root.network
             textFormat: Text.PlainText
             color: Colors.network
