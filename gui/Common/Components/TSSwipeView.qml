@@ -37,6 +37,17 @@ TSQuickSwipeView {
         preferredHighlightBegin: 0
         preferredHighlightEnd: 0
         highlightMoveDuration: control.moveDuration
+        // A jump places the highlight, which the list follows, on the
+        // current page itself: the list's move of it, even one that ends at
+        // once, runs some 30 ms longer before it stops, and every frame of
+        // that time redraws the whole window, unchanged.
+        highlightFollowsCurrentItem: control.moveDuration > 0
+        onCurrentItemChanged: {
+            if (!highlightFollowsCurrentItem && highlightItem && currentItem) {
+                highlightItem.x = currentItem.x
+                highlightItem.y = currentItem.y
+            }
+        }
         displayMarginBeginning: control.displayMargin
         displayMarginEnd: control.displayMargin
         // Four view lengths a second: a flick reads as a turn of one page.
