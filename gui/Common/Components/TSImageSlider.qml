@@ -168,12 +168,12 @@ Item {
     }
 
     // A turn from one page to another: a quarter of a second, easing in and
-    // out, drawn in eight steps by a clock of its own. Every frame of a turn
-    // redraws the whole window, and where nothing waits for the display's
-    // refresh (a software renderer on a virtual display) a scrolling
-    // animation drew some 23 frames a turn, most of a resting lock screen's
-    // work. The pages are shifted by `offset` from where the pager has them,
-    // which is the new page at once.
+    // out, drawn in eight steps, the first at once and the rest by a clock
+    // of its own. Every frame of a turn redraws the whole window, and where
+    // nothing waits for the display's refresh (a software renderer on a
+    // virtual display) a scrolling animation drew some 23 frames a turn,
+    // most of a resting lock screen's work. The pages are shifted by
+    // `offset` from where the pager has them, which is the new page at once.
     QtObject {
         id: turn
         objectName: "turn"
@@ -189,19 +189,21 @@ Item {
         }
 
         // From where the pages show now, also in the middle of a turn or
-        // on a page the user dragged to.
+        // on a page the user dragged to. The first step is taken at once,
+        // with the pager's jump: the shift before it shows the pages where
+        // they already are, and would only have drawn the same window again.
         function begin(shown, index) {
             if (shown === index || shown < 0 || slider.width <= 0)
                 return
             turn.from = turn.offset + (index - shown) * slider.width
-            turn.step = 0
+            turn.step = 1
             turning.restart()
         }
     }
 
     Timer {
         id: turning
-        interval: 250 / turn.steps
+        interval: 250 / (turn.steps - 1)
         repeat: true
         onTriggered: {
             turn.step = Math.min(turn.steps, turn.step + 1)

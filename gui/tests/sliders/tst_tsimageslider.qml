@@ -361,8 +361,11 @@ Item {
             const middle = view.itemAt(2).mapToItem(view, 0, 0).x
             verify(middle > 0 && middle < view.width, "the third page at " + middle)
             click(dots(slider)[0])
+            // The new turn's first step, taken with the click: a small one
+            // from where the third page was, towards its place two views on.
             const back = view.itemAt(2).mapToItem(view, 0, 0).x
-            compare(back, middle, "no jump at the new turn")
+            verify(back > middle && back - middle < (2 * view.width - middle) / 10,
+                   "no jump at the new turn: from " + middle + " to " + back)
             showsPage(slider, 0)
         }
 
