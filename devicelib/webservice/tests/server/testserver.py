@@ -175,6 +175,7 @@ class State:
         self.log_changed = threading.Condition(self.lock)
         self.routes = []
         self.default = {"status": 404, "body": "no route"}
+        self.bodies = {}
         self.attempts = {}
         self.log = []
         self.seq = 0
@@ -207,10 +208,25 @@ class State:
                 _check_reply(reply)
         default = script.get("default", {"status": 404, "body": "no route"})
         _check_reply(default)
+        # Each body is made once, here: a long history's JSON takes the
+        # encoder more than half a second, which every request for it would
+        # otherwise wait before its first byte, and the client under test
+        # would be timed with it.
+        bodies = {id(reply): _reply_bytes(reply) for r in routes for reply in r["replies"]}
+        bodies[id(default)] = _reply_bytes(default)
         with self.lock:
             self.routes = routes
             self.default = default
+            self.bodies = bodies
             self.attempts = {}
+
+    def body(self, reply):
+        """The bytes of a reply take() gave, and whether they are JSON."""
+        # A reply of a script loaded since is still alive, so no reply of
+        # the new one shares its id.
+        with self.lock:
+            made = self.bodies.get(id(reply))
+        return made if made is not None else _reply_bytes(reply)
 
     def reset(self):
         with self.lock:
@@ -413,7 +429,7 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
         status = reply.get("status", 200)
         entry["status"] = status
         state.record(entry, generation)
-        data, is_json = _reply_bytes(reply)
+        data, is_json = state.body(reply)
         headers = dict(reply.get("headers", {}))
         if "retryAfterDateSeconds" in reply:
             headers["Retry-After"] = email.utils.formatdate(
