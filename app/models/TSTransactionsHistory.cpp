@@ -688,8 +688,15 @@ QStringList TSTransactions::addTransactions(QList<transactionInfo>&& rows, bool 
     if (!collectAddresses || wallets_ == nullptr)
         return result;
     QSet<QString> seen;
+    // A long reply's rows share a handful of own addresses: the wallets are
+    // asked once for each, not once for each row.
+    QSet<QPair<int, QString>> asked;
     for (qsizetype r = first; r < rows_.size(); ++r) {
         const transactionInfo& row = rows_.at(r);
+        const QPair<int, QString> wallet{row.walletType, row.ownAddress};
+        if (asked.contains(wallet))
+            continue;
+        asked.insert(wallet);
         const int walletRow = wallets_->findAddress(row.walletType, row.ownAddress);
         if (walletRow < 0)
             continue;
