@@ -103,11 +103,12 @@ Item {
         return (Number(value) / 1000).toFixed(2) + " %"
     }
 
-    // The saturation's colour, by the whole percent (cut, not rounded).
+    // The saturation's colour, by the whole percent (cut, not rounded): below
+    // the warning the row's other figures' grey.
     function returnColor(value) {
         const percent = (Number(value) / 1000) | 0
         if (percent <= 90)
-            return Colors.transactionDarkText
+            return Colors.transactionFeeText
         if (percent >= 100)
             return Colors.red
         return Colors.yellow

@@ -5,7 +5,8 @@ import com.quennic.tessaro 1.0
 // The name comes from the DRep's own metadata: plain text, cut at the
 // right. A click opens the DRep's details. ID and name are 13 pixels, as the
 // table's headers, the name in the lists' fee grey: the window's smallest
-// scale drew its 10 grey pixels 7 high.
+// scale drew its 10 grey pixels 7 high. The voting power is in that grey
+// too: the darker one was 3.5 to 1 on the dark row, less when lit.
 Rectangle {
     id: trxDelegateRoot
 
@@ -93,7 +94,7 @@ Rectangle {
             width: trxDelegateRoot.cellWidth
             height: parent.height
             pixelSize: 12
-            color: Colors.transactionDarkText
+            color: Colors.transactionFeeText
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideMiddle

@@ -142,8 +142,8 @@ Item {
         // ADA without a needless decimal separator.
         function test_cells_data() {
             return [
-                {tag: "saturation 0", saturation: 0, text: "0.00 %", color: "transactionDarkText"},
-                {tag: "saturation 90.999", saturation: 90999, text: "91.00 %", color: "transactionDarkText"},
+                {tag: "saturation 0", saturation: 0, text: "0.00 %", color: "transactionFeeText"},
+                {tag: "saturation 90.999", saturation: 90999, text: "91.00 %", color: "transactionFeeText"},
                 {tag: "saturation 91", saturation: 91000, text: "91.00 %", color: "yellow"},
                 {tag: "saturation 99.999", saturation: 99999, text: "100.00 %", color: "yellow"},
                 {tag: "saturation 100", saturation: 100000, text: "100.00 %", color: "red"},

@@ -211,9 +211,10 @@ Item {
 
         // At 1366 x 768 the lists are scaled to 0.71 with the window: the
         // pools' names and descriptions and the DReps' names, the cells'
-        // two lines, read as written, and their grey lower lines stand out
-        // from a row, lit or not, in every built-in theme (they were 3.5 to
-        // 1 on the dark row, 10 pixels drawn 7 high).
+        // two lines, read as written, and their grey lower lines, the fixed
+        // cost, margin, saturation below its warning and voting power stand
+        // out from a row, lit or not, in every built-in theme (they were 3.5
+        // to 1 on the dark row, the lower lines 10 pixels drawn 7 high).
         function test_e_smallWindow() {
             // The software renderer, which the program does not draw with,
             // scales text its own way; the run on a display reads what users
@@ -255,13 +256,22 @@ Item {
                     }
                 }
             }
-            const lower = [findChild(findChild(smallPools, "stakePoolsView").itemAtIndex(0), "hashText"),
-                           findChild(findChild(smallPools, "stakePoolsView").itemAtIndex(0), "descriptionText"),
-                           findChild(findChild(smallReps, "dRepsView").itemAtIndex(0), "nameText")]
+            // A pool whose saturation is below the warning.
+            const poolsView = findChild(smallPools, "stakePoolsView")
+            let pool = null
+            for (let r = 0; r < poolsView.count; ++r) {
+                if (poolsView.itemAtIndex(r).saturationLevel < 90000)
+                    pool = poolsView.itemAtIndex(r)
+            }
+            verify(pool !== null, "a pool below the warning listed")
+            const rep = findChild(smallReps, "dRepsView").itemAtIndex(0)
+            const grey = ["hashText", "descriptionText", "fixedCostText", "marginText", "saturationText"]
+                    .map(function (name) { return findChild(pool, name) })
+                    .concat(["nameText", "powerText"].map(function (name) { return findChild(rep, name) }))
             const themes = ["dark", "light", "classic"]
             for (const theme of themes) {
                 verify(TSThemes.selectKey(theme))
-                for (const text of lower) {
+                for (const text of grey) {
                     for (const ground of [Colors.listViewBG, Colors.portfolioItemHovered]) {
                         const ratio = contrast(text.color, ground)
                         verify(ratio >= 4.5, theme + ", " + text.objectName + ": " + ratio.toFixed(2) + " to 1")
