@@ -8,6 +8,8 @@ import "TransactionRules.js" as Rules
 // notice of an exchange held for identity verification. The amounts, fees,
 // dates and times are 13 pixels, as the table's headers are: the window's
 // smallest scale drew their 10 pixels 7 high, where a decimal point is lost.
+// The fee's fiat value and the time are in the lists' fee grey: the darker
+// one was 3.5 to 1 on the dark row, less when lit.
 Rectangle {
     id: trxDelegateRoot
 
@@ -206,7 +208,7 @@ Rectangle {
                 width: parent.width
                 height: parent.height / 2
                 pixelSize: 13
-                color: Colors.transactionAmount
+                color: Colors.transactionFeeText
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignTop
                 elide: Text.ElideRight
@@ -265,7 +267,7 @@ Rectangle {
                 text: Globals.getFontedString(Style.faRegular.name, "\uf017") + " "
                       + (trxDelegateRoot.time ? trxDelegateRoot.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
                                               : "")
-                color: trxDelegateRoot.failed ? Colors.scrollBar : Colors.transactionAmount
+                color: trxDelegateRoot.failed ? Colors.scrollBar : Colors.transactionFeeText
             }
         }
     }

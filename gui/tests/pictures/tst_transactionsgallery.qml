@@ -203,9 +203,10 @@ Item {
             }
             // The addresses and the hash, which the reader does not read
             // reliably at this size (a 9 as an S, a 1 dropped, where a person
-            // reads them), stand out from a row, lit or not, in every
-            // built-in theme (grey, they were 3.5 to 1 on the dark row).
-            const cells = ["fromText", "toText", "hashText"]
+            // reads them), the fee's fiat value and the time stand out from a
+            // row, lit or not, in every built-in theme (grey, they were 3.5
+            // to 1 on the dark row).
+            const cells = ["fromText", "toText", "hashText", "feeFiatText", "timeText"]
             for (const theme of ["dark", "light", "classic"]) {
                 verify(TSThemes.selectKey(theme))
                 for (const cell of cells) {
