@@ -105,7 +105,7 @@ Item {
             })
             verify(has(image, child("higher"), Colors.network, 0.2), "the tip")
             compare(child("feeSliderLabel").text, "Transaction tip")
-            verify(has(image, findChild(child("totalAmountContainer"), "text2"), Colors.textlowkey, 0.2),
+            verify(has(image, findChild(child("totalAmountContainer"), "text2"), Colors.transactionFeeText, 0.2),
                    "Approximate fee")
             fx.close(testCase)
         }

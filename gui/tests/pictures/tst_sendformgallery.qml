@@ -125,8 +125,8 @@ Item {
 
         // At 1366 x 768 the form is scaled to 0.71 with the window: the
         // source's line reads as written, and it, the token's and the pool's
-        // lines stand out from the form in every built-in theme (their grey
-        // was 2.7 to 1 on the light theme).
+        // lines and the fee lines stand out from the form in every built-in
+        // theme (their grey was 2.7 to 1 on the light theme).
         function test_e_smallWindow() {
             if (GraphicsInfo.api === GraphicsInfo.Software)
                 skip("the software renderer scales text its own way")
@@ -140,12 +140,19 @@ Item {
             compare(readText(image, fx.frame.contentItem, from,
                              "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz:()"),
                     from.text.split("\n").map(function (l) { return l.replace(/\s/g, "") }))
+            // The summary's fee lines, the network's and a transfer's relay
+            // fee, each its label, amount and fiat value.
+            const summary = findChild(fx.form, "totalAmountContainer")
+            const lines = ["addressFrom", "nftTokenAddress", "addressPool"]
+                    .map(function (name) { return fx.part(name) })
+                    .concat(["text2", "feeAmount", "feeFiat", "text56", "relayFeeAmount", "relayFeeTicker",
+                             "relayFeeFiat"].map(function (name) { return findChild(summary, name) }))
             TSThemes.setStyleObject(Colors)
             for (const theme of ["dark", "light", "classic"]) {
                 verify(TSThemes.selectKey(theme))
-                for (const name of ["addressFrom", "nftTokenAddress", "addressPool"]) {
-                    const ratio = contrast(fx.part(name).color, Colors.popup)
-                    verify(ratio >= 4.5, theme + ", " + name + ": " + ratio.toFixed(2) + " to 1")
+                for (const line of lines) {
+                    const ratio = contrast(line.color, Colors.popup)
+                    verify(ratio >= 4.5, theme + ", " + line.objectName + ": " + ratio.toFixed(2) + " to 1")
                 }
             }
             verify(TSThemes.selectKey("dark"))

@@ -6,7 +6,9 @@ import com.quennic.tessaro 1.0
 // exchange, what is given and what comes back), Cardano's additional funds,
 // a transfer's relay fee and the network fee. Amounts arrive as finished
 // texts; the summary only picks labels, sizes and rows. `init` is the
-// embedding form's.
+// embedding form's. The fee lines are in the lists' fee grey, which reads
+// on the form in every theme (the low-key grey was 2.7 to 1 on the light
+// theme's form).
 Column {
     id: totalAmountContainer
 
@@ -152,28 +154,28 @@ Column {
             objectName: "text56"
             textFormat: Text.PlainText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             text: qsTr("Relay fee: ")
         }
         MonteText {
             objectName: "relayFeeAmount"
             textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             text: totalAmountContainer.relayFeeAmount
         }
         MonteText {
             objectName: "relayFeeTicker"
             textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             text: totalAmountContainer.parentTicker
         }
         MonteText {
             objectName: "relayFeeFiat"
             textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             text: " (" + relayFeeFiat.stringMinFormatted + " " + AppSettings.selectedFiatSymbol + ")"
         }
         Item { Layout.fillWidth: true; height: 1 }
@@ -195,7 +197,7 @@ Column {
             objectName: "text2"
             textFormat: Text.PlainText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             text: qsTr("%1:").arg(totalAmountContainer.feeString)
             MakeClickable { id: secureSymbolmouseArea; enabled: row4.onPolkadot }
         }
@@ -203,7 +205,7 @@ Column {
             objectName: "feeAmount"
             textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             text: totalAmountContainer.feeAmountCrypto
             MakeClickable { id: secureSymbolmouseArea2; enabled: row4.onPolkadot }
         }
@@ -211,7 +213,7 @@ Column {
             objectName: "feeFiat"
             textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
-            color: Colors.textlowkey
+            color: Colors.transactionFeeText
             visible: totalAmountContainer.feeAmountFiat !== ""
             text: "(" + totalAmountContainer.feeAmountFiat + ")"
             MakeClickable { id: secureSymbolmouseArea3; enabled: row4.onPolkadot }
