@@ -45,6 +45,7 @@ Column {
     property alias warningToolTip: inputField.warningToolTip
     property alias showPasteIcon: inputField.showPasteIcon
     property alias showCopyIcon: inputField.showCopyIcon
+    property alias minimumTextSize: inputField.minimumTextSize
 
     signal enteredText(string query)
     signal enterDownPressed()
@@ -141,7 +142,8 @@ Column {
             id: inputField
             objectName: "inputField"
             width: root.width
-            height: 40
+            // Taller only for a text that goes on over a second line.
+            height: Math.max(40, Math.ceil(inputField.textHeight))
             showLupeIcon: false
             showX: false
             enabled: !root.readOnly

@@ -6,7 +6,8 @@ import com.quennic.tessaro 1.0
 // conventions: a red border for bad input (the caption is the wrappers'),
 // masking with a show/hide eye, Enter and Escape as signals, an empty text
 // each time the field is shown, a disabled look with an optional hint, and
-// one search query 200 ms after the text stops changing. Trailing icons copy,
+// one search query 200 ms after the text stops changing, and, where asked,
+// a long text shown whole (smaller, then over lines). Trailing icons copy,
 // paste or clear the text and mark caps lock or a caller's warning.
 Rectangle {
     id: root
@@ -35,6 +36,13 @@ Rectangle {
     property bool showCopyIcon: false
     property bool showWarning: false
     property string warningToolTip: ""
+    // A size below textSize lets a text wider than the field at textSize
+    // (an address) shrink to fit, down to this size, so that it reads whole
+    // from its start to its end; a text wider still goes on over further
+    // lines, as high as textHeight, which the frame's holder may grow to.
+    property real minimumTextSize: textSize
+    readonly property real textHeight: searchField.contentHeight + searchField.topPadding
+                                       + searchField.bottomPadding
 
     signal searchQuery(string query)
     signal badInputShown(string err)
@@ -153,7 +161,11 @@ Rectangle {
             // own, which a software renderer compiles for the first frame.
             clip: contentWidth + leftPadding + rightPadding > width
             font.bold: false
-            font.pixelSize: root.textSize | 0
+            font.pixelSize: fitting.size
+            wrapMode: fitting.enabled ? TextInput.WrapAnywhere : TextInput.NoWrap
+            // The frame gives the size: the text's width, which wrapping
+            // makes follow the field's, would otherwise size the field.
+            implicitWidth: 0
             color: enabled ? Colors.white : Colors.disabled
             placeholderTextColor: Colors.disabled
             selectByMouse: true
@@ -165,6 +177,38 @@ Rectangle {
             Keys.onReturnPressed: root.enterDown()
             Keys.onEscapePressed: root.escapeDownFunc()
         }
+    }
+
+    // The largest whole size from minimumTextSize to textSize at which the
+    // text fits the field with the caret after it. Sizes are whole pixels,
+    // whose hinted widths are not quite in proportion: the size the
+    // proportion gives is measured once more and one pixel less taken when
+    // it is still too wide.
+    QtObject {
+        id: fitting
+
+        readonly property bool enabled: root.minimumTextSize < root.textSize && !root.pass
+        readonly property int full: root.textSize | 0
+        readonly property int least: Math.ceil(root.minimumTextSize)
+        // Less the caret's one pixel.
+        readonly property real room: searchField.width - searchField.leftPadding - searchField.rightPadding - 1
+        readonly property int guess: !enabled || wholeText.advanceWidth <= room ? full
+                                     : Math.max(least, Math.floor(full * room / wholeText.advanceWidth))
+        readonly property int size: guess > least && guessedText.advanceWidth > room ? guess - 1 : guess
+    }
+
+    TextMetrics {
+        id: wholeText
+        font.family: searchField.font.family
+        font.pixelSize: fitting.full
+        text: fitting.enabled ? searchField.text : ""
+    }
+
+    TextMetrics {
+        id: guessedText
+        font.family: searchField.font.family
+        font.pixelSize: fitting.guess
+        text: fitting.enabled && fitting.guess < fitting.full ? searchField.text : ""
     }
 
     // The text from its first character on, where a user reads a text the

@@ -7,8 +7,8 @@ import "../sendform"
 // The send form as its kinds open it: a Bitcoin send with the wallet's
 // name, an exchange with its offer and target-wallet list, a Cardano
 // delegation with its pool, and an NFT with its token id; a recipient with
-// a blank in it shows its warning sign. With TS_SHOT_DIR set the pictures
-// are kept.
+// a blank in it shows its warning sign, and a long recipient reads whole.
+// With TS_SHOT_DIR set the pictures are kept.
 Item {
     id: top
     width: 800
@@ -34,6 +34,18 @@ Item {
             parkMouse(fx.frame.contentItem)
             fx.clear()
             fx.frame.visible = false
+        }
+
+        // What a failed test left behind: its form open, a small window.
+        function cleanup() {
+            if (fx.form && fx.form.visible)
+                fx.close(testCase)
+            TSApplication.clipboard = ""
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
+            fx.frame.host.scaler.scale = 1
+            fx.frame.width = 800
+            fx.frame.height = 1000
         }
 
         function shot(name, wallet, query, config, before) {
@@ -73,6 +85,76 @@ Item {
             compare(field.text, eth)
             compare(field.positionToRectangle(0).x, 0)
             fx.close(testCase)
+        }
+
+        // A long address reads whole in "Send To", from its start to its
+        // end, left of the field's icons, at both window sizes and in both
+        // themes: one of 42 characters at no less than the tables' 13
+        // pixels on one line, a longer one on two. The reader reads a hex
+        // address back at the smallest window (a bech32 one holds g and 9,
+        // which it takes for one another in this face).
+        function test_f_wholeAddress_data() {
+            const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+            // BIP 173, test vectors: a P2WSH address.
+            const p2wsh = "bc1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3qccfmv3"
+            const sol = "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin"
+            const send = function (to) { return {reason: "Send", sendToAddress: to} }
+            const speedup = function (to) { return {reason: "speedup", txHash: "ab", destination: to} }
+            return [
+                {tag: "send, 0x, 1366, dark", wallet: TSInfo.WT_ethereum, query: send(eth), small: true,
+                 theme: "dark", lines: 1, read: true},
+                {tag: "speed-up, 0x, 1366, light", wallet: TSInfo.WT_ethereum, query: speedup(eth), small: true,
+                 theme: "light", lines: 1, read: true},
+                {tag: "send, P2WSH, 1366, light", wallet: TSInfo.WT_bitCoin, query: send(p2wsh), small: true,
+                 theme: "light", lines: 2},
+                {tag: "speed-up, P2WSH, 1920, dark", wallet: TSInfo.WT_bitCoin, query: speedup(p2wsh), small: false,
+                 theme: "dark", lines: 2},
+                {tag: "send, Solana, 1920, light", wallet: TSInfo.WT_solana, query: send(sol), small: false,
+                 theme: "light", lines: 2},
+                {tag: "speed-up, 0x, 1920, dark", wallet: TSInfo.WT_ethereum, query: speedup(eth), small: false,
+                 theme: "dark", lines: 1}
+            ]
+        }
+
+        function test_f_wholeAddress(data) {
+            if (data.small && GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            fx.frame.width = data.small ? 1366 : 1920
+            fx.frame.height = data.small ? 768 : 900
+            fx.frame.host.scaler.scale = data.small ? Math.min(1, 768 / 900, 1366 / 1920) : 1
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey(data.theme))
+            // The paste sign shows.
+            TSApplication.clipboard = "x"
+            const address = data.query.sendToAddress || data.query.destination
+            const image = shot("address-" + data.tag.replace(/[, ]+/g, "-"), data.wallet, data.query)
+            const frame = findChild(fx.part("toField"), "inputField")
+            const field = findChild(frame, "searchField")
+            compare(field.text, address)
+            verify(field.font.pixelSize >= 13, field.font.pixelSize + " pixels")
+            // One line's height, measured from the caret's.
+            const lineHeight = field.positionToRectangle(0).height
+            compare(Math.round(field.contentHeight / lineHeight), data.lines)
+            // The text from its first character to its last inside the room
+            // left of the icons (the paste sign shows where the field takes
+            // input) and inside the frame's height.
+            const first = field.positionToRectangle(0)
+            verify(first.x >= 0, "scrolled by " + first.x)
+            verify(field.leftPadding + field.contentWidth <= field.width - field.rightPadding,
+                   field.contentWidth + " wide")
+            const paste = findChild(frame, "xpaste")
+            compare(paste.visible, frame.enabled)
+            if (paste.visible)
+                verify(field.mapToItem(frame, field.leftPadding + field.contentWidth, 0).x
+                       < paste.mapToItem(frame, 0, 0).x, "the text runs under the icons")
+            verify(field.contentHeight + field.topPadding + field.bottomPadding <= frame.height,
+                   "the lines " + field.contentHeight + " high in " + frame.height)
+            if (data.read) {
+                const read = readText(image, fx.frame.contentItem, field, "0123456789abcdefABCDEFx")
+                compare(read.length, 1, read)
+                compare(read[0].slice(0, 10), address.slice(0, 10))
+                compare(read[0].slice(-10), address.slice(-10))
+            }
         }
 
         function test_b_exchange() {

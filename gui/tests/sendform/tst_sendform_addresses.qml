@@ -163,6 +163,47 @@ Item {
                       "scrolled by " + field.positionToRectangle(0).x)
         }
 
+        // A recipient typed out in full stays in view from its first
+        // character to the caret after its last, the caret at the end of
+        // each keystroke; selecting takes it all and pasting replaces it,
+        // and the field holds what was typed or pasted. BIP 173, test
+        // vectors: a P2WSH address, longer than the field's one line.
+        function test_typedRecipientInView() {
+            onScreen()
+            openBitcoin()
+            const entry = part("toField")
+            const field = innerInput(entry)
+            const room = function () { return field.width - field.leftPadding - field.rightPadding }
+            const inView = function (position) {
+                const r = field.positionToRectangle(position)
+                return r.x >= 0 && r.x + 1 <= room() && r.y >= 0
+                        && r.y + r.height <= field.height - field.topPadding - field.bottomPadding
+            }
+            const p2wsh = "bc1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3qccfmv3"
+            fx.frame.activate()
+            entry.forceFocus()
+            for (let i = 0; i < p2wsh.length; ++i) {
+                keyClick(p2wsh[i])
+                compare(field.cursorPosition, i + 1)
+                verify(inView(0) && inView(i + 1), "at " + (i + 1) + " characters, "
+                       + JSON.stringify(field.positionToRectangle(i + 1)) + " in " + room() + " x " + field.height)
+            }
+            verify(field.font.pixelSize >= 13)
+            compare(entry.value, p2wsh)
+            compare(fx.form.destinationAddress, p2wsh)
+            keySequence(StandardKey.SelectAll)
+            compare(field.selectedText, p2wsh)
+            const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+            TSApplication.clipboard = eth
+            click(findChild(entry, "pasteMouse"))
+            compare(entry.value, eth)
+            verify(field.font.pixelSize >= 13)
+            verify(inView(0) && inView(eth.length))
+            // One line again, the frame back at its height.
+            compare(field.positionToRectangle(0).y, field.positionToRectangle(eth.length).y)
+            compare(findChild(entry, "inputField").height, 40)
+        }
+
         function test_readOnly_data() {
             return [
                 {tag: "send", wallet: TSInfo.WT_bitCoin, query: {reason: "Send"}, to: false},

@@ -11,6 +11,11 @@ MobileInput {
     property var form: null
     property var sendButton: null
 
+    // A user checks an address from its start and its end, which a
+    // scrolled field hides: a long one shrinks, down to the size of the
+    // tables' text, and goes on over a second line beyond that.
+    minimumTextSize: 13 * Globals.pixelScaleFactor
+
     // Whether the text holds white space; the error and the sign follow.
     function checkWhitespace() {
         if (field.value !== "")
