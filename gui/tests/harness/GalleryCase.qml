@@ -77,19 +77,6 @@ HarnessCase {
         return image
     }
 
-    // The contrast of two colours as WCAG 2.1 measures it (relative
-    // luminance, success criterion 1.4.3): text wants at least 4.5 to 1.
-    function contrast(a, b) {
-        const linear = function (v) { return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
-        const luminance = function (colour) {
-            const c = Qt.color(colour)
-            return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
-        }
-        const la = luminance(a)
-        const lb = luminance(b)
-        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
-    }
-
     // The lines an outside reader (tesseract, English) reads in the item's
     // area of a picture grabbed from `grabbed`, as a person reads them: the
     // area cut out with a margin left and right (none above and below, where
