@@ -8,8 +8,9 @@ import "TransactionRules.js" as Rules
 // notice of an exchange held for identity verification. The amounts, fees,
 // dates and times are 13 pixels, as the table's headers are: the window's
 // smallest scale drew their 10 pixels 7 high, where a decimal point is lost.
-// The fee's fiat value and the time are in the lists' fee grey: the darker
-// one was 3.5 to 1 on the dark row, less when lit.
+// The amount's and the fee's fiat values and the time are in the lists' fee
+// grey: the darker one was 3.5 to 1 on the dark row, less when lit; a failed
+// row's keep their own.
 Rectangle {
     id: trxDelegateRoot
 
@@ -170,7 +171,7 @@ Rectangle {
                          && !trxDelegateRoot.kycRequired && !trxDelegateRoot.hasContract
                 text: amountText.amountIsInBytes ? ""
                       : TSFiatCurrencies.valueNAWithSymbolFromAmount(trxDelegateRoot.amountFiat, 2)
-                color: trxDelegateRoot.failed ? Colors.disabled : Colors.transactionAmount
+                color: trxDelegateRoot.failed ? Colors.disabled : Colors.transactionFeeText
             }
         }
 

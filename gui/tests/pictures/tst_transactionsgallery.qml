@@ -154,6 +154,11 @@ Item {
             probe(image, s.x + 300, s.y, Colors.portfolioItemHovered, 0.05)
             verify(areaHas(image, window.contentItem, findChild(failed, "typeIcon"), Colors.red, 0.1),
                    "the failed mark in red")
+            compare(String(findChild(failed, "fiatText").color), String(Colors.disabled), "a failed row's fiat value")
+            verify(TSThemes.selectKey("light"))
+            TestSupport.waitForFrame(table)
+            keep(grabImage(table), "transactions-table-light")
+            verify(TSThemes.selectKey("dark"))
             // The Status menu's panel over the table.
             const menu = findChild(findChild(screen, "statusMenu"), "rectangleMoreButtonBg")
             const m = menu.mapToItem(window.contentItem, 0, 0)
@@ -203,10 +208,10 @@ Item {
             }
             // The addresses and the hash, which the reader does not read
             // reliably at this size (a 9 as an S, a 1 dropped, where a person
-            // reads them), the fee's fiat value and the time stand out from a
-            // row, lit or not, in every built-in theme (grey, they were 3.5
-            // to 1 on the dark row).
-            const cells = ["fromText", "toText", "hashText", "feeFiatText", "timeText"]
+            // reads them), the amount's and the fee's fiat values and the
+            // time stand out from a row, lit or not, in every built-in theme
+            // (grey, they were 3.5 to 1 on the dark row).
+            const cells = ["fromText", "toText", "hashText", "fiatText", "feeFiatText", "timeText"]
             for (const theme of ["dark", "light", "classic"]) {
                 verify(TSThemes.selectKey(theme))
                 for (const cell of cells) {
@@ -216,6 +221,9 @@ Item {
                     }
                 }
             }
+            verify(TSThemes.selectKey("light"))
+            TestSupport.waitForFrame(small.contentItem)
+            keep(grabImage(small.contentItem), "transactions-table-1366-light")
             verify(TSThemes.selectKey("dark"))
             list.destroy()
             small.visible = false
