@@ -215,6 +215,9 @@ Item {
             const title = findChild(dataView(), "delegateText")
             verify(title && title.text.indexOf("network") > 0)
             verify(areaHas(image, window.contentItem, title, Colors.network, 0.15), "a network's section title")
+            verify(TSThemes.selectKey("light"))
+            shoot("portfolio-list-grouped-light")
+            verify(TSThemes.selectKey("dark"))
             series.hovered(slice, false)
         }
 
@@ -291,7 +294,8 @@ Item {
         }
 
         // At 1366 x 768 the screens are scaled to 0.71 with the window: the
-        // portfolio's "YOUR TOTAL VALUE" at its full size and its networks,
+        // portfolio's "YOUR TOTAL VALUE" at its full size, its networks and
+        // the list's changes at the networks' size,
         // and the price history's price in bitcoin, its change and its
         // provider read as written, the provider standing out from the
         // screen in every built-in theme (the darker grey was 3.5 to 1; 10
@@ -325,6 +329,15 @@ Item {
                 }
             }
             readRows("net")
+            // The change beside the network at its size (the reader, not a
+            // person, drops its point at this size).
+            for (const row of listed())
+                compare(findChild(row, "change").font.pixelSize, findChild(row, "net").font.pixelSize,
+                        row.currencyName + ": change")
+            verify(TSThemes.selectKey("light"))
+            TestSupport.waitForFrame(small.contentItem)
+            keep(grabImage(small.contentItem), "portfolio-1366-light")
+            verify(TSThemes.selectKey("dark"))
             Globals.moveSliderToPosition(0, "listViewSlider")
             tryVerify(function () {
                 const grid = findChild(dataView(), "gridview")

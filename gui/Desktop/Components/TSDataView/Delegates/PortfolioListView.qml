@@ -156,7 +156,9 @@ Item {
 
             MonteText {
                 objectName: "change"
-                pixelSize: 12
+                // 13 pixels, as the network beside it: the window's smallest
+                // scale drew 12 pixels 8 high.
+                pixelSize: 13
                 text: root.change
                 textFormat: Text.PlainText
                 color: root.changeColor
