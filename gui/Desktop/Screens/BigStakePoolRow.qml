@@ -7,8 +7,9 @@ import com.quennic.tessaro 1.0
 // the right. A click opens the pool's details. The two-line cells are 13
 // pixels, as the table's headers, and their lower line is in the lists'
 // fee grey: the window's smallest scale drew their 10 grey pixels 7 high.
-// The fixed cost, the margin and a saturation below its warning are in that
-// grey too: the darker one was 3.5 to 1 on the dark row, less when lit.
+// The fixed cost, the margin and the saturation are 13 pixels too; the
+// first two and a saturation below its warning are in that grey: the darker
+// one was 3.5 to 1 on the dark row, less when lit.
 Rectangle {
     id: trxDelegateRoot
 
@@ -135,7 +136,7 @@ Rectangle {
             objectName: "fixedCostText"
             width: trxDelegateRoot.cellWidth(2)
             height: parent.height
-            pixelSize: 12
+            pixelSize: 13
             color: Colors.transactionFeeText
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
@@ -148,7 +149,7 @@ Rectangle {
             objectName: "marginText"
             width: trxDelegateRoot.cellWidth(3)
             height: parent.height
-            pixelSize: 12
+            pixelSize: 13
             color: Colors.transactionFeeText
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
@@ -160,7 +161,7 @@ Rectangle {
             objectName: "saturationText"
             width: trxDelegateRoot.cellWidth(4)
             height: parent.height
-            pixelSize: 12
+            pixelSize: 13
             color: trxDelegateRoot.screen.returnColor(trxDelegateRoot.saturationLevel)
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter

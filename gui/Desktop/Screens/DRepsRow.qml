@@ -3,10 +3,11 @@ import com.quennic.tessaro 1.0
 
 // A row of the DRep list: ID over name, voting power and the active mark.
 // The name comes from the DRep's own metadata: plain text, cut at the
-// right. A click opens the DRep's details. ID and name are 13 pixels, as the
-// table's headers, the name in the lists' fee grey: the window's smallest
-// scale drew its 10 grey pixels 7 high. The voting power is in that grey
-// too: the darker one was 3.5 to 1 on the dark row, less when lit.
+// right. A click opens the DRep's details. ID, name and voting power are 13
+// pixels, as the table's headers, the name in the lists' fee grey: the
+// window's smallest scale drew its 10 grey pixels 7 high. The voting power
+// is in that grey too: the darker one was 3.5 to 1 on the dark row, less
+// when lit.
 Rectangle {
     id: trxDelegateRoot
 
@@ -93,7 +94,7 @@ Rectangle {
             objectName: "powerText"
             width: trxDelegateRoot.cellWidth
             height: parent.height
-            pixelSize: 12
+            pixelSize: 13
             color: Colors.transactionFeeText
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter

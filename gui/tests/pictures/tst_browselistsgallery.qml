@@ -6,7 +6,8 @@ import harness
 import "../browselists"
 
 // A gallery of the three browse lists on the dark theme: the stake pools
-// with a normal, a yellow and a red saturation, the DReps with the active
+// with a normal, a yellow and a red saturation and long fixed costs,
+// margins and voting powers, the DReps with the active
 // and the inactive mark, and the NFTs as tiles with a preview and as a
 // list grouped by collection. With TS_SHOT_DIR set the pictures are kept.
 Item {
@@ -76,13 +77,13 @@ Item {
                  description: "Low fees, long history", fixedCost: 340000000, margin: 1500, saturationLevel: 42310},
                 {id: "pool1zzzzz9ttf5lmr5d3xkjg6dq8gncd7q7ceywz0ksyzzt3h2vjkd", name: "Harbour Pool",
                  hash: "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c",
-                 description: "Almost full", fixedCost: 345500000, margin: 2999, saturationLevel: 96500},
+                 description: "Almost full", fixedCost: 12345.678901e6, margin: 2999, saturationLevel: 96500},
                 {id: "pool1xxxxx4hz7lmr5d3xkjg6dq8gncd7q7ceywz0ksyzzt3h2vjke", name: "Crowded Pool",
                  hash: "ffeeddccbbaa99887766554433221100ffeeddccbbaa998877665544",
-                 description: "Past saturation", fixedCost: 340000000, margin: 0, saturationLevel: 104200}
+                 description: "Past saturation", fixedCost: 340000000, margin: 100000, saturationLevel: 104200}
             ], [
                 {id: "drep1ytmxx5trvzeqn8xd7g6d9zh6qjwdy0sypfhq5hvacrrwwjckfqp3", givenName: "Community Voice",
-                 power: 1234567890000, active: true},
+                 power: 1234567890123456, active: true},
                 {id: "drep1kq5swwxc9r6z6rf3k0k03sjy79lzk6vd4zqh0wj6ghjfhpvhqxj", givenName: "Retired Delegate",
                  power: 2500000, active: false}
             ])
@@ -115,6 +116,21 @@ Item {
                            c.b * opacity + g.b * (1 - opacity), 1)
         }
 
+        // The single-line cells of the pools' or the DReps' rows are at the
+        // size of their two-line neighbours and drawn whole, long values too.
+        function checkCells(view, count, names) {
+            for (let r = 0; r < count; ++r) {
+                const row = view.itemAtIndex(r)
+                const neighbour = findChild(row, "nameText")
+                for (const name of names) {
+                    const text = findChild(row, name)
+                    compare(text.font.pixelSize, neighbour.font.pixelSize, name + " of row " + r)
+                    verify(!text.truncated && text.contentWidth <= text.width, name + " of row " + r + " whole: "
+                           + text.text)
+                }
+            }
+        }
+
         // One screen at a time.
         function init() {
             for (const screen of [pools, reps, nfts])
@@ -144,6 +160,7 @@ Item {
                    "the saturated pool in red")
             verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(1), "saturationText"), Colors.yellow,
                            0.1), "the nearly full pool in yellow")
+            checkCells(view, 3, ["fixedCostText", "marginText", "saturationText"])
             const row = view.itemAtIndex(2)
             const r = row.mapToItem(window.contentItem, 0, 0)
             probe(image, r.x + 8, r.y + row.height / 2, Colors.listViewBG)
@@ -163,6 +180,12 @@ Item {
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-dreps")
+            checkCells(view, 2, ["powerText"])
+            verify(TSThemes.selectKey("light"))
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-dreps-light")
+            verify(TSThemes.selectKey("dark"))
+            TestSupport.waitForFrame(window.contentItem)
             // By name, descending: "Retired Delegate" before "Community
             // Voice". The marks are drawn at 0.8 over the row.
             verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(0), "activeMark"),
@@ -214,7 +237,8 @@ Item {
         // two lines, read as written, and their grey lower lines, the fixed
         // cost, margin, saturation below its warning and voting power stand
         // out from a row, lit or not, in every built-in theme (they were 3.5
-        // to 1 on the dark row, the lower lines 10 pixels drawn 7 high).
+        // to 1 on the dark row, the lower lines 10 pixels drawn 7 high); the
+        // single-line cells are at the two-line cells' size, whole.
         function test_e_smallWindow() {
             // The software renderer, which the program does not draw with,
             // scales text its own way; the run on a display reads what users
@@ -248,6 +272,8 @@ Item {
                 TestSupport.waitForFrame(small.contentItem)
                 const image = grabImage(small.contentItem)
                 keep(image, "browselists-" + cases[i].view + "-1366")
+                checkCells(view, cases[i].count, i === 0 ? ["fixedCostText", "marginText", "saturationText"]
+                                                         : ["powerText"])
                 for (let r = 0; r < cases[i].count; ++r) {
                     for (const name of cases[i].texts) {
                         const item = findChild(view.itemAtIndex(r), name)
@@ -255,6 +281,10 @@ Item {
                                 fold(item.text.replace(/\s/g, "")), name + " of row " + r)
                     }
                 }
+                verify(TSThemes.selectKey("light"))
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), "browselists-" + cases[i].view + "-1366-light")
+                verify(TSThemes.selectKey("dark"))
             }
             // A pool whose saturation is below the warning.
             const poolsView = findChild(smallPools, "stakePoolsView")
