@@ -103,12 +103,12 @@ Item {
         return (Number(value) / 1000).toFixed(2) + " %"
     }
 
-    // The saturation's colour, by the whole percent (cut, not rounded): below
-    // the warning the row's other figures' grey.
-    function returnColor(value) {
+    // The colour of a saturation's warning, by the whole percent (cut, not
+    // rounded): yellow past 90, red from 100, none below.
+    function saturationWarning(value) {
         const percent = (Number(value) / 1000) | 0
         if (percent <= 90)
-            return Colors.transactionFeeText
+            return null
         if (percent >= 100)
             return Colors.red
         return Colors.yellow
@@ -340,7 +340,9 @@ Item {
             ScrollBar.vertical: TSScrollBar {}
 
             delegate: BigStakePoolRow {
+                id: poolRow
                 screen: root
+                saturationWarning: root.saturationWarning(poolRow.saturationLevel)
             }
         }
     }

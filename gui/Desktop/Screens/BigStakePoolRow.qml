@@ -7,13 +7,16 @@ import com.quennic.tessaro 1.0
 // the right. A click opens the pool's details. The two-line cells are 13
 // pixels, as the table's headers, and their lower line is in the lists'
 // fee grey: the window's smallest scale drew their 10 grey pixels 7 high.
-// The fixed cost, the margin and the saturation are 13 pixels too; the
-// first two and a saturation below its warning are in that grey: the darker
-// one was 3.5 to 1 on the dark row, less when lit.
+// The fixed cost, the margin and the saturation are 13 pixels too, and in
+// that grey, but for a saturation's warning: the darker one was 3.5 to 1 on
+// the dark row, less when lit.
 Rectangle {
     id: trxDelegateRoot
 
     property Item screen
+    // The colour of the saturation's warning, null below it; the list gives
+    // it (BigStakePoolList.saturationWarning).
+    property var saturationWarning: null
 
     // The pool ID comes as model.id: "id" names no property in QML.
     required property var model
@@ -157,16 +160,40 @@ Rectangle {
             text: trxDelegateRoot.screen.percentText(trxDelegateRoot.margin)
         }
 
-        MonteText {
-            objectName: "saturationText"
+        // A saturation near or past its limit keeps its warning's colour as
+        // a badge behind the percentage, in black, which reads on both
+        // warning colours (9.1 and 5.3 to 1); as text on the row the yellow
+        // was 2.1 to 1 on the light theme's and the red under 4 to 1 on
+        // every theme's.
+        Item {
             width: trxDelegateRoot.cellWidth(4)
             height: parent.height
-            pixelSize: 13
-            color: trxDelegateRoot.screen.returnColor(trxDelegateRoot.saturationLevel)
-            horizontalAlignment: Text.AlignRight
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideMiddle
-            text: trxDelegateRoot.screen.percentText(trxDelegateRoot.saturationLevel)
+
+            Rectangle {
+                objectName: "saturationBadge"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(parent.width, saturationText.contentWidth + 2 * saturationText.anchors.rightMargin)
+                height: saturationText.contentHeight + 4
+                radius: 5
+                visible: trxDelegateRoot.saturationWarning !== null
+                color: trxDelegateRoot.saturationWarning !== null ? trxDelegateRoot.saturationWarning : "transparent"
+            }
+
+            MonteText {
+                id: saturationText
+                objectName: "saturationText"
+                // Every row's percentage in the same place, badge or not.
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                pixelSize: 13
+                color: trxDelegateRoot.saturationWarning !== null ? "#000000" : Colors.transactionFeeText
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideMiddle
+                text: trxDelegateRoot.screen.percentText(trxDelegateRoot.saturationLevel)
+            }
         }
     }
 }

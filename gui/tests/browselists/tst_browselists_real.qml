@@ -173,7 +173,8 @@ Item {
             compare(findChild(first, "fixedCostText").text, "340 ADA")
             compare(findChild(first, "marginText").text, "2.50 %")
             compare(findChild(first, "saturationText").text, "95.00 %")
-            compare(String(findChild(first, "saturationText").color), String(Colors.yellow))
+            compare(findChild(first, "saturationBadge").visible, true)
+            compare(String(findChild(first, "saturationBadge").color), String(Colors.yellow))
             compare(findChild(rows(view)[1], "fixedCostText").text, "170.5 ADA")
             // Hiding the empty pool, then a search.
             findChild(pools, "emptyPoolsCheckbox").checked = false

@@ -138,16 +138,18 @@ Item {
         }
 
         // Cells of one pool: the percent texts (two places, rounded) and the
-        // saturation's colour (by the whole percent, cut), the fixed cost in
-        // ADA without a needless decimal separator.
+        // saturation's warning (by the whole percent, cut) as a badge of its
+        // colour behind a percentage that reads on it in every built-in
+        // theme, none below it, the fixed cost in ADA without a needless
+        // decimal separator.
         function test_cells_data() {
             return [
-                {tag: "saturation 0", saturation: 0, text: "0.00 %", color: "transactionFeeText"},
-                {tag: "saturation 90.999", saturation: 90999, text: "91.00 %", color: "transactionFeeText"},
-                {tag: "saturation 91", saturation: 91000, text: "91.00 %", color: "yellow"},
-                {tag: "saturation 99.999", saturation: 99999, text: "100.00 %", color: "yellow"},
-                {tag: "saturation 100", saturation: 100000, text: "100.00 %", color: "red"},
-                {tag: "saturation 100.001", saturation: 100001, text: "100.00 %", color: "red"},
+                {tag: "saturation 0", saturation: 0, text: "0.00 %", badge: ""},
+                {tag: "saturation 90.999", saturation: 90999, text: "91.00 %", badge: ""},
+                {tag: "saturation 91", saturation: 91000, text: "91.00 %", badge: "yellow"},
+                {tag: "saturation 99.999", saturation: 99999, text: "100.00 %", badge: "yellow"},
+                {tag: "saturation 100", saturation: 100000, text: "100.00 %", badge: "red"},
+                {tag: "saturation 100.001", saturation: 100001, text: "100.00 %", badge: "red"},
                 {tag: "margin 2.999", margin: 2999, marginText: "3.00 %"},
                 {tag: "margin 0", margin: 0, marginText: "0.00 %"},
                 {tag: "margin 3.5", margin: 3500, marginText: "3.50 %"},
@@ -169,8 +171,21 @@ Item {
             const row = rowItems()[0]
             verify(row)
             if (data.text !== undefined) {
-                compare(findChild(row, "saturationText").text, data.text)
-                compare(String(findChild(row, "saturationText").color), String(Colors[data.color]))
+                const text = findChild(row, "saturationText")
+                const badge = findChild(row, "saturationBadge")
+                compare(text.text, data.text)
+                compare(badge.visible, data.badge !== "")
+                for (const theme of ["dark", "light", "classic"]) {
+                    verify(TSThemes.selectKey(theme))
+                    if (data.badge === "") {
+                        compare(String(text.color), String(Colors.transactionFeeText), theme)
+                    } else {
+                        compare(String(badge.color), String(Colors[data.badge]), theme)
+                        const ratio = contrast(text.color, badge.color)
+                        verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+                    }
+                }
+                verify(TSThemes.selectKey("dark"))
             }
             if (data.marginText !== undefined)
                 compare(findChild(row, "marginText").text, data.marginText)

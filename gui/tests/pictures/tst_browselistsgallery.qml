@@ -6,8 +6,8 @@ import harness
 import "../browselists"
 
 // A gallery of the three browse lists on the dark theme: the stake pools
-// with a normal, a yellow and a red saturation and long fixed costs,
-// margins and voting powers, the DReps with the active
+// with a normal saturation and one under a yellow and a red badge, and long
+// fixed costs, margins and voting powers, the DReps with the active
 // and the inactive mark, and the NFTs as tiles with a preview and as a
 // list grouped by collection. With TS_SHOT_DIR set the pictures are kept.
 Item {
@@ -117,7 +117,8 @@ Item {
         }
 
         // The single-line cells of the pools' or the DReps' rows are at the
-        // size of their two-line neighbours and drawn whole, long values too.
+        // size of their two-line neighbours and drawn whole, long values
+        // too; a saturation's badge holds its percentage within the cell.
         function checkCells(view, count, names) {
             for (let r = 0; r < count; ++r) {
                 const row = view.itemAtIndex(r)
@@ -128,7 +129,32 @@ Item {
                     verify(!text.truncated && text.contentWidth <= text.width, name + " of row " + r + " whole: "
                            + text.text)
                 }
+                const badge = findChild(row, "saturationBadge")
+                if (badge && badge.visible) {
+                    const text = findChild(row, "saturationText")
+                    const b = badge.mapToItem(badge.parent, 0, 0)
+                    const t = text.mapToItem(badge.parent, text.width - text.contentWidth, 0)
+                    verify(b.x >= 0 && b.x + badge.width <= badge.parent.width + 0.5, "the badge in its cell")
+                    verify(b.x < t.x && t.x + text.contentWidth < b.x + badge.width, "the percentage on its badge")
+                }
             }
+        }
+
+        // The pools' rows, highest saturation first, as drawn in `grabbed`: a
+        // red badge, then a yellow one, each under a black percentage, then
+        // none. Returns the picture.
+        function checkBadges(grabbed, view) {
+            const image = grabImage(grabbed)
+            const warnings = [Colors.red, Colors.yellow]
+            for (let r = 0; r < warnings.length; ++r) {
+                const badge = findChild(view.itemAtIndex(r), "saturationBadge")
+                verify(areaHas(image, grabbed, badge, warnings[r], 0.02), "the badge of row " + r)
+                // Black as the scaled window's smoothing leaves it: far from
+                // either badge, whose red channel is above 0.9.
+                verify(areaHas(image, grabbed, badge, "#000000", 0.25), "the percentage of row " + r)
+            }
+            compare(findChild(view.itemAtIndex(2), "saturationBadge").visible, false)
+            return image
         }
 
         // One screen at a time.
@@ -152,14 +178,13 @@ Item {
             findChild(pools, "emptyPoolsCheckbox").checked = true
             const view = findChild(pools, "stakePoolsView")
             tryCompare(view, "count", 3)
+            verify(TSThemes.selectKey("light"))
             TestSupport.waitForFrame(window.contentItem)
-            const image = grabImage(window.contentItem)
+            keep(checkBadges(window.contentItem, view), "browselists-pools-light")
+            verify(TSThemes.selectKey("dark"))
+            TestSupport.waitForFrame(window.contentItem)
+            const image = checkBadges(window.contentItem, view)
             keep(image, "browselists-pools")
-            // Highest saturation first: red, then yellow, then normal.
-            verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(0), "saturationText"), Colors.red, 0.1),
-                   "the saturated pool in red")
-            verify(areaHas(image, window.contentItem, findChild(view.itemAtIndex(1), "saturationText"), Colors.yellow,
-                           0.1), "the nearly full pool in yellow")
             checkCells(view, 3, ["fixedCostText", "marginText", "saturationText"])
             const row = view.itemAtIndex(2)
             const r = row.mapToItem(window.contentItem, 0, 0)
@@ -238,7 +263,10 @@ Item {
         // cost, margin, saturation below its warning and voting power stand
         // out from a row, lit or not, in every built-in theme (they were 3.5
         // to 1 on the dark row, the lower lines 10 pixels drawn 7 high); the
-        // single-line cells are at the two-line cells' size, whole.
+        // single-line cells are at the two-line cells' size, whole, and a
+        // saturation's warning is a badge under a percentage that reads on
+        // it (yellow text was 2.1 to 1 on the light row, red under 4 to 1 on
+        // the dark ones).
         function test_e_smallWindow() {
             // The software renderer, which the program does not draw with,
             // scales text its own way; the run on a display reads what users
@@ -283,7 +311,10 @@ Item {
                 }
                 verify(TSThemes.selectKey("light"))
                 TestSupport.waitForFrame(small.contentItem)
-                keep(grabImage(small.contentItem), "browselists-" + cases[i].view + "-1366-light")
+                if (i === 0)
+                    keep(checkBadges(small.contentItem, view), "browselists-" + cases[i].view + "-1366-light")
+                else
+                    keep(grabImage(small.contentItem), "browselists-" + cases[i].view + "-1366-light")
                 verify(TSThemes.selectKey("dark"))
             }
             // A pool whose saturation is below the warning.
@@ -294,6 +325,7 @@ Item {
                     pool = poolsView.itemAtIndex(r)
             }
             verify(pool !== null, "a pool below the warning listed")
+            const warned = [0, 1].map(function (r) { return poolsView.itemAtIndex(r) })
             const rep = findChild(smallReps, "dRepsView").itemAtIndex(0)
             const grey = ["hashText", "descriptionText", "fixedCostText", "marginText", "saturationText"]
                     .map(function (name) { return findChild(pool, name) })
@@ -306,6 +338,12 @@ Item {
                         const ratio = contrast(text.color, ground)
                         verify(ratio >= 4.5, theme + ", " + text.objectName + ": " + ratio.toFixed(2) + " to 1")
                     }
+                }
+                for (const row of warned) {
+                    const ratio = contrast(findChild(row, "saturationText").color,
+                                           findChild(row, "saturationBadge").color)
+                    verify(ratio >= 4.5, theme + ", saturation " + row.saturationLevel + ": " + ratio.toFixed(2)
+                           + " to 1")
                 }
             }
             verify(TSThemes.selectKey("dark"))
