@@ -18,8 +18,11 @@ Item {
     property bool isWalletSelected: Globals.isWalletSelected
     property string delegatingAction: "delegating"
     // Column widths as fractions of the screen's width; header and rows
-    // read the same entry.
-    property var sizes: [{name: "id", size: 0.32}, {name: "name", size: 0.36}, {name: "cost", size: 0.08},
+    // read the same entry. The fixed cost's holds a cost of five digits
+    // with its six places and the ticker where the screen is narrowest (a
+    // window 1920 wide with both side panels open); a name's line has room
+    // for some fifty letters there.
+    property var sizes: [{name: "id", size: 0.32}, {name: "name", size: 0.33}, {name: "cost", size: 0.11},
                          {name: "margin", size: 0.08}, {name: "saturation", size: 0.08}]
     property alias filter_showAttive: activeCheckbox.checked
     property alias filter_showRetired: retiredCheckbox.checked

@@ -45,14 +45,17 @@ Item {
         }
     }
 
+    // The lists as wide as the unlocked screen gives them in a window 1920
+    // wide (or one that scales to it) with both side panels open:
+    // (1920 - 240 - 328 - 25 - 25 - 10) * 0.9.
     Component {
         id: poolsComponent
-        BigStakePoolList { x: 20; width: 1560; height: 860; visible: false }
+        BigStakePoolList { x: 20; width: 1163; height: 860; visible: false }
     }
 
     Component {
         id: repsComponent
-        DReps { x: 20; width: 1560; height: 860; visible: false }
+        DReps { x: 20; width: 1163; height: 860; visible: false }
     }
 
     Component {
@@ -126,8 +129,8 @@ Item {
                 for (const name of names) {
                     const text = findChild(row, name)
                     compare(text.font.pixelSize, neighbour.font.pixelSize, name + " of row " + r)
-                    verify(!text.truncated && text.contentWidth <= text.width, name + " of row " + r + " whole: "
-                           + text.text)
+                    verify(!text.truncated && text.implicitWidth <= text.width, name + " of row " + r + " whole: "
+                           + text.text + " (" + text.implicitWidth + " wide in " + text.width + ")")
                 }
                 const badge = findChild(row, "saturationBadge")
                 if (badge && badge.visible) {
