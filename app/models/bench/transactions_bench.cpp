@@ -2,8 +2,9 @@
 // the transaction model (each count in a fresh model), once into an empty model and once more over the rows it made (every
 // record then updates its listed row), then the rows sorted by time and
 // filtered by a search text and "!=spam" through the layered filtering proxy
-// QML puts in front of the list. Each step is timed (the clock and the
-// thread's processor time) and printed against the
+// QML puts in front of the list, and sorted most recent first with "!=spam"
+// alone, as the list opens, where every row is sorted. Each step is timed
+// (the clock and the thread's processor time) and printed against the
 // 150 ms the list may take, with the memory the model and proxy hold per
 // row; nothing fails on time.
 
@@ -142,8 +143,10 @@ bool Run(int count)
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
     Print("merge the same " + n + " records over their listed rows", timer);
 
+    // Made as QML makes it: the proxy sorts once its component is complete.
     TSSortMultiLayerFilterProxyModel proxy;
     timer.restart();
+    proxy.classBegin();
     proxy.setSourceModel(&model);
     proxy.setSortRoles({QStringLiteral("time")});
     proxy.setMultiFilter(QVariantMap{
@@ -154,8 +157,39 @@ bool Run(int count)
                                    QVariantList{QVariantMap{{QStringLiteral("hash"), QStringLiteral("1F")}},
                                                 QVariantMap{{QStringLiteral("description"), QStringLiteral("1F")}}}}},
                       QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
+    proxy.componentComplete();
     const int shown = proxy.rowCount();
     Print("sort by time, filter by search text and \"!=spam\" (" + n + ")", timer);
+    const int timeRole = proxy.roleForName(QStringLiteral("time"));
+    bool sorted = true;
+    for (int row = 1; row < shown; ++row)
+        sorted =
+            sorted
+            && proxy.index(row - 1, 0).data(timeRole).toDateTime() <= proxy.index(row, 0).data(timeRole).toDateTime();
+
+    // The list as it opens, without a search text: every row but the spam
+    // sorted, most recent first, as the list's QML asks. Its settings come
+    // before the rows, which are then filtered and sorted in one pass, as
+    // the rows of a reply are when they come in.
+    int listed = 0;
+    {
+        TSSortMultiLayerFilterProxyModel opened;
+        timer.restart();
+        opened.classBegin();
+        opened.setMultiFilter(QVariantMap{
+            {QStringLiteral("type"), QStringLiteral("AND")},
+            {QStringLiteral("filter"), QVariantList{QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
+        opened.setSortRole(timeRole);
+        opened.setSortAscending(false);
+        opened.setSourceModel(&model);
+        opened.componentComplete();
+        listed = opened.rowCount();
+        Print("sort by time, most recent first, filter by \"!=spam\" (" + n + ")", timer);
+        for (int row = 1; row < listed; ++row)
+            sorted = sorted
+                     && opened.index(row - 1, 0).data(timeRole).toDateTime()
+                            >= opened.index(row, 0).data(timeRole).toDateTime();
+    }
 
     // The records handed in are the reply's, not the rows'.
     records.clear();
@@ -164,7 +198,7 @@ bool Run(int count)
     const size_t held = now > heapBefore ? now - heapBefore : 0;
     std::printf("rows %d, shown %d, model and proxy %.1f MB, %.0f bytes a row\n\n", model.rowCount(), shown,
                 static_cast<double>(held) / 1e6, static_cast<double>(held) / count);
-    return model.rowCount() == count && shown > 0 && shown < count;
+    return model.rowCount() == count && shown > 0 && shown < count && listed == count - count / 10 && sorted;
 }
 
 }  // namespace
