@@ -298,6 +298,15 @@ void TSSortMultiLayerFilterProxyModel::setSourceModel(QAbstractItemModel* source
     if (source == sourceModel())
         return;
     disconnect(m_sourceResetConnection);
+    // The filter is read against the new source's roles before the proxy
+    // base maps its rows, so that they are filtered as they are mapped:
+    // mapped whole and then filtered, the rows that fail are taken out one
+    // gap at a time, each gap moving the rows after it (over 100,000 rows
+    // with every tenth failing, more than a second).
+    if (source) {
+        m_rootFilter = filterValue(m_filterMap, source->roleNames());
+        m_rowTest.clear();
+    }
     TSFilterProxyModel::setSourceModel(source);
     if (!source)
         return;
