@@ -1,6 +1,9 @@
 #include "app/models/TSFilterProxyModel.h"
 
 #include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "app/core/TSAmount.h"
 #include "app/models/ProxyRoles.h"
@@ -17,6 +20,19 @@ TSFilterProxyModel::CompareOperatorE threeWay(const T& left, const T& right)
         return TSFilterProxyModel::CO_Greater;
     return TSFilterProxyModel::CO_Equal;
 }
+
+// The alternatives of TSFilterProxyModel::SortKey.
+enum SortKeyKindE : size_t {
+    SK_None,
+    SK_DateTime,
+    SK_Double,
+    SK_Bool,
+    SK_Amount,
+    SK_Number,
+    SK_Integer,
+    SK_NumericDouble,
+    SK_Text,
+};
 
 } // namespace
 
@@ -204,6 +220,8 @@ void TSFilterProxyModel::setSourceModel(QAbstractItemModel* source)
     detachFromSourceProxy();
     m_heldBySource = false;
 
+    dropSortKeys(true);
+    connectSourceChanges(source);
     QSortFilterProxyModel::setSourceModel(source);
     if (source)
         m_sourceReset = connect(source, &QAbstractItemModel::modelReset, this, &TSFilterProxyModel::resolveSortRoles);
@@ -325,12 +343,27 @@ bool TSFilterProxyModel::lessThan(const QModelIndex& sourceLeft, const QModelInd
     const QAbstractItemModel* source = sourceModel();
     if (!source)
         return false;
-    const QList<int> roles = m_sortRoles.isEmpty() ? QList<int>{sortRole()} : m_sortRoles;
+    const int single = sortRole();
+    const int* roles = m_sortRoles.isEmpty() ? &single : m_sortRoles.constData();
+    const qsizetype count = m_sortRoles.isEmpty() ? 1 : m_sortRoles.size();
+    const SortKey* left = nullptr;
+    const SortKey* right = nullptr;
+    if (prepareSortKeys(roles, count)) {
+        const qsizetype leftAt = sortKeysAt(sourceLeft);
+        const qsizetype rightAt = leftAt < 0 ? -1 : sortKeysAt(sourceRight);
+        // Taken once both are read: reading a row may move the keys.
+        if (rightAt >= 0) {
+            left = m_sortKeys.data() + leftAt;
+            right = m_sortKeys.data() + rightAt;
+        }
+    }
     const bool baseDescending = sortOrder() == Qt::DescendingOrder;
-    for (qsizetype i = 0; i < roles.size(); ++i) {
-        const int role = roles.at(i);
+    for (qsizetype i = 0; i < count; ++i) {
+        const int role = roles[i];
         const CompareOperatorE result =
-            comparison(source->data(sourceLeft, role), source->data(sourceRight, role), role);
+            right && left[i].index() == right[i].index()
+                ? compareKeys(left[i], right[i])
+                : comparison(source->data(sourceLeft, role), source->data(sourceRight, role), role);
         if (result == CO_Equal)
             continue;
         Qt::SortOrder direction = sortOrder();
@@ -341,6 +374,146 @@ bool TSFilterProxyModel::lessThan(const QModelIndex& sourceLeft, const QModelInd
         return ((result == CO_Greater) == baseDescending) != (direction == Qt::DescendingOrder);
     }
     return false;
+}
+
+TSFilterProxyModel::SortKey TSFilterProxyModel::sortKeyOf(const QVariant& value, bool numeric)
+{
+    // The same tests in the same order as comparison()'s on its left value.
+    if (!value.isValid())
+        return SortKey();
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return SortKey(std::in_place_index<SK_DateTime>, value.toDateTime());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return SortKey(std::in_place_index<SK_Double>, value.toDouble());
+    case QMetaType::Bool:
+        return SortKey(std::in_place_index<SK_Bool>, value.toBool());
+    default:
+        break;
+    }
+    if (numeric) {
+        if (value.canConvert<TSAmount>())
+            return SortKey(std::in_place_index<SK_Amount>, value.value<TSAmount>().value());
+        if (value.canConvert<uint256_t>())
+            return SortKey(std::in_place_index<SK_Number>, value.value<uint256_t>());
+        if (value.canConvert<qlonglong>())
+            return SortKey(std::in_place_index<SK_Integer>, value.toLongLong());
+        return SortKey(std::in_place_index<SK_NumericDouble>, value.toDouble());
+    }
+    return SortKey(std::in_place_index<SK_Text>, value.toString());
+}
+
+TSFilterProxyModel::CompareOperatorE TSFilterProxyModel::compareKeys(const SortKey& left, const SortKey& right)
+{
+    switch (left.index()) {
+    case SK_DateTime:
+        return threeWay(std::get<SK_DateTime>(left), std::get<SK_DateTime>(right));
+    case SK_Double:
+        return threeWay(std::get<SK_Double>(left), std::get<SK_Double>(right));
+    case SK_Bool:
+        return threeWay(std::get<SK_Bool>(left), std::get<SK_Bool>(right));
+    case SK_Amount:
+        return threeWay(std::get<SK_Amount>(left), std::get<SK_Amount>(right));
+    case SK_Number:
+        return threeWay(std::get<SK_Number>(left), std::get<SK_Number>(right));
+    case SK_Integer:
+        return threeWay(std::get<SK_Integer>(left), std::get<SK_Integer>(right));
+    case SK_NumericDouble:
+        return threeWay(std::get<SK_NumericDouble>(left), std::get<SK_NumericDouble>(right));
+    case SK_Text: {
+        const int order = QString::compare(std::get<SK_Text>(left), std::get<SK_Text>(right), Qt::CaseSensitive);
+        return order < 0 ? CO_Less : order > 0 ? CO_Greater : CO_Equal;
+    }
+    default:
+        return CO_Equal;
+    }
+}
+
+bool TSFilterProxyModel::prepareSortKeys(const int* roles, qsizetype count) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return false;
+    if (!m_sortKeyRoles.isEmpty() && m_sortKeyRoles.size() == count
+        && std::equal(roles, roles + count, m_sortKeyRoles.cbegin()))
+        return true;
+    m_sortKeyRoles = QList<int>(roles, roles + count);
+    m_sortKeyNumRoles = numRoles();
+    m_sortKeys.clear();
+    m_sortKeyAt.assign(static_cast<size_t>(std::max(source->rowCount(), 0)), -1);
+    if (!m_sortKeysReleaseQueued) {
+        m_sortKeysReleaseQueued = true;
+        QTimer::singleShot(0, this, [this] { dropSortKeys(true); });
+    }
+    return true;
+}
+
+qsizetype TSFilterProxyModel::sortKeysAt(const QModelIndex& index) const
+{
+    // Keyed by row: the rows of a list, in the column the keys were read
+    // from.
+    const size_t row = static_cast<size_t>(index.row());
+    if (index.column() != 0 || row >= m_sortKeyAt.size() || index.parent().isValid())
+        return -1;
+    qsizetype& at = m_sortKeyAt[row];
+    if (at < 0) {
+        at = static_cast<qsizetype>(m_sortKeys.size());
+        for (const int role : std::as_const(m_sortKeyRoles))
+            m_sortKeys.push_back(sortKeyOf(index.data(role), m_sortKeyNumRoles.contains(role)));
+    }
+    return at;
+}
+
+void TSFilterProxyModel::dropSortKeys(bool release) const
+{
+    m_sortKeyRoles.clear();
+    m_sortKeys.clear();
+    if (!release)
+        return;
+    m_sortKeyNumRoles.clear();
+    std::vector<SortKey>().swap(m_sortKeys);
+    std::vector<qsizetype>().swap(m_sortKeyAt);
+    m_sortKeysReleaseQueued = false;
+}
+
+void TSFilterProxyModel::dropSortKeysOfRows(const QModelIndex& topLeft, const QModelIndex& bottomRight) const
+{
+    if (m_sortKeyRoles.isEmpty())
+        return;
+    if (topLeft.parent().isValid() || topLeft.row() < 0) {
+        dropSortKeys(false);
+        return;
+    }
+    const size_t end = std::min(m_sortKeyAt.size(), static_cast<size_t>(bottomRight.row()) + 1);
+    for (size_t row = static_cast<size_t>(topLeft.row()); row < end; ++row)
+        m_sortKeyAt[row] = -1;
+}
+
+void TSFilterProxyModel::connectSourceChanges(QAbstractItemModel* source)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_sourceChanges))
+        disconnect(connection);
+    m_sourceChanges.clear();
+    if (!source)
+        return;
+    // Rows that moved, came or went renumber the rows after them; a changed
+    // row's keys are read again.
+    const auto dropAll = [this] { dropSortKeys(false); };
+    m_sourceChanges = {
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    dropSortKeysOfRows(topLeft, bottomRight);
+                }),
+        connect(source, &QAbstractItemModel::rowsInserted, this, dropAll),
+        connect(source, &QAbstractItemModel::rowsRemoved, this, dropAll),
+        connect(source, &QAbstractItemModel::rowsMoved, this, dropAll),
+        connect(source, &QAbstractItemModel::columnsInserted, this, dropAll),
+        connect(source, &QAbstractItemModel::columnsRemoved, this, dropAll),
+        connect(source, &QAbstractItemModel::columnsMoved, this, dropAll),
+        connect(source, &QAbstractItemModel::layoutChanged, this, dropAll),
+        connect(source, &QAbstractItemModel::modelReset, this, dropAll),
+    };
 }
 
 int TSFilterProxyModel::roleIdOf(const QByteArray& name) const

@@ -25,6 +25,7 @@
 // The proxies live on the GUI thread, with their source's signals handled
 // there too; they take no locks.
 
+#include <QDateTime>
 #include <QList>
 #include <QModelIndex>
 #include <QPointer>
@@ -35,7 +36,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlparserstatus.h>
 
+#include <variant>
+#include <vector>
+
 #include "app/core/TSItemModel.h"
+#include "shared/bigint/uint256_t.h"
 
 class TSFilterProxyModel : public QSortFilterProxyModel, public ModelAdditions, public QQmlParserStatus {
     Q_OBJECT
@@ -124,6 +129,28 @@ private:
     void resolveSortRoles();
     Qt::SortOrder chosenOrder() const { return m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder; }
 
+    // A row's value of one sort role as comparison() reads it, by the kind
+    // of value it is: none, a date-time, a double, a boolean, and in numeric
+    // roles an amount, a 256-bit number, an integer or another number as a
+    // double; text otherwise. Two values of one kind compare by what they
+    // hold, exactly as comparison() compares them; values of two kinds are
+    // compared by comparison() itself.
+    using SortKey = std::variant<std::monostate, QDateTime, double, bool, uint256_t, uint256_t, qlonglong, double,
+                                 QString>;
+    static SortKey sortKeyOf(const QVariant& value, bool numeric);
+    static CompareOperatorE compareKeys(const SortKey& left, const SortKey& right);
+    // The keys of `roles` for a sort about to compare rows; false when the
+    // rows cannot be keyed (no source).
+    bool prepareSortKeys(const int* roles, qsizetype count) const;
+    // Where row `index`'s keys start, read from the source the first time;
+    // -1 when the index is no row of the list the keys were made for.
+    qsizetype sortKeysAt(const QModelIndex& index) const;
+    // Forgets the keys read (a change of the source); `release` gives their
+    // memory back as well.
+    void dropSortKeys(bool release) const;
+    void dropSortKeysOfRows(const QModelIndex& topLeft, const QModelIndex& bottomRight) const;
+    void connectSourceChanges(QAbstractItemModel* source);
+
     // Frozen by QML or held by the frozen proxy below.
     bool frozen() const { return m_updatesDisabled || m_heldBySource; }
     // Blocks or unblocks after frozen() may have changed from `wasFrozen`,
@@ -148,6 +175,19 @@ private:
     bool m_unannounced = false;
 
     QMetaObject::Connection m_sourceReset;
+    // Connected before the proxy base connects to the same source, so that
+    // the keys are forgotten before the base sorts what changed.
+    QList<QMetaObject::Connection> m_sourceChanges;
+
+    // A sort of n rows makes some n log2(n) comparisons of two rows each;
+    // the rows' values are read once per row into keys instead, kept for the
+    // roles and numeric roles they were read for, and given back once the
+    // event loop runs again.
+    mutable QList<int> m_sortKeyRoles;
+    mutable QList<int> m_sortKeyNumRoles;
+    mutable std::vector<SortKey> m_sortKeys;       // m_sortKeyRoles.size() a row read, in the order read
+    mutable std::vector<qsizetype> m_sortKeyAt;    // by source row: its first key's place, -1 when not read
+    mutable bool m_sortKeysReleaseQueued = false;
     // The proxy of this family this one is stacked on, if any, and those
     // stacked on this one.
     QPointer<TSFilterProxyModel> m_sourceProxy;

@@ -9,6 +9,7 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/models/TSFilterProxyModel.h"
@@ -63,6 +64,7 @@ private slots:
     void sorting_data();
     void sorting();
     void sortAscendingKeepsPerRoleOrders();
+    void sortFollowsEveryChangeOfItsRows();
     void checkRegex_data();
     void checkRegex();
     void rowsByRoleName();
@@ -172,6 +174,63 @@ void TestTSFilterProxyModel::sortAscendingKeepsPerRoleOrders()
     // Sorting stays dynamic: a renamed row moves to its place.
     source.setData(source.index(0, 0), "e", ProxyTestSource::NameRole);
     QCOMPARE(namesOf(proxy), (QStringList{"d", "b", "e", "c"}));
+}
+
+void TestTSFilterProxyModel::sortFollowsEveryChangeOfItsRows()
+{
+    // A sort reads each row's values once; whatever the source changes
+    // between two sorts reaches the next one at once, before the event
+    // loop runs again, however the rows were renumbered.
+    const QList<ProxyTestRow> rows{withCount("a", {}, 5), withCount("b", {}, 3), withCount("c", {}, 8),
+                                   withCount("d", {}, 1)};
+    struct caseS {
+        const char* why;
+        std::function<void(ProxyTestSource&)> change;
+        QStringList expected;
+    };
+    const caseS cases[] = {
+        {"a row's count changes", [](ProxyTestSource& s) { s.change(2, withCount("c", {}, 0)); },
+         {"c", "d", "b", "a"}},
+        {"two rows change in turn",
+         [](ProxyTestSource& s) {
+             s.change(3, withCount("d", {}, 9));
+             s.change(0, withCount("a", {}, 2));
+         },
+         {"a", "b", "c", "d"}},
+        {"a row comes in at the top", [](ProxyTestSource& s) { s.insertAt(0, {withCount("e", {}, 4)}); },
+         {"d", "b", "e", "a", "c"}},
+        {"the top row goes, then the new top row changes",
+         [](ProxyTestSource& s) {
+             s.removeAt(0);
+             s.change(0, withCount("b", {}, 2));
+         },
+         {"d", "b", "c"}},
+        {"the rows are replaced",
+         [](ProxyTestSource& s) { s.reset({withCount("x", {}, 2), withCount("y", {}, 1), withCount("z", {}, 2)}); },
+         {"y", "x", "z"}},
+    };
+    for (const caseS& c : cases) {
+        ProxyTestSource source(rows);
+        TSSortMultiFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, Fatal);
+        proxy.setSourceModel(&source);
+        proxy.setSortRoles({"count", "name"});
+        proxy.componentComplete();
+        QCOMPARE(namesOf(proxy), (QStringList{"d", "b", "a", "c"}));
+        c.change(source);
+        QVERIFY2(namesOf(proxy) == c.expected, c.why);
+    }
+
+    // The proxy's own sort role changes what is read.
+    ProxyTestSource source({withCount("b", {}, 1), withCount("a", {}, 2), withCount("c", {}, 0)});
+    TSSortMultiFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy, Fatal);
+    proxy.setSourceModel(&source);
+    proxy.setSortRole(ProxyTestSource::CountRole);
+    proxy.componentComplete();
+    QCOMPARE(namesOf(proxy), (QStringList{"c", "b", "a"}));
+    proxy.setSortRole(ProxyTestSource::NameRole);
+    QCOMPARE(namesOf(proxy), (QStringList{"a", "b", "c"}));
 }
 
 void TestTSFilterProxyModel::checkRegex_data()
