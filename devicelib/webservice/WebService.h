@@ -170,7 +170,10 @@ private:
         std::string filter;
         std::string addresses;
         int64_t stamp;
-        std::vector<transactionDataS> transactions;
+        // The records packed (WebServiceHistory.cpp): a long history's
+        // records held as records take about three times the memory.
+        std::vector<uint8_t> packed;
+        size_t count;
         std::string source;
     };
 

@@ -75,6 +75,123 @@ void AppendMissing(std::vector<transactionEntryS>& held, const std::vector<trans
     }
 }
 
+// The history cache's form of records: each field in turn, the texts as
+// their length and bytes, the other numbers as compact sizes (the signed
+// ones as their two's complement) and the amounts in base-128 groups. A
+// Bitcoin record of three entries takes some 220 bytes so, against some
+// 700 as a record, whose entries alone are 128 bytes each before their
+// texts.
+void PutNumber(std::vector<uint8_t>& out, uint64_t value)
+{
+    TSTools::AppendVarInt(&out, value);
+}
+
+void PutText(std::vector<uint8_t>& out, const std::string& text)
+{
+    PutNumber(out, text.size());
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+void PutEntries(std::vector<uint8_t>& out, const std::vector<transactionEntryS>& entries)
+{
+    PutNumber(out, entries.size());
+    for (const transactionEntryS& entry : entries) {
+        PutText(out, entry.address);
+        TSTools::AddVarintEncode(out, entry.amount);
+        PutText(out, entry.operation);
+        PutText(out, entry.memo);
+        PutNumber(out, static_cast<uint32_t>(entry.reserved1));
+        PutNumber(out, static_cast<uint32_t>(entry.reserved2));
+        out.push_back(entry.addressType);
+    }
+}
+
+std::vector<uint8_t> PackRecords(std::vector<transactionDataS>::const_iterator begin,
+                                 std::vector<transactionDataS>::const_iterator end)
+{
+    std::vector<uint8_t> out;
+    for (auto it = begin; it != end; ++it) {
+        const transactionDataS& record = *it;
+        PutText(out, record.txId);
+        PutEntries(out, record.inputs);
+        PutEntries(out, record.outputs);
+        PutNumber(out, record.feeUnits);
+        PutNumber(out, record.feePrice);
+        PutNumber(out, record.confirmations);
+        PutNumber(out, static_cast<uint64_t>(record.time));
+        PutNumber(out, record.size);
+        PutNumber(out, static_cast<uint64_t>(record.nonce));
+        PutNumber(out, static_cast<uint64_t>(record.chainId));
+        out.push_back(record.status);
+        PutText(out, record.extraInfo);
+    }
+    out.shrink_to_fit();
+    return out;
+}
+
+// Reads what PackRecords wrote; past the end it reads zeros and empty texts.
+class PackedRecords {
+public:
+    explicit PackedRecords(const std::vector<uint8_t>& packed)
+        : at_(packed.data()), end_(packed.data() + packed.size())
+    {
+    }
+
+    void ReadInto(std::vector<transactionDataS>& records, size_t count)
+    {
+        records.reserve(records.size() + count);
+        for (size_t i = 0; i < count; ++i) {
+            transactionDataS& record = records.emplace_back();
+            record.txId = Text();
+            Entries(record.inputs);
+            Entries(record.outputs);
+            record.feeUnits = Number();
+            record.feePrice = Number();
+            record.confirmations = Number();
+            record.time = static_cast<int64_t>(Number());
+            record.size = Number();
+            record.nonce = static_cast<int64_t>(Number());
+            record.chainId = static_cast<int64_t>(Number());
+            record.status = Byte();
+            record.extraInfo = Text();
+        }
+    }
+
+private:
+    uint64_t Number()
+    {
+        unsigned long long value = 0;
+        if (!TSTools::GetVarInt(&at_, &value, end_))
+            at_ = end_;
+        return value;
+    }
+    uint8_t Byte() { return at_ < end_ ? *at_++ : 0; }
+    std::string Text()
+    {
+        const size_t length = static_cast<size_t>(std::min<uint64_t>(Number(), static_cast<uint64_t>(end_ - at_)));
+        std::string text(reinterpret_cast<const char*>(at_), length);
+        at_ += length;
+        return text;
+    }
+    void Entries(std::vector<transactionEntryS>& entries)
+    {
+        const uint64_t count = Number();
+        entries.resize(static_cast<size_t>(std::min<uint64_t>(count, static_cast<uint64_t>(end_ - at_))));
+        for (transactionEntryS& entry : entries) {
+            entry.address = Text();
+            entry.amount = TSTools::VarintDecode(&at_, end_);
+            entry.operation = Text();
+            entry.memo = Text();
+            entry.reserved1 = static_cast<int32_t>(static_cast<uint32_t>(Number()));
+            entry.reserved2 = static_cast<int32_t>(static_cast<uint32_t>(Number()));
+            entry.addressType = Byte();
+        }
+    }
+
+    const unsigned char* at_;
+    const unsigned char* end_;
+};
+
 struct NftHolding {
     std::vector<uint8_t> contract;  // 20 bytes
     uint256_t tokenId;
@@ -108,7 +225,8 @@ uint16_t WebService::CachedTransactions(walletTypeE walletType, const std::vecto
                 continue;
             }
             if (it->walletType == walletType && it->addresses == key && it->filter == keyFilter) {
-                *transactions = it->transactions;
+                transactions->clear();
+                PackedRecords(it->packed).ReadInto(*transactions, it->count);
                 if (sourceText)
                     *sourceText = it->source;
                 hit = true;
@@ -126,9 +244,11 @@ uint16_t WebService::CachedTransactions(walletTypeE walletType, const std::vecto
 
     // Only the service's answer is kept: records the caller had in its list
     // before belong to that caller, not to the next request of the same key.
-    TransactionCacheEntry entry{walletType, keyFilter, key, 0, {}, sourceText ? *sourceText : std::string()};
-    if (transactions->size() > before)
-        entry.transactions.assign(transactions->begin() + static_cast<std::ptrdiff_t>(before), transactions->end());
+    TransactionCacheEntry entry{walletType, keyFilter, key, 0, {}, 0, sourceText ? *sourceText : std::string()};
+    if (transactions->size() > before) {
+        entry.packed = PackRecords(transactions->cbegin() + static_cast<std::ptrdiff_t>(before), transactions->cend());
+        entry.count = transactions->size() - before;
+    }
 
     std::lock_guard lock(cacheMutex_);
     entry.stamp = Now();

@@ -7,6 +7,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -148,6 +149,69 @@ TEST(HistoryCache, ServesAnAnswerForFifteenSecondsOfTheWallClock)
     ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x", "y"}, &list, nullptr, nullptr), 0x9000);
     EXPECT_EQ(s.calls, 2);
     EXPECT_EQ(Ids(list), (std::vector<std::string>{"b1"}));
+}
+
+TEST(HistoryCache, AHitGivesBackEveryFieldOfEveryRecord)
+{
+    // The extremes of every field: the widest amounts and counts, the
+    // negative times and numbers, texts empty, long and holding zero bytes.
+    transactionDataS full = Tx(std::string(64, 'f'));
+    full.inputs = {Entry("bc1q" + std::string(58, 'x'), ~uint256_t(0), std::string(64, 'A'), std::string("m\0e", 3)),
+                   Entry("", 0)};
+    full.inputs[0].reserved1 = -1;
+    full.inputs[0].reserved2 = INT32_MIN;
+    full.inputs[0].addressType = 24;
+    full.outputs = {Entry("o1", uint256_t(1) << 200, "TRANSFER"), Entry("o2", 127), Entry("o3", 128, "", "memo")};
+    full.outputs[2].reserved1 = 1;
+    full.outputs[2].reserved2 = INT32_MAX;
+    full.feeUnits = UINT64_MAX;
+    full.feePrice = 1;
+    full.confirmations = 0xFFFFFFFFull;
+    full.time = -1;
+    full.size = 253;
+    full.nonce = INT64_MIN;
+    full.chainId = 0x7FFFFFFFFFFFFFFF;
+    full.status = 3;
+    full.extraInfo = std::string(300, 'e');
+    transactionDataS bare;  // every field as a record starts
+    bare.time = 1'700'000'000;
+
+    HistoryService s;
+    s.history = {full, bare, full};
+    std::vector<transactionDataS> first;
+    ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x"}, &first, nullptr, nullptr), 0x9000);
+    std::vector<transactionDataS> hit = {Tx("caller's own")};
+    ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x"}, &hit, nullptr, nullptr), 0x9000);
+    ASSERT_EQ(s.calls, 1);
+
+    const auto sameEntries = [](const std::vector<transactionEntryS>& a, const std::vector<transactionEntryS>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].address != b[i].address || a[i].amount != b[i].amount || a[i].operation != b[i].operation
+                || a[i].memo != b[i].memo || a[i].reserved1 != b[i].reserved1 || a[i].reserved2 != b[i].reserved2
+                || a[i].addressType != b[i].addressType)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_EQ(hit.size(), s.history.size());
+    for (size_t i = 0; i < hit.size(); ++i) {
+        const transactionDataS& got = hit[i];
+        const transactionDataS& want = s.history[i];
+        EXPECT_EQ(got.txId, want.txId) << i;
+        EXPECT_TRUE(sameEntries(got.inputs, want.inputs)) << i;
+        EXPECT_TRUE(sameEntries(got.outputs, want.outputs)) << i;
+        EXPECT_EQ(got.feeUnits, want.feeUnits) << i;
+        EXPECT_EQ(got.feePrice, want.feePrice) << i;
+        EXPECT_EQ(got.confirmations, want.confirmations) << i;
+        EXPECT_EQ(got.time, want.time) << i;
+        EXPECT_EQ(got.size, want.size) << i;
+        EXPECT_EQ(got.nonce, want.nonce) << i;
+        EXPECT_EQ(got.chainId, want.chainId) << i;
+        EXPECT_EQ(got.status, want.status) << i;
+        EXPECT_EQ(got.extraInfo, want.extraInfo) << i;
+    }
 }
 
 TEST(HistoryCache, KeyIsTypeJoinedAddressesAndTheFilterOfEvmTypes)
