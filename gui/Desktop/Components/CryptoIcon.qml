@@ -80,14 +80,18 @@ TSMenuItem {
             MonteMedium {
                 id: nameOfCurrency
                 objectName: "nameOfCurrency"
-                pixelSize: 10
+                // 12 pixels in the lists' fee grey: 10 pixels of the darker
+                // grey were drawn 7 high by the smallest window, at 3.4 to 1
+                // on the dark bar and 2.6 to 1 on the classic one; 13 cut
+                // names such as "Ethereum" short in the tile.
+                pixelSize: 12
                 // Styled, not plain: the caller escapes "<" and ">" as
                 // entities, which this format shows as the characters again;
                 // unlike rich text it still elides.
                 textFormat: Text.StyledText
                 maximumLineCount: 1
                 wrapMode: Text.NoWrap
-                color: cryptoIcon.isSelected ? Colors.white : Colors.cryptoIcon
+                color: cryptoIcon.isSelected ? Colors.white : Colors.transactionFeeText
                 elide: Text.ElideRight
                 width: rectangle.width / 1.1
                 height: container.height - image.height

@@ -208,7 +208,10 @@ TSMenuItem {
                                 // model holds it.
                                 text: del.name
                                 pixelSize: 12
-                                color: Colors.cryptoIcon
+                                // The lists' fee grey, as the tiles' names:
+                                // the darker grey was 3.1 to 1 on the dark
+                                // drawer and 2.4 to 1 on the classic one.
+                                color: Colors.transactionFeeText
                                 elide: Text.ElideRight
                                 anchors.left: currencyLogo.right
                                 anchors.leftMargin: 10

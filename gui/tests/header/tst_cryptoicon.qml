@@ -35,7 +35,7 @@ Item {
     Component {
         id: plainComponent
         MonteMedium {
-            pixelSize: 10
+            pixelSize: 12
             textFormat: Text.PlainText
         }
     }
@@ -196,12 +196,12 @@ Item {
             compare(barBelow.width, 24)
             compare(barBelow.color, data.isSelected ? Colors.menuTextWhite : Colors.transparent)
             compare(barBelow.mapToItem(tile, 0, 0).y, tile.height)
-            compare(part(tile, "nameOfCurrency").color, data.isSelected ? Colors.white : Colors.cryptoIcon)
+            compare(part(tile, "nameOfCurrency").color, data.isSelected ? Colors.white : Colors.transactionFeeText)
             // A change of the selection elsewhere reverts both.
             Globals.selectedWalletType = -1
             verify(!tile.isSelected)
             compare(barBelow.height, 0)
-            compare(part(tile, "nameOfCurrency").color, Colors.cryptoIcon)
+            compare(part(tile, "nameOfCurrency").color, Colors.transactionFeeText)
         }
 
         // The hover bar lies over the selection bar while both show.

@@ -30,7 +30,7 @@ Item {
     Component {
         id: plainComponent
         MonteMedium {
-            pixelSize: 10
+            pixelSize: 12
             textFormat: Text.PlainText
         }
     }

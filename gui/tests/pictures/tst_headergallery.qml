@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import com.quennic.tessaro 1.0
 import harness
@@ -63,6 +64,28 @@ Item {
         visible: Globals.isViewOnlyMode
         Watermark {}
         Watermark {}
+    }
+
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it, the bar holding the names the currencies have.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: Colors.bg
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+
+            Loader {
+                id: smallHeader
+                width: parent.width
+                active: false
+                sourceComponent: Header { color: Colors.sideMenuBG }
+            }
+        }
     }
 
     PopupFrame {
@@ -161,6 +184,58 @@ Item {
             const pic = findChild(img, "img")
             const corner = pic.mapToItem(root, 1, 1)
             probe(image, corner.x, corner.y, Colors.portfolioBG, 0.05)
+        }
+
+        // At 1366 x 768 the bar is scaled to 0.71 with the window: the
+        // currencies' names under their icons are whole and read as
+        // written, selected or not, and stand out from the bar in every
+        // built-in theme (10 pixels were drawn 7 high, in a grey at 3.4 to
+        // 1 on the dark bar).
+        function test_c_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            const names = ["Bitcoin", "Ethereum", "Cardano", "Polkadot", "Dogecoin", "Litecoin", "Avalanche"]
+            TSCurrencies.setRows(rows().slice(0, names.length).map(function (row, i) {
+                row.name = names[i]
+                return row
+            }))
+            Globals.selectedWalletType = 101
+            parkMouse(root)
+            small.visible = true
+            smallHeader.active = true
+            tryVerify(function () {
+                for (let i = 0; i < names.length; ++i) {
+                    if (!tile(smallHeader.item, 100 + i))
+                        return false
+                }
+                return true
+            })
+            TestSupport.waitForFrame(small.contentItem)
+            const image = grabImage(small.contentItem)
+            keep(image, "header-1366")
+            for (let i = 0; i < names.length; ++i) {
+                const label = findChild(tile(smallHeader.item, 100 + i), "nameOfCurrency")
+                compare(label.font.pixelSize, 12, names[i])
+                verify(!label.truncated, names[i] + " whole")
+                compare(readText(image, small.contentItem, label, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                        [names[i]])
+            }
+            const label = findChild(tile(smallHeader.item, 100), "nameOfCurrency")
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(label.color, smallHeader.item.color)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), "header-1366-" + theme)
+            }
+            verify(TSThemes.selectKey("dark"))
+            smallHeader.active = false
+            small.visible = false
+            TSCurrencies.setRows(rows())
+            Globals.selectedWalletType = 100
         }
 
         function test_b_welcomeNote() {
