@@ -59,6 +59,27 @@ Item {
         }
     }
 
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: "#1b1e2b"
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+
+            WalletItemHost {
+                id: smallTile
+                x: 30
+                y: 60
+            }
+        }
+    }
+
     Component {
         id: valueComponent
         TSValue {}
@@ -113,6 +134,7 @@ Item {
         function cleanupTestCase() {
             parkMouse(window.contentItem)
             window.visible = false
+            small.visible = false
             Globals.mainWindow = null
             Globals.selectedDeviceExchangeSignatureTypes = []
             AppSettings.addressDomainLookup = false
@@ -146,7 +168,7 @@ Item {
             verify(areaHas(image, window.contentItem, tilePart("sec"), Colors.green, 0.1), "green secured icon")
             verify(areaHas(image, window.contentItem, tilePart("amountText"), Colors.amount, 0.15), "amount drawn")
             verify(areaHas(image, window.contentItem, tilePart("send"), Colors.yellowAlert, 0.1), "SEND drawn")
-            verify(areaHas(image, window.contentItem, tilePart("fiatText"), Colors.amountFiat, 0.15), "fiat drawn")
+            verify(areaHas(image, window.contentItem, tilePart("fiatText"), Colors.transactionFeeText, 0.15), "fiat drawn")
             verify(areaHas(image, window.contentItem, tilePart("name"), tilePart("name").color, 0.15), "name drawn")
             // The name reads on the tile in every built-in theme (it was
             // 3.4 to 1 on the dark theme, 2.6 to 1 on the classic one).
@@ -272,6 +294,52 @@ Item {
             parkMouse(window.contentItem)
             rowHosts.y = 55
             header.y = 20
+        }
+
+        // At 1366 x 768 the tile is scaled to 0.71 with the window: an
+        // eight-digit amount and its fiat value read as written and keep
+        // clear of the tile's actions and its edge, the fiat value standing
+        // out from the tile in every built-in theme (11 and 12 pixels were
+        // drawn 8 high, the fiat grey at 3.7 to 1 on the dark tile).
+        function test_g_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            small.visible = true
+            smallTile.model = wallet(TSInfo.WT_bitCoin, btcAddress, "Savings", "1234567812345678")
+            smallTile.item.amountFiat = "$987,654,249.87"
+            const amount = findChild(smallTile.item, "amountText")
+            const fiat = findChild(smallTile.item, "fiatText")
+            compare(amount.text, "12,345,678.12345678 BTC")
+            parkMouse(small.contentItem)
+            TestSupport.waitForFrame(small.contentItem)
+            const image = grabImage(small.contentItem)
+            keep(image, "walletitems-bitcoin-1366")
+            for (const text of [amount, fiat]) {
+                compare(text.font.pixelSize, 13, text.objectName)
+                compare(readText(image, small.contentItem, text, "0123456789,.$BTC"), [text.text.replace(/\s/g, "")])
+            }
+            // Clear of the actions beside them and of the tile's edge.
+            const actions = findChild(smallTile.item, "actions")
+            const right = function (item) { return item.mapToItem(smallTile.item, item.width, 0).x }
+            const left = actions.mapToItem(smallTile.item, 0, 0).x
+            verify(right(amount) < left, "the amount ends at " + right(amount) + ", the actions begin at " + left)
+            verify(right(fiat) < left, "the fiat value ends at " + right(fiat) + ", the actions begin at " + left)
+            verify(fiat.mapToItem(smallTile.item, 0, fiat.height).y < smallTile.item.height - 5, "above the edge")
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                for (const text of [amount, fiat]) {
+                    const ratio = contrast(text.color, smallTile.item.color)
+                    verify(ratio >= 4.5, theme + ": " + text.objectName + " " + ratio.toFixed(2) + " to 1")
+                }
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), "walletitems-bitcoin-1366-" + theme)
+            }
+            verify(TSThemes.selectKey("dark"))
+            small.visible = false
         }
     }
 }

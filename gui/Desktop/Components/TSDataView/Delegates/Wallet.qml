@@ -335,20 +335,23 @@ TSShadedRect {
             height: 20 * root._f
             spacing: 5
 
+            // 13 pixels, as the tables' amounts, the fiat value in the
+            // lists' fee grey: 11 and 12 pixels were drawn 8 high by the
+            // smallest window, and the fiat grey was 3.7 to 1 on the tile.
             Column {
                 spacing: 2 * root._f
 
                 MonteText {
                     objectName: "amountText"
-                    pixelSize: 12
+                    pixelSize: 13
                     color: Colors.amount
                     text: WalletTexts.amountText(root.amount, root._ticker)
                 }
 
                 MonteMedium {
                     objectName: "fiatText"
-                    pixelSize: 11
-                    color: Colors.amountFiat
+                    pixelSize: 13
+                    color: Colors.transactionFeeText
                     textFormat: Text.PlainText
                     text: root._text(root.amountFiat)
                 }
