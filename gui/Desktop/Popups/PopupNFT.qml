@@ -383,8 +383,11 @@ TSPopup {
         objectName: "providedBy"
         anchors.top: formButtons.top
         anchors.right: formButtons.right
-        pixelSize: 10
-        color: Colors.scrollBarBGColor
+        // 12 pixels in the lists' fee grey: the scroll bar's ground it was
+        // drawn in stood out from the card at 1.2 to 1 at most, 10 pixels
+        // drawn 7 high by the smallest window.
+        pixelSize: 12
+        color: Colors.transactionFeeText
         text: popup._hasRecord ? qsTr("Details provided by") + " "
                                  + (popup.categoryShow ? popup.field("collectionSourceInfo") : popup.field("itemSourceInfo"))
                                : ""

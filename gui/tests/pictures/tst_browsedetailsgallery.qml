@@ -139,5 +139,40 @@ Item {
             const send = findChild(findChild(host.nft, "okButton"), "actionButton")
             verify(areaHas(image, host.frame.contentItem, send, Colors.menuMouseHover, 0.1), "Send usable")
         }
+
+        // At 1366 x 768 the popup is scaled to 0.71 with the window: the
+        // line naming who provided the details reads as written and stands
+        // out from the card in every built-in theme (10 pixels were drawn 7
+        // high, in the scroll bar's ground at 1.2 to 1 on the card).
+        function test_f_nftSmallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            host.frame.width = 1366
+            host.frame.height = 768
+            host.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+            TSNFTs.setRows([host.nftRow({itemSourceInfo: "Etherscan"})])
+            Globals.popupGeneric("nft", {query: {categoryHash: "1f", categoryShow: false}})
+            tryVerify(function () { return host.nft.readyToSend })
+            const image = grabShown(host.nft, "browsedetails-nft-1366")
+            const line = findChild(host.nft, "providedBy")
+            compare(line.text, "Details provided by Etherscan")
+            compare(line.font.pixelSize, 12)
+            compare(readText(image, host.frame.contentItem, line, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                    ["DetailsprovidedbyEtherscan"])
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(line.color, Colors.popup)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+                TestSupport.waitForFrame(host.frame.contentItem)
+                keep(grabImage(host.frame.contentItem), "browsedetails-nft-1366-" + theme)
+            }
+            verify(TSThemes.selectKey("dark"))
+            host.frame.host.scaler.scale = 1
+            host.frame.width = 1300
+            host.frame.height = 1000
+        }
     }
 }

@@ -43,6 +43,21 @@ Item {
         }
     }
 
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: "#1b1e2b"
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+        }
+    }
+
     Component {
         id: valueComponent
         TSValue {}
@@ -223,6 +238,67 @@ Item {
             const image = shoot("dataview-nft-list")
             verify(areaHas(image, window.contentItem, findChild(rows[1], "nftNameLabel"), Colors.amount, 0.15), "token id drawn")
             dw.sectionVisible = false
+        }
+
+        // At 1366 x 768 the view is scaled to 0.71 with the window: an NFT
+        // tile's name, id and network and a list row's name and network are
+        // whole and read as written, and stand out from the tile and the
+        // row in every built-in theme (11 pixels were drawn 8 high); the
+        // outside reader checks the names and the id.
+        function test_f_nftSmallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            parkMouse(window.contentItem)
+            small.visible = true
+            dw.parent = smallScaler
+            const rows = nftRows()
+            rows[0].itemName = "Walk Punk #4242"
+            rows[0].itemTokenId = "4242"
+            TSNFTs.setRows(rows)
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#"
+            const read = function (image, item, name, alphabet, ground) {
+                const text = findChild(item, name)
+                verify(!text.truncated, name + " whole: " + text.text)
+                verify(text.font.pixelSize >= 13, name + " at " + text.font.pixelSize)
+                if (alphabet !== "")
+                    compare(readText(image, small.contentItem, text, alphabet), [text.text.replace(/\s/g, "")], name)
+                for (const theme of ["dark", "light", "classic"]) {
+                    verify(TSThemes.selectKey(theme))
+                    const ratio = contrast(text.color, ground.color)
+                    verify(ratio >= 4.5, theme + ": " + name + " " + ratio.toFixed(2) + " to 1")
+                }
+                verify(TSThemes.selectKey("dark"))
+            }
+            const keepLight = function (name) {
+                verify(TSThemes.selectKey("light"))
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), name)
+                verify(TSThemes.selectKey("dark"))
+            }
+            const tiles = show(TSNFTs, TSDataView.DisplayWindowType.TSIconView, TSDataView.UseDelegateType.NFTGridView,
+                               undefined, 2)
+            TestSupport.waitForFrame(small.contentItem)
+            let image = grabImage(small.contentItem)
+            keep(image, "dataview-nft-grid-1366")
+            compare(findChild(tiles[0], "nid").text, "0x4242")
+            read(image, tiles[0], "name", letters, tiles[0])
+            read(image, tiles[0], "nid", "0123456789abcdefx", tiles[0])
+            // The reader takes the grey "m" of "Ethereum" there for "rm".
+            read(image, tiles[0], "net", "", tiles[0])
+            keepLight("dataview-nft-grid-1366-light")
+            const list = show(TSNFTs, TSDataView.DisplayWindowType.TSListView, TSDataView.UseDelegateType.NFTListView,
+                              nftHeaders, 2)
+            TestSupport.waitForFrame(small.contentItem)
+            image = grabImage(small.contentItem)
+            keep(image, "dataview-nft-list-1366")
+            for (const name of ["nftNameLabel", "net"])
+                read(image, list[0], name, letters, findChild(list[0], "background"))
+            keepLight("dataview-nft-list-1366-light")
+            dw.parent = window.contentItem
+            small.visible = false
         }
     }
 }

@@ -102,7 +102,9 @@ TSShadedRect {
             text: root.shownID
             textFormat: Text.PlainText
             color: Colors.amount
-            pixelSize: 11
+            // 13 pixels, as the portfolio tiles' networks: 11 were drawn 8
+            // high by the smallest window.
+            pixelSize: 13
             elide: Text.ElideMiddle
         }
 
@@ -113,7 +115,7 @@ TSShadedRect {
             text: Globals.parentNetwork(root.wt) + " " + qsTr("network")
             textFormat: Text.PlainText
             color: Colors.network
-            pixelSize: 11
+            pixelSize: 13
             elide: Text.ElideRight
         }
     }

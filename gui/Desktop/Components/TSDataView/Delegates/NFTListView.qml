@@ -99,7 +99,9 @@ Item {
             text: Globals.parentNetwork(root.wt)
             textFormat: Text.PlainText
             color: Colors.network
-            pixelSize: 11
+            // 13 pixels, as the portfolio list's networks: 11 were drawn 8
+            // high by the smallest window.
+            pixelSize: 13
             elide: Text.ElideMiddle
             width: root._size(2, implicitWidth)
             height: row.height
