@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import com.quennic.tessaro 1.0
 
 // One row of a two-column key and value table: label left and value right
-// on one line on the desktop, the label above the value on a phone.
+// on one line on the desktop, the label above the value on a phone, at 13
+// pixels as the tables' text (11 were drawn 8 high by the smallest window).
 Item {
     id: control
 
@@ -29,7 +30,7 @@ Item {
         MonteMedium {
             objectName: "label"
             text: control.tableText
-            pixelSize: 11
+            pixelSize: 13
             color: Colors.amount
             leftPadding: 4
             Layout.fillWidth: true
@@ -39,7 +40,7 @@ Item {
         MonteMedium {
             objectName: "value"
             text: control.tableValue
-            pixelSize: 11
+            pixelSize: 13
             color: Colors.amount
             rightPadding: 4
             Layout.alignment: Qt.AlignRight
@@ -56,14 +57,14 @@ Item {
         MonteMedium {
             objectName: "mobileLabel"
             text: control.tableText
-            pixelSize: 11
+            pixelSize: 13
             color: Colors.network
         }
 
         MonteMedium {
             objectName: "mobileValue"
             text: control.tableValue
-            pixelSize: 11
+            pixelSize: 13
             color: Colors.amount
         }
     }

@@ -661,7 +661,9 @@ Item {
                     anchors.left: parent.left
                     width: gradientItem.width
                     leftPadding: 10 * root.s
-                    pixelSize: 11
+                    // 13 pixels, as the title above it: 11 were drawn 8 high
+                    // by the smallest window.
+                    pixelSize: 13
                     color: Colors.white
                     textFormat: Text.PlainText
                     text: qsTr("Last updated %2. Currency %1").arg(AppSettings.selectedFiatTicker).arg(root.updateTime)
@@ -768,7 +770,10 @@ Item {
                             anchors.centerIn: parent
                             leftPadding: 5 * root.s
                             rightPadding: 5 * root.s
-                            pixelSize: 11
+                            // The hovered time and price, at 13 pixels as the
+                            // chart's title: 11 were drawn 8 high by the
+                            // smallest window.
+                            pixelSize: 13
                             horizontalAlignment: Text.AlignHCenter
                             textFormat: Text.RichText
                             color: Colors.white

@@ -363,11 +363,60 @@ Item {
                 const item = findChild(history, t.name)
                 compare(readText(image, small.contentItem, item, t.alphabet), [item.text.replace(/\s/g, "")], t.name)
             }
+            // The chart's update line and the market figures' rows, at 13
+            // pixels as the chart's title, on their panels in every theme.
+            const update = findChild(history, "s3")
+            compare(update.font.pixelSize, 13)
+            // Its letters and digits: the reader takes the time's colons
+            // for ".:".
+            compare(readText(image, small.contentItem, update, letters + "0123456789"),
+                    [update.text.replace(/[^A-Za-z0-9]/g, "")])
+            const cells = []
+            for (const name of ["marketCapRow", "tradingVolumeRow", "dilutedValuationRow", "circulatingSupplyRow",
+                                "totalSupplyRow"]) {
+                const row = findChild(history, name)
+                for (const part of ["label", "value"]) {
+                    const cell = findChild(row, part)
+                    compare(cell.font.pixelSize, 13, name + " " + part)
+                    verify(!cell.truncated && cell.x >= 0 && cell.x + cell.width <= cell.parent.width + 0.5,
+                           name + " " + part + " whole")
+                    cells.push(cell)
+                }
+                compare(readText(image, small.contentItem, row, letters + "0123456789.,$"),
+                        [(row.tableText + row.tableValue).replace(/\s/g, "")], name)
+            }
+            // The price under the pointer in the chart's read-out.
+            const chart = findChild(history, "myChart")
+            const plot = chart.plotArea
+            mouseMove(chart, plot.x + plot.width * 0.45, plot.y + plot.height / 2)
+            mouseMove(chart, plot.x + plot.width * 0.5, plot.y + plot.height / 2)
+            const box = findChild(history, "tooltip")
+            tryVerify(function () { return box.visible }, 3000, "the read-out shown")
+            const readOut = findChild(history, "innerText")
+            compare(readOut.font.pixelSize, 13)
+            TestSupport.waitForFrame(small.contentItem)
+            image = grabImage(small.contentItem)
+            keep(image, "history-readout-1366")
+            const price = readOut.text.split("<br>")[1]
+            compare(readText(image, small.contentItem, readOut, letters + "0123456789.,:/$€").slice(-1),
+                    [price.replace(/\s/g, "")])
+            parkMouse(small.contentItem)
             const credit = findChild(history, "credit")
+            const gradient = findChild(history, "markjetCap")
             for (const theme of ["dark", "light", "classic"]) {
                 verify(TSThemes.selectKey(theme))
                 const ratio = contrast(credit.color, Colors.bg)
                 verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+                for (const text of cells.concat([update])) {
+                    for (const ground of [gradient.gradientStartColor, gradient.gradientStopColor]) {
+                        const r = contrast(text.color, ground)
+                        verify(r >= 4.5, theme + ": " + text.text + " " + r.toFixed(2) + " to 1")
+                    }
+                }
+                const r = contrast(readOut.color, box.color)
+                verify(r >= 4.5, theme + ": the read-out " + r.toFixed(2) + " to 1")
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), "history-1366-" + theme)
             }
             verify(TSThemes.selectKey("dark"))
             history.visible = false

@@ -26,7 +26,7 @@ Rectangle {
     Component {
         id: lineComponent
         MonteMedium {
-            pixelSize: 11
+            pixelSize: 13
             text: "Market cap"
         }
     }
@@ -92,8 +92,8 @@ Rectangle {
             compare(value.text, data.value)
             compare(label.textFormat, Text.PlainText)
             compare(value.textFormat, Text.PlainText)
-            compare(label.font.pixelSize, 11)
-            compare(value.font.pixelSize, 11)
+            compare(label.font.pixelSize, 13)
+            compare(value.font.pixelSize, 13)
             verify(Qt.colorEqual(label.color, Colors.amount))
             verify(Qt.colorEqual(value.color, Colors.amount))
             // The label's text starts 4 px in; the value's ends 4 px before
@@ -189,8 +189,8 @@ Rectangle {
             const height = cell.height
             Globals.pixelScaleFactor = 2
             waitForItemPolished(part(cell, "desktopRow"))
-            compare(label.font.pixelSize, 22)
-            compare(value.font.pixelSize, 22)
+            compare(label.font.pixelSize, 26)
+            compare(value.font.pixelSize, 26)
             verify(cell.height > height * 1.5)
             compare(label.leftPadding, 4)
             compare(value.rightPadding, 4)
