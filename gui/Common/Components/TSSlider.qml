@@ -48,8 +48,11 @@ Rectangle {
         MonteText {
             objectName: "lowLabel"
             text: root.__fixed(control.from, root.decimals)
-            color: Colors.amountFiat
-            pixelSize: 10
+            // 13 pixels, as the tables' text, the ends in the lists' fee
+            // grey: 10 pixels were drawn 7 high by the smallest window, and
+            // the fiat grey was 3.8 to 1 on the dark theme's field.
+            color: Colors.transactionFeeText
+            pixelSize: 13
             Layout.alignment: Qt.AlignVCenter
         }
 
@@ -108,8 +111,8 @@ Rectangle {
             id: rightBar
             objectName: "highLabel"
             text: root.__fixed(control.to, root.decimals)
-            color: Colors.amountFiat
-            pixelSize: 10
+            color: Colors.transactionFeeText
+            pixelSize: 13
             Layout.alignment: Qt.AlignVCenter
         }
 
@@ -124,7 +127,7 @@ Rectangle {
                   ? root.rightText + root.__fixed(control.value, root.decimals)
                   : root.rightText + TSFiatCurrencies.valueWithSymbol(Number(root.__fixed(control.value, root.decimals)))
             color: Colors.amount
-            pixelSize: 10
+            pixelSize: 13
             Layout.alignment: Qt.AlignVCenter
 
             MakeClickable {

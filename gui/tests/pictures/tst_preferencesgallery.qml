@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import com.quennic.tessaro 1.0
 import harness
@@ -29,6 +30,29 @@ Item {
             property alias page: page
             TSPreferences {
                 id: page
+            }
+        }
+    }
+
+    // The smallest window a laptop gives, its content scaled as the main
+    // window scales it, the page at the settings screen's page size.
+    Window {
+        id: small
+        width: 1366
+        height: 768
+        visible: false
+        color: Colors.bg
+
+        WindowScaler {
+            id: smallScaler
+            ratio: Math.min(1, small.height / 900, small.width / 1920)
+
+            Item {
+                id: smallPage
+                x: 400
+                y: 100
+                width: 1100
+                height: 700
             }
         }
     }
@@ -173,6 +197,72 @@ Item {
             verify(!findChild(notice, "connectButton").btnDisabled)
             notice.hide()
             tryCompare(notice, "visible", false)
+        }
+
+        // At 1366 x 768 the page is scaled to 0.71 with the window: the
+        // sliders' ends and values are whole and read as written, the slider
+        // between them still long enough to drag, and stand out from the
+        // slider's field in every built-in theme (10 pixels were drawn 7
+        // high, the ends in a grey at 3.8 to 1 on the dark field).
+        function test_d_smallWindow() {
+            // The software renderer, which the program does not draw with,
+            // scales text its own way; the run on a display reads what users
+            // see.
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            Globals.showHiddenSettings = true
+            small.visible = true
+            if (screen)
+                screen.destroy()
+            screen = pageComponent.createObject(smallPage)
+            tryVerify(function () { return findChild(screen.page, "fiatRow").y > 0 })
+            const names = ["slidepixelScale", "sliderConfirmations", "sliderFeeRatio", "sliderInactivity"]
+            part(names[0])
+            screen.page.scrollToY(Math.round(part("sliderFeeRatio").mapToItem(part("column"), 0, 0).y - 300))
+            TestSupport.waitForFrame(small.contentItem)
+            const image = grabImage(small.contentItem)
+            keep(image, "preferences-sliders-1366")
+            const read = []
+            for (const name of names) {
+                const slider = part(name)
+                const texts = ["lowLabel", "highLabel", "valueText"].map(function (n) { return findChild(slider, n) })
+                for (const text of texts) {
+                    compare(text.font.pixelSize, 13, name + " " + text.objectName)
+                    const right = text.mapToItem(slider, text.width, 0).x
+                    verify(text.mapToItem(slider, 0, 0).x >= 0 && right <= slider.width, name + " " + text.text + " inside")
+                }
+                verify(findChild(slider, "slider").width >= 60, name + ": the slider " + findChild(slider, "slider").width)
+                // Read where the page's view shows it.
+                const view = part("scrollView")
+                const top = slider.mapToItem(view, 0, 0).y
+                if (top < 0 || top + slider.height > view.height || name === "slidepixelScale")
+                    continue
+                read.push(name)
+                // The value a user reads; the reader takes the lone "0" of
+                // an end such as "0.75" for nothing, and the zoom's "Zoom:
+                // 1.00", whose point shows, for "Zcom:100"; its letters,
+                // digits and points, since it takes a colon for nothing.
+                const shown = findChild(slider, "valueText")
+                compare(readText(image, small.contentItem, shown, "0123456789.,abcdefghijklmnopqrstuvwxyzACMZ")
+                        .map(function (l) { return l.replace(/[^A-Za-z0-9.,]/g, "") }),
+                        [shown.text.replace(/[^A-Za-z0-9.,]/g, "")], name)
+            }
+            compare(read, ["sliderConfirmations", "sliderFeeRatio", "sliderInactivity"])
+            const slider = part(names[2])
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                for (const n of ["lowLabel", "highLabel", "valueText"]) {
+                    const ratio = contrast(findChild(slider, n).color, slider.color)
+                    verify(ratio >= 4.5, theme + ": " + n + " " + ratio.toFixed(2) + " to 1")
+                }
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), "preferences-sliders-1366-" + theme)
+            }
+            verify(TSThemes.selectKey("dark"))
+            screen.destroy()
+            screen = null
+            small.visible = false
+            Globals.showHiddenSettings = false
         }
     }
 }

@@ -91,6 +91,29 @@ Item {
             })
             compare(child("higher").text, "2.2 Gwei")
             compare(readText(image, fx.frame.contentItem, child("higher"), "0123456789.,Gwei"), ["2.2Gwei"])
+            // Under the pointer the price gives way to the way to manual
+            // fees, at its size, inside the form, on the form's ground in
+            // every theme (10 pixels were drawn 7 high).
+            const manual = child("manualTextTitile")
+            mouseMove(child("manualModeMouse"))
+            tryCompare(child("manualModeOverlay"), "opacity", 1)
+            TestSupport.waitForFrame(fx.frame.contentItem)
+            const hovered = grabImage(fx.frame.contentItem)
+            keep(hovered, "sendfees_evm-1366-manual")
+            compare(manual.font.pixelSize, 13)
+            compare(manual.lineCount, 1)
+            const form = child("transactionFeeSliderElement")
+            verify(manual.mapToItem(form, 0, 0).x >= 0 && manual.mapToItem(form, manual.width, 0).x <= form.width,
+                   "inside the form")
+            compare(readText(hovered, fx.frame.contentItem, manual, "abcdefghijklmnopqrstuvwxyzS"),
+                    ["Switchtomanualfees"])
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(manual.color, Colors.popup)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
+            parkMouse(fx.frame.contentItem)
             fx.close(testCase)
             fx.frame.host.scaler.scale = 1
             fx.frame.width = 800

@@ -147,7 +147,7 @@ Item {
             compare(slider.radius, 9)
             for (const name of ["lowLabel", "highLabel", "valueText"]) {
                 compare(part(slider, name).textFormat, Text.PlainText)
-                compare(part(slider, name).font.pixelSize, 10)
+                compare(part(slider, name).font.pixelSize, 13)
             }
         }
 
@@ -320,7 +320,7 @@ Item {
         function test_textZoom() {
             const slider = make({})
             Globals.pixelScaleFactor = 1.5
-            compare(part(slider, "valueText").font.pixelSize, 15)
+            compare(part(slider, "valueText").font.pixelSize, 19)
         }
     }
 }

@@ -220,8 +220,11 @@ Item {
                 id: manualTextTitile
                 objectName: "manualTextTitile"
                 anchors.centerIn: parent
-                color: Colors.network
-                pixelSize: 10
+                // 13 pixels, as the fee it takes the place of, in the lists'
+                // fee grey: 10 were drawn 7 high by the smallest window, in
+                // the network grey at 4.2 to 1 on the dark form.
+                color: Colors.transactionFeeText
+                pixelSize: 13
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: qsTr("Switch to manual fees")
