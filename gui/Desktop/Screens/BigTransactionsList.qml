@@ -435,9 +435,11 @@ Item {
             anchors.rightMargin: 5
             anchors.top: transactionView.bottom
             anchors.topMargin: 5
-            pixelSize: 10
-            opacity: 0.5
-            color: Colors.transactionDarkText
+            // 13 pixels, as the table's text, in the lists' fee grey: 10
+            // pixels of the darker grey at half its strength were drawn 7
+            // high by the smallest window, at some 1.9 to 1 on the screen.
+            pixelSize: 13
+            color: Colors.transactionFeeText
             text: {
                 const info = TSTransactions.sourceInfo
                 const key = String(Globals.selectedWalletType)

@@ -293,9 +293,63 @@ Item {
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(side)
             keep(image, "transactions-panel-too-large")
-            verify(areaHas(image, side, line, Colors.transactionDarkText, 0.25), "the words drawn")
+            verify(areaHas(image, side, line, Colors.transactionFeeText, 0.15), "the words drawn")
             TSTransactions.sourceInfo = {}
             fixture.setHistory(galleryRows)
+        }
+
+        // At 1366 x 768 the lists are scaled to 0.71 with the window: the
+        // line naming the lists' provider, under the table and in the side
+        // panel, reads as written and stands out from the screen and the
+        // panel in every built-in theme (10 pixels of a grey at half its
+        // strength, some 1.9 to 1, were drawn 7 high); the panel's longer
+        // sentence of a history too large to show takes two lines, whole.
+        function test_c_providerSmallWindow() {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            small.visible = true
+            const list = screenComponent.createObject(smallScaler, {visible: true})
+            const panel = panelComponent.createObject(smallScaler)
+            const info = {}
+            info[String(fixture.btc)] = "blockcypher.com"
+            TSTransactions.sourceInfo = info
+            tryCompare(findChild(panel.panel, "transactionView"), "count", 7)
+            const lines = [findChild(list, "providerLine"), findChild(panel.panel, "providerLine")]
+            TestSupport.waitForFrame(small.contentItem)
+            let image = grabImage(small.contentItem)
+            keep(image, "transactions-provider-1366")
+            // At the table's size under the table, at the panel's in it.
+            compare(lines[0].font.pixelSize, 13)
+            compare(lines[1].font.pixelSize, 12)
+            for (const line of lines) {
+                compare(line.text, "Transactions list provided by blockcypher.com")
+                compare(line.opacity, 1)
+                verify(!line.truncated && line.lineCount === 1, "whole on one line")
+                compare(readText(image, small.contentItem, line, "abcdefghijklmnopqrstuvwxyzT."),
+                        ["Transactionslistprovidedbyblockcypher.com"])
+            }
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                for (const [line, ground] of [[lines[0], Colors.portfolioBG], [lines[1], panel.color]]) {
+                    const ratio = contrast(line.color, ground)
+                    verify(ratio >= 4.5, theme + ", " + line.parent.objectName + ": " + ratio.toFixed(2) + " to 1")
+                }
+                TestSupport.waitForFrame(small.contentItem)
+                keep(grabImage(small.contentItem), "transactions-provider-1366-" + theme)
+            }
+            verify(TSThemes.selectKey("dark"))
+            info[String(fixture.btc)] = "the service, but it is too large to show"
+            TSTransactions.sourceInfo = info
+            const line = lines[1]
+            compare(line.text, "Transactions list provided by the service, but it is too large to show")
+            verify(!line.truncated && line.lineCount === 2, "whole on two lines: " + line.lineCount)
+            verify(line.mapToItem(panel, 0, 0).y > 0, "inside the panel")
+            TestSupport.waitForFrame(small.contentItem)
+            keep(grabImage(small.contentItem), "transactions-provider-too-large-1366")
+            TSTransactions.sourceInfo = {}
+            list.destroy()
+            panel.destroy()
+            small.visible = false
         }
     }
 }
