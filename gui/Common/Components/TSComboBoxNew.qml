@@ -497,7 +497,10 @@ TSQuickComboBox {
                 text: entry.element && control.showString2 !== "" && !entry.sticky
                       ? control.__text(control.decoratedString2(entry.element[control.secondTextRole])) : ""
                 color: entry.highlighted ? Colors.activeMenuColor : Colors.amount
-                pixelSize: 11
+                // 13 pixels, beside the entry's 14: 11 were drawn 8 high by
+                // the smallest window, where a wallet's amount is read; at
+                // 14 a long second line, such as an address, cut the entry.
+                pixelSize: 13
                 horizontalAlignment: Text.AlignRight
                 textFormat: control.__textFormat
                 visible: control.showString2 !== "" && !entry.sticky

@@ -84,7 +84,9 @@ Rectangle {
             objectName: "liText2"
             text: "AN ITEM"
             textFormat: root.__format
-            pixelSize: 11
+            // 13 pixels, beside the first line's 14: 11 were drawn 8 high
+            // by the smallest window.
+            pixelSize: 13
             font.capitalization: Font.AllUppercase
             horizontalAlignment: Text.AlignLeft
             color: root.fgColor2 !== "" ? root.fgColor2 : root.fgColor

@@ -88,7 +88,7 @@ Item {
             Globals.pixelScaleFactor = 2
             const r = make({ text: "Main", text2: "two", icon: "m" }, { pointSize: 12 })
             compare(part(r.row, "liText").font.pixelSize, 48)
-            compare(part(r.row, "liText2").font.pixelSize, 22)
+            compare(part(r.row, "liText2").font.pixelSize, 26)
             compare(part(r.row, "icon").font.pixelSize, 28)
         }
 

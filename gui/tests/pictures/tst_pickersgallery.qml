@@ -248,6 +248,25 @@ Item {
             image = shoot("pickers-wallets-1366")
             compare(readText(image, frame.contentItem, findChild(entry, "entryText"),
                              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"), ["Savings"])
+            // The entry's second line, the wallet's amount, at 13 pixels
+            // beside the name's 14, whole, the name not cut for it, and on
+            // the list's ground in every theme (11 pixels were drawn 8 high).
+            const second = findChild(entry, "entryText2")
+            compare(second.font.pixelSize, 13)
+            verify(!findChild(entry, "entryText").truncated, "the name whole")
+            verify(second.text !== "" && second.mapToItem(entry, second.width, 0).x <= entry.width, second.text)
+            // Its digits: the reader runs the point of "1.5" into the 1's
+            // foot, as Montserrat draws them, at 13 and 14 pixels alike.
+            compare(readText(image, frame.contentItem, second, "0123456789.,BTC")
+                    .map(function (l) { return l.replace(/[.,]/g, "") }),
+                    [second.text.replace(/[\s.,]/g, "")])
+            const ground = walletList.popup.background.children[0]
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(second.color, ground.color)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
             walletList.popup.close()
             tryVerify(function () { return !walletList.popup.visible })
             close(wallets)

@@ -156,6 +156,15 @@ Item {
             tryCompare(combo, "displayText", "Cardano Shelly")
             combo.popup.open()
             const image = shoot("walletactions-sign-cardano")
+            // Each type whole beside its address, which is 13 pixels (at
+            // 14 it cut "Cardano Shelly" short).
+            for (let i = 0; i < 2; ++i) {
+                const entry = combo.popup.contentItem.itemAtIndex(i)
+                const second = findChild(entry, "entryText2")
+                compare(second.font.pixelSize, 13)
+                verify(second.text !== "" && !findChild(entry, "entryText").truncated,
+                       findChild(entry, "entryText").text + " whole")
+            }
             combo.popup.close()
             close(popup)
             const result = open(4, "signMessageResult", {query: {
