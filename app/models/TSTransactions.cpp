@@ -237,9 +237,9 @@ QVariant TSTransactions::data(const QModelIndex& index, int role) const
     // A token is valued as the token, not as its chain's coin.
     case AmountFiatRole: return fiat_ != nullptr ? fiat_->variantFiatValue(row.walletType, row.amount) : QVariant();
     case TimeRole: return row.time;
-    case AllHashesRole: return row.allHashes;
+    case AllHashesRole: return row.hashes();
     case CanSpeedupRole: return row.canSpeedup;
-    case IsSpeedupRole: return row.allHashes.size() >= 2;
+    case IsSpeedupRole: return row.isSpeedup();
     case ExchangeInfoRole: {
         if (row.exchangeIndex < 0)
             return {};

@@ -173,6 +173,9 @@ public:
         TSAmount amount;
         QDateTime time;
         QString hash;
+        // A speed-up's chain, the first id sent first; empty for a row that
+        // is no speed-up, whose ids are its own alone (most rows: none of
+        // them holds a list of one).
         QStringList allHashes;
         QString description;
         quint64 confirmations = 0;
@@ -190,6 +193,12 @@ public:
         TSInfo::EthCallE function = TSInfo::ETHC_None;
         QString tag;
         chainPartS chainPart;
+
+        // Every id the row stands for: the speed-up's chain or its own.
+        QStringList hashes() const { return allHashes.isEmpty() ? QStringList{hash} : allHashes; }
+        bool isSpeedup() const { return allHashes.size() >= 2; }
+        // A chain of fewer than two ids is the row's own id alone.
+        void setHashes(const QStringList& ids) { allHashes = ids.size() >= 2 ? ids : QStringList(); }
 
         // The chain's own fields; a row without them reads the defaults.
         const chainFieldsS& chain() const { return chainPart.read(); }
@@ -408,8 +417,9 @@ public:
 
         void add(const QString& id, int entry);
     };
-    // The listed rows by id.
-    rowIndexS rowIndexById() const;
+    // The listed rows by id, with room for `more` rows to be named (a long
+    // reply's index is then made once, not made again as it grows).
+    rowIndexS rowIndexById(qsizetype more = 0) const;
     // Merges one row: a listed transaction takes the fields that changed
     // (noted in `changes`), a new one goes to `toAdd`. Answers the own address
     // whose balance a status change calls for, or an empty text. `index`

@@ -282,7 +282,10 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     if (!takeAwaited(AK_History, walletType, addresses))
         return;
     const TSInfo::WalletTypeE type = rowTypeOf(walletType);
-    QStringList ids = savedTxIDsOfType(type);
+    const QStringList ids = savedTxIDsOfType(type);
+    // The saved ids the reply lists: the others are listed from their saved
+    // records. A set, since a long annotated history names thousands.
+    QSet<QString> replied;
     updateSourceInfo(type, sourceInfo);
 
     QStringList addrs;
@@ -301,7 +304,9 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     // holds (address, end); once a speed-up chain has ended, the two are
     // kept apart as the rows come.
     QList<transactionInfo> batch;
-    batch.reserve(filledTransactions.size() + ids.size());
+    // The saved transactions the reply does not list are few: room is made
+    // for those that are left once the reply is read.
+    batch.reserve(filledTransactions.size());
     QList<QPair<QString, qsizetype>> stretches;
     bool cacheApart = false;
     QStringList handled;
@@ -371,7 +376,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
             if (handled.contains(row.hash))
                 continue;
 
-            if (row.allHashes.size() >= 2 && row.status == TSInfo::TS_Finished) {
+            if (row.isSpeedup() && row.status == TSInfo::TS_Finished) {
                 // A speed-up chain ended: its last transaction made it.
                 removeReplacement(row.allHashes.first());
                 replacements_.removeAll(row.allHashes);
@@ -379,7 +384,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
                 replaced.removeOne(row.hash);
                 removeSavedTransactions(replaced);
                 handled.append(replaced);
-                row.allHashes = QStringList{row.hash};
+                row.allHashes.clear();
                 if (!cacheApart) {
                     cacheBatch();
                     cacheApart = true;
@@ -402,7 +407,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
                 if (saved != savedTransactions_.cend()) {
                     row.description = saved.value().description;
                     row.tag = saved.value().tag;
-                    ids.removeAll(row.hash);
+                    replied.insert(row.hash);
                     if (row.direction == TSInfo::TD_Sent && row.status == TSInfo::TS_Pending
                         && !statusCheck.contains(row.hash))
                         statusCheck.append(row.hash);
@@ -431,7 +436,11 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         // Sent transactions the service does not list (yet) stay listed from
         // their saved records while their wallets are shown.
         QMutexLocker savedLock(&savedMutex_);
-        for (const QString& id : std::as_const(ids)) {
+        if (ids.size() > replied.size())
+            batch.reserve(batch.size() + ids.size() - replied.size());
+        for (const QString& id : ids) {
+            if (replied.contains(id))
+                continue;
             const auto saved = savedTransactions_.constFind(id);
             if (saved == savedTransactions_.cend())
                 continue;
@@ -455,9 +464,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     {
         QMutexLocker lock(&rowsMutex_);
         QHash<TSTransactionsRoles, QList<int>> changes;
-        rowIndexS index = rowIndexById();
-        index.ids.reserve(index.listed + batch.size());
-        index.next.reserve(index.listed + batch.size());
+        rowIndexS index = rowIndexById(batch.size());
         // The batch is read, not written, while it is merged: it may be the
         // cache's list. A new row is named in the index by its place in the
         // batch. When every row is new (a first reply), the batch itself
@@ -533,13 +540,13 @@ void TSTransactions::rowIndexS::add(const QString& id, int entry)
     named.last = entry;
 }
 
-TSTransactions::rowIndexS TSTransactions::rowIndexById() const
+TSTransactions::rowIndexS TSTransactions::rowIndexById(qsizetype more) const
 {
     QMutexLocker lock(&rowsMutex_);
     rowIndexS index;
     index.listed = static_cast<int>(rows_.size());
-    index.ids.reserve(rows_.size());
-    index.next.reserve(rows_.size());
+    index.ids.reserve(rows_.size() + more);
+    index.next.reserve(rows_.size() + more);
     for (int r = 0; r < rows_.size(); ++r)
         index.add(rows_.at(r).hash, r);
     return index;
@@ -720,6 +727,8 @@ bool TSTransactions::updateListedTransaction(QList<transactionInfo>& list, const
         if (!replacedHashes.contains(entry.hash))
             continue;
         QList<int> roles;
+        // Read before the id changes: a row's lone id is its list.
+        const QStringList entryHashes = entry.hashes();
         if (entry.hash != row.hash) {
             entry.hash = row.hash;
             roles << HashRole;
@@ -742,12 +751,12 @@ bool TSTransactions::updateListedTransaction(QList<transactionInfo>& list, const
             if (!roles.contains(TotalFeeRole))
                 roles << TotalFeeRole << TotalFeeFiatRole;
         }
-        if (entry.allHashes != row.allHashes) {
-            if ((entry.allHashes.size() < 2) != (row.allHashes.size() < 2))
+        if (entryHashes != row.hashes()) {
+            if (entry.isSpeedup() != row.isSpeedup())
                 roles << IsSpeedupRole;
-            entry.allHashes = row.allHashes;
             roles << AllHashesRole;
         }
+        entry.allHashes = row.allHashes;
         if (roles.isEmpty())
             continue;
         anyChanged = true;

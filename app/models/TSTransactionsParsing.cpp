@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 #include <string>
 
 #include "app/core/LegacyNftContracts.h"
@@ -55,6 +57,30 @@ QString upperIdOf(const std::string& text)
         *out++ = QLatin1Char(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
     }
     return id;
+}
+
+// Where the address `text` stands among the own addresses, -1 when it is
+// none; `made` takes the address as a row holds it when it had to be made
+// for the comparison. An ASCII text outside EVM is compared as it is,
+// without a string made for it: most of a long history's entries name the
+// one own address.
+qsizetype ownIndexOf(const QStringList& ownAddresses, const std::string& text, bool evm, QString* made)
+{
+    if (!evm && std::all_of(text.cbegin(), text.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return ownAddresses.indexOf(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
+    *made = evm ? textOf(text).toLower() : textOf(text);
+    return ownAddresses.indexOf(*made);
+}
+
+// The own receivers of a row that names one: the list of it the last such
+// row got, so that the rows of a long reply share one list rather than
+// holding one each.
+QStringList aloneList(const QString& own)
+{
+    thread_local QStringList last;
+    if (last.size() != 1 || last.first() != own)
+        last = QStringList{own};
+    return last;
 }
 
 quint64 low64(const uint256_t& amount)
@@ -132,9 +158,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         (static_cast<quint32>(walletType) & kTokenStandardBits) != 0 ? TSInfo::ETHC_Transfer : TSInfo::ETHC_None;
     uint256_t accumulated = 0;
 
-    row.allHashes = replacementsIn(replacements, row.hash);
-    if (row.allHashes.isEmpty())
-        row.allHashes = QStringList{row.hash};
+    row.setHashes(replacementsIn(replacements, row.hash));
 
     // Recipients. An own address is kept as the caller's text (equal, and
     // shared by every row of a long reply rather than copied into each); the
@@ -146,9 +170,10 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     recipients.reserve(static_cast<qsizetype>(record.outputs.size()));
     for (qsizetype i = 0; i < static_cast<qsizetype>(record.outputs.size()); ++i) {
         const transactionEntryS& entry = record.outputs[static_cast<size_t>(i)];
-        QString text = address(entry.address);
-        const qsizetype ownAt = ownAddresses.indexOf(text);
-        recipients.append(ownAt >= 0 ? ownAddresses.at(ownAt) : std::move(text));
+        QString made;
+        const qsizetype ownAt = ownIndexOf(ownAddresses, entry.address, evm, &made);
+        recipients.append(ownAt >= 0 ? ownAddresses.at(ownAt)
+                                     : made.isNull() ? address(entry.address) : std::move(made));
         const QString& to = recipients.last();
         if (cardano) {
             // Certificates come as entries with a pseudo-address.
@@ -189,7 +214,9 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         if (ownAt >= 0) {
             if (i == 0)
                 firstOwnRecipient = to;
-            if (!row.ownReceivers.contains(to))
+            if (row.ownReceivers.isEmpty())
+                row.ownReceivers = aloneList(to);
+            else if (!row.ownReceivers.contains(to))
                 row.ownReceivers.append(to);
             row.direction = TSInfo::TD_Received;
             if (!toFromOwnRecipient) {
@@ -214,10 +241,10 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     if (!evm && !record.inputs.empty())
         row.inputs.reserve(static_cast<qsizetype>(record.inputs.size()));
     for (const transactionEntryS& entry : record.inputs) {
-        QString from = address(entry.address);
-        const qsizetype ownAt = ownAddresses.indexOf(from);
-        if (ownAt >= 0)
-            from = ownAddresses.at(ownAt);
+        QString made;
+        const qsizetype ownAt = ownIndexOf(ownAddresses, entry.address, evm, &made);
+        const QString from = ownAt >= 0 ? ownAddresses.at(ownAt)
+                                        : made.isNull() ? address(entry.address) : std::move(made);
         if (&entry == &record.inputs.front())
             firstSender = from;
         if (cardano && from == QLatin1String("withdrawAmount")) {
@@ -270,7 +297,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
         }
     }
     if (row.ownReceivers.isEmpty() && !firstOwnRecipient.isEmpty())
-        row.ownReceivers = QStringList{firstOwnRecipient};
+        row.ownReceivers = aloneList(firstOwnRecipient);
 
     row.type = setTransactionType(row, record);
 

@@ -424,9 +424,7 @@ TSTransactions::transactionInfo TSTransactions::transactionFromSaved(const saved
     row.walletType = currencies_ != nullptr ? currencies_->typeWithoutAddress(decoded) : decoded.type;
     const TSInfo::BaseTypeE base = baseOf(row.walletType);
     row.hash = base == TSInfo::BT_solana ? id : id.toUpper();
-    row.allHashes = replacementsOf(row.hash);
-    if (row.allHashes.isEmpty())
-        row.allHashes = QStringList{row.hash};
+    row.setHashes(replacementsOf(row.hash));
     row.fee = record.fee;
     row.feePrice = record.feePrice;
     row.time = record.time;

@@ -381,7 +381,7 @@ void TSTransactions::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTyp
             own.append(record.to);
     }
     transactionInfo row = transactionFromSaved(record, key, own);
-    row.allHashes = chain;
+    row.setHashes(chain);
     const QList<transactionInfo> rows =
         replacingTxHash.isEmpty() ? createAllTransactions(row, &record, 0) : QList<transactionInfo>{row};
     QHash<QString, QList<transactionInfo>> cached;

@@ -136,7 +136,7 @@ TSInfo::ErrorCodeE TSTransactions::prepareBitcoinSpeedup(const transactionInfo& 
     // otherwise be offered as funds.
     QSet<QString> chainIds;
     chainIds.insert(row.hash.toUpper());
-    for (const QString& id : row.allHashes)
+    for (const QString& id : row.hashes())
         chainIds.insert(id.toUpper());
     for (const QString& id : replacementsOf(row.hash))
         chainIds.insert(id.toUpper());

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(row.type, TSInfo::TT_Transfer);
         QCOMPARE(row.canSpeedup, speedup);
         QCOMPARE(row.hash, QStringLiteral("AB12CD"));
-        QCOMPARE(row.allHashes, QStringList{QStringLiteral("AB12CD")});
+        QCOMPARE(row.hashes(), QStringList{QStringLiteral("AB12CD")});
         QCOMPARE(row.fee, quint64(225));
         QCOMPARE(row.feePrice, quint64(10));
         QCOMPARE(row.time, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
@@ -150,7 +150,7 @@ private slots:
         // A row of a speed-up chain carries the whole chain, found whatever
         // the letter case.
         const Row replaced = Parse(payment(2, 0), kBtc, own, {{QStringLiteral("ff00"), QStringLiteral("01")}});
-        QCOMPARE(replaced.allHashes, (QStringList{QStringLiteral("ff00"), QStringLiteral("01")}));
+        QCOMPARE(replaced.hashes(), (QStringList{QStringLiteral("ff00"), QStringLiteral("01")}));
     }
 
     // A coinbase record has no senders: the row is received from "Mining".
