@@ -405,17 +405,23 @@ public:
     // The rows listed and to be added, by id: per id its first and last
     // entry, per entry the next one of the same id (-1 after the last), in
     // the order they were named. Entry e below `listed` is listed row e;
-    // entry `listed` + p is place p of the rows to add.
+    // entry `listed` + p is place p of the rows to add. The ids are named by
+    // their hash, so that the index holds no string and compares none: the
+    // rare ids of one hash share a chain, and whoever walks one compares
+    // the rows' ids itself.
     struct rowIndexS {
         struct entriesS {
             int first = -1;
             int last = -1;
         };
-        QHash<QString, entriesS> ids;
+        QHash<size_t, entriesS> ids;
         QList<int> next;
         int listed = 0;
 
+        static size_t keyOf(const QString& id);
         void add(const QString& id, int entry);
+        // The first entry named by `id`'s hash, or -1.
+        int first(const QString& id) const;
     };
     // The listed rows by id, with room for `more` rows to be named (a long
     // reply's index is then made once, not made again as it grows).

@@ -362,6 +362,17 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         return;
     }
 
+    // The saved ids by their hash: most rows of a long history have no saved
+    // record, and are told so without a look into the records under their
+    // lock (the records only lose entries while the reply is read).
+    QSet<size_t> savedKeys;
+    if (merges) {
+        QMutexLocker savedLock(&savedMutex_);
+        savedKeys.reserve(savedTransactions_.size());
+        for (auto it = savedTransactions_.cbegin(); it != savedTransactions_.cend(); ++it)
+            savedKeys.insert(rowIndexS::keyOf(it.key()));
+    }
+
     if (merges) {
         const bool eos = baseOf(type) == TSInfo::BT_eos;
         for (const transactionDataS& record : std::as_const(filledTransactions)) {
@@ -401,7 +412,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
                     continue;
             }
 
-            {
+            if (savedKeys.contains(rowIndexS::keyOf(row.hash))) {
                 QMutexLocker savedLock(&savedMutex_);
                 const auto saved = savedTransactions_.constFind(row.hash);
                 if (saved != savedTransactions_.cend()) {
@@ -527,12 +538,23 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
 // Merging rows
 // ---------------------------------------------------------------------------
 
+size_t TSTransactions::rowIndexS::keyOf(const QString& id)
+{
+    return qHash(id, QHashSeed::globalSeed());
+}
+
+int TSTransactions::rowIndexS::first(const QString& id) const
+{
+    const auto named = ids.constFind(keyOf(id));
+    return named != ids.cend() ? named->first : -1;
+}
+
 void TSTransactions::rowIndexS::add(const QString& id, int entry)
 {
     if (entry >= next.size())
         next.resize(entry + 1);
     next[entry] = -1;
-    entriesS& named = ids[id];
+    entriesS& named = ids[keyOf(id)];
     if (named.first < 0)
         named.first = entry;
     else
@@ -580,8 +602,7 @@ bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::spa
                                             const rowIndexS& index, QString* address)
 {
     QMutexLocker lock(&rowsMutex_);
-    const auto named = index.ids.constFind(row.hash);
-    const int first = named != index.ids.cend() ? named->first : -1;
+    const int first = index.first(row.hash);
     for (int e = first; e >= 0; e = index.next.at(e))
         if (e >= index.listed && sameTransaction(toAdd[static_cast<size_t>(e - index.listed)], row))
             return true;  // already to be added

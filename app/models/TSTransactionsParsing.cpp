@@ -78,7 +78,7 @@ qsizetype ownIndexOf(const QStringList& ownAddresses, const std::string& text, b
 QStringList aloneList(const QString& own)
 {
     thread_local QStringList last;
-    if (last.size() != 1 || last.first() != own)
+    if (last.size() != 1 || last.constFirst() != own)
         last = QStringList{own};
     return last;
 }
