@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "app/core/LegacyNftContracts.h"
 #include "app/core/ExpandedNames.h"
@@ -324,8 +325,46 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         }
         return lastTracked;
     };
+    // Per own address, the rows the cache holds for it and how many rows
+    // were read for it so far. A row equal to the cached one at its place
+    // (a refresh that brought nothing new) is taken from the cache and
+    // shares its texts: the reply's own copies go at once, instead of
+    // living on as a second history until the merge ends, and the cache's
+    // comparison with the reply finds the same texts.
+    struct placeS {
+        QString address;
+        QList<transactionInfo> cached;
+        qsizetype count = 0;
+    };
+    QHash<QString, placeS> places;
+    placeS* lastPlace = nullptr;
+    const auto placeOf = [&](const QString& ownAddress) -> placeS& {
+        if (lastPlace != nullptr && lastPlace->address == ownAddress)
+            return *lastPlace;
+        auto it = places.find(ownAddress);
+        if (it == places.end()) {
+            placeS place{ownAddress, {}, 0};
+            {
+                QMutexLocker cacheLock(&cacheMutex_);
+                const auto held = cache_.constFind(qMakePair(static_cast<int>(type), ownAddress));
+                if (held != cache_.cend())
+                    place.cached = held->rows;
+            }
+            it = places.insert(ownAddress, place);
+        }
+        lastPlace = &it.value();
+        return *lastPlace;
+    };
     // One row or a list of them, read for `ownAddress`.
     const auto keep = [&](const QString& ownAddress, bool listed, auto&& rows) {
+        placeS& place = placeOf(ownAddress);
+        if constexpr (std::is_same_v<std::decay_t<decltype(rows)>, transactionInfo>) {
+            if (place.count < place.cached.size() && std::as_const(place.cached).at(place.count) == rows)
+                rows = std::as_const(place.cached).at(place.count);
+            ++place.count;
+        } else {
+            place.count += rows.size();
+        }
         if (!listed) {
             perAddress[ownAddress].append(std::move(rows));
             return;
