@@ -174,12 +174,6 @@ int TSTransactions::rowCount(const QModelIndex&) const
     return static_cast<int>(rows_.size());
 }
 
-const TSTransactions::chainFieldsS& TSTransactions::chainPartS::none()
-{
-    static const chainFieldsS fields;
-    return fields;
-}
-
 bool TSTransactions::validRow(const QModelIndex& index) const
 {
     return index.isValid() && index.model() == this && index.row() >= 0 && index.column() >= 0
@@ -219,9 +213,9 @@ QVariant TSTransactions::data(const QModelIndex& index, int role) const
     case StatusRole: return static_cast<uint>(row.status);
     case FromRole: return row.from;
     case ToRole: return row.to;
-    case DescriptionRole: return row.description;
-    case MemoRole: return row.memo;
-    case TagRole: return row.tag;
+    case DescriptionRole: return row.description();
+    case MemoRole: return row.memo();
+    case TagRole: return row.tag();
     case FeeRole: return QVariant::fromValue(TSAmount(row.fee));
     case FeePriceRole: return QVariant::fromValue(TSAmount(row.feePrice));
     case ConfirmationsRole: return QVariant::fromValue(TSAmount(row.confirmations));
@@ -320,8 +314,14 @@ bool TSTransactions::setData(const QModelIndex& index, const QVariant& value, in
     QMutexLocker lock(&rowsMutex_);
     if (!validRow(index))
         return false;
-    const auto field = [role](transactionInfo& row) -> QString& {
-        return role == DescriptionRole ? row.description : row.tag;
+    const auto field = [role](const transactionInfo& row) -> const QString& {
+        return role == DescriptionRole ? row.description() : row.tag();
+    };
+    const auto setField = [role](transactionInfo& row, const QString& text) {
+        if (role == DescriptionRole)
+            row.setDescription(text);
+        else
+            row.setTag(text);
     };
     transactionInfo& edited = rows_[index.row()];
     if (field(edited) == text)
@@ -334,7 +334,7 @@ bool TSTransactions::setData(const QModelIndex& index, const QVariant& value, in
     for (int r = 0; r < rows_.size(); ++r) {
         if (rows_.at(r).hash != id)
             continue;
-        field(rows_[r]) = text;
+        setField(rows_[r], text);
         allTxIdx.append(r);
     }
 

@@ -142,30 +142,57 @@ public:
                    && callData == other.callData && bnbFunction == other.bnbFunction;
         }
     };
-    // A row's chain fields by value: equal when their fields are, whether
-    // made or not.
-    class chainPartS {
+    // The fields few rows fill, whatever their chain: the user's
+    // description and tag, a memo, a speed-up's chain of ids (the first id
+    // sent first; empty for a row that is no speed-up, whose ids are its own
+    // alone).
+    struct notesS : QSharedData {
+        QString description;
+        QString tag;
+        QString memo;
+        QStringList allHashes;
+
+        bool operator==(const notesS& other) const
+        {
+            return description == other.description && tag == other.tag && memo == other.memo
+                   && allHashes == other.allHashes;
+        }
+    };
+    // A part of a row held apart, made for the rows that fill it and shared
+    // by a row's copies, by value: equal when their fields are, whether made
+    // or not.
+    template <typename Fields>
+    class sharedPartS {
     public:
-        const chainFieldsS& read() const { return d_ ? *d_.constData() : none(); }
-        chainFieldsS& write()
+        const Fields& read() const { return d_ ? *d_.constData() : none(); }
+        Fields& write()
         {
             if (!d_)
-                d_ = new chainFieldsS;
+                d_ = new Fields;
             return *d_.data();
         }
-        bool operator==(const chainPartS& other) const { return d_ == other.d_ || read() == other.read(); }
+        bool made() const { return d_; }
+        bool operator==(const sharedPartS& other) const { return d_ == other.d_ || read() == other.read(); }
 
     private:
-        static const chainFieldsS& none();
-        QSharedDataPointer<chainFieldsS> d_;
+        static const Fields& none()
+        {
+            static const Fields fields;
+            return fields;
+        }
+        QSharedDataPointer<Fields> d_;
     };
+    using chainPartS = sharedPartS<chainFieldsS>;
+    using notesPartS = sharedPartS<notesS>;
 
     // One row. An id is held in upper case except a Solana id, which keeps
-    // its case.
+    // its case. The fields are ordered so that none leaves a gap: a long
+    // history holds many rows.
     struct transactionInfo {
         TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
         TSInfo::TransactionDirectionE direction = TSInfo::TD_None;
         TSInfo::TransactionTypeE type = TSInfo::TT_Unknown;
+        TSInfo::TransactionStatusE status = TSInfo::TS_NonExistant;
         QString from;
         QString to;
         quint64 fee = 0;
@@ -173,32 +200,36 @@ public:
         TSAmount amount;
         QDateTime time;
         QString hash;
-        // A speed-up's chain, the first id sent first; empty for a row that
-        // is no speed-up, whose ids are its own alone (most rows: none of
-        // them holds a list of one).
-        QStringList allHashes;
-        QString description;
         quint64 confirmations = 0;
         quint64 sizeBytes = 0;
         quint64 nonce = 0;  // all bits set: unknown
         qint64 chainId = 0;
-        TSInfo::TransactionStatusE status = TSInfo::TS_NonExistant;
-        QString memo;
-        bool canSpeedup = false;
         QString ownAddress;       // the own address the row is shown from
         QStringList ownReceivers; // own addresses receiving, other than the sending wallet's
         QList<spentInputS> inputs;
         int exchangeIndex = -1;   // -1 or a valid index into the exchange records
         TSInfo::ExchangeTxStatusE exchangeStatus = TSInfo::ETS_Invalid;
         TSInfo::EthCallE function = TSInfo::ETHC_None;
-        QString tag;
+        bool canSpeedup = false;
         chainPartS chainPart;
+        notesPartS notesPart;
 
         // Every id the row stands for: the speed-up's chain or its own.
-        QStringList hashes() const { return allHashes.isEmpty() ? QStringList{hash} : allHashes; }
-        bool isSpeedup() const { return allHashes.size() >= 2; }
+        QStringList hashes() const
+        {
+            const QStringList& chain = notesPart.read().allHashes;
+            return chain.isEmpty() ? QStringList{hash} : chain;
+        }
+        bool isSpeedup() const { return notesPart.read().allHashes.size() >= 2; }
         // A chain of fewer than two ids is the row's own id alone.
-        void setHashes(const QStringList& ids) { allHashes = ids.size() >= 2 ? ids : QStringList(); }
+        void setHashes(const QStringList& ids) { setNote(&notesS::allHashes, ids.size() >= 2 ? ids : QStringList()); }
+
+        const QString& description() const { return notesPart.read().description; }
+        const QString& tag() const { return notesPart.read().tag; }
+        const QString& memo() const { return notesPart.read().memo; }
+        void setDescription(const QString& text) { setNote(&notesS::description, text); }
+        void setTag(const QString& text) { setNote(&notesS::tag, text); }
+        void setMemo(const QString& text) { setNote(&notesS::memo, text); }
 
         // The chain's own fields; a row without them reads the defaults.
         const chainFieldsS& chain() const { return chainPart.read(); }
@@ -207,6 +238,15 @@ public:
         chainFieldsS& chainToWrite() { return chainPart.write(); }
 
         bool operator==(const transactionInfo& other) const = default;
+
+    private:
+        // An empty value leaves a row without notes as it is.
+        template <typename Value>
+        void setNote(Value notesS::*field, const Value& value)
+        {
+            if (notesPart.made() ? notesPart.read().*field != value : !value.isEmpty())
+                notesPart.write().*field = value;
+        }
     };
 
     // A transaction this program sent or the user annotated, kept per device
@@ -914,4 +954,5 @@ private:
 // memory rather than by moving each row into fresh pages.
 Q_DECLARE_TYPEINFO(TSTransactions::spentInputS, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(TSTransactions::chainPartS, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TSTransactions::notesPartS, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(TSTransactions::transactionInfo, Q_RELOCATABLE_TYPE);

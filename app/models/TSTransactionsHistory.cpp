@@ -428,13 +428,14 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
 
             if (row.isSpeedup() && row.status == TSInfo::TS_Finished) {
                 // A speed-up chain ended: its last transaction made it.
-                removeReplacement(row.allHashes.first());
-                replacements_.removeAll(row.allHashes);
-                QStringList replaced = row.allHashes;
+                const QStringList chain = row.hashes();
+                removeReplacement(chain.first());
+                replacements_.removeAll(chain);
+                QStringList replaced = chain;
                 replaced.removeOne(row.hash);
                 removeSavedTransactions(replaced);
                 handled.append(replaced);
-                row.allHashes.clear();
+                row.setHashes({});
                 if (!cacheApart) {
                     cacheBatch();
                     cacheApart = true;
@@ -455,8 +456,8 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
                 QMutexLocker savedLock(&savedMutex_);
                 const auto saved = savedTransactions_.constFind(row.hash);
                 if (saved != savedTransactions_.cend()) {
-                    row.description = saved.value().description;
-                    row.tag = saved.value().tag;
+                    row.setDescription(saved.value().description);
+                    row.setTag(saved.value().tag);
                     replied.insert(row.hash);
                     if (row.direction == TSInfo::TD_Sent && row.status == TSInfo::TS_Pending
                         && !statusCheck.contains(row.hash))
@@ -662,7 +663,7 @@ bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::spa
         const bool statusChanged = seen.status != row.status;
         if (!statusChanged && seen.confirmations == row.confirmations && seen.type == row.type
             && seen.exchangeStatus == row.exchangeStatus && seen.canSpeedup == row.canSpeedup
-            && seen.description == row.description && seen.tag == row.tag && seen.fee == row.fee)
+            && seen.description() == row.description() && seen.tag() == row.tag() && seen.fee == row.fee)
             continue;
         transactionInfo& listed = rows_[r];
         const auto note = [changes, r](TSTransactionsRoles role) { (*changes)[role].append(r); };
@@ -686,12 +687,12 @@ bool TSTransactions::mergeListedTransaction(const transactionInfo& row, std::spa
             listed.canSpeedup = row.canSpeedup;
             note(CanSpeedupRole);
         }
-        if (listed.description != row.description) {
-            listed.description = row.description;
+        if (listed.description() != row.description()) {
+            listed.setDescription(row.description());
             note(DescriptionRole);
         }
-        if (listed.tag != row.tag) {
-            listed.tag = row.tag;
+        if (listed.tag() != row.tag()) {
+            listed.setTag(row.tag());
             note(TagRole);
         }
         if (listed.fee != row.fee) {
@@ -816,7 +817,7 @@ bool TSTransactions::updateListedTransaction(QList<transactionInfo>& list, const
                 roles << IsSpeedupRole;
             roles << AllHashesRole;
         }
-        entry.allHashes = row.allHashes;
+        entry.setHashes(row.hashes());
         if (roles.isEmpty())
             continue;
         anyChanged = true;

@@ -226,7 +226,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
             if (row.chain().tokenAddress.isEmpty())
                 accumulated += entry.amount;
             row.ownAddress = to;
-            row.memo = textOf(entry.memo);
+            row.setMemo(textOf(entry.memo));
             if (base == TSInfo::BT_eos)
                 break;
         } else {
@@ -290,7 +290,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
             row.direction = TSInfo::TD_Sent;
             row.from = from;
             if (!record.outputs.empty())
-                row.memo = textOf(record.outputs.front().memo);
+                row.setMemo(textOf(record.outputs.front().memo));
             row.ownAddress = from;
         } else {
             row.canSpeedup = false;
@@ -311,7 +311,7 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
             // An EOS history stops reading recipients at the first own one.
             row.to = static_cast<qsizetype>(i) < recipients.size() ? recipients.at(static_cast<qsizetype>(i))
                                                                    : address(entry.address);
-            row.memo = textOf(entry.memo);
+            row.setMemo(textOf(entry.memo));
             if (row.to != row.from || !foreignRecipient || row.type != TSInfo::TT_Transfer)
                 break;
         }

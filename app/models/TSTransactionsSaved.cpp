@@ -386,17 +386,17 @@ TSTransactions::savedTxInfo TSTransactions::savedFromTx(const transactionInfo& r
                                                            ? currencies_->typeWithAddress(row.walletType)
                                                            : TSInfo::walletTypeWithAddressS{row.walletType, {}, {}};
     record.walletTypeName = expandedNameFromTypeWithAddress(withAddress);
-    record.description = row.description;
+    record.description = row.description();
     record.time = row.time;
     record.from = row.from;
     record.to = row.to;
     record.amount = row.amount;
     record.fee = row.fee;
     record.feePrice = row.feePrice;
-    record.memo = row.memo;
+    record.memo = row.memo();
     record.type = row.type;
     record.status = row.status;
-    record.tag = row.tag;
+    record.tag = row.tag();
     record.nonce = row.nonce;
     record.dotNonce = row.nonce;
     record.cryptoOrgNonce = row.nonce;
@@ -433,11 +433,11 @@ TSTransactions::transactionInfo TSTransactions::transactionFromSaved(const saved
     row.amount = record.amount;
     row.status = record.status;
     row.type = record.type;
-    row.memo = record.memo;
+    row.setMemo(record.memo);
     // The user's own words belong to the transaction wherever it is shown
     // from.
-    row.description = record.description;
-    row.tag = record.tag;
+    row.setDescription(record.description);
+    row.setTag(record.tag);
     row.confirmations = 0;
     row.sizeBytes = 0;
     if (isEvm(base)) {

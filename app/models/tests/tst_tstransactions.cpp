@@ -71,7 +71,7 @@ Row MakeRow(TSInfo::WalletTypeE type, const QString& hash)
     Row row;
     row.walletType = type;
     row.hash = hash;
-    row.allHashes = {hash};
+    row.setHashes({hash});
     row.type = TSInfo::TT_Transfer;
     row.status = TSInfo::TS_Finished;
     row.direction = TSInfo::TD_Received;
@@ -183,7 +183,7 @@ private slots:
     {
         Model m(*this);
         Row speedUp = MakeRow(TSInfo::WT_bitCoin, QStringLiteral("B2"));
-        speedUp.allHashes = {QStringLiteral("A1"), QStringLiteral("B2")};
+        speedUp.setHashes({QStringLiteral("A1"), QStringLiteral("B2")});
         Row cro = MakeRow(TSInfo::WT_cryptoOrg, QStringLiteral("C3"));
         cro.fee = 0;
         cro.feePrice = 5000;
@@ -572,7 +572,7 @@ private slots:
         record.from = QStringLiteral("own");
         const Row row = m.model.transactionFromSaved(record, QStringLiteral("c3"), {QStringLiteral("own")});
         QCOMPARE(row.hash, QStringLiteral("C3"));
-        QCOMPARE(row.allHashes.size(), 3);
+        QCOMPARE(row.hashes().size(), 3);
 
         QVERIFY(m.model.removeReplacement(QStringLiteral("A1")));
         QVERIFY(settings->readSetting(kChainsRoot + QStringLiteral(".A1")).toString().isEmpty());
@@ -599,7 +599,7 @@ private slots:
         QCOMPARE(row.hash, QStringLiteral("AB"));
         QCOMPARE(row.direction, TSInfo::TD_Sent);
         QCOMPARE(row.ownReceivers, QStringList{QStringLiteral("ownB")});
-        QCOMPARE(row.description, QStringLiteral("to savings"));
+        QCOMPARE(row.description(), QStringLiteral("to savings"));
         QVERIFY(row.canSpeedup);
         const QList<Row> rows = m.model.createAllTransactions(row, &record, 0);
         QCOMPARE(rows.size(), 2);

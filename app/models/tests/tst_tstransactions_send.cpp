@@ -729,7 +729,7 @@ private slots:
         row.walletType = kBtc;
         row.direction = TSInfo::TD_Sent;
         row.hash = kRowHash;
-        row.allHashes = {kRowHash};
+        row.setHashes({kRowHash});
         row.from = source;
         row.ownAddress = source;
         row.to = QString::fromStdString(btcwallet::kRecipient);
@@ -1035,7 +1035,7 @@ private slots:
         row.walletType = type;
         row.direction = static_cast<TSInfo::TransactionDirectionE>(direction);
         row.hash = kRowHash;
-        row.allHashes = {kRowHash};
+        row.setHashes({kRowHash});
         row.from = from;
         row.ownAddress = from;
         row.to = QString::fromStdString(btcwallet::kRecipient);
@@ -1425,7 +1425,7 @@ private slots:
         const QString b = QStringLiteral("BBBB000000000000000000000000000000000000000000000000000000000002");
         Access::replacements(r.model) = {{a, b}};
         TSTransactions::transactionInfo listed = r.model.transactionFromSaved(record, b, {record.from});
-        listed.allHashes = {a, b};
+        listed.setHashes({a, b});
         Access::addRow(r.model, listed);
         Access::hold(r.model, id, record);
         QSignalSpy replaced(&r.model, &TSTransactions::transactionSent);

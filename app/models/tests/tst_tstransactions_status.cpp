@@ -156,7 +156,7 @@ class TestTSTransactionsStatus : public QObject {
         Row row;
         row.walletType = type;
         row.hash = hash;
-        row.allHashes = {hash};
+        row.setHashes({hash});
         row.type = TSInfo::TT_Transfer;
         row.direction = TSInfo::TD_Sent;
         row.status = TSInfo::TS_Pending;
@@ -329,7 +329,7 @@ private slots:
         // Sent long before: unknown to the service, it is rejected.
         Row stale = delegation;
         stale.hash = kAdaTxB;
-        stale.allHashes = {kAdaTxB};
+        stale.setHashes({kAdaTxB});
         stale.time = m.clock.now.addSecs(-3600);
         stale.canSpeedup = true;
 
