@@ -314,6 +314,9 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     QStringList statusCheck;
     QHash<QString, QList<transactionInfo>> perAddress;
     QHash<QString, qint64> latestActivity;
+    // The entry of the address last read, found once per run of its rows.
+    auto latest = latestActivity.end();
+    QString latestAddress;
     // Whether rows read for an own address are listed, asked once per run
     // of rows of one address.
     std::optional<QString> lastAddress;
@@ -355,16 +358,46 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         lastPlace = &it.value();
         return *lastPlace;
     };
+    // While the listed rows read so far are, from the first, the rows the
+    // cache holds for one address, they are only counted (`deferred`): a
+    // refresh that brought nothing new then takes the cached list itself
+    // and writes no list of its own.
+    bool deferring = true;
+    QString deferredAddress;
+    QList<transactionInfo> deferredRows;
+    qsizetype deferred = 0;
+    const auto takeDeferred = [&]() {
+        deferring = false;
+        if (deferred == 0)
+            return;
+        for (qsizetype r = 0; r < deferred; ++r)
+            batch.append(std::as_const(deferredRows).at(r));
+        stretches.append({deferredAddress, batch.size()});
+        deferred = 0;
+    };
     // One row or a list of them, read for `ownAddress`.
     const auto keep = [&](const QString& ownAddress, bool listed, auto&& rows) {
         placeS& place = placeOf(ownAddress);
         if constexpr (std::is_same_v<std::decay_t<decltype(rows)>, transactionInfo>) {
-            if (place.count < place.cached.size() && std::as_const(place.cached).at(place.count) == rows)
+            const bool asCached =
+                place.count < place.cached.size() && std::as_const(place.cached).at(place.count) == rows;
+            if (asCached && deferring && listed && !cacheApart && (deferred == 0 || deferredAddress == ownAddress)) {
+                if (deferred == 0) {
+                    deferredAddress = ownAddress;
+                    deferredRows = place.cached;
+                }
+                ++deferred;
+                ++place.count;
+                return;
+            }
+            if (asCached)
                 rows = std::as_const(place.cached).at(place.count);
             ++place.count;
         } else {
             place.count += rows.size();
         }
+        if (listed)
+            takeDeferred();
         if (!listed) {
             perAddress[ownAddress].append(std::move(rows));
             return;
@@ -380,6 +413,12 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
             stretches.last().second = batch.size();
     };
     const auto cacheBatch = [&]() {
+        if (deferred != 0 && deferred == deferredRows.size()) {
+            batch = deferredRows;
+            stretches.append({deferredAddress, batch.size()});
+            deferred = 0;
+        }
+        takeDeferred();
         if (stretches.size() == 1) {
             perAddress.insert(stretches.first().first, batch);
         } else {
@@ -458,17 +497,24 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
                 if (saved != savedTransactions_.cend()) {
                     row.setDescription(saved.value().description);
                     row.setTag(saved.value().tag);
-                    replied.insert(row.hash);
+                    if (!ids.isEmpty())
+                        replied.insert(row.hash);
                     if (row.direction == TSInfo::TD_Sent && row.status == TSInfo::TS_Pending
                         && !statusCheck.contains(row.hash))
                         statusCheck.append(row.hash);
                 }
             }
 
-            const auto latest = latestActivity.constFind(row.ownAddress);
-            if ((latest == latestActivity.cend() && record.time != 0)
-                || (latest != latestActivity.cend() && record.time > latest.value()))
-                latestActivity.insert(row.ownAddress, record.time);
+            if (latest == latestActivity.end() || latestAddress != row.ownAddress) {
+                latestAddress = row.ownAddress;
+                latest = latestActivity.find(row.ownAddress);
+            }
+            if (latest == latestActivity.end()) {
+                if (record.time != 0)
+                    latest = latestActivity.insert(row.ownAddress, record.time);
+            } else if (record.time > latest.value()) {
+                latest.value() = record.time;
+            }
 
             const quint64 second =
                 record.outputs.size() >= 2 ? static_cast<quint64>(record.outputs[1].amount.lower().lower()) : 0;
@@ -488,7 +534,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
         // their saved records while their wallets are shown.
         QMutexLocker savedLock(&savedMutex_);
         if (ids.size() > replied.size())
-            batch.reserve(batch.size() + ids.size() - replied.size());
+            batch.reserve(batch.size() + deferred + ids.size() - replied.size());
         for (const QString& id : ids) {
             if (replied.contains(id))
                 continue;

@@ -627,6 +627,34 @@ void TestTSTransactionsHistory::unchangedRefreshKeepsOneCopy()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(model.data(model.index(rows[0], 0), TSTransactions::ConfirmationsRole).value<TSAmount>(), TSAmount(7ull));
     QCOMPARE(cachedConfirmations(kTx1), 7ull);
+
+    // Changes after rows as cached: a later row's confirmation, a new row
+    // at the end, a reply that ends before the cached rows do. The cache
+    // holds each reply's rows, in its order, and the list each change.
+    const auto cachedIds = [&]() {
+        QStringList ids;
+        for (const TSTransactions::transactionInfo& row : Access::cached(model, kBtc, kBtcKeyHash, &shared))
+            ids.append(row.hash);
+        return ids;
+    };
+    const auto listedConfirmations = [&](const QString& id) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.data(model.index(r, 0), TSTransactions::HashRole).toString() == id)
+                return model.data(model.index(r, 0), TSTransactions::ConfirmationsRole).value<TSAmount>();
+        return TSAmount();
+    };
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 7), record(kTx4, 3)});
+    QCOMPARE(cachedIds(), (QStringList{kTx1, kTx4}));
+    QCOMPARE(cachedConfirmations(kTx4), 3ull);
+    QCOMPARE(listedConfirmations(kTx4), TSAmount(3ull));
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 7), record(kTx4, 3), record(kTx5, 1)});
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(cachedIds(), (QStringList{kTx1, kTx4, kTx5}));
+    QCOMPARE(listedConfirmations(kTx5), TSAmount(1ull));
+    Access::reply(model, kBtc, kBtcKeyHash, {record(kTx1, 7)});
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(cachedIds(), QStringList{kTx1});
+    QCOMPARE(cachedConfirmations(kTx1), 7ull);
 }
 
 // A speed-up [A, B] that finished: the listed row of A becomes B with B's
