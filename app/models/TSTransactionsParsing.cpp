@@ -66,8 +66,15 @@ QString upperIdOf(const std::string& text)
 // one own address.
 qsizetype ownIndexOf(const QStringList& ownAddresses, const std::string& text, bool evm, QString* made)
 {
-    if (!evm && std::all_of(text.cbegin(), text.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return ownAddresses.indexOf(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!evm && std::all_of(text.cbegin(), text.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const auto size = static_cast<qsizetype>(text.size());
+        for (qsizetype i = 0; i < ownAddresses.size(); ++i) {
+            const QString& own = ownAddresses.at(i);
+            if (own.size() == size && std::equal(text.cbegin(), text.cend(), own.utf16()))
+                return i;
+        }
+        return -1;
+    }
     *made = evm ? textOf(text).toLower() : textOf(text);
     return ownAddresses.indexOf(*made);
 }
