@@ -4,7 +4,9 @@ import com.quennic.tessaro 1.0
 // A row of the stake pool list: ID over hash, name over description, fixed
 // cost, margin and saturation, in the screen's column widths. Names, hashes
 // and descriptions come from the chain and the services: plain text, cut at
-// the right. A click opens the pool's details. The two-line cells are 13
+// the right, but for the ID and the hash, which a user compares by their
+// start and their end: too long for the cell, they give up their middle
+// (the details show them whole). A click opens the pool's details. The two-line cells are 13
 // pixels, as the table's headers, and their lower line is in the lists'
 // fee grey: the window's smallest scale drew their 10 grey pixels 7 high.
 // The fixed cost, the margin and the saturation are 13 pixels too, and in
@@ -85,7 +87,7 @@ Rectangle {
                 pixelSize: 13
                 color: Colors.menuMouseHover
                 verticalAlignment: Text.AlignBottom
-                elide: Text.ElideRight
+                elide: Text.ElideMiddle
                 text: trxDelegateRoot.poolId
             }
 
@@ -97,7 +99,7 @@ Rectangle {
                 pixelSize: 13
                 color: Colors.transactionFeeText
                 verticalAlignment: Text.AlignTop
-                elide: Text.ElideRight
+                elide: Text.ElideMiddle
                 textFormat: Text.PlainText
                 text: trxDelegateRoot.hash
             }

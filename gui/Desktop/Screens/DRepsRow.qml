@@ -3,7 +3,8 @@ import com.quennic.tessaro 1.0
 
 // A row of the DRep list: ID over name, voting power and the active mark.
 // The name comes from the DRep's own metadata: plain text, cut at the
-// right. A click opens the DRep's details. ID, name and voting power are 13
+// right; the ID, which a user compares by its start and its end, gives up
+// its middle where the cell is too narrow. A click opens the DRep's details. ID, name and voting power are 13
 // pixels, as the table's headers, the name in the lists' fee grey: the
 // window's smallest scale drew its 10 grey pixels 7 high. The voting power
 // is in that grey too: the darker one was 3.5 to 1 on the dark row, less
@@ -72,7 +73,7 @@ Rectangle {
                 pixelSize: 13
                 color: Colors.menuMouseHover
                 verticalAlignment: Text.AlignBottom
-                elide: Text.ElideRight
+                elide: Text.ElideMiddle
                 text: trxDelegateRoot.repId
             }
 

@@ -241,7 +241,7 @@ Item {
             tryCompare(view, "count", 1)
             const row = rowItems()[0]
             compare(findChild(row, "idText").text, "drep1base")
-            compare(findChild(row, "idText").elide, Text.ElideRight)
+            compare(findChild(row, "idText").elide, Text.ElideMiddle)
             compare(findChild(row, "nameText").text, data.rep.givenName)
             compare(findChild(row, "powerText").text, data.power)
             const mark = findChild(row, "activeMark")

@@ -143,6 +143,26 @@ Item {
             }
         }
 
+        // A pool's or a DRep's ID and a pool's hash, too long for their cell
+        // at the list's narrowest, are read with their start and their end,
+        // which a user compares (cut at the right, an ID's last characters
+        // were hidden). The reader's 1, l and i, 0 and o, i and j, g and q
+        // are one each.
+        function checkEnds(image, grabbed, view, count, names) {
+            const fold = function (text) {
+                return text.replace(/[lIij]/g, "1").replace(/o/g, "0").replace(/g/g, "q")
+            }
+            for (let r = 0; r < count; ++r) {
+                for (const name of names) {
+                    const text = findChild(view.itemAtIndex(r), name)
+                    const read = fold(readText(image, grabbed, text, "abcdefghijklmnopqrstuvwxyz0123456789").join(""))
+                    const whole = fold(text.text)
+                    verify(read.startsWith(whole.slice(0, 6)) && read.endsWith(whole.slice(-6)),
+                           name + " of row " + r + " read " + read + " for " + whole)
+                }
+            }
+        }
+
         // The pools' rows, highest saturation first, as drawn in `grabbed`: a
         // red badge, then a yellow one, each under a black percentage, then
         // none. Returns the picture.
@@ -189,6 +209,7 @@ Item {
             const image = checkBadges(window.contentItem, view)
             keep(image, "browselists-pools")
             checkCells(view, 3, ["fixedCostText", "marginText", "saturationText"])
+            checkEnds(image, window.contentItem, view, 3, ["idText", "hashText"])
             const row = view.itemAtIndex(2)
             const r = row.mapToItem(window.contentItem, 0, 0)
             probe(image, r.x + 8, r.y + row.height / 2, Colors.listViewBG)
@@ -209,6 +230,7 @@ Item {
             const image = grabImage(window.contentItem)
             keep(image, "browselists-dreps")
             checkCells(view, 2, ["powerText"])
+            checkEnds(image, window.contentItem, view, 2, ["idText"])
             verify(TSThemes.selectKey("light"))
             TestSupport.waitForFrame(window.contentItem)
             keep(grabImage(window.contentItem), "browselists-dreps-light")
