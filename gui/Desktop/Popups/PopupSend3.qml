@@ -921,7 +921,10 @@ TSPopup {
                     anchors.left: parent.left
                     anchors.leftMargin: 10
                     pixelSize: 14
-                    color: Colors.network
+                    // The lists' fee grey, as the fee it names and the
+                    // form's other fee lines: the network grey was 4.2 to 1
+                    // on the dark form.
+                    color: Colors.transactionFeeText
                     textFormat: Text.PlainText
                     text: root.init && root.init.hasGas ? qsTr("Gas price")
                           : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Transaction tip")

@@ -23,6 +23,10 @@ Item {
         name: "SendFeesGallery"
 
         function initTestCase() {
+            // The themes write into the colours the form reads, so that a
+            // theme's texts are weighed on its own grounds.
+            TSThemes.setStyleObject(Colors)
+            verify(TSThemes.selectKey("dark"))
             TestSupport.clearNetworkRequests()
             fx.reset()
             TSTransactionParameters.ethereum.currencyTicker = "ETH"
@@ -68,11 +72,14 @@ Item {
                 tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
             })
             verify(has(image, child("feeSliderFrame"), Colors.searchBarBorder, 0.1), "the slider's frame")
-            verify(has(image, child("higher"), Colors.network, 0.2), "the price in Gwei")
+            verify(has(image, child("higher"), Colors.transactionFeeText, 0.2), "the price in Gwei")
             verify(has(image, findChild(child("totalAmountContainer"), "amt"), Colors.white, 0.2), "the total")
             compare(child("higher").text, "2 Gwei")
             compare(child("feeSliderLabel").text, "Gas price")
-            verify(has(image, child("feeSliderLabel"), Colors.network, 0.2), "the slider's label")
+            verify(has(image, child("feeSliderLabel"), Colors.transactionFeeText, 0.2), "the slider's label")
+            // The chosen speed keeps its colour.
+            compare(findChild(child("trxCostSlider"), "centerLabel").color, Colors.green)
+            verify(has(image, findChild(child("trxCostSlider"), "centerLabel"), Colors.green, 0.2), "Normal")
             fx.close(testCase)
         }
 
@@ -114,6 +121,24 @@ Item {
             }
             verify(TSThemes.selectKey("dark"))
             parkMouse(fx.frame.contentItem)
+            tryCompare(child("valueTitle"), "opacity", 1)
+            // The fee, its fiat value and the slider's label read on the
+            // slider's frame and on the form around it in every theme (the
+            // network grey was 4.2 to 1 on the dark form).
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                if (theme === "light") {
+                    TestSupport.waitForFrame(fx.frame.contentItem)
+                    keep(grabImage(fx.frame.contentItem), "sendfees_evm-1366-light")
+                }
+                for (const name of ["higher", "lower", "feeSliderLabel"]) {
+                    for (const ground of [Colors.transactionBG, Colors.popup]) {
+                        const ratio = contrast(child(name).color, ground)
+                        verify(ratio >= 4.5, theme + ", " + name + ": " + ratio.toFixed(2) + " to 1")
+                    }
+                }
+            }
+            verify(TSThemes.selectKey("dark"))
             fx.close(testCase)
             fx.frame.host.scaler.scale = 1
             fx.frame.width = 800
@@ -126,7 +151,15 @@ Item {
                 fx.part("amtField").changeValueTo("1")
                 tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
             })
-            verify(has(image, child("higher"), Colors.network, 0.2), "the tip")
+            verify(has(image, child("higher"), Colors.transactionFeeText, 0.2), "the tip")
+            verify(has(image, child("lower"), Colors.transactionFeeText, 0.2), "the tip's fiat value")
+            verify(TSThemes.selectKey("light"))
+            TestSupport.waitForFrame(fx.frame.contentItem)
+            const light = grabImage(fx.frame.contentItem)
+            keep(light, "sendfees_polkadot-light")
+            verify(has(light, child("higher"), Colors.transactionFeeText, 0.2), "the tip, light")
+            verify(has(light, child("feeSliderLabel"), Colors.transactionFeeText, 0.2), "the slider's label, light")
+            verify(TSThemes.selectKey("dark"))
             compare(child("feeSliderLabel").text, "Transaction tip")
             verify(has(image, findChild(child("totalAmountContainer"), "text2"), Colors.transactionFeeText, 0.2),
                    "Approximate fee")

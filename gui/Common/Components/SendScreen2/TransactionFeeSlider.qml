@@ -89,7 +89,8 @@ Item {
         anchors.leftMargin: 30
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.sendScreen3
-        color: Colors.network
+        // The lists' fee grey, as the fee beside it.
+        color: Colors.transactionFeeText
         text: root.hasGas ? qsTr("Gas price")
                           : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Transaction tip")
                                                                                    : qsTr("Transaction fee")
@@ -257,7 +258,9 @@ Item {
                 anchors.top: parent.top
                 anchors.right: parent.right
                 horizontalAlignment: Text.AlignRight
-                color: Colors.network
+                // The lists' fee grey, as the form's other fee lines: the
+                // network grey was 4.2 to 1 on the dark form.
+                color: Colors.transactionFeeText
                 textFormat: Text.RichText
                 // 13 pixels, as the transaction table's amounts: the window's
                 // smallest scale drew 11 pixels 8 high, where the point of
@@ -276,7 +279,7 @@ Item {
                 anchors.top: higher.bottom
                 anchors.right: parent.right
                 horizontalAlignment: Text.AlignRight
-                color: Colors.network
+                color: Colors.transactionFeeText
                 textFormat: Text.RichText
                 pixelSize: 13
                 // No price is no zero: a fee whose fiat value is unknown
