@@ -256,12 +256,34 @@ Item {
             dw.selectNFT("07", "Cat 7", "qrc:/Common/Images/WalletConnect.png", "Collection: Harbour Cats", false)
             const preview = findChild(nfts, "previewImage")
             tryCompare(findChild(preview, "inner"), "status", Image.Ready)
+            // The tiles fade in with their view.
+            const tile = findChild(dw, "nftItem")
+            tryVerify(function () {
+                for (let item = tile; item; item = item.parent) {
+                    if (item.opacity < 1)
+                        return false
+                }
+                return true
+            }, 5000, "the tiles shown")
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-nft-tiles")
             verify(areaHas(image, window.contentItem, findChild(nfts, "titleIcon"), Colors.violet, 0.1),
                    "the gallery icon in violet")
             verify(!findChild(nfts, "previewHint").visible)
+            // A tile under the pointer, on the dark and the light theme.
+            mouseMove(findChild(tile, "ma"))
+            tryVerify(function () { return Qt.colorEqual(tile.color, Colors.portfolioItemHovered) })
+            TestSupport.waitForFrame(window.contentItem)
+            const lit = grabImage(window.contentItem)
+            keep(lit, "browselists-nft-tiles-lit")
+            verify(areaHas(lit, window.contentItem, findChild(tile, "net"), Colors.transactionFeeText, 0.15),
+                   "the network on the lit tile")
+            verify(TSThemes.selectKey("light"))
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-nft-tiles-lit-light")
+            verify(TSThemes.selectKey("dark"))
+            parkMouse(window.contentItem)
         }
 
         function test_d_nftGroupedList() {

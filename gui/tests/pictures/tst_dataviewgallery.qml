@@ -289,6 +289,23 @@ Item {
             // The reader takes the grey "m" of "Ethereum" there for "rm".
             read(image, tiles[0], "net", "", tiles[0])
             keepLight("dataview-nft-grid-1366-light")
+            // Lit under the pointer, the tile's texts stand out from its
+            // lit ground too (the network was 3.8 to 1 on the dark theme's,
+            // 4.2 to 1 on the light theme's).
+            const lit = function (item, ground, name) {
+                mouseMove(findChild(item, "ma"))
+                tryVerify(function () { return Qt.colorEqual(ground.color, Colors.portfolioItemHovered) }, 5000, "lit")
+                TestSupport.waitForFrame(small.contentItem)
+                const picture = grabImage(small.contentItem)
+                keep(picture, name)
+                keepLight(name + "-light")
+                return picture
+            }
+            image = lit(tiles[0], tiles[0], "dataview-nft-grid-1366-lit")
+            read(image, tiles[0], "name", letters, tiles[0])
+            read(image, tiles[0], "nid", "0123456789abcdefx", tiles[0])
+            read(image, tiles[0], "net", "", tiles[0])
+            parkMouse(small.contentItem)
             const list = show(TSNFTs, TSDataView.DisplayWindowType.TSListView, TSDataView.UseDelegateType.NFTListView,
                               nftHeaders, 2)
             TestSupport.waitForFrame(small.contentItem)
@@ -297,6 +314,10 @@ Item {
             for (const name of ["nftNameLabel", "net"])
                 read(image, list[0], name, letters, findChild(list[0], "background"))
             keepLight("dataview-nft-list-1366-light")
+            image = lit(list[0], findChild(list[0], "background"), "dataview-nft-list-1366-lit")
+            for (const name of ["nftNameLabel", "net"])
+                read(image, list[0], name, letters, findChild(list[0], "background"))
+            parkMouse(small.contentItem)
             dw.parent = window.contentItem
             small.visible = false
         }

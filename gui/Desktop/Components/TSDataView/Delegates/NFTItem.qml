@@ -30,7 +30,10 @@ TSShadedRect {
     width: 234 * Globals.pixelScaleFactor
     height: 112 * Globals.pixelScaleFactor
     radius: 20
-    color: ma.containsMouse || active ? Colors.portfolioItemHovered : Colors.sideMenuBG
+    // Under the pointer or chosen.
+    readonly property bool lit: ma.containsMouse || active
+
+    color: lit ? Colors.portfolioItemHovered : Colors.sideMenuBG
 
     MouseArea {
         id: ma
@@ -114,7 +117,10 @@ TSShadedRect {
             width: parent.width
             text: Globals.parentNetwork(root.wt) + " " + qsTr("network")
             textFormat: Text.PlainText
-            color: Colors.network
+            // On the lit tile in the lists' fee grey: the network colour was
+            // 3.8 to 1 on the dark theme's lit ground and 4.2 to 1 on the
+            // light theme's.
+            color: root.lit ? Colors.transactionFeeText : Colors.network
             pixelSize: 13
             elide: Text.ElideRight
         }

@@ -16,6 +16,8 @@ Item {
     property var headersModel
     property string owner: ""
     property bool busy: img.busy
+    // Under the pointer or chosen.
+    readonly property bool lit: ma.containsMouse || active
 
     signal nftClicked(string nftID, int walletType)
     signal nftHovered(string nftID, string nftName, string icon)
@@ -42,7 +44,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: 5
-        color: ma.containsMouse || root.active ? Colors.portfolioItemHovered : Colors.listViewBG
+        color: root.lit ? Colors.portfolioItemHovered : Colors.listViewBG
 
         MakeClickable {
             id: ma
@@ -98,7 +100,8 @@ Item {
             objectName: "net"
             text: Globals.parentNetwork(root.wt)
             textFormat: Text.PlainText
-            color: Colors.network
+            // On the lit row in the lists' fee grey, as on a lit tile.
+            color: root.lit ? Colors.transactionFeeText : Colors.network
             // 13 pixels, as the portfolio list's networks: 11 were drawn 8
             // high by the smallest window.
             pixelSize: 13
