@@ -38,7 +38,9 @@ Window {
 
     title: qsTr("Tessaro")
     visible: false
-    color: "transparent"
+    // The closed lock screen's left half, where nothing is under it: the
+    // window's fill costs no more for it.
+    color: locked.windowColor
     width: defaultWidth
     height: defaultHeight
     minimumWidth: 683
@@ -482,6 +484,7 @@ Window {
                     unlocked.unlocked()
                 }
                 onTotallyOpaque: unlocked.visible = false
+                nothingUnder: !unlocked.visible
             }
 
             Item {

@@ -24,6 +24,15 @@ Rectangle {
     color: "transparent"
 
     property bool locked: true
+    // Whether nothing is drawn under the halves (the holder's word: the
+    // unlocked screen is hidden). Then, closed, the left half leaves its
+    // colour to the window's, `windowColor`, which the window fills itself
+    // with at every frame anyway: on a software renderer that fill costs
+    // far less than the half's own drawn over it, about a seventh of each
+    // frame of the caret and the carousel.
+    property bool nothingUnder: false
+    readonly property bool _leftOnWindow: nothingUnder && winPosition === 0
+    readonly property color windowColor: _leftOnWindow ? Colors.bg : "transparent"
     property real winPosition: locked ? 0 : width
     property real spaceBetweenHalves: locked ? 0 : width
     property real overshootHeight: 100
@@ -352,7 +361,7 @@ Rectangle {
         objectName: "leva"
         width: mainWindow.width / 2
         height: mainWindow.height
-        color: Colors.bg
+        color: mainWindow._leftOnWindow ? "transparent" : Colors.bg
         anchors.top: mainWindow.top
         anchors.left: mainWindow.left
         anchors.leftMargin: -mainWindow.winPosition

@@ -458,6 +458,43 @@ TestCase {
         AppSettings.walletConnectEnabled = false
     }
 
+    // The closed lock screen's left half is the window's own fill while
+    // nothing lies under the halves; whenever the unlocked screen is shown
+    // under them (parting, closing, closed before it is hidden) the half
+    // draws its colour again, or the unlocked screen would show through it.
+    function test_f_leftHalfColour() {
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        const lockScreen = findChild(win.contentItem, "lockScreen")
+        const left = findChild(lockScreen, "leva")
+        const unlocked = findChild(win.contentItem, "unlockedScreen")
+        const onWindow = function (when) {
+            verify(Qt.colorEqual(win.color, Colors.bg), when + ": the window is " + win.color)
+            compare(left.color.a, 0, when)
+        }
+        const ownColour = function (when) {
+            verify(Qt.colorEqual(left.color, Colors.bg), when + ": the half is " + left.color)
+            compare(win.color.a, 0, when)
+        }
+        verify(!unlocked.visible)
+        onWindow("at start")
+
+        lockScreen.unlock()
+        lockScreen.locked = false
+        verify(unlocked.visible)
+        ownColour("as the halves part")
+        tryVerify(() => lockScreen.winPosition > 0 && lockScreen.winPosition < lockScreen.width, 5000)
+        ownColour("parting")
+        tryCompare(lockScreen, "winPosition", lockScreen.width, 5000)
+        ownColour("parted")
+
+        lockScreen.lock()
+        verify(unlocked.visible)
+        ownColour("closing over the unlocked screen")
+        tryVerify(() => !unlocked.visible, 5000)
+        tryCompare(lockScreen, "winPosition", 0, 5000)
+        onWindow("closed again")
+    }
+
     // The licence 200 ms after the window shows: it cannot be dismissed;
     // declining closes the window and is not stored; accepting stores and
     // checks for updates when that is enabled.
