@@ -239,8 +239,9 @@ public:
 
         bool operator==(const transactionInfo& other) const = default;
 
-    private:
-        // An empty value leaves a row without notes as it is.
+        // An empty value leaves a row without notes as it is. (No access
+        // label here: moc reads one in a nested struct as the model's own,
+        // and the model's invokables after it would be hidden from QML.)
         template <typename Value>
         void setNote(Value notesS::*field, const Value& value)
         {

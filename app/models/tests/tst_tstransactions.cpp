@@ -179,6 +179,24 @@ private slots:
     }
 
     // The values each role reads, by chain family.
+    // The interface calls the model's invokables by name; one that moc
+    // files as private is not there for QML, and the fakes the interface's
+    // tests run against would not show it.
+    void invokablesReachQml()
+    {
+        const QMetaObject& meta = TSTransactions::staticMetaObject;
+        int invokables = 0;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            if (method.methodType() != QMetaMethod::Method)
+                continue;
+            ++invokables;
+            QVERIFY2(method.access() == QMetaMethod::Public, method.methodSignature().constData());
+        }
+        QVERIFY(invokables > 0);
+        QVERIFY(meta.indexOfMethod("fillUnspentTransactions(TSInfo::WalletTypeE,QString,bool)") >= 0);
+    }
+
     void roles()
     {
         Model m(*this);
