@@ -380,7 +380,7 @@ click_and_time() {
   xdotool mousemove --sync "$1" "$2" click 1
   until_true 100 eval '[[ -n "$(opened_ms "$id")" ]]' || {
     [[ -n "$shots" ]] && import -window root "$shots/bench-not-opened-$id.png"
-    cat "$p/out"
+    cat "$p/out"; tail -n 40 "$p/err"
     fail "the $name did not open"
   }
   ms=$(opened_ms "$id")
