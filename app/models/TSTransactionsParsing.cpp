@@ -337,6 +337,11 @@ TSTransactions::transactionInfo TSTransactions::parseRecord(const transactionDat
     default: row.status = TSInfo::TS_Rejected; break;
     }
     row.canSpeedup = row.canSpeedup && canSpeedup(row);
+    // What a row spends is read only to replace it, which a speed-up does
+    // by spending the same outputs: a row that cannot be replaced, most of
+    // a long history, keeps none.
+    if (!row.canSpeedup)
+        row.inputs = {};
     return row;
 }
 

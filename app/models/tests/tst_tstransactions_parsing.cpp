@@ -121,10 +121,15 @@ private slots:
         QCOMPARE(row.fee, quint64(225));
         QCOMPARE(row.feePrice, quint64(10));
         QCOMPARE(row.time, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
-        // The spent output is kept as reported, for a later speed-up.
-        QCOMPARE(row.inputs.size(), 1);
-        QCOMPARE(row.inputs.first(),
-                 (TSTransactions::spentInputS{QStringLiteral("SPENT01"), 3, uint256_t(60000), kOwn, 2}));
+        // The spent output is kept as reported, for a later speed-up, and
+        // only while there can be one.
+        if (speedup) {
+            QCOMPARE(row.inputs.size(), 1);
+            QCOMPARE(row.inputs.first(),
+                     (TSTransactions::spentInputS{QStringLiteral("SPENT01"), 3, uint256_t(60000), kOwn, 2}));
+        } else {
+            QVERIFY(row.inputs.isEmpty());
+        }
         if (to == kForeign)
             QCOMPARE(row.amount.value(), uint256_t(50000));
     }
@@ -139,7 +144,10 @@ private slots:
         };
         const QStringList own{kOwn, kChange};
         QVERIFY(Parse(payment(2, 0), kBtc, own).canSpeedup);
+        QCOMPARE(Parse(payment(2, 0), kBtc, own).inputs.size(), 1);
         QVERIFY(!Parse(payment(1, 1), kBtc, own).canSpeedup);
+        // A confirmed row keeps no spent outputs: nothing will replace it.
+        QVERIFY(Parse(payment(1, 1), kBtc, own).inputs.isEmpty());
         QVERIFY(!Parse(payment(3, 0), kBtc, own).canSpeedup);
         QVERIFY(!Parse(payment(2, 0), TSInfo::WT_bitCoinCash, own).canSpeedup);
         QVERIFY(!Parse(payment(2, 0), static_cast<TSInfo::WalletTypeE>(0x40000004), own).canSpeedup);
