@@ -383,7 +383,7 @@ TSFilterProxyModel::SortKey TSFilterProxyModel::sortKeyOf(const QVariant& value,
         return SortKey();
     switch (value.typeId()) {
     case QMetaType::QDateTime:
-        return SortKey(std::in_place_index<SK_DateTime>, value.toDateTime());
+        return SortKey(std::in_place_index<SK_DateTime>, value.toDateTime().toMSecsSinceEpoch());
     case QMetaType::Double:
     case QMetaType::Float:
         return SortKey(std::in_place_index<SK_Double>, value.toDouble());

@@ -130,12 +130,13 @@ private:
     Qt::SortOrder chosenOrder() const { return m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder; }
 
     // A row's value of one sort role as comparison() reads it, by the kind
-    // of value it is: none, a date-time, a double, a boolean, and in numeric
+    // of value it is: none, a date-time (as its milliseconds since the epoch,
+    // which is how two date-times compare), a double, a boolean, and in numeric
     // roles an amount, a 256-bit number, an integer or another number as a
     // double; text otherwise. Two values of one kind compare by what they
     // hold, exactly as comparison() compares them; values of two kinds are
     // compared by comparison() itself.
-    using SortKey = std::variant<std::monostate, QDateTime, double, bool, uint256_t, uint256_t, qlonglong, double,
+    using SortKey = std::variant<std::monostate, qint64, double, bool, uint256_t, uint256_t, qlonglong, double,
                                  QString>;
     static SortKey sortKeyOf(const QVariant& value, bool numeric);
     static CompareOperatorE compareKeys(const SortKey& left, const SortKey& right);
