@@ -137,6 +137,12 @@ public:
     // The sound client never reaches a sound server of the machine, so the
     // multimedia types warn alike on every machine (tst_quickmultimedia.qml).
     qputenv("PULSE_SERVER", "unix:/nonexistent");
+    // The outside readers the tests start (tesseract, ImageMagick's convert,
+    // zbarimg) run OpenMP threads, one per core each, which spin waiting for
+    // one another: with several test programs at once on a loaded machine a
+    // single tesseract read took 35 s instead of a fifth of one, beyond the
+    // harness's 30 s wait. One thread each reads as fast.
+    qputenv("OMP_THREAD_LIMIT", "1");
   }
 
 public slots:

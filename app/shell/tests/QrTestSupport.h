@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -100,6 +101,12 @@ inline QString missingTools()
 inline bool runTool(const QString& program, const QStringList& arguments, const QByteArray& input, QByteArray* output)
 {
     QProcess process;
+    // zbarimg reads through ImageMagick's OpenMP threads, one per core, which
+    // spin waiting for one another on a loaded machine; one thread reads as
+    // fast.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         qWarning("%s could not start (is it installed? scripts/install-deps.sh installs it)", qPrintable(program));

@@ -123,8 +123,10 @@ class BackupWalk(Walk):
         # The pages read apart from the program: one set, every part once.
         parts = {}
         for page in pages:
+            # One OpenMP thread: ImageMagick's, one per core, spin against
+            # each other on a loaded machine.
             raw = subprocess.run(["zbarimg", "--raw", "-Sbinary", "--quiet", page], capture_output=True,
-                                 timeout=60).stdout
+                                 timeout=60, env={**os.environ, "OMP_THREAD_LIMIT": "1"}).stdout
             check(raw, f"zbarimg reads no QR code on {page}")
             for number, count, set_check, payload in read_parts(raw):
                 check(number not in parts, f"part {number} twice")
