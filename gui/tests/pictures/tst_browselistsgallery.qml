@@ -70,6 +70,8 @@ Item {
         property var reps
         property var nfts
 
+        SignalSpy { id: previews; signalName: "selectNFT" }
+
         function initTestCase() {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
@@ -271,9 +273,18 @@ Item {
             verify(areaHas(image, window.contentItem, findChild(nfts, "titleIcon"), Colors.violet, 0.1),
                    "the gallery icon in violet")
             verify(!findChild(nfts, "previewHint").visible)
-            // A tile under the pointer, on the dark and the light theme.
+            // A tile under the pointer, on the dark and the light theme. It
+            // names itself to the preview 200 ms after the pointer came and
+            // empties it 100 ms after the pointer left, each report in its
+            // own time: a report still pending at the end of this test would
+            // land in the next one's preview.
+            previews.target = dw
+            previews.clear()
             mouseMove(findChild(tile, "ma"))
             tryVerify(function () { return Qt.colorEqual(tile.color, Colors.portfolioItemHovered) })
+            tryVerify(function () {
+                return previews.count > 0 && previews.signalArguments[previews.count - 1][0] === tile.nftID
+            }, 5000, "the lit tile in the preview")
             TestSupport.waitForFrame(window.contentItem)
             const lit = grabImage(window.contentItem)
             keep(lit, "browselists-nft-tiles-lit")
@@ -284,6 +295,8 @@ Item {
             keep(grabImage(window.contentItem), "browselists-nft-tiles-lit-light")
             verify(TSThemes.selectKey("dark"))
             parkMouse(window.contentItem)
+            tryVerify(function () { return findChild(nfts, "previewHint").visible }, 5000,
+                      "the preview empty once the pointer left")
         }
 
         function test_d_nftGroupedList() {
