@@ -340,7 +340,11 @@ TSFilterProxyModel::CompareOperatorE TSFilterProxyModel::comparison(const QVaria
 
 bool TSFilterProxyModel::lessThan(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const
 {
-    const QAbstractItemModel* source = sourceModel();
+    // The rows' own model when it is the one keyed: the base's source is a
+    // bindable property, which costs a look at the bindings being evaluated
+    // at each of a sort's n log2(n) comparisons.
+    const QAbstractItemModel* source =
+        m_sortKeySource && sourceLeft.model() == m_sortKeySource ? m_sortKeySource : sourceModel();
     if (!source)
         return false;
     const int single = sortRole();
@@ -348,7 +352,7 @@ bool TSFilterProxyModel::lessThan(const QModelIndex& sourceLeft, const QModelInd
     const qsizetype count = m_sortRoles.isEmpty() ? 1 : m_sortRoles.size();
     const SortKey* left = nullptr;
     const SortKey* right = nullptr;
-    if (prepareSortKeys(roles, count)) {
+    if (prepareSortKeys(source, roles, count)) {
         const qsizetype leftAt = sortKeysAt(sourceLeft);
         const qsizetype rightAt = leftAt < 0 ? -1 : sortKeysAt(sourceRight);
         // Taken once both are read: reading a row may move the keys.
@@ -430,9 +434,8 @@ TSFilterProxyModel::CompareOperatorE TSFilterProxyModel::compareKeys(const SortK
     }
 }
 
-bool TSFilterProxyModel::prepareSortKeys(const int* roles, qsizetype count) const
+bool TSFilterProxyModel::prepareSortKeys(const QAbstractItemModel* source, const int* roles, qsizetype count) const
 {
-    const QAbstractItemModel* source = sourceModel();
     if (!source)
         return false;
     if (!m_sortKeyRoles.isEmpty() && m_sortKeyRoles.size() == count
@@ -440,6 +443,10 @@ bool TSFilterProxyModel::prepareSortKeys(const int* roles, qsizetype count) cons
         return true;
     m_sortKeyRoles = QList<int>(roles, roles + count);
     m_sortKeyNumRoles = numRoles();
+    // A list's rows have no parent: asking each index for it, twice a
+    // comparison, costs a call into the source every time.
+    m_sortKeysOfList = qobject_cast<const QAbstractListModel*>(source) != nullptr;
+    m_sortKeySource = source;
     m_sortKeys.clear();
     m_sortKeyAt.assign(static_cast<size_t>(std::max(source->rowCount(), 0)), -1);
     if (!m_sortKeysReleaseQueued) {
@@ -454,7 +461,7 @@ qsizetype TSFilterProxyModel::sortKeysAt(const QModelIndex& index) const
     // Keyed by row: the rows of a list, in the column the keys were read
     // from.
     const size_t row = static_cast<size_t>(index.row());
-    if (index.column() != 0 || row >= m_sortKeyAt.size() || index.parent().isValid())
+    if (index.column() != 0 || row >= m_sortKeyAt.size() || (!m_sortKeysOfList && index.parent().isValid()))
         return -1;
     qsizetype& at = m_sortKeyAt[row];
     if (at < 0) {
@@ -467,6 +474,7 @@ qsizetype TSFilterProxyModel::sortKeysAt(const QModelIndex& index) const
 
 void TSFilterProxyModel::dropSortKeys(bool release) const
 {
+    m_sortKeySource = nullptr;
     m_sortKeyRoles.clear();
     m_sortKeys.clear();
     if (!release)

@@ -142,7 +142,7 @@ private:
     static CompareOperatorE compareKeys(const SortKey& left, const SortKey& right);
     // The keys of `roles` for a sort about to compare rows; false when the
     // rows cannot be keyed (no source).
-    bool prepareSortKeys(const int* roles, qsizetype count) const;
+    bool prepareSortKeys(const QAbstractItemModel* source, const int* roles, qsizetype count) const;
     // Where row `index`'s keys start, read from the source the first time;
     // -1 when the index is no row of the list the keys were made for.
     qsizetype sortKeysAt(const QModelIndex& index) const;
@@ -189,6 +189,8 @@ private:
     mutable std::vector<SortKey> m_sortKeys;       // m_sortKeyRoles.size() a row read, in the order read
     mutable std::vector<qsizetype> m_sortKeyAt;    // by source row: its first key's place, -1 when not read
     mutable bool m_sortKeysReleaseQueued = false;
+    mutable const QAbstractItemModel* m_sortKeySource = nullptr;  // the model keyed, while keys are kept
+    mutable bool m_sortKeysOfList = false;          // the keys' source is a list model
     // The proxy of this family this one is stacked on, if any, and those
     // stacked on this one.
     QPointer<TSFilterProxyModel> m_sourceProxy;

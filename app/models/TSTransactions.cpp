@@ -174,6 +174,13 @@ int TSTransactions::rowCount(const QModelIndex&) const
     return static_cast<int>(rows_.size());
 }
 
+QModelIndex TSTransactions::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= rows_.size())
+        return {};
+    return createIndex(row, column);
+}
+
 bool TSTransactions::validRow(const QModelIndex& index) const
 {
     return index.isValid() && index.model() == this && index.row() >= 0 && index.column() >= 0

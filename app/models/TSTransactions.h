@@ -347,6 +347,11 @@ public:
     static TSTransactions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The list base's index() asks rowCount(), under the model lock; a sort
+    // asks for two indexes at each of its n log2(n) comparisons. The rows
+    // are only written on this thread, where the views ask, so the count is
+    // read without the lock.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     Q_INVOKABLE QVariant data(const QModelIndex& index, int role) const override;
     Q_INVOKABLE QVariant data(const QModelIndex& index) const { return data(index, Qt::DisplayRole); }
     // Only the description and the tag may be written; the answer is whether
