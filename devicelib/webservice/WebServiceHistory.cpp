@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "shared/tools/TSTools.h"
@@ -78,28 +80,80 @@ void AppendMissing(std::vector<transactionEntryS>& held, const std::vector<trans
 // The history cache's form of records: each field in turn, the texts as
 // their length and bytes, the other numbers as compact sizes (the signed
 // ones as their two's complement) and the amounts in base-128 groups. A
-// Bitcoin record of three entries takes some 220 bytes so, against some
-// 700 as a record, whose entries alone are 128 bytes each before their
-// texts.
+// transaction id in hexadecimal of one letter case, as services give them,
+// is kept as its bytes, and the entries' texts that recur over the records
+// (the wallet's own address, in nearly every record of its history, a
+// service's operation names) as the number of their first occurrence: a
+// Bitcoin record of two entries takes some 70 bytes so, against some 170
+// with every text whole and some 700 as a record.
 void PutNumber(std::vector<uint8_t>& out, uint64_t value)
 {
     TSTools::AppendVarInt(&out, value);
 }
 
-void PutText(std::vector<uint8_t>& out, const std::string& text)
+void PutText(std::vector<uint8_t>& out, const std::string_view text)
 {
     PutNumber(out, text.size());
     out.insert(out.end(), text.begin(), text.end());
 }
 
-void PutEntries(std::vector<uint8_t>& out, const std::vector<transactionEntryS>& entries)
+// How a transaction id is kept: as a text, or as the bytes of lower-case or
+// upper-case hexadecimal digits (digits alone read as lower case).
+enum IdFormE : uint64_t { IF_Text = 0, IF_LowerHex = 1, IF_UpperHex = 2 };
+
+IdFormE IdFormOf(const std::string& id)
+{
+    if (id.empty() || id.size() % 2 != 0)
+        return IF_Text;
+    bool lower = false;
+    bool upper = false;
+    for (const char c : id) {
+        if (c >= 'a' && c <= 'f')
+            lower = true;
+        else if (c >= 'A' && c <= 'F')
+            upper = true;
+        else if (c < '0' || c > '9')
+            return IF_Text;
+    }
+    return lower && upper ? IF_Text : upper ? IF_UpperHex : IF_LowerHex;
+}
+
+void PutId(std::vector<uint8_t>& out, const std::string& id)
+{
+    const IdFormE form = IdFormOf(id);
+    PutNumber(out, form);
+    if (form == IF_Text) {
+        PutText(out, id);
+        return;
+    }
+    PutNumber(out, id.size() / 2);
+    for (size_t i = 0; i < id.size(); i += 2)
+        out.push_back(static_cast<uint8_t>((TSTools::parseNibble(id[i]) << 4) | TSTools::parseNibble(id[i + 1])));
+}
+
+// The entries' texts already written, by their number: a text seen before
+// is written as its number plus one, a new one as 0 and the text.
+using TextNumbers = std::unordered_map<std::string_view, uint64_t>;
+
+void PutSharedText(std::vector<uint8_t>& out, TextNumbers& numbers, const std::string& text)
+{
+    const auto [at, added] = numbers.try_emplace(text, numbers.size());
+    if (!added) {
+        PutNumber(out, at->second + 1);
+        return;
+    }
+    PutNumber(out, 0);
+    PutText(out, text);
+}
+
+void PutEntries(std::vector<uint8_t>& out, TextNumbers& numbers, const std::vector<transactionEntryS>& entries)
 {
     PutNumber(out, entries.size());
     for (const transactionEntryS& entry : entries) {
-        PutText(out, entry.address);
+        PutSharedText(out, numbers, entry.address);
         TSTools::AddVarintEncode(out, entry.amount);
-        PutText(out, entry.operation);
-        PutText(out, entry.memo);
+        PutSharedText(out, numbers, entry.operation);
+        PutSharedText(out, numbers, entry.memo);
         PutNumber(out, static_cast<uint32_t>(entry.reserved1));
         PutNumber(out, static_cast<uint32_t>(entry.reserved2));
         out.push_back(entry.addressType);
@@ -110,11 +164,13 @@ std::vector<uint8_t> PackRecords(std::vector<transactionDataS>::const_iterator b
                                  std::vector<transactionDataS>::const_iterator end)
 {
     std::vector<uint8_t> out;
+    // The records outlive the packing: the numbers' keys are their texts.
+    TextNumbers numbers;
     for (auto it = begin; it != end; ++it) {
         const transactionDataS& record = *it;
-        PutText(out, record.txId);
-        PutEntries(out, record.inputs);
-        PutEntries(out, record.outputs);
+        PutId(out, record.txId);
+        PutEntries(out, numbers, record.inputs);
+        PutEntries(out, numbers, record.outputs);
         PutNumber(out, record.feeUnits);
         PutNumber(out, record.feePrice);
         PutNumber(out, record.confirmations);
@@ -129,7 +185,8 @@ std::vector<uint8_t> PackRecords(std::vector<transactionDataS>::const_iterator b
     return out;
 }
 
-// Reads what PackRecords wrote; past the end it reads zeros and empty texts.
+// Reads what PackRecords wrote; past the end it reads zeros and empty texts,
+// and a number of no text seen reads as an empty text.
 class PackedRecords {
 public:
     explicit PackedRecords(const std::vector<uint8_t>& packed)
@@ -142,7 +199,7 @@ public:
         records.reserve(records.size() + count);
         for (size_t i = 0; i < count; ++i) {
             transactionDataS& record = records.emplace_back();
-            record.txId = Text();
+            record.txId = Id();
             Entries(record.inputs);
             Entries(record.outputs);
             record.feeUnits = Number();
@@ -153,7 +210,7 @@ public:
             record.nonce = static_cast<int64_t>(Number());
             record.chainId = static_cast<int64_t>(Number());
             record.status = Byte();
-            record.extraInfo = Text();
+            record.extraInfo = std::string(Text());
         }
     }
 
@@ -166,22 +223,48 @@ private:
         return value;
     }
     uint8_t Byte() { return at_ < end_ ? *at_++ : 0; }
-    std::string Text()
+    size_t Length() { return static_cast<size_t>(std::min<uint64_t>(Number(), static_cast<uint64_t>(end_ - at_))); }
+    std::string_view Text()
     {
-        const size_t length = static_cast<size_t>(std::min<uint64_t>(Number(), static_cast<uint64_t>(end_ - at_)));
-        std::string text(reinterpret_cast<const char*>(at_), length);
+        const size_t length = Length();
+        const std::string_view text(reinterpret_cast<const char*>(at_), length);
         at_ += length;
         return text;
+    }
+    std::string Id()
+    {
+        const uint64_t form = Number();
+        if (form != IF_LowerHex && form != IF_UpperHex)
+            return std::string(Text());
+        const size_t length = Length();
+        std::string id(length * 2, '0');
+        for (size_t i = 0; i < length; ++i) {
+            // The two digits, the first in the low-order byte.
+            const uint16_t digits = TSTools::MakeHex(at_[i], form == IF_LowerHex);
+            id[2 * i] = static_cast<char>(digits & 0xFF);
+            id[2 * i + 1] = static_cast<char>(digits >> 8);
+        }
+        at_ += length;
+        return id;
+    }
+    std::string SharedText()
+    {
+        const uint64_t number = Number();
+        if (number == 0) {
+            seen_.push_back(Text());
+            return std::string(seen_.back());
+        }
+        return number <= seen_.size() ? std::string(seen_[static_cast<size_t>(number - 1)]) : std::string();
     }
     void Entries(std::vector<transactionEntryS>& entries)
     {
         const uint64_t count = Number();
         entries.resize(static_cast<size_t>(std::min<uint64_t>(count, static_cast<uint64_t>(end_ - at_))));
         for (transactionEntryS& entry : entries) {
-            entry.address = Text();
+            entry.address = SharedText();
             entry.amount = TSTools::VarintDecode(&at_, end_);
-            entry.operation = Text();
-            entry.memo = Text();
+            entry.operation = SharedText();
+            entry.memo = SharedText();
             entry.reserved1 = static_cast<int32_t>(static_cast<uint32_t>(Number()));
             entry.reserved2 = static_cast<int32_t>(static_cast<uint32_t>(Number()));
             entry.addressType = Byte();
@@ -190,6 +273,8 @@ private:
 
     const unsigned char* at_;
     const unsigned char* end_;
+    // The entries' texts read so far, in the packed bytes.
+    std::vector<std::string_view> seen_;
 };
 
 struct NftHolding {

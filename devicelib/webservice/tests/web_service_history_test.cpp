@@ -177,7 +177,21 @@ TEST(HistoryCache, AHitGivesBackEveryFieldOfEveryRecord)
     bare.time = 1'700'000'000;
 
     HistoryService s;
-    s.history = {full, bare, full};
+    // The full record twice, its entries' texts recurring, and one text in
+    // another field's place; then ids of every form: hexadecimal in either
+    // letter case or digits alone, and as texts those of mixed case, of an
+    // odd length, with a prefix, in base 58, and none.
+    transactionDataS swapped = full;
+    swapped.txId = std::string(64, 'F');
+    swapped.outputs[0].memo = full.inputs[0].address;
+    swapped.outputs[1].address = "TRANSFER";
+    s.history = {full, bare, full, swapped};
+    for (const char* id : {"00ab19ef", "00AB19EF", "0123456789", "00Ab19ef", "abc", "0x00ab", "0x00AB",
+                           "5VERv8NMvzbJMEkV8xnrLkEaWRtSz1CosKDYjCJjBRnbJLgp", "ab cd", "ABCDEFG1"}) {
+        transactionDataS record = Tx(id);
+        record.outputs = {Entry("o1", 5, "TRANSFER")};
+        s.history.push_back(record);
+    }
     std::vector<transactionDataS> first;
     ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x"}, &first, nullptr, nullptr), 0x9000);
     std::vector<transactionDataS> hit = {Tx("caller's own")};
