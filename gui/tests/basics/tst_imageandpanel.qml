@@ -147,8 +147,14 @@ Item {
             compare(inner.sourceSize, Qt.size(128, 128))
             compare(inner.implicitWidth, 128)
             // A network picture is bounded by the element.
+            ignoreWarning(/: QML (Image|QQuickImage): Connection refused$/)
             image.source = "https://127.0.0.1:1/huge.png"
             compare(inner.sourceSize, Qt.size(64, 40))
+            // Its refusal is seen through before the size changes or the
+            // picture goes: either would cancel the request, and a cancel
+            // that meets the refusal on its way makes Qt report the reply
+            // failed twice, in whichever test runs by then.
+            tryCompare(inner, "source", image.errorImagePlaceholder, 10000)
             image.iconWidth = 300
             image.iconHeight = 200
             compare(inner.sourceSize, Qt.size(300, 200))
