@@ -150,10 +150,16 @@ Item {
             verify(field.contentHeight + field.topPadding + field.bottomPadding <= frame.height,
                    "the lines " + field.contentHeight + " high in " + frame.height)
             if (data.read) {
-                const read = readText(image, fx.frame.contentItem, field, "0123456789abcdefABCDEFx")
-                compare(read.length, 1, read)
-                compare(read[0].slice(0, 10), address.slice(0, 10))
-                compare(read[0].slice(-10), address.slice(-10))
+                // Pictures of the form until the reader takes the address
+                // whole: the caret before it, drawn or not as it blinks,
+                // moves where the reader parts the first letters (it read
+                // "62f6" as "626" in one run of sixteen), while the
+                // letters drawn are the same.
+                grabUntil(fx.frame.contentItem, function (settled) {
+                    const read = readText(settled, fx.frame.contentItem, field, "0123456789abcdefABCDEFx")
+                    return read.length === 1 && read[0].slice(0, 10) === address.slice(0, 10)
+                           && read[0].slice(-10) === address.slice(-10)
+                }, 10000, "the address read back whole")
             }
         }
 
