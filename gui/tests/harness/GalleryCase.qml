@@ -83,9 +83,10 @@ HarnessCase {
     // the neighbouring lines are), turned to its negative (light text on the
     // dark theme's panels becomes dark on light), its levels stretched to
     // black on white and four times larger (the reader wants letters some 30
-    // pixels high), read as a block of the characters `alphabet` holds; a
-    // line without its spaces, which the reader places by its own measure.
-    function readText(image, grabbed, item, alphabet) {
+    // pixels high; `times` another factor), read as a block of the
+    // characters `alphabet` holds; a line without its spaces, which the
+    // reader places by its own measure.
+    function readText(image, grabbed, item, alphabet, times) {
         const a = item.mapToItem(grabbed, 0, 0)
         const b = item.mapToItem(grabbed, item.width, item.height)
         const x = Math.max(0, Math.floor(a.x) - 2)
@@ -95,7 +96,7 @@ HarnessCase {
         const line = TestSupport.scratchFile("read-line.png")
         image.save(picture)
         const cut = TestSupport.run("convert", [picture, "-crop", geometry, "+repage", "-colorspace", "Gray",
-                                                "-negate", "-auto-level", "-resize", "400%", "-bordercolor", "white",
+                                                "-negate", "-auto-level", "-resize", (times || 4) * 100 + "%", "-bordercolor", "white",
                                                 "-border", "20", line])
         compare(cut.exitCode, 0, "ImageMagick cut the line out: " + cut.output)
         const read = TestSupport.run("tesseract", [line, "stdout", "-l", "eng", "--psm", "6",

@@ -150,16 +150,19 @@ Item {
             verify(field.contentHeight + field.topPadding + field.bottomPadding <= frame.height,
                    "the lines " + field.contentHeight + " high in " + frame.height)
             if (data.read) {
-                // Pictures of the form until the reader takes the address
-                // whole: the caret before it, drawn or not as it blinks,
-                // moves where the reader parts the first letters (it read
-                // "62f6" as "626" in one run of sixteen), while the
-                // letters drawn are the same.
-                grabUntil(fx.frame.contentItem, function (settled) {
-                    const read = readText(settled, fx.frame.contentItem, field, "0123456789abcdefABCDEFx")
+                // Read four and three times larger: the glyphs' top edges
+                // are smoothed a little differently from run to run (the
+                // pictures of two runs differ in some 30 pixels of that
+                // row), and at four times the reader took "62f6" for "626"
+                // in one run of sixteen.
+                const whole = function (times) {
+                    const read = readText(image, fx.frame.contentItem, field, "0123456789abcdefABCDEFx", times)
                     return read.length === 1 && read[0].slice(0, 10) === address.slice(0, 10)
-                           && read[0].slice(-10) === address.slice(-10)
-                }, 10000, "the address read back whole")
+                           && read[0].slice(-10) === address.slice(-10) ? "" : JSON.stringify(read)
+                }
+                const large = whole(4)
+                const less = large === "" ? "" : whole(3)
+                verify(large === "" || less === "", "the address read back as " + large + " and " + less)
             }
         }
 
