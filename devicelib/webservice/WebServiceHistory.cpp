@@ -126,9 +126,9 @@ void PutId(std::vector<uint8_t>& out, const std::string& id)
         PutText(out, id);
         return;
     }
-    PutNumber(out, id.size() / 2);
-    for (size_t i = 0; i < id.size(); i += 2)
-        out.push_back(static_cast<uint8_t>((TSTools::parseNibble(id[i]) << 4) | TSTools::parseNibble(id[i + 1])));
+    const std::vector<uint8_t> bytes = TSTools::DecodeHex(id);
+    PutNumber(out, bytes.size());
+    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 // The entries' texts already written, by their number: a text seen before
