@@ -96,8 +96,8 @@ HarnessCase {
         const line = TestSupport.scratchFile("read-line.png")
         image.save(picture)
         const cut = TestSupport.run("convert", [picture, "-crop", geometry, "+repage", "-colorspace", "Gray",
-                                                "-negate", "-auto-level", "-resize", (times || 4) * 100 + "%", "-bordercolor", "white",
-                                                "-border", "20", line])
+                                                "-negate", "-auto-level", "-resize", (times || 4) * 100 + "%",
+                                                "-bordercolor", "white", "-border", "20", line])
         compare(cut.exitCode, 0, "ImageMagick cut the line out: " + cut.output)
         const read = TestSupport.run("tesseract", [line, "stdout", "-l", "eng", "--psm", "6",
                                                    "-c", "tessedit_char_whitelist=" + alphabet])

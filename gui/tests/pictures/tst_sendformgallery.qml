@@ -150,19 +150,22 @@ Item {
             verify(field.contentHeight + field.topPadding + field.bottomPadding <= frame.height,
                    "the lines " + field.contentHeight + " high in " + frame.height)
             if (data.read) {
-                // Read four and three times larger: the glyphs' top edges
-                // are smoothed a little differently from run to run (the
-                // pictures of two runs differ in some 30 pixels of that
-                // row), and at four times the reader took "62f6" for "626"
-                // in one run of sixteen.
-                const whole = function (times) {
-                    const read = readText(image, fx.frame.contentItem, field, "0123456789abcdefABCDEFx", times)
-                    return read.length === 1 && read[0].slice(0, 10) === address.slice(0, 10)
-                           && read[0].slice(-10) === address.slice(-10) ? "" : JSON.stringify(read)
+                // Read four times larger, and three times when that read
+                // fails: the glyphs' top edges are smoothed a little
+                // differently from run to run (two runs' pictures differ in
+                // some 30 pixels of that row), and at four times the reader
+                // now and then took "62f6" for "626".
+                const read = function (times) {
+                    return readText(image, fx.frame.contentItem, field, "0123456789abcdefABCDEFx", times)
                 }
-                const large = whole(4)
-                const less = large === "" ? "" : whole(3)
-                verify(large === "" || less === "", "the address read back as " + large + " and " + less)
+                const whole = function (lines) {
+                    return lines.length === 1 && lines[0].slice(0, 10) === address.slice(0, 10)
+                           && lines[0].slice(-10) === address.slice(-10)
+                }
+                let lines = read(4)
+                if (!whole(lines))
+                    lines = read(3)
+                verify(whole(lines), "the address read back as " + JSON.stringify(lines))
             }
         }
 
