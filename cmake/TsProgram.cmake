@@ -136,7 +136,14 @@ function(ts_program_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FORCE_STDERR_LOGGING=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan-program.supp"
       LABELS "program;${ARG_LABELS}" TIMEOUT 300)
   endif()
-  ts_label_targets(${name} program ${ARG_LABELS})
+  # A program that is no test itself (NO_TEST) builds under its own labels
+  # only: a build of the program tests' targets leaves out the tools that
+  # only the whole-program walks start.
+  if(ARG_NO_TEST AND ARG_LABELS)
+    ts_label_targets(${name} ${ARG_LABELS})
+  else()
+    ts_label_targets(${name} program ${ARG_LABELS})
+  endif()
 endfunction()
 
 # ts_program_tests(<folder> [LIBS ...] [PCH <header>...])

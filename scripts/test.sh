@@ -75,9 +75,9 @@ seed_costs() {  # build folder
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp
 
-# One clang build with ASan, UBSan and fuzzing instrumentation builds
-# everything; it runs the C++ tests and the fuzz targets, and of the QML
-# folders the camera's, whose teardown goes through the multimedia back end.
+# One clang build with ASan, UBSan and fuzzing instrumentation runs the C++
+# tests and the fuzz targets, and of the QML folders the camera's, whose
+# teardown goes through the multimedia back end.
 # -O1 with line tables keeps the sanitizer builds quick and their reports
 # readable, and their QML is read at run time rather than compiled ahead
 # (the build users run, below, has it compiled, and runs every QML folder).
@@ -87,7 +87,9 @@ CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON -DTS_QML_AHEAD=OFF
-cmake --build "$san" -j "$jobs"
+# Only what its tests and fuzzers run: the program and the tools that only
+# the whole-program tests start are the user build's.
+cmake --build "$san" -j "$jobs" --target foundation_tests library_tests program_tests tst_qml fuzzers
 seed_costs "$san"
 san_tests() {
   ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs" -LE 'qml|e2e' || return 1
