@@ -18,14 +18,13 @@ export CCACHE_NOHASHDIR=1
 
 jobs=$(nproc)
 
-# A first run writes about 22 GB: the sanitizer build 15 GB (its test
-# programs each link the whole back end), the two others 2.5 GB, the
-# compiler cache up to CCACHE_MAXSIZE. A disk that fills up shows only late,
-# as a compile that fails half-way without a word of its own, so it is said
-# here first.
+# A first run writes about 15 GB: the sanitizer build 6 GB, the three
+# others 3.5 GB, the compiler cache up to CCACHE_MAXSIZE. A disk that fills
+# up shows only late, as a compile that fails half-way without a word of
+# its own, so it is said here first.
 free_gb=$(($(df --output=avail -k . | tail -n 1) / 1048576))
-if [[ ! -d ${TS_SAN_BUILD_DIR:-build-san} ]] && ((free_gb < 25)); then
-  echo "warning: $free_gb GB free here; a first run of scripts/test.sh needs about 22 GB" >&2
+if [[ ! -d ${TS_SAN_BUILD_DIR:-build-san} ]] && ((free_gb < 18)); then
+  echo "warning: $free_gb GB free here; a first run of scripts/test.sh needs about 15 GB" >&2
 fi
 
 # Each phase's start and its time so far, so that a CI log shows where its
