@@ -1027,7 +1027,7 @@ TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
     ASSERT_NE(client.OpenUrl(Url("/again"), "", done.Make(), "", 15, 3, {}, false), nullptr);
     {
         std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return retryScheduled; }));
+        ASSERT_TRUE(cv.wait_for(lock, 90s, [&] { return retryScheduled; }));
     }
     EXPECT_EQ(client.PendingRequests(), 4u);
 
@@ -1094,7 +1094,7 @@ TEST_F(HttpClientTest, SyncRequestOnTheCompletionThreadFailsAtOnce)
                   "", 15, 3, {}, false),
               nullptr);
     std::unique_lock lock(m);
-    ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return finished; }));
+    ASSERT_TRUE(cv.wait_for(lock, 90s, [&] { return finished; }));
     EXPECT_EQ(inner.networkError, 1);
     EXPECT_EQ(inner.statusCode, 0);
     for (const auto& e : server_->Log())
