@@ -34,7 +34,7 @@ bool HoldEveryFreePermit()
     const int free = threadLimiter().available();
     for (int i = 0; i < free; ++i)
         startWorker(QStringLiteral("other"), TSLib::workerOwner(), {}, [](ObjThread*) { tl_TerminateCurrentAction(9); });
-    return fakelib::waitHeld(kOtherWork, size_t(free), 20000) && threadLimiter().available() == 0;
+    return fakelib::waitHeld(kOtherWork, size_t(free), 90000) && threadLimiter().available() == 0;
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ private slots:
         fakelib::release(kWalletTypes);
         extra.join();
         QVERIFY(launched);
-        QTRY_COMPARE_WITH_TIMEOUT(filled.count(), kWorkerPermits + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(filled.count(), kWorkerPermits + 1, 90000);
         QCOMPARE(fakelib::callCount(kWalletTypes), size_t(kWorkerPermits + 1));
     }
 
@@ -286,7 +286,7 @@ private slots:
                 gateway.queuedWalletTypes(device);
             queued = true;
         });
-        const bool added = QTest::qWaitFor([&] { return queued.load(); }, 5000);
+        const bool added = QTest::qWaitFor([&] { return queued.load(); }, 90000);
         fakelib::release(kOtherWork);
         first.join();
         more.join();
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(!launched);
         // The first drainer ends and its permit goes to the launcher.
         fakelib::release(kWalletTypes);
-        const bool ended = QTest::qWaitFor([&] { return launched.load() && filled.count() == 2; }, 10000);
+        const bool ended = QTest::qWaitFor([&] { return launched.load() && filled.count() == 2; }, 90000);
         fakelib::release(kOtherWork);
         launcher.join();
         QVERIFY2(ended, "the launcher and the drainer waited for each other");

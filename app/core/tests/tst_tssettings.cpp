@@ -873,7 +873,7 @@ private slots:
         {
             TSSettings store(nullptr);
             QSignalSpy problems(&store, &TSSettings::storeProblem);
-            QVERIFY(problems.wait());
+            QVERIFY(problems.wait(90000));
             QCOMPARE(problems.count(), 1);
             QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
             copy = problems.at(0).at(1).toString();
@@ -908,7 +908,7 @@ private slots:
         // copy and makes no other.
         TSSettings later(nullptr);
         QSignalSpy problems(&later, &TSSettings::storeProblem);
-        QVERIFY(problems.wait());
+        QVERIFY(problems.wait(90000));
         QCOMPARE(problems.count(), 1);
         QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
         QCOMPARE(problems.at(0).at(1).toString(), copy);

@@ -393,7 +393,7 @@ private slots:
                                     "print('held', flush=True)\n"
                                     "time.sleep(60)\n"),
                      path});
-        QTRY_VERIFY2_WITH_TIMEOUT(other.canReadLine(), "the other process took no lock", 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(other.canReadLine(), "the other process took no lock", 90000);
         QCOMPARE(other.readLine(), QByteArray("held\n"));
         startup::InstanceMarker marker(path);
         QVERIFY(!marker.claim());

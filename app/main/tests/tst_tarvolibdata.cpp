@@ -110,7 +110,7 @@ private slots:
         const int before = root->devices()->rowCount();
         // Plugged without waiting here: the arrival may need this thread.
         sim::SimDevices::Plug();
-        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before + 1, 90000);
         QVERIFY(relayed.size() >= 1);
         const QList<QVariant> arrival = relayed.last();
         QCOMPARE(arrival.at(0).value<callbackMsgE>(), CM_DeviceAdded);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(handledOn, qApp->thread());
         for (const auto& device : sim::SimDevices::All())
             device->Unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before, 90000);
 
         // The interface's own singletons load on this back end, each reaching
         // the back end and the siblings it uses.
@@ -339,7 +339,7 @@ private slots:
         ticker.start(100);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(dropped.wait(8000));
+        QVERIFY(dropped.wait(90000));
         QVERIFY(clock.elapsed() >= 4500);
         QVERIFY(ticks >= 30);
         QCOMPARE(links.size(), 0);

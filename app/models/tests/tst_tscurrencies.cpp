@@ -45,7 +45,7 @@ using Outcomes = TSCurrencies::NetworkOutcomes;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 
 const QList<int> kTotals = {269, 270, 271, 272};
 

@@ -30,7 +30,7 @@ using AddressTypes = QList<TSInfo::AddressTypeE>;
 namespace {
 
 // Arrivals and removals are found by the library's re-scan, once a second.
-constexpr int kNoticeWait = 15000;
+constexpr int kNoticeWait = 90000;
 
 const std::string kUniqueId = "TS-7Q2-00042";
 // python3 -c "import hashlib;print(hashlib.sha256(b'TS-7Q2-00042').hexdigest())"

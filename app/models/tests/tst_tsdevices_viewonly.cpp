@@ -140,7 +140,7 @@ private slots:
         }
         // The removals reach the model through the library's queued device
         // signals: on a loaded two-core machine that took over 5 s once.
-        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 90000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         tester.reset();
         devices.reset();

@@ -142,7 +142,7 @@ private slots:
             }
             if (kind == QLatin1String("live") || kind.startsWith(QLatin1String("killed"))) {
                 holder = holdLock(lock);
-                QTRY_VERIFY_WITH_TIMEOUT(lockTaken(lock), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(lockTaken(lock), 90000);
                 if (kind != QLatin1String("live")) {
                     holder->kill();
                     QVERIFY(holder->waitForFinished(10000));

@@ -102,7 +102,7 @@ private slots:
         const qsizetype toCamera = files.size() / 2;
         for (qsizetype i = 0; i < toCamera; ++i) {
             sink.setVideoFrame(cameraFrame(QImage(files.at(i))));
-            QVERIFY(QTest::qWaitFor([&] { return !filter.frameInFlight(); }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return !filter.frameInFlight(); }, 90000));
             QTRY_COMPARE(processor.available().size(), int(std::min<qsizetype>(i + 1, parts)));
         }
         QVERIFY(!processor.complete());

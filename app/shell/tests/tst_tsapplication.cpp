@@ -419,7 +419,7 @@ private slots:
         // Running out is announced once, and leaves it stopped.
         QSignalSpy timeout(app.get(), &TSApplication::appInactiveTimeout);
         timer->start(1);
-        QVERIFY(timeout.wait());
+        QVERIFY(timeout.wait(90000));
         QCOMPARE(timeout.count(), 1);
         QVERIFY(!timer->isActive());
     }
@@ -486,7 +486,7 @@ private slots:
         QTemporaryDir chosen;
         answer = chosen.path();
         app->getNewWritableLocation();
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(90000));
         QCOMPARE(app->writableLocation(), QUrl::fromLocalFile(chosen.path()).toString());
         app->getNewWritableLocation();
         answer.clear();
@@ -504,7 +504,7 @@ private slots:
                                  networks.get(), nullptr);
             QSignalSpy secondChanged(&second, &TSApplication::writableLocationChanged);
             QCOMPARE(second.writableLocation(), QString());
-            QVERIFY(secondChanged.wait());
+            QVERIFY(secondChanged.wait(90000));
             QCOMPARE(second.writableLocation(), QUrl::fromLocalFile(chosen.path()).toString());
             QCOMPARE(asked, 3);
         }

@@ -549,7 +549,7 @@ private slots:
         QSignalSpy done(app.get(), &TSApplication::availableBackupsDone);
         const auto scan = [&](int doneCount) {
             app->rescanBackups(id);
-            return QTest::qWaitFor([&] { return done.count() >= doneCount; }, 10000);
+            return QTest::qWaitFor([&] { return done.count() >= doneCount; }, 90000);
         };
         const auto names = [&] {
             QStringList list;

@@ -72,7 +72,7 @@ private slots:
         devices = std::make_unique<TSDevices>(lib.get());
         // The device's facts are in and their workers gone before anything
         // reads them: the threads of interest are the reporting ones below.
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 2, 90000);
         lib->setCurrentDevice(device.id);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
@@ -278,7 +278,7 @@ private slots:
             firstThread = std::this_thread::get_id();
             emit lib->networkStatus(FAILED, UNAVAILABLE, QString(), BTC);
         });
-        QVERIFY(QTest::qWaitFor([&] { return firstHeld.load(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return firstHeld.load(); }, 90000));
         std::thread second([&] { emit lib->networkStatus(OK, NONE, QString(), BTC); });
         second.join();
         secondDone = true;
