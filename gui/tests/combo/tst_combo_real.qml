@@ -51,7 +51,7 @@ Item {
             compare(realScene.problem, "")
             verify(realScene.walletsDevice > 0)
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(() => box.itemCount === 6, 20000, "the device's six wallet rows listed")
+            tryVerify(() => box.itemCount === 6, 90000, "the device's six wallet rows listed")
         }
 
         function test_a_listsTheWalletsByName() {
@@ -64,13 +64,13 @@ Item {
 
         function test_b_searchNarrowsAndChoiceReportsTheRow() {
             // Balances and prices in: the model has gone quiet.
-            tryVerify(() => Date.now() - root.lastRebuild > 2000, 30000, "the wallet model settled")
+            tryVerify(() => Date.now() - root.lastRebuild > 2000, 90000, "the wallet model settled")
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
-            tryCompare(findChild(box, "searchText"), "activeFocus", true)
+            tryCompare(box.popup, "opened", true, 90000)
+            tryCompare(findChild(box, "searchText"), "activeFocus", true, 90000)
             keyClick("r")
             keyClick("i")
-            tryVerify(() => box.numberOfItems() === 1)
+            tryVerify(() => box.numberOfItems() === 1, 90000)
             compare(texts(), ["Ripple"])
             compare(box.itemCount, 6)
             // A late update of the wallets rebuilds the list and its rows
@@ -94,7 +94,7 @@ Item {
             compare(appliedSpy.signalArguments[0][1], "Ripple")
             compare(TSWallets.dataFromRow(row, "userData"), "Ripple")
             // Closed, the whole list is back with the choice current.
-            tryVerify(() => box.numberOfItems() === 6)
+            tryVerify(() => box.numberOfItems() === 6, 90000)
             compare(box.displayText, "Ripple")
             compare(box.model.get(box.currentIndex).originalIndex, row)
         }

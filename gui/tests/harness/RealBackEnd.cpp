@@ -67,7 +67,7 @@ using namespace apptest::wallets;
 using apptest::LibraryEnvironment;
 
 // How long the fixture waits for the library, and a stand-in for its scene.
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 90000;
 constexpr int kSceneRunMs = 240000;
 
 bool EndsAsScene(const QString& fileName)

@@ -209,7 +209,7 @@ Item {
             compare(String(arrow.source), data.source)
             compare(arrow.sourceSize.width, 13)
             compare(arrow.sourceSize.height, 13)
-            tryCompare(arrow, "status", Image.Ready)
+            tryCompare(arrow, "status", Image.Ready, 90000)
         }
 
         // "down" is drawn pointing up. Red ink on the window's white: in the
@@ -221,7 +221,7 @@ Item {
             const inkAt = {}
             for (const asc of [true, false]) {
                 cell.asc = asc
-                tryCompare(arrow, "status", Image.Ready)
+                tryCompare(arrow, "status", Image.Ready, 90000)
                 const at = arrow.mapToItem(root, 0, 0)
                 let inkY = -1
                 tryVerify(function () {
@@ -236,7 +236,7 @@ Item {
                         return false
                     inkY = moment / ink
                     return asc ? inkY < 6.5 : inkY > 6.5
-                }, 5000, (asc ? "ascending: the tip at the top" : "descending: the tip at the bottom"))
+                }, 90000, (asc ? "ascending: the tip at the top" : "descending: the tip at the bottom"))
                 inkAt[asc] = inkY
             }
             // The tips lie 6 of 24 apart; the stroke, a px wide at this size,

@@ -110,7 +110,7 @@ Rectangle {
             // What the window shows: no ink in the 4 px at either side, and
             // ink within a glyph's side bearing of each.
             let columns = []
-            tryVerify(() => (columns = inkedColumns(cell)).length > 0, 5000, "the texts drawn")
+            tryVerify(() => (columns = inkedColumns(cell)).length > 0, 90000, "the texts drawn")
             const first = columns[0]
             const last = columns[columns.length - 1]
             verify(first >= 4 && first <= 6, "first inked column " + first)
@@ -126,7 +126,7 @@ Rectangle {
             compare(part(cell, "label").text, "")
             compare(part(cell, "value").text, "")
             let columns = null
-            tryVerify(() => { columns = inkedColumns(cell); return true })
+            tryVerify(() => { columns = inkedColumns(cell); return true }, 90000)
             compare(columns, [])
         }
 

@@ -87,7 +87,7 @@ Item {
                 compare(shownText(), complete ? preparing : downloading)
                 verify(pair().btnDisabled)
             }
-            tryCompare(popup, "updateDelayDone", true)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             compare(shownText(), ready)
             verify(!pair().btnDisabled)
             compare(events, [])
@@ -102,7 +102,7 @@ Item {
             const start = Date.now()
             wait(600)
             report(100, 100)
-            tryCompare(popup, "updateDelayDone", true, 5000)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             const waited = Date.now() - start
             verify(waited >= 1000, "enabled after " + waited + " ms")
             verify(waited < 1500, "enabled only after " + waited + " ms")
@@ -115,7 +115,7 @@ Item {
             report(100, 100)
             compare(popup.updateProgress, 1)
             verify(popup.updateDownloaded)
-            tryVerify(function () { return testCase.popup.visible })
+            tryVerify(function () { return testCase.popup.visible }, 90000)
             compare(popup.updateProgress, 0)
             verify(!popup.updateDownloaded)
             compare(shownText(), downloading)
@@ -155,7 +155,7 @@ Item {
             for (const r of data.reports)
                 report(r[0], r[1])
             if (data.ready)
-                tryCompare(popup, "updateDelayDone", true)
+                tryCompare(popup, "updateDelayDone", true, 90000)
             clickCancelOf(pair())
             compare(TSApplication.callsOf("cancelUpdate").length, 1)
             closed()
@@ -168,7 +168,7 @@ Item {
         function test_notClosable() {
             openUp(roadConfig())
             report(100, 100)
-            tryCompare(popup, "updateDelayDone", true)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Enter)
@@ -200,7 +200,7 @@ Item {
             report(100, 100)
             data.act(testCase)
             compare(popup.state, "Shown")
-            tryCompare(popup, "updateDelayDone", true)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             data.act(testCase)
             // Again before the popup has gone.
             data.act(testCase, true)

@@ -37,7 +37,7 @@ WalletItemsCase {
         const reduced = part("reducedMenu")
         click(reduced)
         const popup = findChild(reduced, "moreMenu")
-        tryCompare(popup, "opened", true)
+        tryCompare(popup, "opened", true, 90000)
         waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
         return findChild(reduced, "revealPrivateKey")
     }

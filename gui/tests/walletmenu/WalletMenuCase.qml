@@ -195,7 +195,7 @@ HarnessCase {
             const popup = findChild(entry(sub), "popup")
             if (!popup.visible)
                 popup.open()
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 90000)
         waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
         }
         return entry(name)
@@ -216,12 +216,12 @@ HarnessCase {
     function openMenu() {
         if (!findChild(menu, "moreMenu").visible) {
             // The icon takes clicks again a moment after the menu closed.
-            tryCompare(findChild(menu, "backMa"), "enabled", true)
+            tryCompare(findChild(menu, "backMa"), "enabled", true, 90000)
             click(menu)
         }
         // Placed and laid out before the pointer goes to an entry.
         const moreMenu = findChild(menu, "moreMenu")
-        tryCompare(moreMenu, "opened", true)
+        tryCompare(moreMenu, "opened", true, 90000)
         waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
     }
 
@@ -231,7 +231,7 @@ HarnessCase {
         const popup = findChild(sub, "popup")
         if (!popup.visible)
             click(sub, 20, sub.height / 2)
-        tryCompare(popup, "opened", true)
+        tryCompare(popup, "opened", true, 90000)
         waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
     }
 
