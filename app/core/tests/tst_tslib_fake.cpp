@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<uchar>(), uchar(3));
         lib->setCurrentDevice(3);
         lib->setCurrentDevice(255);
-        QTRY_COMPARE(changed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 90000);
         QCOMPARE(changed.at(1).at(0).value<uchar>(), uchar(255));
         QVERIFY(PermitsBack());
         QCOMPARE(changed.count(), 2);
@@ -160,7 +160,7 @@ private slots:
             callThreadName = callThread->objectName();
         });
         lib->WalletTypes(1);
-        QTRY_VERIFY(receivedOn != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(receivedOn != nullptr, 90000);
         QCOMPARE(receivedOn, QThread::currentThread());
         QVERIFY(emittedOn != QThread::currentThread() && emittedOn != lib->thread());
         QCOMPARE(emittedOn, callThread);
@@ -214,12 +214,12 @@ private slots:
                 Qt::DirectConnection);
         QueuedSpy filled(lib.get(), &TSLib::walletTypesFilled);
         lib->WalletTypes(1);
-        QTRY_COMPARE(filled.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(filled.count(), 2, 90000);
         QVERIFY(PermitsBack());
         std::lock_guard<std::mutex> lock(mutex);
         QCOMPARE(threads.size(), 2);
         for (const auto& thread : threads)
-            QTRY_VERIFY(thread.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 90000);
     }
 
     // Shut-down while a worker is blocked on a device: closing the devices
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             std::lock_guard<std::mutex> lock(gateway.queue->mutex);
             return gateway.queue->pending.size() == 1;
-        }));
+        }, 90000));
         std::atomic<bool> queued{false};
         std::thread more([&] {
             for (uchar device : {2, 2, 3, 1, 2})

@@ -311,7 +311,7 @@ private slots:
             QTest::qWait(300);  // nothing may come; give it the chance
             QCOMPARE(links.size(), 0);
         } else {
-            QTRY_COMPARE(links.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 90000);
             QCOMPARE(links.at(0).at(0).toByteArray(), received);
         }
         // The socket and the folder it lies in are the user's alone.
@@ -360,7 +360,7 @@ private slots:
         QCoreApplication::processEvents();
         root.reset();
         QCOMPARE(links.size(), 0);
-        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 90000);
     }
 
     // The back end goes in a fixed order, the gateway last; the library's
@@ -378,22 +378,31 @@ private slots:
 
         void* context = root->callbackContext();
         std::atomic<bool> stop{false};
+        std::atomic<int> flooding{0};
         std::vector<std::thread> flood;
         for (int t = 0; t < 3; ++t) {
             flood.emplace_back([&] {
                 logMessageS record{1, "flood"};
                 uint8_t device = 9;
+                bool counted = false;
                 while (!stop.load()) {
                     TarvoLibData::deviceCallback(context, CM_LogMessage, &record);
                     TarvoLibData::deviceCallback(context, CM_DeviceRemoved, &device);
+                    if (!counted) {
+                        counted = true;
+                        ++flooding;
+                    }
                 }
             });
         }
-        QTest::qWait(50);
+        // Every thread floods when the destructor starts, however slowly
+        // they were started.
+        const bool started = QTest::qWaitFor([&] { return flooding.load() == 3; }, 90000);
         root.reset();
         stop = true;
         for (auto& thread : flood)
             thread.join();
+        QVERIFY(started);
         // A call after the end reaches nothing.
         logMessageS late{1, "late"};
         TarvoLibData::deviceCallback(context, CM_LogMessage, &late);

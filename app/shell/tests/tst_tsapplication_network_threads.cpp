@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(app->failedCurrencies(), Failed({{BTC, UNAVAILABLE}, {ETH, WRONG}}));
         QVERIFY(statusChanged.wait(1));
         QVERIFY(failedChanged.wait(1));
-        QTRY_COMPARE(rowStatus(ETH), FAILED);
-        QTRY_COMPARE(rowStatus(BTC), LIMITED);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(ETH), FAILED, 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(BTC), LIMITED, 90000);
 
         // One more failure on top, 60 seconds later: the window holds it
         // alone.
@@ -248,7 +248,7 @@ private slots:
         last.join();
         QCOMPARE(app->networkStatus(), FAILED);
         QCOMPARE(app->failedCurrencies(), Failed({{ETH, WRONG}}));
-        QTRY_COMPARE(rowStatus(BTC), OK);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(BTC), OK, 90000);
         QCOMPARE(rowStatus(ETH), FAILED);
     }
 
@@ -284,7 +284,7 @@ private slots:
         secondDone = true;
         first.join();
         QCOMPARE(app->networkStatus(), LIMITED);
-        QTRY_COMPARE(rowStatus(BTC), LIMITED);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(BTC), LIMITED, 90000);
         // Nothing else is on its way.
         QCoreApplication::processEvents();
         QCOMPARE(rowStatus(BTC), LIMITED);

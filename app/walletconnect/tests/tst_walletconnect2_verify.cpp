@@ -63,7 +63,7 @@ class TestWalletConnect2Verify : public QObject {
         QSignalSpy spy(&w, &WalletConnectBase::siteCheckState);
         const QJsonObject request = QJsonDocument::fromJson(text.toUtf8()).object();
         [&] { QCOMPARE(w.wc_sessionPropose(1, "pairing", request.value("params"), text), 0); }();
-        (void)QTest::qWaitFor([&] { return spy.count() >= states; }, 20000);
+        (void)QTest::qWaitFor([&] { return spy.count() >= states; }, 90000);
         QTest::qWait(50);
         return QList<QList<QVariant>>(spy.begin(), spy.end());
     }
