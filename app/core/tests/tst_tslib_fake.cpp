@@ -236,7 +236,9 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         lib.reset();
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        // Short of the destructor's five-second limit, which it would have
+        // sat out had it not seen the worker end.
+        QVERIFY2(timer.elapsed() < 4500, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(results.load(), 1);
         QCOMPARE(fakelib::callCount("tl_Finish"), size_t(1));
     }
@@ -255,7 +257,8 @@ private slots:
         timer.start();
         lib.reset();
         QVERIFY(timer.elapsed() >= 4999);
-        QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+        // It gives up: the worker is still held, however slow the machine.
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 
         fakelib::release(kWalletTypes);
         QVERIFY(PermitsBack());

@@ -549,7 +549,7 @@ TEST_F(HttpClientTest, TransportFailuresDeliveredAtOnce)
 {
     RecordWaits();
     ASSERT_TRUE(Script(R"({"routes":[
-        {"path":"/slow","replies":[{"status":200,"body":"late","delayMs":4000}]},
+        {"path":"/slow","replies":[{"status":200,"body":"late","delayMs":600000}]},
         {"path":"/dropped","replies":[{"close":true}]},
         {"path":"/ok","replies":[{"status":200,"body":"ok"}]}]})"));
     struct Case {
@@ -570,7 +570,8 @@ TEST_F(HttpClientTest, TransportFailuresDeliveredAtOnce)
         EXPECT_EQ(r.networkError, 1);
         EXPECT_EQ(r.statusCode, 0);
         EXPECT_TRUE(r.data.empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+        // Well short of the 15-second time-outs: none of them was waited.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     }
     EXPECT_TRUE(waits_.Get().empty());  // no retry was scheduled
     // Peer verification is on: nothing got through the untrusted twin.

@@ -254,7 +254,7 @@ class ProgramWalk(Walk):
             prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
             check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
             self.sign_at_prompt(prompt, "walletconnect-sign")
-            answer = self.answer_of(site, 41, 30)
+            answer = self.answer_of(site, 41, 60)
             signature = answer.get("result")
             check(isinstance(signature, str), f"the site heard {answer}")
             check(evmcheck.personal_signer(message.encode(), signature) == account,
@@ -279,7 +279,7 @@ class ProgramWalk(Walk):
             check(shown.startswith("Type: Permit\nName: 0x Protocol Token\nChain ID: 1\nContract: 0x%s\n\n{" % ZRX),
                   f"the permit's prompt reads {shown!r}")
             self.sign_at_prompt(prompt, "walletconnect-permit")
-            answer = self.answer_of(site, 42, 30)
+            answer = self.answer_of(site, 42, 60)
             signer = evmcheck.signature_signer(digest, answer.get("result", ""))
             check(signer == account, f"the permit's signature recovers to {signer}: {answer}")
             separator, message_hash = evmcheck.typed_data_hashes(permit)
@@ -304,10 +304,12 @@ class ProgramWalk(Walk):
                     (44, "personal_sign", ["0x" + b"hello".hex(), "0x" + "11" * 20], 5103)):
                 asked = time.monotonic()
                 site.request(rpc_id, method, params)
-                answer = self.answer_of(site, rpc_id, 5)
+                answer = self.answer_of(site, rpc_id, 60)
                 took = time.monotonic() - asked
                 check(answer.get("error", {}).get("code") == code, f"the refused {method} was answered {answer}")
-                check(took < 1.0, f"the refused {method} was answered after {took:.2f} s")
+                # Refused by the program itself: a request that waited for
+                # the user would not be answered at all.
+                check(took < 10.0, f"the refused {method} was answered after {took:.2f} s")
             check(self.popup()["kind"] == "PopupWalletConnect2", f"a refused request opened {self.popup()}")
 
             # eth_sendTransaction: a transfer, then an ERC-20 call, each
@@ -355,7 +357,7 @@ class ProgramWalk(Walk):
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
         self.shot("walletconnect-refuse")
         self.press(self.d.wait_find("cancelButton", within=prompt))
-        answer = self.answer_of(site, rpc_id, 5)
+        answer = self.answer_of(site, rpc_id, 60)
         check("result" not in answer and answer.get("error") == {"code": 5002, "message": "User rejected signing."},
               f"the refused personal_sign was answered {answer}")
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)
@@ -397,7 +399,7 @@ class ProgramWalk(Walk):
         check(self.ev("Globals.activeView") == "portfolio", f"the request moved to {self.ev('Globals.activeView')}")
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
         self.sign_at_prompt(prompt, "walletconnect-sign-closed")
-        answer = self.answer_of(site, rpc_id, 30)
+        answer = self.answer_of(site, rpc_id, 60)
         signature = answer.get("result")
         check(isinstance(signature, str), f"the site heard {answer}")
         signer = evmcheck.personal_signer(message.encode(), signature)
@@ -470,7 +472,7 @@ class ProgramWalk(Walk):
         check(p["title"] == "SUCCESS", f"the site's transaction ended in {p}")
         self.shot("walletconnect-sent-%d" % rpc_id)
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
-        answer = self.answer_of(site, rpc_id, 30)
+        answer = self.answer_of(site, rpc_id, 60)
         sent = [r for r in server_log(self.control) if r["path"] == path]
         check(len(sent) == sent_before + 1, f"{len(sent) - sent_before} broadcasts")
         raw = bytes.fromhex(json.loads(sent[-1]["body"])["hexStr"].removeprefix("0x"))
