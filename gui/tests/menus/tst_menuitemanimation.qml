@@ -122,9 +122,10 @@ Item {
             // Each frame's address carries the entry's colour.
             verify(run.every(e => e.source === "image://icons/" + e.name + "##ff8000"), run.map(e => e.source))
             // Four cycles of 1200 ms: never quicker, and slower only by the
-            // machine's stalls.
+            // machine's stalls, which may add seconds on a loaded machine;
+            // cycles of twice the length would take 9600 ms.
             const took = run[run.length - 1].at - run[0].at
-            verify(took >= 4700 && took <= 7200, "four cycles in " + took + " ms")
+            verify(took >= 4700 && took < 9000, "four cycles in " + took + " ms")
             // An equal share of the time apiece (rounding the linear value to
             // the nearest frame would give the first and the last half as
             // much as the others).

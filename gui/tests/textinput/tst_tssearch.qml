@@ -158,7 +158,9 @@ Item {
             // A coarse timer may fire up to 5 % early, never more.
             verify(h.queries[h.queries.length - 1].t - before[2] >= 190,
                    "query came " + (h.queries[0].t - before[2]) + " ms after the last key")
-            verify(h.queries[h.queries.length - 1].t - afterC < 3000)
+            // It comes, at its debounce; the bound only keeps a stalled timer
+            // from passing for one that waits for more keys.
+            verify(h.queries[h.queries.length - 1].t - afterC < 10000)
         }
 
         function test_secondChangeMovesTheQuery() {

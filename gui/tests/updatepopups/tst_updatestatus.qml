@@ -100,12 +100,20 @@ Item {
             openUp(roadConfig())
             report(100, 100)
             const start = Date.now()
-            wait(600)
+            let doneAt = 0
+            const done = () => { if (!doneAt && popup.updateDelayDone) doneAt = Date.now() }
+            popup.updateDelayDoneChanged.connect(done)
+            wait(800)
             report(100, 100)
+            const again = Date.now()
             tryCompare(popup, "updateDelayDone", true, 90000)
-            const waited = Date.now() - start
+            popup.updateDelayDoneChanged.disconnect(done)
+            const waited = doneAt - start
             verify(waited >= 1000, "enabled after " + waited + " ms")
-            verify(waited < 1500, "enabled only after " + waited + " ms")
+            // A wait started again would end a whole delay after the second
+            // report, less at most 5 % (a coarse timer); counted from it, so
+            // that a stall before it does not count.
+            verify(doneAt - again < 950, "enabled " + (doneAt - again) + " ms after the second report")
         }
 
         // What came before the popup was up counts for nothing.
