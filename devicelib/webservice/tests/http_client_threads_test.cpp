@@ -231,7 +231,7 @@ TEST_F(HttpClientThreadsTest, StopWhileRequestsAreInFlightAndCompletionsRun)
     };
     // A request the server holds is in flight when Stop comes.
     ASSERT_NE(client.OpenUrl(Url("/hang"), "", completion, "", 15, 3, {}, false), nullptr);
-    ASSERT_GE(server_->InFlight(1, 60000), 1);
+    ASSERT_GE(server_->InFlight(1), 1);
     std::atomic<bool> quit{false};
     std::vector<std::thread> openers;
     const char* paths[] = {"/fast", "/slow", "/busy", "/fast"};
@@ -321,8 +321,8 @@ TEST_F(HttpClientThreadsTest, StopReleasesEveryBlockingWaiter)
     }
     // Every request has reached the server before Stop: the held ones wait
     // for their answer, the refused ones for their retry.
-    EXPECT_GE(server_->InFlight(kWaiters / 2, 120000), kWaiters / 2);
-    EXPECT_GE(server_->Log(kWaiters / 2, 120000).size(), size_t{kWaiters / 2});
+    EXPECT_GE(server_->InFlight(kWaiters / 2), kWaiters / 2);
+    EXPECT_GE(server_->Log(kWaiters / 2).size(), size_t{kWaiters / 2});
     HttpAsioClient::Stop();
     HttpAsioClientTesting::SetRetryWaitHook({});
     for (auto& t : waiters)
