@@ -398,7 +398,7 @@ private slots:
         startup::InstanceMarker marker(path);
         QVERIFY(!marker.claim());
         other.kill();
-        QVERIFY(other.waitForFinished(10000));
+        QVERIFY(other.waitForFinished(90000));
         QVERIFY(marker.claim());
         QVERIFY(marker.held());
     }

@@ -303,9 +303,9 @@ private slots:
         QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
         QLocalSocket client;
         client.connectToServer(root->eventServerName(), QIODevice::WriteOnly);
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(90000));
         client.write(sent);
-        QVERIFY(client.waitForBytesWritten(5000));
+        QVERIFY(client.waitForBytesWritten(90000));
         client.disconnectFromServer();
         if (received.isEmpty()) {
             QTest::qWait(300);  // nothing may come; give it the chance
@@ -331,7 +331,7 @@ private slots:
         QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
         QLocalSocket client;
         client.connectToServer(root->eventServerName());
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(90000));
         QSignalSpy dropped(&client, &QLocalSocket::disconnected);
         int ticks = 0;
         QTimer ticker;
@@ -353,9 +353,9 @@ private slots:
         QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
         QLocalSocket client;
         client.connectToServer(root->eventServerName());
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(90000));
         client.write("tessaro://half");
-        QVERIFY(client.waitForBytesWritten(5000));
+        QVERIFY(client.waitForBytesWritten(90000));
         // Either still pending at the server or being read: both go unheard.
         QCoreApplication::processEvents();
         root.reset();

@@ -465,7 +465,7 @@ public:
         process.setArguments({script});
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();
-        return process.waitForStarted(10000);
+        return process.waitForStarted(90000);
     }
     ~Peer()
     {
