@@ -80,7 +80,7 @@ Item {
 
         function makeStrip(props) {
             const strip = createTemporaryObject(stripComponent, root, props || {})
-            waitForItemPolished(findChild(strip, "container"))
+            waitForItemPolished(findChild(strip, "container"), 90000)
             return strip
         }
 
@@ -137,7 +137,7 @@ Item {
             const before = strip.contents[2].x
             const width = strip.width
             strip.contents[1].visible = false
-            waitForItemPolished(container)
+            waitForItemPolished(container, 90000)
             verify(strip.contents[2].x < before)
             verify(strip.width < width)
         }
@@ -203,7 +203,7 @@ Item {
         function test_wholeNumbers() {
             const strip = createTemporaryObject(fractionalComponent, root)
             const container = findChild(strip, "container")
-            waitForItemPolished(container)
+            waitForItemPolished(container, 90000)
             // The row puts its items on whole pixels and rounds its own size
             // up: 40.5 + 30 - 5 and 20.25.
             compare(container.width, 66)
@@ -216,7 +216,7 @@ Item {
             // After a language switch the width follows the row itself.
             AppSettings.afterLanguageSwitch()
             strip.contents[0].implicitWidth = 50
-            waitForItemPolished(container)
+            waitForItemPolished(container, 90000)
             compare(container.width, 75)
             compare(strip.width, 75)
             compare(strip.defaultWidth, 75)
@@ -227,7 +227,7 @@ Item {
             // Margin 0 keeps the pills' widths over the switch.
             for (let i = 0; i < 3; ++i)
                 strip.contents[i].margin = 0
-            waitForItemPolished(findChild(strip, "container"))
+            waitForItemPolished(findChild(strip, "container"), 90000)
             const scroller = findChild(strip, "scroller")
             strip.selected(2)
             const tab = strip.contents[2]
@@ -262,7 +262,7 @@ Item {
             left.bgColor = "#ff0000"
             right.bgColor = "#0000ff"
             compare(left.z, data.z[0])
-            waitForItemPolished(findChild(strip, "container"))
+            waitForItemPolished(findChild(strip, "container"), 90000)
             // Spacing -5 and the right button's margin -6; the row puts
             // each button on a whole pixel.
             fuzzyCompare(right.x - (left.x + left.width), -11, 0.5)

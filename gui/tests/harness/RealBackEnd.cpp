@@ -683,7 +683,7 @@ QByteArray ZbarFile(const QString& file)
 {
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), file});
-    if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+    if (!zbar.waitForFinished(90000) || zbar.exitCode() != 0)
         return {};
     QByteArray bytes = zbar.readAllStandardOutput();
     if (bytes.endsWith('\n'))

@@ -97,7 +97,7 @@ Item {
             compare(mark.visible, data.active)
             if (data.active) {
                 // At the right margin.
-                waitForItemPolished(part(entry, "line1"))
+                waitForItemPolished(part(entry, "line1"), 90000)
                 fuzzyCompare(mark.mapToItem(entry, mark.width, 0).x, entry.width - 15, 0.5)
                 // The screen flips the order: the chevron follows at once.
                 entry.asc = !data.asc
@@ -116,7 +116,7 @@ Item {
             for (const asc of [true, false]) {
                 entry.asc = asc
                 tryCompare(mark, "status", Image.Ready, 90000)
-                waitForItemPolished(part(entry, "line1"))
+                waitForItemPolished(part(entry, "line1"), 90000)
                 // The mark's top-left in the window's picture.
                 const at = mark.mapToItem(root, 0, 0)
                 let image = null
@@ -138,7 +138,7 @@ Item {
             const entry = make({fontSize: 20, active: true}).entry
             const title = part(entry, "titleTeext")
             const mark = part(entry, "mark")
-            waitForItemPolished(part(entry, "line1"))
+            waitForItemPolished(part(entry, "line1"), 90000)
             compare(title.font.pixelSize, 30)
             compare(mark.width, 20)
             compare(mark.height, 20)

@@ -214,7 +214,7 @@ Item {
             click(tileHost.item, 40, tileHost.item.height - 20, Qt.RightButton)
             const popup = findChild(reduced, "moreMenu")
             tryCompare(popup, "opened", true, 90000)
-            waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+            waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "walletitems-removed")

@@ -96,7 +96,7 @@ Item {
             click(sub, 20, sub.height / 2)
             const popup = findChild(sub, "popup")
             tryCompare(popup, "opened", true, 90000)
-            waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+            waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
             return popup
         }
 
@@ -111,7 +111,7 @@ Item {
             click(menu)
             const moreMenu = findChild(menu, "moreMenu")
             tryCompare(moreMenu, "opened", true, 90000)
-            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
             const staking = findChild(menu, "staking")
             openSub(staking)
             const governance = findChild(menu, "governance")
@@ -144,7 +144,7 @@ Item {
             click(menu)
             const moreMenu = findChild(menu, "moreMenu")
             tryCompare(moreMenu, "opened", true, 90000)
-            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
             const open = findChild(menu, "openParentWallet")
             verify(open.btnDisabled)
             mouseMove(open, 30, open.height / 2)

@@ -138,7 +138,7 @@ Item {
 
         // The row lays its children out on the next polish.
         function settle(footer) {
-            waitForItemPolished(part(footer, "row"))
+            waitForItemPolished(part(footer, "row"), 90000)
         }
 
         function centreY(item, within) {

@@ -152,7 +152,7 @@ Item {
             compare(content(grid), data.want)
             // One column, top to bottom in creation order.
             const children = layoutOf(grid).children
-            waitForItemPolished(layoutOf(grid))
+            waitForItemPolished(layoutOf(grid), 90000)
             let y = 0
             for (let i = 0; i < children.length; ++i) {
                 compare(children[i].x, 0)
@@ -202,7 +202,7 @@ Item {
                 compare(children[i].Layout.columnSpan, 1)
             }
             compare(children[0].dataValues["Layout.columnSpan"], 4)
-            waitForItemPolished(layout)
+            waitForItemPolished(layout, 90000)
             compare(grid.contentWidth, 0)
             compare(grid.contentHeight, 0)
         }

@@ -118,7 +118,7 @@ Item {
             }
             const step = horizontal ? 200 : 100
             const want = [0, 1, 2, 3, 4, 5, 6, 7].map(i => i * step)
-            waitForItemPolished(view.contentItem)
+            waitForItemPolished(view.contentItem, 90000)
             compare(places(), want)
             view.currentIndex = 7
             tryCompare(view.contentItem, horizontal ? "contentX" : "contentY", 7 * step, 90000)

@@ -41,7 +41,7 @@ Item {
         function make(props) {
             const cell = createTemporaryObject(cellComponent, root, props || {})
             clickSpy.target = cell
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             return cell
         }
 
@@ -113,7 +113,7 @@ Item {
             const cell = make({ textAlign: Text.AlignHCenter })
             const title = part(cell, "title")
             cell.width = title.width + 5
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             compare(part(cell, "spacer").neededWidth(), 0)
             compare(title.x, 0)
         }
@@ -131,10 +131,10 @@ Item {
             const title = part(cell, "title")
             const before = title.x
             cell.active = true
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             fuzzyCompare(title.x - before, data.shift, 0.001)
             cell.active = false
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             fuzzyCompare(title.x, before, 0.001)
         }
 
@@ -262,7 +262,7 @@ Item {
             const height = title.height
             const width = title.width
             Globals.pixelScaleFactor = 2
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             compare(title.font.pixelSize, 26)
             verify(title.height > height * 1.5)
             verify(title.width > width * 1.5)

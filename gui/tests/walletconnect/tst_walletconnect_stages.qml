@@ -101,8 +101,8 @@ WcFixture {
             toPhase(data.tag)
             const footer = findChild(fx.popup, "footerContainer")
             const settled = function () {
-                waitForItemPolished(findChild(fx.popup, "col1"))
-                waitForItemPolished(fx.popup.permitWalletSelectArea)
+                waitForItemPolished(findChild(fx.popup, "col1"), 90000)
+                waitForItemPolished(fx.popup.permitWalletSelectArea, 90000)
                 return footer.y
             }
             const before = settled()

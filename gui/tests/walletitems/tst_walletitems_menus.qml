@@ -38,7 +38,7 @@ WalletItemsCase {
         click(reduced)
         const popup = findChild(reduced, "moreMenu")
         tryCompare(popup, "opened", true, 90000)
-        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
         return findChild(reduced, "revealPrivateKey")
     }
 

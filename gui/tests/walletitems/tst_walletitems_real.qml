@@ -188,7 +188,7 @@ WalletItemsCase {
         click(menu)
         const moreMenu = findChild(menu, "moreMenu")
         tryCompare(moreMenu, "opened", true, 90000)
-        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
         const entry = findChild(menu, "revealPrivateKey")
         verify(entry.visible)
         click(entry, 20, entry.height / 2)

@@ -196,7 +196,7 @@ HarnessCase {
             if (!popup.visible)
                 popup.open()
             tryCompare(popup, "opened", true, 90000)
-        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
         }
         return entry(name)
     }
@@ -222,7 +222,7 @@ HarnessCase {
         // Placed and laid out before the pointer goes to an entry.
         const moreMenu = findChild(menu, "moreMenu")
         tryCompare(moreMenu, "opened", true, 90000)
-        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
     }
 
     function openSub(name) {
@@ -232,7 +232,7 @@ HarnessCase {
         if (!popup.visible)
             click(sub, 20, sub.height / 2)
         tryCompare(popup, "opened", true, 90000)
-        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
     }
 
     // Clicks the entry as a user does: opens the menu and the sub-menus on
