@@ -74,19 +74,21 @@ Item {
             compare(texts(), ["Ripple"])
             compare(box.itemCount, 6)
             // A late update of the wallets rebuilds the list and its rows
-            // (on a loaded machine after the quiet spell too): the row is
-            // clicked only while the one hovered is still there.
+            // (on a loaded machine after the quiet spell too), and a row held
+            // across the rebuild never takes a click: each try takes the row
+            // there now, and clicks it only while it is there and takes one.
+            // The choice is made as the click lands, so one try succeeds.
             const list = box.popup.contentItem
-            for (let attempt = 0; attempt < 100 && appliedSpy.count === 0; ++attempt) {
+            const until = Date.now() + 90000
+            while (appliedSpy.count === 0 && Date.now() < until) {
                 const entry = list.itemAtIndex(0)
-                if (entry !== null) {
+                if (entry !== null && unclickable(entry) === "") {
                     mouseMove(entry, entry.width / 2, entry.height / 2)
-                    if (list.itemAtIndex(0) === entry) {
-                        click(entry)
-                        break
-                    }
+                    if (list.itemAtIndex(0) === entry && unclickable(entry) === "")
+                        clickAtOnce(entry)
                 }
-                wait(50)
+                if (appliedSpy.count === 0)
+                    wait(50)
             }
             compare(appliedSpy.count, 1)
             const row = appliedSpy.signalArguments[0][2]
