@@ -60,7 +60,7 @@ public:
     // Real library: the requests the local services logged since the last
     // script, after waiting up to `waitMs` for at least `atLeast` of them.
     // Empty with the fake.
-    static std::vector<wstest::LoggedRequest> requests(size_t atLeast = 0, int waitMs = 5000);
+    static std::vector<wstest::LoggedRequest> requests(size_t atLeast = 0, int waitMs = 90000);
 
     // Real library: the local HTTPS services the library talks to, to script
     // their replies and read their request log

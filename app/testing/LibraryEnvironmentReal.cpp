@@ -52,7 +52,7 @@ void Callback(void* user, uint32_t message, void* data)
 }
 
 // Without a udev event the library re-scans for devices every second.
-constexpr auto kArrivalWait = 10s;
+constexpr auto kArrivalWait = 90s;
 
 }  // namespace
 

@@ -28,7 +28,7 @@ public:
     }
 
     // Waits until `count` emissions have arrived; false after `milliseconds`.
-    bool wait(qsizetype count = 1, int milliseconds = 10000)
+    bool wait(qsizetype count = 1, int milliseconds = 90000)
     {
         return QTest::qWaitFor([&] { return calls.size() >= count; }, milliseconds);
     }

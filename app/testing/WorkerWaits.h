@@ -11,14 +11,14 @@
 namespace apptest {
 
 // Every worker permit is back: every worker thread has ended.
-inline bool PermitsBack(int milliseconds = 20000)
+inline bool PermitsBack(int milliseconds = 90000)
 {
     return QTest::qWaitFor([] { return threadLimiter().available() == kWorkerPermits; }, milliseconds);
 }
 
 // The gateway counts no worker any more; what they emitted before they ended
 // is queued by then and delivered here.
-inline bool NoWorkerLeft(TSLib& lib, int milliseconds = 20000)
+inline bool NoWorkerLeft(TSLib& lib, int milliseconds = 90000)
 {
     const bool ended = QTest::qWaitFor([&] { return lib.runningWorkerCount() == 0; }, milliseconds);
     QCoreApplication::processEvents();

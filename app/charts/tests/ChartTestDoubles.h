@@ -253,7 +253,7 @@ inline QString showGallery(QQuickView& view, const QString& page)
     if (view.status() != QQuickView::Ready)
         return view.errors().isEmpty() ? QStringLiteral("the page did not load") : view.errors().first().toString();
     view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    if (!QTest::qWaitForWindowExposed(&view, 90000))
         return QStringLiteral("the window was not exposed");
     if (view.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
         return QStringLiteral("the window is not drawn with OpenGL");

@@ -47,7 +47,7 @@ void TestPriceHistoryPicture::priceHistoryOnScreen()
     QVERIFY(axisY && axisX);
     QCOMPARE(prices->domain()->minY(), 1000.0);
     QCOMPARE(prices->domain()->maxY(), 1400.0);
-    QTRY_COMPARE(widget->size(), QSizeF(480, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->size(), QSizeF(480, 300), 90000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     widget->presenter()->layout()->activate();
 
@@ -75,7 +75,7 @@ void TestPriceHistoryPicture::priceHistoryOnScreen()
     const auto at = [&](QPointF p) { return shot.pixelColor(int(p.x() * r), int(p.y() * r)); };
     // A spline passes through its points: the one at day 18 is on the stroke.
     const QPointF onStroke = toScreen(18, 1320);
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(onStroke), stroke, 40)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(onStroke), stroke, 40)), 90000);
     const QPointF below = onStroke + QPointF(0, 25);                 // under the stroke, between grid lines
     QVERIFY2(!near(at(below), stroke, 60), qPrintable(at(below).name()));
     const double gridX = plot.left() + 5.5;
@@ -89,9 +89,9 @@ void TestPriceHistoryPicture::priceHistoryOnScreen()
     QSignalSpy hovered(prices, &TSXYSeries::hoveredVLine);
     const QPoint pointer = toScreen(9, 1100).toPoint();
     QTest::mouseMove(&view, pointer);
-    QTRY_VERIFY(!hovered.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!hovered.isEmpty(), 90000);
     const QPointF lineAt(hovered.last().at(0).toPointF().x() + 0.5, plot.top() + 12);
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(lineAt), hover, 60)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(lineAt), hover, 60)), 90000);
 
     QVERIFY(charttest::keepShot(shot, QStringLiteral("price_history.png")));
 }

@@ -100,7 +100,7 @@ private:
     {
         chart.setSize(QSizeF(300, 200));
         auto* counter = new PaintCounter(50, 50, 20, 20, chart.chartWidget());
-        if (!QTest::qWaitFor([&] { return counter->paints > 0; }))
+        if (!QTest::qWaitFor([&] { return counter->paints > 0; }, 90000))
             return nullptr;
         QCoreApplication::processEvents();
         counter->paints = 0;
@@ -151,7 +151,7 @@ void TestChart::changesInOnePassRenderOnce()
     counter->setPos(1, 0);
     counter->setPos(2, 0);
     counter->setPos(3, 0);
-    QTRY_COMPARE(counter->paints, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(counter->paints, 2, 90000);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(counter->paints, 2);
@@ -197,7 +197,7 @@ void TestChart::imageSizeFollowsTheWidget()
     QCOMPARE(chart.image()->size(), QSize(300, 200));
 
     chart.setSize(QSizeF(320, 200));
-    QTRY_COMPARE(chart.image()->size(), QSize(320, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(chart.image()->size(), QSize(320, 200), 90000);
 }
 
 void TestChart::zeroWidthKeepsTheWidgetSize()

@@ -25,8 +25,8 @@ void TestChartScaled::imageHasTheWindowsPixelRatio()
     chart.setSize(QSizeF(300, 200));
     auto* counter = new charttest::PaintCounter(10, 10, 20, 20, chart.chartWidget());
     counter->setBrush(Qt::black);
-    QTRY_VERIFY(chart.image());
-    QTRY_COMPARE(counter->paints, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(chart.image(), 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(counter->paints, 1, 90000);
 
     const QImage* image = chart.image();
     QCOMPARE(image->size(), QSize(600, 400));
@@ -38,7 +38,7 @@ void TestChartScaled::imageHasTheWindowsPixelRatio()
     QCOMPARE(image->pixelColor(9 * 2, 9 * 2).alpha(), 0);
 
     counter->setPos(1, 1);
-    QTRY_COMPARE(counter->paints, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(counter->paints, 2, 90000);
     QCOMPARE(chart.image(), image);
 }
 

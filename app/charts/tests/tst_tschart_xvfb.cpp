@@ -37,7 +37,7 @@ void TestChartPicture::sceneShowsOnScreen()
     QVERIFY(chart);
     chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
     TSChartW* widget = chart->chartWidget();
-    QTRY_COMPARE(widget->size(), QSizeF(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->size(), QSizeF(300, 200), 90000);
     widget->presenter()->layout()->activate();
     const QRectF plot = chart->plotArea();
     QCOMPARE(plot, QRectF(20.5, 20.5, 259, 159));
@@ -61,11 +61,11 @@ void TestChartPicture::sceneShowsOnScreen()
     label->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     label->setPos(plot.left() + 6, plot.bottom() - 24);
 
-    QTRY_VERIFY(chart->image());
-    QTRY_VERIFY(!chart->image()->isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(chart->image(), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->image()->isNull(), 90000);
     QImage shot;
     // The first frames may still show the image from before the items came.
-    QTRY_VERIFY((shot = view.grabWindow(), near(shot.pixelColor(150, 100), strokeColour)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(shot.pixelColor(150, 100), strokeColour)), 90000);
 
     QVERIFY(charttest::keepShot(shot, QStringLiteral("chart_view.png")));
 

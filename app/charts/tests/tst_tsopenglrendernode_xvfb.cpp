@@ -39,7 +39,7 @@ public:
         step_ = std::move(step);
         update();
         window.update();
-        return QTest::qWaitFor([this] { return ran_; });
+        return QTest::qWaitFor([this] { return ran_; }, 90000);
     }
 
 protected:
@@ -132,7 +132,7 @@ void TestOpenGLRenderNode::programLinksInTheContextsProfile()
         format.setProfile(QSurfaceFormat::CoreProfile);
     }
     NodeWindow w(format);
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window, 90000));
     QCOMPARE(w.window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
 
     bool contextIsCore = false;
@@ -175,7 +175,7 @@ void TestOpenGLRenderNode::framebuffersFollowTheSize()
 {
     QFETCH(bool, antialiasing);
     NodeWindow w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window, 90000));
 
     struct Targets
     {
@@ -259,7 +259,7 @@ void TestOpenGLRenderNode::renderLeavesTheTargetTransparent()
 {
     QFETCH(bool, antialiasing);
     NodeWindow w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window, 90000));
 
     // A pending selection pass with a picture shown: the window's next
     // pass before rendering empties the target and the picture.

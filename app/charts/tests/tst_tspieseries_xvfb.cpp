@@ -40,8 +40,8 @@ void TestPiePicture::ringOnScreen()
     QCOMPARE(series->count(), 3);
     auto* item = qobject_cast<TSPieChartItem*>(series->chartItem());
     QVERIFY(item);
-    QTRY_VERIFY(item->pieRadius() > 0);
-    QTRY_COMPARE(item->itemCount(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(item->pieRadius() > 0, 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(item->itemCount(), 3, 90000);
     const double outer = item->pieRadius();
     const double hole = item->holeRadius();
     QCOMPARE(hole, outer * 0.5 / 0.7);
@@ -64,7 +64,7 @@ void TestPiePicture::ringOnScreen()
         QVERIFY(animation);
         fanOut << animation;
     }
-    QTRY_VERIFY(fanOut.first()->state() != QAbstractAnimation::Stopped || fanOut.first()->currentTime() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fanOut.first()->state() != QAbstractAnimation::Stopped || fanOut.first()->currentTime() > 0, 90000);
     QEasingCurve curve = fanOut.first()->easingCurve();
     int halfWay = 0;
     while (curve.valueForProgress(halfWay / 1000.0) < 0.5)
@@ -84,7 +84,7 @@ void TestPiePicture::ringOnScreen()
         return centre
             + TSPieSliceItem::pointAtAngle((slice->startAngle() + slice->angleSpan() / 2.0) * progress, radius);
     };
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(middleNow(slices.at(2), onGrown)), slices.at(2)->color())));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(middleNow(slices.at(2), onGrown)), slices.at(2)->color())), 90000);
     for (TSPieSlice* slice : slices)
         QVERIFY2(near(at(middleNow(slice, onGrown)), slice->color()),
             qPrintable(slice->label() + QLatin1Char(' ') + at(middleNow(slice, onGrown)).name()));
@@ -104,7 +104,7 @@ void TestPiePicture::ringOnScreen()
     const auto middleOf = [&](TSPieSlice* slice) {
         return centre + TSPieSliceItem::pointAtAngle(slice->startAngle() + slice->angleSpan() / 2.0, ring);
     };
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(middleOf(slices.at(2))), slices.at(2)->color())));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(middleOf(slices.at(2))), slices.at(2)->color())), 90000);
     for (TSPieSlice* slice : slices)
         QVERIFY2(near(at(middleOf(slice)), slice->color()),
             qPrintable(slice->label() + QLatin1Char(' ') + at(middleOf(slice)).name()));

@@ -38,7 +38,7 @@ void TestValueAxisPicture::axesShowOnScreen()
     QVERIFY(chart && axisY && axisX);
     chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
     TSChartW* widget = chart->chartWidget();
-    QTRY_COMPARE(widget->size(), QSizeF(480, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->size(), QSizeF(480, 300), 90000);
 
     // The price series: days 0..30, prices 1000..1400.
     auto* series = new charttest::FakeSeries(QRectF(0, 1000, 30, 400));
@@ -66,14 +66,14 @@ void TestValueAxisPicture::axesShowOnScreen()
     // Room for the widest label and the title beside the plot.
     QVERIFY(plot.left() > 90);
 
-    QTRY_VERIFY(chart->image());
+    QTRY_VERIFY_WITH_TIMEOUT(chart->image(), 90000);
     QImage shot;
     const double r = view.effectiveDevicePixelRatio();
     const auto at = [&](double x, double yy) { return shot.pixelColor(int(x * r), int(yy * r)); };
     const QColor shade(0xff, 0xf2, 0xcc);
     const double x = plot.center().x() + 3.5;
     // The band between the second and third tick is shaded.
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(x, (ticks.at(1) + ticks.at(2)) / 2), shade)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(x, (ticks.at(1) + ticks.at(2)) / 2), shade)), 90000);
 
     QVERIFY(charttest::keepShot(shot, QStringLiteral("value_axes.png")));
 

@@ -60,7 +60,7 @@ void TestSeriesPicture::seriesShowOnScreen()
     lineChart->setAxisY(lineY, line);
     lineX->setRange(0, 10);
     lineY->setRange(0, 100);
-    QTRY_COMPARE(splineChart->chartWidget()->size(), QSizeF(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(splineChart->chartWidget()->size(), QSizeF(300, 200), 90000);
     splineChart->chartWidget()->presenter()->layout()->activate();
     lineChart->chartWidget()->presenter()->layout()->activate();
     QCOMPARE(splineChart->plotArea(), QRectF(20.5, 20.5, 259, 159));
@@ -73,7 +73,7 @@ void TestSeriesPicture::seriesShowOnScreen()
     const auto at = [&](double x, double y) { return shot.pixelColor(int(x * r), int(y * r)); };
 
     // The line runs from the plot area's bottom-left to its top-right.
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(150, 100), lineColour, 40)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(150, 100), lineColour, 40)), 90000);
     QVERIFY2(near(at(150, 130), Qt::white, 40), qPrintable(at(150, 130).name()));   // beside the line
     QVERIFY2(near(at(8, 8), Qt::white, 40), qPrintable(at(8, 8).name()));           // in the margin
     QVERIFY2(near(at(308, 190), Qt::white, 40), qPrintable(at(308, 190).name()));   // the spline chart's margin
@@ -82,7 +82,7 @@ void TestSeriesPicture::seriesShowOnScreen()
     // where the signal says, and the value there lies on the data's range.
     QSignalSpy hovered(spline, &TSXYSeries::hoveredVLine);
     QTest::mouseMove(&view, QPoint(450, 100));
-    QTRY_VERIFY(!hovered.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!hovered.isEmpty(), 90000);
     const QPointF crossing = hovered.last().at(0).toPointF();
     const QPointF value = hovered.last().at(1).toPointF();
     QVERIFY(hovered.last().at(2).toBool());
@@ -90,7 +90,7 @@ void TestSeriesPicture::seriesShowOnScreen()
     QVERIFY2(value.x() > 149 && value.x() < 151, qPrintable(QString::number(value.x())));
     QVERIFY2(value.y() > 18 && value.y() < 40, qPrintable(QString::number(value.y())));
     const double crossY = crossing.y();
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), hoverColour, 40)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), hoverColour, 40)), 90000);
     QVERIFY(charttest::keepShot(shot, QStringLiteral("xy_series.png")));
     // Just beside the hover line the curve passes within a few pixels of
     // the crossing's height (it is 3 wide and rises at most about 2 pixels
@@ -107,9 +107,9 @@ void TestSeriesPicture::seriesShowOnScreen()
     // Leaving the plot area takes the hover line away.
     const qsizetype before = hovered.size();
     QTest::mouseMove(&view, QPoint(305, 5));
-    QTRY_COMPARE(hovered.size(), before + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(hovered.size(), before + 1, 90000);
     QCOMPARE(hovered.last().at(2).toBool(), false);
-    QTRY_VERIFY((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), Qt::white, 40)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), near(at(300 + 149.5, crossY > 100 ? 40 : 160), Qt::white, 40)), 90000);
 }
 
 TS_CHART_PICTURE_TEST_MAIN(TestSeriesPicture)

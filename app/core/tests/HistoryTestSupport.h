@@ -86,7 +86,7 @@ public:
     }
 
     // Waits for `count` lines in all; false after `milliseconds`.
-    bool wait(qsizetype count, int milliseconds = 10000)
+    bool wait(qsizetype count, int milliseconds = 90000)
     {
         return QTest::qWaitFor([&] { return entries.size() >= count; }, milliseconds);
     }

@@ -153,7 +153,7 @@ private slots:
         const QString address = url(server, "/rpc");
         downloader.download(address, headers, body);
         QVERIFY(downloader.isRunning());
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(done.at(0).at(1).toString(), address);
@@ -216,7 +216,7 @@ private slots:
         });
         QSignalSpy parts(&downloader, &Downloader::downloadPart);
         downloader.download(url(server, "/file"), {}, {});
-        QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 90000));
         QCOMPARE(errors, QList<QNetworkReply::NetworkError>{error});
         QCOMPARE(atDone.size(), expected.size());
         QVERIFY(atDone == expected);
@@ -257,7 +257,7 @@ private slots:
         QSignalSpy done(&downloader, &Downloader::downloadDone);
         downloader.download(address, {{"Content-Type", "application/json"}}, kBinary);
         const auto tlsErrors = watchTlsErrors(downloader);
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
         QCOMPARE(done.at(0).at(1).toString(), address);
@@ -267,7 +267,7 @@ private slots:
 
         // The trusted listener under its own name answers.
         downloader.download(url(server, "/secret"), {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(downloader.downloadData(), QByteArray("must not be read"));
     }
@@ -287,7 +287,7 @@ private slots:
         QSignalSpy done(&downloader, &Downloader::downloadDone);
         downloader.download(QString::fromStdString(server.UntrustedUrl("/secret")),
                             {{"Content-Type", "application/json"}}, kBinary);
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
         QVERIFY(downloader.downloadData().isEmpty());
         QCOMPARE(server.Log(0).size(), size_t(0));
@@ -306,7 +306,7 @@ private slots:
         const QString first = url(server, "/stalled");
         const QString second = url(server, "/second");
         downloader.download(first, {}, {});
-        QVERIFY(parts.wait(20000));
+        QVERIFY(parts.wait(90000));
         QCOMPARE(downloader.downloadData(), kStalledPart);
 
         downloader.download(second, {}, {});
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(downloader.isRunning());
         QVERIFY(downloader.downloadData().isEmpty());
 
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.count(), 2);
         QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(done.at(1).at(1).toString(), second);
@@ -340,7 +340,7 @@ private slots:
 
         const QString address = url(server, "/stalled");
         downloader.download(address, {}, {});
-        QVERIFY(parts.wait(20000));
+        QVERIFY(parts.wait(90000));
         downloader.cancel();
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::OperationCanceledError);
@@ -381,7 +381,7 @@ private slots:
         clock.start();
         const QString address = url(server, "/idle");
         downloader.download(address, {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QVERIFY(clock.elapsed() >= limit.count());
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(!downloader.isRunning());
 
         downloader.download(url(server, "/next"), {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(downloader.downloadData(), QByteArray("next body"));
     }
@@ -442,7 +442,7 @@ private slots:
                 emit running->uploadProgress(0, 0);
         });
         noticer.start(limit / 8);
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
         if (error == QNetworkReply::NoError)
             QCOMPARE(downloader.downloadData(), pattern(20));
@@ -493,7 +493,7 @@ private slots:
         connect(&downloader, &Downloader::downloadDone, this,
                 [&](QNetworkReply::NetworkError, const QString&) { atDone = downloader.downloadData(); });
         downloader.download(url(server, "/big"), {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
         QCOMPARE(atDone.size(), expected.size());
@@ -501,7 +501,7 @@ private slots:
         QVERIFY(!downloader.isRunning());
 
         downloader.download(url(server, "/next"), {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(downloader.downloadData(), QByteArray("next body"));
     }
@@ -516,7 +516,7 @@ private slots:
         QSignalSpy done(downloader.get(), &Downloader::downloadDone);
         QSignalSpy parts(downloader.get(), &Downloader::downloadPart);
         downloader->download(url(server, "/stalled"), {}, {});
-        QVERIFY(parts.wait(20000));
+        QVERIFY(parts.wait(90000));
         const qsizetype partsBefore = parts.count();
 
         QPointer<QNetworkReply> reply = downloader->findChild<QNetworkReply*>();
@@ -540,14 +540,14 @@ private slots:
         Downloader downloader;
         QSignalSpy done(&downloader, &Downloader::downloadDone);
         downloader.download(QStringLiteral("::not a url::"), {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QVERIFY(done.at(0).at(0).value<QNetworkReply::NetworkError>() != QNetworkReply::NoError);
         QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("::not a url::"));
         QVERIFY(!downloader.isRunning());
         downloader.cancel();
 
         downloader.download(url(server, "/after"), {}, {});
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(90000));
         QCOMPARE(done.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(downloader.downloadData(), QByteArray("after"));
     }

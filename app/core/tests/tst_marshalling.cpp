@@ -559,7 +559,7 @@ private slots:
         std::unique_ptr<QThread> worker(QThread::create(
             [&] { taken = TSLib::takeTransactionParameters(TSInfo::WT_solana, &parameters); }));
         worker->start();
-        QVERIFY(QTest::qWaitFor([&] { return worker->isFinished(); }));
+        QVERIFY(QTest::qWaitFor([&] { return worker->isFinished(); }, 90000));
         QVERIFY(taken.has_value());
         QCOMPARE(taken->solana.type, TSInfo::SF_TransferToken);
         QCOMPARE(typeSetOn, QThread::currentThread());

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(parameters.ripple()->nonce(), TSAmount(UINT64_MAX));
         QCOMPARE(log.entries, QStringList());
 
-        QVERIFY(QTest::qWaitFor([&] { return results == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return results == 1; }, 90000));
         QCOMPARE(nonceAtResult, TSAmount(71ULL));
         QCOMPARE(log.entries, QStringList{"ripple.nonce"});
         QCOMPARE(log.elsewhere, 0);

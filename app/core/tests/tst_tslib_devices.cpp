@@ -376,7 +376,7 @@ private slots:
         // wait in the queue together.
         threadLimiter().acquire(kWorkerPermits);
         std::thread first([&] { lib->WalletAddressTypesAsync(id, TSInfo::WT_bitCoin); });
-        QTRY_COMPARE(lib->runningWorkerCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(lib->runningWorkerCount(), 1, 90000);
         // Behind a waiting request: queued, no further worker.
         lib->WalletAddressTypesAsync(id, TSInfo::WT_ethereum);
         lib->WalletAddressTypesAsync(other, TSInfo::WT_bitCoin);
@@ -387,7 +387,7 @@ private slots:
         threadLimiter().release(kWorkerPermits);
         first.join();
 
-        QTRY_COMPARE(lib->runningWorkerCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lib->runningWorkerCount(), 0, 90000);
         QVERIFY(PermitsBack());
         QCoreApplication::processEvents();
         QStringList answers;

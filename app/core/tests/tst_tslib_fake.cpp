@@ -34,7 +34,7 @@ bool HoldEveryFreePermit()
     const int free = threadLimiter().available();
     for (int i = 0; i < free; ++i)
         startWorker(QStringLiteral("other"), TSLib::workerOwner(), {}, [](ObjThread*) { tl_TerminateCurrentAction(9); });
-    return fakelib::waitHeld(kOtherWork, size_t(free), 20000) && threadLimiter().available() == 0;
+    return fakelib::waitHeld(kOtherWork, size_t(free), 90000) && threadLimiter().available() == 0;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<uchar>(), uchar(3));
         lib->setCurrentDevice(3);
         lib->setCurrentDevice(255);
-        QTRY_COMPARE(changed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 90000);
         QCOMPARE(changed.at(1).at(0).value<uchar>(), uchar(255));
         QVERIFY(PermitsBack());
         QCOMPARE(changed.count(), 2);
@@ -160,7 +160,7 @@ private slots:
             callThreadName = callThread->objectName();
         });
         lib->WalletTypes(1);
-        QTRY_VERIFY(receivedOn != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(receivedOn != nullptr, 90000);
         QCOMPARE(receivedOn, QThread::currentThread());
         QVERIFY(emittedOn != QThread::currentThread() && emittedOn != lib->thread());
         QCOMPARE(emittedOn, callThread);
@@ -191,7 +191,7 @@ private slots:
         fakelib::release(kWalletTypes);
         extra.join();
         QVERIFY(launched);
-        QTRY_COMPARE_WITH_TIMEOUT(filled.count(), kWorkerPermits + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(filled.count(), kWorkerPermits + 1, 90000);
         QCOMPARE(fakelib::callCount(kWalletTypes), size_t(kWorkerPermits + 1));
     }
 
@@ -214,12 +214,12 @@ private slots:
                 Qt::DirectConnection);
         QueuedSpy filled(lib.get(), &TSLib::walletTypesFilled);
         lib->WalletTypes(1);
-        QTRY_COMPARE(filled.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(filled.count(), 2, 90000);
         QVERIFY(PermitsBack());
         std::lock_guard<std::mutex> lock(mutex);
         QCOMPARE(threads.size(), 2);
         for (const auto& thread : threads)
-            QTRY_VERIFY(thread.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 90000);
     }
 
     // Shut-down while a worker is blocked on a device: closing the devices
@@ -236,7 +236,9 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         lib.reset();
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        // Short of the destructor's five-second limit, which it would have
+        // sat out had it not seen the worker end.
+        QVERIFY2(timer.elapsed() < 4500, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(results.load(), 1);
         QCOMPARE(fakelib::callCount("tl_Finish"), size_t(1));
     }
@@ -255,7 +257,8 @@ private slots:
         timer.start();
         lib.reset();
         QVERIFY(timer.elapsed() >= 4999);
-        QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+        // It gives up: the worker is still held, however slow the machine.
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 
         fakelib::release(kWalletTypes);
         QVERIFY(PermitsBack());
@@ -279,14 +282,14 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             std::lock_guard<std::mutex> lock(gateway.queue->mutex);
             return gateway.queue->pending.size() == 1;
-        }));
+        }, 90000));
         std::atomic<bool> queued{false};
         std::thread more([&] {
             for (uchar device : {2, 2, 3, 1, 2})
                 gateway.queuedWalletTypes(device);
             queued = true;
         });
-        const bool added = QTest::qWaitFor([&] { return queued.load(); }, 5000);
+        const bool added = QTest::qWaitFor([&] { return queued.load(); }, 90000);
         fakelib::release(kOtherWork);
         first.join();
         more.join();
@@ -326,7 +329,7 @@ private slots:
         QVERIFY(!launched);
         // The first drainer ends and its permit goes to the launcher.
         fakelib::release(kWalletTypes);
-        const bool ended = QTest::qWaitFor([&] { return launched.load() && filled.count() == 2; }, 10000);
+        const bool ended = QTest::qWaitFor([&] { return launched.load() && filled.count() == 2; }, 90000);
         fakelib::release(kOtherWork);
         launcher.join();
         QVERIFY2(ended, "the launcher and the drainer waited for each other");

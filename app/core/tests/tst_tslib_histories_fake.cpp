@@ -152,11 +152,11 @@ void TestTSLibHistoriesFake::historyQueue()
     const auto token = Currency(0x21000000, QStringLiteral("0xAbCd"));
     const QStringList ab = {QStringLiteral("a"), QStringLiteral("b")};
     std::thread first([&] { lib->Transactions(token, ab); });
-    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 1; }, 90000));
     QCOMPARE(lib->historyWaiting(), qsizetype(1));
     // Equal to the one waiting: dropped, though it starts a further worker.
     std::thread twin([&] { lib->Transactions(Currency(0x21000000, QStringLiteral("0xabcd")), ab); });
-    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 2; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 2; }, 90000));
     lib->Transactions(token, {QStringLiteral("b"), QStringLiteral("a")});
     // With two waiting, the third equal call starts nothing.
     lib->Transactions(token, ab);
@@ -206,9 +206,9 @@ void TestTSLibHistoriesFake::detailsQueue()
     QueuedSpy filled(lib.get(), &TSLib::transactionDetailsFilled);
     threadLimiter().acquire(kWorkerPermits);
     std::thread first([&] { lib->TransactionDetails(TSInfo::WT_ethereum, QStringLiteral("ab"), QStringLiteral("x")); });
-    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 1; }, 90000));
     std::thread twin([&] { lib->TransactionDetails(TSInfo::WT_ethereum, QStringLiteral("ab"), QStringLiteral("x")); });
-    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 2; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 2; }, 90000));
     lib->TransactionDetails(TSInfo::WT_ethereum, QStringLiteral("ab"), QStringLiteral("txSpeedup;;1"));
     lib->TransactionDetails(TSInfo::WT_ethereum, QStringLiteral("AB"), QStringLiteral("x"));
     QCOMPARE(lib->detailsWaiting(), qsizetype(3));
@@ -238,7 +238,7 @@ void TestTSLibHistoriesFake::shutDownDropsWaitingRequests()
     threadLimiter().acquire(kWorkerPermits);
     std::thread history([&] { gateway->Transactions(Currency(0), {QStringLiteral("a")}); });
     std::thread detail([&] { gateway->TransactionDetails(TSInfo::WT_bitCoin, QStringLiteral("t"), QString()); });
-    QVERIFY(QTest::qWaitFor([&] { return gateway->runningWorkerCount() == 2; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return gateway->runningWorkerCount() == 2; }, 90000));
     gateway->Transactions(Currency(0), {QStringLiteral("b")});
     gateway->TransactionDetails(TSInfo::WT_bitCoin, QStringLiteral("u"), QString());
     QCOMPARE(gateway->historyWaiting(), qsizetype(2));

@@ -58,7 +58,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 90000));
         delete lib;
         LibraryEnvironment::stop();
     }

@@ -395,7 +395,7 @@ void TestTSLibSendFake::writeBackBeforeResult()
             Qt::QueuedConnection);
 
     lib->GenerateTransaction(1, TSInfo::WT_ethereum, kSource, kPassword, &parameters);
-    QVERIFY(QTest::qWaitFor([&] { return atResult.size() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return atResult.size() == 1; }, 90000));
     QCOMPARE(atResult.at(0), TSAmount(42ULL));
     QCOMPARE(atResult.at(0).state(), TSAmount::BS_Normal);
     QCOMPARE(signalThreads, QList<QThread*>{QThread::currentThread()});
@@ -403,14 +403,14 @@ void TestTSLibSendFake::writeBackBeforeResult()
     ethereum.setNonce(TSAmount(UINT64_MAX));
     signalThreads.clear();
     lib->GenerateUnsignedTransaction(1, TSInfo::WT_ethereum, kSource, &parameters);
-    QVERIFY(QTest::qWaitFor([&] { return atResult.size() == 2; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return atResult.size() == 2; }, 90000));
     QCOMPARE(atResult.at(1), TSAmount(42ULL));
 
     fakelib::setStatuses("tl_GenerateTransaction", {0x9403});
     ethereum.setNonce(TSAmount(UINT64_MAX));
     signalThreads.clear();
     lib->GenerateTransaction(1, TSInfo::WT_ethereum, kSource, kPassword, &parameters);
-    QVERIFY(QTest::qWaitFor([&] { return atResult.size() == 3; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return atResult.size() == 3; }, 90000));
     QVERIFY(NoWorkerLeft(*lib));
     QCOMPARE(atResult.at(2), TSAmount(UINT64_MAX));
     QVERIFY(signalThreads.isEmpty());
@@ -885,11 +885,11 @@ void TestTSLibSendFake::unspentQueue()
     threadLimiter().acquire(kWorkerPermits);
     QueuedSpy filled(lib.get(), &TSLib::unspentTransactionsFilled);
     std::thread first([&] { lib->UnspentTransactions(TSInfo::WT_bitCoin, QStringLiteral("addr-a"), false); });
-    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 1; }, 90000));
     QCOMPARE(lib->unspentWaiting(), qsizetype(1));
     // Equal: dropped, though it starts a further worker.
     std::thread twin([&] { lib->UnspentTransactions(TSInfo::WT_bitCoin, QStringLiteral("addr-a"), true); });
-    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 2; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 2; }, 90000));
     // Not equal: another type, other addresses.
     lib->UnspentTransactions(TSInfo::WT_liteCoin, QStringLiteral("addr-a"), false);
     lib->UnspentTransactions(TSInfo::WT_bitCoin, QStringLiteral("addr-b"), false);

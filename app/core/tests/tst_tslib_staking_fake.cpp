@@ -89,7 +89,7 @@ private slots:
         const QList<QVariantList>& filled = operation == "pools"  ? poolsFilled.calls
                                             : operation == "reps" ? repsFilled.calls
                                                                   : statesFilled.calls;
-        QVERIFY(QTest::qWaitFor([&] { return !filled.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !filled.isEmpty(); }, 90000));
         QVERIFY(status.wait());
         QCOMPARE(filled.size(), 1);
         QCOMPARE(int(Arg<TSInfo::ErrorCodeE>(filled.at(0), 0)), answer);

@@ -114,7 +114,7 @@ public:
         connect(lib, signal, this, [this, name](Args...) { order.append(name); }, Qt::QueuedConnection);
     }
     // Waits until `count` signals have arrived; false after `milliseconds`.
-    bool wait(qsizetype count, int milliseconds = 10000)
+    bool wait(qsizetype count, int milliseconds = 90000)
     {
         return QTest::qWaitFor([&] { return order.size() >= count; }, milliseconds);
     }

@@ -142,7 +142,7 @@ private slots:
             emitted = true;
         });
         op.start(*lib);
-        QTRY_VERIFY(emitted.load());
+        QTRY_VERIFY_WITH_TIMEOUT(emitted.load(), 90000);
 
         std::lock_guard<std::mutex> lock(mutex);
         QVERIFY(emitter != QThread::currentThread());
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(created.wait(2));
         QVERIFY(copied.wait());
         QVERIFY(shown.wait());
-        QTRY_COMPARE(lib->runningWorkerCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lib->runningWorkerCount(), 0, 90000);
 
         for (const char* name : {"tl_GenerateWallet", "tl_ImportWallet", "tl_SetWalletUserData", "tl_RemoveWallet",
                                  "tl_ChangeWalletPassword", "tl_CheckWalletPassword", "tl_DisplayPrivateKey",

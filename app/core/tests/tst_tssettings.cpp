@@ -323,7 +323,7 @@ private:
                     return true;
             }
             return false;
-        });
+        }, 90000);
     }
 
     static QString raw(const QString& group, const QString& name)
@@ -739,7 +739,7 @@ private slots:
         QCOMPARE(FileMode(), 0600);
         // The deferred write from the event loop, then the final one.
         QVERIFY(store.writeSetting(QStringLiteral("AppSettings.Language"), QStringLiteral("de")));
-        QVERIFY(QTest::qWaitFor([] { return FileBytes().contains("Language=de"); }));
+        QVERIFY(QTest::qWaitFor([] { return FileBytes().contains("Language=de"); }, 90000));
         QCOMPARE(FileMode(), 0600);
         QVERIFY(store.writeSetting(QStringLiteral("AppSettings.Language"), QStringLiteral("fr")));
     }
@@ -873,7 +873,7 @@ private slots:
         {
             TSSettings store(nullptr);
             QSignalSpy problems(&store, &TSSettings::storeProblem);
-            QVERIFY(problems.wait());
+            QVERIFY(problems.wait(90000));
             QCOMPARE(problems.count(), 1);
             QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
             copy = problems.at(0).at(1).toString();
@@ -908,7 +908,7 @@ private slots:
         // copy and makes no other.
         TSSettings later(nullptr);
         QSignalSpy problems(&later, &TSSettings::storeProblem);
-        QVERIFY(problems.wait());
+        QVERIFY(problems.wait(90000));
         QCOMPARE(problems.count(), 1);
         QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
         QCOMPARE(problems.at(0).at(1).toString(), copy);
@@ -1024,7 +1024,7 @@ private slots:
         }
 
         store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dark"));
-        QTRY_COMPARE(problems.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(problems.count(), 1, 90000);
         QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_NotWritable);
         QCOMPARE(problems.at(0).at(1).toString(), SettingsPath());
         QCOMPARE(problems.at(0).at(2).toStringList(), QStringList());

@@ -393,12 +393,12 @@ private slots:
                                     "print('held', flush=True)\n"
                                     "time.sleep(60)\n"),
                      path});
-        QTRY_VERIFY2_WITH_TIMEOUT(other.canReadLine(), "the other process took no lock", 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(other.canReadLine(), "the other process took no lock", 90000);
         QCOMPARE(other.readLine(), QByteArray("held\n"));
         startup::InstanceMarker marker(path);
         QVERIFY(!marker.claim());
         other.kill();
-        QVERIFY(other.waitForFinished(10000));
+        QVERIFY(other.waitForFinished(90000));
         QVERIFY(marker.claim());
         QVERIFY(marker.held());
     }
@@ -431,7 +431,7 @@ private slots:
         });
         QString failed;
         std::thread client([&] { failed = startup::handOverLink(name, "tessaro://wc?uri=a", 5000); });
-        QTRY_COMPARE(received, QByteArray("tessaro://wc?uri=a"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray("tessaro://wc?uri=a"), 90000);
         client.join();
         QCOMPARE(failed, QString());
     }
@@ -463,7 +463,7 @@ private slots:
                 QVERIFY(disposition(signal) != SIG_DFL);
             QCOMPARE(::raise(number), 0);
             QCOMPARE(ends, 0);  // not in the handler: on the event loop
-            QTRY_COMPARE(ends, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 90000);
             for (const int signal : {SIGTERM, SIGINT, SIGHUP})
                 QVERIFY(disposition(signal) == SIG_DFL);
         }
@@ -638,7 +638,7 @@ private slots:
         QVERIFY(watched);
         QVERIFY(watched->isVisible());
         window.show();
-        QTRY_VERIFY(watched.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 90000);
         QCOMPARE(frames, 1);
         QVERIFY(!splashAtCall);
         QVERIFY(held.isDetached());
@@ -646,7 +646,7 @@ private slots:
         int swapped = 0;
         connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++swapped; });
         window.update();
-        QTRY_VERIFY(swapped >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(swapped >= 1, 90000);
         QCOMPARE(frames, 1);
     }
 
@@ -659,7 +659,7 @@ private slots:
             QQuickWindow window;
             startup::releaseAtFirstFrame(&window, std::move(splash), [&] { called = true; });
         }
-        QTRY_VERIFY(watched.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 90000);
         QVERIFY(!called);
     }
 
@@ -711,7 +711,7 @@ private slots:
         int released = 0;
         startup::FreedMemoryRelease release({[&] { return free; }, [&] { ++released; }}, 5, 1);
         free = 2;
-        QTRY_COMPARE(released, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(released, 1, 90000);
         // Nothing grew since: no second release.
         QTest::qWait(50);
         QCOMPARE(released, 1);

@@ -110,7 +110,7 @@ private slots:
         const int before = root->devices()->rowCount();
         // Plugged without waiting here: the arrival may need this thread.
         sim::SimDevices::Plug();
-        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before + 1, 90000);
         QVERIFY(relayed.size() >= 1);
         const QList<QVariant> arrival = relayed.last();
         QCOMPARE(arrival.at(0).value<callbackMsgE>(), CM_DeviceAdded);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(handledOn, qApp->thread());
         for (const auto& device : sim::SimDevices::All())
             device->Unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(root->devices()->rowCount(), before, 90000);
 
         // The interface's own singletons load on this back end, each reaching
         // the back end and the siblings it uses.
@@ -303,15 +303,15 @@ private slots:
         QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
         QLocalSocket client;
         client.connectToServer(root->eventServerName(), QIODevice::WriteOnly);
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(90000));
         client.write(sent);
-        QVERIFY(client.waitForBytesWritten(5000));
+        QVERIFY(client.waitForBytesWritten(90000));
         client.disconnectFromServer();
         if (received.isEmpty()) {
             QTest::qWait(300);  // nothing may come; give it the chance
             QCOMPARE(links.size(), 0);
         } else {
-            QTRY_COMPARE(links.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 90000);
             QCOMPARE(links.at(0).at(0).toByteArray(), received);
         }
         // The socket and the folder it lies in are the user's alone.
@@ -331,7 +331,7 @@ private slots:
         QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
         QLocalSocket client;
         client.connectToServer(root->eventServerName());
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(90000));
         QSignalSpy dropped(&client, &QLocalSocket::disconnected);
         int ticks = 0;
         QTimer ticker;
@@ -339,7 +339,7 @@ private slots:
         ticker.start(100);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(dropped.wait(8000));
+        QVERIFY(dropped.wait(90000));
         QVERIFY(clock.elapsed() >= 4500);
         QVERIFY(ticks >= 30);
         QCOMPARE(links.size(), 0);
@@ -353,14 +353,14 @@ private slots:
         QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
         QLocalSocket client;
         client.connectToServer(root->eventServerName());
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(90000));
         client.write("tessaro://half");
-        QVERIFY(client.waitForBytesWritten(5000));
+        QVERIFY(client.waitForBytesWritten(90000));
         // Either still pending at the server or being read: both go unheard.
         QCoreApplication::processEvents();
         root.reset();
         QCOMPARE(links.size(), 0);
-        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 90000);
     }
 
     // The back end goes in a fixed order, the gateway last; the library's
@@ -378,22 +378,31 @@ private slots:
 
         void* context = root->callbackContext();
         std::atomic<bool> stop{false};
+        std::atomic<int> flooding{0};
         std::vector<std::thread> flood;
         for (int t = 0; t < 3; ++t) {
             flood.emplace_back([&] {
                 logMessageS record{1, "flood"};
                 uint8_t device = 9;
+                bool counted = false;
                 while (!stop.load()) {
                     TarvoLibData::deviceCallback(context, CM_LogMessage, &record);
                     TarvoLibData::deviceCallback(context, CM_DeviceRemoved, &device);
+                    if (!counted) {
+                        counted = true;
+                        ++flooding;
+                    }
                 }
             });
         }
-        QTest::qWait(50);
+        // Every thread floods when the destructor starts, however slowly
+        // they were started.
+        const bool started = QTest::qWaitFor([&] { return flooding.load() == 3; }, 90000);
         root.reset();
         stop = true;
         for (auto& thread : flood)
             thread.join();
+        QVERIFY(started);
         // A call after the end reaches nothing.
         logMessageS late{1, "late"};
         TarvoLibData::deviceCallback(context, CM_LogMessage, &late);

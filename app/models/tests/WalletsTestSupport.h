@@ -344,7 +344,7 @@ struct TestClock {
 };
 
 // How long a wallet test waits for the library.
-inline constexpr int kWalletWait = 20000;
+inline constexpr int kWalletWait = 90000;
 
 // What the balance tests share: the table tests/data/balance_words.json
 // holds (made by tests/data/make_balance_words.py with Python's integers),

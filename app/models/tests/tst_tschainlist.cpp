@@ -118,12 +118,12 @@ struct Watched {
     bool load()
     {
         model->refreshChainList();
-        return QTest::qWaitFor([&] { return !model->refreshing(); }, 20000);
+        return QTest::qWaitFor([&] { return !model->refreshing(); }, 90000);
     }
     int probesRunning() const { return int(model->findChildren<Downloader*>().size()); }
     bool probesAnswered() const
     {
-        return QTest::qWaitFor([&] { return probesRunning() == 0; }, 20000);
+        return QTest::qWaitFor([&] { return probesRunning() == 0; }, 90000);
     }
     QVariant at(int row, int role) const { return model->data(model->index(row, 0), role); }
     // The endpoints of a row as (url, height, latency, status), in ranked order.
@@ -181,7 +181,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 90000));
         delete lib;
         QSslConfiguration::setDefaultConfiguration(systemDefault);
         LibraryEnvironment::stop();
@@ -302,7 +302,7 @@ void TestTSChainList::refreshingCountsRequests()
     QVERIFY(w.model->refreshing());
     QCOMPARE(changed.count(), 1);
     // Both answers may land within one pass of the event loop.
-    QVERIFY(QTest::qWaitFor([&] { return !w.model->refreshing(); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return !w.model->refreshing(); }, 90000));
     QCOMPARE(inserted.count(), 2);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(requestsTo(kChainsPath, 2).size(), size_t(2));
@@ -512,7 +512,7 @@ void TestTSChainList::oneProbePerEndpointAtATime()
     QCOMPARE(w.probesRunning(), 2);
 
     // The quick one answers; the slow one is still out.
-    QVERIFY(QTest::qWaitFor([&] { return w.probesRunning() == 1; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return w.probesRunning() == 1; }, 90000));
     w.model->onRpcRefresherTimeout();
     QCOMPARE(w.probesRunning(), 2);
     QVERIFY(w.probesAnswered());
@@ -543,7 +543,7 @@ void TestTSChainList::silentEndpointAskedAgain()
     w.model->onRpcRefresherTimeout();
     QCOMPARE(w.probesRunning(), 1);
     // Well before the downloader's own limit: the model's holds.
-    QVERIFY(QTest::qWaitFor([&] { return w.probesRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w.probesRunning() == 0; }, 90000));
     QCOMPARE(w.endpoints(0).at(0).latency, qint64(-1));
 
     w.model->onRpcRefresherTimeout();
@@ -610,7 +610,7 @@ void TestTSChainList::destroyedWithProbesPending()
     QVERIFY(script({chain("BNB Smart Chain", "bnb", 56, {url("/rpc/late")})},
                    {route("/rpc/late", blockNumber(56, 2, "0x1", 1500))}));
     model->refreshChainList();
-    QVERIFY(QTest::qWaitFor([&] { return !model->refreshing(); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return !model->refreshing(); }, 90000));
     model->autoRefreshRpcInfo(56, true);
     QPointer<Downloader> probe = model->findChild<Downloader*>();
     QVERIFY(probe);

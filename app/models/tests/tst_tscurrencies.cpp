@@ -45,7 +45,7 @@ using Outcomes = TSCurrencies::NetworkOutcomes;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 
 const QList<int> kTotals = {269, 270, 271, 272};
 
@@ -181,10 +181,10 @@ private slots:
             expected.append(static_cast<TSInfo::WalletTypeE>(0x23000000 + i));
         QCOMPARE(types, expected);
         QVERIFY(logs.wait());
-        QTRY_VERIFY(std::any_of(logs.calls.begin(), logs.calls.end(), [](const QVariantList& call) {
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(logs.calls.begin(), logs.calls.end(), [](const QVariantList& call) {
             return call.at(0).value<TSInfo::DebugLevelE>() == TSInfo::DL_Warning
                    && call.at(1).toString() == QStringLiteral("Unknown currency 160000");
-        }));
+        }), 90000);
 
         // The role names are exactly the table's, and every role reads by name.
         const QHash<int, QByteArray> roles = model.roleNames();
@@ -546,7 +546,7 @@ private slots:
             model.setNetworkErrors({{TSInfo::WT_bitCoin, {failed(TSInfo::EC_SERVICE_NOT_AVAILABLE)}}});
         });
         worker.join();
-        QTRY_COMPARE(Value(model, TSInfo::WT_bitCoin, 319).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed);
+        QTRY_COMPARE_WITH_TIMEOUT(Value(model, TSInfo::WT_bitCoin, 319).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed, 90000);
         QCOMPARE(announced.seen.size(), 1);
         QCOMPARE(Value(model, TSInfo::WT_bitCoin, 320), QVariant(QVariantList{0x9789u}));
 

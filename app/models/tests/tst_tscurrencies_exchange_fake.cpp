@@ -63,7 +63,7 @@ class TestTSCurrenciesExchangeFake : public QObject {
         model->setFiatLookup(Dollars());
         QueuedSpy answered(lib.get(), &TSLib::exchangeDetailsFilled);
         model->selectCurrency(TSInfo::WT_bitCoin);
-        if (!answered.wait(2) || !QTest::qWaitFor([&] { return !model->refreshingExchangeDetails(); }))
+        if (!answered.wait(2) || !QTest::qWaitFor([&] { return !model->refreshingExchangeDetails(); }, 90000))
             return nullptr;
         return model;
     }
@@ -81,9 +81,9 @@ private slots:
         fakelib::setOutput("tl_Devices", {kDevice});
         fakelib::setWalletTypes({WT_bitCoin, WT_ethereum, WT_liteCoin});
         devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE(devices->knownWalletTypes(kDevice).size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(kDevice).size(), 3, 90000);
         lib->setCurrentDevice(kDevice);
-        QTRY_COMPARE(lib->currentDevice(), kDevice);
+        QTRY_COMPARE_WITH_TIMEOUT(lib->currentDevice(), kDevice, 90000);
     }
 
     void cleanup()
@@ -162,7 +162,7 @@ private slots:
         tick(*model);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         QCOMPARE(fakelib::callCount(kDetails), calls + 3);
-        QTRY_VERIFY(!model->refreshingExchangeDetails());
+        QTRY_VERIFY_WITH_TIMEOUT(!model->refreshingExchangeDetails(), 90000);
     }
 
     // A failed exchange request marks its source; a failed buy request,
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(btc->refreshing());
         QVERIFY(eth->refreshing());
         QVERIFY(answered.wait(2));
-        QTRY_VERIFY(!model->refreshingExchangeDetails());
+        QTRY_VERIFY_WITH_TIMEOUT(!model->refreshingExchangeDetails(), 90000);
         QVERIFY(!eth->refreshing());
         QVERIFY(eth->errorFetching());
         QVERIFY(!btc->refreshing());

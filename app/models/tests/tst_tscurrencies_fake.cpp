@@ -69,8 +69,8 @@ private slots:
         // A user-defined network as such is no currency and asks nothing.
         fakelib::setWalletTypes({WT_bitCoin, WT_ethereum, WT_liteCoin, 0x1020000});
         TSDevices devices(lib.get());
-        QTRY_COMPARE(devices.knownWalletTypes(kFirst).size(), 4);
-        QTRY_COMPARE(devices.knownWalletTypes(kSecond).size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(kFirst).size(), 4, 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(kSecond).size(), 4, 90000);
 
         TSCurrencies model(lib.get(), nullptr, &devices);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -83,7 +83,7 @@ private slots:
         for (const uchar device : devicesInTurn) {
             ++turn;
             lib->setCurrentDevice(device);
-            QTRY_COMPARE(fakelib::infoCalls().size(), 2 * turn);
+            QTRY_COMPARE_WITH_TIMEOUT(fakelib::infoCalls().size(), 2 * turn, 90000);
             QVERIFY(apptest::NoWorkerLeft(*lib));
             // Bitcoin, Ethereum, Litecoin and Ethereum's nine built-in tokens.
             QCOMPARE(model.rowCount(), 12);

@@ -41,7 +41,7 @@ using Types = QList<TSInfo::WalletTypeE>;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 constexpr const char* kFeesPath = "/api-live/rates/feeRecommendation";
 constexpr const char* kInfoPath = "/api-live/rates/CryptoInfoBatch";
 

@@ -44,7 +44,7 @@ using Identities = QList<Identity>;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 constexpr const char* kDetailsPath = "/api-live/blockChain/exchange/getExchangeDetails";
 constexpr const char* kPoolsPath = "/api-live/rates/StakePoolInfo";
 constexpr const char* kDrepsPath = "/api-live/rates/DrepInfo";

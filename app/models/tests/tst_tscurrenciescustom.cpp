@@ -39,7 +39,7 @@ using Types = QList<TSInfo::WalletTypeE>;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 constexpr auto kEth = TSInfo::WT_ethereum;
 constexpr auto kNoType = static_cast<TSInfo::WalletTypeE>(-1);
 const QString kRoot = QStringLiteral("programSettings.customCurrencies");

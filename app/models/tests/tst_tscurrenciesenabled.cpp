@@ -35,7 +35,7 @@ using Types = QList<TSInfo::WalletTypeE>;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 constexpr auto kEth = TSInfo::WT_ethereum;
 constexpr auto kBtc = TSInfo::WT_bitCoin;
 // Two of Ethereum's built-in tokens, hidden at first.

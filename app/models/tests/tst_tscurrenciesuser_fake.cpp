@@ -74,7 +74,7 @@ private slots:
         fakelib::setOutput("tl_Devices", {kDevice});
         fakelib::setWalletTypes({WT_bitCoin, WT_ethereum});
         TSDevices devices(lib.get());
-        QTRY_COMPARE(devices.knownWalletTypes(kDevice).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(kDevice).size(), 2, 90000);
         TSSettings settings(lib.get());
         settings.writeSetting(kEndpoints + NameOf(TSInfo::WT_ethereum), QStringLiteral("3"));
         settings.writeSetting(
@@ -84,7 +84,7 @@ private slots:
 
         TSCurrencies model(lib.get(), &settings, &devices);
         lib->setCurrentDevice(kDevice);
-        QTRY_VERIFY(model.rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(model.rowCount() > 0, 90000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
 
         const auto calls = fakelib::webServiceInfoCalls();

@@ -37,7 +37,7 @@ using T = TSInfo::WalletTypeE;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 const QString kGroup = QStringLiteral("programSettings.customNetworks");
 const QString kTokens = QStringLiteral("programSettings.customCurrencies");
 const QString kEnabled = QStringLiteral("programSettings.availableCurrencies");

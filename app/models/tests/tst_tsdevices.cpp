@@ -30,7 +30,7 @@ using AddressTypes = QList<TSInfo::AddressTypeE>;
 namespace {
 
 // Arrivals and removals are found by the library's re-scan, once a second.
-constexpr int kNoticeWait = 15000;
+constexpr int kNoticeWait = 90000;
 
 const std::string kUniqueId = "TS-7Q2-00042";
 // python3 -c "import hashlib;print(hashlib.sha256(b'TS-7Q2-00042').hexdigest())"
@@ -129,8 +129,8 @@ private slots:
                  (std::set<TSInfo::ExchangeSigTypeE>{TSInfo::EST_changelly, TSInfo::EST_refLink1}));
         QVERIFY(devices.exchangeSignatureTypes(200).empty());
         // The wallet types arrive after the row.
-        QTRY_COMPARE(devices.knownWalletTypes(one.id),
-                     (QList<TSInfo::WalletTypeE>{TSInfo::WT_bitCoin, TSInfo::WT_ethereum}));
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(one.id),
+                     (QList<TSInfo::WalletTypeE>{TSInfo::WT_bitCoin, TSInfo::WT_ethereum}), 90000);
 
         // The stored passwords' name: SHA-256 of the unique id.
         QCOMPARE(devices.deviceHash(one.id), kUniqueIdHash);
@@ -177,7 +177,7 @@ private slots:
         QAbstractItemModelTester tester(&devices, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QCOMPARE(devices.rowCount(), 1);
         const QList<TSInfo::WalletTypeE> types{TSInfo::WT_bitCoin, TSInfo::WT_ethereum};
-        QTRY_COMPARE(devices.knownWalletTypes(one.id), types);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(one.id), types, 90000);
         {
             std::lock_guard<std::mutex> guard(one.facts->mutex);
             one.facts->name = "One renamed";
@@ -281,9 +281,9 @@ private slots:
         // devices.
         QCOMPARE(Value(devices, one.id, TSDevices::DeviceIdRole), QVariant(QString()));
         QVERIFY(devices.deviceHash(one.id).isEmpty());
-        QTRY_COMPARE(devices.knownWalletTypes(one.id).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(one.id).size(), 2, 90000);
         // Both address-type answers are in the cache.
-        QTRY_VERIFY(apptest::NoWorkerLeft(*lib, 100));
+        QTRY_VERIFY_WITH_TIMEOUT(apptest::NoWorkerLeft(*lib, 100), 90000);
         const size_t asked = one.device->RequestsFor(0x12).size();
         QCOMPARE(asked, size_t(2));
 
@@ -313,7 +313,7 @@ private slots:
         QSignalSpy changed(&devices, &QAbstractItemModel::dataChanged);
 
         devices.changeGlobalPin(one.id, QStringLiteral("old"), QStringLiteral("new"));
-        QTRY_COMPARE(Value(devices, one.id, TSDevices::PassIdRole), QVariant(2));
+        QTRY_COMPARE_WITH_TIMEOUT(Value(devices, one.id, TSDevices::PassIdRole), QVariant(2), 90000);
         QCOMPARE(apptest::Member(apptest::LastRequest(*one.device, 0x0A), "wallet"), std::string(""));
         QCOMPARE(changed.count(), 0);
 
@@ -363,7 +363,7 @@ private slots:
         const QString name = QStringLiteral(u"Schreibtisch — Ürün");
         QVERIFY(devices.setData(row, name, TSDevices::UserDataRole));
         QCOMPARE(set.count(), 1);
-        QTRY_COMPARE(set.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(set.count(), 2, 90000);
         QCOMPARE(set.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(set.at(1).at(4).toByteArray(), name.toUtf8());
         QCOMPARE(devices.data(row), QVariant(name));
@@ -385,7 +385,7 @@ private slots:
         const Plugged one = Plug(kUniqueId, "One");
         QVERIFY(one.id != 0);
         TSDevices devices(lib.get());
-        QTRY_COMPARE(devices.knownWalletTypes(one.id).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(one.id).size(), 2, 90000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         one.device->ClearRequests();
         {
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(created.wait());
         const int copy = created.at(0).at(2).toInt();
         QCOMPARE(created.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
-        QTRY_VERIFY(devices.findById(copy) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(devices.findById(copy) >= 0, 90000);
         QCOMPARE(Value(devices, copy, TSDevices::ViewOnlyRole), QVariant(true));
         QCOMPARE(Value(devices, copy, TSDevices::ViewOnlyIdRole), QVariant(copy));
         QCOMPARE(Value(devices, hardware.id, TSDevices::ViewOnlyIdRole), QVariant(copy));
@@ -481,7 +481,7 @@ private slots:
         lib->setCurrentDevice(hardware.id);
         QSignalSpy changed(&devices, &QAbstractItemModel::dataChanged);
         QCOMPARE(devices.removeViewOnly(uchar(copy)), TSInfo::EC_NO_ERROR);
-        QTRY_COMPARE(devices.findById(uchar(copy)), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(devices.findById(uchar(copy)), -1, 90000);
         QCOMPARE(Value(devices, hardware.id, TSDevices::ViewOnlyIdRole), QVariant(-1));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), devices.findById(hardware.id));

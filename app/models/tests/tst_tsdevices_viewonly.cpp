@@ -140,7 +140,7 @@ private slots:
         }
         // The removals reach the model through the library's queued device
         // signals: on a loaded two-core machine that took over 5 s once.
-        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 90000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         tester.reset();
         devices.reset();
@@ -169,9 +169,9 @@ private slots:
         const int copy = created.at(0).at(2).toInt();
         QVERIFY(copy > 0 && copy < 255 && copy != hardware);
 
-        QTRY_VERIFY(devices->findById(uchar(copy)) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(devices->findById(uchar(copy)) >= 0, 90000);
         const QModelIndex row = devices->index(devices->findById(uchar(copy)), 0);
-        QTRY_COMPARE(devices->data(row), QVariant(QStringLiteral("Desk Tessaro")));
+        QTRY_COMPARE_WITH_TIMEOUT(devices->data(row), QVariant(QStringLiteral("Desk Tessaro")), 90000);
         QCOMPARE(devices->data(row, TSDevices::ViewOnlyRole), QVariant(true));
         QCOMPARE(devices->data(row, TSDevices::DeviceIdRole),
                  devices->data(devices->index(devices->findById(hardware), 0), TSDevices::DeviceIdRole));
@@ -196,13 +196,13 @@ private slots:
                 },
                 Qt::DirectConnection);
         devices->setData(devices->index(devices->findById(hardware), 0), QStringLiteral("Desk Tessaro 2"));
-        QTRY_COMPARE(devices->data(devices->index(devices->findById(hardware), 0)),
-                     QVariant(QStringLiteral("Desk Tessaro 2")));
+        QTRY_COMPARE_WITH_TIMEOUT(devices->data(devices->index(devices->findById(hardware), 0)),
+                     QVariant(QStringLiteral("Desk Tessaro 2")), 90000);
         devices->createViewOnly(QStringLiteral("deviceSnapShot"), QStringLiteral("second password"));
         QVERIFY(created.wait(2));
         QCOMPARE(created.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(created.at(1).at(2).toInt(), copy);
-        QTRY_COMPARE(devices->data(row), QVariant(QStringLiteral("Desk Tessaro 2")));
+        QTRY_COMPARE_WITH_TIMEOUT(devices->data(row), QVariant(QStringLiteral("Desk Tessaro 2")), 90000);
         QCOMPARE(NetworkWallets(*lib, uchar(copy)), expected.mid(0, 1));
         QCOMPARE(changeRoles.size(), 2);
         QCOMPARE(changeRoles.last(), QList<int>{TSDevices::UserDataRole});
@@ -307,7 +307,7 @@ private slots:
         QByteArray uniqueId;
         QCOMPARE(lib->DeviceID(copy, &uniqueId), TSInfo::EC_NO_ERROR);
         QCOMPARE(uniqueId, QByteArray("TS-7Q2-00042"));
-        QTRY_COMPARE(devices->dataFromRow(devices->findById(copy), "userData"), QVariant("Desk Tessaro"));
+        QTRY_COMPARE_WITH_TIMEOUT(devices->dataFromRow(devices->findById(copy), "userData"), QVariant("Desk Tessaro"), 90000);
 
         // Extra fields written by hand in UTF-8 rather than escaped.
         QJsonObject raw = Golden();
@@ -388,7 +388,7 @@ private slots:
         QByteArray uniqueId;
         QCOMPARE(lib->DeviceID(copy, &uniqueId), TSInfo::EC_NO_ERROR);
         QCOMPARE(uniqueId.toHex(), odd.toHex());
-        QTRY_COMPARE(devices->dataFromRow(devices->findById(hardware), "viewOnlyId"), QVariant(int(copy)));
+        QTRY_COMPARE_WITH_TIMEOUT(devices->dataFromRow(devices->findById(hardware), "viewOnlyId"), QVariant(int(copy)), 90000);
         {
             std::lock_guard<std::mutex> guard(facts->mutex);
             facts->uniqueId = {'T', 'S', '-', '7', 'Q', '2', '-', '0', '0', '0', '4', '2'};
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(created.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_WRONG_DATA);
         QCOMPARE(created.at(1).at(2).toInt(), -1);
         QCOMPARE(lib->Devices(), before);
-        QTRY_COMPARE(devices->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 90000);
     }
 
     // The model going while a copy is being made waits for the job, which
@@ -434,7 +434,7 @@ private slots:
         const size_t asked = device->RequestsFor(0x07).size();
         QFuture<TSInfo::ErrorCodeE> job =
             model->createViewOnly(QStringLiteral("goneModel"), QStringLiteral("pw"), TSDevices::devFullDetailsS());
-        QTRY_COMPARE(device->RequestsFor(0x07).size(), asked + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device->RequestsFor(0x07).size(), asked + 1, 90000);
         QVERIFY(!job.isFinished());
         std::thread release([this] { device->ReleasePending(); });
         model.reset();

@@ -88,8 +88,8 @@ private slots:
             QCOMPARE(job.result(), TSInfo::EC_NO_ERROR);
             QVERIFY(created.wait(round));
             copy = created.at(round - 1).at(2).toInt();
-            QTRY_COMPARE(devices.dataFromRow(devices.findById(uchar(copy)), "userData"),
-                         QVariant(QStringLiteral("Threaded")));
+            QTRY_COMPARE_WITH_TIMEOUT(devices.dataFromRow(devices.findById(uchar(copy)), "userData"),
+                         QVariant(QStringLiteral("Threaded")), 90000);
         }
         QVERIFY(overlapping > 0);
         QCOMPARE(devices.dataFromRow(devices.findById(hardware), "viewOnlyId"), QVariant(copy));

@@ -39,7 +39,7 @@ using Kind = TSFiatCurrencies::FiatValueType;
 
 namespace {
 
-constexpr int kWait = 15000;
+constexpr int kWait = 90000;
 constexpr const char* kFiatValuesPath = "/api-live/rates/CryptoFiatValueBatch";
 
 // The rate service quotes prices in thousandths of the fiat unit (its

@@ -34,7 +34,7 @@ using Collections = QHash<TSInfo::WalletTypeE, QList<TSInfo::nftTokenInfoReplyS>
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const QString kCountHidden = QStringLiteral("programSettings.countHiddenWalletBalance");
 
 // The addresses each holdings reply of the gateway answered, in order.
@@ -450,7 +450,7 @@ private slots:
                     return true;
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(askedDetails(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(askedDetails(), 90000);
         QVERIFY(Script({described}));
         reply({kEthAddress}, {{kEthAddress, {Held("0a", ownContract), Held("0b", ownContract)}}});
         QVERIFY(Access::missingDetails(m.model, key).isEmpty());

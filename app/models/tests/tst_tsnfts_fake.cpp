@@ -79,7 +79,7 @@ private slots:
         QVERIFY(model.refreshing());
         fakelib::release(kHoldings);
         QVERIFY(replies.wait(sent, 20000));
-        QVERIFY(QTest::qWaitFor([&] { return !model.refreshing(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !model.refreshing(); }, 90000));
         QCoreApplication::processEvents();
         QCOMPARE(replies.count(), sent);
         QCOMPARE(refreshing.count(), 2);
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(model.refreshing());
         fakelib::release(kHoldings);
         QVERIFY(replies.wait(3));
-        QVERIFY(QTest::qWaitFor([&] { return !model.refreshing(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !model.refreshing(); }, 90000));
         QCoreApplication::processEvents();
         QCOMPARE(refreshing.count(), 4);
     }

@@ -35,7 +35,7 @@ struct TSWalletsTestAccess {
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const QString kRoot = QStringLiteral("programSettings.managedCredentials");
 // SHA-256 of the empty text, the global password's address hash and store key.
 const QString kEmptyHash = QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");

@@ -26,7 +26,7 @@ using apptest::LibraryEnvironment;
 namespace {
 
 constexpr const char* kPoolsPath = "/api-live/rates/StakePoolInfo";
-constexpr int kWait = 10000;
+constexpr int kWait = 90000;
 
 std::string Envelope(const std::string& body) { return R"({"errorCode":null,"responseBody":)" + body + "}"; }
 

@@ -57,7 +57,7 @@ struct TSTransactionsTestAccess {
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const QString kSavedRoot = QStringLiteral("curDevice.transactions");
 const QString kChainsRoot = QStringLiteral("curDevice.txReplacements");
 // Every character the stored form has to protect, and the tag separator.

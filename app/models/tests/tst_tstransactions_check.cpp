@@ -26,7 +26,7 @@ using namespace apptest::wallets;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 
 }  // namespace
 

@@ -174,12 +174,12 @@ private slots:
         fakelib::setInfoAnswers({info});
 
         devices = std::make_unique<TSDevices>(lib.get());
-        QTRY_COMPARE(devices->knownWalletTypes(kDevice).size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(kDevice).size(), 7, 90000);
         currencies = std::make_unique<TSCurrencies>(lib.get(), nullptr, devices.get());
         lib->setCurrentDevice(kDevice);
-        QTRY_COMPARE(fakelib::infoCalls().size(), size_t(2));
+        QTRY_COMPARE_WITH_TIMEOUT(fakelib::infoCalls().size(), size_t(2), 90000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
-        QTRY_COMPARE(currencyValue(TSInfo::WT_bitCoin, TSCurrencies::BaseFeeRole).value(), uint256_t(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(currencyValue(TSInfo::WT_bitCoin, TSCurrencies::BaseFeeRole).value(), uint256_t(1000), 90000);
         QCOMPARE(currencyValue(TSInfo::WT_ethereum, TSCurrencies::MaxFeeRole).value(), uint256_t(5000000000ull));
         QCOMPARE(currencyValue(TSInfo::WT_ripple, TSCurrencies::MinAccountBalanceRole).value(),
                  uint256_t(kXrpMinimum));
@@ -482,7 +482,7 @@ private slots:
         outputs[1].amount = uint256_t(50000000u);
         fakelib::send::setUnspent(outputs, "explorer");
         m.model.fillUnspentTransactions(TSInfo::WT_bitCoin, kBtcSource, true);
-        QTRY_COMPARE(m.filled.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m.filled.size(), 2, 90000);
         QCOMPARE(m.filled.at(1).at(0).value<TSInfo::ErrorCodeE>(), kNoStatus);
         QCOMPARE(m.filled.at(1).at(2).toString(), kBtcSource);
         QCOMPARE(m.filled.at(1).at(3).toInt(), 2);
@@ -508,7 +508,7 @@ private slots:
                      .toInt(),
                  0);
         fakelib::release("tl_UnspentTransactions");
-        QTRY_COMPARE(m.filled.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m.filled.size(), 3, 90000);
         QCOMPARE(m.filled.at(2).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_SERVICE_NOT_AVAILABLE);
         QCOMPARE(m.filled.at(2).at(3).toInt(), 0);
 
@@ -620,7 +620,7 @@ private slots:
         // The lookups the test held answer now, each when nothing is open.
         fakelib::release(kExists);
         QVERIFY(apptest::NoWorkerLeft(*lib));
-        QTRY_COMPARE(m.checks.size(), 5 + 6);
+        QTRY_COMPARE_WITH_TIMEOUT(m.checks.size(), 5 + 6, 90000);
         for (int n = 5; n < m.checks.size(); ++n)
             QCOMPARE(m.statuses().at(n), TSInfo::TE_noError);
     }

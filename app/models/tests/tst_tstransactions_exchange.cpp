@@ -58,7 +58,7 @@ using Access = TSTransactionsTestAccess;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 constexpr const char* kFiatValuesPath = "/api-live/rates/CryptoFiatValueBatch";
 constexpr const char* kDetailsPath = "/api-live/blockChain/exchange/getExchangeDetails";
 constexpr const char* kOfferPath = "/api-live/blockChain/exchange/getExchangeOffer";

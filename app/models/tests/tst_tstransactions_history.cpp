@@ -121,7 +121,7 @@ int HistoryReceivers(const TSLib& lib)
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const std::string kBtcPath = "/api-live/blockChain/BTC/getTransactions";
 const std::string kEthPath = "/api-live/blockChain/ETH/getTransactions";
 const std::string kAdaPath = "/api-live/blockChain/ADA/getTransactions";

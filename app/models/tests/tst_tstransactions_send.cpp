@@ -81,7 +81,7 @@ using Access = TSTransactionsTestAccess;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const QString kSavedRoot = QStringLiteral("curDevice.transactions");
 const std::string kBtcBase = "/api-live/blockChain/BTC/";
 const QString kPassword = QStringLiteral("correct horse battery staple");

@@ -61,7 +61,7 @@ using Access = TSTransactionsTestAccess;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const std::string kBtcStatus = "/api-live/blockChain/BTC/getTransactionStatus";
 const std::string kAdaStatus = "/api-live/blockChain/ADA/getTransactionStatus";
 const QString kSavedRoot = QStringLiteral("curDevice.transactions");

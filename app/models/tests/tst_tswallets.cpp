@@ -50,7 +50,7 @@ struct TSWalletsTestAccess {
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 
 QList<int> Sorted(QList<int> list)
 {

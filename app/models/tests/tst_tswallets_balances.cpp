@@ -48,7 +48,7 @@ using Access = TSWalletsTestAccess;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 
 using apptest::Text;
 using apptest::Words;

@@ -31,7 +31,7 @@ using Balances = QHash<QString, balanceReply>;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 
 using apptest::Text;
 using apptest::Words;

@@ -38,7 +38,7 @@ using Access = TSWalletsTestAccess;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 constexpr const char* kResolveName = "/api-live/blockChain/CRYPTO/resolveName";
 constexpr const char* kResolveAddress = "/api-live/blockChain/CRYPTO/resolveAddress";
 const QString kLookupKey = QStringLiteral("programSettings.addressDomainLookup");

@@ -46,7 +46,7 @@ signals:
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 // EIP-55's second example: the address of the wallets the device makes.
 const QString kNewEth = QStringLiteral("0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359");
 const QString kCopyBch = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");

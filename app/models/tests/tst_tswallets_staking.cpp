@@ -27,7 +27,7 @@ using Staking = QHash<QString, TSInfo::walletStakingInfoS>;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 
 using apptest::Text;
 

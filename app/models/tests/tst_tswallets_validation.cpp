@@ -45,7 +45,7 @@ struct TSWalletsTestAccess {
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 constexpr const char* kVerifyPath = "/api-live/blockChain/EOS/verifyAccounts";
 constexpr const char* kExistsPath = "/api-live/blockChain/EOS/accountExists";
 // Device A keeps the EOS keys under its account, device B the same keys

@@ -53,7 +53,7 @@ private slots:
             closed = true;
         });
         // Shut for newcomers as soon as the closing has begun.
-        const bool shut = QTest::qWaitFor([&] { return !gate.pass([] {}); }, 20000);
+        const bool shut = QTest::qWaitFor([&] { return !gate.pass([] {}); }, 90000);
         const bool closedEarly = closed.load();
         proceed.release();
         caller.join();

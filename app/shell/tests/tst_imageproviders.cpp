@@ -515,8 +515,8 @@ void TestImageProviders::handedOverTexture()
     QQuickWindow window;
     window.resize(40, 40);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.rendererInterface() && window.isSceneGraphInitialized());
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
+    QTRY_VERIFY_WITH_TIMEOUT(window.rendererInterface() && window.isSceneGraphInitialized(), 90000);
 
     QImage picture(8, 6, QImage::Format_ARGB32_Premultiplied);
     picture.fill(qRgba(10, 20, 30, 255));

@@ -27,7 +27,7 @@ bool lockTaken(const QString& file)
 {
     QProcess probe;
     probe.start(QStringLiteral("flock"), {QStringLiteral("--nonblock"), file, QStringLiteral("true")});
-    probe.waitForFinished(10000);
+    probe.waitForFinished(90000);
     return probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 1;
 }
 
@@ -142,10 +142,10 @@ private slots:
             }
             if (kind == QLatin1String("live") || kind.startsWith(QLatin1String("killed"))) {
                 holder = holdLock(lock);
-                QTRY_VERIFY_WITH_TIMEOUT(lockTaken(lock), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(lockTaken(lock), 90000);
                 if (kind != QLatin1String("live")) {
                     holder->kill();
-                    QVERIFY(holder->waitForFinished(10000));
+                    QVERIFY(holder->waitForFinished(90000));
                     QVERIFY(!lockTaken(lock));
                 }
             } else if (kind == QLatin1String("claimed here") || kind == QLatin1String("released")) {

@@ -102,8 +102,8 @@ private slots:
         const qsizetype toCamera = files.size() / 2;
         for (qsizetype i = 0; i < toCamera; ++i) {
             sink.setVideoFrame(cameraFrame(QImage(files.at(i))));
-            QVERIFY(QTest::qWaitFor([&] { return !filter.frameInFlight(); }, 20000));
-            QTRY_COMPARE(processor.available().size(), int(std::min<qsizetype>(i + 1, parts)));
+            QVERIFY(QTest::qWaitFor([&] { return !filter.frameInFlight(); }, 90000));
+            QTRY_COMPARE_WITH_TIMEOUT(processor.available().size(), int(std::min<qsizetype>(i + 1, parts)), 90000);
         }
         QVERIFY(!processor.complete());
 
@@ -118,7 +118,7 @@ private slots:
         for (const QVariantList& call : added.calls)
             QVERIFY2(call.at(2).toBool(), qPrintable(QStringLiteral("page %1 not read").arg(call.at(0).toInt())));
 
-        QTRY_VERIFY(processor.complete());
+        QTRY_VERIFY_WITH_TIMEOUT(processor.complete(), 90000);
         QCOMPARE(processor.size(), parts);
         QCOMPARE(processor.backupData(), data);
         QCOMPARE(refused.count(), 0);

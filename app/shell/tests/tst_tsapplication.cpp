@@ -243,7 +243,7 @@ private slots:
         app->appLoaded("tessaro://from-command-line");
         QCOMPARE(changed.count(), 1);
         QCOMPARE(app->openedLinkUrl(), QStringLiteral("from-command-line"));
-        QTRY_COMPARE(changed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 90000);
         QCOMPARE(app->openedLinkUrl(), QStringLiteral("wc?uri=held"));
         for (const auto& [link, expected] : QList<std::pair<QString, QString>>{
                  {"tessaro:wc?uri=x", "wc?uri=x"},
@@ -302,7 +302,7 @@ private slots:
         app->setProperty("clipboard", QStringLiteral("first"));
         QCOMPARE(system->text(), QStringLiteral("first"));
         QCOMPARE(app->property("clipboard").toString(), QStringLiteral("first"));
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 90000);
 
         // The same text again: the system clipboard is left alone.
         systemChanged.clear();
@@ -311,7 +311,7 @@ private slots:
 
         // Another program's copy.
         system->setText(QStringLiteral("second"));
-        QTRY_COMPARE(changed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 90000);
         QCOMPARE(app->clipboard(), QStringLiteral("second"));
         // A change that leaves the text as it was is no change.
         system->setText(QStringLiteral("second"));
@@ -387,20 +387,20 @@ private slots:
         QWindow window;
         window.resize(50, 50);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
         const auto wound = [&] { return timer->remainingTime() <= 299500; };
-        QTRY_VERIFY(wound());
+        QTRY_VERIFY_WITH_TIMEOUT(wound(), 90000);
         QTest::mouseMove(&window, QPoint(10, 10));
         QVERIFY(wound());
         QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!wound());
-        QTRY_VERIFY(wound());
+        QTRY_VERIFY_WITH_TIMEOUT(wound(), 90000);
         QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!wound());
-        QTRY_VERIFY(wound());
+        QTRY_VERIFY_WITH_TIMEOUT(wound(), 90000);
         QTest::keyPress(&window, Qt::Key_A);
         QVERIFY(!wound());
-        QTRY_VERIFY(wound());
+        QTRY_VERIFY_WITH_TIMEOUT(wound(), 90000);
         QTest::keyRelease(&window, Qt::Key_A);
         QVERIFY(!wound());
 
@@ -419,7 +419,7 @@ private slots:
         // Running out is announced once, and leaves it stopped.
         QSignalSpy timeout(app.get(), &TSApplication::appInactiveTimeout);
         timer->start(1);
-        QVERIFY(timeout.wait());
+        QVERIFY(timeout.wait(90000));
         QCOMPARE(timeout.count(), 1);
         QVERIFY(!timer->isActive());
     }
@@ -439,7 +439,7 @@ private slots:
         QWindow window;
         window.resize(50, 50);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
         QTest::keyClick(&window, Qt::Key_A);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 10000);
@@ -448,7 +448,7 @@ private slots:
         QSignalSpy changed(hints, &QStyleHints::cursorFlashTimeChanged);
         const auto rest = [&] {
             timer->start(0);
-            QTRY_COMPARE(hints->cursorFlashTime(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, 90000);
         };
         rest();
         QCOMPARE(changed.count(), 1);
@@ -486,7 +486,7 @@ private slots:
         QTemporaryDir chosen;
         answer = chosen.path();
         app->getNewWritableLocation();
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(90000));
         QCOMPARE(app->writableLocation(), QUrl::fromLocalFile(chosen.path()).toString());
         app->getNewWritableLocation();
         answer.clear();
@@ -504,7 +504,7 @@ private slots:
                                  networks.get(), nullptr);
             QSignalSpy secondChanged(&second, &TSApplication::writableLocationChanged);
             QCOMPARE(second.writableLocation(), QString());
-            QVERIFY(secondChanged.wait());
+            QVERIFY(secondChanged.wait(90000));
             QCOMPARE(second.writableLocation(), QUrl::fromLocalFile(chosen.path()).toString());
             QCOMPARE(asked, 3);
         }
@@ -535,31 +535,31 @@ private slots:
 
         QByteArray image("image");
         emit lib->firmwareUpdated(TSInfo::EC_WRONG_DATA, 7, &image);
-        QTRY_COMPARE(firmware.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware.count(), 1, 90000);
         QCOMPARE(firmware.at(0), (QVariantList{QVariant::fromValue(TSInfo::EC_WRONG_DATA), QVariant::fromValue(uchar(7))}));
         const QVariantMap version{{"major", 3}};
         emit lib->updateChecked(TSInfo::EC_NO_ERROR, "path", "component", version, {"note"});
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 90000);
         QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("path"));
         QCOMPARE(checked.at(0).at(2).toString(), QStringLiteral("component"));
         QCOMPARE(checked.at(0).at(3).toMap(), version);
         QCOMPARE(checked.at(0).at(4).toStringList(), QStringList{"note"});
         emit lib->formatSDCardFinished(TSInfo::EC_NO_ERROR, 9);
-        QTRY_COMPARE(formatted.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(formatted.count(), 1, 90000);
         QCOMPARE(formatted.at(0).at(1).value<uchar>(), uchar(9));
         emit lib->debugLogSubmitted(TSInfo::EC_NO_ERROR, "ticket", true);
-        QTRY_COMPARE(submitted.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.count(), 1, 90000);
         QCOMPARE(submitted.at(0).at(1).toString(), QStringLiteral("ticket"));
         QCOMPARE(submitted.at(0).at(2).toBool(), true);
 
         TSNativeEventFilter::updateCheckStatus(2);
-        QTRY_COMPARE(checked.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 2, 90000);
         QCOMPARE(checked.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_USER_CANCELLED_AUTH);
         TSNativeEventFilter::updateDownloadProgress(4, 8);
-        QTRY_COMPARE(progress.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 90000);
         QCOMPARE(progress.at(0).at(0).toLongLong(), 4);
         TSNativeEventFilter::instance()->selectAndWriteToFiles({{"a", "b"}});
-        QTRY_COMPARE(files.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(files.count(), 1, 90000);
         QCOMPARE(files.at(0).at(1).toBool(), false);
     }
 

@@ -345,7 +345,7 @@ private slots:
         QVERIFY(added.wait(parts));
         for (const QVariantList& call : added.calls)
             QVERIFY(call.at(2).toBool());
-        QTRY_VERIFY(processor.complete());
+        QTRY_VERIFY_WITH_TIMEOUT(processor.complete(), 90000);
         QCOMPARE(processor.backupData(), deviceBytes);
 
         // The second device receives them whole.
@@ -549,7 +549,7 @@ private slots:
         QSignalSpy done(app.get(), &TSApplication::availableBackupsDone);
         const auto scan = [&](int doneCount) {
             app->rescanBackups(id);
-            return QTest::qWaitFor([&] { return done.count() >= doneCount; }, 10000);
+            return QTest::qWaitFor([&] { return done.count() >= doneCount; }, 90000);
         };
         const auto names = [&] {
             QStringList list;
@@ -594,14 +594,14 @@ private slots:
         device->SetReply(0x23, listing({first}));
         device->ClearRequests();
         lib->setCurrentDevice(id);
-        QTRY_COMPARE(done.count(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 6, 90000);
         QCOMPARE(device->RequestsFor(0x23).size(), size_t(1));
         QCOMPARE(changed.count(), 4);
         QCOMPARE(names(), QStringList{first});
 
         // No device: the list goes, unannounced.
         lib->setCurrentDevice(255);
-        QTRY_VERIFY(app->property("availableBackups").toList().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(app->property("availableBackups").toList().isEmpty(), 90000);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 4);
@@ -640,7 +640,7 @@ private slots:
                                                QVariant::fromValue(TSInfo::BT_microSD), 0}));
         QCOMPARE(pages->requestImage(QStringLiteral("0"), &size, QSize()), before);
         QVERIFY(device->RequestsFor(0x21).back().Text().find(kCardNameBase58) != std::string::npos);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 90000);
         QCOMPARE(app->property("availableBackups").toList().size(), 1);
 
         // Restore from the card by file name.
@@ -662,23 +662,23 @@ private slots:
         QSignalSpy erased(app.get(), &TSApplication::backupsErased);
         const int doneBefore = int(done.count());
         app->eraseBackups(id, {kept, QStringLiteral("gone.bkp")});
-        QTRY_COMPARE(erased.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(erased.count(), 1, 90000);
         QCOMPARE(erased.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(erased.at(0).at(1).value<uchar>(), id);
         const QVariantMap results = erased.at(0).at(2).toMap();
         QCOMPARE(results.keys(), (QStringList{kept, QStringLiteral("gone.bkp")}));
         QCOMPARE(results.value(kept).toInt(), int(TSInfo::FOR_Success));
         QCOMPARE(results.value(QStringLiteral("gone.bkp")).toInt(), int(TSInfo::FOR_NotFound));
-        QTRY_COMPARE(done.count(), doneBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), doneBefore + 1, 90000);
         QCOMPARE(device->RequestsFor(0x23).size(), size_t(1));
 
         // Formatting, passed on; the card's list is then empty.
         QSignalSpy formatted(app.get(), &TSApplication::formatSDCardFinished);
         const int changedBefore = int(changed.count());
         app->formatSDCard(id);
-        QTRY_COMPARE(formatted.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(formatted.count(), 1, 90000);
         QCOMPARE(formatted.at(0), (QVariantList{QVariant::fromValue(TSInfo::EC_NO_ERROR), QVariant::fromValue(id)}));
-        QTRY_COMPARE(changed.count(), changedBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), changedBefore + 1, 90000);
         QVERIFY(app->property("availableBackups").toList().isEmpty());
     }
 

@@ -48,7 +48,7 @@ using apptest::SmallWallets;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const char* const kImportVariable = "TS_DEVDATA_IMPORT";
 const char* const kReportVariable = "TS_DEVDATA_REPORT";
 const QString kAlpha = QStringLiteral("abcdef0123456789abcdef0123456789abcdef01");

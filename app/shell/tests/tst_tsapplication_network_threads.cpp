@@ -72,7 +72,7 @@ private slots:
         devices = std::make_unique<TSDevices>(lib.get());
         // The device's facts are in and their workers gone before anything
         // reads them: the threads of interest are the reporting ones below.
-        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->knownWalletTypes(device.id).size(), 2, 90000);
         lib->setCurrentDevice(device.id);
         QVERIFY(apptest::NoWorkerLeft(*lib));
         currencies = std::make_unique<TSCurrencies>(lib.get(), settings.get(), devices.get());
@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(app->failedCurrencies(), Failed({{BTC, UNAVAILABLE}, {ETH, WRONG}}));
         QVERIFY(statusChanged.wait(1));
         QVERIFY(failedChanged.wait(1));
-        QTRY_COMPARE(rowStatus(ETH), FAILED);
-        QTRY_COMPARE(rowStatus(BTC), LIMITED);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(ETH), FAILED, 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(BTC), LIMITED, 90000);
 
         // One more failure on top, 60 seconds later: the window holds it
         // alone.
@@ -248,7 +248,7 @@ private slots:
         last.join();
         QCOMPARE(app->networkStatus(), FAILED);
         QCOMPARE(app->failedCurrencies(), Failed({{ETH, WRONG}}));
-        QTRY_COMPARE(rowStatus(BTC), OK);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(BTC), OK, 90000);
         QCOMPARE(rowStatus(ETH), FAILED);
     }
 
@@ -278,13 +278,13 @@ private slots:
             firstThread = std::this_thread::get_id();
             emit lib->networkStatus(FAILED, UNAVAILABLE, QString(), BTC);
         });
-        QVERIFY(QTest::qWaitFor([&] { return firstHeld.load(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return firstHeld.load(); }, 90000));
         std::thread second([&] { emit lib->networkStatus(OK, NONE, QString(), BTC); });
         second.join();
         secondDone = true;
         first.join();
         QCOMPARE(app->networkStatus(), LIMITED);
-        QTRY_COMPARE(rowStatus(BTC), LIMITED);
+        QTRY_COMPARE_WITH_TIMEOUT(rowStatus(BTC), LIMITED, 90000);
         // Nothing else is on its way.
         QCoreApplication::processEvents();
         QCOMPARE(rowStatus(BTC), LIMITED);

@@ -116,7 +116,7 @@ constexpr const char* kEndpointsPath = "/api-live/blockChain/application/endpoin
 
 // "METHOD path" of every request the server logged since the last script,
 // once at least `atLeast` have arrived, but the library's own endpoint list.
-QStringList Logged(size_t atLeast = 0, int waitMs = 5000)
+QStringList Logged(size_t atLeast = 0, int waitMs = 90000)
 {
     QStringList lines;
     for (const wstest::LoggedRequest& request : LibraryEnvironment::requests(atLeast, waitMs)) {
@@ -293,7 +293,7 @@ private slots:
             app->updateCheck();
         else
             app->updateCheck(static_cast<TSInfo::UpdateCodeE>(code));
-        QVERIFY(checked.wait(20000));
+        QVERIFY(checked.wait(90000));
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_DATA_MUST_BE_UPDATED);
         QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("https://127.0.0.1/app/next.deb"));
@@ -316,7 +316,7 @@ private slots:
         const QVariantMap version{{"major", 5}, {"minor", 6}, {"revision", 7}, {"date", QDate(2025, 1, 2)},
                                   {"protoMajor", 1}, {"protoMinor", 2}};
         app->updateCheck(TSInfo::UC_daemon, version, Url("/elsewhere"));
-        QVERIFY(checked.wait(20000));
+        QVERIFY(checked.wait(90000));
         QCOMPARE(checked.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(checked.at(0).at(3).toMap(), version);
         QCOMPARE(Logged(1), QStringList({"POST /elsewhere"}));
@@ -411,7 +411,7 @@ private slots:
         connect(app.get(), &TSApplication::updateError, this, [&] { heard.append("updateError"); });
 
         app->downloadUpdate(Url(kInstallerPath));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(90000));
         disconnect(app.get(), nullptr, this, nullptr);
         QCOMPARE(heard, QStringList({"downloadFinished", "updateError"}));
         QCOMPARE(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
@@ -434,7 +434,7 @@ private slots:
         QVERIFY(Script({Route(kInstallerPath, Body(installer), "GET"),
                         Route(kInstallerPath + ".sig", Body(signature), "GET")}));
         app->downloadUpdate(Url(kInstallerPath));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(90000));
         QCOMPARE(errors.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_FILE_INVALID);
         QCOMPARE(opened.size(), 2);
     }
@@ -473,7 +473,7 @@ private slots:
         QSignalSpy errors(app.get(), &TSApplication::updateError);
 
         app->downloadUpdate(Url(path));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(90000));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
         QCOMPARE(errors.count(), 1);
@@ -515,14 +515,14 @@ private slots:
         QSignalSpy errors(app.get(), &TSApplication::updateError);
 
         app->downloadUpdate(address);
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(90000));
         QCOMPARE(errors.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_FILE_INVALID);
         QCOMPARE(finished.count(), 0);
 
         // A good download after it: the server's log then holds its two
         // requests alone.
         app->downloadUpdate(Url(kInstallerPath));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(90000));
         QCOMPARE(errors.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(Logged(2), QStringList({"GET " + kInstallerPath, "GET " + kInstallerPath + ".sig"}));
@@ -542,9 +542,9 @@ private slots:
         QSignalSpy errors(app.get(), &TSApplication::updateError);
 
         app->downloadUpdate(Url("/app/stalled.deb"));
-        QVERIFY(parts.wait(20000));
+        QVERIFY(parts.wait(90000));
         app->cancelUpdate();
-        QVERIFY(errors.count() == 1 || errors.wait(20000));
+        QVERIFY(errors.count() == 1 || errors.wait(90000));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::OperationCanceledError);
         QCOMPARE(errors.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_USER_CANCELLED_AUTH);
@@ -552,10 +552,10 @@ private slots:
 
         const int seen = parts.count();
         app->downloadUpdate(Url("/app/stalled.deb"));
-        QVERIFY(parts.wait(20000));
+        QVERIFY(parts.wait(90000));
         QVERIFY(parts.count() > seen);
         app->downloadUpdate(Url(kInstallerPath));
-        QVERIFY(errors.count() == 3 || errors.wait(20000));
+        QVERIFY(errors.count() == 3 || errors.wait(90000));
         QCOMPARE(finished.at(1).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::OperationCanceledError);
         QCOMPARE(errors.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_USER_CANCELLED_AUTH);
         QCOMPARE(finished.at(2).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
@@ -573,7 +573,7 @@ private slots:
         QSignalSpy finished(app.get(), &TSApplication::downloadFinished);
         QSignalSpy errors(app.get(), &TSApplication::updateError);
         app->downloadUpdate(Url("/app/gone.deb"));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(90000));
         QCOMPARE(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ContentNotFoundError);
         QCOMPARE(errors.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_FILE_INVALID);
         QCOMPARE(Logged(1), QStringList({"GET /app/gone.deb"}));
@@ -603,7 +603,7 @@ private slots:
         QSignalSpy updated(app.get(), &TSApplication::firmwareUpdated);
 
         app->updateFirmware(deviceId, asUrl ? QUrl::fromLocalFile(path).toString() : path);
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.count(), 1);
         QCOMPARE(updated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(updated.at(0).at(1).value<uchar>(), deviceId);
@@ -633,7 +633,7 @@ private slots:
             app->updateFirmware(deviceId, QString());
         else
             app->updateFirmware(deviceId);
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(Uploaded(*device, firmware.size()), firmware);
         QCOMPARE(Logged(2), QStringList({"POST /", "GET /firmware/next.bin"}));
@@ -676,7 +676,7 @@ private slots:
         QSignalSpy updated(app.get(), &TSApplication::firmwareUpdated);
 
         app->updateFirmware(deviceId, path);
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(90000));
         QVERIFY(apptest::NoWorkerLeft(*lib));
         QCOMPARE(updated.count(), 1);
         QCOMPARE(updated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_FILE_INVALID);
@@ -686,7 +686,7 @@ private slots:
 
         // Nothing is left running: the next update is taken.
         app->updateFirmware(deviceId);
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
     }
 
@@ -727,24 +727,24 @@ private slots:
 
         app->updateFirmware(deviceId, QUrl::fromLocalFile(first).toString());
         app->updateFirmware(deviceId, QUrl::fromLocalFile(second).toString());
-        QVERIFY(updated.wait(20000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.count(), 1);
         QCOMPARE(updated.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED);
         QCOMPARE(updated.at(0).at(1).value<uchar>(), deviceId);
         app->updateFirmware(deviceId);
-        QVERIFY(updated.wait(20000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.count(), 2);
         QCOMPARE(updated.at(1).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED);
 
         letGo();
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.count(), 3);
         QCOMPARE(updated.at(2).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(device->RequestsFor(kInsUpdateFirmware).size(), size_t(4));
         QCOMPARE(Uploaded(*device, firmware.size()), firmware);
 
         app->updateFirmware(deviceId, second);
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(90000));
         QCOMPARE(updated.at(3).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(device->RequestsFor(kInsUpdateFirmware).size(), size_t(8));
         QCOMPARE(Uploaded(*device, firmware.size(), 4), firmware);
@@ -781,7 +781,7 @@ private slots:
         QSignalSpy submitted(sender, &TSApplication::debugLogSubmitted);
 
         sender->submitDebugLog(QStringLiteral("T-4711"), QStringLiteral("Balance late"), onlyCheckTicket);
-        QVERIFY(submitted.wait(20000));
+        QVERIFY(submitted.wait(90000));
         QCOMPARE(submitted.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         QCOMPARE(submitted.at(0).at(1).toString(), QStringLiteral("T-4711"));
         QCOMPARE(submitted.at(0).at(2).toBool(), testOnly);

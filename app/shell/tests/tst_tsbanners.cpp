@@ -124,7 +124,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 90000));
         delete settings;
         delete lib;
         LibraryEnvironment::stop();
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(banners.blockId(), QString());
         QCOMPARE(banners.rowCount(), 0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 90000);
         QCOMPARE(refreshing.count(), 1);
         QCOMPARE(blockId.count(), 1);
         QCOMPARE(banners.blockId(), idOf("five"));
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(ScriptBanners({R"({"status":503,"body":"maintenance"})"}));
         Started failing = start();
         QVERIFY(failing.watched->model->refreshing());
-        QTRY_VERIFY_WITH_TIMEOUT(!failing.watched->model->refreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!failing.watched->model->refreshing(), 90000);
         QCOMPARE(failing.replies->count(), 1);
         QVERIFY(failing.replies->at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
         QCOMPARE(failing.watched->model->rowCount(), 0);
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(ScriptBanners({Json(set("five"))}));
         QQmlApplicationEngine engine;
         TSBanners banners(lib, settings, &engine);
-        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 90000);
         auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(QStringLiteral("banners")));
         QVERIFY(provider != nullptr);
         QSize size;
@@ -204,7 +204,7 @@ private slots:
                                Json(set("empty"))}));
         Started started = start();
         TSBanners& banners = *started.watched->model;
-        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 90000);
         QCOMPARE(banners.rowCount(), 5);
 
         QSignalSpy refreshing(&banners, &TSBanners::refreshingChanged);
@@ -220,7 +220,7 @@ private slots:
             inserted.clear();
             fire(banners.updateTimer());
             // Up as the fetch starts, down once its reply is handled.
-            QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 90000);
             QVERIFY(!banners.refreshing());
             QCOMPARE(started.replies->count(), replies);
         };
@@ -286,14 +286,14 @@ private slots:
 
         fire(timer);
         fire(timer);
-        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 90000);
         QCOMPARE(BannerRequests(1), size_t(1));
         QCOMPARE(banners.blockId(), idOf("five"));
 
         // Idle again: the next tick fetches.
         QSignalSpy refreshing(&banners, &TSBanners::refreshingChanged);
         fire(timer);
-        QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 90000);
         QCOMPARE(BannerRequests(2), size_t(2));
         QCOMPARE(banners.blockId(), idOf("three"));
         QVERIFY(!banners.refreshing());
@@ -307,16 +307,16 @@ private slots:
         QVERIFY(ScriptBanners({Json(set("five")), Json(set("three")), Json(set("empty"))}));
         Started started = start();
         TSBanners& banners = *started.watched->model;
-        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banners.refreshing(), 90000);
         QSignalSpy refreshing(&banners, &TSBanners::refreshingChanged);
 
         lib->FetchBanners();
-        QTRY_COMPARE_WITH_TIMEOUT(banners.blockId(), idOf("three"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(banners.blockId(), idOf("three"), 90000);
         QVERIFY(!banners.refreshing());
         QCOMPARE(refreshing.count(), 0);
 
         fire(banners.updateTimer());
-        QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshing.count(), 2, 90000);
         QCOMPARE(banners.blockId(), idOf("empty"));
         QVERIFY(!banners.refreshing());
         QCOMPARE(BannerRequests(3), size_t(3));

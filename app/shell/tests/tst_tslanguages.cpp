@@ -371,7 +371,7 @@ private slots:
         QSignalSpy changed(&languages, &TSLanguages::languageChanged);
 
         placeFixture("Tessaro_de.qm", "Tessaro_de.qm");
-        QTRY_COMPARE(safeByDefault(), QStringLiteral("sicher (Benutzerkatalog)"));
+        QTRY_COMPARE_WITH_TIMEOUT(safeByDefault(), QStringLiteral("sicher (Benutzerkatalog)"), 90000);
         QCOMPARE(changed.count(), 1);
         const int row = languages.indexOf(QStringLiteral("locale"), QStringLiteral("de"));
         QCOMPARE(at(languages, row, TSLanguages::PathRole).toString(), userFile("Tessaro_de.qm"));
@@ -400,7 +400,7 @@ private slots:
 
         // Added: a new language is a new last row.
         placeFixture("Tessaro_pt_BR.qm", "Tessaro_pt_BR.qm");
-        QTRY_COMPARE(languages.rowCount(), 9);
+        QTRY_COMPARE_WITH_TIMEOUT(languages.rowCount(), 9, 90000);
         QCOMPARE(at(languages, 8, TSLanguages::PathRole).toString(), pt);
         QCOMPARE(at(languages, 8, TSLanguages::LocaleRole).toString(), QStringLiteral("pt"));
 
@@ -408,7 +408,7 @@ private slots:
         // not installed, since another language (none) is in use.
         const int deRow = languages.translationIdxByFile(builtIn("de"));
         placeFixture("Tessaro_de.qm", "Tessaro_de.qm");
-        QTRY_COMPARE(at(languages, deRow, TSLanguages::PathRole).toString(), de);
+        QTRY_COMPARE_WITH_TIMEOUT(at(languages, deRow, TSLanguages::PathRole).toString(), de, 90000);
         QCOMPARE(languages.rowCount(), 9);
         QCOMPARE(safeByDefault(), QStringLiteral("safe by default"));
         QCOMPARE(changed.count(), 0);
@@ -419,7 +419,7 @@ private slots:
 
         // Changed, in use: installed again at once.
         placeFixture("changed/Tessaro_de.qm", "Tessaro_de.qm");
-        QTRY_COMPARE(safeByDefault(), QStringLiteral("sicher (geänderter Benutzerkatalog)"));
+        QTRY_COMPARE_WITH_TIMEOUT(safeByDefault(), QStringLiteral("sicher (geänderter Benutzerkatalog)"), 90000);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(languages.selectedLanguage(), de);
 
@@ -428,19 +428,19 @@ private slots:
         const int ptRow = languages.translationIdxByFile(pt);
         changedRows.clear();
         placeFixture("changed/Tessaro_pt_BR.qm", "Tessaro_pt_BR.qm");
-        QTRY_VERIFY(changedRows.contains(ptRow));
+        QTRY_VERIFY_WITH_TIMEOUT(changedRows.contains(ptRow), 90000);
         QCOMPARE(safeByDefault(), QStringLiteral("sicher (geänderter Benutzerkatalog)"));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(languages.selectedLanguage(), de);
 
         // Removed: the row goes.
         QVERIFY(QFile::remove(pt));
-        QTRY_COMPARE(languages.translationIdxByFile(pt), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(languages.translationIdxByFile(pt), -1, 90000);
         QCOMPARE(languages.rowCount(), 8);
         // A built-in row taken over goes with the user's file, until the
         // next start.
         QVERIFY(QFile::remove(de));
-        QTRY_COMPARE(languages.translationIdxByFile(de), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(languages.translationIdxByFile(de), -1, 90000);
         QCOMPARE(languages.rowCount(), 7);
         QCOMPARE(languages.indexOf(QStringLiteral("locale"), QStringLiteral("de")), -1);
     }
@@ -459,7 +459,7 @@ private slots:
 
         writeUserFile("Tessaro_de.qm", read(fixture("changed/Tessaro_de.qm")), at);
         QCOMPARE(QFileInfo(de).lastModified(), at);
-        QTRY_COMPARE(safeByDefault(), QStringLiteral("sicher (geänderter Benutzerkatalog)"));
+        QTRY_COMPARE_WITH_TIMEOUT(safeByDefault(), QStringLiteral("sicher (geänderter Benutzerkatalog)"), 90000);
     }
 
     // A user catalogue caught half-written (or spoilt) keeps its row as it

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(reports.seen.isEmpty());
         filter.startListening();
         QVERIFY(reports.seen.isEmpty());
-        QTRY_COMPARE(reports.seen, QList<QByteArray>{"url held?x=1"});
+        QTRY_COMPARE_WITH_TIMEOUT(reports.seen, QList<QByteArray>{"url held?x=1"}, 90000);
 
         const struct {
             QString link;
@@ -214,7 +214,7 @@ private slots:
         QWindow window;
         window.resize(100, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
         active.clear();
 
         QTest::mouseMove(&window, QPoint(10, 10));

@@ -180,7 +180,7 @@ class TestTSQRCodeFilter : public QObject {
     // then delivers what it emitted meanwhile.
     static bool idle(const TSQRCodeFilter& filter)
     {
-        const bool done = QTest::qWaitFor([&] { return !filter.frameInFlight(); }, 20000);
+        const bool done = QTest::qWaitFor([&] { return !filter.frameInFlight(); }, 90000);
         QCoreApplication::processEvents();
         return done;
     }

@@ -169,7 +169,7 @@ private slots:
     item.setRunning(true);
     item.setFill(Qt::red);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
     window.grabWindow();
 
     QSGNode* node = paintNode(&item);
@@ -196,7 +196,7 @@ private slots:
     item.setPen(Qt::transparent);
     item.setFill(Qt::blue);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
     window.grabWindow();
     const int painted = item.paints;
     QVERIFY(painted > 0);
@@ -223,13 +223,13 @@ private slots:
     item.setSize(QSizeF(48, 48));
     item.setRunning(true);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
     window.grabWindow();
     auto* node = static_cast<TSQuickBusyIndicatorNode*>(paintNode(&item));
     QVERIFY(node);
     QVERIFY(node->isRunning());
     QCOMPARE(node->duration(), busyring::kPeriodMs);
-    QTRY_VERIFY(node->currentTime() >= 20);
+    QTRY_VERIFY_WITH_TIMEOUT(node->currentTime() >= 20, 90000);
     const int before = node->currentTime();
 
     // Hiding drops the node and keeps its time.

@@ -98,7 +98,7 @@ private slots:
     QFileDialog* widgets = widgetDialogOf(dialog);
     QVERIFY(widgets);
     QVERIFY(dialog->isVisible());
-    QTRY_VERIFY(widgets->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(widgets->isVisible(), 90000);
     QCOMPARE(widgets->windowTitle(), QStringLiteral("Select a file to export to"));
     QCOMPARE(widgets->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(widgets->nameFilters(),
@@ -116,7 +116,7 @@ private slots:
     QVERIFY(save);
     QVERIFY(save->isEnabled());
     QTest::keyClick(name, Qt::Key_Return);
-    QTRY_COMPARE(accepted.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 90000);
     QVERIFY(!dialog->isVisible());
     QVERIFY(!widgets->isVisible());
     QCOMPARE(dialog->chosenFile(), QUrl::fromLocalFile(QDir(folder_.path()).filePath(chosen)));
@@ -130,11 +130,11 @@ private slots:
     QSignalSpy accepted(dialog, &QQuickAbstractDialog::accepted);
     QFileDialog* widgets = widgetDialogOf(dialog);
     QVERIFY(widgets);
-    QTRY_VERIFY(widgets->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(widgets->isVisible(), 90000);
     QCOMPARE(widgets->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text(),
              QStringLiteral("Save image"));
     QTest::keyClick(widgets, Qt::Key_Escape);
-    QTRY_COMPARE(rejected.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, 90000);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(accepted.count(), 0);
   }

@@ -181,7 +181,7 @@ private slots:
         TSSplashScreen splash(blackPicture());
         splash.setMessageRect(kEntryRect, kEntryFlags);
         splash.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(QTest::qWaitForWindowExposed(&splash, 90000));
         PaintCounter counter;
         splash.installEventFilter(&counter);
 
@@ -209,7 +209,7 @@ private slots:
         TSSplashScreen splash(blackPicture());
         splash.setMessageRect(top, kEntryFlags);
         splash.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(QTest::qWaitForWindowExposed(&splash, 90000));
         splash.showStatusMessage(QStringLiteral("safe by default"), Qt::white);
         QCOMPARE(inkOf(picture(splash), top).outside, 0);
 
@@ -237,7 +237,7 @@ private slots:
         splash.setMessageRect(kEntryRect, kEntryFlags);
         splash.showStatusMessage(QStringLiteral("please insert floppy disk #5 to continue"), Qt::white);
         splash.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(QTest::qWaitForWindowExposed(&splash, 90000));
         QImage image = picture(splash);
 
         // White text over the picture: white pixels lie in the band only.

@@ -245,7 +245,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return lib->runningWorkerCount() == 0; }, 90000));
         delete lib;
         LibraryEnvironment::stop();
     }
@@ -590,18 +590,18 @@ private slots:
         // Before any selection no row is the selected one, not even one
         // whose file gave no identifier.
         WriteTheme("broken.json", "{");
-        QVERIFY(inserted.wait(10000));
+        QVERIFY(inserted.wait(90000));
         WriteTheme("broken.json", "{\"themeName\":\"fixed\"}");
-        QTRY_COMPARE_WITH_TIMEOUT(watched->at(3, TSThemes::NameRole).toString(), QStringLiteral("fixed"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(watched->at(3, TSThemes::NameRole).toString(), QStringLiteral("fixed"), 90000);
         QVERIFY(!changed.isEmpty());
         QVERIFY(QFile::remove(UserPath("broken.json")));
-        QVERIFY(removed.wait(10000));
+        QVERIFY(removed.wait(90000));
         QCOMPARE(modified.count(), 0);
         inserted.clear();
         removed.clear();
 
         WriteTheme("child.json", "{\"themeId\":\"child\",\"themeBaseId\":\"parent\",\"style\":{\"bg\":\"#010203\"}}");
-        QVERIFY(inserted.wait(10000));
+        QVERIFY(inserted.wait(90000));
         const int child = rowOf(themes, UserPath("child.json"));
         QCOMPARE(child, 3);
         QCOMPARE(watched->at(child, TSThemes::ErrorRole), QVariant(2u));
@@ -611,7 +611,7 @@ private slots:
 
         changed.clear();
         WriteTheme("parent.json", R"({"themeId":"parent","themeBaseId":"light"})");
-        QTRY_COMPARE_WITH_TIMEOUT(themes.rowCount(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(themes.rowCount(), 5, 90000);
         QCOMPARE(watched->at(child, TSThemes::ErrorRole), QVariant(0u));
         QCOMPARE(ColorOf(watched->at(child, TSThemes::ContentRole).toMap()["style"].toMap()["white"]),
                  QColor("#0F172A"));
@@ -628,7 +628,7 @@ private slots:
         modified.clear();
         changed.clear();
         WriteTheme("child.json", "{\"themeId\":\"child\",\"themeBaseId\":\"parent\",\"style\":{\"bg\":\"#040506\"}}");
-        QTRY_VERIFY_WITH_TIMEOUT(modified.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(modified.count() >= 1, 90000);
         QCOMPARE(ColorOf(watched->at(child, TSThemes::ContentRole).toMap()["style"].toMap()["bg"]),
                  QColor("#040506"));
         QCOMPARE(themes.rowCount(), 5);
@@ -650,8 +650,8 @@ private slots:
         // The selected file goes.
         modified.clear();
         QVERIFY(QFile::remove(UserPath("child.json")));
-        QVERIFY(removed.wait(10000));
-        QTRY_COMPARE_WITH_TIMEOUT(themes.rowCount(), 4, 10000);
+        QVERIFY(removed.wait(90000));
+        QTRY_COMPARE_WITH_TIMEOUT(themes.rowCount(), 4, 90000);
         QCOMPARE(rowOf(themes, UserPath("child.json")), -1);
         QCOMPARE(modified.count(), 0);
         QCOMPARE(themes.indexOfKey("parent"), 3);
@@ -682,7 +682,7 @@ private slots:
         const QDateTime at = QDateTime::currentDateTime().addSecs(-50000);
 
         WriteTheme("same.json", "{\"themeId\":\"same\",\"themeBaseId\":\"light\",\"style\":{\"bg\":\"#010203\"}}", at);
-        QVERIFY(inserted.wait(10000));
+        QVERIFY(inserted.wait(90000));
         const int row = rowOf(themes, UserPath("same.json"));
         QVERIFY(row >= 3);
         QVERIFY(themes.selectKey("same"));
@@ -705,7 +705,7 @@ private slots:
         modified.clear();
         inserted.clear();
         WriteTheme("other.json", R"({"themeId":"other","themeBaseId":"dark"})", at);
-        QVERIFY(inserted.wait(10000));
+        QVERIFY(inserted.wait(90000));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(modified.count(), 0);

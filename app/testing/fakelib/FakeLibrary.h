@@ -52,7 +52,7 @@ void setWalletTypes(std::vector<uint32_t> types);
 // until release(); waitHeld(n) waits until n calls are waiting.
 void hold(const std::string& name);
 void release(const std::string& name);
-bool waitHeld(const std::string& name, size_t count, int milliseconds = 5000);
+bool waitHeld(const std::string& name, size_t count, int milliseconds = 90000);
 size_t heldCount(const std::string& name);
 
 // Runs inside each call of the export, after its gate and before it answers.

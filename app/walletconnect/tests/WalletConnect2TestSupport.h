@@ -465,7 +465,7 @@ public:
         process.setArguments({script});
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();
-        return process.waitForStarted(10000);
+        return process.waitForStarted(90000);
     }
     ~Peer()
     {
@@ -498,7 +498,7 @@ public:
         return answer;
     }
     // Waits until `count` deliveries have arrived; all of them, in order.
-    QList<QJsonObject> Deliveries(int count, int timeoutMs = 20000)
+    QList<QJsonObject> Deliveries(int count, int timeoutMs = 90000)
     {
         (void)QTest::qWaitFor(
             [&] {
@@ -510,7 +510,7 @@ public:
     }
     // Waits until `count` events named `event` have arrived; all of them,
     // in order.
-    QList<QJsonObject> Await(const QString& event, int count, int timeoutMs = 20000)
+    QList<QJsonObject> Await(const QString& event, int count, int timeoutMs = 90000)
     {
         (void)QTest::qWaitFor(
             [&] {

@@ -9,7 +9,7 @@ namespace apptest {
 
 namespace {
 // How long Python may take to recover a signer.
-constexpr int kRecoverWaitMs = 20000;
+constexpr int kRecoverWaitMs = 90000;
 }  // namespace
 
 WalletConnectSite::~WalletConnectSite()

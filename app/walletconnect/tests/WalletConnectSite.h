@@ -55,12 +55,12 @@ public:
     bool request(qint64 id, const QString& method, const QString& paramsJson);
     // The next message the site heard: {tag, topic, message}; empty when
     // none came in time.
-    QVariantMap next(int timeoutMs = 20000);
+    QVariantMap next(int timeoutMs = 90000);
     // The session's topic; empty before settle().
     QString sessionTopic() const;
     // The site's events of one kind (such as "session_deleted"), waiting up
     // to `timeoutMs` for `count` of them.
-    QVariantList events(const QString& event, int count, int timeoutMs = 20000);
+    QVariantList events(const QString& event, int count, int timeoutMs = 90000);
     // Deletes the site could not match, taken: each is told once.
     QStringList complaints();
     // The relay delivers the last message with `tag` on `topic` once more,

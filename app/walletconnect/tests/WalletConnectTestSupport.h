@@ -29,7 +29,7 @@ namespace apptest {
 
 namespace walletconnect {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 // The WalletConnect Ethereum RPC reference's example address, and EIP-55's
 // first example in its checksummed case.
 inline const QString kRefAddress = QStringLiteral("9b2055d370f73ec7d8a03e965129118dc8f5bf83");

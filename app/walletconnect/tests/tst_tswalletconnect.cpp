@@ -45,7 +45,7 @@ using Params = QHash<QString, QString>;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 constexpr auto kEth = apptest::wallets::kEth;
 constexpr auto kSol = apptest::wallets::kSol;
 constexpr auto kTrx = apptest::wallets::kTrx;

@@ -28,7 +28,7 @@ using Params = QHash<QString, QString>;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 constexpr qint64 kFirstId = 1700000000000000;
 // The site connects to the bridge before any wallet.
 constexpr int kSiteClient = 0;

@@ -190,16 +190,16 @@ private slots:
         QCOMPARE(networks.addNetwork(TSInfo::WT_ethereum, "Local", "https://127.0.0.1:1/rpc", "LOC", 31337, QString(),
                                      QString(), 18),
                  TSInfo::EC_NO_ERROR);
-        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 90000);
         const auto type = added.at(0).at(0).value<TSInfo::WalletTypeE>();
-        QTRY_COMPARE_WITH_TIMEOUT(w->typeFromChain("eip155:31337"), int(type), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->typeFromChain("eip155:31337"), int(type), 90000);
         QCOMPARE(networks.changeNetwork(type, TSInfo::WT_ethereum, "Local", "https://127.0.0.1:1/rpc", "LOC", 31338,
                                         QString(), QString(), 18),
                  TSInfo::EC_NO_ERROR);
-        QTRY_COMPARE_WITH_TIMEOUT(w->typeFromChain("eip155:31338"), int(type), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->typeFromChain("eip155:31338"), int(type), 90000);
         QCOMPARE(w->typeFromChain("eip155:31337"), -1);
         QCOMPARE(networks.removeNetwork(type), TSInfo::EC_NO_ERROR);
-        QTRY_COMPARE_WITH_TIMEOUT(w->typeFromChain("eip155:31338"), -1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->typeFromChain("eip155:31338"), -1, 90000);
         QVERIFY(!w->chainTypes.contains("eip155:31338"));
     }
 };

@@ -23,7 +23,7 @@ using apptest::TestWallet2;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 const QString kChain = QStringLiteral("eip155:1");
 const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
 

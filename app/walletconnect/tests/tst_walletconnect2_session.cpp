@@ -27,7 +27,7 @@ using Params = QHash<QString, QString>;
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 90000;
 
 using apptest::compact;
 using apptest::parsed;

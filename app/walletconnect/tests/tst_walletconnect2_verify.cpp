@@ -63,7 +63,7 @@ class TestWalletConnect2Verify : public QObject {
         QSignalSpy spy(&w, &WalletConnectBase::siteCheckState);
         const QJsonObject request = QJsonDocument::fromJson(text.toUtf8()).object();
         [&] { QCOMPARE(w.wc_sessionPropose(1, "pairing", request.value("params"), text), 0); }();
-        (void)QTest::qWaitFor([&] { return spy.count() >= states; }, 20000);
+        (void)QTest::qWaitFor([&] { return spy.count() >= states; }, 90000);
         QTest::qWait(50);
         return QList<QList<QVariant>>(spy.begin(), spy.end());
     }
@@ -178,9 +178,9 @@ private slots:
             return QJsonDocument::fromJson(text.toUtf8()).object().value("params");
         };
         QCOMPARE(w->wc_sessionPropose(1, "pairing", params(first), first), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(LibraryEnvironment::server()->InFlight(0, 0) >= 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(LibraryEnvironment::server()->InFlight(0, 0) >= 1, 90000);
         QCOMPARE(w->wc_sessionPropose(2, "pairing", params(second), second), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 90000);
         QCOMPARE(spy.at(0).at(0).value<State>(), TSInfo::WCSS_Checking);
         QCOMPARE(spy.at(1).at(0).value<State>(), TSInfo::WCSS_NetworkError);
         QCOMPARE(spy.at(2).at(0).value<State>(), TSInfo::WCSS_Checking);

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(p->processSessionRequest(1, "t", TSInfo::WT_ethereum, "eth_sendTransaction", QJsonArray{request}),
                  accepted);
         if (accepted) {
-            QVERIFY(spies.transaction.count() == 1 || spies.transaction.wait(10000));
+            QVERIFY(spies.transaction.count() == 1 || spies.transaction.wait(90000));
             QCOMPARE(spies.total(), 1);
             return;
         }

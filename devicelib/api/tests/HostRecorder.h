@@ -73,7 +73,7 @@ public:
     // Waits until the predicate holds over the recorded events, at most the
     // given time; true when it does.
     bool WaitFor(const std::function<bool(const std::vector<HostEvent>&)>& predicate,
-                 std::chrono::milliseconds limit = 5s)
+                 std::chrono::milliseconds limit = 90s)
     {
         std::unique_lock<std::mutex> lock(mutex_);
         return changed_.wait_for(lock, limit, [&] { return predicate(events_); });
@@ -97,7 +97,7 @@ public:
             changed_.notify_all();
         };
     }
-    bool WaitCalls(size_t count, std::chrono::milliseconds limit = 10s)
+    bool WaitCalls(size_t count, std::chrono::milliseconds limit = 90s)
     {
         std::unique_lock<std::mutex> lock(mutex_);
         return changed_.wait_for(lock, limit, [&] { return calls_.size() >= count; });
@@ -137,7 +137,7 @@ inline uint8_t LastDeviceId(const Host& host, uint32_t message)
 }
 
 // Waits, in short steps, until the condition holds or the limit passes.
-inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s)
+inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 90s)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!condition()) {

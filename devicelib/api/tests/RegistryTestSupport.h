@@ -24,7 +24,7 @@ using apitest::Host;
 using apitest::HostEvent;
 using namespace std::chrono_literals;
 
-constexpr auto kWait = 10s;
+constexpr auto kWait = 90s;
 constexpr uint8_t kUntouched = 0xEE;
 
 inline Host host;

@@ -192,7 +192,7 @@ protected:
                       },
                       {}, 5, 0, {}, true),
                   nullptr);
-        ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 20s));
+        ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 90s));
     }
 
     // Points the node service somewhere it cannot go: every call is then

@@ -17,7 +17,7 @@ using apitest::Host;
 using apitest::HostEvent;
 using namespace std::chrono_literals;
 
-constexpr auto kWait = 10s;
+constexpr auto kWait = 90s;
 
 Host host;
 

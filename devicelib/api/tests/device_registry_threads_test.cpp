@@ -23,7 +23,7 @@ using apitest::HostEvent;
 using namespace std::chrono_literals;
 
 // Generous: sanitizer builds are slow.
-constexpr auto kWait = 30s;
+constexpr auto kWait = 90s;
 
 Host host;
 

@@ -261,7 +261,7 @@ protected:
                       },
                       {}, 5, 0, {}, true),
                   nullptr);
-        ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 20s));
+        ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 90s));
     }
 
     static wstest::TestServer* server_;

@@ -881,7 +881,7 @@ TEST_F(Assembly, CurrencyInfoThatNeverComesEndsTheWaitWithATimeOut)
                   },
                   {}, 10, 0, {}, true),
               nullptr);
-    ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 20s));
+    ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 90s));
 }
 
 TEST_F(Assembly, CurrencyInfoWithoutTheAskedTypeIsNotASuccess)

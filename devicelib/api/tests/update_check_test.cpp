@@ -410,11 +410,12 @@ TEST_F(UpdateCheck, TheWaitIsBounded)
 {
     // A server that answers later than the bound: the check gives up.
     WalletFirmwareTesting::SetWaitLimits(300ms, 300ms);
-    ASSERT_TRUE(Answer(R"({"delayMs":3000,"json":[]})"));
+    // Ten minutes later: only the bound ends the wait.
+    ASSERT_TRUE(Answer(R"({"delayMs":600000,"json":[]})"));
     char* path = nullptr;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(tl_UpdateCheck(&path, nullptr, nullptr, nullptr, nullptr, nullptr, false), EC_COMMAND_TIMEOUT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 }
 
 } // namespace

@@ -489,7 +489,7 @@ TEST_F(BackupOnDevice, RestoreHoldsTheChannelForTheWholeUpload)
 
     uint16_t restored = 0;
     std::thread restore([&] { restored = m.Restore(0, backup.data(), uint32_t(backup.size())); });
-    ASSERT_TRUE(device->WaitForRequests(0x40, 1, 5s)) << "the restore waits for its pending reply";
+    ASSERT_TRUE(device->WaitForRequests(0x40, 1, 90s)) << "the restore waits for its pending reply";
     EXPECT_EQ(TimingCriticalActivityCount(), 1) << "held during the wait";
 
     uint16_t formatted = 0;

@@ -548,7 +548,7 @@ TEST_F(Channel, PendingWithWaitingOffReturnsAtOnceAndThePollerFinishesIt)
     ASSERT_TRUE(channel->SendCommand(0x69, 0x00, {}, true, -1));
     EXPECT_EQ(channel->ReceiveWithPoller(2000).status, 0x9000);
     EXPECT_TRUE(channel->PollerRunning());
-    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 5s));
+    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 90s));
     dev->ReleasePending();
     auto result = channel->PendingResult(id, 10s);
     ASSERT_TRUE(result.has_value());

@@ -65,7 +65,7 @@ TEST_F(ChannelThreads, ClosingWhileACommandWaitsForItsPendingResult)
     dev->SetReply(0x05, sim::SimReply::Held(sim::SimReply::Ok("never")));
     auto command = CommandInBackground(0x05);
     // The command waits and the poller polls for it.
-    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 10s));
+    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 90s));
 
     channel->Close();
     commandReplyS reply = command.get();
@@ -88,7 +88,7 @@ TEST_F(ChannelThreads, ClosingWhileAReadRunsWaitsForTheRead)
             return commandReplyS{0x6501, {}};
         return channel->Receive(false, 1500);
     });
-    ASSERT_TRUE(dev->WaitForRequests(0x05, 1, 10s));
+    ASSERT_TRUE(dev->WaitForRequests(0x05, 1, 90s));
     channel->Close();
     commandReplyS reply = reader.get();
     // The close waited for the exchange: the read timed out on an open
@@ -111,7 +111,7 @@ TEST_F(ChannelThreads, ClosingTheOwnerWhileAnotherChannelReads)
             return commandReplyS{0x6501, {}};
         return second.Receive(false, 300);
     });
-    ASSERT_TRUE(dev->WaitForRequests(0x05, 1, 10s));
+    ASSERT_TRUE(dev->WaitForRequests(0x05, 1, 90s));
     channel->Close();
     EXPECT_EQ(dev->OpenHandleCount(), 0u);
     commandReplyS reply = reader.get();
@@ -179,7 +179,7 @@ TEST_F(ChannelThreads, AbortEndsAPendingWaitWithTheNextPollReply)
 {
     dev->SetReply(0x05, sim::SimReply::Held(sim::SimReply::Ok("never")));
     auto command = CommandInBackground(0x05);
-    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 10s));
+    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 90s));
     channel->Abort();
     commandReplyS reply = command.get();
     EXPECT_EQ(reply.status, 0x91CA);
@@ -192,7 +192,7 @@ TEST_F(ChannelThreads, DestructionWaitsForThePoller)
     dev->SetReply(0x05, sim::SimReply::Held(sim::SimReply::Ok()));
     ASSERT_TRUE(channel->SendCommand(0x69, 0x05, {}, true, -1));
     EXPECT_EQ(channel->ReceiveWithPoller(2000).status, 0x91CA);
-    ASSERT_TRUE(dev->WaitForRequests(0x40, 2, 10s));
+    ASSERT_TRUE(dev->WaitForRequests(0x40, 2, 90s));
     const uint32_t id = channel->ChannelId();
     channel.reset();
     EXPECT_TRUE(dev->ChannelClosed(id));
@@ -246,7 +246,7 @@ TEST_F(ChannelThreads, ClosingRightAfterARequestWhoseReplyWasNotRead)
     dev->SetReply(0x05, sim::SimReply::Held(sim::SimReply::Ok()));
     ASSERT_TRUE(channel->SendCommand(0x69, 0x05, {}, true, -1));
     EXPECT_EQ(channel->ReceiveWithPoller(2000).status, 0x91CA);
-    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 10s));
+    ASSERT_TRUE(dev->WaitForRequests(0x40, 1, 90s));
     ASSERT_TRUE(channel->SendCommand(0x69, 0x00, {}, true, -1));
     channel->Close();
     EXPECT_EQ(dev->RequestsFor(0x61).size(), 1u);

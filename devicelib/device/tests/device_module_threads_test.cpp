@@ -49,7 +49,7 @@ protected:
             return m.ExchangeCommand(0x69, 0x10, R"({"password":"pw"})", {}, true, false);
         });
         // The command is waiting once its operation is polled.
-        EXPECT_TRUE(device->WaitForRequests(0x40, 1, 10s));
+        EXPECT_TRUE(device->WaitForRequests(0x40, 1, 90s));
         return result;
     }
 
@@ -66,7 +66,7 @@ TEST_F(ModuleThreads, CloseWhileACommandWaits)
     auto waiting = WaitingCommand(m);
 
     m.Close();
-    ASSERT_EQ(waiting.wait_for(20s), std::future_status::ready);
+    ASSERT_EQ(waiting.wait_for(90s), std::future_status::ready);
     const uint16_t status = waiting.get().status;
     EXPECT_TRUE(status == 0x91CA || status == 0x911C) << std::hex << status;
     EXPECT_TRUE(device->ChannelClosed(id));
@@ -79,7 +79,7 @@ TEST_F(ModuleThreads, DestructionAfterACloseThatEndedAWait)
     auto& m = Start(true);
     auto waiting = WaitingCommand(m);
     std::thread closer([&m] { m.Close(); });
-    ASSERT_EQ(waiting.wait_for(20s), std::future_status::ready);
+    ASSERT_EQ(waiting.wait_for(90s), std::future_status::ready);
     closer.join();
     module.reset(); // the channel is freed by whoever leaves it last
     EXPECT_EQ(device->OpenHandleCount(), 0u);
@@ -91,7 +91,7 @@ TEST_F(ModuleThreads, AbortEndsTheWaitWithTheNextPollReply)
     auto waiting = WaitingCommand(m);
 
     m.TerminateCurrentAction();
-    ASSERT_EQ(waiting.wait_for(20s), std::future_status::ready);
+    ASSERT_EQ(waiting.wait_for(90s), std::future_status::ready);
     EXPECT_EQ(waiting.get().status, 0x91CA);
 
     // The channel stays usable.
@@ -106,7 +106,7 @@ TEST_F(ModuleThreads, CommandsRunWhileThePollerPolls)
     // One operation stays pending: the poller keeps polling it.
     device->SetReply(0x10, SimReply::Held(SimReply::Ok("{}")));
     ASSERT_EQ(m.ExchangeCommand(0x69, 0x10, "{}", {}, true, false).status, 0x91CA);
-    ASSERT_TRUE(device->WaitForRequests(0x40, 1, 10s));
+    ASSERT_TRUE(device->WaitForRequests(0x40, 1, 90s));
 
     device->SetReply(0x05, SimReply::Ok(R"({"walletTypes":[0,1,2]})"));
     const size_t pollsBefore = device->RequestsFor(0x40).size();
@@ -121,7 +121,7 @@ TEST_F(ModuleThreads, CommandsRunWhileThePollerPolls)
     auto a = std::async(std::launch::async, worker);
     auto b = std::async(std::launch::async, worker);
     // Keep the commands going over several passes of the poller.
-    EXPECT_TRUE(device->WaitForRequests(0x40, pollsBefore + 3, 10s));
+    EXPECT_TRUE(device->WaitForRequests(0x40, pollsBefore + 3, 90s));
     stop.store(true);
     EXPECT_EQ(a.get(), 0);
     EXPECT_EQ(b.get(), 0);

@@ -155,7 +155,7 @@ TEST_F(FirmwareOnDevice, HoldsTheChannelForTheWholeUpload)
 
     uint16_t updated = 0;
     std::thread update([&] { updated = m.UpdateFirmware(image.data(), uint32_t(image.size())); });
-    ASSERT_TRUE(device->WaitForRequests(0x40, 1, 5s)) << "the update waits for its pending reply";
+    ASSERT_TRUE(device->WaitForRequests(0x40, 1, 90s)) << "the update waits for its pending reply";
     EXPECT_EQ(TimingCriticalActivityCount(), 1) << "held during the wait";
 
     uint16_t other = 0;

@@ -41,7 +41,7 @@ public:
     bool WaitFor(size_t count)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, 5s, [&] { return events.size() >= count; });
+        return changed.wait_for(lock, 90s, [&] { return events.size() >= count; });
     }
     std::vector<event> Events()
     {

@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 using event = std::pair<int, std::string>;
 constexpr int kAdded = USBNotifications::kDeviceAdded;
 constexpr int kRemoved = USBNotifications::kDeviceRemoved;
-constexpr auto kGuard = 5s; // failure guard only
+constexpr auto kGuard = 90s;  // failure guard only
 
 USBNotificationsLinux::watchModeE RescanOnly() { return USBNotificationsLinux::watchModeE::RescanOnly; }
 

@@ -76,7 +76,7 @@ struct Waiter {
     bool Wait()
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [this] { return calls > 0; });
+        return cv.wait_for(lock, 90s, [this] { return calls > 0; });
     }
 };
 using BalanceWaiter = Waiter<WebServiceEtherScan::BalanceMap>;

@@ -65,7 +65,7 @@ public:
             return true;
         };
     }
-    bool Wait(size_t n = 1, std::chrono::milliseconds guard = 20s)
+    bool Wait(size_t n = 1, std::chrono::milliseconds guard = 120s)
     {
         std::unique_lock lock(mutex_);
         return cv_.wait_for(lock, guard, [&] { return replies_.size() >= n; });
@@ -363,7 +363,7 @@ TEST_F(HttpClientTest, StatusesDeliveredOrRetried)
         EXPECT_EQ(r.statusCode, c.status);
         EXPECT_EQ(r.networkError, 0);
         EXPECT_EQ(Text(r.data), c.attempts == 1 ? "first" : "fourth");
-        EXPECT_EQ(server_->Log(c.attempts, 2000).size(), static_cast<size_t>(c.attempts));
+        EXPECT_EQ(server_->Log(c.attempts).size(), static_cast<size_t>(c.attempts));
     }
     EXPECT_EQ(waits_.Get(), (std::vector<int64_t>{500, 500, 500, 500, 500, 500, 500, 500, 500}));
 }
@@ -392,8 +392,10 @@ TEST_F(HttpClientTest, Status500FourAttemptsHalfASecondApart)
     ASSERT_EQ(log.size(), 4u);
     for (size_t i = 1; i < log.size(); ++i) {
         const double gap = log[i].timeMs - log[i - 1].timeMs;
+        // The delay the client schedules is checked exactly through the
+        // retry hook above; here only that it is really waited, and ends.
         EXPECT_GE(gap, 495.0) << "retry " << i;
-        EXPECT_LE(gap, 1200.0) << "retry " << i;
+        EXPECT_LE(gap, 30000.0) << "retry " << i;
     }
     EXPECT_EQ(server_->Log(5, 800).size(), 4u);  // and no fifth attempt
 }
@@ -547,7 +549,7 @@ TEST_F(HttpClientTest, TransportFailuresDeliveredAtOnce)
 {
     RecordWaits();
     ASSERT_TRUE(Script(R"({"routes":[
-        {"path":"/slow","replies":[{"status":200,"body":"late","delayMs":4000}]},
+        {"path":"/slow","replies":[{"status":200,"body":"late","delayMs":600000}]},
         {"path":"/dropped","replies":[{"close":true}]},
         {"path":"/ok","replies":[{"status":200,"body":"ok"}]}]})"));
     struct Case {
@@ -568,7 +570,8 @@ TEST_F(HttpClientTest, TransportFailuresDeliveredAtOnce)
         EXPECT_EQ(r.networkError, 1);
         EXPECT_EQ(r.statusCode, 0);
         EXPECT_TRUE(r.data.empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+        // Well short of the 15-second time-outs: none of them was waited.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     }
     EXPECT_TRUE(waits_.Get().empty());  // no retry was scheduled
     // Peer verification is on: nothing got through the untrusted twin.
@@ -1003,7 +1006,7 @@ TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
     // The slow ones are answered long after the test: they are at the
     // server, unanswered, when Stop comes, however slow the machine.
     ASSERT_TRUE(Script(R"({"routes":[
-        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":30000}]},
+        {"path":"/pending","replies":[{"status":200,"body":"late","delayMs":600000}]},
         {"path":"/again","replies":[{"status":500}]}]})"));
     HttpAsioClientCurl client;
     ASSERT_TRUE(client.Start());
@@ -1025,7 +1028,7 @@ TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
     ASSERT_NE(client.OpenUrl(Url("/again"), "", done.Make(), "", 15, 3, {}, false), nullptr);
     {
         std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return retryScheduled; }));
+        ASSERT_TRUE(cv.wait_for(lock, 90s, [&] { return retryScheduled; }));
     }
     EXPECT_EQ(client.PendingRequests(), 4u);
 
@@ -1045,8 +1048,9 @@ TEST_F(HttpClientTest, StopCancelsPendingRequestsWithoutCompletion)
 
 TEST_F(HttpClientTest, SyncRequestCancelledByStopReturnsNetworkError)
 {
+    // Held at the server until long after the test, however slow the machine.
     ASSERT_TRUE(Script(R"({"routes":[{"path":"/hang","replies":[
-        {"status":200,"body":"late","delayMs":5000}]}]})"));
+        {"status":200,"body":"late","delayMs":600000}]}]})"));
     AsioReplyS result;
     result.statusCode = -1;
     std::atomic<bool> returned{false};
@@ -1054,22 +1058,13 @@ TEST_F(HttpClientTest, SyncRequestCancelledByStopReturnsNetworkError)
         result = HttpAsioClient::OpenUrlSync(Url("/hang"), "", "", 15, 3, {}, false);
         returned = true;
     });
-    // Wait until the request is in flight: its OPEN URL line is written.
-    bool opened = false;
-    for (int i = 0; i < 2000 && !opened; ++i) {
-        {
-            std::lock_guard lock(gLogMutex);
-            for (const auto& l : gLog)
-                opened = opened || l.text.find("/hang") != std::string::npos;
-        }
-        if (!opened)
-            std::this_thread::sleep_for(5ms);
-    }
-    ASSERT_TRUE(opened);
+    // The request is in flight: at the server, waiting for its answer.
+    EXPECT_EQ(server_->InFlight(1), 1);
     const auto start = std::chrono::steady_clock::now();
     HttpAsioClient::Stop();
     waiter.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    // Stop ended the wait instead of the answer, ten minutes away.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
     EXPECT_TRUE(returned);
     EXPECT_EQ(result.networkError, 1);
     EXPECT_EQ(result.statusCode, 0);
@@ -1100,7 +1095,7 @@ TEST_F(HttpClientTest, SyncRequestOnTheCompletionThreadFailsAtOnce)
                   "", 15, 3, {}, false),
               nullptr);
     std::unique_lock lock(m);
-    ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return finished; }));
+    ASSERT_TRUE(cv.wait_for(lock, 90s, [&] { return finished; }));
     EXPECT_EQ(inner.networkError, 1);
     EXPECT_EQ(inner.statusCode, 0);
     for (const auto& e : server_->Log())

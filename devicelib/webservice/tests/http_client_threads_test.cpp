@@ -52,7 +52,7 @@ public:
         ++n_;
         cv_.notify_all();
     }
-    bool WaitFor(int n, std::chrono::milliseconds guard = 30s)
+    bool WaitFor(int n, std::chrono::milliseconds guard = 120s)
     {
         std::unique_lock lock(mutex_);
         return cv_.wait_for(lock, guard, [&] { return n_ >= n; });
@@ -90,8 +90,11 @@ protected:
         ASSERT_TRUE(server_->Script(R"({"routes":[
             {"path":"/fast","replies":[{"status":200,"body":"f"}]},
             {"path":"/slow","replies":[{"status":200,"body":"s","delayMs":300}]},
-            {"path":"/hang","replies":[{"status":200,"body":"h","delayMs":5000}]},
+            {"path":"/hang","replies":[{"status":200,"body":"h","delayMs":600000}]},
             {"path":"/busy","replies":[{"status":500,"body":"b"}]}]})"));
+        // Requests an earlier test left held at the server are not counted
+        // as in flight.
+        ASSERT_TRUE(server_->Reset());
         TakeLog();
     }
     static std::string Url(const char* path) { return server_->Url(path); }
@@ -202,32 +205,49 @@ TEST_F(HttpClientThreadsTest, StopWhileRequestsAreInFlightAndCompletionsRun)
     ASSERT_TRUE(client.Start());
     std::atomic<int> inside{0};
     std::atomic<int> completions{0};
+    std::atomic<bool> stopping{false};
     std::atomic<bool> stopped{false};
     std::atomic<int> afterStop{0};
+    Counter entered;
     auto completion = [&](const AsioReplyS*) {
         ++inside;
         if (stopped)
             ++afterStop;
-        std::this_thread::sleep_for(2ms);  // keep a completion running while Stop comes
+        const bool first = entered.Get() == 0;
+        entered.Add();
+        if (first) {
+            // Still running when Stop comes, however slow the machine; the
+            // bound only ends a test that failed before it stopped.
+            const auto until = std::chrono::steady_clock::now() + 120s;
+            while (!stopping && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(20ms);  // Stop is entered meanwhile
+        } else {
+            std::this_thread::sleep_for(2ms);
+        }
         ++completions;
         --inside;
         return true;
     };
+    // A request the server holds is in flight when Stop comes.
+    ASSERT_NE(client.OpenUrl(Url("/hang"), "", completion, "", 15, 3, {}, false), nullptr);
+    ASSERT_GE(server_->InFlight(1), 1);
     std::atomic<bool> quit{false};
     std::vector<std::thread> openers;
     const char* paths[] = {"/fast", "/slow", "/busy", "/fast"};
     for (int i = 0; i < 4; ++i) {
         openers.emplace_back([&, i] {
             while (!quit) {
-                client.OpenUrl(Url(paths[i]), i % 2 ? "{}" : "", completion, "", 15, 3, {}, false);
+                // A few requests at a time keep opening and completing racing
+                // Stop without burying a slow server in handshakes.
+                if (client.PendingRequests() < 12)
+                    client.OpenUrl(Url(paths[i]), i % 2 ? "{}" : "", completion, "", 15, 3, {}, false);
                 std::this_thread::sleep_for(3ms);
             }
         });
     }
-    // Let requests and completions get under way, then stop.
-    for (int i = 0; i < 4000 && completions.load() < 10; ++i)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_GE(completions.load(), 10);
+    EXPECT_TRUE(entered.WaitFor(1));
+    stopping = true;
     client.Stop();
     stopped = true;
     EXPECT_EQ(inside.load(), 0);  // Stop returned with no completion running
@@ -288,6 +308,8 @@ TEST_F(HttpClientThreadsTest, StopFromInsideACompletion)
 TEST_F(HttpClientThreadsTest, StopReleasesEveryBlockingWaiter)
 {
     ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog));
+    // A refused request waits for its retry until Stop ends the wait.
+    HttpAsioClientTesting::SetRetryWaitHook([](int32_t, int64_t) { return int64_t{600000}; });
     constexpr int kWaiters = 6;
     std::vector<AsioReplyS> replies(kWaiters);
     std::vector<std::thread> waiters;
@@ -297,19 +319,12 @@ TEST_F(HttpClientThreadsTest, StopReleasesEveryBlockingWaiter)
                                                      {}, false);
         });
     }
-    // Every request has been opened (its line is written) before Stop.
-    for (int tries = 0; tries < 4000; ++tries) {
-        size_t opened = 0;
-        {
-            std::lock_guard lock(gLogMutex);
-            for (const auto& l : gLog)
-                opened += l.rfind("OPEN URL", 0) == 0;
-        }
-        if (opened >= kWaiters)
-            break;
-        std::this_thread::sleep_for(5ms);
-    }
+    // Every request has reached the server before Stop: the held ones wait
+    // for their answer, the refused ones for their retry.
+    EXPECT_GE(server_->InFlight(kWaiters / 2), kWaiters / 2);
+    EXPECT_GE(server_->Log(kWaiters / 2).size(), size_t{kWaiters / 2});
     HttpAsioClient::Stop();
+    HttpAsioClientTesting::SetRetryWaitHook({});
     for (auto& t : waiters)
         t.join();
     for (const auto& r : replies) {

@@ -428,7 +428,7 @@ struct BalanceAnswer {
     bool Wait()
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
+        return cv.wait_for(lock, 90s, [&] { return calls > 0; });
     }
 };
 

@@ -669,7 +669,7 @@ protected:
                       {}, 5, 0, {}, true),
                   nullptr);
         std::unique_lock lock(state->mutex);
-        ASSERT_TRUE(state->cv.wait_for(lock, 20s, [&] { return state->done; }));
+        ASSERT_TRUE(state->cv.wait_for(lock, 90s, [&] { return state->done; }));
     }
 
 };
@@ -697,7 +697,7 @@ struct Answer {
     bool Wait()
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
+        return cv.wait_for(lock, 90s, [&] { return calls > 0; });
     }
     int Calls()
     {

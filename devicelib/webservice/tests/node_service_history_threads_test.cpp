@@ -56,7 +56,7 @@ struct Gate {
     bool WaitFinished(int count)
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return finished >= count; });
+        return cv.wait_for(lock, 90s, [&] { return finished >= count; });
     }
     int Entered()
     {

@@ -122,7 +122,7 @@ struct Completion {
     bool Wait()
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, 20s, [&] { return calls > 0; });
+        return cv.wait_for(lock, 90s, [&] { return calls > 0; });
     }
 };
 using BalanceAnswer = Completion<std::unordered_map<std::string, balanceReply>>;

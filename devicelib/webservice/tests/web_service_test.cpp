@@ -456,7 +456,7 @@ TEST_F(OnTestServer, BalanceUsesTheStoredEndpointAndNoKeyReachesTheLog)
               0x9000);
     {
         std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return calls > 0; }));
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(90), [&] { return calls > 0; }));
     }
     EXPECT_EQ(status, 0x9000);
     ASSERT_EQ(got.size(), 2u);

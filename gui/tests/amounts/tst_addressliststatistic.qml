@@ -135,7 +135,7 @@ Item {
             compare(overlay.shown, false)
 
             mouseMove(figures, 5, 5)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             compare(overlay.text, "1001 addr  /  5 addr  USED / TOTAL")
             const at = figures.mapToItem(scaler, 0, 0)
             compare(overlay.x, at.x - overlay.paddingX)
@@ -145,14 +145,14 @@ Item {
             compare(overlay.text, "7 addr  /  5 addr  USED / TOTAL")
 
             mouseMove(root, 590, 290)
-            tryCompare(overlay, "shown", false)
+            tryCompare(overlay, "shown", false, 90000)
             compare(overlay.x, -5000)
         }
 
         function test_overlayWithAnEmptyUnit() {
             const label = make({amtUsed: 3, amtTotal: 4})
             mouseMove(part(label, "cpuInfo"), 5, 5)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             compare(overlay.text, "3   /  4   USED / TOTAL")
         }
 

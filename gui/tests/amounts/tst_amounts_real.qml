@@ -44,7 +44,7 @@ Item {
             compare(realScene.problem, "")
             verify(realScene.walletsDevice > 0)
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(() => typeOf("BTC") !== -1 && typeOf("ZRX") !== -1, 20000, "Bitcoin and 0X listed")
+            tryVerify(() => typeOf("BTC") !== -1 && typeOf("ZRX") !== -1, 90000, "Bitcoin and 0X listed")
             // The fiat the settings chose, as AppSettings takes it when they
             // are loaded: the US dollar a new settings store has.
             const fiatRow = TSFiatCurrencies.indexOf("shortName", "USD")
@@ -57,7 +57,7 @@ Item {
         // unknown nor nothing.
         function worthOnceKnown() {
             const fiat = part("fiat")
-            tryVerify(() => fiat.text !== "N/A" && fiat.text !== dollars(0), 20000, "the worth known")
+            tryVerify(() => fiat.text !== "N/A" && fiat.text !== dollars(0), 90000, "the worth known")
             return fiat.text
         }
 
@@ -66,9 +66,9 @@ Item {
             compare(part("name").text, "Bitcoin")
             compare(part("network").text, "Bitcoin network")
             // 150000000 sat at $60000.
-            tryCompare(part("total"), "text", "1.5 BTC ", 20000)
+            tryCompare(part("total"), "text", "1.5 BTC ", 90000)
             verify(!part("partialGlyph").visible)
-            tryCompare(part("currencyIcon"), "status", Image.Ready)
+            tryCompare(part("currencyIcon"), "status", Image.Ready, 90000)
             const worth = worthOnceKnown()
             compare(worth, dollars(90000))
         }
@@ -78,9 +78,9 @@ Item {
             Globals.selectWallet(typeOf("ZRX"))
             compare(Globals.selectedWalletParentWalletType, TSInfo.WT_ethereum)
             compare(part("network").text, "Ethereum network")
-            tryCompare(part("total"), "text", "42 ZRX ", 20000)
+            tryCompare(part("total"), "text", "42 ZRX ", 90000)
             verify(!part("partialGlyph").visible)
-            tryCompare(part("currencyIcon"), "status", Image.Ready)
+            tryCompare(part("currencyIcon"), "status", Image.Ready, 90000)
             // 42 ZRX at $0.5.
             const worth = worthOnceKnown()
             compare(worth, dollars(21))
@@ -100,14 +100,14 @@ Item {
                     }
                 }
                 return false
-            }, 20000, "a currency with failed services")
+            }, 90000, "a currency with failed services")
             Globals.selectWallet(typeOf(failing))
             const issues = part("networkIssues")
             verify(issues.visible)
             const errors = Globals.findCurrency(typeOf(failing)).networkError
             mouseMove(issues, issues.width / 2, issues.height / 2)
             const tip = part("networkIssuesTip")
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             const status = Globals.currentCurrency.networkStatus === TSInfo.NS_Limited ? "limited" : "not available"
             verify(tip.context.indexOf("Connection issues, data is " + status + " \n\nError(s):\n\n") === 0,
                    tip.context)
@@ -117,7 +117,7 @@ Item {
             verify(tip.context.indexOf("Click to edit") < 0, tip.context)
             mouseMove(root, 1, 1)
             Globals.selectWallet(TSInfo.WT_ethereum)
-            tryCompare(issues, "visible", Globals.currentCurrency.networkStatus !== TSInfo.NS_OK)
+            tryCompare(issues, "visible", Globals.currentCurrency.networkStatus !== TSInfo.NS_OK, 90000)
         }
     }
 }

@@ -208,13 +208,13 @@ Item {
             if (data.console)
                 ignoreWarning(data.console)
             hover(issues)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, data.tip)
             compare(tip.direction, tip.bottomDirection)
             // Centred under the label, 10 px below it.
             compare(tip.y, Math.round(issues.height + 10))
             mouseMove(root, root.width - 2, root.height - 2)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
         }
 
         // The selection's type is missing from the currency list: no text,
@@ -312,7 +312,7 @@ Item {
             const tip = tipOf(header, "partialTip")
             verify(!tip.visible)
             hover(glyph)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Partial amount, not all wallet data is currently available.")
             compare(tip.direction, tip.topDirection)
             // A click on it does nothing.
@@ -380,7 +380,7 @@ Item {
             // The icon with 6 px below it sets the name row's height.
             compare(part(header, "currencyIcon").parent.height, 38)
             if (data.icon !== "")
-                tryCompare(part(header, "currencyIcon"), "status", Image.Ready)
+                tryCompare(part(header, "currencyIcon"), "status", Image.Ready, 90000)
         }
 
         function test_layout() {
@@ -467,8 +467,8 @@ Item {
             compare(marker.x + marker.width, info.x - 10)
             compare(String(info.source), "image://icons/info#" + Colors.menuMouseHover)
             compare(String(marker.source), "image://icons/byronfix#" + Colors.yellow)
-            tryCompare(star, "status", Image.Ready)
-            tryCompare(info, "status", Image.Ready)
+            tryCompare(star, "status", Image.Ready, 90000)
+            tryCompare(info, "status", Image.Ready, 90000)
         }
 
         // The platform is read once, when the header is made.
@@ -609,7 +609,7 @@ Item {
             const hint = "Click to edit %1 network settings!"
             const tip = tipOf(header, "networkIssuesTip")
             hover(part(header, "networkIssues"))
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Connection issues, data is not available \n\n\n\n"
                                  + hint.arg(Globals.filterMarkdownUserInput(data.name)))
             compare(linksIn(tip.contentItem), [])

@@ -73,7 +73,7 @@ Item {
             compare(realScene.problem, "")
             verify(realScene.walletsDevice > 0)
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(() => root.btcAddress !== "", 20000, "the device's Bitcoin wallet listed")
+            tryVerify(() => root.btcAddress !== "", 90000, "the device's Bitcoin wallet listed")
         }
 
         function cleanupTestCase() {
@@ -87,8 +87,8 @@ Item {
             compare(findChild(own, "whoIsIt").text, "You")
             compare(findChild(other, "whoIsIt").text, "Recipient")
             // The figures come from the program's icon provider.
-            tryCompare(findChild(own, "icon"), "status", Image.Ready)
-            tryCompare(findChild(other, "icon"), "status", Image.Ready)
+            tryCompare(findChild(own, "icon"), "status", Image.Ready, 90000)
+            tryCompare(findChild(other, "icon"), "status", Image.Ready, 90000)
             compare(String(findChild(other, "icon").source), "image://icons/cudekOK#" + String(Colors.white))
         }
 
@@ -98,7 +98,7 @@ Item {
             TSApplication.clipboard = "before"
             const icon = findChild(own, "copyIcon")
             click(icon)
-            tryCompare(TSApplication, "clipboard", root.btcAddress)
+            tryCompare(TSApplication, "clipboard", root.btcAddress, 90000)
         }
 
         // The outside address goes to the wallet model as written; the
@@ -112,7 +112,7 @@ Item {
                         return true
                 }
                 return false
-            }, 20000, "the answer for the outside address")
+            }, 90000, "the answer for the outside address")
             let answer = null
             for (let i = 0; i < answers.count; ++i) {
                 if (answers.signalArguments[i][2] === other.address)

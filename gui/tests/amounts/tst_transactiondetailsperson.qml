@@ -155,12 +155,12 @@ Item {
             compare(c.statusToolTip, data.tip)
             compare(String(part(c, "whoIsIt").color), data.caption)
             compare(part(c, "iconArea").enabled, data.tip !== "")
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
 
             // The tooltip and the hand only where there is a status to tell.
             mouseMove(icon, icon.width / 2, icon.height / 2)
             const tip = part(c, "statusTooltip")
-            tryCompare(tip, "visible", data.tip !== "")
+            tryCompare(tip, "visible", data.tip !== "", 90000)
             compare(tip.context, data.tip)
             compare(part(c, "iconArea").cursorShape, data.tip !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor)
         }
@@ -413,16 +413,16 @@ Item {
             const target = part(c, data.item)
             const tip = part(c, data.tip)
             mouseMove(target, target.width / 2, target.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "COPY ADDRESS")
             click(target)
             compare(TSApplication.clipboard, data.copied)
             compare(tip.context, "COPIED!")
             // Off and on again: the prompt.
             mouseMove(root, root.width - 2, root.height - 2)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             mouseMove(target, target.width / 2, target.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "COPY ADDRESS")
         }
 
@@ -529,7 +529,7 @@ Item {
             left.isExchange = true
             right.isExchange = false
             // The columns lay out again at the next polish.
-            tryCompare(left, "descriptionImplicitHeight", before)
+            tryCompare(left, "descriptionImplicitHeight", before, 90000)
             verify(right.descriptionImplicitHeight < before)
             compare(part(right, "descriptionBox").height, before)
             compare(part(left, "descriptionBox").height, before)

@@ -140,7 +140,7 @@ Item {
             const icon = part(row, "addressCopyToClipboard")
             const tip = part(row, "addressCopyTooltip")
             mouseMove(icon, 10, 10)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Click here to copy the Transaction ID")
             click(icon, 10, 10)
             compare(TSApplication.clipboard, "out-0002")
@@ -148,9 +148,9 @@ Item {
             verify(tip.visible)
             // Off and back: the prompt again.
             mouseMove(root, root.width - 2, root.height - 2)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             mouseMove(icon, 10, 10)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Click here to copy the Transaction ID")
         }
 
@@ -161,17 +161,17 @@ Item {
             const area = part(row, "hashValueMouse")
             compare(area.cursorShape, Qt.PointingHandCursor)
             mouseMove(text, 5, text.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Click here to copy the Transaction ID")
             click(text, 5, text.height / 2)
             compare(TSApplication.clipboard, "in-0001")
             compare(tip.context, "Copied!")
             // Still "Copied!" until the pointer comes back.
             mouseMove(root, root.width - 2, root.height - 2)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             verify(area.copiedIsLastAction)
             mouseMove(text, 5, text.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Click here to copy the Transaction ID")
             TSApplication.clipboard = "before"
             click(text, 5, text.height / 2)
@@ -185,7 +185,7 @@ Item {
             compare(String(icon.source), "image://icons/copy#" + String(Colors.white))
             Colors.white = "#80123456"
             compare(String(icon.source), "image://icons/copy##80123456")
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
         }
     }
 }

@@ -105,7 +105,7 @@ Item {
             tryVerify(function () {
                 const all = alertTitles()
                 return all.length > 0 && all[all.length - 1] === title
-            }, 30000, "no alert " + title + ": " + JSON.stringify(alertTitles()))
+            }, 90000, "no alert " + title + ": " + JSON.stringify(alertTitles()))
         }
 
         function clickTile(name) {
@@ -122,7 +122,7 @@ Item {
         }
 
         function test_1_cardBackup() {
-            tryVerify(function () { return TSWallets.rowCount() > 0 }, 20000, "no wallets listed")
+            tryVerify(function () { return TSWallets.rowCount() > 0 }, 90000, "no wallets listed")
             clickTile("sdTile")
             Globals.popups.inputGeneric.hide()
             lastShow("inputGeneric").confirmCallback("Scene card")
@@ -132,7 +132,7 @@ Item {
             const asked = realScene.backupRequests(device)
             compare(asked.length, 1)
             verify(asked[0].indexOf("\"microSD\"") > 0, asked[0])
-            tryVerify(function () { return TSWallets.allBackedUp }, 20000)
+            tryVerify(function () { return TSWallets.allBackedUp }, 90000)
             verify(walletsBackedUp().every(function (flag) { return flag === true }), JSON.stringify(walletsBackedUp()))
         }
 
@@ -203,7 +203,7 @@ Item {
             dialog.accepted()
             compare(lastShow("alert").titleText, "Update in progress")
             verify(Handlers.unclosablePopup === Globals.popups.alert)
-            tryCompare(firmwareDone, "count", 1, 30000)
+            tryCompare(firmwareDone, "count", 1, 90000)
             compare(firmwareDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             const received = realScene.firmwareReceived(device)
             verify(received.chunks >= 1, JSON.stringify(received.chunks))
@@ -220,7 +220,7 @@ Item {
             verify(realScene.addRoutes(offer.routes))
             firmwareChecks.clear()
             TSApplication.updateCheck(TSInfo.UC_firmware)
-            tryCompare(firmwareChecks, "count", 1, 30000)
+            tryCompare(firmwareChecks, "count", 1, 90000)
             const checked = firmwareChecks.signalArguments[0]
             compare(checked[0], TSInfo.EC_DATA_MUST_BE_UPDATED)
             compare(checked[2], "tarvo_fmwr_TarvoUSB")
@@ -228,7 +228,7 @@ Item {
             const before = realScene.deviceRequests(device, 0x20).length
             firmwareDone.clear()
             TSApplication.updateFirmware(device)
-            tryCompare(firmwareDone, "count", 1, 30000)
+            tryCompare(firmwareDone, "count", 1, 90000)
             compare(firmwareDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             // The opening request, then the image's bytes in order and the
             // cipher's padding.

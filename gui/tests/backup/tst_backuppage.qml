@@ -215,7 +215,7 @@ Item {
             dialog.currentFolder = TestSupport.fileUrl(parent)
             page.showFolderDialog = function (shown) { shown.open() }
             lastShow("saveQR").confirmCallback(true, "Home safe")
-            tryCompare(dialog, "visible", true)
+            tryCompare(dialog, "visible", true, 90000)
             // The user's click on the folder in the list.
             dialog.selectedFolder = picked
             compare(String(dialog.selectedFolder), picked)
@@ -290,10 +290,10 @@ Item {
             verify(part(sd, "indicator").secure)
             compare(sd.color, Colors.sideMenuBG)
             mouseMove(sd, 50, 50)
-            tryCompare(sd, "color", Colors.portfolioItemHovered)
+            tryCompare(sd, "color", Colors.portfolioItemHovered, 90000)
             compare(part(sd, "clickArea").cursorShape, Qt.PointingHandCursor)
             mouseMove(box, 995, 5)
-            tryCompare(sd, "color", Colors.sideMenuBG)
+            tryCompare(sd, "color", Colors.sideMenuBG, 90000)
         }
 
         // --- completion ---
@@ -438,7 +438,7 @@ Item {
             tryVerify(function () {
                 const all = alertTitles()
                 return all.length > 0 && all[all.length - 1] === title
-            }, 20000, "no alert " + title + ": " + JSON.stringify(alertTitles()))
+            }, 90000, "no alert " + title + ": " + JSON.stringify(alertTitles()))
         }
 
         // Saved: one PNG per page, named from the name, the page and the
@@ -482,7 +482,7 @@ Item {
             Globals.viewOnlyDeviceID = 4
             TSApplication.printToPdf = TestSupport.scratchFile("offer.pdf")
             hostResult(TSInfo.EC_NO_ERROR, 5)
-            tryVerify(function () { return shows("confirm").length === 1 }, 20000)
+            tryVerify(function () { return shows("confirm").length === 1 }, 90000)
             verify(current() === Globals.popups.confirm)
             compare(lastShow("confirm").titleText, "Update View only device?")
             compare(alertTitles(), ["DEVICE ACTION REQUIRED", "GENERATING BACKUP", "Backup Successful"])

@@ -350,7 +350,7 @@ Item {
                 outcomes.push(outcome)
                 pages.push(printScreen.page)
             })
-            tryCompare(outcomes, "length", 1, 10000)
+            tryCompare(outcomes, "length", 1, 90000)
             wait(100)
             compare(outcomes.length, 1)
             compare(outcomes[0].error, "")
@@ -367,7 +367,7 @@ Item {
             fill(30)
             let done = 0
             screen.capturePage(1, 3, false, false, "", "", function () { ++done })
-            tryVerify(function () { return TSApplication.callsOf("appendToImageArray").length === 1 }, 10000)
+            tryVerify(function () { return TSApplication.callsOf("appendToImageArray").length === 1 }, 90000)
             wait(200)
             compare(done, 0)
             compare(screen.printScreen.page, 1)
@@ -386,7 +386,7 @@ Item {
             ignoreWarning(new RegExp("grabToImage: item is not attached to a window"))
             const outcomes = []
             loose.capturePage(0, 1, true, false, "", "", function (outcome) { outcomes.push(outcome) })
-            tryCompare(outcomes, "length", 1, 10000)
+            tryCompare(outcomes, "length", 1, 90000)
             wait(100)
             compare(outcomes.length, 1)
             compare(outcomes[0].error, "A backup page could not be captured. Please start the backup again.")
@@ -408,7 +408,7 @@ Item {
             screen.capturePage(0, screen.printScreen.pageCount, true, false, "", "", function (outcome) {
                 outcomes.push(outcome)
             })
-            tryCompare(outcomes, "length", 1, 10000)
+            tryCompare(outcomes, "length", 1, 90000)
             wait(100)
             compare(outcomes.length, 1)
             verify(outcomes[0].error !== "")

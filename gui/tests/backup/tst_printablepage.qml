@@ -133,12 +133,12 @@ Item {
                 tryVerify(function () {
                     const shown = images()
                     return shown.length > 0 && shown.every(function (i) { return i.status === Image.Ready })
-                })
+                }, 90000)
             }
             const counts = []
             page.allImagesLoaded = function () { counts.push(page.readyImages) }
             page.setPage(data.to)
-            tryCompare(counts, "length", 1, 5000)
+            tryCompare(counts, "length", 1, 90000)
             compare(counts[0], data.counted)
             compare(images().length, data.counted)
             // Nothing more comes of the page once it is complete.
@@ -166,9 +166,9 @@ Item {
             })
             verify(page)
             page.setPage(0)
-            tryCompare(failed, "length", 1, 5000)
+            tryCompare(failed, "length", 1, 90000)
             compare(failed[0], "image://backup/1")
-            tryVerify(function () { return page.readyImages === 2 })
+            tryVerify(function () { return page.readyImages === 2 }, 90000)
             compare(images().map(function (image) { return image.status }),
                     [Image.Ready, Image.Error, Image.Ready])
             compare(reports, 0)

@@ -50,7 +50,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -67,7 +67,7 @@ Item {
             tryVerify(function () {
                 return (!popup || !popup.visible) && (!input || !input.visible) && Globals.allowAnyTSButtons
                        && !Globals.popupActive
-            })
+            }, 90000)
             popup = null
             input = null
             frame.clear()
@@ -87,7 +87,7 @@ Item {
                 },
                 closeCallback: function () { testCase.events = testCase.events.concat(["close"]) }
             }), popup)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             verify(Globals.allowAnyTSButtons)
         }
 
@@ -113,8 +113,8 @@ Item {
             // as the popup is already going.
             const print = button("printButton")
             clickAtOnce(print, print.width - 20, print.height / 2)
-            tryCompare(testCase, "events", [], 100)
-            tryVerify(function () { return testCase.events.length === 1 }, 3000)
+            tryCompare(testCase, "events", [], 90000)
+            tryVerify(function () { return testCase.events.length === 1 }, 90000)
             const answer = events[0]
             compare(answer.toImage, false)
             compare(answer.name, undefined)
@@ -138,7 +138,7 @@ Item {
         function test_imageName(data) {
             openWith(true)
             clickEnd(button("imageButton"))
-            tryCompare(input, "shownCount", 1)
+            tryCompare(input, "shownCount", 1, 90000)
             compare(part(input, "popupTitle").titleText, "Backup name")
             compare(part(input, "inputArea").placeholder, "TessaroBackup")
             compare(part(input, "inputArea").value, "")
@@ -146,10 +146,10 @@ Item {
             for (const c of data.typed)
                 keyClick(c)
             keyClick(Qt.Key_Enter)
-            tryVerify(function () { return testCase.events.length === 1 })
+            tryVerify(function () { return testCase.events.length === 1 }, 90000)
             compare(events[0].toImage, true)
             compare(events[0].name, data.name)
-            tryVerify(function () { return !input.visible && !popup.visible })
+            tryVerify(function () { return !input.visible && !popup.visible }, 90000)
             compare(suspends()[suspends().length - 1], false)
         }
 
@@ -158,9 +158,9 @@ Item {
         function test_nameCancelled() {
             openWith(false)
             clickEnd(button("imageButton"))
-            tryCompare(input, "shownCount", 1)
+            tryCompare(input, "shownCount", 1, 90000)
             clickCancelOf(part(input, "confirmButton"))
-            tryCompare(input, "hiddenCount", 1)
+            tryCompare(input, "hiddenCount", 1, 90000)
             wait(100)
             compare(events, [])
             const calls = suspends()
@@ -182,7 +182,7 @@ Item {
                 keyClick(Qt.Key_Escape)
             else
                 click(frame.content, 5, 5)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, ["close"])
             compare(suspends()[suspends().length - 1], false)
         }

@@ -86,7 +86,7 @@ Item {
                         image = grabbed
                 }
                 return image !== null
-            }, 3000)
+            }, 90000)
             // The middle of the ring is never drawn.
             verify(!Qt.colorEqual(image.pixel(48, 48), "red"))
             ring.running = false

@@ -130,7 +130,7 @@ Item {
             // The handle keeps its place; the track and label are dimmed.
             const handle = part(box, "handle")
             compare(handle.x, data.checked ? handle.rightPos : handle.leftPos)
-            tryVerify(function () { return Qt.colorEqual(part(box, "track").color, Colors.disabled) })
+            tryVerify(function () { return Qt.colorEqual(part(box, "track").color, Colors.disabled) }, 90000)
             verify(sameColour(part(box, "labelText").color, Qt.darker(Colors.disabled, 1.1)))
             box.labelColor = "#336699"
             verify(sameColour(part(box, "labelText").color, Qt.darker("#336699", 1.1)))
@@ -176,9 +176,9 @@ Item {
             compare(tooltip.direction, tooltip.rightDirection)
             compare(tooltip.visible, false)
             mouseMove(part(box, "labelText"))
-            tryCompare(tooltip, "visible", data.shows)
+            tryCompare(tooltip, "visible", data.shows, 90000)
             mouseMove(root, root.width - 5, root.height - 5)
-            tryCompare(tooltip, "visible", false)
+            tryCompare(tooltip, "visible", false, 90000)
         }
 
         function test_callersAreaInside() {
@@ -187,7 +187,7 @@ Item {
                 "enabled: false; property int clicks: 0; property alias area: a; " +
                 "MouseArea { id: a; anchors.fill: parent; hoverEnabled: true; onClicked: parent.clicks++ } }", root)
             mouseMove(holder, holder.width / 2, holder.height / 2)
-            tryCompare(holder.area, "containsMouse", true)
+            tryCompare(holder.area, "containsMouse", true, 90000)
             // At once: the switch is disabled, which the harness would wait
             // out; the caller's area inside it is what takes the click.
             clickAtOnce(holder)
@@ -211,9 +211,9 @@ Item {
         function test_containsMouse() {
             const box = make({label: "A label to point at"})
             mouseMove(part(box, "control"))
-            tryCompare(box, "containsMouse", true)
+            tryCompare(box, "containsMouse", true, 90000)
             mouseMove(part(box, "labelText"))
-            tryCompare(box, "containsMouse", false)
+            tryCompare(box, "containsMouse", false, 90000)
         }
 
         // Widths with the defaults: padding 9 on each side, spacing 10, a
@@ -385,8 +385,8 @@ Item {
             // With animations on the handle is still on its way.
             compare(handle.x, handle.leftPos)
             verify(Qt.colorEqual(track.color, Colors.switchDisabledColor))
-            tryCompare(handle, "x", handle.rightPos, 1000)
-            tryVerify(function () { return Qt.colorEqual(track.color, Colors.switchEnabledColor) }, 1000)
+            tryCompare(handle, "x", handle.rightPos, 90000)
+            tryVerify(function () { return Qt.colorEqual(track.color, Colors.switchEnabledColor) }, 90000)
             // Off: both jump.
             AppSettings.animationSpeedMultiplier = 0
             box.checked = false

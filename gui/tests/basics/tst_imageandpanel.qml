@@ -57,7 +57,7 @@ Item {
             ignoreWarning(/: QML (Image|QQuickImage): Connection refused$/)
             const image = make("TSImage { width: 64; height: 64; imageURL: '" + address + "' }")
             const inner = findChild(image, "inner")
-            tryCompare(inner, "status", Image.Ready, 10000)
+            tryCompare(inner, "status", Image.Ready, 90000)
             compare(inner.source.toString(), image.errorImagePlaceholder)
             compare(image.source.toString(), image.errorImagePlaceholder)
             compare(findChild(image, "spinner").visible, false)
@@ -86,7 +86,7 @@ Item {
             compare(inner.source.toString(), address)
             compare(inner.sourceSize, Qt.size(64, 64))
             compare(changedWhileLoading, 0)
-            tryCompare(inner, "status", Image.Ready, 10000)
+            tryCompare(inner, "status", Image.Ready, 90000)
             compare(inner.source.toString(), image.errorImagePlaceholder)
             // Nor when the failed address gives way to the placeholder,
             // which is decoded at its own size: a size changed first would
@@ -101,7 +101,7 @@ Item {
             const image = make("TSImage { width: 64; height: 64; errorImagePlaceholder: 'qrc:/no/such.png'; " +
                                "imageURL: '" + address + "' }")
             const inner = findChild(image, "inner")
-            tryCompare(image, "source", "", 10000)
+            tryCompare(image, "source", "", 90000)
             compare(inner.status, Image.Null)
             // Once for the picture, once for the placeholder, then quiet.
             const lines = logLines()
@@ -154,7 +154,7 @@ Item {
             // picture goes: either would cancel the request, and a cancel
             // that meets the refusal on its way makes Qt report the reply
             // failed twice, in whichever test runs by then.
-            tryCompare(inner, "source", image.errorImagePlaceholder, 10000)
+            tryCompare(inner, "source", image.errorImagePlaceholder, 90000)
             image.iconWidth = 300
             image.iconHeight = 200
             compare(inner.sourceSize, Qt.size(300, 200))

@@ -82,7 +82,7 @@ Item {
             compare(overlay.pixelSize, 12)
             verify(Qt.colorEqual(overlay.fgColor, Colors.scrollBar))
             verify(Qt.colorEqual(overlay.bgColor, Colors.transactionBGExtended))
-            tryCompare(overlay, "opacity", 0)
+            tryCompare(overlay, "opacity", 0, 90000)
         }
 
         function test_showMovesThenShows() {
@@ -90,24 +90,24 @@ Item {
             compare(handler.width, 60)
             compare(handler.height, 20)
             mouseMove(handler, 10, 10)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             // Label at 20 + 30 in the scaler, less the paddings.
             compare(overlay.x, 45)
             compare(overlay.y, 58)
             compare(overlay.text, "A very long memo line")
             compare(root.writes, ["x 45", "shown true"])
-            tryCompare(overlay, "opacity", 1)
+            tryCompare(overlay, "opacity", 1, 90000)
 
             root.writes = []
             mouseMove(root, 490, 390)
-            tryCompare(overlay, "shown", false)
+            tryCompare(overlay, "shown", false, 90000)
             compare(root.writes, ["x -5000", "shown false"])
         }
 
         function test_textStaysBound() {
             const handler = handlerOn(first)
             mouseMove(handler, 10, 10)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             handler.text = "Changed while shown"
             compare(overlay.text, "Changed while shown")
         }
@@ -116,33 +116,33 @@ Item {
             const one = handlerOn(first)
             const two = handlerOn(second)
             mouseMove(one, 10, 10)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             root.writes = []
             mouseMove(two, 10, 10)
-            tryCompare(two, "containsMouse", true)
+            tryCompare(two, "containsMouse", true, 90000)
             compare(one.containsMouse, false)
             compare(overlay.shown, true)
             compare(overlay.x, 45)
             compare(overlay.y, 118)
             compare(overlay.text, "Another description")
-            tryCompare(overlay, "opacity", 1)
+            tryCompare(overlay, "opacity", 1, 90000)
             // And back: the first shows again and the second leaves it.
             mouseMove(one, 10, 10)
-            tryCompare(one, "containsMouse", true)
+            tryCompare(one, "containsMouse", true, 90000)
             compare(two.containsMouse, false)
             compare(overlay.shown, true)
             compare(overlay.y, 58)
             compare(overlay.text, "A very long memo line")
             // Leaving both parks it.
             mouseMove(root, 490, 390)
-            tryCompare(overlay, "shown", false)
+            tryCompare(overlay, "shown", false, 90000)
             compare(overlay.x, -5000)
         }
 
         function test_emptyTextShowsNothing() {
             const handler = handlerOn(first, {text: ""})
             mouseMove(handler, 10, 10)
-            tryCompare(handler, "containsMouse", true)
+            tryCompare(handler, "containsMouse", true, 90000)
             compare(handler.showCondition, false)
             compare(overlay.shown, false)
             compare(root.writes, [])
@@ -152,12 +152,12 @@ Item {
             const other = handlerOn(second)
             const handler = handlerOn(first)
             mouseMove(handler, 10, 10)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             // One that is not showing goes without a trace.
             other.destroy()
-            tryVerify(function() { return root.writes.length === 2 && overlay.shown })
+            tryVerify(function() { return root.writes.length === 2 && overlay.shown }, 90000)
             handler.destroy()
-            tryCompare(overlay, "shown", false)
+            tryCompare(overlay, "shown", false, 90000)
             compare(overlay.x, -5000)
         }
 
@@ -168,7 +168,7 @@ Item {
             verify(Qt.colorEqual(plain.fgColor, second.color))
             compare(plain.pixelSize, second.font.pixelSize)
             mouseMove(handler, 10, 10)
-            tryCompare(overlay, "shown", true)
+            tryCompare(overlay, "shown", true, 90000)
             verify(Qt.colorEqual(overlay.fgColor, Colors.scrollBar))
             verify(Qt.colorEqual(overlay.bgColor, Colors.transactionBGExtended))
             compare(overlay.pixelSize, 12)

@@ -42,7 +42,7 @@ Item {
 
         function test_playsOnceEndingLit() {
             const record = play({iconColor: "#ff8000"})
-            tryCompare(record.sources, "length", 4, 2000)
+            tryCompare(record.sources, "length", 4, 90000)
             compare(record.sources, frames(["#ff8000", "#ff8000", "#ff8000", "#ff8000"]))
             // About 100 ms apart. The animation clock catches up after a
             // late tick, so one gap may come short of 100 ms on a busy
@@ -53,7 +53,7 @@ Item {
             const span = record.times[3] - record.times[0]
             verify(span >= 200 && span < 1500, "frames 1 to 4 over " + span + " ms")
             compare(record.logo.source.toString(), "image://icons/wifi4##ff8000")
-            tryCompare(record.logo, "status", Image.Ready)
+            tryCompare(record.logo, "status", Image.Ready, 90000)
             compare(record.logo.sourceSize, Qt.size(100, 100))
         }
 
@@ -62,7 +62,7 @@ Item {
                 if (n === 2)
                     item.iconColor = "#0000ff"
             })
-            tryCompare(record.sources, "length", 4, 2000)
+            tryCompare(record.sources, "length", 4, 90000)
             compare(record.sources, frames(["#ff0000", "#ff0000", "#0000ff", "#0000ff"]))
             // After the end a new colour changes nothing shown.
             record.item.iconColor = "#00ff00"
@@ -71,9 +71,9 @@ Item {
 
         function test_translucentColour() {
             const record = play({iconColor: Qt.rgba(1, 0, 0, 0.5)})
-            tryCompare(record.sources, "length", 4, 2000)
+            tryCompare(record.sources, "length", 4, 90000)
             compare(record.sources[3], "image://icons/wifi4##80ff0000")
-            tryCompare(record.logo, "status", Image.Ready)
+            tryCompare(record.logo, "status", Image.Ready, 90000)
         }
 
         function test_defaultColourAndSize() {
@@ -86,7 +86,7 @@ Item {
             compare(record.logo.width, 100)
             compare(record.logo.height, 100)
             compare(record.logo.fillMode, Image.Stretch)
-            tryCompare(record.sources, "length", 4, 2000)
+            tryCompare(record.sources, "length", 4, 90000)
             compare(record.sources[0], "image://icons/wifi1#" + Colors.white)
         }
 

@@ -116,7 +116,7 @@ Item {
                 skip("the software renderer draws no masks")
             const pair = createTemporaryObject(pairComponent, root, {row: data})
             verify(pair)
-            wait(100)
+            verify(TestSupport.waitForFrame(pair.ours))
             const reference = grabImage(pair.reference)
             const ours = grabImage(pair.ours)
             compare(ours.width, reference.width)

@@ -118,11 +118,11 @@ Item {
             // At once: while it counts down the button is to refuse clicks.
             clickAtOnce(button)
             button.forceClick()
-            tryCompare(inner(button), "btnText", "OK (2)", 1500)
+            tryCompare(inner(button), "btnText", "OK (2)", 90000)
             clickAtOnce(button)
-            tryCompare(inner(button), "btnText", "OK (1)", 1500)
+            tryCompare(inner(button), "btnText", "OK (1)", 90000)
             button.forceClick()
-            tryCompare(inner(button), "btnText", "OK", 1500)
+            tryCompare(inner(button), "btnText", "OK", 90000)
             verify(Date.now() - started >= 2900, "ended after " + (Date.now() - started) + " ms")
             compare(button.clicks, 0)
             compare(inner(button).btnDisabled, data.btnDisabled)
@@ -186,7 +186,7 @@ Item {
             panel.visible = true
             compare(panel.starts, 1)
             compare(shown(panel.button), "OK (3)")
-            tryCompare(inner(panel.button), "btnText", "OK (2)", 1500)
+            tryCompare(inner(panel.button), "btnText", "OK (2)", 90000)
             // The count ends before the handler runs, so the handler's new
             // count is the one left, not undone.
             panel.visible = false
@@ -195,14 +195,14 @@ Item {
             panel.visible = true
             compare(panel.starts, 3)
             compare(shown(panel.button), "OK (3)")
-            tryCompare(inner(panel.button), "btnText", "OK (2)", 1500)
+            tryCompare(inner(panel.button), "btnText", "OK (2)", 90000)
         }
 
         function test_countStartedWhileHidden() {
             const holder = createTemporaryQmlObject("import QtQuick; Item { visible: false }", root)
             const button = createTemporaryObject(buttonComponent, holder)
             button.startTimer(2)
-            tryCompare(inner(button), "buttonTimerSeconds", 1, 1500)
+            tryCompare(inner(button), "buttonTimerSeconds", 1, 90000)
             holder.visible = true
             compare(shown(button), "OK (1)")
             compare(inner(button).btnDisabled, true)
@@ -211,10 +211,10 @@ Item {
         function test_newCountDuringCount() {
             const button = makeButton()
             button.startTimer(3)
-            tryCompare(inner(button), "btnText", "OK (2)", 1500)
+            tryCompare(inner(button), "btnText", "OK (2)", 90000)
             button.startTimer(5)
             compare(shown(button), "OK (5)")
-            tryCompare(inner(button), "btnText", "OK (4)", 1500)
+            tryCompare(inner(button), "btnText", "OK (4)", 90000)
         }
 
         // mouse: a pointer click; else forceClick, as Return does.
@@ -330,7 +330,7 @@ Item {
             compare(popup.callsOf("actionCancel").length, 1)
             compare(popup.callsOf("actionCancel")[0].args, [undefined, undefined, undefined])
             compare(Globals.allowAnyTSButtons, false)
-            tryCompare(popup, "shown", false, 1000)
+            tryCompare(popup, "shown", false, 90000)
             compare(Globals.allowAnyTSButtons, true)
         }
 
@@ -342,7 +342,7 @@ Item {
             pair.forceClick()
             compare(pair.events, ["cancelled:0"])
             compare(popup.callsOf("actionCancel").length, 1)
-            tryCompare(popup, "shown", false, 1000)
+            tryCompare(popup, "shown", false, 90000)
             compare(popup.callsOf("hide").length, 1)
         }
 

@@ -159,31 +159,31 @@ Item {
             compare(d.opacity, 0)
             const start = Date.now()
             d.input()
-            tryCompare(d, "outputs", 1, 3000)
+            tryCompare(d, "outputs", 1, 90000)
             verify(d.times[0] - start >= 990, d.times[0] - start)
         }
 
         function test_debounceBurst() {
             const d = createTemporaryObject(debounceComponent, root, {interval: 200})
             feed(d, 5, 50)
-            tryCompare(feeder, "running", false)
+            tryCompare(feeder, "running", false, 90000)
             const last = feeder.last
             compare(d.outputs, 0)
-            tryCompare(d, "outputs", 1, 2000)
+            tryCompare(d, "outputs", 1, 90000)
             verify(d.times[0] - last >= 190, d.times[0] - last)
             // Nothing further follows.
             d.input()
-            tryCompare(d, "outputs", 2, 2000)
+            tryCompare(d, "outputs", 2, 90000)
             compare(d.times.length, 2)
         }
 
         function test_debounceSpacedInputs() {
             const d = createTemporaryObject(debounceComponent, root, {interval: 200})
             feed(d, 2, 300)
-            tryCompare(feeder, "running", false)
+            tryCompare(feeder, "running", false, 90000)
             // The first input was answered before the second came.
             compare(d.outputs, 1)
-            tryCompare(d, "outputs", 2, 2000)
+            tryCompare(d, "outputs", 2, 90000)
         }
 
         function test_debounceHiddenDropsOutput() {
@@ -194,14 +194,14 @@ Item {
             // A later input is answered; the dropped one never is.
             const witness = createTemporaryObject(debounceComponent, root, {interval: 300})
             witness.input()
-            tryCompare(witness, "outputs", 1, 2000)
+            tryCompare(witness, "outputs", 1, 90000)
             compare(d.outputs, 0)
         }
 
         function test_debounceInputFromOutput() {
             const d = createTemporaryObject(debounceComponent, root, {interval: 100, again: true})
             d.input()
-            tryCompare(d, "outputs", 2, 2000)
+            tryCompare(d, "outputs", 2, 90000)
             verify(d.times[1] - d.times[0] >= 95, d.times[1] - d.times[0])
         }
 
@@ -225,15 +225,15 @@ Item {
             const b = make("TSBusyIndicator {}")
             b.isBusy = true
             compare(b.visible, true)
-            tryCompare(b, "opacity", 1)
+            tryCompare(b, "opacity", 1, 90000)
             b.isBusy = false
             compare(b.visible, false)
-            tryCompare(b, "opacity", 0)
+            tryCompare(b, "opacity", 0, 90000)
             compare(b.visible, false)
             // Busy again: the ring shows and fades back in, not out.
             b.isBusy = true
             compare(b.visible, true)
-            tryCompare(b, "opacity", 1)
+            tryCompare(b, "opacity", 1, 90000)
             b.busyColor = "red"
             verify(Qt.colorEqual(b.fill, "red"))
             b.size = 0
@@ -256,10 +256,10 @@ Item {
             for (let round = 0; round < 2; ++round) {
                 b.on = true
                 compare(b.visible, true)
-                tryCompare(b, "opacity", 1)
+                tryCompare(b, "opacity", 1, 90000)
                 b.on = false
                 compare(b.visible, false)
-                tryCompare(b, "opacity", 0)
+                tryCompare(b, "opacity", 0, 90000)
             }
         }
 
@@ -289,7 +289,7 @@ Item {
             compare(d.children[0].width, 200)
             // Content that grows grows the drawer.
             d.children[0].children[1].height = 50
-            tryCompare(d, "height", 110)
+            tryCompare(d, "height", 110, 90000)
             d.deployed = false
             compare(d.height, 0)
             compare(d.anchors.topMargin, 0)

@@ -99,10 +99,10 @@ Item {
             // tryVerify checks its condition once more when it ends, and a
             // count over a span of its own would be counted again there,
             // over a later span.
-            tryVerify(function () { return root.frames > 0 }, 5000)
+            tryVerify(function () { return root.frames > 0 }, 90000)
             let rested = false
             for (let attempt = 0; attempt < 5 && !rested; ++attempt) {
-                tryVerify(function () { return Date.now() - root.lastFrameAt >= 1000 }, 20000,
+                tryVerify(function () { return Date.now() - root.lastFrameAt >= 1000 }, 90000,
                           "the window never came to rest")
                 rested = framesIn(1000) === 0
             }

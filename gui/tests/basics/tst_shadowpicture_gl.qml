@@ -154,10 +154,10 @@ Item {
                 return made !== null && made.status === Image.Ready
             }
             // Drawn as a picture, not through the blur.
-            tryVerify(ready, 5000)
+            tryVerify(ready, 90000)
             pair.shape = data
-            tryVerify(ready, 5000)
-            wait(100)
+            tryVerify(ready, 90000)
+            verify(TestSupport.waitForFrame(pair.ours))
             const reference = grabImage(pair.reference)
             const ours = grabImage(pair.ours)
             compare(ours.width, reference.width)
@@ -183,11 +183,11 @@ Item {
         // the blur on every side.
         function test_refusedIds(data) {
             const image = Qt.createQmlObject("import QtQuick; Image { source: 'image://shadows/10,10,2,0,1,0,4,#ff000000,0,4' }", root)
-            tryVerify(function () { return image.status === Image.Ready }, 5000)
+            tryVerify(function () { return image.status === Image.Ready }, 90000)
             compare(image.sourceSize, Qt.size(18, 18))
             ignoreWarning(new RegExp("Failed to get image from provider"))
             image.source = "image://shadows/" + data.id
-            tryVerify(function () { return image.status === Image.Error }, 5000)
+            tryVerify(function () { return image.status === Image.Error }, 90000)
             image.destroy()
         }
     }

@@ -25,7 +25,7 @@ Item {
         function init() {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
-            tryCompare(Style.faSolid, "status", FontLoader.Ready)
+            tryCompare(Style.faSolid, "status", FontLoader.Ready, 90000)
         }
 
         function cleanup() {

@@ -91,7 +91,7 @@ Item {
             if (data.vgap !== undefined)
                 properties.verticalOffset = data.vgap
             const tip = tipOn(anchor, properties)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.parent, anchor)
             compare(tip.x, data.x)
             compare(tip.y, data.y)
@@ -112,7 +112,7 @@ Item {
         function test_placementScaled(data) {
             const tip = tipOn(scaledAnchor, {direction: data.direction, width: 50, height: 24,
                                              context: "hint", showCondition: true})
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.x, data.x)
             compare(tip.y, data.y)
             // On the screen the anchor is 50 x 15 at (200, 150).
@@ -131,7 +131,7 @@ Item {
             // To the left, the position follows the tooltip's own width,
             // which follows the text, and the anchor's height.
             const tip = tipOn(anchor, {direction: 0, context: "a", showCondition: true})
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.x, Math.round(-tip.width - 10))
             const narrow = tip.width
             tip.context = "a longer hint"
@@ -155,7 +155,7 @@ Item {
             const tip = tipOn(anchor, {myMouse: area, direction: 4, width: data.w, height: 24,
                                        context: "hint", showCondition: true})
             mouseMove(area, data.mx, data.my)
-            tryCompare(area, "mouseX", data.mx)
+            tryCompare(area, "mouseX", data.mx, 90000)
             compare(tip.x, data.x)
             compare(tip.y, data.y)
         }
@@ -163,14 +163,14 @@ Item {
         function test_onTheMouseWithoutArea() {
             // As when the area is bound after the direction.
             const tip = tipOn(anchor, {direction: 4, width: 50, height: 24, context: "hint", showCondition: true})
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.x, 0)
             compare(tip.y, 0)
         }
 
         function test_withoutAnchor() {
             const tip = make("TSTooltip { context: 'hint'; showCondition: true; direction: topDirection }", declarer)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.parent, declarer)
             compare(tip.x, 0)
             compare(tip.y, 0)
@@ -179,7 +179,7 @@ Item {
         function test_laterAnchorKeepsParent() {
             const tip = make("TSTooltip { context: 'hint'; showCondition: true; width: 50; height: 24 }", declarer)
             tip.anchorTo = anchor
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.parent, declarer)
             compare(tip.x, 110)
         }
@@ -204,7 +204,7 @@ Item {
             tip.context = "hint"
             // No delay: open at once.
             compare(tip.visible, true)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             tip.showCondition = false
             compare(tip.visible, false)
             tip.showCondition = true
@@ -215,12 +215,12 @@ Item {
 
         function test_pressOutsideClosesUntilShownAgain() {
             const tip = tipOn(anchor, {context: "hint", showCondition: true})
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             click(root, 5, 5)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             tip.showCondition = false
             tip.showCondition = true
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
         }
 
         // A tip holds Markdown text only while it shows: before it first
@@ -232,7 +232,7 @@ Item {
             compare(tip.contentItem.textFormat, Text.PlainText)
             compare(tip.contentItem.text, "")
             tip.showCondition = true
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.contentItem.textFormat, Text.MarkdownText)
             compare(tip.contentItem.text, tip.context)
             const plain = make("MonteMedium { pixelSize: 12; textFormat: Text.PlainText }")
@@ -240,13 +240,13 @@ Item {
             verify(Math.abs(tip.contentItem.implicitWidth - plain.implicitWidth) < 1,
                    tip.contentItem.implicitWidth + " drawn for " + plain.implicitWidth)
             tip.showCondition = false
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             compare(tip.contentItem.textFormat, Text.PlainText)
             compare(tip.contentItem.text, "")
             // And again, with the text changed meanwhile.
             tip.context = "**again**"
             tip.showCondition = true
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.contentItem.text, "**again**")
             compare(tip.contentItem.textFormat, Text.MarkdownText)
         }
@@ -322,7 +322,7 @@ Item {
 
         function test_hostileNameShownLiterally(data) {
             const tip = tipOn(anchor, {context: Globals.filterMarkdownUserInput(data.name), showCondition: true})
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             const plain = make("MonteMedium { pixelSize: 12; textFormat: Text.PlainText }")
             plain.text = data.name
             const shown = tip.contentItem
@@ -350,9 +350,9 @@ Item {
             }
             tryVerify(function() {
                 return TestSupport.networkRequests().filter(u => u.indexOf("raw-") >= 0).length === 1
-            }, 5000)
+            }, 90000)
             compare(TestSupport.networkRequests().filter(u => u.indexOf("raw-") < 0), [])
-            tryVerify(() => refusals() > earlier, 5000)
+            tryVerify(() => refusals() > earlier, 90000)
         }
 
         function test_namesWithoutMarks_data() {

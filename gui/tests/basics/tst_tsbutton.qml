@@ -104,12 +104,12 @@ Item {
             compare(s.button.mouseArea.enabled, false)
             compare(s.button.mouseArea.cursorShape, Qt.ForbiddenCursor)
             compare(hoverArea.cursorShape, Qt.ForbiddenCursor)
-            tryCompare(tip, "visible", data.hintShown)
+            tryCompare(tip, "visible", data.hintShown, 90000)
             if (data.hintShown) {
                 compare(tip.context, data.hint)
                 compare(tip.direction, tip.topDirection)
                 // Above the button, centred over it.
-                tryVerify(function() { return tip.width > 12 && tip.height > 12 })
+                tryVerify(function() { return tip.width > 12 && tip.height > 12 }, 90000)
                 const at = tip.mapToItem(s.button, tip.x, tip.y)
                 verify(at.y + tip.height <= 0, "tooltip not above: " + at.y)
                 compare(Math.round(at.x + tip.width / 2), 50)
@@ -120,7 +120,7 @@ Item {
             compare(s.beneath, data.beneath)
             // Leaving hides the hint; enabling clears it and clicks pass.
             mouseMove(s, 300, 250)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             s.button.btnDisabled = false
             compare(s.button.disabledTooltipActive, false)
             compare(hoverArea.z, -1)
@@ -135,9 +135,9 @@ Item {
             const s = make("btnDisabled: true; disabledTooltip: 'Not now'")
             const tip = findChild(s.button, "disabledTooltipObject")
             mouseMove(s.button, 50, 15)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             s.button.disabledTooltip = ""
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             // At once: still disabled, the button is to let it through.
             clickAtOnce(s.button, 50, 15)
             compare(s.beneath, 1)

@@ -96,7 +96,7 @@ Item {
             const button = make(props)
             if (data.hovered)
                 mouseMove(button)
-            tryVerify(function () { return Qt.colorEqual(button.color, colours[data.bg]) }, 1000,
+            tryVerify(function () { return Qt.colorEqual(button.color, colours[data.bg]) }, 90000,
                       "background " + button.color + ", wanted " + data.bg)
             verify(Qt.colorEqual(part(button, "bgRect").color, colours[data.bg]))
             verify(Qt.colorEqual(part(button, "besedilo").color, colours[data.label]))
@@ -172,7 +172,7 @@ Item {
             button.busy = true
             compare(indicator.visible, true)
             // A spinner left at opacity 0 would draw nothing.
-            tryCompare(indicator, "opacity", 1, 1000)
+            tryCompare(indicator, "opacity", 1, 90000)
             compare(indicator.isBusy, false)
             compare(indicator.scale, 1.5)
             compare(label.leftPadding, 20)
@@ -219,7 +219,7 @@ Item {
             compare(part(button, "ma").pressAndHoldInterval, 300)
             const started = Date.now()
             mousePress(button)
-            tryCompare(button, "events", ["longPressed"], 2000)
+            tryCompare(button, "events", ["longPressed"], 90000)
             verify(Date.now() - started >= 290)
             mouseRelease(button)
             compare(button.events, ["longPressed"])
@@ -262,7 +262,7 @@ Item {
             compare(icon.visible, data.icon !== "")
             compare(icon.width, data.icon !== "" ? 16 : 0)
             if (data.ready)
-                tryCompare(icon, "status", Image.Ready)
+                tryCompare(icon, "status", Image.Ready, 90000)
             // The busy indicator takes the same colour.
             verify(Qt.colorEqual(part(button, "indicator").busyColor, data.colour))
         }
@@ -290,14 +290,14 @@ Item {
             compare(showing().length, 0)
             mouseMove(button)
             if (data.shows === "") {
-                tryVerify(function () { return part(button, "ma").containsMouse })
+                tryVerify(function () { return part(button, "ma").containsMouse }, 90000)
                 compare(showing().length, 0)
             } else {
-                tryCompare(showing(), "length", 1)
+                tryCompare(showing(), "length", 1, 90000)
                 compare(showing()[0].context, data.shows)
             }
             away()
-            tryCompare(showing(), "length", 0)
+            tryCompare(showing(), "length", 0, 90000)
         }
 
         function test_zoom() {

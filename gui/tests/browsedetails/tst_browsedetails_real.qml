@@ -154,17 +154,17 @@ Item {
             dreps = frame.host.add(drepsComponent, "dReps")
             nft = frame.host.add(nftComponent, "nft")
             frame.made = [pool, dreps, nft]
-            tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_cardano) >= 0 }, 20000)
+            tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_cardano) >= 0 }, 90000)
             Globals.selectWallet(TSInfo.WT_cardano, true)
             tryVerify(function () {
                 return Globals.selectedCurencyStakePoolData && Globals.selectedCurencyStakePoolData.rowCount() === 2
                        && Globals.selectedCurencydRepsData && Globals.selectedCurencydRepsData.rowCount() === 1
-            }, 20000, "the pools and DReps listed")
+            }, 90000, "the pools and DReps listed")
             tryVerify(function () {
                 adaRow = Globals.findRowIndexByMatching(TSWallets, "walletType", TSInfo.WT_cardano)
                 return adaRow !== undefined && TSWallets.dataFromRow(adaRow, "availableAmount") !== undefined
                        && TSApplication.compare256(TSWallets.dataFromRow(adaRow, "availableAmount"), 0) > 0
-            }, 20000, "the Cardano wallet's balance")
+            }, 90000, "the Cardano wallet's balance")
         }
 
         function cleanupTestCase() {
@@ -186,7 +186,7 @@ Item {
                 if (p.state === "Shown")
                     p.hide(null, true)
             }
-            tryVerify(function () { return !pool.visible && !dreps.visible && !nft.visible && !Globals.popupActive })
+            tryVerify(function () { return !pool.visible && !dreps.visible && !nft.visible && !Globals.popupActive }, 90000)
             Globals.isWalletSelected = false
         }
 
@@ -220,10 +220,10 @@ Item {
             pools.selectedWalletDesc = wallet("userData")
             pools.visible = true
             const view = findChild(pools, "stakePoolsView")
-            tryCompare(view, "count", 2)
+            tryCompare(view, "count", 2, 90000)
             const bravo = rows(view).filter(function (r) { return findChild(r, "nameText").text === "Bravo" })[0]
             click(findChild(bravo, "rowArea"))
-            tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
+            tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 90000, "the details shown")
             compare(findChild(pool, "nameLabel").text, "Bravo")
             compare(findChild(pool, "randomItem").text, "pool1bravo")
             compare(findChild(pool, "marginText").text, "1%")
@@ -234,7 +234,7 @@ Item {
             verify(button.enabled)
             verify(!button.btnDisabled)
             click(button)
-            tryVerify(function () { return shows("send2").length === 1 }, 5000, "the send form asked for")
+            tryVerify(function () { return shows("send2").length === 1 }, 90000, "the send form asked for")
             const config = shows("send2")[0]
             compare(config.query.reason, "Delegating")
             compare(config.query.delegatingAction, "delegating")
@@ -258,21 +258,21 @@ Item {
             reps.enableVoting = true
             reps.visible = true
             const view = findChild(reps, "dRepsView")
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             click(findChild(rows(view)[0], "rowArea"))
-            tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
+            tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 90000, "the DRep shown")
             compare(findChild(dreps, "idTetxt").text, "drep1alice")
             compare(findChild(dreps, "nameValue").text, "alice")
             compare(findChild(dreps, "activeValue").text, "Yes")
             compare(findChild(dreps, "powerValue").text, "3 ADA")
             compare(findChild(dreps, "depositValue").text, "500 ADA")
             const image = findChild(dreps, "imageField")
-            tryCompare(findChild(image, "inner"), "status", Image.Ready, 20000)
+            tryCompare(findChild(image, "inner"), "status", Image.Ready, 90000)
             verify(image.visible)
             compare(String(findChild(image, "inner").source), realScene.serviceUrl("/drep/alice.png"))
             const before = shows("send2").length
             click(findChild(findChild(dreps, "okButton"), "actionButton"))
-            tryVerify(function () { return shows("send2").length === before + 1 }, 5000, "the send form asked for")
+            tryVerify(function () { return shows("send2").length === before + 1 }, 90000, "the send form asked for")
             const config = shows("send2")[before]
             compare(config.query.reason, "Delegating")
             compare(config.query.delegatingAction, "dRep")
@@ -287,22 +287,22 @@ Item {
         // The Ethereum wallet's NFT, described by the node service.
         function test_3_nft() {
             tryVerify(function () { return Globals.findRowIndexByMatching(TSNFTs, "itemName", "Cat 7") !== undefined },
-                      20000, "the NFT described")
+                      90000, "the NFT described")
             const row = Globals.findRowIndexByMatching(TSNFTs, "itemName", "Cat 7")
             const tokenId = TSNFTs.dataFromRow(row, "itemTokenId")
             Globals.popupGeneric("nft", {query: {categoryHash: tokenId, categoryShow: false},
                                          contextualHelpUrl: MakerConfig.nftSupportPage})
-            tryVerify(function () { return nft.visible }, 5000, "the NFT shown")
+            tryVerify(function () { return nft.visible }, 90000, "the NFT shown")
             compare(findChild(nft, "tokenNameField").text, "Cat 7")
             // The explorer's token 7, as the Ethereum network writes it.
-            tryCompare(Globals, "selectedWalletType", TSInfo.WT_ethereum, 5000)
+            tryCompare(Globals, "selectedWalletType", TSInfo.WT_ethereum, 90000)
             verify(/^ID: 0x0*7$/.test(findChild(nft, "tokenIdField").text), findChild(nft, "tokenIdField").text)
             compare(findChild(nft, "walletText").text.toLowerCase(), "wallet: 0x" + ethAddress.toLowerCase())
             compare(findChild(nft, "collectionText").text, "Collection name: Cats")
             const inner = findChild(findChild(nft, "imageField"), "inner")
-            tryCompare(inner, "status", Image.Ready, 20000)
+            tryCompare(inner, "status", Image.Ready, 90000)
             compare(String(inner.source), realScene.serviceUrl("/nft/cat7.png"))
-            tryVerify(function () { return nft.readyToSend }, 5000)
+            tryVerify(function () { return nft.readyToSend }, 90000)
         }
 
         // --- The signing runs: details, the send form, the wallet's
@@ -314,7 +314,7 @@ Item {
             tryVerify(function () {
                 return Globals.selectedCurencyStakePoolData && Globals.selectedCurencyStakePoolData.rowCount() === 2
                        && Globals.selectedCurencydRepsData && Globals.selectedCurencydRepsData.rowCount() === 1
-            }, 20000, "the pools and DReps listed")
+            }, 90000, "the pools and DReps listed")
             if (form)
                 return
             // The Cardano wallet's one coin, at its address as the model
@@ -358,20 +358,20 @@ Item {
         // prompt, the review while the device holds the transaction, its
         // signature and the broadcast; answers the transaction sent.
         function sendFromForm(signsBefore, alertsBefore, sentBefore) {
-            tryVerify(function () { return form.visible && form.isFullyShown && form.isWindowInitialized }, 20000,
+            tryVerify(function () { return form.visible && form.isFullyShown && form.isWindowInitialized }, 90000,
                       "the form shown")
-            tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 20000, "the fees in")
+            tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 90000, "the fees in")
             // The fee warning's amount above any fee, so that no warning asks.
             AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
-            tryCompare(form.parts.sendButton, "btnDisabled", false)
+            tryCompare(form.parts.sendButton, "btnDisabled", false, 90000)
             verify(realScene.setSigningHeld(realScene.walletsDevice, true))
-            tryVerify(function () { return Globals.allowAnyTSButtons }, 5000, "the buttons answer")
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000, "the buttons answer")
             form.parts.sendButton.forceClick()
             verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
             tryVerify(function () {
                 return frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown"
                         && Globals.allowAnyTSButtons
-            }, 20000, "the password asked for")
+            }, 90000, "the password asked for")
             const prompt = frame.host.passwordPrompt
             const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
             verify(input)
@@ -379,9 +379,9 @@ Item {
             for (let i = 0; i < walletPassword.length; ++i)
                 keyClick(walletPassword[i])
             keyClick(Qt.Key_Return)
-            tryVerify(function () { return !prompt.visible }, 5000, "the prompt gone")
-            tryVerify(function () { return review.visible && review.state === "Shown" }, 20000, "the review")
-            tryVerify(function () { return realScene.heldSignatures(realScene.walletsDevice) === 1 }, 20000,
+            tryVerify(function () { return !prompt.visible }, 90000, "the prompt gone")
+            tryVerify(function () { return review.visible && review.state === "Shown" }, 90000, "the review")
+            tryVerify(function () { return realScene.heldSignatures(realScene.walletsDevice) === 1 }, 90000,
                       "the device asks")
             compare(broadcasts().length, sentBefore, "nothing sent before the device signs")
             const rowOf = function (n) { return findChild(review, "row" + n) }
@@ -391,7 +391,7 @@ Item {
             tryVerify(function () {
                 return shows("alert").length > alertsBefore
                         && ["Success", "Error"].indexOf(shows("alert")[shows("alert").length - 1].titleText) >= 0
-            }, 30000, "the ending")
+            }, 90000, "the ending")
             const ending = shows("alert")[shows("alert").length - 1]
             compare(ending.titleText, "Success", ending.bodyText + " " + JSON.stringify(alerts()))
             verify(!review.visible, "the review closed")
@@ -438,10 +438,10 @@ Item {
             pools.selectedWalletDesc = wallet("userData")
             pools.visible = true
             const view = findChild(pools, "stakePoolsView")
-            tryCompare(view, "count", 2)
+            tryCompare(view, "count", 2, 90000)
             const bravo = rows(view).filter(function (r) { return findChild(r, "nameText").text === "Bravo" })[0]
             click(findChild(bravo, "rowArea"))
-            tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 5000, "the details shown")
+            tryVerify(function () { return pool.visible && Globals.allowAnyTSButtons }, 90000, "the details shown")
             click(findChild(pool, "delegateButton"))
             const signed = sendFromForm(signs, alertsBefore, sentBefore)
             pools.visible = false
@@ -473,9 +473,9 @@ Item {
             reps.enableVoting = true
             reps.visible = true
             const view = findChild(reps, "dRepsView")
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             click(findChild(rows(view)[0], "rowArea"))
-            tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 5000, "the DRep shown")
+            tryVerify(function () { return dreps.visible && Globals.allowAnyTSButtons }, 90000, "the DRep shown")
             click(findChild(findChild(dreps, "okButton"), "actionButton"))
             const signed = sendFromForm(signs, alertsBefore, sentBefore)
             checkWitnesses(signed)

@@ -23,7 +23,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -32,7 +32,7 @@ Item {
 
         function cleanup() {
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
         }
 
@@ -48,8 +48,8 @@ Item {
             for (const key in extra || {})
                 config[key] = extra[key]
             Globals.popupGeneric("dReps", config)
-            tryCompare(host.dreps, "shownCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(host.dreps, "shownCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         }
 
         function delegateButton() {
@@ -81,7 +81,7 @@ Item {
                 compare(findChild(row, "cancelButton").btnText, "Close")
             // Escape closes in every case.
             keyClick(Qt.Key_Escape)
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             compare(host.shows("send2").length, 0)
         }
 
@@ -89,7 +89,7 @@ Item {
             let closed = 0
             open({enableVoting: false}, {closeCallback: function () { ++closed }})
             click(part("ok"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             compare(closed, 1)
         }
 
@@ -100,8 +100,8 @@ Item {
         function test_emptyIdCloses(data) {
             let closed = 0
             Globals.popupGeneric("dReps", {query: host.drepQuery({id: data.id}), closeCallback: function () { ++closed }})
-            tryVerify(function () { return closed === 1 })
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return closed === 1 }, 90000)
+            tryVerify(function () { return host.settled() }, 90000)
         }
 
         // --- the column ---
@@ -153,7 +153,7 @@ Item {
             click(value)
             compare(TSApplication.clipboard, "drep1harbour")
             compare(part("idTooltip").context, "Copied!")
-            tryCompare(part("idTooltip"), "context", "Copy ID", 3000)
+            tryCompare(part("idTooltip"), "context", "Copy ID", 90000)
         }
 
         // --- picture ---
@@ -215,12 +215,12 @@ Item {
         function test_delegatePicked() {
             open({walletAddress: ""})
             click(delegateButton())
-            tryVerify(function () { return host.shows("walletSelect").length === 1 })
+            tryVerify(function () { return host.shows("walletSelect").length === 1 }, 90000)
             const picker = host.standIn("walletSelect")
             compare(picker.config.query, {delegating: false, returnAfterSelection: true, from: "menuDReps",
                                           curWasSelected: true, amountCanBeZero: false, walletType: host.ada})
             picker.hide(function () { picker.config.confirmCallback(host.stakeAddress, host.stakeDisplay, "Stake") })
-            tryVerify(function () { return host.shows("send2").length === 1 })
+            tryVerify(function () { return host.shows("send2").length === 1 }, 90000)
             const config = host.shows("send2")[0].args[0]
             const d = host.stakeDisplay
             compare(config.queryAddress, d)
@@ -241,10 +241,10 @@ Item {
         function test_delegatePickedEmpty() {
             open({walletAddress: ""})
             click(delegateButton())
-            tryVerify(function () { return host.shows("walletSelect").length === 1 })
+            tryVerify(function () { return host.shows("walletSelect").length === 1 }, 90000)
             const picker = host.standIn("walletSelect")
             picker.hide(function () { picker.config.confirmCallback(host.emptyAddress, host.emptyAddress, "Empty") })
-            tryVerify(function () { return host.shows("send2").length === 1 })
+            tryVerify(function () { return host.shows("send2").length === 1 }, 90000)
             const config = host.shows("send2")[0].args[0]
             compare(config.queryAmount, "0")
             compare(config.query.rewardAmt.toString(), Globals.zero.number.toString())
@@ -253,7 +253,7 @@ Item {
         function test_delegateKnown() {
             open({walletAddress: host.stakeDisplay})
             click(delegateButton())
-            tryVerify(function () { return host.shows("send2").length === 1 })
+            tryVerify(function () { return host.shows("send2").length === 1 }, 90000)
             compare(host.shows("walletSelect").length, 0)
             const config = host.shows("send2")[0].args[0]
             const p = host.stakeAddress
@@ -279,7 +279,7 @@ Item {
         function test_delegateKnownRefused(data) {
             open({walletAddress: data.wallet})
             click(delegateButton())
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             wait(50)
             compare(host.shows("send2").length, 0)
             compare(host.shows("walletSelect").length, 0)

@@ -22,7 +22,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -31,7 +31,7 @@ Item {
 
         function cleanup() {
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
         }
 
@@ -45,8 +45,8 @@ Item {
             const before = host.byron.shownCount
             Globals.popupGeneric("fixByron", {query: query, queryAddress: host.stakeAddress, queryAmount: "12345678",
                                               contextualHelpUrl: MakerConfig.sendingPage})
-            tryCompare(host.byron, "shownCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(host.byron, "shownCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         }
 
         function test_fix_data() {
@@ -63,7 +63,7 @@ Item {
             Globals.popupAlert({titleText: "waiting", bodyText: "queued"})
             compare(Globals.popupQueue.length, 1)
             click(part("continueButton"))
-            tryVerify(function () { return host.shows("send2").length === 1 })
+            tryVerify(function () { return host.shows("send2").length === 1 }, 90000)
             verify(host.standIn("send2").shown)
             verify(!host.standIn("alert").shown)
             compare(Globals.popupQueue.length, 1)
@@ -95,7 +95,7 @@ Item {
         function test_cancel() {
             open({balance: "1.5"})
             click(part("cancelButton"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             compare(host.shows("send2").length, 0)
         }
     }

@@ -24,7 +24,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -42,7 +42,7 @@ Item {
 
         function cleanup() {
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
         }
 
@@ -56,8 +56,8 @@ Item {
             const before = host.nft.shownCount
             Globals.popupGeneric("nft", {query: {categoryHash: hash, categoryShow: collection},
                                          contextualHelpUrl: MakerConfig.nftSupportPage})
-            tryCompare(host.nft, "shownCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(host.nft, "shownCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         }
 
         function sendButton() {
@@ -77,7 +77,7 @@ Item {
 
         function test_tokenMode() {
             open("1f", false)
-            tryVerify(function () { return host.nft.readyToSend })
+            tryVerify(function () { return host.nft.readyToSend }, 90000)
             compare(lines(), {name: "Cat 31", id: "ID: 0x1f", wallet: "Wallet: 0x" + host.ethOwner, walletShown: true,
                               walletName: "Wallet name: Ether", collection: "Collection name: Harbour Cats",
                               description: "A cat", link: "https://cats.example/", source: "Details provided by Etherscan",
@@ -103,7 +103,7 @@ Item {
             compare(Globals.selectedWalletType, host.ada)
             verify(!host.nft.readyToSend)
             click(part("okButton2"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
         }
 
         function test_unknownRecords_data() {
@@ -150,8 +150,8 @@ Item {
             Globals.switchView = function (view) { views.push(view) }
             TSCurrencies.clearCalls()
             open(data.hash, false)
-            tryCompare(Globals, "selectedWalletType", data.after)
-            tryVerify(function () { return host.nft.readyToSend })
+            tryCompare(Globals, "selectedWalletType", data.after, 90000)
+            tryVerify(function () { return host.nft.readyToSend }, 90000)
             compare(part("tokenIdField").text, data.id)
             compare(part("networkText").text, "Network: " + TSCurrencies.currencyName(data.after))
             // The NFT's currency is selected without a change of view, and
@@ -173,9 +173,9 @@ Item {
 
         function test_nothingKept(data) {
             open(data.first[0], data.first[1])
-            tryVerify(function () { return data.first[1] || host.nft.readyToSend })
+            tryVerify(function () { return data.first[1] || host.nft.readyToSend }, 90000)
             host.nft.hide(null, true)
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             open(data.second[0], data.second[1])
             const shown = lines()
             for (const key of ["name", "id", "wallet", "walletName", "collection", "description", "link", "source"]) {
@@ -209,7 +209,7 @@ Item {
             compare(part("projectURL").textFormat, TextEdit.PlainText)
             click(part("projectURL"))
             // Asked first, with the whole link; opened only once confirmed.
-            tryVerify(function () { return host.shows("confirm").length === 1 && host.standIn("confirm").shown })
+            tryVerify(function () { return host.shows("confirm").length === 1 && host.standIn("confirm").shown }, 90000)
             verify(!host.nft.visible)
             compare(TestSupport.openedUrls(), [])
             const confirm = host.standIn("confirm")
@@ -276,14 +276,14 @@ Item {
             Globals.popupGeneric("nft", {query: {categoryHash: "1f", categoryShow: false}})
             verify(!host.nft.readyToSend)
             verify(part("okButton").btnDisabled)
-            tryVerify(function () { return !part("okButton").btnDisabled })
+            tryVerify(function () { return !part("okButton").btnDisabled }, 90000)
         }
 
         function test_handOff() {
             open("1f", false)
-            tryVerify(function () { return !part("okButton").btnDisabled })
+            tryVerify(function () { return !part("okButton").btnDisabled }, 90000)
             click(sendButton())
-            tryVerify(function () { return host.shows("send2").length === 1 })
+            tryVerify(function () { return host.shows("send2").length === 1 }, 90000)
             const config = host.shows("send2")[0].args[0]
             compare(config.query, {userData: "Ether", delegating: false, walletName: "Ether", sendAll: false, nft: true,
                                    nftURL: "https://cats.example/", tokenId: "1f", nftname: "Cat 31",

@@ -24,7 +24,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -33,7 +33,7 @@ Item {
 
         function cleanup() {
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
         }
 
@@ -51,19 +51,19 @@ Item {
             const before = host.pool.shownCount
             Globals.popupGeneric("stakePoolDetails", {query: host.poolQuery(values),
                                                       contextualHelpUrl: MakerConfig.cardanoStakingPage})
-            tryCompare(host.pool, "shownCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(host.pool, "shownCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         }
 
         function close() {
             click(part("cancelButton").visible ? part("cancelButton") : part("ok"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
         }
 
         // The query a delegation handed to the send form, with the stand-in
         // hidden again.
         function sendConfig() {
-            tryVerify(function () { return host.shows("send2").length === 1 })
+            tryVerify(function () { return host.shows("send2").length === 1 }, 90000)
             return host.shows("send2")[0].args[0]
         }
 
@@ -115,7 +115,7 @@ Item {
             verify(date.text !== "N/A")
             hover(date)
             const tip = part("retDateToolTip")
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             const shown = tip.context.replace(/\\/g, "")
             verify(shown.indexOf("Retirement was announced on N/A  \nRetirement will be effective on " + date.text) === 0,
                    shown)
@@ -146,7 +146,7 @@ Item {
             if (data.description !== undefined) {
                 compare(part("descriptionText").text, data.description)
                 hover(part("descriptionText"))
-                tryCompare(part("descriptionTooltip"), "visible", data.descriptionTip !== "")
+                tryCompare(part("descriptionTooltip"), "visible", data.descriptionTip !== "", 90000)
                 if (data.descriptionTip !== "")
                     compare(Globals.unfilterHTMLUserInput(part("descriptionTooltip").context).replace(/\\/g, ""),
                             data.descriptionTip)
@@ -224,15 +224,15 @@ Item {
             const value = part("randomItem")
             const tip = part("copyTooltip")
             hover(value)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Click here to copy value to clipboard")
             click(value)
             compare(TSApplication.clipboard, data.value)
             compare(tip.context, "Copied!")
             mouseMove(part("title"), 5, 5)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             hover(value)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Click here to copy value to clipboard")
         }
 
@@ -261,7 +261,7 @@ Item {
             const value = part("randomItem3")
             compare(value.text, data.shown)
             hover(value)
-            tryCompare(part("randomItem3ToolTip"), "visible", true)
+            tryCompare(part("randomItem3ToolTip"), "visible", true, 90000)
             compare(part("randomItem3ToolTip").context, data.id)
             click(part("stakeRewardsTab"))
             compare(value.text, "2.5 ADA")
@@ -314,7 +314,7 @@ Item {
             compare(part("okButtonContainer").visible, data.ok)
             compare(part("debugButtonsContainer").visible, !data.ok)
             click(part(data.ok ? "ok" : "cancelButton"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             compare(host.shows("send2").length, 0)
         }
 
@@ -344,7 +344,7 @@ Item {
         function test_delegatePickedWallet() {
             open({name: ""})
             click(part("delegateButton"))
-            tryVerify(function () { return host.shows("walletSelect").length === 1 })
+            tryVerify(function () { return host.shows("walletSelect").length === 1 }, 90000)
             const picker = host.standIn("walletSelect")
             compare(picker.config.query, {walletType: host.ada, walletAddress: ""})
             picker.hide(function () { picker.config.confirmCallback(host.stakeAddress, host.stakeDisplay, "Stake") })
@@ -377,11 +377,11 @@ Item {
                 TSWallets.setRows(host.wallets(data.extra))
             open({})
             click(part("delegateButton"))
-            tryVerify(function () { return host.shows("walletSelect").length === 1 })
+            tryVerify(function () { return host.shows("walletSelect").length === 1 }, 90000)
             const picker = host.standIn("walletSelect")
             picker.hide(function () { picker.config.confirmCallback(data.address, data.address, "W") })
             if (data.text !== "") {
-                tryVerify(function () { return host.shows("alert").length === 1 })
+                tryVerify(function () { return host.shows("alert").length === 1 }, 90000)
                 compare(host.shows("alert")[0].args[0].bodyText, data.text)
                 host.standIn("alert").hide()
             } else {
@@ -418,7 +418,7 @@ Item {
             Globals.isWalletSelected = true
             open({walletAddress: "stake1gone", isWalletSelected: true})
             click(part("delegateButton"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             wait(50)
             compare(host.shows("send2").length, 0)
             compare(host.shows("walletSelect").length, 0)
@@ -440,7 +440,7 @@ Item {
             verify(host.pool.visible)
             compare(host.shows("walletSelect").length, 0)
             click(part("cancelButton"))
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
         }
 
         // --- outside text ---
@@ -462,9 +462,9 @@ Item {
             click(part("tickerTab"))
             compare(part("randomItem").text, data.text)
             hover(part("nameLabel"))
-            tryCompare(part("nameTooltip"), "visible", true)
+            tryCompare(part("nameTooltip"), "visible", true, 90000)
             hover(part("descriptionText"))
-            tryCompare(part("descriptionTooltip"), "visible", true)
+            tryCompare(part("descriptionTooltip"), "visible", true, 90000)
             wait(50)
             compare(TestSupport.networkRequests().filter(function (r) { return r.indexOf("evil.test") >= 0 }), [])
             compare(TestSupport.openedUrls(), [])

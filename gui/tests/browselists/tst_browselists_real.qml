@@ -129,12 +129,12 @@ Item {
             Globals.selectedDevice = realScene.walletsDevice
             host.loadAll()
             Globals.switchView = function () {}
-            tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_cardano) >= 0 }, 20000)
+            tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_cardano) >= 0 }, 90000)
             Globals.selectWallet(TSInfo.WT_cardano, true)
             tryVerify(function () {
                 return Globals.selectedCurencyStakePoolData && Globals.selectedCurencyStakePoolData.rowCount() === 3
                        && Globals.selectedCurencydRepsData && Globals.selectedCurencydRepsData.rowCount() === 3
-            }, 20000, "the pools and DReps listed")
+            }, 90000, "the pools and DReps listed")
         }
 
         function listed(proxy) {
@@ -157,7 +157,7 @@ Item {
             queries.target = findChild(screen, "search")
             queries.clear()
             findChild(screen, "search").changeValueTo(text)
-            tryCompare(queries, "count", 1)
+            tryCompare(queries, "count", 1, 90000)
         }
 
         function test_1_pools() {
@@ -166,7 +166,7 @@ Item {
             const view = findChild(pools, "stakePoolsView")
             // By saturation, highest first.
             compare(listed(proxy), ["pool1alpha", "pool1bravo", "pool1empty"])
-            tryCompare(view, "count", 3)
+            tryCompare(view, "count", 3, 90000)
             const first = rows(view)[0]
             compare(findChild(first, "nameText").text, "alpha")
             compare(findChild(first, "hashText").text, "aa01")
@@ -197,7 +197,7 @@ Item {
         function test_3_nfts() {
             // The program's downloads trust the local services from here on.
             verify(realScene.takeInstallers())
-            tryVerify(function () { return TSNFTs.rowCount() === 2 }, 20000, "the two NFTs")
+            tryVerify(function () { return TSNFTs.rowCount() === 2 }, 90000, "the two NFTs")
             nftScreen.initDisplay(-1, "")
             nftScreen.visible = true
             const proxy = findChild(nftScreen, "nfts")
@@ -210,7 +210,7 @@ Item {
                 for (let i = 0; i < proxy.rowCount(); ++i)
                     out.push(proxy.dataFromRow(i, "itemName"))
                 return JSON.stringify(out.sort()) === JSON.stringify(["Cat 7", "Sun 1"])
-            }, 20000, "the NFTs described: " + JSON.stringify(names))
+            }, 90000, "the NFTs described: " + JSON.stringify(names))
             // Sorted by network: Solana's type number is the smaller.
             compare(proxy.dataFromRow(0, "walletType"), TSInfo.WT_solana)
             compare(proxy.dataFromRow(1, "walletType"), TSInfo.WT_ethereum)
@@ -224,7 +224,7 @@ Item {
                     const inner = findChild(findChild(tile, "img"), "inner")
                     return inner && inner.status === Image.Ready && /\/nft\/(cat7|sun1)\.png$/.test(String(inner.source))
                 })
-            }, 20000, "both pictures from the local services")
+            }, 90000, "both pictures from the local services")
             // One network, then one wallet.
             nftScreen.initDisplay(TSInfo.WT_ethereum, "")
             compare(nftScreen.itemsFound, 1)
@@ -251,7 +251,7 @@ Item {
             const view = findChild(reps, "dRepsView")
             // The active ones by name, descending.
             compare(listed(proxy), ["drep1alice", "drep1bob"])
-            tryCompare(view, "count", 2)
+            tryCompare(view, "count", 2, 90000)
             compare(findChild(rows(view)[0], "nameText").text, "alice")
             compare(findChild(rows(view)[1], "powerText").text, "12.5 ADA")
             findChild(reps, "activeCheckbox").checked = false

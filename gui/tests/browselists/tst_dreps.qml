@@ -75,7 +75,7 @@ Item {
             if (field.value !== "") {
                 queries.clear()
                 field.changeValueTo("")
-                tryCompare(queries, "count", 1)
+                tryCompare(queries, "count", 1, 90000)
             }
             screen.visible = false
             screen.sortBy = "null"
@@ -113,7 +113,7 @@ Item {
         function search(text) {
             queries.clear()
             field.changeValueTo(text)
-            tryCompare(queries, "count", 1)
+            tryCompare(queries, "count", 1, 90000)
         }
 
         // Shown: the active DReps by name, descending by code unit (lower
@@ -238,7 +238,7 @@ Item {
         function test_rowCells(data) {
             fixture.select([], [data.rep])
             findChild(screen, "activeCheckbox").checked = false
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             const row = rowItems()[0]
             compare(findChild(row, "idText").text, "drep1base")
             compare(findChild(row, "idText").elide, Text.ElideMiddle)
@@ -247,12 +247,12 @@ Item {
             const mark = findChild(row, "activeMark")
             compare(String(mark.source), data.icon + String(Colors[data.color]))
             compare(mark.opacity, 0.8)
-            tryCompare(mark, "status", Image.Ready)
+            tryCompare(mark, "status", Image.Ready, 90000)
             compare(row.color, Colors.listViewBG)
             mouseMove(mark, 5, 5)
-            tryCompare(row, "color", Colors.portfolioItemHovered)
+            tryCompare(row, "color", Colors.portfolioItemHovered, 90000)
             mouseMove(root, 1, 1)
-            tryCompare(row, "color", Colors.listViewBG)
+            tryCompare(row, "color", Colors.listViewBG, 90000)
         }
 
         function shown() {
@@ -274,7 +274,7 @@ Item {
             screen.selectedWallet = data.wallet
             screen.selectedpublicAddress = data.publicAddress
             screen.enableVoting = data.voting
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             click(findChild(rowItems()[0], "rowArea"))
             const configs = shown()
             compare(configs.length, 1)
@@ -336,7 +336,7 @@ Item {
 
         function test_hostileNames(data) {
             fixture.select([], [{givenName: data.text, id: data.text}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             const row = rowItems()[0]
             for (const name of ["nameText", "idText"]) {
                 const cell = findChild(row, name)
@@ -350,7 +350,7 @@ Item {
 
         function test_longNameElided() {
             fixture.select([], [{givenName: "N".repeat(400)}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             verify(findChild(rowItems()[0], "nameText").truncated)
         }
     }

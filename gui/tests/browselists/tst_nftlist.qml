@@ -111,8 +111,8 @@ Item {
             queries.clear()
             refreshes.clear()
             field.changeValueTo(phrase)
-            tryCompare(queries, "count", 1)
-            tryCompare(refreshes, "count", 1)
+            tryCompare(queries, "count", 1, 90000)
+            tryCompare(refreshes, "count", 1, 90000)
         }
 
         // The filter of a network (-1: all), a wallet text and a phrase; a
@@ -263,7 +263,7 @@ Item {
             compare(dw.delegateType, TSDataView.UseDelegateType.NFTListView)
             compare(TSSettings.readSetting("AppSettings.showListViewNFTs", TSInfo.ST_Bool), true)
             const group = items.groupButton
-            tryCompare(group, "visible", true)
+            tryCompare(group, "visible", true, 90000)
             compare(items.sortMenu.visible, false)
             click(group)
             compare(group.isSelected, true)

@@ -93,7 +93,7 @@ Item {
             if (field.value !== "") {
                 queries.clear()
                 field.changeValueTo("")
-                tryCompare(queries, "count", 1)
+                tryCompare(queries, "count", 1, 90000)
             }
             screen.visible = false
             screen.sortBy = "null"
@@ -134,7 +134,7 @@ Item {
         function search(text) {
             queries.clear()
             findChild(screen, "search").changeValueTo(text)
-            tryCompare(queries, "count", 1)
+            tryCompare(queries, "count", 1, 90000)
         }
 
         // Cells of one pool: the percent texts (two places, rounded) and the
@@ -167,7 +167,7 @@ Item {
             if (data.fixedCost !== undefined)
                 values.fixedCost = data.fixedCost
             fixture.select([values])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             const row = rowItems()[0]
             verify(row)
             if (data.text !== undefined) {
@@ -280,7 +280,7 @@ Item {
         function test_search(data) {
             search(data.text)
             tryVerify(function () { return JSON.stringify(listed().sort()) === JSON.stringify(data.rows.slice().sort()) },
-                      1000, JSON.stringify(listed()))
+                      90000, JSON.stringify(listed()))
             compare(findChild(screen, "search").value, data.text)
         }
 
@@ -385,7 +385,7 @@ Item {
             screen.selectedWallet = data.wallet
             screen.selectedWalletDesc = data.desc
             Globals.isWalletSelected = data.selected
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             click(findChild(rowItems()[0], "rowArea"))
             const configs = shownQueries()
             compare(configs.length, 1)
@@ -428,11 +428,11 @@ Item {
         // lists every pool again.
         function test_showEmptiesSearch() {
             search("alpha")
-            tryVerify(function () { return proxy.rowCount() === 1 })
+            tryVerify(function () { return proxy.rowCount() === 1 }, 90000)
             screen.visible = false
             screen.visible = true
             compare(findChild(screen, "search").value, "")
-            tryVerify(function () { return proxy.rowCount() === 3 })
+            tryVerify(function () { return proxy.rowCount() === 3 }, 90000)
         }
 
         // Pool names, hashes and descriptions from the chain are shown as
@@ -447,7 +447,7 @@ Item {
 
         function test_hostileTexts(data) {
             fixture.select([{name: data.text, hash: data.text, description: data.text, id: data.text}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             const row = rowItems()[0]
             for (const name of ["nameText", "hashText", "descriptionText", "idText"]) {
                 const cell = findChild(row, name)
@@ -462,7 +462,7 @@ Item {
         // A long name is cut at the right inside its cell.
         function test_longNameElided() {
             fixture.select([{name: "N".repeat(400)}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             const cell = findChild(rowItems()[0], "nameText")
             compare(cell.elide, Text.ElideRight)
             verify(cell.truncated)

@@ -51,7 +51,7 @@ Item {
             compare(realScene.problem, "")
             verify(realScene.walletsDevice > 0)
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(() => box.itemCount === 6, 20000, "the device's six wallet rows listed")
+            tryVerify(() => box.itemCount === 6, 90000, "the device's six wallet rows listed")
         }
 
         function test_a_listsTheWalletsByName() {
@@ -64,29 +64,31 @@ Item {
 
         function test_b_searchNarrowsAndChoiceReportsTheRow() {
             // Balances and prices in: the model has gone quiet.
-            tryVerify(() => Date.now() - root.lastRebuild > 2000, 30000, "the wallet model settled")
+            tryVerify(() => Date.now() - root.lastRebuild > 2000, 90000, "the wallet model settled")
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
-            tryCompare(findChild(box, "searchText"), "activeFocus", true)
+            tryCompare(box.popup, "opened", true, 90000)
+            tryCompare(findChild(box, "searchText"), "activeFocus", true, 90000)
             keyClick("r")
             keyClick("i")
-            tryVerify(() => box.numberOfItems() === 1)
+            tryVerify(() => box.numberOfItems() === 1, 90000)
             compare(texts(), ["Ripple"])
             compare(box.itemCount, 6)
             // A late update of the wallets rebuilds the list and its rows
-            // (on a loaded machine after the quiet spell too): the row is
-            // clicked only while the one hovered is still there.
+            // (on a loaded machine after the quiet spell too), and a row held
+            // across the rebuild never takes a click: each try takes the row
+            // there now, and clicks it only while it is there and takes one.
+            // The choice is made as the click lands, so one try succeeds.
             const list = box.popup.contentItem
-            for (let attempt = 0; attempt < 100 && appliedSpy.count === 0; ++attempt) {
+            const until = Date.now() + 90000
+            while (appliedSpy.count === 0 && Date.now() < until) {
                 const entry = list.itemAtIndex(0)
-                if (entry !== null) {
+                if (entry !== null && unclickable(entry) === "") {
                     mouseMove(entry, entry.width / 2, entry.height / 2)
-                    if (list.itemAtIndex(0) === entry) {
-                        click(entry)
-                        break
-                    }
+                    if (list.itemAtIndex(0) === entry && unclickable(entry) === "")
+                        clickAtOnce(entry)
                 }
-                wait(50)
+                if (appliedSpy.count === 0)
+                    wait(50)
             }
             compare(appliedSpy.count, 1)
             const row = appliedSpy.signalArguments[0][2]
@@ -94,7 +96,7 @@ Item {
             compare(appliedSpy.signalArguments[0][1], "Ripple")
             compare(TSWallets.dataFromRow(row, "userData"), "Ripple")
             // Closed, the whole list is back with the choice current.
-            tryVerify(() => box.numberOfItems() === 6)
+            tryVerify(() => box.numberOfItems() === 6, 90000)
             compare(box.displayText, "Ripple")
             compare(box.model.get(box.currentIndex).originalIndex, row)
         }

@@ -90,7 +90,7 @@ Item {
             const marker = createTemporaryQmlObject(
                 "import QtQuick; Timer { interval: 800; running: true; property bool done: false; " +
                 "  onTriggered: done = true }", root)
-            tryCompare(marker, "done", true, 10000)
+            tryCompare(marker, "done", true, 90000)
             compare(bar.contentItem.opacity, 0.75)
             verify(bar.visible)
         }

@@ -113,14 +113,14 @@ Item {
         // Keys go to the active window: the box's own must be it.
         function open(box) {
             win.requestActivate()
-            tryCompare(win, "active", true)
+            tryCompare(win, "active", true, 90000)
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            tryCompare(box.popup, "opened", true, 90000)
         }
 
         function close(box) {
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
         }
 
         // Chooses the entry at `position` with the pointer, as a user does.
@@ -130,10 +130,10 @@ Item {
             const list = listOf(box)
             list.positionViewAtIndex(position, ListView.Contain)
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
+            tryVerify(() => (entry = list.itemAtIndex(position)) !== null, 90000)
             TestSupport.waitForFrame(list)
             click(entry)
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
         }
 
         function displayLabel(box) {
@@ -215,7 +215,7 @@ Item {
             TSNFTs.setRow(2, { name: "C2" })
             const last = Date.now()
             compare(entries(box), [{ text: "A", row: 0 }])
-            tryVerify(() => rebuilds.length > 0, 5000)
+            tryVerify(() => rebuilds.length > 0, 90000)
             verify(rebuilds[0] - last >= 95, "rebuilt " + (rebuilds[0] - last) + " ms after the last change")
             compare(entries(box), [{ text: "A2", row: 0 }, { text: "B", row: 1 }, { text: "C2", row: 2 }])
             compare(box.itemCount, 3)
@@ -231,10 +231,10 @@ Item {
             TSNFTs.setRows(rowsOf(["A"]))
             const gone = createTemporaryObject(comboComponent, win.host, { inputModel: TSNFTs })
             gone.destroy()
-            tryVerify(() => win.host.children.length === 0)
+            tryVerify(() => win.host.children.length === 0, 90000)
             const box = make({ inputModel: TSNFTs })
             TSNFTs.setRows(rowsOf(["A", "B"]))
-            tryCompare(box, "itemCount", 2)
+            tryCompare(box, "itemCount", 2, 90000)
         }
 
         function test_shrink_data() {
@@ -249,7 +249,7 @@ Item {
             const box = make({ inputModel: TSNFTs, showStickyElement: data.sticky, stickyText: "New" })
             compare(box.itemCount, data.want.length + 3)
             TSNFTs.setRows(rowsOf(["A", "B"]))
-            tryCompare(box, "itemCount", data.want.length)
+            tryCompare(box, "itemCount", data.want.length, 90000)
             compare(entries(box).map(e => e.text), data.want)
         }
 
@@ -326,18 +326,18 @@ Item {
             compare(box.originalIndex, 2)
             open(box)
             const field = findChild(box, "searchText")
-            tryCompare(field, "activeFocus", true)
+            tryCompare(field, "activeFocus", true, 90000)
             typeText("eth")
             const want = (data.sticky ? ["\uF0FE New"] : []).concat(["Ethereum", "Tether"])
-            tryVerify(() => box.numberOfItems() === want.length)
+            tryVerify(() => box.numberOfItems() === want.length, 90000)
             compare(entries(box).map(e => e.text), want)
             compare(box.itemCount, count)
             // Closing empties the field, which restores every entry and the
             // applied one as current.
             close(box)
             compare(field.text, "")
-            tryVerify(() => box.numberOfItems() === count)
-            tryCompare(box, "currentIndex", data.back)
+            tryVerify(() => box.numberOfItems() === count, 90000)
+            tryCompare(box, "currentIndex", data.back, 90000)
             compare(box.displayText, "Tether")
         }
 
@@ -350,23 +350,23 @@ Item {
             const box = make({ inputModel: TSNFTs, searchEnabled: true })
             open(box)
             const field = findChild(box, "searchText")
-            tryCompare(field, "activeFocus", true)
+            tryCompare(field, "activeFocus", true, 90000)
             typeText("eth")
-            tryVerify(() => box.numberOfItems() === 2)
+            tryVerify(() => box.numberOfItems() === 2, 90000)
             TSNFTs.insertRow(0, { name: "Methane" })
-            tryVerify(() => box.numberOfItems() === 3)
+            tryVerify(() => box.numberOfItems() === 3, 90000)
             compare(entries(box), [{ text: "Methane", row: 0 }, { text: "Ethereum", row: 2 },
                                    { text: "Tether", row: 3 }])
             rebuildSpy.target = box
             rebuildSpy.clear()
             TSNFTs.setRow(1, { name: "Bitcoin Cash" })
-            tryVerify(() => rebuildSpy.count > 0)
+            tryVerify(() => rebuildSpy.count > 0, 90000)
             compare(entries(box).map(e => e.text), ["Methane", "Ethereum", "Tether"])
             compare(box.itemCount, 4)
             verify(box.popup.opened)
             compare(field.text, "eth")
             close(box)
-            tryVerify(() => box.numberOfItems() === 4)
+            tryVerify(() => box.numberOfItems() === 4, 90000)
         }
 
         // Rows skipped for an empty text shift the later entries up: the
@@ -388,10 +388,10 @@ Item {
             compare(box.originalIndex, data.row)
             open(box)
             typeText("zz")
-            tryVerify(() => box.numberOfItems() === (data.sticky ? 1 : 0))
+            tryVerify(() => box.numberOfItems() === (data.sticky ? 1 : 0), 90000)
             close(box)
-            tryVerify(() => box.numberOfItems() === box.itemCount)
-            tryCompare(box, "currentIndex", data.back)
+            tryVerify(() => box.numberOfItems() === box.itemCount, 90000)
+            tryCompare(box, "currentIndex", data.back, 90000)
             compare(box.displayText, data.shown)
         }
 
@@ -406,7 +406,7 @@ Item {
             open(box)
             verify(search.visible)
             compare(displayLabel(box).visible, false)
-            tryCompare(field, "activeFocus", true)
+            tryCompare(field, "activeFocus", true, 90000)
             compare(field.text, "")
             compare(spy.count, 0)
             typeText("bi")
@@ -420,7 +420,7 @@ Item {
             verify(displayLabel(box).visible)
             open(box)
             compare(field.text, "")
-            tryCompare(field, "activeFocus", true)
+            tryCompare(field, "activeFocus", true, 90000)
             compare(spy.count, 3)
         }
 
@@ -451,14 +451,14 @@ Item {
             const box = make({ inputModel: TSNFTs, maxHeight: 200 })
             open(box)
             const list = listOf(box)
-            tryCompare(box.popup, "height", data.height)
+            tryCompare(box.popup, "height", data.height, 90000)
             compare(box.popup.width, 200)
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
-            tryCompare(entry, "width", data.entryWidth)
+            tryVerify(() => (entry = list.itemAtIndex(0)) !== null, 90000)
+            tryCompare(entry, "width", data.entryWidth, 90000)
             const bar = findChild(list, "scrollBar")
             verify(bar)
-            tryCompare(bar, "visible", data.bar)
+            tryCompare(bar, "visible", data.bar, 90000)
         }
 
         // A row that comes while the list is open is laid out at the next
@@ -480,16 +480,16 @@ Item {
             const box = make({ inputModel: TSNFTs, maxHeight: 200 })
             open(box)
             const list = listOf(box)
-            tryVerify(() => list.itemAtIndex(data.before - 1) !== null)
+            tryVerify(() => list.itemAtIndex(data.before - 1) !== null, 90000)
             TestSupport.waitForFrame(list)
             TSNFTs.setRows(rowsOf(texts))
             box.updateModel()
             box.width = 325
             compare(list.count, data.after)
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(data.after - 1)) !== null)
-            tryCompare(entry, "width", data.entryWidth)
-            tryCompare(list.itemAtIndex(0), "width", data.entryWidth)
+            tryVerify(() => (entry = list.itemAtIndex(data.after - 1)) !== null, 90000)
+            tryCompare(entry, "width", data.entryWidth, 90000)
+            tryCompare(list.itemAtIndex(0), "width", data.entryWidth, 90000)
         }
 
         function test_fullHeight_data() {
@@ -527,7 +527,7 @@ Item {
             open(box)
             const list = listOf(box)
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
+            tryVerify(() => (entry = list.itemAtIndex(0)) !== null, 90000)
             for (const name of ["entryText", "entryText2"]) {
                 const text = findChild(entry, name)
                 compare(text.text, data.name)

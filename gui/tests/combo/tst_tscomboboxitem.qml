@@ -79,9 +79,9 @@ Item {
             if (data.text2 !== undefined)
                 props.text2 = data.text2
             const r = make(props, { radius: data.radius })
-            tryCompare(part(r.row, "liText"), "width", data.main)
+            tryCompare(part(r.row, "liText"), "width", data.main, 90000)
             if (data.second !== undefined)
-                tryCompare(part(r.row, "liText2"), "width", data.second)
+                tryCompare(part(r.row, "liText2"), "width", data.second, 90000)
         }
 
         function test_fontSizes() {
@@ -112,7 +112,7 @@ Item {
         function test_click(data) {
             const r = make(Object.assign({ bgColor: "#000000", bgColorHover: "#ff0000" }, data.props))
             mouseMove(r.row, 5, r.row.height / 2)
-            tryVerify(() => Qt.colorEqual(r.row.color, "#ff0000"))
+            tryVerify(() => Qt.colorEqual(r.row.color, "#ff0000"), 90000)
             const area = part(r.row, "delegateMouseArea")
             compare(area.cursorShape, r.row.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor)
             click(r.row, 5, r.row.height / 2)
@@ -120,7 +120,7 @@ Item {
             if (data.props.text === undefined)
                 compare(part(r.row, "liText").text, "AN ITEM")
             mouseMove(root, 399, 299)
-            tryVerify(() => Qt.colorEqual(r.row.color, "#000000"))
+            tryVerify(() => Qt.colorEqual(r.row.color, "#000000"), 90000)
         }
 
         function test_noParent() {

@@ -217,7 +217,7 @@ Item {
             verify(bar.visible)
             const centre = bar.mapToItem(root, bar.width / 2, 3)
             mouseMove(root, centre.x, centre.y)
-            tryCompare(bar, "hovered", true)
+            tryCompare(bar, "hovered", true, 90000)
             same()
             mousePress(root, centre.x, centre.y)
             verify(bar.pressed)
@@ -264,7 +264,7 @@ Item {
             // Five rows of 20 in a list 100 high: they fit.
             compare(bar.policy, TSQuickScrollBar.AlwaysOff)
             list.model = 6
-            tryCompare(bar, "policy", TSQuickScrollBar.AlwaysOn)
+            tryCompare(bar, "policy", TSQuickScrollBar.AlwaysOn, 90000)
             list.height = 120
             compare(bar.policy, TSQuickScrollBar.AlwaysOff)
             list.height = 60

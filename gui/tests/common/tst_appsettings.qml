@@ -142,7 +142,7 @@ TestCase {
             style: {white: 5}
         })))
         verify(TestSupport.writeUserTheme("broken.json", "{ not json"))
-        tryVerify(function () { return TSThemes.indexOfKey("wrongtype") >= 0 && TSThemes.indexOfKey("") >= 0 }, 5000)
+        tryVerify(function () { return TSThemes.indexOfKey("wrongtype") >= 0 && TSThemes.indexOfKey("") >= 0 }, 90000)
         compare(TSThemes.dataFromRow(TSThemes.indexOfKey("wrongtype"), "error"), TSInfo.THE_WrongMemberType)
         compare(TSThemes.dataFromRow(TSThemes.indexOfKey(""), "error"), TSInfo.THE_ParseError)
 

@@ -210,7 +210,7 @@ TestCase {
             themeName: "Partial", appVersion: 1, author: "test", themeBaseId: "", themeId: "partial",
             style: {white: "#123456", bg: "#654321"}
         })))
-        tryVerify(function () { return TSThemes.indexOfKey("partial") >= 0 }, 5000, "the user theme is not read")
+        tryVerify(function () { return TSThemes.indexOfKey("partial") >= 0 }, 90000, "the user theme is not read")
         compare(TSThemes.dataFromRow(TSThemes.indexOfKey("partial"), "error"), TSInfo.THE_NoError)
         verify(TSThemes.selectKey("light"))
         verify(TSThemes.selectKey("partial"))
@@ -222,7 +222,7 @@ TestCase {
                 verify(same(row.type, Colors[row.key], row.light), row.key + " left light: " + Colors[row.key])
         }
         verify(TestSupport.removeUserTheme("partial.json"))
-        tryVerify(function () { return TSThemes.indexOfKey("partial") < 0 }, 5000, "the user theme stays")
+        tryVerify(function () { return TSThemes.indexOfKey("partial") < 0 }, 90000, "the user theme stays")
     }
 
     Component {

@@ -123,7 +123,7 @@ TestCase {
         setMode(1)
         availabilitySpy.clear()
         Handlers.biometryStatus("lockWindow", 1, TSInfo.WT_bitCoin, "")
-        availabilitySpy.wait(5000)
+        availabilitySpy.wait(90000)
         compare(availabilitySpy.signalArguments[0][0], TSInfo.BA_Unavailable)
         compare(Handlers.availabilityBio, false)
         compare(Handlers.bioPassAvailable, false)

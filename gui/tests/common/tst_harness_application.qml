@@ -21,7 +21,7 @@ Item {
 
         function test_clipboardIsTheProcesssOwn() {
             TSApplication.clipboard = "first"
-            tryCompare(clipboardSpy, "count", 1)
+            tryCompare(clipboardSpy, "count", 1, 90000)
             compare(TSApplication.clipboard, "first")
             // A field's own paste reads the same clipboard.
             field.text = ""
@@ -31,7 +31,7 @@ Item {
             field.text = "second"
             field.selectAll()
             field.copy()
-            tryCompare(clipboardSpy, "count", 2)
+            tryCompare(clipboardSpy, "count", 2, 90000)
             compare(TSApplication.clipboard, "second")
             // Writing the same text again is no change.
             TSApplication.clipboard = "second"

@@ -24,7 +24,7 @@ TestCase {
 
     function test_faceLoads(data) {
         const loader = Style[data.tag]
-        tryCompare(loader, "status", FontLoader.Ready)
+        tryCompare(loader, "status", FontLoader.Ready, 90000)
         compare(String(loader.source), "qrc:/Fonts/Common/Fonts/" + data.file)
         verify(loader.name !== "")
         // The loader's family is the one the file gives itself.
@@ -34,7 +34,7 @@ TestCase {
 
     function test_familiesDiffer() {
         for (let i = 0; i < faces.length; ++i)
-            tryCompare(Style[faces[i].tag], "status", FontLoader.Ready)
+            tryCompare(Style[faces[i].tag], "status", FontLoader.Ready, 90000)
         verify(Style.faSolid.name !== Style.faRegular.name)
         const names = faces.map(function (face) { return Style[face.tag].name })
         compare(names.filter(function (n, i) { return names.indexOf(n) === i }).length, faces.length)

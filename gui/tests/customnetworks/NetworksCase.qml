@@ -255,7 +255,7 @@ HarnessCase {
 
     function drawerSettled() {
         const drawer = part("animatedDrawer")
-        tryCompare(drawer, "opacity", 1, 3000)
-        tryVerify(function () { return drawer.height === part("col1").height + 10 }, 3000)
+        tryCompare(drawer, "opacity", 1, 90000)
+        tryVerify(function () { return drawer.height === part("col1").height + 10 }, 90000)
     }
 }

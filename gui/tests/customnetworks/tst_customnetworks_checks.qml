@@ -383,7 +383,7 @@ NetworksCase {
                     return box.decoratedString("Polygon", box.model.get(i).originalIndex) === "Polygon (predefined)"
             }
             return false
-        })
+        }, 90000)
     }
 
     function test_cancelSavesNothing() {

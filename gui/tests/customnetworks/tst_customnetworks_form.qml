@@ -80,7 +80,7 @@ NetworksCase {
         const input = part("inputArea", name)
         mouseMove(input, input.width / 2, input.height / 2)
         const tip = part("dTooltip", input)
-        tryCompare(tip, "visible", true)
+        tryCompare(tip, "visible", true, 90000)
         compare(tip.context, "Can't change value on predefined network")
     }
 

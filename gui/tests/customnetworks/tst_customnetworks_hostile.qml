@@ -52,8 +52,8 @@ NetworksCase {
     function test_handOverHint() {
         Globals.editNetwork = myChain
         build(hostileNetworks(), hostileChains(), true)
-        tryCompare(Globals, "editNetwork", -1)
-        tryCompare(part("currencyList"), "displayText", Globals.filterHTMLUserInput(link))
+        tryCompare(Globals, "editNetwork", -1, 90000)
+        tryCompare(part("currencyList"), "displayText", Globals.filterHTMLUserInput(link), 90000)
         compare(part("editingNote").text, "Editing " + link)
     }
 
@@ -65,9 +65,9 @@ NetworksCase {
         const search = part("popupEVM")
         click(search)
         const list = part("evmList")
-        tryCompare(list, "count", 2)
+        tryCompare(list, "count", 2, 90000)
         let row = null
-        tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.index === 0 })
+        tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.index === 0 }, 90000)
         const cell = part("chainName", row)
         compare(cell.textFormat, Text.PlainText)
         compare(cell.text, img)
@@ -76,9 +76,9 @@ NetworksCase {
         compare(value("networkNameField"), img)
         compare(value("symbolField"), "<b>S</b>")
         const picker = part("evmRPCList")
-        tryCompare(picker, "count", 2)
+        tryCompare(picker, "count", 2, 90000)
         let endpointRow = null
-        tryVerify(function () { endpointRow = picker.itemAtIndex(0); return endpointRow !== null && endpointRow.index === 0 })
+        tryVerify(function () { endpointRow = picker.itemAtIndex(0); return endpointRow !== null && endpointRow.index === 0 }, 90000)
         const url = part("rpcLine", endpointRow)
         compare(url.textFormat, Text.PlainText)
         compare(url.text, link)

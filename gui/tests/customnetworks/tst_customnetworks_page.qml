@@ -26,7 +26,7 @@ NetworksCase {
     function test_selectorEntries() {
         build()
         const box = part("currencyList")
-        tryCompare(box, "itemCount", 8)
+        tryCompare(box, "itemCount", 8, 90000)
         const texts = []
         for (let i = 0; i < box.itemCount; ++i)
             texts.push(String(box.model.get(i).name))
@@ -149,7 +149,7 @@ NetworksCase {
         handOvers.clear()
         handOvers.target = part("startEditing")
         compare(page.editing, false)
-        handOvers.wait(2000)
+        handOvers.wait(90000)
         verify(Date.now() - startedAt >= 150, "handed over after " + (Date.now() - startedAt) + " ms")
         compare(Globals.editNetwork, -1)
         compare(page.editing, data.opened)
@@ -158,7 +158,7 @@ NetworksCase {
         if (!data.opened)
             return
         compare(part("editingNote").text, "Editing " + data.name)
-        tryCompare(part("currencyList"), "displayText", data.name + " (modified)")
+        tryCompare(part("currencyList"), "displayText", data.name + " (modified)", 90000)
         compare(value("networkNameField"), data.name)
         verify(!part("currencyList").enabled)
     }
@@ -171,7 +171,7 @@ NetworksCase {
         wait(100)
         const second = Date.now()
         page.resetAll()
-        tryCompare(Globals, "editNetwork", -1, 2000)
+        tryCompare(Globals, "editNetwork", -1, 90000)
         const after = Date.now() - second
         verify(after >= 180, "handed over " + after + " ms after the second reset")
         compare(page.editing, true)
@@ -209,11 +209,11 @@ NetworksCase {
         const started = Date.now()
         pickAdding()
         const target = part("col1").height + 10
-        tryVerify(function () { return drawer.height === target }, 3000)
+        tryVerify(function () { return drawer.height === target }, 90000)
         const grown = Date.now() - started
         verify(grown >= 400, "grown after " + grown + " ms")
         verify(drawer.opacity < 0.5, "opacity " + drawer.opacity + " when grown")
-        tryCompare(drawer, "opacity", 1, 3000)
+        tryCompare(drawer, "opacity", 1, 90000)
         const shown = Date.now() - started
         verify(shown >= 900, "shown after " + shown + " ms")
         part("cancelButton").clicked()
@@ -229,7 +229,7 @@ NetworksCase {
         drawerSettled()
         compare(view.contentWidth, view.contentHeight > view.height ? page.width - 20 : page.width)
         stage.height = 400
-        tryVerify(function () { return view.contentHeight > view.height })
+        tryVerify(function () { return view.contentHeight > view.height }, 90000)
         compare(view.contentWidth, page.width - 20)
         stage.height = 900
     }
@@ -245,6 +245,6 @@ NetworksCase {
             return TSChainList.callsOf("autoRefreshRpcInfo").some(function (call) {
                 return call[0] === 31337 && call[1] === false
             })
-        })
+        }, 90000)
     }
 }

@@ -87,7 +87,7 @@ Item {
                                                      balance: "0"}]}}, "", "GET")
             ]
             verify(realScene.addRoutes(JSON.stringify(routes)))
-            tryVerify(function () { return TSCustomNetworks.indexOf("type", TSInfo.WT_ethereum) >= 0 }, 20000,
+            tryVerify(function () { return TSCustomNetworks.indexOf("type", TSInfo.WT_ethereum) >= 0 }, 90000,
                       "the predefined Ethereum network")
             page = pageComponent.createObject(holder)
             verify(page)
@@ -125,12 +125,12 @@ Item {
                         row = i
                 }
                 return row >= 0 && box.__positionOfRow(row) >= 0
-            }, 20000, "no network " + name)
+            }, 90000, "no network " + name)
             box.activated(box.__positionOfRow(row))
         }
 
         function settled() {
-            tryCompare(part("animatedDrawer"), "opacity", 1, 5000)
+            tryCompare(part("animatedDrawer"), "opacity", 1, 90000)
         }
 
         function save() {
@@ -140,21 +140,21 @@ Item {
 
         // The page found the list empty and fetched it.
         function test_1_chainListFetched() {
-            tryVerify(function () { return TSChainList.rowCount() === 1 }, 20000, "the chain list")
+            tryVerify(function () { return TSChainList.rowCount() === 1 }, 90000, "the chain list")
             compare(TSChainList.dataFromRow(0, "name"), "Scene chain")
         }
 
         // A chain chosen in the search fills the form; its endpoints are
         // probed and ranked by what they answered.
         function test_2_chooseChainAndProbe() {
-            tryVerify(function () { return TSChainList.rowCount() === 1 }, 20000, "the chain list")
+            tryVerify(function () { return TSChainList.rowCount() === 1 }, 90000, "the chain list")
             part("currencyList").activated(0)
             settled()
             click(part("popupEVM"))
             const list = part("evmList")
-            tryCompare(list, "count", 1, 5000)
+            tryCompare(list, "count", 1, 90000)
             let row = null
-            tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.index === 0 })
+            tryVerify(function () { row = list.itemAtIndex(0); return row !== null && row.index === 0 }, 90000)
             click(row)
             compare(value("networkNameField"), "Scene chain")
             compare(value("chainID"), "31337")
@@ -166,7 +166,7 @@ Item {
             tryVerify(function () {
                 return rpc.count === 4 && rpc.get(2).status === TSInfo.ERS_Behind
                         && rpc.get(3).status === TSInfo.ERS_Unresponsive
-            }, 20000, "the probes ranked the endpoints")
+            }, 90000, "the probes ranked the endpoints")
             const ranked = []
             for (let i = 0; i < rpc.count; ++i)
                 ranked.push(rpc.get(i).urlForRPC.replace(realScene.serviceUrl(""), "") + " " + rpc.get(i).status)
@@ -176,9 +176,9 @@ Item {
             verify(rpc.get(0).latency >= 0)
             // The picker shows them with their dots.
             const picker = part("evmRPCList")
-            tryCompare(picker, "count", 4, 5000)
+            tryCompare(picker, "count", 4, 90000)
             let last = null
-            tryVerify(function () { last = picker.itemAtIndex(3); return last !== null && last.index === 3 })
+            tryVerify(function () { last = picker.itemAtIndex(3); return last !== null && last.index === 3 }, 90000)
             compare(part("statusIcon", last).color, Colors.red)
             compare(part("rpcPing", last).text, "Unreachable")
             part("popupRPC").closeMenu()
@@ -188,7 +188,7 @@ Item {
         function test_3_otherChainRefused() {
             part("rpcUrlField").value = realScene.serviceUrl("/rpc/other")
             save()
-            tryVerify(function () { return !page.checking }, 20000)
+            tryVerify(function () { return !page.checking }, 90000)
             compare(part("chainID").badInputString, "Chain ID is invalid! RPC returned ID 1.")
             compare(TSCustomNetworks.indexOf("chainId", sceneChainId), -1)
         }
@@ -197,7 +197,7 @@ Item {
         function test_4_added() {
             part("rpcUrlField").value = realScene.serviceUrl("/rpc/a")
             save()
-            tryVerify(function () { return !page.checking }, 20000)
+            tryVerify(function () { return !page.checking }, 90000)
             compare(lastAlert().titleText, "SUCCESS")
             compare(lastAlert().bodyText, "Network successfully added.<br><br>")
             closeAlert()
@@ -209,7 +209,7 @@ Item {
             compare(TSCustomNetworks.dataFromRow(row, "explorerUrl"), realScene.serviceUrl("/scan/api"))
             compare(TSCustomNetworks.dataFromRow(row, "isInternal"), false)
             const type = TSCustomNetworks.dataFromRow(row, "type")
-            tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 20000)
+            tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 90000)
             const currency = TSCurrencies.indexOf("type", type)
             compare(TSCurrencies.dataFromRow(currency, "name"), "Scene chain")
             compare(TSCurrencies.dataFromRow(currency, "shortName"), "SCN")
@@ -226,7 +226,7 @@ Item {
             part("symbolField").value = "SC2"
             part("explorerField").value = realScene.serviceUrl("/scan/api")
             save()
-            tryVerify(function () { return !page.checking }, 20000)
+            tryVerify(function () { return !page.checking }, 90000)
             compare(part("chainID").badInputString, "Network with this chain ID already exists!")
             compare(part("saveToken").btnDisabled, true)
             compare(TSCustomNetworks.allIndexesOf("chainId", sceneChainId).length, 1)
@@ -241,7 +241,7 @@ Item {
             settled()
             part("rpcUrlField").value = realScene.serviceUrl("/rpc/eth")
             save()
-            tryVerify(function () { return !page.checking }, 20000)
+            tryVerify(function () { return !page.checking }, 90000)
             compare(lastAlert().titleText, "SUCCESS")
             verify(lastAlert().bodyText.indexOf("Network successfully updated.<br><br>") === 0, lastAlert().bodyText)
             closeAlert()

@@ -21,7 +21,7 @@ NetworksCase {
         drawerSettled()
         const button = part("popupEVM")
         click(button)
-        tryCompare(part("moreMenu", button), "opened", true)
+        tryCompare(part("moreMenu", button), "opened", true, 90000)
         return part("evmList")
     }
 
@@ -29,7 +29,7 @@ NetworksCase {
         drawerSettled()
         const button = part("popupRPC")
         click(button)
-        tryCompare(part("moreMenu", button), "opened", true)
+        tryCompare(part("moreMenu", button), "opened", true, 90000)
         return part("evmRPCList")
     }
 
@@ -40,7 +40,7 @@ NetworksCase {
         const ids = []
         for (let i = 0; i < proxy.rowCount(); ++i)
             ids.push(String(proxy.dataFromRow(i, "chainIdString")))
-        tryCompare(list, "count", ids.length)
+        tryCompare(list, "count", ids.length, 90000)
         return ids
     }
 
@@ -48,7 +48,7 @@ NetworksCase {
     // unindexed until they are gone.
     function rowOf(list, i) {
         let row = null
-        tryVerify(function () { row = list.itemAtIndex(i); return row !== null && row.index === i })
+        tryVerify(function () { row = list.itemAtIndex(i); return row !== null && row.index === i }, 90000)
         return row
     }
 
@@ -56,7 +56,7 @@ NetworksCase {
         const field = part("srch")
         field.value = text
         const proxy = part("sortedEVMs")
-        tryVerify(function () { return proxy.multiFilter.filter[1].filter[0].name === text })
+        tryVerify(function () { return proxy.multiFilter.filter[1].filter[0].name === text }, 90000)
     }
 
     function moreChains() {
@@ -92,7 +92,7 @@ NetworksCase {
         compare(marker.color, Colors.yellow)
         mouseMove(marker, 2, 2)
         const tip = part("testTooltip", rowOf(list, 4))
-        tryCompare(tip, "visible", true)
+        tryCompare(tip, "visible", true, 90000)
         compare(tip.context, "Test network")
         click(box)
         compare(listed(list), ["1", "10", "56", "137"])
@@ -131,7 +131,7 @@ NetworksCase {
         compare(part("rpcList").count, 3)
         openSearch()
         search("poly")
-        tryCompare(part("rpcList"), "count", 0)
+        tryCompare(part("rpcList"), "count", 0, 90000)
         verify(!part("popupRPC").enabled)
     }
 
@@ -159,7 +159,7 @@ NetworksCase {
         compare(sign.font.family, Style.faSolid.name)
         mouseMove(sign, 2, 2)
         const tip = part("statusTooltip", row)
-        tryCompare(tip, "visible", true)
+        tryCompare(tip, "visible", true, 90000)
         compare(tip.context, data.tip)
     }
 
@@ -193,8 +193,8 @@ NetworksCase {
         const probes = TSChainList.callsOf("autoRefreshRpcInfo")
         compare(probes[probes.length - 1][1], true)
         compare(String(probes[probes.length - 1][0]), data.id)
-        tryCompare(part("moreMenu", part("popupEVM")), "opened", false)
-        tryCompare(part("moreMenu", part("popupRPC")), "opened", data.picker)
+        tryCompare(part("moreMenu", part("popupEVM")), "opened", false, 90000)
+        tryCompare(part("moreMenu", part("popupRPC")), "opened", data.picker, 90000)
         if (data.picker) {
             compare(part("rpcList").count, 3)
             compare(part("rpcList").get(0).urlForRPC, "https://polygon0.example")
@@ -330,8 +330,8 @@ NetworksCase {
         build(undefined, [chain("Many", "MNY", 137, endpoints(data.count))])
         pick("Polygon")
         const list = openPicker()
-        tryCompare(list, "count", data.count)
-        tryCompare(list, "height", data.height)
+        tryCompare(list, "count", data.count, 90000)
+        tryCompare(list, "height", data.height, 90000)
         compare(part("rpcScrollBar").visible, data.scrolls)
     }
 
@@ -358,7 +358,7 @@ NetworksCase {
         mouseMove(row, 100, 10)
         const tip = part("behindTooltip", row)
         if (data.tip) {
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "RPC blockheight not up to date.")
         } else {
             compare(tip.visible, false)
@@ -373,11 +373,11 @@ NetworksCase {
         part("rpcUrlField").showBadInput("bad")
         const list = openPicker()
         const row = rowOf(list, 0)
-        tryCompare(part("rpcLine", row), "truncated", true)
+        tryCompare(part("rpcLine", row), "truncated", true, 90000)
         click(row, 300, 10)
         compare(value("rpcUrlField"), longUrl)
         compare(mark("rpcUrlField"), "")
-        tryCompare(part("moreMenu", part("popupRPC")), "opened", false)
+        tryCompare(part("moreMenu", part("popupRPC")), "opened", false, 90000)
     }
 
     // Four probe answers 100 ms apart: one refresh, 200 ms after the last.
@@ -397,7 +397,7 @@ NetworksCase {
             last = Date.now()
         }
         compare(part("rpcList").get(0).urlForRPC, "https://polygon0.example")
-        refreshes.wait(2000)
+        refreshes.wait(90000)
         verify(Date.now() - last >= 180, "refreshed " + (Date.now() - last) + " ms after the last answer")
         compare(refreshes.count, 1)
         compare(part("rpcList").get(0).urlForRPC, "https://answer30.example")

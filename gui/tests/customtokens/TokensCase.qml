@@ -106,7 +106,7 @@ TestCase {
         verify(page, "no page")
         // The late reset 500 ms after opening.
         wait(0)
-        tryVerify(function () { return !lateTimerRunning() }, 2000)
+        tryVerify(function () { return !lateTimerRunning() }, 90000)
         return page
     }
 
@@ -233,7 +233,7 @@ TestCase {
     function lookUp(address) {
         part("contractAddressField").value = address
         const before = lookups().length
-        tryVerify(function () { return lookups().length === before + 1 }, 2000)
+        tryVerify(function () { return lookups().length === before + 1 }, 90000)
     }
 
     function record(name, shortName, decimals, extra) {

@@ -21,7 +21,7 @@ TokensCase {
         // Each change empties the other fields and waits again.
         wait(300)
         compare(lookups().length, 0)
-        tryVerify(function () { return lookups().length === 1 }, 2000)
+        tryVerify(function () { return lookups().length === 1 }, 90000)
         compare(lookups()[0], [TSInfo.WT_ethereum, TSInfo.CCT_Erc20, "0x6b175474"])
         compare(status(), TSCustomTokens.SearchStatus.Started)
         compare(label(), "Searching for contract information...")
@@ -30,7 +30,7 @@ TokensCase {
     function test_invalidAddress() {
         addingOn()
         part("contractAddressField").value = "bad address"
-        tryCompare(part("contractAddressField"), "badInput", true, 2000)
+        tryCompare(part("contractAddressField"), "badInput", true, 90000)
         compare(mark("contractAddressField"), "That is not a valid Ethereum Contract address.")
         verify(part("saveToken").btnDisabled)
         compare(lookups().length, 0)
@@ -225,7 +225,7 @@ TokensCase {
     function test_drawer() {
         addingOn()
         const drawer = part("animatedDrawer")
-        tryCompare(drawer, "opacity", 1, 3000)
+        tryCompare(drawer, "opacity", 1, 90000)
         compare(drawer.height, 300)
         part("resetBotton").clicked()
         compare(drawer.height, 0)

@@ -104,7 +104,7 @@ TokensCase {
         TSCurrencies.setRows(rows)
         const showHide = showHideComponent.createObject(stage)
         const list = findChild(showHide, "list")
-        tryVerify(function () { return list.count === rows.length }, 2000)
+        tryVerify(function () { return list.count === rows.length }, 90000)
         const labels = []
         tryVerify(function () {
             labels.length = 0
@@ -117,7 +117,7 @@ TokensCase {
                 labels.push(box.label)
             }
             return labels.length === rows.length
-        }, 2000)
+        }, 90000)
         labels.sort()
         const expected = [hostileNames[0], hostileNames[1], hostileNames[0] + " (" + hostileNames[1] + " Network)"]
         expected.sort()

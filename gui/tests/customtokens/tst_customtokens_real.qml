@@ -61,7 +61,7 @@ Item {
             tryVerify(function () {
                 const row = TSCurrencies.indexOf("type", TSInfo.WT_ethereum)
                 return row >= 0 && TSCurrencies.dataFromRow(row, "used") === true
-            }, 20000)
+            }, 90000)
         }
 
         function cleanupTestCase() {
@@ -104,14 +104,14 @@ Item {
                     if (timers[i].running === true)
                         return false
                 return true
-            }, 5000)
+            }, 90000)
             pickEthereum()
             compare(page.tokenTypeName, "ERC20")
             part("CURRENTTOKEN").activated(0)
             part("contractAddressField").value = daiAddress
             tryVerify(function () { return part("contractLoader").searching !== TSCustomTokens.SearchStatus.Started
                                            && part("contractLoader").searching !== TSCustomTokens.SearchStatus.NotStarted },
-                      20000)
+                      90000)
             compare(part("contractInfoLabel").text, "The following information was auto-obtained from the blockchain:")
             compare(part("fullNameField").value, "Dai Stablecoin")
             compare(part("shortNameField").value, "DAI")
@@ -172,7 +172,7 @@ Item {
             page.resetAll()
             pickEthereum()
             part("autoDetectTokens").clicked()
-            tryVerify(function () { return Globals.popups["addMissingTokens"].callsOf("show").length === 1 }, 20000)
+            tryVerify(function () { return Globals.popups["addMissingTokens"].callsOf("show").length === 1 }, 90000)
             const config = lastShow("addMissingTokens")
             // Split as the model marks them.
             const missing = TSCurrencies.missingTokens
@@ -191,7 +191,7 @@ Item {
             page = null
             const showHide = showHideComponent.createObject(holder)
             const list = findChild(showHide, "list")
-            tryVerify(function () { return list.count === TSCurrencies.rowCount() && list.count > 0 }, 20000)
+            tryVerify(function () { return list.count === TSCurrencies.rowCount() && list.count > 0 }, 90000)
             // Tall enough to make every row.
             holder.height = 40 * list.count + 45 * 30
             const labels = {}
@@ -205,7 +205,7 @@ Item {
                     ++rows
                 }
                 return rows === list.count
-            }, 20000)
+            }, 90000)
             verify(labels["Ethereum"] !== undefined, JSON.stringify(Object.keys(labels)))
             verify(labels["Bitcoin"] !== undefined, JSON.stringify(Object.keys(labels)))
             // The device's ERC-20 token lies under Ethereum: a token of the

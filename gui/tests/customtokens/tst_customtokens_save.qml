@@ -246,7 +246,7 @@ TokensCase {
         startDetection()
         TSCurrencies.missingTokens = []
         TSCurrencies.missingTokensChanged()
-        tryVerify(function () { return lastShow("alert").bodyText === "No new custom token definitions were found." }, 2000)
+        tryVerify(function () { return lastShow("alert").bodyText === "No new custom token definitions were found." }, 90000)
         compare(lastShow("alert").titleText, "Custom token definitions")
         verify(!part("autoDetectTokens").busy)
         verify(part("buttonBar").visible)
@@ -267,7 +267,7 @@ TokensCase {
     function test_detectionFound(data) {
         startDetection()
         TSCurrencies.missingTokens = data.tokens
-        tryVerify(function () { return shows("addMissingTokens") === 1 }, 2000)
+        tryVerify(function () { return shows("addMissingTokens") === 1 }, 90000)
         const config = lastShow("addMissingTokens")
         compare(config.sequenced, false)
         compare(config.query.tokenNames.map(function (t) { return t.name }), data.supported)

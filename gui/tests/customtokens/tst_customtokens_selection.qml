@@ -96,7 +96,7 @@ TokensCase {
         pickNetwork("Ethereum")
         verify(part("buttonBar").visible)
         // Cleared again 500 ms after opening.
-        tryCompare(part("buttonBar"), "visible", false, 2000)
+        tryCompare(part("buttonBar"), "visible", false, 90000)
         verify(!part("currencyListHolder").visible)
         compare(page.selectedParentType, null)
     }

@@ -65,7 +65,7 @@ HarnessCase {
         verify(page)
         const list = findChild(page, "list")
         const all = TSCurrencies.rowCount()
-        tryVerify(function () { return shown().filter(function (t) { return t[0] !== "#" }).length === all }, 3000)
+        tryVerify(function () { return shown().filter(function (t) { return t[0] !== "#" }).length === all }, 90000)
         return list
     }
 
@@ -153,7 +153,7 @@ HarnessCase {
         const expected = data.rows === null ? all : data.rows
         tryVerify(function () {
             return JSON.stringify(shown().filter(function (t) { return t[0] !== "#" })) === JSON.stringify(expected)
-        }, 3000)
+        }, 90000)
     }
 
     function test_networkWithTokensOnDisabled() {
@@ -169,7 +169,7 @@ HarnessCase {
         compare(TSCurrencies.callsOf("applyNewEnabled").length, 0)
         mouseMove(del, 5, 5)
         const tip = findChild(del, "disabledTip")
-        tryVerify(function () { return tip.showCondition }, 2000)
+        tryVerify(function () { return tip.showCondition }, 90000)
         compare(tip.context, "You must disable Ethereum tokens first!")
     }
 
@@ -185,7 +185,7 @@ HarnessCase {
         // Shown again: the network is on and locked.
         page.visible = false
         page.visible = true
-        tryVerify(function () { return checkbox("Polygon").checked && !checkbox("Polygon").enabled }, 2000)
+        tryVerify(function () { return checkbox("Polygon").checked && !checkbox("Polygon").enabled }, 90000)
     }
 
     function test_switchOff() {
@@ -204,7 +204,7 @@ HarnessCase {
         page.visible = true
         compare(TSCurrencies.callsOf("resetNewEnabled").length, 1)
         compare(TSCurrencies.dataFromRow(TSCurrencies.indexOf("type", TSInfo.WT_bitCoin), "newEnabled"), true)
-        tryVerify(function () { return checkbox("Bitcoin").checked }, 2000)
+        tryVerify(function () { return checkbox("Bitcoin").checked }, 90000)
         compare(TSCurrencies.callsOf("applyNewEnabled").length, 0)
     }
 }

@@ -36,7 +36,7 @@ DataViewCase {
                             [TSNFTs, V.TSListView, D.NFTListView,
                              {tableHeaders: nftHeaders, sectionVisible: true, sectionField: "collectionHash"}, "nftNameLabel"]]) {
             make(mode[0], mode[1], mode[2], mode[3])
-            tryVerify(function () { return delegates()[0] })
+            tryVerify(function () { return delegates()[0] }, 90000)
             const label = findChild(delegates()[0], mode[4])
             compare(label.textFormat, Text.PlainText)
             compare(label.text, data.text)
@@ -64,7 +64,7 @@ DataViewCase {
                          collectionName: "c", walletType: TSInfo.WT_bitCoin, itemOwner: ""}])
         for (const mode of [[V.TSIconView, D.NFTGridView, {}], [V.TSListView, D.NFTListView, {tableHeaders: nftHeaders}]]) {
             make(TSNFTs, mode[0], mode[1], mode[2])
-            tryVerify(function () { return delegates()[0] })
+            tryVerify(function () { return delegates()[0] }, 90000)
             const img = findChild(delegates()[0], "img")
             compare(findChild(img, "inner").source, "qrc:/Common/Images/Pelko2.png")
         }

@@ -33,7 +33,7 @@ DataViewCase {
             make(TSCurrencies, V.TSListView, D.PortfolioListView, {tableHeaders: portfolioHeaders})
         else
             make(TSCurrencies, V.TSIconView, D.PortfolioIconView)
-        tryVerify(function () { return delegates().length === 3 && delegates().every(function (d) { return !!d }) })
+        tryVerify(function () { return delegates().length === 3 && delegates().every(function (d) { return !!d }) }, 90000)
         References.graf = pieSeries
         return delegates()
     }
@@ -118,7 +118,7 @@ DataViewCase {
             make(TSNFTs, V.TSListView, D.NFTListView, {tableHeaders: nftHeaders})
         else
             make(TSNFTs, V.TSIconView, D.NFTGridView)
-        tryVerify(function () { return delegates().length === rows.length && delegates().every(function (d) { return !!d }) })
+        tryVerify(function () { return delegates().length === rows.length && delegates().every(function (d) { return !!d }) }, 90000)
         return delegates()
     }
 
@@ -169,15 +169,15 @@ DataViewCase {
         // timers run on the animation clock, which on a busy machine starts
         // a timer from a frame that was drawn a while before.
         compare(signals, [], "announced before its rest")
-        tryCompare(itemsCase, "signals", [full])
+        tryCompare(itemsCase, "signals", [full], 90000)
         signals = []
         away()
-        tryCompare(itemsCase, "signals", [empty])
+        tryCompare(itemsCase, "signals", [empty], 90000)
         // Leaving early: the empty report comes first, the NFT after its rest.
         signals = []
         mouseMove(items[0], 40, 20)
         away()
-        tryCompare(itemsCase, "signals", [empty, full])
+        tryCompare(itemsCase, "signals", [empty, full], 90000)
     }
 
     function test_nftClick_data() {

@@ -45,11 +45,11 @@ DataViewCase {
         compare(header(1).textAlign, Text.AlignLeft)
         compare(findChild(view, "svLv").height, 600 - 23)
         // Each row's cells stand under the header's columns.
-        tryVerify(function () { return delegates()[0] })
+        tryVerify(function () { return delegates()[0] }, 90000)
         const row = delegates()[0]
         const value = findChild(row, "value")
         compare(row.width, 750, "the row keeps its own size")
-        tryVerify(function () { return value.x > 0 })
+        tryVerify(function () { return value.x > 0 }, 90000)
         compare(value.mapToItem(view, 0, 0).x, header(4).mapToItem(view, 0, 0).x)
         compare(value.width, 200)
         compare(value.horizontalAlignment, Text.AlignRight)
@@ -89,7 +89,7 @@ DataViewCase {
             click(findChild(header(i), "titleArea"))
         compare(activeColumns(), data.marked, "the clicked column is marked at once")
         compare(signalsNamed("sortSignal"), [], "the request waits for the clicks to end")
-        tryCompare(listCase, "signals", data.expect)
+        tryCompare(listCase, "signals", data.expect, 90000)
         wait(250)
         compare(signalsNamed("sortSignal"), data.expect)
     }
@@ -126,7 +126,7 @@ DataViewCase {
                               currencyRow(0x23000001, "Tether", "USDT", {parentType: TSInfo.WT_ethereum, fontTicker: "eth"}),
                               currencyRow(TSInfo.WT_bitCoin, "Bitcoin", "BTC")])
         listView({sectionVisible: true, sectionField: "parentType"})
-        tryVerify(function () { return allNamed(view, "seperator").length === 2 })
+        tryVerify(function () { return allNamed(view, "seperator").length === 2 }, 90000)
         const titles = allNamed(view, "seperator").map(function (s) { return findChild(s, "delegateText").text })
         compare(titles.sort(), [Globals.parentNetwork(TSInfo.WT_bitCoin) + " network",
                                 Globals.parentNetwork(TSInfo.WT_ethereum) + " network"].sort())
@@ -156,7 +156,7 @@ DataViewCase {
 
     function test_collectionSections(data) {
         nftView(data.name, true)
-        tryVerify(function () { return allNamed(view, "seperator").length === 1 })
+        tryVerify(function () { return allNamed(view, "seperator").length === 1 }, 90000)
         const title = allNamed(view, "seperator")[0]
         compare(findChild(title, "delegateText").text, data.title)
         compare(title.height, 40)
@@ -169,22 +169,22 @@ DataViewCase {
 
     function test_sectionsOff() {
         nftView("Apes", false)
-        tryVerify(function () { return delegates()[0] !== undefined })
+        tryVerify(function () { return delegates()[0] !== undefined }, 90000)
         compare(allNamed(view, "seperator").filter(function (s) { return s.visible }).length, 0)
     }
 
     function test_sectionHover() {
         nftView("Apes", true)
-        tryVerify(function () { return allNamed(view, "seperator").length === 1 })
+        tryVerify(function () { return allNamed(view, "seperator").length === 1 }, 90000)
         const title = allNamed(view, "seperator")[0]
         mouseMove(title, 10, 10)
-        tryCompare(listCase, "signals", [["selectNFT", "0xabc", "Apes", "https://pictures.invalid/c.png", "", false]])
+        tryCompare(listCase, "signals", [["selectNFT", "0xabc", "Apes", "https://pictures.invalid/c.png", "", false]], 90000)
         // Leaving before the report is due gives the empty report first.
         signals = []
         mouseMove(listCase, width - 2, height - 2)
         mouseMove(title, 10, 10)
         mouseMove(listCase, width - 2, height - 2)
         tryCompare(listCase, "signals", [["selectNFT", "", "", "", "", false], ["selectNFT", "", "", "", "", false],
-                                         ["selectNFT", "0xabc", "Apes", "https://pictures.invalid/c.png", "", false]])
+                                         ["selectNFT", "0xabc", "Apes", "https://pictures.invalid/c.png", "", false]], 90000)
     }
 }

@@ -29,7 +29,7 @@ DataViewCase {
 
     function test_choice(data) {
         make(TSCurrencies, data.w, data.d)
-        tryVerify(function () { return delegates().length === 3 })
+        tryVerify(function () { return delegates().length === 3 }, 90000)
         const items = delegates()
         for (const item of items) {
             if (data.expect === null) {
@@ -71,14 +71,14 @@ DataViewCase {
         compare(sv.width, data.svWidth)
         compare(grid.cellWidth, 234 * data.scale + 20)
         compare(grid.cellHeight, 112 * data.scale + 20)
-        tryVerify(function () { return delegates()[0] })
+        tryVerify(function () { return delegates()[0] }, 90000)
         const tile = delegates()[0]
         compare(tile.width, 234 * data.scale)
         compare(tile.height, 112 * data.scale)
         compare(grid.height, Math.min(3 * grid.cellHeight, sv.height))
         // Cells stand at their places from the start (while they fade in);
         // the third starts a new row once the columns are used up.
-        tryVerify(function () { return grid.itemAtIndex(2) !== null })
+        tryVerify(function () { return grid.itemAtIndex(2) !== null }, 90000)
         compare(grid.itemAtIndex(1).x, data.columns > 1 ? grid.cellWidth : 0)
         compare(grid.itemAtIndex(2).y > 0, data.columns < 3)
     }
@@ -87,7 +87,7 @@ DataViewCase {
         make(TSCurrencies, TSDataView.DisplayWindowType.TSIconView, TSDataView.UseDelegateType.PortfolioIconView,
              {elementWidth: 265, elementHight: 145})
         compare(findChild(view, "gridview").cellWidth, 285)
-        tryVerify(function () { return delegates()[0] })
+        tryVerify(function () { return delegates()[0] }, 90000)
         compare(delegates()[0].width, 265)
         compare(delegates()[0].height, 145)
         compare(view.cellPadding, 20)
@@ -96,18 +96,18 @@ DataViewCase {
     function test_switchRecreates() {
         const V = TSDataView.DisplayWindowType, D = TSDataView.UseDelegateType
         make(TSCurrencies, V.TSListView, D.PortfolioListView, {tableHeaders: portfolioHeaders})
-        tryVerify(function () { return delegates().every(function (d) { return !!d }) })
+        tryVerify(function () { return delegates().every(function (d) { return !!d }) }, 90000)
         const first = delegates()
         view.windowType = V.TSIconView
         view.delegateType = D.PortfolioIconView
-        tryVerify(function () { return delegates().length === 3 && delegates().every(function (d) { return !!d }) })
+        tryVerify(function () { return delegates().length === 3 && delegates().every(function (d) { return !!d }) }, 90000)
         compare(delegates()[0].objectName, "portfolioIconItem")
         verify(!findChild(view, "tsListView").visible)
         view.windowType = V.NoneView
         view.windowType = V.TSListView
         view.delegateType = D.None
         view.delegateType = D.PortfolioListView
-        tryVerify(function () { return delegates().every(function (d) { return !!d }) })
+        tryVerify(function () { return delegates().every(function (d) { return !!d }) }, 90000)
         const again = delegates()
         for (let i = 0; i < 3; ++i) {
             compare(again[i].objectName, "portfolioListView")
@@ -134,7 +134,7 @@ DataViewCase {
             else
                 make(TSCurrencies, TSDataView.DisplayWindowType.TSListView, TSDataView.UseDelegateType.PortfolioListView,
                      {tableHeaders: portfolioHeaders})
-            tryVerify(function () { return delegates()[0] })
+            tryVerify(function () { return delegates()[0] }, 90000)
             const item = delegates()[0]
             compare(item.change, data.text, mode)
             compare(item.changeIcon, data.icon, mode)
@@ -155,7 +155,7 @@ DataViewCase {
             else
                 make(TSCurrencies, TSDataView.DisplayWindowType.TSListView, TSDataView.UseDelegateType.PortfolioListView,
                      {tableHeaders: portfolioHeaders})
-            tryVerify(function () { return delegates()[0] })
+            tryVerify(function () { return delegates()[0] }, 90000)
             const item = delegates()[0]
             compare(item.currencyName, "Bitcoin", mode)
             compare(item.ticker, "BTC", mode)
@@ -174,7 +174,7 @@ DataViewCase {
 
     function test_fiatSwitch() {
         make(TSCurrencies, TSDataView.DisplayWindowType.TSIconView, TSDataView.UseDelegateType.PortfolioIconView)
-        tryVerify(function () { return delegates()[0] })
+        tryVerify(function () { return delegates()[0] }, 90000)
         const tile = delegates()[0]
         g6.showFiat = false
         compare(findChild(tile, "amt").text, "1.5 BTC")

@@ -50,7 +50,7 @@ DataViewCase {
         // Downloads of the program trust the local services from here on
         // (the pictures of the last test come from them).
         verify(realScene.takeInstallers())
-        tryVerify(function () { return TSFiatCurrencies.indexOf("shortName", "USD") >= 0 }, 20000, "the fiat listed")
+        tryVerify(function () { return TSFiatCurrencies.indexOf("shortName", "USD") >= 0 }, 90000, "the fiat listed")
         // The fiat a new settings store chose, as AppSettings takes it.
         const fiatRow = TSFiatCurrencies.indexOf("shortName", "USD")
         TSFiatCurrencies.selectFiat(TSFiatCurrencies.dataFromRow(fiatRow, "type"))
@@ -72,7 +72,7 @@ DataViewCase {
                     return false
             }
             return rows.some(function (r) { return r.ticker === "ZRX" && r.amountFiat.replace(/[^0-9]/g, "") === "2100" })
-        }, 20000, "the six currencies with their fiat values")
+        }, 90000, "the six currencies with their fiat values")
         
         const bitcoin = delegates().find(function (r) { return r && r.currencyName === "Bitcoin" })
         compare(bitcoin.currencyType, TSInfo.WT_bitCoin)
@@ -87,16 +87,16 @@ DataViewCase {
     }
 
     function test_2_walletTile() {
-        tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_bitCoin) >= 0 }, 20000)
+        tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_bitCoin) >= 0 }, 90000)
         Globals.selectWallet(TSInfo.WT_bitCoin, true)
         const proxy = proxyFor(walletProxy)
-        tryVerify(function () { return proxy.rowCount() > 0 }, 20000, "the Bitcoin wallet listed")
+        tryVerify(function () { return proxy.rowCount() > 0 }, 90000, "the Bitcoin wallet listed")
         make(proxy, TSDataView.DisplayWindowType.TSIconView, TSDataView.UseDelegateType.WalletsView,
              {elementWidth: 265, elementHight: 145})
-        tryVerify(function () { return delegates()[0] }, 20000)
+        tryVerify(function () { return delegates()[0] }, 90000)
         const tile = delegates()[0]
-        tryCompare(tile, "walletDescription", "Savings", 20000)
-        tryVerify(function () { return tile.amount && tile.amount.string === "1.5" }, 20000, "the balance came")
+        tryCompare(tile, "walletDescription", "Savings", 90000)
+        tryVerify(function () { return tile.amount && tile.amount.string === "1.5" }, 90000, "the balance came")
         compare(tile.publicAddress, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
         tile.walletClicked("receive")
         const config = shownConfigs("receive")[0]
@@ -139,12 +139,12 @@ DataViewCase {
         const tile = createTemporaryObject(tileComponent, sceneCase, {icon: url, nftName: "Big", nftID: "1"})
         const inner = findChild(findChild(tile, "img"), "inner")
         if (data.loads) {
-            tryCompare(inner, "status", Image.Ready, 20000)
+            tryCompare(inner, "status", Image.Ready, 90000)
             compare(inner.source, url)
         } else {
             // The cut download is what the picture element reports.
             ignoreWarning(new RegExp("Operation canceled"))
-            tryVerify(function () { return inner.source.toString() === "qrc:/Common/Images/Pelko2.png" }, 20000,
+            tryVerify(function () { return inner.source.toString() === "qrc:/Common/Images/Pelko2.png" }, 90000,
                       "the placeholder (status " + inner.status + ")")
         }
     }

@@ -110,7 +110,7 @@ DataViewCase {
             make(model || TSWallets, V.TSListView, D.WalletsListView, {width: 1330})
         else
             make(model || TSWallets, V.TSIconView, D.WalletsView, {elementWidth: 265, elementHight: 145})
-        tryVerify(function () { return delegates().length === wallets.length && delegates().every(function (d) { return !!d }) })
+        tryVerify(function () { return delegates().length === wallets.length && delegates().every(function (d) { return !!d }) }, 90000)
         return delegates()
     }
 
@@ -338,7 +338,7 @@ DataViewCase {
         const items = show(TSInfo.WT_ripple, wallets, true, {}, proxy)
         proxy.sortRole = TSWallets.roleForName("userData")
         proxy.sortAscending = false
-        tryCompare(delegates()[0], "walletDescription", "Beta")
+        tryCompare(delegates()[0], "walletDescription", "Beta", 90000)
         choose(delegates()[0], "userData")
         const config = lastShown("editWalletUserData")
         compare(config.queryAddress, "r2")

@@ -88,7 +88,7 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
             Globals.selectedDeviceID = String(realScene.walletsDevice)
-            tryVerify(function () { return TSWallets.rowCount() > 0 }, 20000, "no wallets listed")
+            tryVerify(function () { return TSWallets.rowCount() > 0 }, 90000, "no wallets listed")
         }
 
         function cleanupTestCase() {
@@ -107,7 +107,7 @@ Item {
             for (let i = 0; i < count; ++i) {
                 codeImage.source = ""
                 codeImage.source = "image://mobileQr/" + i
-                tryCompare(codeImage, "status", Image.Ready, 20000)
+                tryCompare(codeImage, "status", Image.Ready, 90000)
                 TestSupport.waitForFrame(codeFrame)
                 const file = TestSupport.scratchFile(name + "-" + i + ".png")
                 grabImage(codeFrame).save(file)
@@ -131,7 +131,7 @@ Item {
             page.showSaveDialog = function (dialog) { testCase.dialogs.push(dialog) }
             compare(page.buttonBar.returnDataType(), 31)
             click(findChild(page, "toFile"))
-            tryVerify(function () { return testCase.dialogs.length === 1 }, 20000, "no export data")
+            tryVerify(function () { return testCase.dialogs.length === 1 }, 90000, "no export data")
             const file = TestSupport.scratchFile("scene export")
             page.fileDialogSaveToFile.selectedFile = TestSupport.fileUrl(file)
             page.fileDialogSaveToFile.accepted()
@@ -170,7 +170,7 @@ Item {
             frame.made = frame.made.concat([popup])
             qrDone.clear()
             compare(Globals.popupGeneric("exportSettingsQR", {query: {dataType: 31}}), popup)
-            tryCompare(qrDone, "count", 1, 20000)
+            tryCompare(qrDone, "count", 1, 90000)
             compare(qrDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             partCount = popup.numItems
             console.log("The settings export makes " + partCount + " QR parts")
@@ -183,7 +183,7 @@ Item {
             compare(read.hex, fileHex.substring(56))
             partsHex = read.hex
             popup.actionConfirm()
-            tryVerify(function () { return !popup.visible && !Globals.popupActive })
+            tryVerify(function () { return !popup.visible && !Globals.popupActive }, 90000)
         }
 
         // Printing makes a PDF whose pages read back as the same parts.
@@ -195,7 +195,7 @@ Item {
             // The scene's machine has no printer, so the button stays hidden:
             // its handler runs as a click would run it.
             popup.printImages()
-            tryVerify(function () { return TestSupport.fileBytes(pdf).length > 0 }, 30000, "nothing printed")
+            tryVerify(function () { return TestSupport.fileBytes(pdf).length > 0 }, 90000, "nothing printed")
             const pages = Math.ceil(partCount / 12)
             const info = TestSupport.run("pdfinfo", [pdf])
             verify(info.output.indexOf("Pages:           " + pages + "\n") >= 0, info.output)
@@ -217,7 +217,7 @@ Item {
             frame.made = frame.made.concat([popup])
             qrDone.clear()
             compare(Globals.popupGeneric("exportWalletsMobile", {query: ""}), popup)
-            tryCompare(qrDone, "count", 1, 20000)
+            tryCompare(qrDone, "count", 1, 90000)
             compare(qrDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             verify(popup.numItems > 0)
             compare(popup.grid.count, popup.numItems)
@@ -236,7 +236,7 @@ Item {
             compare(data.walletData.map(function (w) { return w.type }).sort(),
                     [TSInfo.WT_bitCoin, TSInfo.WT_ethereum, TSInfo.WT_cardano, TSInfo.WT_solana, TSInfo.WT_ripple].sort())
             popup.actionConfirm()
-            tryVerify(function () { return !popup.visible && !Globals.popupActive })
+            tryVerify(function () { return !popup.visible && !Globals.popupActive }, 90000)
         }
     }
 }

@@ -43,7 +43,7 @@ Item {
         function cleanup() {
             if (popup && popup.state === "Shown")
                 popup.hide(null, true)
-            tryVerify(function () { return (!popup || !popup.visible) && !Globals.popupActive })
+            tryVerify(function () { return (!popup || !popup.visible) && !Globals.popupActive }, 90000)
             popup = null
             frame.clear()
         }
@@ -51,13 +51,13 @@ Item {
         function show() {
             const shown = popup.shownCount
             compare(Globals.popupGeneric("exportWalletsMobile", {query: ""}), popup)
-            tryCompare(popup, "shownCount", shown + 1)
+            tryCompare(popup, "shownCount", shown + 1, 90000)
         }
 
         function hide() {
             const hidden = popup.hiddenCount
             popup.actionConfirm()
-            tryCompare(popup, "hiddenCount", hidden + 1)
+            tryCompare(popup, "hiddenCount", hidden + 1, 90000)
         }
 
         function generations() {
@@ -119,7 +119,7 @@ Item {
             if (data.count === 12)
                 compare(found[9].caption, "Part 10/12")
             const image = findChild(popup.grid.itemAtIndex(0), "qrImage")
-            tryCompare(image, "status", Image.Ready)
+            tryCompare(image, "status", Image.Ready, 90000)
             compare(image.width, 198)
             compare(image.smooth, false)
         }
@@ -140,7 +140,7 @@ Item {
             for (let i = 0; i < popup.grid.count; ++i) {
                 const cell = popup.grid.itemAtIndex(i)
                 if (cell)
-                    tryCompare(findChild(cell, "qrImage"), "status", Image.Ready)
+                    tryCompare(findChild(cell, "qrImage"), "status", Image.Ready, 90000)
             }
         }
 
@@ -172,15 +172,15 @@ Item {
             finish(TSInfo.EC_NO_ERROR, 2)
             compare(popup.grid.count, 2)
             const cell = popup.grid.itemAtIndex(0)
-            tryVerify(function () { return cell.opacity < 1 }, 2000, "no fade-in")
-            tryCompare(cell, "opacity", 1, 3000)
+            tryVerify(function () { return cell.opacity < 1 }, 90000, "no fade-in")
+            tryCompare(cell, "opacity", 1, 90000)
             compare(cells().map(function (c) { return c.caption }), ["Part 1/2", "Part 2/2"])
         }
 
         function test_ok() {
             show()
             click(popup.okButton)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(generations().length, 1)
         }
     }

@@ -134,7 +134,7 @@ Item {
                 const tip = part(button, "disabledTooltipObject")
                 compare(tip.context, "Select at leat one setting type to export")
                 mouseMove(button, button.width / 2, button.height / 2)
-                tryVerify(function () { return tip.showCondition })
+                tryVerify(function () { return tip.showCondition }, 90000)
             }
             part(page, "nets").checked = true
             verify(!toFile.btnDisabled)

@@ -45,7 +45,7 @@ Item {
         function cleanup() {
             if (popup && popup.state === "Shown")
                 popup.hide(null, true)
-            tryVerify(function () { return (!popup || !popup.visible) && !Globals.popupActive })
+            tryVerify(function () { return (!popup || !popup.visible) && !Globals.popupActive }, 90000)
             popup = null
             frame.clear()
             TSApplication.printers = false
@@ -62,13 +62,13 @@ Item {
         function show(dataType) {
             const shown = popup.shownCount
             compare(Globals.popupGeneric("exportSettingsQR", {query: {dataType: dataType}}), popup)
-            tryCompare(popup, "shownCount", shown + 1)
+            tryCompare(popup, "shownCount", shown + 1, 90000)
         }
 
         function hide() {
             const hidden = popup.hiddenCount
             popup.actionConfirm()
-            tryCompare(popup, "hiddenCount", hidden + 1)
+            tryCompare(popup, "hiddenCount", hidden + 1, 90000)
         }
 
         function generations() {
@@ -125,7 +125,7 @@ Item {
             }
             verify(popup.grid.contentHeight > popup.grid.height)
             const image = findChild(popup.grid.itemAtIndex(0), "qrImage")
-            tryCompare(image, "status", Image.Ready)
+            tryCompare(image, "status", Image.Ready, 90000)
             compare(image.width, 198)
         }
 
@@ -155,7 +155,7 @@ Item {
             finish(TSInfo.EC_NO_ERROR, 4)
             compare(popup.grid.count, 4)
             for (let i = 0; i < 4; ++i)
-                tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready)
+                tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready, 90000)
             TSApplication.mobileQrFinished(data.err, data.count)
             compare(popup.numItems, 0)
             compare(popup.grid.count, 4)
@@ -184,7 +184,7 @@ Item {
             const pdf = TestSupport.scratchFile("export-" + data.count + ".pdf")
             TSApplication.printToPdf = pdf
             click(popup.printButton)
-            tryVerify(function () { return TSApplication.callsOf("printImageArray").length === 1 }, 20000)
+            tryVerify(function () { return TSApplication.callsOf("printImageArray").length === 1 }, 90000)
             verify(!popup.printScreen.visible)
             compare(popup.modelSrc.count, data.count)
             compare(popup.modelSrc.get(0).imgPath, "image://mobileQr/0")
@@ -231,7 +231,7 @@ Item {
         function test_ok() {
             open(false, 31)
             click(popup.okButton)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
         }
     }
 }

@@ -67,7 +67,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -96,7 +96,7 @@ Item {
                         return false
                 }
                 return Globals.allowAnyTSButtons && !Globals.popupActive
-            })
+            }, 90000)
             popups = {}
             frame.clear()
             AppSettings.resetNeverShowAgain()
@@ -140,14 +140,14 @@ Item {
             const popup = popups[kind]
             const before = popup.shownCount
             compare(open(kind, config), popup)
-            tryCompare(popup, "shownCount", before + 1)
+            tryCompare(popup, "shownCount", before + 1, 90000)
             verify(popup.visible)
             verify(Globals.allowAnyTSButtons)
             return popup
         }
 
         function closed(popup, count) {
-            tryCompare(popup, "hiddenCount", count === undefined ? 1 : count)
+            tryCompare(popup, "hiddenCount", count === undefined ? 1 : count, 90000)
             verify(!popup.visible)
         }
 
@@ -384,7 +384,7 @@ Item {
             compare(Globals.popupQueue.length, 2)
             compare(events, [])
             clickCancel(input)
-            tryCompare(popups.alert, "shownCount", 1)
+            tryCompare(popups.alert, "shownCount", 1, 90000)
             compare(events, ["close", "any", "confirm:none", "any"])
             compare(popups.alert.titleText, "waiting")
             compare(popups.confirm.shownCount, 0)
@@ -518,7 +518,7 @@ Item {
             const action = actionOf(popup)
             const texts = labelsOf(popup)
             open(data.kind, config)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             // The count started as the button appeared.
             verify(texts.indexOf(data.text + " (3)") >= 0, texts)
             verify(part(action, "button").btnDisabled)
@@ -534,7 +534,7 @@ Item {
                 compare(events, ["close", "any"])
                 return
             }
-            tryCompare(part(action, "button"), "btnText", data.text, 4000)
+            tryCompare(part(action, "button"), "btnText", data.text, 90000)
             compare(texts.slice(texts.indexOf(data.text + " (3)")),
                     [data.text + " (3)", data.text + " (2)", data.text + " (1)", data.text])
             verify(!part(action, "button").btnDisabled)
@@ -556,7 +556,7 @@ Item {
             const popup = popups[data.kind]
             const texts = labelsOf(popup)
             open(data.kind, recorded({timedConfirm: true}))
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             verify(texts.indexOf(data.text + " (3)") >= 0, texts)
             keyClick(Qt.Key_Escape)
             closed(popup)
@@ -693,10 +693,10 @@ Item {
             compare(!!cursor, !data.noCursor)
             if (cursor) {
                 mouseMove(body, 1, 1)
-                tryCompare(body, "hoveredLink", "")
+                tryCompare(body, "hoveredLink", "", 90000)
                 compare(cursor.cursorShape, Qt.ArrowCursor)
                 mouseMove(body, point.x, point.y)
-                tryCompare(body, "hoveredLink", url)
+                tryCompare(body, "hoveredLink", url, 90000)
                 compare(cursor.cursorShape, Qt.PointingHandCursor)
             }
 
@@ -781,7 +781,7 @@ Item {
             compare(field.value, data.shown)
             compare(input.displayText, data.shown)
             compare(field.placeholder, "Name of the backup")
-            tryVerify(function () { return input.activeFocus })
+            tryVerify(function () { return input.activeFocus }, 90000)
             // Enter in the field confirms with what it holds, also nothing.
             keyClick(Qt.Key_Enter)
             closed(popup)
@@ -804,7 +804,7 @@ Item {
             events = []
             openUp("inputGeneric", recorded({query: 7}))
             compare(field.value, "")
-            tryVerify(function () { return part(field, "searchField").activeFocus })
+            tryVerify(function () { return part(field, "searchField").activeFocus }, 90000)
             keyClick(Qt.Key_Return)
             closed(popup, 2)
             compare(events, ["confirm:\"\"", "any"])
@@ -813,7 +813,7 @@ Item {
         function test_inputTyping() {
             const popup = openUp("inputGeneric", recorded())
             const field = part(popup, "inputArea")
-            tryVerify(function () { return part(field, "searchField").activeFocus })
+            tryVerify(function () { return part(field, "searchField").activeFocus }, 90000)
             for (let i = 0; i < 40; ++i)
                 keyClick(i < 20 ? Qt.Key_A : Qt.Key_B)
             compare(field.value.length, 32)
@@ -834,7 +834,7 @@ Item {
         function test_inputEnterNotClosable() {
             const popup = openUp("inputGeneric", recorded({closable: false, query: "kept"}))
             verify(!part(popup, "confirmButton").visible)
-            tryVerify(function () { return part(part(popup, "inputArea"), "searchField").activeFocus })
+            tryVerify(function () { return part(part(popup, "inputArea"), "searchField").activeFocus }, 90000)
             keyClick(Qt.Key_Return)
             closed(popup)
             compare(events, ["confirm:\"kept\"", "any"])

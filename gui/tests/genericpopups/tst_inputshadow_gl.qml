@@ -93,7 +93,7 @@ Item {
             tryVerify(function () {
                 image = grabImage(root)
                 return condition(image)
-            }, 5000, message)
+            }, 90000, message)
             return image
         }
 

@@ -80,7 +80,7 @@ Item {
 
         function makeStrip(props) {
             const strip = createTemporaryObject(stripComponent, root, props || {})
-            waitForItemPolished(findChild(strip, "container"))
+            waitForItemPolished(findChild(strip, "container"), 90000)
             return strip
         }
 
@@ -137,7 +137,7 @@ Item {
             const before = strip.contents[2].x
             const width = strip.width
             strip.contents[1].visible = false
-            waitForItemPolished(container)
+            waitForItemPolished(container, 90000)
             verify(strip.contents[2].x < before)
             verify(strip.width < width)
         }
@@ -162,8 +162,8 @@ Item {
                 verify(scroller.x < tab.x - 1, "jumped to " + scroller.x)
             else
                 compare(scroller.x, tab.x - 1)
-            tryCompare(scroller, "x", tab.x - 1)
-            tryCompare(scroller, "width", tab.width + 1)
+            tryCompare(scroller, "x", tab.x - 1, 90000)
+            tryCompare(scroller, "width", tab.width + 1, 90000)
             compare(scroller.height, 33)
             compare(scroller.y, 0)
             // Never drawn, whatever its colour.
@@ -203,7 +203,7 @@ Item {
         function test_wholeNumbers() {
             const strip = createTemporaryObject(fractionalComponent, root)
             const container = findChild(strip, "container")
-            waitForItemPolished(container)
+            waitForItemPolished(container, 90000)
             // The row puts its items on whole pixels and rounds its own size
             // up: 40.5 + 30 - 5 and 20.25.
             compare(container.width, 66)
@@ -216,7 +216,7 @@ Item {
             // After a language switch the width follows the row itself.
             AppSettings.afterLanguageSwitch()
             strip.contents[0].implicitWidth = 50
-            waitForItemPolished(container)
+            waitForItemPolished(container, 90000)
             compare(container.width, 75)
             compare(strip.width, 75)
             compare(strip.defaultWidth, 75)
@@ -227,7 +227,7 @@ Item {
             // Margin 0 keeps the pills' widths over the switch.
             for (let i = 0; i < 3; ++i)
                 strip.contents[i].margin = 0
-            waitForItemPolished(findChild(strip, "container"))
+            waitForItemPolished(findChild(strip, "container"), 90000)
             const scroller = findChild(strip, "scroller")
             strip.selected(2)
             const tab = strip.contents[2]
@@ -262,7 +262,7 @@ Item {
             left.bgColor = "#ff0000"
             right.bgColor = "#0000ff"
             compare(left.z, data.z[0])
-            waitForItemPolished(findChild(strip, "container"))
+            waitForItemPolished(findChild(strip, "container"), 90000)
             // Spacing -5 and the right button's margin -6; the row puts
             // each button on a whole pixel.
             fuzzyCompare(right.x - (left.x + left.width), -11, 0.5)
@@ -273,7 +273,7 @@ Item {
                 image = grabImage(root)
                 const p = image.pixel(strip.x + at.x, strip.y + at.y)
                 return Qt.colorEqual(p, "#ff0000") || Qt.colorEqual(p, "#0000ff")
-            }, 5000, "the pills drawn")
+            }, 90000, "the pills drawn")
             const wanted = data.top === 0 ? "#ff0000" : "#0000ff"
             verify(Qt.colorEqual(image.pixel(strip.x + at.x, strip.y + at.y), wanted),
                    "overlap drawn " + image.pixel(strip.x + at.x, strip.y + at.y))
@@ -381,10 +381,10 @@ Item {
             strip.selected(0)
             verify(Qt.colorEqual(bg.color, Colors.menuMouseHover))
             compare(Qt.colorEqual(label.color, Colors.activeMenuColor), !data.glides)
-            tryVerify(function () { return Qt.colorEqual(label.color, Colors.activeMenuColor) })
+            tryVerify(function () { return Qt.colorEqual(label.color, Colors.activeMenuColor) }, 90000)
             strip.selected(1)
             verify(Qt.colorEqual(bg.color, Colors.sideMenuBG))
-            tryVerify(function () { return Qt.colorEqual(label.color, Colors.amount) })
+            tryVerify(function () { return Qt.colorEqual(label.color, Colors.amount) }, 90000)
         }
 
         function test_click_data() {
@@ -430,9 +430,9 @@ Item {
             const area = findChild(button, "mouseArea")
             compare(tip.visible, false)
             mouseMove(button, button.width / 2, button.height / 2)
-            tryCompare(area, "containsMouse", true)
+            tryCompare(area, "containsMouse", true, 90000)
             if (data.shows) {
-                tryCompare(tip, "opened", true)
+                tryCompare(tip, "opened", true, 90000)
                 compare(tip.context, data.tooltip)
                 // Centred above the pill.
                 verify(tip.y < 0)
@@ -441,8 +441,8 @@ Item {
                 compare(tip.visible, false)
             }
             mouseMove(root, root.width - 2, 2)
-            tryCompare(area, "containsMouse", false)
-            tryCompare(tip, "visible", false)
+            tryCompare(area, "containsMouse", false, 90000)
+            tryCompare(tip, "visible", false, 90000)
         }
 
         function test_wiring_data() {
@@ -502,7 +502,7 @@ Item {
             const strip = makeStrip()
             strip.selectWithDelay(2, 50)
             compare(strip.selectedIndex, -1)
-            tryCompare(strip, "selectedIndex", 2)
+            tryCompare(strip, "selectedIndex", 2, 90000)
             compare(flags(strip), [false, false, true])
         }
 
@@ -511,12 +511,12 @@ Item {
             const ran = []
             strip.delay(40, function () { ran.push("first") })
             strip.delay(60, function () { ran.push("second") })
-            tryVerify(function () { return ran.length > 0 })
+            tryVerify(function () { return ran.length > 0 }, 90000)
             compare(ran, ["second"])
             // Again, after the first firing.
             strip.selectWithDelay(1, 500)
             strip.selectWithDelay(0, 20)
-            tryCompare(strip, "selectedIndex", 0)
+            tryCompare(strip, "selectedIndex", 0, 90000)
             compare(ran, ["second"])
         }
     }

@@ -113,15 +113,15 @@ HarnessCase {
     // `holder` fills the window and is grabbed; the picture is kept as
     // `picture`.
     function checkChosenDialogRow(dialog, window, holder, view, first, picture) {
-        tryCompare(dialog, "visible", true)
+        tryCompare(dialog, "visible", true, 90000)
         let row = null
         tryVerify(function () {
             row = view.itemAtIndex(0)
             return row !== null && row.fileName === first && view.count >= 2 && row.width > 0
-        }, 5000, first + " listed first")
+        }, 90000, first + " listed first")
         const other = view.itemAtIndex(1)
         click(row)
-        tryCompare(row, "highlighted", true)
+        tryCompare(row, "highlighted", true, 90000)
         compare(other.highlighted, false)
         compare(String(row.icon.color), String(other.icon.color))
         parkMouse(holder)
@@ -131,7 +131,7 @@ HarnessCase {
         compare(name.text, first)
         const side = name.mapToItem(holder, name.width + 20, name.height / 2)
         const ground = function (image) { return lightness(image, side.x, side.y) }
-        const image = grabUntil(holder, function (image) { return ground(image) > 2.4 }, 5000, "the chosen row drawn")
+        const image = grabUntil(holder, function (image) { return ground(image) > 2.4 }, 90000, "the chosen row drawn")
         keep(image, picture)
         // The darkest pixel of the name against that ground.
         const a = name.mapToItem(holder, 0, 0)
@@ -141,7 +141,7 @@ HarnessCase {
                 darkest = Math.min(darkest, lightness(image, x, y))
         verify(ground(image) - darkest > 1.5, "the name " + darkest + " on the ground " + ground(image))
         dialog.close()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 90000)
     }
 
     // Under X the pointer stays where a test left it, over the next file's

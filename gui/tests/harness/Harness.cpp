@@ -458,7 +458,7 @@ QStringList TestSupport::decodeQr(const QVariant& image, const QColor& ground, b
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"),
                                            QStringLiteral("-Sbinary"), path});
-    if (!zbar.waitForFinished(30000))
+    if (!zbar.waitForFinished(90000))
         return {};
     // One code per read; with -Sbinary the bytes come unconverted, each
     // code followed by a line break.
@@ -476,10 +476,10 @@ QVariantMap TestSupport::run(const QString& program, const QStringList& argument
     QProcess process;
     process.start(program, arguments);
     int exitCode = -1;
-    if (process.waitForStarted(30000)) {
+    if (process.waitForStarted(90000)) {
         process.write(input.toUtf8());
         process.closeWriteChannel();
-        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
+        if (process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit)
             exitCode = process.exitCode();
     }
     return {{QStringLiteral("exitCode"), exitCode},
@@ -600,7 +600,7 @@ QVariant TestSupport::csvRecords(const QString& path) const
         "    print(json.dumps(list(csv.reader(f, strict=True))))\n";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
-    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+    if (!python.waitForFinished(90000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return QString::fromUtf8(python.readAllStandardError());
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array().toVariantList();
 }

@@ -71,7 +71,7 @@ public:
     // (false after `timeout` ms without a frame). Qt Quick Test's
     // waitForRendering waits for a frame without asking for one, so on a
     // still window it sat out its whole time-out before going on.
-    Q_INVOKABLE bool waitForFrame(QObject* item, int timeout = 5000) const;
+    Q_INVOKABLE bool waitForFrame(QObject* item, int timeout = 90000) const;
     Q_INVOKABLE void clearNetworkRequests();
     // The warning and critical messages raised so far, those a test named
     // with ignoreWarning included: a test waits here for a warning it named

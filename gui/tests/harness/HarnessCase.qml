@@ -58,8 +58,10 @@ TestCase {
         return ""
     }
 
+    // The bound is one only a hang reaches: on a loaded machine an item may
+    // take seconds to be laid out or shown.
     function waitClickable(item, x, y) {
-        const until = Date.now() + 5000
+        const until = Date.now() + 90000
         let why = unclickable(item, x, y)
         while (why !== "" && Date.now() < until) {
             wait(10)

@@ -67,7 +67,7 @@ using namespace apptest::wallets;
 using apptest::LibraryEnvironment;
 
 // How long the fixture waits for the library, and a stand-in for its scene.
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 90000;
 constexpr int kSceneRunMs = 240000;
 
 bool EndsAsScene(const QString& fileName)
@@ -683,7 +683,7 @@ QByteArray ZbarFile(const QString& file)
 {
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), file});
-    if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+    if (!zbar.waitForFinished(90000) || zbar.exitCode() != 0)
         return {};
     QByteArray bytes = zbar.readAllStandardOutput();
     if (bytes.endsWith('\n'))

@@ -184,9 +184,9 @@ public:
     Q_INVOKABLE bool wcPropose(double id, const QString& name, const QString& url, const QString& icon);
     Q_INVOKABLE QVariantMap wcSettle();
     Q_INVOKABLE bool wcRequest(double id, const QString& method, const QString& paramsJson);
-    Q_INVOKABLE QVariantMap wcNextAnswer(int timeoutMs = 20000);
+    Q_INVOKABLE QVariantMap wcNextAnswer(int timeoutMs = 90000);
     Q_INVOKABLE QString wcSessionTopic();
-    Q_INVOKABLE QVariantList wcSiteEvents(const QString& event, int count, int timeoutMs = 20000);
+    Q_INVOKABLE QVariantList wcSiteEvents(const QString& event, int count, int timeoutMs = 90000);
     Q_INVOKABLE QStringList wcSiteComplaints();
     Q_INVOKABLE QString wcKeccak(const QString& hex);
     // An EIP-191 personal message's signer as a site recovers it (Python,

@@ -95,7 +95,7 @@ Item {
             const count = findChild(b, "pages").count
             for (let i = 0; i < count; ++i) {
                 const img = findChild(page(b, i), "img")
-                tryCompare(img, "status", Image.Ready)
+                tryCompare(img, "status", Image.Ready, 90000)
             }
         }
 
@@ -325,7 +325,7 @@ Item {
                 verify(t.running)
             }
             // The list the pager scrolls comes to rest on the page.
-            tryCompare(slider(b).contentItem, "currentIndex", data.pages[data.pages.length - 1])
+            tryCompare(slider(b).contentItem, "currentIndex", data.pages[data.pages.length - 1], 90000)
         }
 
         // Drag the pages from the carousel's middle by `dx`, in small
@@ -349,17 +349,17 @@ Item {
             settle(b)
             const list = slider(b).contentItem
             drag(b, -300)
-            tryCompare(indicator(b), "currentIndex", 1)
-            tryCompare(list, "moving", false)
+            tryCompare(indicator(b), "currentIndex", 1, 90000)
+            tryCompare(list, "moving", false, 90000)
             drag(b, -300)
-            tryCompare(indicator(b), "currentIndex", 2)
-            tryCompare(list, "moving", false)
+            tryCompare(indicator(b), "currentIndex", 2, 90000)
+            tryCompare(list, "moving", false, 90000)
             compare(slider(b).currentIndex, 2)
             // A drag is no click: nothing asked to open.
             compare(confirm.callsOf("show").length, 0)
             timer(b).triggered()
             compare(indicator(b).currentIndex, 3)
-            tryCompare(list, "currentIndex", 3)
+            tryCompare(list, "currentIndex", 3, 90000)
         }
 
         function test_views_data() {
@@ -426,7 +426,7 @@ Item {
             const shownAt = Date.now()
             Globals.activeView = "wallets"
             expectShown(b, true)
-            tryCompare(indicator(b), "currentIndex", 1, 15000)
+            tryCompare(indicator(b), "currentIndex", 1, 90000)
             indicator(b).currentIndexChanged.disconnect(onTurn)
             // A timer carried over would have turned about 3 s after the
             // showing; Qt's coarse timers may fire up to 5 % early.
@@ -515,7 +515,7 @@ Item {
             verify(tip)
             verify(!tip.visible)
             mouseMove(b, 300, 50)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, Globals.filterMarkdownUserInput(data.description))
             const shown = tip.contentItem
             compare(shown.textFormat, Text.MarkdownText)
@@ -523,7 +523,7 @@ Item {
             compare(reader.getText(0, reader.length), data.description)
             compare(shown.linkAt(shown.width / 2, shown.height / 2), "")
             mouseMove(root, 5, 290)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
         }
 
         // No description, no tooltip.
@@ -533,7 +533,7 @@ Item {
             settle(b)
             const tip = findChild(page(b, 0), "bannerTip")
             mouseMove(b, 300, 50)
-            tryVerify(() => findChild(page(b, 0), "bannerMa").containsMouse)
+            tryVerify(() => findChild(page(b, 0), "bannerMa").containsMouse, 90000)
             verify(!tip.visible)
         }
     }

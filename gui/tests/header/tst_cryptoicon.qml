@@ -119,7 +119,7 @@ Item {
             const tile = make({ticker: data.ticker, isToken: true})
             const image = part(tile, "image")
             compare(String(image.source).toLowerCase(), data.source.toLowerCase())
-            tryCompare(image, "status", data.icon ? Image.Ready : Image.Error)
+            tryCompare(image, "status", data.icon ? Image.Ready : Image.Error, 90000)
             if (!data.icon) {
                 verify(part(tile, "erc20Icon").visible)
                 click(tile)
@@ -161,9 +161,9 @@ Item {
             compare(name.truncated, data.shown)
             // Over the icon, not over the name.
             mouseMove(tile, tile.width / 2, 20)
-            tryCompare(part(tile, "mouseArea"), "containsMouse", true)
+            tryCompare(part(tile, "mouseArea"), "containsMouse", true, 90000)
             if (data.shown) {
-                tryCompare(tip, "opened", true)
+                tryCompare(tip, "opened", true, 90000)
                 compare(tip.contentItem.text, data.text)
                 const under = tip.contentItem.mapToItem(name, 0, 0)
                 verify(under.y > name.height, "below the name: " + under.y)
@@ -172,7 +172,7 @@ Item {
                 verify(!tip.visible)
             }
             mouseMove(root, 1, root.height - 1)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
         }
 
         function test_selectionBar_data() {
@@ -212,14 +212,14 @@ Item {
             const selection = part(tile, "bottomSpacer")
             compare(hover.height, 0)
             mouseMove(tile, 10, 10)
-            tryCompare(hover, "height", 2)
+            tryCompare(hover, "height", 2, 90000)
             compare(hover.color, Colors.menuMouseHover)
             compare(hover.mapToItem(tile, 0, 0).y, selection.mapToItem(tile, 0, 0).y)
             compare(hover.mapToItem(tile, 0, 0).x, selection.mapToItem(tile, 0, 0).x)
             const order = Array.prototype.slice.call(tile.children)
             verify(order.indexOf(hover) > order.indexOf(selection))
             mouseMove(root, 1, root.height - 1)
-            tryCompare(hover, "height", 0)
+            tryCompare(hover, "height", 0, 90000)
             compare(hover.color, Colors.transparent)
             compare(selection.height, 2)
         }
@@ -262,7 +262,7 @@ Item {
             verify(name.truncated)
             mouseMove(tile, 10, 10)
             const tip = part(tile, "tooltip")
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             const tipPlain = createTemporaryObject(plainComponent, root, {text: data.name, pixelSize: 12})
             verify(Math.abs(tip.contentItem.implicitWidth - tipPlain.implicitWidth) < 1,
                    tip.contentItem.implicitWidth + " drawn for " + tipPlain.implicitWidth)

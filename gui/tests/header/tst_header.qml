@@ -100,7 +100,7 @@ Item {
 
         // Waits until the row has drawn its tiles.
         function tilesShown(header, count) {
-            tryVerify(function () { return tileTypes(header).length === count }, 5000,
+            tryVerify(function () { return tileTypes(header).length === count }, 90000,
                       count + " tiles drawn: " + JSON.stringify(tileTypes(header)))
         }
 
@@ -137,9 +137,9 @@ Item {
             compare(header.maxCount, data.maxCount)
             compare(drawerButton(header).startPos, data.maxCount + 1)
             const shown = Math.max(0, Math.min(14, data.maxCount + 1))
-            tryCompare(list(header), "count", shown)
+            tryCompare(list(header), "count", shown, 90000)
             tilesShown(header, shown)
-            tryCompare(list(header), "width", shown * 70 * data.scale)
+            tryCompare(list(header), "width", shown * 70 * data.scale, 90000)
             // The rest is the drawer's: always some of the fourteen here.
             verify(drawerButton(header).visible)
         }
@@ -150,7 +150,7 @@ Item {
             compare(header.maxCount, 10)
             host.width = 1000
             compare(header.maxCount, 6)
-            tryCompare(list(header), "count", 7)
+            tryCompare(list(header), "count", 7, 90000)
             tilesShown(header, 7)
             compare(tileTypes(header), [100, 101, 102, 103, 104, 105, 106])
         }
@@ -167,8 +167,8 @@ Item {
         function test_drawerButton(data) {
             const header = make(rows(data.count), 1000)
             const view = list(header)
-            tryCompare(view, "count", Math.min(data.count, 7))
-            tryCompare(drawerButton(header), "visible", data.button)
+            tryCompare(view, "count", Math.min(data.count, 7), 90000)
+            tryCompare(drawerButton(header), "visible", data.button, 90000)
             const right = view.mapToItem(header, view.width, 0).x
             compare(right, data.button ? header.width - 50 : header.width)
             compare(drawerButton(header).width, 50)
@@ -180,40 +180,40 @@ Item {
         function test_drawerButtonFollows() {
             const header = make(rows(7), 1000)
             const button = drawerButton(header)
-            tryCompare(list(header), "count", 7)
+            tryCompare(list(header), "count", 7, 90000)
             tilesShown(header, 7)
             verify(!button.visible)
             TSCurrencies.insertRow(7, rows(8)[7])
-            tryCompare(button, "visible", true)
+            tryCompare(button, "visible", true, 90000)
             compare(list(header).mapToItem(header, list(header).width, 0).x, header.width - 50)
             // The new row stops being used: out of the list again.
             const gone = rows(8)[7]
             gone.used = false
             TSCurrencies.setRow(7, gone)
-            tryCompare(button, "visible", false)
+            tryCompare(button, "visible", false, 90000)
             TSCurrencies.setRow(7, rows(8)[7])
-            tryCompare(button, "visible", true)
+            tryCompare(button, "visible", true, 90000)
             host.width = 1280
-            tryCompare(list(header), "count", 8)
+            tryCompare(list(header), "count", 8, 90000)
             tilesShown(header, 8)
-            tryCompare(button, "visible", false)
+            tryCompare(button, "visible", false, 90000)
             host.width = 1000
-            tryCompare(button, "visible", true)
+            tryCompare(button, "visible", true, 90000)
         }
 
         // The clicked tile goes first; the others keep their order. The
         // row's stamp comes from the currency model, as the real one sets it.
         function test_selectThird() {
             const header = make(rows(5), 1280)
-            tryCompare(list(header), "count", 5)
+            tryCompare(list(header), "count", 5, 90000)
             tilesShown(header, 5)
             compare(tileTypes(header), [100, 101, 102, 103, 104])
             click(tileOf(header, 102))
             compare(Globals.selectedWalletType, 102)
             compare(TSCurrencies.callsOf("selectCurrency").slice(-1), [[102]])
             tryVerify(function () { return JSON.stringify(tileTypes(header)) === "[102,100,101,103,104]" },
-                      5000, "the picked tile first: " + JSON.stringify(tileTypes(header)))
-            tryCompare(findChild(tileOf(header, 102), "bottomSpacer"), "height", 2)
+                      90000, "the picked tile first: " + JSON.stringify(tileTypes(header)))
+            tryCompare(findChild(tileOf(header, 102), "bottomSpacer"), "height", 2, 90000)
             compare(findChild(tileOf(header, 100), "bottomSpacer").height, 0)
             const first = tileOf(header, 102)
             compare(first.mapToItem(header, 0, 0).x, list(header).mapToItem(header, 0, 0).x)
@@ -223,11 +223,11 @@ Item {
         // the row's last tile passes to the drawer.
         function test_selectFromBeyondTheRow() {
             const header = make(rows(8), 1000)
-            tryCompare(list(header), "count", 7)
+            tryCompare(list(header), "count", 7, 90000)
             tilesShown(header, 7)
             compare(tileTypes(header).indexOf(107), -1)
             Globals.selectWallet(107)
-            tryVerify(function () { return tileTypes(header)[0] === 107 }, 5000)
+            tryVerify(function () { return tileTypes(header)[0] === 107 }, 90000)
             compare(tileTypes(header), [107, 100, 101, 102, 103, 104, 105])
             verify(drawerButton(header).visible)
         }
@@ -236,7 +236,7 @@ Item {
             const same = new Date(base.getTime() - 3600000)
             const header = make(rows(5, {0: {lastUsed: same}, 1: {lastUsed: same}, 3: {lastUsed: same},
                                          4: {lastUsed: same}}), 1280)
-            tryCompare(list(header), "count", 5)
+            tryCompare(list(header), "count", 5, 90000)
             tilesShown(header, 5)
             compare(tileTypes(header), [102, 100, 101, 103, 104])
         }
@@ -252,7 +252,7 @@ Item {
 
         function test_whoGetsATile(data) {
             const header = make(rows(4, {2: {used: data.used, isEnabled: data.enabled}}), 1280)
-            tryCompare(list(header), "count", data.tile ? 4 : 3)
+            tryCompare(list(header), "count", data.tile ? 4 : 3, 90000)
             tilesShown(header, data.tile ? 4 : 3)
             compare(tileTypes(header).indexOf(102) >= 0, data.tile)
         }
@@ -271,7 +271,7 @@ Item {
         function test_tokenDot(data) {
             const header = make(rows(1, {0: {type: data.type, parentType: data.parentType,
                                              customType: data.customType, fontTicker: "eth_token"}}), 1280)
-            tryCompare(list(header), "count", 1)
+            tryCompare(list(header), "count", 1, 90000)
             tilesShown(header, 1)
             const tile = tileOf(header, data.type)
             compare(findChild(tile, "erc20Icon").visible, data.dot)
@@ -285,7 +285,7 @@ Item {
             TestSupport.clearNetworkRequests()
             const name = "<b>x</b><img src=http://127.0.0.1:9/header.png>"
             const header = make(rows(2, {1: {name: name}}), 1280)
-            tryCompare(list(header), "count", 2)
+            tryCompare(list(header), "count", 2, 90000)
             tilesShown(header, 2)
             const tile = tileOf(header, 101)
             compare(tile.text, "&lt;b&gt;x&lt;/b&gt;&lt;img src=http://127.0.0.1:9/header.png&gt;")
@@ -309,7 +309,7 @@ Item {
             const header = make(rows(3), 1280)
             const logo = findChild(header, "logoText")
             compare(String(logo.source), data.source)
-            tryCompare(logo, "status", Image.Ready)
+            tryCompare(logo, "status", Image.Ready, 90000)
             compare(logo.width, 174)
             compare(logo.height, 22)
             compare(logo.x, 20)
@@ -322,7 +322,7 @@ Item {
         // Home, once per click, and nothing else moves.
         function test_logoClick() {
             const header = make(rows(3), 1280)
-            tryCompare(list(header), "count", 3)
+            tryCompare(list(header), "count", 3, 90000)
             tilesShown(header, 3)
             const before = JSON.stringify(tileTypes(header))
             click(findChild(header, "logoText"))

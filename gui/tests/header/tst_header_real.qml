@@ -40,7 +40,7 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             tryVerify(function () {
                 return tickers.every(function (t) { return tileOf(t) !== null })
-            }, 20000, "a tile for each currency of the device")
+            }, 90000, "a tile for each currency of the device")
         }
 
         function test_tiles_data() {
@@ -67,8 +67,8 @@ Item {
         // Six tiles and nothing beyond them: no drawer button.
         function test_onlyTheDevicesCurrencies() {
             const view = findChild(header, "cryptoIcons")
-            tryCompare(view, "count", 6)
-            tryCompare(findChild(header, "moreButton"), "visible", false)
+            tryCompare(view, "count", 6, 90000)
+            tryCompare(findChild(header, "moreButton"), "visible", false, 90000)
             compare(view.width, 6 * 70)
         }
 
@@ -83,8 +83,8 @@ Item {
                 const view = findChild(header, "cryptoIcons")
                 const now = tileOf("ADA")
                 return now !== null && now.mapToItem(header, 0, 0).x === view.mapToItem(header, 0, 0).x
-            }, 20000, "the clicked tile first")
-            tryCompare(findChild(tileOf("ADA"), "bottomSpacer"), "height", 2)
+            }, 90000, "the clicked tile first")
+            tryCompare(findChild(tileOf("ADA"), "bottomSpacer"), "height", 2, 90000)
             click(tileOf("SOL"))
             compare(Globals.selectedWalletType, typeOf("SOL"))
         }

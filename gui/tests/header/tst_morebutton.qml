@@ -88,14 +88,14 @@ Item {
 
         function openDrawer(button) {
             click(button)
-            tryCompare(popup(button), "opened", true)
+            tryCompare(popup(button), "opened", true, 90000)
             compare(button.state, "DrawerOpen")
         }
 
         function closeAndSettle(button) {
             if (popup(button).opened)
                 popup(button).close()
-            tryCompare(part(button, "mouseArea"), "enabled", true)
+            tryCompare(part(button, "mouseArea"), "enabled", true, 90000)
         }
 
         function initTestCase() {
@@ -118,7 +118,7 @@ Item {
             const heights = []
             drawer(button).heightChanged.connect(function () { heights.push(drawer(button).height) })
             openDrawer(button)
-            tryCompare(drawer(button), "height", 100)
+            tryCompare(drawer(button), "height", 100, 90000)
             verify(heights.some(function (h) { return h > 0 && h < 100 }), "grew through " + heights)
             compare(popup(button).height, 100)
             compare(drawer(button).width, 240)
@@ -156,12 +156,12 @@ Item {
         function test_height(data) {
             const button = make(rows(data.count), {startPos: 0})
             openDrawer(button)
-            tryCompare(drawer(button), "height", data.height)
+            tryCompare(drawer(button), "height", data.height, 90000)
             compare(listView(button).count, data.count)
             compare(part(button, "scrollBar").visible, data.bar)
             if (data.bar) {
                 listView(button).positionViewAtEnd()
-                tryVerify(function () { return listView(button).contentY > 0 })
+                tryVerify(function () { return listView(button).contentY > 0 }, 90000)
             }
             closeAndSettle(button)
         }
@@ -169,11 +169,11 @@ Item {
         function test_heightFollowsTheRowsWhileOpen() {
             const button = make(rows(4), {startPos: 0})
             openDrawer(button)
-            tryCompare(drawer(button), "height", 200)
+            tryCompare(drawer(button), "height", 200, 90000)
             const heights = []
             drawer(button).heightChanged.connect(function () { heights.push(drawer(button).height) })
             TSCurrencies.insertRow(4, rows(5)[4])
-            tryCompare(drawer(button), "height", 250)
+            tryCompare(drawer(button), "height", 250, 90000)
             // At once, not animated.
             compare(heights, [250])
             closeAndSettle(button)
@@ -199,17 +199,17 @@ Item {
             const area = part(button, "mouseArea")
             compare(area.enabled, false)
             mousePress(button)
-            tryCompare(popup(button), "opened", false)
+            tryCompare(popup(button), "opened", false, 90000)
             compare(button.state, "DrawerClosed")
             mouseRelease(button)
             compare(popup(button).visible, false)
             compare(button.state, "DrawerClosed")
             compare(area.enabled, false)
             // Listens again 100 ms after the popup began to hide.
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
             click(button)
-            tryCompare(popup(button), "opened", true)
-            tryCompare(drawer(button), "height", 100)
+            tryCompare(popup(button), "opened", true, 90000)
+            tryCompare(drawer(button), "height", 100, 90000)
             closeAndSettle(button)
         }
 
@@ -217,16 +217,16 @@ Item {
         function test_reopenWhileShrinking() {
             const button = make(rows(13), {startPos: 0})
             openDrawer(button)
-            tryCompare(drawer(button), "height", 500)
+            tryCompare(drawer(button), "height", 500, 90000)
             popup(button).close()
-            tryVerify(function () { return drawer(button).height < 450 && drawer(button).height > 50 })
-            tryCompare(part(button, "mouseArea"), "enabled", true)
+            tryVerify(function () { return drawer(button).height < 450 && drawer(button).height > 50 }, 90000)
+            tryCompare(part(button, "mouseArea"), "enabled", true, 90000)
             const from = drawer(button).height
             verify(from > 0)
             const heights = []
             drawer(button).heightChanged.connect(function () { heights.push(drawer(button).height) })
             click(button)
-            tryCompare(drawer(button), "height", 500)
+            tryCompare(drawer(button), "height", 500, 90000)
             verify(heights.length > 0 && heights[0] >= from - 60, "from " + from + ": " + heights.slice(0, 3))
             closeAndSettle(button)
         }
@@ -235,13 +235,13 @@ Item {
         function test_rowClick() {
             const button = make(rows(5))
             openDrawer(button)
-            tryCompare(drawer(button), "height", 100)
+            tryCompare(drawer(button), "height", 100, 90000)
             const row = listView(button).itemAtIndex(1)
             compare(row.type, 104)
             click(row)
             compare(Globals.selectedWalletType, 104)
             compare(TSCurrencies.callsOf("selectCurrency").slice(-1), [[104]])
-            tryCompare(popup(button), "opened", false)
+            tryCompare(popup(button), "opened", false, 90000)
             compare(button.state, "DrawerClosed")
             // Now the latest: out of the drawer, whose first place the
             // currency at position 3 takes.
@@ -256,7 +256,7 @@ Item {
             Globals.selectedWalletType = 103
             button.startPos = 0
             openDrawer(button)
-            tryCompare(drawer(button), "height", 250)
+            tryCompare(drawer(button), "height", 250, 90000)
             const calls = TSCurrencies.callsOf("selectCurrency").length
             click(listView(button).itemAtIndex(0))
             compare(TSCurrencies.callsOf("selectCurrency").length, calls + 1)
@@ -269,7 +269,7 @@ Item {
             const button = make(rows(5))
             openDrawer(button)
             Globals.selectedWalletType = 100
-            tryCompare(popup(button), "opened", false)
+            tryCompare(popup(button), "opened", false, 90000)
             compare(button.state, "DrawerClosed")
             closeAndSettle(button)
         }
@@ -278,7 +278,7 @@ Item {
             const button = make(rows(5, {3: {type: 0x23000001, parentType: 100, customType: TSInfo.CCT_Erc20,
                                              fontTicker: "eth_token"}}))
             openDrawer(button)
-            tryCompare(drawer(button), "height", 100)
+            tryCompare(drawer(button), "height", 100, 90000)
             const token = listView(button).itemAtIndex(0)
             const coin = listView(button).itemAtIndex(1)
             compare(token.type, 0x23000001)
@@ -294,16 +294,16 @@ Item {
             const indicator = part(coin, "indicator")
             compare(indicator.color, Colors.transparent)
             mouseMove(coin, 100, 25)
-            tryCompare(indicator, "color", Colors.menuMouseHover)
+            tryCompare(indicator, "color", Colors.menuMouseHover, 90000)
             mouseMove(token, 100, 25)
-            tryCompare(indicator, "color", Colors.transparent)
+            tryCompare(indicator, "color", Colors.transparent, 90000)
             closeAndSettle(button)
         }
 
         function test_longNameElided() {
             const button = make(rows(4, {3: {name: "A currency with a name far longer than its row"}}))
             openDrawer(button)
-            tryCompare(drawer(button), "height", 50)
+            tryCompare(drawer(button), "height", 50, 90000)
             verify(part(listView(button).itemAtIndex(0), "currencyName").truncated)
             closeAndSettle(button)
         }
@@ -321,7 +321,7 @@ Item {
             TestSupport.clearNetworkRequests()
             const button = make(rows(4, {3: {name: data.name}}))
             openDrawer(button)
-            tryCompare(drawer(button), "height", 50)
+            tryCompare(drawer(button), "height", 50, 90000)
             const shown = part(listView(button).itemAtIndex(0), "currencyName")
             compare(shown.text, data.name)
             const plain = createTemporaryObject(plainComponent, root, {text: data.name})

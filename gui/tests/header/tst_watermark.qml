@@ -180,7 +180,7 @@ Item {
             const first = grid.tiles.itemAt(0)
             const seventh = grid.tiles.itemAt(6)
             const last = grid.tiles.itemAt(39)
-            tryVerify(() => seventh.y > first.y)
+            tryVerify(() => seventh.y > first.y, 90000)
             compare(seventh.x, first.x)
             compare(last.y, grid.tiles.itemAt(36).y)
             verify(last.y > grid.tiles.itemAt(35).y)

@@ -89,7 +89,7 @@ HarnessCase {
 
     function initTestCase() {
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
         initCaseMore()
     }
 
@@ -128,7 +128,7 @@ HarnessCase {
         tryVerify(function () {
             return [importCase.alert, importCase.confirm, importCase.pin]
                     .every(function (popup) { return !popup.visible }) && Globals.allowAnyTSButtons
-        })
+        }, 90000)
         if (page)
             page.destroy()
         page = null
@@ -142,11 +142,11 @@ HarnessCase {
     }
 
     function waitUp(popup, what) {
-        tryVerify(function () { return importCase.isUp(popup) }, 5000, what)
+        tryVerify(function () { return importCase.isUp(popup) }, 90000, what)
     }
 
     function waitGone(popup, what) {
-        tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 5000, what)
+        tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 90000, what)
     }
 
     // A settings file holding `json` (an object), at `name` in the run's

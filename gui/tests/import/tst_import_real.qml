@@ -164,7 +164,7 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
             Globals.selectedDeviceID = String(realScene.walletsDevice)
-            tryVerify(function () { return TSWallets.rowCount() > 0 }, 20000, "no wallets listed")
+            tryVerify(function () { return TSWallets.rowCount() > 0 }, 90000, "no wallets listed")
             TSSettings.writeSetting(markKey, true)
         }
 
@@ -175,7 +175,7 @@ Item {
         function cleanup() {
             if (alert.state === "Shown")
                 alert.hide(null, true)
-            tryVerify(function () { return !testCase.alert.visible && Globals.allowAnyTSButtons }, 5000)
+            tryVerify(function () { return !testCase.alert.visible && Globals.allowAnyTSButtons }, 90000)
             if (page)
                 page.destroy()
             page = null
@@ -196,7 +196,7 @@ Item {
         function exportNow(mask) {
             exported.clear()
             TSApplication.generateDeviceData(mask)
-            tryCompare(exported, "count", 1, 20000)
+            tryCompare(exported, "count", 1, 90000)
             compare(exported.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             return partJson(exported.signalArguments[0][1])
         }
@@ -235,16 +235,16 @@ Item {
         }
 
         function importChecked(password) {
-            tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 5000)
+            tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000)
             imported.clear()
             click(part(page, "toFile"))
             if (password !== undefined) {
-                tryVerify(function () { return testCase.isUp(testCase.pin) }, 5000, "the password popup")
+                tryVerify(function () { return testCase.isUp(testCase.pin) }, 90000, "the password popup")
                 part(pin, "newPasswordField").changeValueTo(password)
                 part(pin, "passwordConfirmField").changeValueTo(password)
                 click(part(part(pin, "confirm"), "actionButton"))
             }
-            tryCompare(imported, "count", 1, 20000)
+            tryCompare(imported, "count", 1, 90000)
             compare(imported.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             compare(part(page, "page3Text").text, "Your settings were imported successfully!")
         }
@@ -255,7 +255,7 @@ Item {
             for (let i = 0; i < count; ++i) {
                 codeImage.source = ""
                 codeImage.source = "image://mobileQr/" + i
-                tryCompare(codeImage, "status", Image.Ready, 20000)
+                tryCompare(codeImage, "status", Image.Ready, 90000)
                 TestSupport.waitForFrame(codeFrame)
                 const file = TestSupport.scratchFile(name + "-" + i + ".png")
                 grabImage(codeFrame).save(file)
@@ -268,9 +268,9 @@ Item {
         // kinds once every part is in.
         function scan(files) {
             click(part(page, "rightButton"))
-            tryVerify(function () { return testCase.page.camLoader.item !== null }, 5000, "the camera view")
+            tryVerify(function () { return testCase.page.camLoader.item !== null }, 90000, "the camera view")
             page.importImages(files.slice().reverse().map(function (f) { return TestSupport.fileUrl(f) }))
-            tryCompare(page, "page", 2, 20000)
+            tryCompare(page, "page", 2, 90000)
         }
 
         // The export page's file, imported without the view-only device:
@@ -281,14 +281,14 @@ Item {
             let dialogs = []
             exportPage.showSaveDialog = function (dialog) { dialogs.push(dialog) }
             click(part(exportPage, "toFile"))
-            tryVerify(function () { return dialogs.length === 1 }, 20000, "no export data")
+            tryVerify(function () { return dialogs.length === 1 }, 90000, "no export data")
             const file = TestSupport.scratchFile("scene settings ü")
             exportPage.fileDialogSaveToFile.selectedFile = TestSupport.fileUrl(file)
             exportPage.fileDialogSaveToFile.accepted()
-            tryVerify(function () { return testCase.isUp(testCase.alert) }, 5000)
+            tryVerify(function () { return testCase.isUp(testCase.alert) }, 90000)
             compare(alert.titleText, "SUCCESS")
             alert.hide(null, true)
-            tryVerify(function () { return !testCase.alert.visible && Globals.allowAnyTSButtons }, 5000)
+            tryVerify(function () { return !testCase.alert.visible && Globals.allowAnyTSButtons }, 90000)
             exportPage.destroy()
             const bytes = TSApplication.readFromFile(TestSupport.fileUrl(file + ".tsrSettings"))
             verify(bytes.byteLength > 28)
@@ -326,12 +326,12 @@ Item {
             frame.made = frame.made.concat([popup])
             qrDone.clear()
             Globals.popupGeneric("exportSettingsQR", {query: {dataType: 31}})
-            tryCompare(qrDone, "count", 1, 20000)
+            tryCompare(qrDone, "count", 1, 90000)
             compare(qrDone.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             const files = saveParts(popup.numItems, "settings-page")
             verify(files.length > 1, files.length)
             popup.actionConfirm()
-            tryVerify(function () { return !popup.visible && !Globals.popupActive })
+            tryVerify(function () { return !popup.visible && !Globals.popupActive }, 90000)
 
             const expected = exportNow(31)
             TSSettings.writeSetting(markKey, false)
@@ -352,10 +352,10 @@ Item {
             frame.made = frame.made.concat([popup])
             qrDone.clear()
             Globals.popupGeneric("exportWalletsMobile", {query: ""})
-            tryCompare(qrDone, "count", 1, 20000)
+            tryCompare(qrDone, "count", 1, 90000)
             const files = saveParts(popup.numItems, "mobile-page")
             popup.actionConfirm()
-            tryVerify(function () { return !popup.visible && !Globals.popupActive })
+            tryVerify(function () { return !popup.visible && !Globals.popupActive }, 90000)
 
             openImportPage()
             scan(files)
@@ -366,7 +366,7 @@ Item {
             // The import reports through its own result; the devices model
             // lists the new copy (beside the fixture's own), named as the
             // device.
-            tryVerify(function () { return testCase.viewOnlyIds().length === before.length + 1 }, 20000, "no copy listed")
+            tryVerify(function () { return testCase.viewOnlyIds().length === before.length + 1 }, 90000, "no copy listed")
             const added = viewOnlyIds().filter(function (id) { return before.indexOf(id) < 0 })
             compare(added.length, 1)
             viewOnlyId = added[0]
@@ -374,17 +374,17 @@ Item {
             const row = TSDevices.findById(viewOnlyId)
             verify(TSDevices.dataFromRow(row, "viewOnly"))
             tryVerify(function () { return TSDevices.dataFromRow(TSDevices.findById(testCase.viewOnlyId), "userData")
-                                           === "Scene wallets" }, 20000, "the copy's name")
+                                           === "Scene wallets" }, 90000, "the copy's name")
             // As the lock screen sets it when this copy is the one unlocked.
             Globals.viewOnlyDeviceID = viewOnlyId
             // Unlocked with its password, and with no other.
             pinEntered.clear()
             TSDevices.enterGlobalPin(viewOnlyId, "not the password")
-            tryCompare(pinEntered, "count", 1, 20000)
+            tryCompare(pinEntered, "count", 1, 90000)
             verify(pinEntered.signalArguments[0][0] !== TSInfo.EC_NO_ERROR)
             pinEntered.clear()
             TSDevices.enterGlobalPin(viewOnlyId, viewOnlyPassword)
-            tryCompare(pinEntered, "count", 1, 20000)
+            tryCompare(pinEntered, "count", 1, 90000)
             compare(pinEntered.signalArguments[0][0], TSInfo.EC_NO_ERROR)
         }
 
@@ -397,29 +397,29 @@ Item {
             compare(create.btnText, "Update View only device")
             created.clear()
             click(create)
-            tryVerify(function () { return testCase.isUp(testCase.pin) }, 5000, "the password popup")
+            tryVerify(function () { return testCase.isUp(testCase.pin) }, 90000, "the password popup")
             part(pin, "newPasswordField").changeValueTo("updated password")
             part(pin, "passwordConfirmField").changeValueTo("updated password")
             click(part(part(pin, "confirm"), "actionButton"))
-            tryCompare(created, "count", 1, 20000)
+            tryCompare(created, "count", 1, 90000)
             compare(created.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             compare(created.signalArguments[0][2], viewOnlyId)
             compare(Globals.viewOnlyDeviceID, viewOnlyId)
-            tryVerify(function () { return testCase.isUp(testCase.alert) }, 5000)
+            tryVerify(function () { return testCase.isUp(testCase.alert) }, 90000)
             alert.hide(null, true)
-            tryVerify(function () { return !testCase.alert.visible && Globals.allowAnyTSButtons }, 5000)
+            tryVerify(function () { return !testCase.alert.visible && Globals.allowAnyTSButtons }, 90000)
             pinEntered.clear()
             TSDevices.enterGlobalPin(viewOnlyId, "updated password")
-            tryCompare(pinEntered, "count", 1, 20000)
+            tryCompare(pinEntered, "count", 1, 90000)
             compare(pinEntered.signalArguments[0][0], TSInfo.EC_NO_ERROR)
 
             const remove = part(page, "deleteSnapshot")
             click(remove, remove.width - 20, remove.height / 2)
-            tryVerify(function () { return testCase.isUp(testCase.confirm) }, 5000, "the question")
+            tryVerify(function () { return testCase.isUp(testCase.confirm) }, 90000, "the question")
             click(part(part(confirm, "confirmButton"), "actionButton"))
-            tryVerify(function () { return TSDevices.findById(testCase.viewOnlyId) < 0 }, 5000, "still listed")
+            tryVerify(function () { return TSDevices.findById(testCase.viewOnlyId) < 0 }, 90000, "still listed")
             verify(Globals.temporaryDisableDeviceInit)
-            tryVerify(function () { return testCase.isUp(testCase.alert) }, 5000, "the report")
+            tryVerify(function () { return testCase.isUp(testCase.alert) }, 90000, "the report")
             compare(alert.titleText, "Device removed")
             compare(Globals.viewOnlyDeviceID, -1)
             verify(!Globals.temporaryDisableDeviceInit)

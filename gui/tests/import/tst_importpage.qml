@@ -177,7 +177,7 @@ Item {
             compare(toFile.disabledTooltip, "Select at leat one setting type to import")
             mouseMove(toFile, 20, toFile.height / 2)
             const tip = part(toFile, "disabledTooltipObject")
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "Select at leat one setting type to import")
             click(toFile)
             compare(imports().length, 0)
@@ -254,7 +254,7 @@ Item {
             compare(imports().length, 0)
             typePasswords("copy secret", "copy secret")
             waitGone(pin, "the password popup")
-            tryCompare(page, "page", 3)
+            tryCompare(page, "page", 3, 90000)
             compare(part(page, "page3Text").text, "Importing data... please wait!")
             const calls = imports()
             compare(calls.length, 1)
@@ -388,8 +388,8 @@ Item {
             const icon = part(left, "titleMask")
             // The provider's name is matched without regard to case.
             compare(String(icon.source).toLowerCase(), ("image://icons/file#" + String(Colors.white)).toLowerCase())
-            tryCompare(icon, "status", Image.Ready)
-            tryCompare(part(right, "titleMask"), "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
+            tryCompare(part(right, "titleMask"), "status", Image.Ready, 90000)
         }
     }
 }

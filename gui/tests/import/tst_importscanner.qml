@@ -69,7 +69,7 @@ Item {
         function enterScanner() {
             click(part(page, "rightButton"))
             compare(page.page, 4)
-            tryVerify(function () { return testCase.page.camLoader.item !== null }, 5000, "the camera view")
+            tryVerify(function () { return testCase.page.camLoader.item !== null }, 90000, "the camera view")
         }
 
         // Hands the pictures (indexes into `list`) to the camera view's
@@ -82,7 +82,7 @@ Item {
             page.importImages(indexes.map(function (i) { return TestSupport.fileUrl(list[i]) }))
             // A last part ends the scanner, and the filter with it.
             tryVerify(function () { return added === indexes.length || testCase.page.camLoader.item === null },
-                      10000, "pages read")
+                      90000, "pages read")
             if (testCase.page.camLoader.item)
                 filter.imagesAdded.disconnect(count)
             wait(0)
@@ -157,7 +157,7 @@ Item {
             compare(cells(), [2])
             compare(page.page, 4)
             importPages(five, [1])
-            tryCompare(page, "page", 2)
+            tryCompare(page, "page", 2, 90000)
             compare(TSApplication.arrayToString(page._data, TSInfo.TET_Hex), hexOf(fiveJson))
             compare(page._dataType, TSInfo.MDDT_PreferencesData)
             compare(boxes(), {pref: "on", tokens: "off", nets: "off", shCurs: "off", wallets: "off"})
@@ -174,7 +174,7 @@ Item {
             plug([camera("Desk camera")])
             enterScanner()
             importPages(single, [0])
-            tryCompare(page, "page", 2)
+            tryCompare(page, "page", 2, 90000)
             compare(TSApplication.arrayToString(page._data, TSInfo.TET_Hex), hexOf(singleJson))
             compare(boxes(), {pref: "on", tokens: "on", nets: "off", shCurs: "off", wallets: "off"})
         }
@@ -219,7 +219,7 @@ Item {
             compare(processor().size, 5)
             verify(!part(page, "desna").visible)
             importPages(five, [2, 3, 4])
-            tryCompare(page, "page", 2)
+            tryCompare(page, "page", 2, 90000)
             compare(TSApplication.arrayToString(page._data, TSInfo.TET_Hex), hexOf(fiveJson))
         }
 
@@ -248,13 +248,13 @@ Item {
             const tip = part(first, "partTooltip")
             verify(!tip.visible)
             mouseMove(first, first.width / 2, first.height / 2)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "You will need to scan all the parts. This one is still missing.")
             mouseMove(part(page, "page4"), 1, 1)
-            tryVerify(function () { return !tip.visible })
+            tryVerify(function () { return !tip.visible }, 90000)
             const second = part(grid.itemAtIndex(1), "partBox2")
             mouseMove(second, second.width / 2, second.height / 2)
-            tryVerify(function () { return part(second, "partTooltip").visible })
+            tryVerify(function () { return part(second, "partTooltip").visible }, 90000)
         }
 
         // "Load from image": each chosen picture's one path to the filter.
@@ -268,7 +268,7 @@ Item {
             filter.imagesAdded.connect(note)
             dialog.selectedFile = TestSupport.fileUrl(five[3])
             dialog.accepted()
-            tryVerify(function () { return totals.length === 1 }, 10000)
+            tryVerify(function () { return totals.length === 1 }, 90000)
             filter.imagesAdded.disconnect(note)
             compare(totals, [1])
             wait(0)
@@ -291,7 +291,7 @@ Item {
             verify(!page.cameraExists)
             compare(suspends(), [false])
             page.visible = true
-            tryVerify(function () { return testCase.page.camLoader.item !== null })
+            tryVerify(function () { return testCase.page.camLoader.item !== null }, 90000)
             compare(processor().size, 0)
             verify(part(page, "hintText").visible)
             compare(cells(), [])

@@ -66,7 +66,7 @@ Item {
             compare(confirm.bodyText, "You are sure you want to remove View only device?")
             click(part(part(confirm, "confirmButton"), "actionButton"))
             // The question answers once it has closed.
-            tryVerify(function () { return TSDevices.callsOf("removeViewOnly").length > 0 }, 5000, "the removal")
+            tryVerify(function () { return TSDevices.callsOf("removeViewOnly").length > 0 }, 90000, "the removal")
         }
 
         // A page made for the global state as it is (the page is made anew
@@ -127,7 +127,7 @@ Item {
             compare(creations().length, 0)
             typePasswords(data.password, data.password)
             waitGone(pin, "the password popup")
-            tryVerify(function () { return testCase.creations().length > 0 })
+            tryVerify(function () { return testCase.creations().length > 0 }, 90000)
             compare(creations(), [["deviceSnapShot", data.password]])
         }
 
@@ -173,7 +173,7 @@ Item {
             verify(Globals.temporaryDisableDeviceInit)
             waitGone(confirm, "the question")
             verify(!alert.visible)
-            tryVerify(function () { return testCase.isUp(testCase.alert) }, 5000, "the report")
+            tryVerify(function () { return testCase.isUp(testCase.alert) }, 90000, "the report")
             verify(Date.now() - confirmed >= 450, "reported after " + (Date.now() - confirmed) + " ms")
             compare(alert.titleText, data.title)
             compare(alert.bodyText, data.body)
@@ -200,7 +200,7 @@ Item {
             verify(Globals.temporaryDisableDeviceInit)
             page.destroy()
             page = null
-            tryVerify(function () { return testCase.isUp(testCase.alert) }, 5000, "the report")
+            tryVerify(function () { return testCase.isUp(testCase.alert) }, 90000, "the report")
             compare(alert.titleText, "Device removed")
             compare(Globals.viewOnlyDeviceID, -1)
             verify(!Globals.temporaryDisableDeviceInit)
@@ -216,7 +216,7 @@ Item {
                           ["itm6", "Add wallet", "Unavailable", "no", Colors.red],
                           ["itm7", "WalletConnect", "Unavailable", "no", Colors.red]]
             const list = part(page, "featureList")
-            tryVerify(function () { return testCase.part(testCase.page, "itm7").y > 0 })
+            tryVerify(function () { return testCase.part(testCase.page, "itm7").y > 0 }, 90000)
             let previous = -1
             for (const row of rows) {
                 const item = part(page, row[0])

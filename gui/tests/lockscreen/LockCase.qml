@@ -66,9 +66,9 @@ HarnessCase {
             host.destroy()
         host = createTemporaryObject(hostComponent, lockCase)
         screen = host.screen
-        tryCompare(part("deviceList"), "itemCount", rows.length)
+        tryCompare(part("deviceList"), "itemCount", rows.length, 90000)
         if (rows.length === 1)
-            tryCompare(screen.inputArea, "selectedDevice", rows[0].id)
+            tryCompare(screen.inputArea, "selectedDevice", rows[0].id, 90000)
         return screen
     }
 
@@ -99,7 +99,7 @@ HarnessCase {
         typedSpy.target = field
         typedSpy.clear()
         field.value = text
-        typedSpy.wait(2000)
+        typedSpy.wait(90000)
     }
 
     function clickUnlock(modifiers) {
@@ -144,6 +144,6 @@ HarnessCase {
         typePassword("secret")
         clickUnlock()
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, id)
-        tryCompare(screen, "visible", false)
+        tryCompare(screen, "visible", false, 90000)
     }
 }

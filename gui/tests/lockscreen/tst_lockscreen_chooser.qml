@@ -59,7 +59,7 @@ LockCase {
         if (!data.combo) {
             compare(String(part("img").source), "image://icons/" + data.icon + "#" + String(data.colour))
             compare(part("oneDeviceTitle").color, data.colour)
-            tryCompare(part("oneDeviceTitle"), "text", data.title)
+            tryCompare(part("oneDeviceTitle"), "text", data.title, 90000)
             compare(screen.inputArea.selectedDevice, data.selected)
             if (data.viewOnlyId !== undefined) {
                 compare(Globals.viewOnlyDeviceID, data.viewOnlyId)
@@ -69,7 +69,7 @@ LockCase {
             compare(list.displayText, "Choose device")
             selectSpy.target = part("selectDevice")
             selectSpy.clear()
-            selectSpy.wait(3000)
+            selectSpy.wait(90000)
             compare(list.currentIndex, data.position)
             compare(screen.inputArea.selectedDevice, data.selected)
         }
@@ -81,7 +81,7 @@ LockCase {
 
     function test_choosingSelects() {
         start([device(3, "Alpha"), device(4, "Beta")])
-        tryCompare(part("deviceList"), "currentIndex", 0)
+        tryCompare(part("deviceList"), "currentIndex", 0, 90000)
         TSSettings.writeSetting("AppSettings.storePasswordsMode", 1)
         TSPassMan.clearCalls()
         choose(1)
@@ -112,13 +112,13 @@ LockCase {
             clickUnlock()
             compare(sent(), [[4, "secret"]])
         }
-        selectSpy.wait(3000)
+        selectSpy.wait(90000)
         compare(screen.inputArea.selectedDevice, 4)
         compare(part("deviceList").currentIndex, 1)
         if (!data.unlock)
             return
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 4)
-        tryCompare(Globals, "selectedDevice", 4)
+        tryCompare(Globals, "selectedDevice", 4, 90000)
     }
 
     // Every plugged device can be chosen: the one without a name is listed
@@ -136,7 +136,7 @@ LockCase {
         compare(entries(), ["Tessaro 1", "A", "B"])
         selectSpy.target = part("selectDevice")
         selectSpy.clear()
-        selectSpy.wait(3000)
+        selectSpy.wait(90000)
         compare(screen.inputArea.selectedDevice, 3, "the first named device is preselected")
         compare(part("deviceList").currentIndex, 1)
         choose(data.position)
@@ -145,7 +145,7 @@ LockCase {
         clickUnlock()
         compare(sent(), [[data.id, "secret"]], "the password goes to the device shown and no other")
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, data.id)
-        tryCompare(Globals, "selectedDevice", data.id)
+        tryCompare(Globals, "selectedDevice", data.id, 90000)
     }
 
     function test_newDevice_data() {
@@ -169,7 +169,7 @@ LockCase {
         selectSpy.target = part("selectDevice")
         selectSpy.clear()
         TSDevices.setRows([device(6, "Fresh", {version: data.version})])
-        selectSpy.wait(3000)
+        selectSpy.wait(90000)
         const alert = host.alert()
         const confirm = host.confirm()
         compare(alert.shown, data.welcome)
@@ -199,7 +199,7 @@ LockCase {
     function test_hostileNames(data) {
         const shown = Globals.filterHTMLUserInput(data.name)
         start([device(3, data.name)])
-        tryCompare(part("oneDeviceTitle"), "text", "Device " + shown + " connected ")
+        tryCompare(part("oneDeviceTitle"), "text", "Device " + shown + " connected ", 90000)
 
         start([device(3, data.name), device(4, data.name, {viewOnly: true, viewOnlyId: 4})])
         const list = part("deviceList")

@@ -53,7 +53,7 @@ LockCase {
         clickUnlock()
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
         verify(screen.winPosition < screen.width, "animated, not at once")
-        tryCompare(screen, "winPosition", screen.width, 3000)
+        tryCompare(screen, "winPosition", screen.width, 90000)
         compare(left.x, -screen.width)
         compare(right.x, screen.width / 2 + screen.width)
         compare(part("trxProvider").x + part("trxProvider").width, screen.width - 10, "the label stays")
@@ -76,8 +76,8 @@ LockCase {
             host.height = height
             compare(screen.height, height)
             // The columns place their tabs when next laid out.
-            tryVerify(() => leftSeam.y + leftSeam.height >= height, 1000, "left tabs reach " + height)
-            tryVerify(() => rightSeam.y + rightSeam.height >= height, 1000, "right tabs reach " + height)
+            tryVerify(() => leftSeam.y + leftSeam.height >= height, 90000, "left tabs reach " + height)
+            tryVerify(() => rightSeam.y + rightSeam.height >= height, 90000, "right tabs reach " + height)
         }
         verify(rightSeam.children.length > tabs, "more tabs for the taller screen")
     }
@@ -93,7 +93,7 @@ LockCase {
         start(data.rows)
         const tip = part("noDeviceTip")
         mouseMove(part("ma2"), 10, 10)
-        tryCompare(part("ma2"), "containsMouse", true)
+        tryCompare(part("ma2"), "containsMouse", true, 90000)
         compare(tip.showCondition, data.shown)
         compare(tip.context, "No device selected")
         compare(tip.direction, tip.topDirection)

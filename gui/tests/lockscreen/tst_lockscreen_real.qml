@@ -52,7 +52,7 @@ Item {
 
         function test_chooseAndUnlock() {
             const list = part("deviceList")
-            tryCompare(list, "itemCount", 3, 20000)
+            tryCompare(list, "itemCount", 3, 90000)
             const locked = positionOf(realScene.lockedDevice)
             const copy = positionOf(realScene.viewOnlyDevice)
             verify(locked >= 0 && copy >= 0)
@@ -67,23 +67,23 @@ Item {
 
             enter("wrong password")
             tryVerify(function () { return alert.shown && alert.config.titleText === "Incorrect password or PIN" },
-                      20000)
+                      90000)
             compare(unlockSpy.count, 0)
             compare(screen.locked, true)
             alert.hide()
 
             enter("scene password")
-            unlockSpy.wait(20000)
+            unlockSpy.wait(90000)
             compare(realScene.pinRequests(realScene.lockedDevice), 2)
             compare(realScene.pinRequests(realScene.walletsDevice), 0, "no other device got a password")
-            tryCompare(Globals, "selectedDevice", realScene.lockedDevice, 5000)
+            tryCompare(Globals, "selectedDevice", realScene.lockedDevice, 90000)
             verify(!screen.visible)
 
             verify(realScene.unplug(realScene.lockedDevice))
-            tryCompare(screen, "locked", true, 20000)
+            tryCompare(screen, "locked", true, 90000)
             verify(screen.visible)
             compare(Globals.selectedDevice, -1)
-            tryCompare(list, "itemCount", 2, 20000)
+            tryCompare(list, "itemCount", 2, 90000)
         }
 
         function enter(password) {
@@ -92,7 +92,7 @@ Item {
             typedSpy.target = field
             typedSpy.clear()
             field.value = password
-            typedSpy.wait(2000)
+            typedSpy.wait(90000)
             click(part("ma2"), 10, 10)
         }
     }

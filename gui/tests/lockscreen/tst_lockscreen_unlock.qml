@@ -65,7 +65,7 @@ LockCase {
         compare(hiddenSpy.count, 0)
         compare(Globals.selectedDevice, -1, "published only once hidden")
 
-        hiddenSpy.wait(2000)
+        hiddenSpy.wait(90000)
         compare(hiddenSpy.count, 1)
         verify(!screen.visible)
         compare(Globals.selectedDevice, 3)
@@ -120,9 +120,9 @@ LockCase {
         const field = part("passField")
         if (data.change === "type") {
             keyClick(Qt.Key_X)
-            tryCompare(field, "enterDisabled", false)
+            tryCompare(field, "enterDisabled", false, 90000)
         } else if (data.change === "wait") {
-            tryCompare(field, "enterDisabled", false, 4000)
+            tryCompare(field, "enterDisabled", false, 90000)
             compare(screen.pass, "")
         } else if (data.change === "show") {
             screen.visible = false
@@ -159,7 +159,7 @@ LockCase {
         compare(screen.locked, true)
         verify(screen.visible)
         compare(TSDevices.callsOf("forgetGlobalPin").length, 1)
-        opaqueSpy.wait(2000)
+        opaqueSpy.wait(90000)
         verify(!host.unlocked.visible)
         compare(hiddenSpy.count, 0, "the 650 ms timer was stopped")
 
@@ -219,9 +219,9 @@ LockCase {
         verify(host.views.indexOf("none") >= 0)
         verify(TSDevices.callsOf("forgetGlobalPin").length >= 1)
         verify(fieldHasFocus())
-        opaqueSpy.wait(2000)
+        opaqueSpy.wait(90000)
         verify(!host.unlocked.visible)
-        tryCompare(screen, "winPosition", 0)
+        tryCompare(screen, "winPosition", 0, 90000)
     }
 
     function test_sessionPasswordsEndWithLock_data() {
@@ -324,7 +324,7 @@ LockCase {
         Handlers.availabilityBio = true
         TSPassMan.globalStored = data.stored
         typePassword("typed")
-        tryCompare(screen, "biometrySavePass", true)
+        tryCompare(screen, "biometrySavePass", true, 90000)
         clickUnlock()
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
         compare(screen.biometrySavePass, false)

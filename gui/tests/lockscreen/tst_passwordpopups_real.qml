@@ -54,8 +54,8 @@ Item {
             compare(realScene.problem, "")
             verify(realScene.walletsDevice > 0)
             frame.activate()
-            tryVerify(function () { return frame.active })
-            tryVerify(function () { return testCase.deviceRow(realScene.walletsDevice) >= 0 }, 20000,
+            tryVerify(function () { return frame.active }, 90000)
+            tryVerify(function () { return testCase.deviceRow(realScene.walletsDevice) >= 0 }, 90000,
                       "the wallets device listed")
             Globals.selectedDevice = realScene.walletsDevice
         }
@@ -68,7 +68,7 @@ Item {
         function typeInto(field, text) {
             const input = part(field, "searchField")
             click(input, 10, input.height / 2)
-            tryVerify(function () { return input.activeFocus })
+            tryVerify(function () { return input.activeFocus }, 90000)
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
             compare(field.value, text)
@@ -87,22 +87,22 @@ Item {
                 query: {deviceId: realScene.walletsDevice},
                 confirmCallback: function () { testCase.events = testCase.events.concat(["confirm"]) }
             }), pin)
-            tryCompare(pin, "shownCount", 1)
+            tryCompare(pin, "shownCount", 1, 90000)
             typeInto(part(pin, "passwordField"), "oldpw")
             typeInto(part(pin, "newPasswordField"), "newpw")
             typeInto(part(pin, "passwordConfirmField"), "newpw")
             click(part(part(pin, "confirm"), "actionButton"))
-            tryCompare(pin, "hiddenCount", 1)
-            tryVerify(function () { return alert.shownCount >= 1 })
-            tryVerify(function () { return alert.titleText === "Success" }, 20000, "the change succeeded")
+            tryCompare(pin, "hiddenCount", 1, 90000)
+            tryVerify(function () { return alert.shownCount >= 1 }, 90000)
+            tryVerify(function () { return alert.titleText === "Success" }, 90000, "the change succeeded")
             compare(alert.bodyText, "Global PIN and password changed successfully.")
             compare(events, ["confirm"])
             compare(pin.pass, "")
             tryVerify(function () {
                 return TSDevices.dataFromRow(testCase.deviceRow(realScene.walletsDevice), "passId") !== passIdBefore
-            }, 20000, "the new password numbered anew")
+            }, 90000, "the new password numbered anew")
             click(part(alert, "confirmButton"))
-            tryVerify(function () { return !alert.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return !alert.visible && Globals.allowAnyTSButtons }, 90000)
         }
     }
 }

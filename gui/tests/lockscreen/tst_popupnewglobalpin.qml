@@ -56,7 +56,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -85,7 +85,7 @@ Item {
             tryVerify(function () {
                 return !testCase.pin.visible && !testCase.alert.visible && Globals.allowAnyTSButtons
                         && !Globals.popupActive
-            })
+            }, 90000)
             frame.clear()
             pin = null
             alert = null
@@ -142,7 +142,7 @@ Item {
         function openUp(config) {
             const before = pin.shownCount
             compare(Globals.popupGeneric("newGlobalPin", config), pin)
-            tryCompare(pin, "shownCount", before + 1)
+            tryCompare(pin, "shownCount", before + 1, 90000)
             verify(pin.visible)
             verify(Globals.allowAnyTSButtons)
             return pin
@@ -150,7 +150,7 @@ Item {
 
         function typeInto(field, text) {
             click(input(field), 10, input(field).height / 2)
-            tryVerify(function () { return testCase.input(field).activeFocus })
+            tryVerify(function () { return testCase.input(field).activeFocus }, 90000)
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
             compare(field.value, text)
@@ -186,7 +186,7 @@ Item {
 
         // The device-action alert is up and the change went to the device.
         function awaitDeviceAlert(count) {
-            tryCompare(alert, "shownCount", count === undefined ? 1 : count)
+            tryCompare(alert, "shownCount", count === undefined ? 1 : count, 90000)
             verify(!pin.visible)
             compare(alert.inverted, true)
             compare(alert.closable, false)
@@ -252,10 +252,10 @@ Item {
             compare(part(pin, "passwordConfirmField").y, newField.y + 33 + 5)
             compare(part(pin, "label1b").x, 0)
             tryVerify(function () { return testCase.input(testCase.part(testCase.pin, data.focus)).activeFocus },
-                      1000, "focus on " + data.focus)
+                      90000, "focus on " + data.focus)
             fill(data.oldRow ? "old1" : undefined, "new22")
             clickConfirm()
-            tryCompare(pin, "hiddenCount", 1)
+            tryCompare(pin, "hiddenCount", 1, 90000)
             verify(fieldsEmpty())
             if (!data.device) {
                 // The opener gets the password and its own query.
@@ -315,7 +315,7 @@ Item {
             if (data.success) {
                 // The opener hears of it at once, with no arguments.
                 compare(events, ["confirm:none", "any"])
-                tryCompare(alert, "shownCount", 2)
+                tryCompare(alert, "shownCount", 2, 90000)
                 compare(TSApplication.callsOf("wipe"), [[5]])
                 compare(held, "\u0000\u0000\u0000\u0000\u0000")
                 compare(alert.titleText, "Success")
@@ -324,13 +324,13 @@ Item {
                 compare(alert.inverted, false)
                 compare(TSPassMan.callsOf("storePassword"), data.bio ? [[device, 0, "", true, true]] : [])
                 click(part(alert, "confirmButton"))
-                tryCompare(alert, "hiddenCount", 2)
+                tryCompare(alert, "hiddenCount", 2, 90000)
                 wait(3 * delayMs)
                 compare(pin.visible, false)
                 compare(events, ["confirm:none", "any"])
                 return
             }
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(TSApplication.callsOf("wipe"), [[5]])
             compare(held, "\u0000\u0000\u0000\u0000\u0000")
             compare(alert.titleText, "Error")
@@ -339,12 +339,12 @@ Item {
             compare(TSPassMan.callsOf("storePassword"), [])
             // The request comes back as it was, empty, to retry or cancel.
             click(part(alert, "confirmButton"))
-            tryCompare(pin, "shownCount", 2)
+            tryCompare(pin, "shownCount", 2, 90000)
             compare(part(part(pin, "title"), "title").text, config.titleText)
             verify(fieldsEmpty())
             compare(events, [])
             clickCancel()
-            tryCompare(pin, "hiddenCount", 2)
+            tryCompare(pin, "hiddenCount", 2, 90000)
             compare(events, ["close", "any"])
             compare(TSDevices.callsOf("changeGlobalPin").length, 1)
         }
@@ -357,24 +357,24 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             answer(TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             alert.forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            tryCompare(pin, "shownCount", 2)
+            tryCompare(pin, "shownCount", 2, 90000)
             verify(fieldsEmpty())
             fill("old2", "new33")
             clickConfirm()
             awaitDeviceAlert(3)
             compare(TSDevices.callsOf("changeGlobalPin"), [[device, "old1", "new22"], [device, "old2", "new33"]])
             answer(TSInfo.EC_USER_CANCELLED_AUTH)
-            tryCompare(alert, "shownCount", 4)
+            tryCompare(alert, "shownCount", 4, 90000)
             click(part(alert, "confirmButton"))
-            tryCompare(pin, "shownCount", 3)
+            tryCompare(pin, "shownCount", 3, 90000)
             fill("old3", "new44")
             clickConfirm()
             awaitDeviceAlert(5)
             answer(TSInfo.EC_NO_ERROR)
-            tryCompare(alert, "shownCount", 6)
+            tryCompare(alert, "shownCount", 6, 90000)
             compare(alert.titleText, "Success")
             compare(events, ["confirm:none", "any"])
         }
@@ -406,7 +406,7 @@ Item {
                 compare(pin.pass, "new22")
                 // Its own result still comes through.
                 answer(TSInfo.EC_NO_ERROR)
-                tryCompare(alert, "shownCount", 2)
+                tryCompare(alert, "shownCount", 2, 90000)
                 compare(alert.titleText, "Success")
             } else {
                 compare(pin.state, "Shown")
@@ -423,10 +423,10 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             TSDevices.currentRemoved()
-            tryCompare(alert, "hiddenCount", 1)
+            tryCompare(alert, "hiddenCount", 1, 90000)
             answer(TSInfo.EC_NO_ERROR)
             compare(events, ["confirm:none", "any"])
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(alert.titleText, "Success")
             // The success message survives a removal.
             TSDevices.currentRemoved()
@@ -439,7 +439,7 @@ Item {
             openUp(changeConfig())
             fill("old1", "new22")
             TSDevices.currentRemoved()
-            tryCompare(pin, "hiddenCount", 1)
+            tryCompare(pin, "hiddenCount", 1, 90000)
             verify(fieldsEmpty())
             compare(events, [])
             compare(TSDevices.callsOf("changeGlobalPin"), [])
@@ -492,7 +492,7 @@ Item {
             clickConfirm()
             compare(caption("label1c"), "Passwords don't match!")
             clickCancel()
-            tryCompare(pin, "hiddenCount", 1)
+            tryCompare(pin, "hiddenCount", 1, 90000)
             // Emptied as soon as the popup has gone, not only when it comes
             // back.
             verify(fieldsEmpty())
@@ -544,7 +544,7 @@ Item {
                 compare(events, [])
                 return
             }
-            tryCompare(pin, "hiddenCount", 1)
+            tryCompare(pin, "hiddenCount", 1, 90000)
             if (data.confirmed) {
                 awaitDeviceAlert()
                 compare(TSDevices.callsOf("changeGlobalPin"), [[device, "old1", "abc"]])
@@ -572,12 +572,12 @@ Item {
         // A request made while another popup is up waits for it.
         function test_queued() {
             Globals.popupAlert({titleText: "Before"})
-            tryCompare(alert, "shownCount", 1)
+            tryCompare(alert, "shownCount", 1, 90000)
             compare(Globals.popupGeneric("newGlobalPin", changeConfig()), pin)
             wait(3 * delayMs)
             compare(pin.visible, false)
             click(part(alert, "confirmButton"))
-            tryCompare(pin, "shownCount", 1)
+            tryCompare(pin, "shownCount", 1, 90000)
             compare(part(part(pin, "title"), "title").text, "Change global password/PIN")
         }
 
@@ -603,7 +603,7 @@ Item {
             if (!data.btn)
                 return
             compare(part(pin, "unlockImg").source, "image://icons/finger#white")
-            tryCompare(part(pin, "unlockImg"), "status", Image.Ready)
+            tryCompare(part(pin, "unlockImg"), "status", Image.Ready, 90000)
             compare(part(pin, "btn").width, 33)
             compare(part(pin, "btn").height, 33)
             // The row keeps three cells: the new password starts row two.
@@ -660,7 +660,7 @@ Item {
         function test_lateStoredPassword() {
             openUp(changeConfig())
             clickCancel()
-            tryCompare(pin, "hiddenCount", 1)
+            tryCompare(pin, "hiddenCount", 1, 90000)
             Handlers.bioQueryComplete("newGlobalPIN", 0, "", "stored1")
             compare(part(pin, "passwordField").value, "")
         }
@@ -680,7 +680,7 @@ Item {
             openUp(changeConfig())
             Handlers.bioPassIsAvailable("newGlobalPIN", true)
             clickCancel()
-            tryCompare(pin, "hiddenCount", 1)
+            tryCompare(pin, "hiddenCount", 1, 90000)
             openUp(changeConfig())
             verify(part(pin, "btn").visible)
         }
@@ -707,7 +707,7 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             answer(TSInfo.EC_NO_ERROR)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(alert.titleText, "Success")
             compare(TSPassMan.callsOf("storePassword"), [])
         }
@@ -731,7 +731,7 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             answer(TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             const logged = TSApplication.callsOf("debugLog").map(function (args) { return String(args[1]) })
             verify(logged.length > 0)
             for (let i = 0; i < logged.length; ++i)

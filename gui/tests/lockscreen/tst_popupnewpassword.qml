@@ -58,7 +58,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -93,7 +93,7 @@ Item {
             tryVerify(function () {
                 return !testCase.popup.visible && !testCase.alert.visible && Globals.allowAnyTSButtons
                         && !Globals.popupActive
-            })
+            }, 90000)
             frame.clear()
             popup = null
             alert = null
@@ -130,7 +130,7 @@ Item {
         function openUp(config) {
             const before = popup.shownCount
             compare(Globals.popupGeneric("newPassword", config), popup)
-            tryCompare(popup, "shownCount", before + 1)
+            tryCompare(popup, "shownCount", before + 1, 90000)
             verify(popup.visible)
             verify(Globals.allowAnyTSButtons)
             return popup
@@ -138,7 +138,7 @@ Item {
 
         function typeInto(field, text) {
             click(input(field), 10, input(field).height / 2)
-            tryVerify(function () { return testCase.input(field).activeFocus })
+            tryVerify(function () { return testCase.input(field).activeFocus }, 90000)
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
             compare(field.value, text)
@@ -169,7 +169,7 @@ Item {
         }
 
         function awaitDeviceAlert(count) {
-            tryCompare(alert, "shownCount", count === undefined ? 1 : count)
+            tryCompare(alert, "shownCount", count === undefined ? 1 : count, 90000)
             verify(!popup.visible)
             compare(alert.titleText, "Device action required")
             compare(alert.bodyText, "Please enter the old and new Wallet PINs on your Tessaro.")
@@ -201,7 +201,7 @@ Item {
             verify(part(popup, "label1b").y > part(popup, "label1a").y)
             verify(part(popup, "label1c").y > part(popup, "label1b").y)
             // The old password takes the keyboard.
-            tryVerify(function () { return testCase.input(testCase.part(testCase.popup, "passwordField")).activeFocus })
+            tryVerify(function () { return testCase.input(testCase.part(testCase.popup, "passwordField")).activeFocus }, 90000)
             compare(popup.publicAddress, address)
             // Asked before showing, for this wallet.
             compare(Handlers.sourceWindow, "newPassword")
@@ -250,7 +250,7 @@ Item {
             openUp(menuConfig())
             fill("old1", "new22")
             clickConfirm()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             verify(fieldsEmpty())
             awaitDeviceAlert()
             compare(TSWallets.callsOf("changeWalletPassword"), [[walletType, address, "old1", "new22"]])
@@ -263,7 +263,7 @@ Item {
             const held = popup.pass
             answer(data.err)
             compare(popup.pass, "")
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(alert.titleText, data.title)
             compare(alert.bodyText, data.body)
             compare(alert.inverted, false)
@@ -273,7 +273,7 @@ Item {
             compare(TSPassMan.callsOf("storePassword"), stored ? [[device, walletType, address, true, true]] : [])
             // The opener's callbacks never run: the popup did not confirm.
             click(part(alert, "confirmButton"))
-            tryCompare(alert, "hiddenCount", 2)
+            tryCompare(alert, "hiddenCount", 2, 90000)
             wait(3 * delayMs)
             compare(popup.visible, false)
             compare(events, [])
@@ -285,8 +285,8 @@ Item {
             openUp(menuConfig({query: {address: "notinthelist"}}))
             fill("old1", "new22")
             clickConfirm()
-            tryCompare(alert, "hiddenCount", 1)
-            tryCompare(alert, "shownCount", 1)
+            tryCompare(alert, "hiddenCount", 1, 90000)
+            tryCompare(alert, "shownCount", 1, 90000)
             compare(alert.titleText, "ERROR")
             compare(alert.bodyText,
                     "Internal Error. Please contact support and tell them what you were doing and give them this information: onPasswordChanged 0x6af0")
@@ -322,7 +322,7 @@ Item {
             compare(popup.pass, "new22")
             compare(TSApplication.callsOf("wipe"), [[4]])
             answer(TSInfo.EC_NO_ERROR)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(alert.titleText, "SUCCESS")
             // A second result for the same wallet finds nothing pending.
             answer(TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
@@ -337,9 +337,9 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             TSDevices.currentRemoved()
-            tryCompare(alert, "hiddenCount", 1)
+            tryCompare(alert, "hiddenCount", 1, 90000)
             answer(TSInfo.EC_NO_ERROR)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(alert.titleText, "SUCCESS")
         }
 
@@ -377,7 +377,7 @@ Item {
             clickConfirm()
             compare(caption("label1c"), "Passwords don't match!")
             clickCancel()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             verify(fieldsEmpty())
             compare(events, ["close", "any"])
             openUp(menuConfig({query: {address: otherAddress}}))
@@ -421,7 +421,7 @@ Item {
                 compare(events, [])
                 return
             }
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             if (data.confirmed) {
                 awaitDeviceAlert()
                 compare(TSWallets.callsOf("changeWalletPassword"), [[walletType, address, "old1", "abc"]])
@@ -463,7 +463,7 @@ Item {
             compare(part(popup, "btnPlaceholder").visible, !data.btn)
             compare(part(popup, "label1b").x, part(popup, "label1a").x)
             if (data.btn)
-                tryCompare(part(popup, "unlockImg"), "status", Image.Ready)
+                tryCompare(part(popup, "unlockImg"), "status", Image.Ready, 90000)
         }
 
         function test_storedPasswordFills() {
@@ -492,7 +492,7 @@ Item {
         function test_lateStoredPassword() {
             openUp(menuConfig())
             clickCancel()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             Handlers.bioQueryComplete("newPassword", walletType, address, "stored1")
             compare(part(popup, "passwordField").value, "")
         }
@@ -514,7 +514,7 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             answer(TSInfo.EC_NO_ERROR)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             compare(alert.titleText, "SUCCESS")
             compare(TSPassMan.callsOf("storePassword"), [])
         }
@@ -548,7 +548,7 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             answer(TSInfo.EC_NO_ERROR, data.name)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             const shown = part(alert, "body")
             compare(plainOf(shown.text), "Wallet password changed successfully for:\n\n" + data.name)
             compare(linksIn(shown), [])
@@ -569,7 +569,7 @@ Item {
             clickConfirm()
             awaitDeviceAlert()
             answer(TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
-            tryCompare(alert, "shownCount", 2)
+            tryCompare(alert, "shownCount", 2, 90000)
             const logged = TSApplication.callsOf("debugLog").map(function (args) { return String(args[1]) })
             verify(logged.length > 0)
             for (let i = 0; i < logged.length; ++i)

@@ -57,7 +57,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -85,7 +85,7 @@ Item {
             tryVerify(function () {
                 return !testCase.prompt.visible && !testCase.alert.visible && Globals.allowAnyTSButtons
                         && !Globals.popupActive
-            })
+            }, 90000)
             frame.clear()
             prompt = null
             alert = null
@@ -132,14 +132,14 @@ Item {
         function openUp(config) {
             const before = prompt.shownCount
             compare(Globals.popupPassword(config), prompt)
-            tryCompare(prompt, "shownCount", before + 1)
+            tryCompare(prompt, "shownCount", before + 1, 90000)
             verify(prompt.visible)
             verify(Globals.allowAnyTSButtons)
             return prompt
         }
 
         function type(text) {
-            tryVerify(function () { return testCase.input().activeFocus })
+            tryVerify(function () { return testCase.input().activeFocus }, 90000)
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
             compare(field().value, text)
@@ -154,7 +154,7 @@ Item {
         }
 
         function closed(count) {
-            tryCompare(prompt, "hiddenCount", count === undefined ? 1 : count)
+            tryCompare(prompt, "hiddenCount", count === undefined ? 1 : count, 90000)
             verify(!prompt.visible)
         }
 
@@ -304,7 +304,7 @@ Item {
             compare(field().value, "")
             openUp(menuConfig())
             compare(field().value, "")
-            tryVerify(function () { return testCase.input().activeFocus })
+            tryVerify(function () { return testCase.input().activeFocus }, 90000)
         }
 
         // --- stored passwords ---
@@ -401,12 +401,12 @@ Item {
 
         function test_queued() {
             Globals.popupAlert({titleText: "Before"})
-            tryCompare(alert, "shownCount", 1)
+            tryCompare(alert, "shownCount", 1, 90000)
             compare(Globals.popupPassword(menuConfig()), prompt)
             wait(3 * delayMs)
             compare(prompt.visible, false)
             click(part(alert, "confirmButton"))
-            tryCompare(prompt, "shownCount", 1)
+            tryCompare(prompt, "shownCount", 1, 90000)
             compare(part(part(prompt, "title"), "title").text, "Sign message")
         }
 

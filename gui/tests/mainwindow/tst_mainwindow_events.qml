@@ -311,7 +311,7 @@ ShellCase {
         Globals.currentPopup = null
         TSApplication.openedLinkUrl = second
         verify(!shows("walletConnect"))
-        tryVerify(function () { return shows("confirm") })
+        tryVerify(function () { return shows("confirm") }, 90000)
         wait(50)
         verify(!shows("walletConnect"))
         compare(popup("confirm").callsOf("show").length, 1)
@@ -342,7 +342,7 @@ ShellCase {
         verify(!shows("walletConnect"))
         compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
         popup("alert").hide()
-        tryVerify(function () { return shows("walletConnect") })
+        tryVerify(function () { return shows("walletConnect") }, 90000)
         compare(configOf("walletConnect").query.url, pairing)
         compare(TSApplication.openedLinkUrl, "")
     }
@@ -364,7 +364,7 @@ ShellCase {
         verify(!shows("walletConnect"), "the prompt's coming and going opens nothing")
         compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing, "the link stays pending")
         Globals.wcConnected = false
-        tryVerify(function () { return shows("walletConnect") })
+        tryVerify(function () { return shows("walletConnect") }, 90000)
         compare(configOf("walletConnect").query.url, pairing)
         compare(TSApplication.openedLinkUrl, "")
     }

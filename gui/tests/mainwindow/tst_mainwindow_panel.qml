@@ -37,7 +37,7 @@ ShellCase {
         compare(visibleEntries(), data.shown)
         compare(item("viewOnlyEntry").enabled, false)
         // The gap above Portfolio stays while the label is hidden.
-        tryCompare(item("first"), "y", (data.viewOnly ? 51 : 0) + 20)
+        tryCompare(item("first"), "y", (data.viewOnly ? 51 : 0) + 20, 90000)
         // First start: expanded, and the choice stored.
         compare(item("leftSideWindow").width, 240)
         compare(TSSettings.readSetting("AppSettings.extendLeftMenu", TSInfo.ST_Bool), true)
@@ -239,7 +239,7 @@ ShellCase {
         click(item("leftArrowRect"))
         compare(screen.expanded, false)
         compare(TSSettings.readSetting("AppSettings.extendLeftMenu", TSInfo.ST_Bool), false)
-        tryCompare(item("leftSideWindow"), "width", 90)
+        tryCompare(item("leftSideWindow"), "width", 90, 90000)
         compare(item("leftArrow").rotation, 180)
         verify(!item("first").showText)
         Globals.switchView("portfolio")

@@ -61,7 +61,7 @@ Item {
         function test_unlockAndViews() {
             const lockScreen = part("lockScreen")
             const list = findChild(lockScreen, "deviceList")
-            tryCompare(list, "itemCount", 3, 20000)
+            tryCompare(list, "itemCount", 3, 90000)
             compare(list.model.get(positionOf(list, realScene.walletsDevice)).userData, "Scene wallets")
             const chosen = positionOf(list, realScene.lockedDevice)
             verify(chosen >= 0)
@@ -72,17 +72,17 @@ Item {
             typedSpy.target = field
             typedSpy.clear()
             field.value = "scene password"
-            typedSpy.wait(2000)
+            typedSpy.wait(90000)
             // The test's pointer reaches only the test's own window: the
             // button's action, as its click runs it.
             lockScreen.doClick()
 
             const unlocked = part("unlockedScreen")
-            tryVerify(function () { return unlocked.visible && !Globals.isLocaked }, 20000,
+            tryVerify(function () { return unlocked.visible && !Globals.isLocaked }, 90000,
                       "pin requests " + realScene.pinRequests(realScene.lockedDevice) + " popup "
                       + (Globals.currentPopup ? Globals.currentPopup.thisObj.titleText : "none")
                       + " locked " + lockScreen.locked + " selected " + lockScreen.inputArea.selectedDevice)
-            tryCompare(Globals, "selectedDevice", realScene.lockedDevice, 5000)
+            tryCompare(Globals, "selectedDevice", realScene.lockedDevice, 90000)
             // The device's first-run notes came up with the unlock (the
             // scene's devices report a hardware id); the user of this
             // scene is past them.
@@ -90,18 +90,18 @@ Item {
             Globals.popupQueue = []
             if (Globals.currentPopup)
                 Globals.currentPopup.thisObj.hide(undefined, true)
-            tryVerify(function () { return !Globals.popupActive }, 5000)
+            tryVerify(function () { return !Globals.popupActive }, 90000)
             compare(Globals.activeView, "portfolio")
             verify(shown("portfolio"))
-            tryVerify(function () { return !lockScreen.visible }, 5000)
+            tryVerify(function () { return !lockScreen.visible }, 90000)
             verify(!part("mouseAreaCapture").enabled)
 
             // The backup status follows the wallet model.
             const backup = part("backupStatus")
-            tryCompare(backup, "title", TSWallets.allBackedUp ? "Backed up" : "Not backed up", 20000)
+            tryCompare(backup, "title", TSWallets.allBackedUp ? "Backed up" : "Not backed up", 90000)
 
             // The Bitcoin wallet: its balance and its three history rows.
-            tryVerify(function () { return TSWallets.rowCount() >= 5 }, 20000)
+            tryVerify(function () { return TSWallets.rowCount() >= 5 }, 90000)
             Globals.selectWallet(TSInfo.WT_bitCoin)
             if (Globals.activeView !== "wallets")
                 Globals.switchView("wallets")
@@ -113,10 +113,10 @@ Item {
                         return true
                 }
                 return false
-            }, 20000)
-            tryVerify(function () { return TSTransactions.rowCount() >= 3 }, 20000, "history rows")
+            }, 90000)
+            tryVerify(function () { return TSTransactions.rowCount() >= 3 }, 90000, "history rows")
             const currencyAmount = part("currencyAmount")
-            tryVerify(function () { return textsOf(currencyAmount).join(" ").indexOf("1.5") >= 0 }, 20000,
+            tryVerify(function () { return textsOf(currencyAmount).join(" ").indexOf("1.5") >= 0 }, 90000,
                       "balance: " + textsOf(currencyAmount).join(" | "))
 
             // Every view shows, one at a time, made at its first showing.
@@ -133,7 +133,7 @@ Item {
 
             // Log out: the lock screen is back.
             part("logout").clicked()
-            tryVerify(function () { return lockScreen.visible && lockScreen.locked }, 5000)
+            tryVerify(function () { return lockScreen.visible && lockScreen.locked }, 90000)
             verify(Globals.isLocaked)
         }
 

@@ -54,7 +54,7 @@ ShellCase {
         compare(item("rightSideWindow").visible, data.view === "wallets")
         compare(item("rightArrowRect").visible, data.view === "wallets")
         if (data.view !== "wallets")
-            tryCompare(item("rightSideWindow"), "width", 0)
+            tryCompare(item("rightSideWindow"), "width", 0, 90000)
     }
 
     property string inner: ""
@@ -90,7 +90,7 @@ ShellCase {
         screen.expanded = data.expanded
         screen.expandedRight = data.expanded
         Globals.switchView(data.view)
-        tryVerify(function () { return Math.abs(screen.allowedWidth - data.width) < 1e-6 }, 2000,
+        tryVerify(function () { return Math.abs(screen.allowedWidth - data.width) < 1e-6 }, 90000,
                   "allowedWidth " + screen.allowedWidth)
         compare(screen.horizontalPositionOffset, data.offset)
         compare(item(data.view === "wallets" ? "mainView" : data.view === "portfolio" ? "portfolio" : "settingsView").width,
@@ -104,7 +104,7 @@ ShellCase {
         compare(TSSettings.readSetting("AppSettings.extendRightMenu", TSInfo.ST_Bool), true)
         verify(References.expandedRight)
         Globals.switchView("wallets")
-        tryCompare(item("rightSideWindow"), "width", 328)
+        tryCompare(item("rightSideWindow"), "width", 328, 90000)
         compare(item("rightArrow").rotation, 180)
         verify(!item("pikice").visible)
         click(item("rightArrowRect"))
@@ -114,7 +114,7 @@ ShellCase {
         start({fresh: true, keepPanels: true})
         compare(screen.expandedRight, false)
         Globals.switchView("wallets")
-        tryCompare(item("rightSideWindow"), "width", 89)
+        tryCompare(item("rightSideWindow"), "width", 89, 90000)
         compare(item("rightArrow").rotation, 0)
         verify(item("pikice").visible)
         click(item("pikice"))

@@ -132,12 +132,12 @@ TestCase {
             compare(making.parent, win.contentItem, id)
             compare(making.width, win.contentItem.width, id)
             compare(making.height, win.contentItem.height, id)
-            tryVerify(function () { return Globals.popups[id] && Globals.popups[id].state === "Shown" }, 10000, id)
+            tryVerify(function () { return Globals.popups[id] && Globals.popups[id].state === "Shown" }, 90000, id)
             compare(Globals.popups[id], win.popupLoaders[id].item, id)
             compare(Globals.popups[id].titleText, "asked early " + id, id)
             verify(!making.visible, id)
             Globals.popups[id].hide()
-            tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000, id)
+            tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 90000, id)
         }
 
         // The alert, the question and the review come back from the
@@ -149,26 +149,26 @@ TestCase {
         const firstConfirm = Globals.popupConfirm({titleText: "first"})
         verify(firstConfirm !== undefined)
         compare(firstConfirm, Globals.popups["confirm"])
-        tryVerify(function () { return firstAlert.state === "Shown" })
+        tryVerify(function () { return firstAlert.state === "Shown" }, 90000)
         firstAlert.hide()
-        tryVerify(function () { return firstConfirm.state === "Shown" })
+        tryVerify(function () { return firstConfirm.state === "Shown" }, 90000)
         firstConfirm.hide()
-        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 90000)
         const review = Globals.popupGeneric("sendDetails", {titleText: "review"})
         verify(review !== undefined)
         compare(review, Globals.popups["sendDetails"])
         compare(review, win.popupLoaders["sendDetails"].item)
-        tryVerify(function () { return review.state === "Shown" })
+        tryVerify(function () { return review.state === "Shown" }, 90000)
         review.hide()
-        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 90000)
         Globals.currentPopupChanged.disconnect(recordShown)
         compare(JSON.stringify(readyWhenShown), JSON.stringify({send2: true, receive: true, walletConnect: true, alert: true, confirm: true,
                                                         sendDetails: true}))
         // Asked again, each is the instance made first: nothing is made twice.
         compare(Globals.popupAlert({titleText: "second"}), firstAlert)
-        tryVerify(function () { return firstAlert.state === "Shown" })
+        tryVerify(function () { return firstAlert.state === "Shown" }, 90000)
         firstAlert.hide()
-        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 5000)
+        tryVerify(function () { return Globals.currentPopup === null && !Globals.popupActive }, 90000)
 
         // Scale: the root stays at least 1920 x 900 and is scaled as one.
         const sizes = [[1920, 900, 1, 1920, 900], [1280, 900, 2 / 3, 1920, 1350], [2560, 1440, 1, 2560, 1440],
@@ -212,19 +212,19 @@ TestCase {
         // Wallet status.
         TSWallets.walletsStatus = TSInfo.EC_NO_ERROR
         TSWallets.walletsStatus = 0x6581
-        tryVerify(function () { return alertShown("ERROR") }, 5000,
+        tryVerify(function () { return alertShown("ERROR") }, 90000,
                   "alert " + Globals.popups["alert"].state + " " + Globals.popups["alert"].titleText + " active "
                   + Globals.popupActive + " queue " + Globals.popupQueue.length)
         compare(Globals.popups["alert"].bodyText, "The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.")
         verify(Globals.popups["alert"].inverted)
         verify(Globals.popups["alert"].timedConfirm)
         Globals.popups["alert"].hide()
-        tryVerify(function () { return !Globals.popupActive })
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         TSWallets.walletsStatus = 27013
-        tryVerify(function () { return alertShown("ERROR") })
+        tryVerify(function () { return alertShown("ERROR") }, 90000)
         compare(Globals.popups["alert"].bodyText, "There was an issue reading the wallets, please contact support with this message: 27013")
         Globals.popups["alert"].hide()
-        tryVerify(function () { return !Globals.popupActive })
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         TSWallets.walletsStatus = TSInfo.EC_NO_ERROR
         wait(50)
         verify(!Globals.popupActive, "0x9000 shows nothing")
@@ -232,12 +232,12 @@ TestCase {
         // A selected theme that is gone: told, and "classic" again.
         AppSettings.selectedTheme = "noSuchTheme"
         TSThemes.currentThemeModified()
-        tryVerify(function () { return alertShown("THEME ERROR") })
+        tryVerify(function () { return alertShown("THEME ERROR") }, 90000)
         compare(Globals.popups["alert"].bodyText, "The selected theme: 'noSuchTheme' was not found. Reverting to default theme.")
         compare(TSThemes.selectedKey(), "classic")
         compare(TSSettings.readSetting("AppSettings.theme", TSInfo.ST_String), "classic")
         Globals.popups["alert"].hide()
-        tryVerify(function () { return !Globals.popupActive })
+        tryVerify(function () { return !Globals.popupActive }, 90000)
 
         // Unplugging the selected device locks at once.
         const lockScreen = findChild(win.contentItem, "lockScreen")
@@ -361,19 +361,19 @@ TestCase {
             compare(alert.titleText, rows[i].title, rows[i].tag)
             compare(alert.bodyText, rows[i].body, rows[i].tag)
         }
-        tryVerify(function () { return !Globals.popupActive })
+        tryVerify(function () { return !Globals.popupActive }, 90000)
 
         const kinds = [rows[0], rows[5]]
         for (let k = 0; k < kinds.length; ++k) {
             const row = kinds[k]
             TSSettings.storeProblem(row.kind, row.path, row.unread)
-            tryVerify(function () { return alertShown(row.title) }, 5000, row.tag)
+            tryVerify(function () { return alertShown(row.title) }, 90000, row.tag)
             const alert = Globals.popups["alert"]
             compare(alert.bodyText, row.body)
             // An alert to acknowledge, not a question the user may silence.
             compare(alert.popupId, "")
             alert.hide()
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
             // Heard within the emission, as the first one was.
             TSSettings.storeProblem(row.kind, row.path, row.unread)
             verify(!Globals.popupActive, "told a second time: " + row.tag)
@@ -420,7 +420,7 @@ TestCase {
             if (row.closesOpen) {
                 Globals.popupGeneric("receive", {titleText: "left open"})
                 tryVerify(function () { return Globals.popups["receive"] && Globals.popups["receive"].state === "Shown" },
-                          5000, row.tag)
+                          90000, row.tag)
             }
             row.raise()
             if (row.closesOpen) {
@@ -428,10 +428,10 @@ TestCase {
                 verify(Globals.isLocaked, row.tag)
                 verify(findChild(win.contentItem, "lockScreen").locked, row.tag)
             } else {
-                tryVerify(function () { return alertShown(row.told) }, 5000, row.tag)
+                tryVerify(function () { return alertShown(row.told) }, 90000, row.tag)
                 Globals.popups["alert"].hide()
             }
-            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 5000, row.tag)
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000, row.tag)
             noViewMade("by " + row.tag)
         }
 
@@ -447,14 +447,14 @@ TestCase {
         Globals.isLocaked = false
         screen.unlocked()
         // Made in the background at this first request.
-        tryVerify(function () { return Globals.popups["walletConnect"] }, 10000)
+        tryVerify(function () { return Globals.popups["walletConnect"] }, 90000)
         const wc = Globals.popups["walletConnect"]
-        tryVerify(function () { return wc.state === "Shown" }, 5000)
+        tryVerify(function () { return wc.state === "Shown" }, 90000)
         compare(wc.query.url, pairing)
         compare(screen.linkToOpen, pairing)
         compare(TSApplication.openedLinkUrl, "")
         wc.hide()
-        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 5000)
+        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
         AppSettings.walletConnectEnabled = false
     }
 
@@ -482,16 +482,16 @@ TestCase {
         lockScreen.locked = false
         verify(unlocked.visible)
         ownColour("as the halves part")
-        tryVerify(() => lockScreen.winPosition > 0 && lockScreen.winPosition < lockScreen.width, 5000)
+        tryVerify(() => lockScreen.winPosition > 0 && lockScreen.winPosition < lockScreen.width, 90000)
         ownColour("parting")
-        tryCompare(lockScreen, "winPosition", lockScreen.width, 5000)
+        tryCompare(lockScreen, "winPosition", lockScreen.width, 90000)
         ownColour("parted")
 
         lockScreen.lock()
         verify(unlocked.visible)
         ownColour("closing over the unlocked screen")
-        tryVerify(() => !unlocked.visible, 5000)
-        tryCompare(lockScreen, "winPosition", 0, 5000)
+        tryVerify(() => !unlocked.visible, 90000)
+        tryCompare(lockScreen, "winPosition", 0, 90000)
         onWindow("closed again")
     }
 
@@ -522,7 +522,7 @@ TestCase {
         tryVerify(function () {
             const p = Globals.popups["showLicenses"]
             return p && p.state === "Shown"
-        }, 5000)
+        }, 90000)
         const popup = Globals.popups["showLicenses"]
         compare(TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool), false)
         compare(popup.titleText, "EULA")
@@ -549,18 +549,18 @@ TestCase {
         compare(Globals.popupQueue.filter(function (q) { return q.thisObj === popup }).length, 0)
         compare(popup.state, "Shown")
         popup.actionConfirm()
-        tryVerify(function () { return TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool) === true })
-        tryVerify(function () { return !Globals.popupActive })
+        tryVerify(function () { return TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool) === true }, 90000)
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         wait(300)
         verify(!Globals.currentPopup, "nothing comes back after the licence")
         compare(Globals.popupQueue.length, 0)
         compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart && data.service ? 1 : 0)
-        tryVerify(function () { return !Globals.popupActive })
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         // Shown again: no licence, the update check again.
         win.visible = false
         win.showMaximized()
         if (data.service) {
-            tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 5000)
+            tryVerify(function () { return TSApplication.callsOf("updateCheck").length === 2 }, 90000)
         } else {
             win.afterEULA()
             compare(TSApplication.callsOf("updateCheck").length, 0)

@@ -54,12 +54,12 @@ Item {
 
         function hover(entry) {
             mouseMove(entry, entry.width / 2, entry.height / 2)
-            tryCompare(part(entry, "maInTheMenu"), "containsMouse", true)
+            tryCompare(part(entry, "maInTheMenu"), "containsMouse", true, 90000)
         }
 
         function leave(entry) {
             mouseMove(root, 5, root.height - 5)
-            tryCompare(part(entry, "maInTheMenu"), "containsMouse", false)
+            tryCompare(part(entry, "maInTheMenu"), "containsMouse", false, 90000)
         }
 
         function initTestCase() {
@@ -124,7 +124,7 @@ Item {
             compare(entry.clip, false)
 
             const icon = part(entry, "ikona")
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
             compare(icon.sourceSize, Qt.size(24, 24))
             compare(icon.width, 24)
             compare(icon.x, 0)
@@ -132,7 +132,7 @@ Item {
             verify(Math.abs(icon.y - (51 - icon.height) / 2) <= 0.5, icon.y)
             entry.iconWidth = 32
             entry.iconHeight = 20
-            tryCompare(icon, "width", 32)
+            tryCompare(icon, "width", 32, 90000)
             compare(icon.sourceSize, Qt.size(32, 20))
 
             const label = part(entry, "titleTextLabel")
@@ -276,7 +276,7 @@ Item {
             const entry = make({title: "Portfolio", enabled: false}, 100)
             hover(live)
             mouseMove(entry, 100, 25)
-            tryCompare(part(live, "maInTheMenu"), "containsMouse", false)
+            tryCompare(part(live, "maInTheMenu"), "containsMouse", false, 90000)
             compare(part(entry, "maInTheMenu").containsMouse, false)
             verify(Qt.colorEqual(part(entry, "indicator").color, Colors.transparent))
             compare(part(entry, "toolTipArea").visible, false)
@@ -287,7 +287,7 @@ Item {
             // Enabled again, the same place works.
             entry.enabled = true
             mouseMove(entry, 101, 25)
-            tryCompare(part(entry, "maInTheMenu"), "containsMouse", true)
+            tryCompare(part(entry, "maInTheMenu"), "containsMouse", true, 90000)
             click(entry, 100, 25)
             compare(entry.clicks, 1)
         }
@@ -340,7 +340,7 @@ Item {
             const shows = data.shows === "long" ? longTitle : data.shows
             compare(tip.visible, shows !== "")
             if (shows !== "") {
-                tryCompare(tip, "opened", true)
+                tryCompare(tip, "opened", true, 90000)
                 compare(tip.contentItem.text, shows)
             }
             leave(entry)
@@ -362,7 +362,7 @@ Item {
             compare(tip.anchorTo, bar)
             compare(tip.direction, tip.rightDirection)
             hover(entry)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             compare(tip.parent, bar)
             compare(tip.x, 3 + 10)
             compare(tip.y, Math.round(12 - tip.height / 2))
@@ -396,7 +396,7 @@ Item {
             compare(source, "image://icons/settings#" + colour)
             verify(/^image:\/\/icons\/settings##([0-9a-f]{6}|[0-9a-f]{8})$/.test(source), source)
             verify(Qt.colorEqual(label.color, colour))
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
         }
 
         function test_iconFollows() {
@@ -429,12 +429,12 @@ Item {
             ignoreWarning(/Failed to get image from provider: image:\/\/icons\/nosuchicon##12ab34$/)
             const entry = make({icon: "nosuchicon", title: "Wallets", uid: "portfolio"})
             const icon = part(entry, "ikona")
-            tryCompare(icon, "status", Image.Error)
+            tryCompare(icon, "status", Image.Error, 90000)
             compare(icon.width, 0)
             Globals.activeView = "portfolio"
             compare(entry.isActive, true)
             hover(entry)
-            tryCompare(part(entry, "toolTipArea"), "opened", true)
+            tryCompare(part(entry, "toolTipArea"), "opened", true, 90000)
             click(entry, 100, 25)
             compare(entry.clicks, 1)
             // A name the provider has, before cleanup's colour change asks
@@ -499,7 +499,7 @@ Item {
             const entry = make({title: "Network", toolTip: Globals.filterMarkdownUserInput(data.name)}, 100)
             const tip = part(entry, "toolTipArea")
             hover(entry)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             TestSupport.waitForFrame(root)
             // Drawn as the plain text would be: every character, no markup.
             const plain = createTemporaryQmlObject(

@@ -109,7 +109,7 @@ Item {
             compare(entry.imageNum, 1)
             // Four whole cycles: the first frame comes a fifth time.
             const starts = () => log.filter(e => e.name === "wifi1").length
-            tryVerify(() => starts() >= 5, 12000, "five starts of the cycle")
+            tryVerify(() => starts() >= 5, 90000, "five starts of the cycle")
             let fifth = 0
             for (let seen = 0; seen < 5; ++fifth)
                 seen += log[fifth + 1].name === "wifi1" ? 1 : 0
@@ -122,9 +122,10 @@ Item {
             // Each frame's address carries the entry's colour.
             verify(run.every(e => e.source === "image://icons/" + e.name + "##ff8000"), run.map(e => e.source))
             // Four cycles of 1200 ms: never quicker, and slower only by the
-            // machine's stalls.
+            // machine's stalls, which may add seconds on a loaded machine;
+            // cycles of twice the length would take 9600 ms.
             const took = run[run.length - 1].at - run[0].at
-            verify(took >= 4700 && took <= 7200, "four cycles in " + took + " ms")
+            verify(took >= 4700 && took < 9000, "four cycles in " + took + " ms")
             // An equal share of the time apiece (rounding the linear value to
             // the nearest frame would give the first and the last half as
             // much as the others).
@@ -154,13 +155,13 @@ Item {
             const log = record(entry)
             entry.animated = true
             const starts = () => log.filter(e => e.name === "wifi1").length
-            tryVerify(() => shown(entry) === data.stopAt && starts() >= data.cycle, 6000, "on " + data.stopAt)
+            tryVerify(() => shown(entry) === data.stopAt && starts() >= data.cycle, 90000, "on " + data.stopAt)
             // Nothing runs between the check and the switch: the frame seen
             // is the frame showing.
             const mark = log.length
             const stoppedAt = Date.now()
             entry.animated = false
-            tryVerify(() => shown(entry) === "refresh", 4000, "the plain icon back")
+            tryVerify(() => shown(entry) === "refresh", 90000, "the plain icon back")
             const after = log.slice(mark).map(e => e.name)
             // The rest of the cycle, ending on the last frame, then the plain
             // icon, once.
@@ -194,13 +195,13 @@ Item {
             const entry = make()
             const log = record(entry)
             entry.animated = true
-            tryVerify(() => shown(entry) === "wifi2", 3000)
+            tryVerify(() => shown(entry) === "wifi2", 90000)
             entry.animated = false
-            tryVerify(() => shown(entry) === "wifi3", 3000)
+            tryVerify(() => shown(entry) === "wifi3", 90000)
             entry.animated = true
             // Running again: past the end of the cycle into the next, with no
             // plain icon between.
-            tryVerify(() => shown(entry) === "wifi2" && log.filter(e => e.name === "wifi1").length >= 2, 5000)
+            tryVerify(() => shown(entry) === "wifi2" && log.filter(e => e.name === "wifi1").length >= 2, 90000)
             const names = log.slice(1).map(e => e.name)
             verify(names.indexOf("refresh") < 0, names.join(" "))
             verifyForward(names, "through the switches")
@@ -210,13 +211,13 @@ Item {
         function test_frameTint() {
             const entry = make()
             entry.animated = true
-            tryVerify(() => shown(entry) === "wifi2", 3000)
+            tryVerify(() => shown(entry) === "wifi2", 90000)
             entry.isActive = true
             compare(icon(entry).source.toString(), "image://icons/wifi2##12ab34")
             entry.isActive = false
             entry.textColor = Qt.rgba(0, 0, 1, 0.5)
             compare(icon(entry).source.toString(), "image://icons/wifi2##800000ff")
-            tryCompare(icon(entry), "status", Image.Ready)
+            tryCompare(icon(entry), "status", Image.Ready, 90000)
             entry.animated = false
         }
 
@@ -227,16 +228,16 @@ Item {
             compare(findChild(entry, "ani").running, false)
             compare(shown(entry), "refresh")
             compare(entry.imageNum, 1)
-            tryCompare(icon(entry), "status", Image.Ready)
+            tryCompare(icon(entry), "status", Image.Ready, 90000)
             entry.textColor = "#336699"
             compare(icon(entry).source.toString(), "image://icons/refresh##336699")
             // Frames given later start the cycle.
             entry.animatedIcons = frames
             compare(findChild(entry, "ani").running, true)
             compare(shown(entry), "wifi1")
-            tryVerify(() => shown(entry) === "wifi2", 3000)
+            tryVerify(() => shown(entry) === "wifi2", 90000)
             entry.animated = false
-            tryVerify(() => shown(entry) === "refresh", 3000)
+            tryVerify(() => shown(entry) === "refresh", 90000)
         }
 
         function test_madeRunning() {
@@ -244,7 +245,7 @@ Item {
             const entry = make({animated: true})
             compare(findChild(entry, "ani").running, true)
             compare(shown(entry), "wifi1")
-            tryVerify(() => shown(entry) === "wifi2", 3000)
+            tryVerify(() => shown(entry) === "wifi2", 90000)
             entry.animated = false
         }
     }

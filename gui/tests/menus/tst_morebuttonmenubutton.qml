@@ -308,7 +308,7 @@ Item {
                 compare(arrow.x, 5)
             else
                 compare(arrow.x + arrow.width, 300 - 10)
-            tryCompare(arrow, "status", Image.Ready)
+            tryCompare(arrow, "status", Image.Ready, 90000)
         }
 
         function test_arrowSource_data() {
@@ -327,7 +327,7 @@ Item {
             // Rebuilt on every change of the colour.
             s.entry.iconColor = data.colour
             compare(String(arrow.source), "image://icons/" + data.id)
-            tryCompare(arrow, "status", Image.Ready)
+            tryCompare(arrow, "status", Image.Ready, 90000)
         }
 
         function test_hoverSignals() {
@@ -409,9 +409,9 @@ Item {
             make("leftOffset: 18").entry.text = "<img src=\"http://127.0.0.1:9/raw-tag.png\">"
             tryVerify(function() {
                 return TestSupport.networkRequests().filter(u => u.indexOf("raw-") >= 0).length === 1
-            }, 5000)
+            }, 90000)
             compare(TestSupport.networkRequests().filter(u => u.indexOf("raw-") < 0), [])
-            tryVerify(() => refusals() > earlier, 5000)
+            tryVerify(() => refusals() > earlier, 90000)
             compare(TestSupport.openedUrls(), [])
         }
     }

@@ -34,7 +34,7 @@ Item {
                 "        onCheckedChanged: s.events = s.events.concat(['long:' + checked]) } " +
                 "    } } }", root)
             s.menu.open()
-            tryCompare(s.menu, "opened", true)
+            tryCompare(s.menu, "opened", true, 90000)
             return s
         }
 

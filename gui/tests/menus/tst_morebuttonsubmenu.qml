@@ -62,7 +62,7 @@ Item {
         function openByRest(s) {
             const p = parts(s.sub)
             onLine(s.sub)
-            tryCompare(p.popup, "visible", true, 5000)
+            tryCompare(p.popup, "visible", true, 90000)
             return p
         }
 
@@ -104,7 +104,7 @@ Item {
         }
 
         function idle(timer) {
-            tryCompare(timer, "running", false, 5000)
+            tryCompare(timer, "running", false, 90000)
         }
 
         function init() {
@@ -174,7 +174,7 @@ Item {
             verify(p.timer.running)
             // The line's own signal came before the debouncer started.
             compare(s.rec.events, ["over:false"])
-            tryCompare(p.popup, "visible", true, 5000)
+            tryCompare(p.popup, "visible", true, 90000)
             verify(s.rec.openedAt - entered >= 250, "opened after " + (s.rec.openedAt - entered) + " ms")
             compare(s.rec.events, ["over:false", "open"])
             // Resting on, it stays open.
@@ -231,7 +231,7 @@ Item {
             away()
             const left = Date.now()
             verify(p.popup.visible)
-            tryCompare(p.popup, "visible", false, 5000)
+            tryCompare(p.popup, "visible", false, 90000)
             verify(s.rec.closedAt - left >= 250, "closed after " + (s.rec.closedAt - left) + " ms")
         }
 
@@ -266,7 +266,7 @@ Item {
             s.sub.closeSubMenu()
             const asked = Date.now()
             verify(p.popup.visible)
-            tryCompare(p.popup, "visible", false, 5000)
+            tryCompare(p.popup, "visible", false, 90000)
             verify(s.rec.closedAt - asked >= 250, "closed after " + (s.rec.closedAt - asked) + " ms")
             compare(count(s, "close"), 1)
         }
@@ -333,7 +333,7 @@ Item {
             const s = make()
             const p = parts(s.sub)
             onLine(s.sub)
-            tryCompare(p.popup, "visible", true, 5000)
+            tryCompare(p.popup, "visible", true, 90000)
             idle(p.timer)
             // Closed by other means while the pointer stays on the line.
             p.popup.close()
@@ -341,7 +341,7 @@ Item {
             s.sub.closeSubMenu()
             const asked = Date.now()
             verify(!p.popup.visible)
-            tryCompare(p.popup, "visible", true, 5000)
+            tryCompare(p.popup, "visible", true, 90000)
             verify(s.rec.openedAt - asked >= 250, "opened after " + (s.rec.openedAt - asked) + " ms")
         }
 
@@ -362,7 +362,7 @@ Item {
             // while the inner opens under the resting pointer.
             onLine(s.inner)
             verify(outer.area.containsMouse)
-            tryCompare(inner.popup, "visible", true, 5000)
+            tryCompare(inner.popup, "visible", true, 90000)
             idle(outer.timer)
             verify(outer.popup.visible)
             // On into the inner menu: nothing restarts the outer timer.

@@ -110,7 +110,7 @@ Item {
             const button = make({opensLeft: true, opensUp: false})
             click(button)
             button.entryWidth = 200
-            tryCompare(popupOf(button), "width", 200)
+            tryCompare(popupOf(button), "width", 200, 90000)
             fuzzyCompare(panelIn(button).right, button.width, 0.01)
         }
 
@@ -123,13 +123,13 @@ Item {
             button.opensUp = true
             fuzzyCompare(panelIn(button).y, -80, 0.01)
             button.entryHeight = 40
-            tryCompare(popup, "height", 100)
+            tryCompare(popup, "height", 100, 90000)
             compare(popup.panel.height, 100)
             fuzzyCompare(panelIn(button).y, -100, 0.01)
             button.opensUp = false
             fuzzyCompare(panelIn(button).y, button.height, 0.01)
             button.entryHeight = 30
-            tryCompare(popup, "height", 80)
+            tryCompare(popup, "height", 80, 90000)
             compare(popup.panel.height, 80)
         }
 

@@ -172,9 +172,9 @@ Item {
             const area = areaOf(menu)
             // The area reaches 10 beyond the icon.
             hover(menu, 10, -8)
-            tryCompare(menu, "curPos", 192)
+            tryCompare(menu, "curPos", 192, 90000)
             hover(menu, 10, 15)
-            tryCompare(menu, "curPos", 215)
+            tryCompare(menu, "curPos", 215, 90000)
             click(menu, 10, 15)
             verify(popup.visible)
             compare(popup.y, 5)
@@ -185,10 +185,10 @@ Item {
 
             // Low in the window the next opening goes up.
             menu.closeMenu()
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
             menu.y = 350
             hover(menu, 10, 10)
-            tryCompare(menu, "curPos", 360)
+            tryCompare(menu, "curPos", 360, 90000)
             click(menu, 10, 10)
             verify(popup.visible)
             compare(popup.y, -70 - 20 - 10)
@@ -204,13 +204,13 @@ Item {
             menu.opensUp = true
             fuzzyCompare(panelIn(menu).y, -15, 0.01)
             menu.entryHeight = 40
-            tryCompare(popup, "height", 90)
+            tryCompare(popup, "height", 90, 90000)
             compare(popup.panel.height, 90)
             fuzzyCompare(panelIn(menu).y, -15, 0.01)
             menu.opensUp = false
             fuzzyCompare(panelIn(menu).y, 29, 0.01)
             menu.entryHeight = 30
-            tryCompare(popup, "height", 70)
+            tryCompare(popup, "height", 70, 90000)
             compare(popup.panel.height, 70)
         }
 
@@ -230,7 +230,7 @@ Item {
             click(menu, 8, 2)
             verify(!popup.visible)
             compare(aboutToShow.count, 1)
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
             area.enabledChanged.disconnect(noteRearm)
             // 100 ms after the hide (timers may fire a little early).
             verify(rearmedAt - pressedAt >= 90, "re-armed after " + (rearmedAt - pressedAt) + " ms")
@@ -256,7 +256,7 @@ Item {
             // Only a loaded machine that let the re-arm pass first may open it.
             if (rearmedAt === 0 || rearmedAt > clickedAt)
                 verify(!popup.visible)
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
         }
 
         function test_openWhileOpenDoesNothing() {
@@ -310,7 +310,7 @@ Item {
                 if (!area.enabled)
                     compare(String(menu.iconColor), opened)
             }
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
             compare(String(menu.iconColor), white)
             compare(String(menu.source), sourceFor("pikice", white))
         }
@@ -344,7 +344,7 @@ Item {
             compare(menu.sourceSize.width, data.width)
             compare(menu.sourceSize.height, data.height)
             if (data.source !== "")
-                tryCompare(menu, "status", Image.Ready)
+                tryCompare(menu, "status", Image.Ready, 90000)
         }
 
         function test_emptyIconStillOpens() {

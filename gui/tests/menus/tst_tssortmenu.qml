@@ -260,7 +260,7 @@ Item {
             click(menu)
             verify(!popup.visible)
             compare(menu.events, ["opened:false", "closed"])
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
             area.enabledChanged.disconnect(noteRearm)
             // 100 ms after the hide (timers may fire a little early).
             verify(rearmedAt - pressedAt >= 90, "re-armed after " + (rearmedAt - pressedAt) + " ms")
@@ -290,18 +290,18 @@ Item {
             const area = areaOf(menu)
             // The area reaches 10 beyond the button.
             hover(menu, 10, -8)
-            tryCompare(menu, "curPos", 242)
+            tryCompare(menu, "curPos", 242, 90000)
             // Low enough that the panel no longer fits below.
             hover(menu, 10, 30)
-            tryCompare(menu, "curPos", 280)
+            tryCompare(menu, "curPos", 280, 90000)
             click(menu, 10, 30)
             verify(popupOf(menu).visible)
             verify(!menu._opensUpUsed)
             menu.closeMenu()
-            tryCompare(area, "enabled", true)
+            tryCompare(area, "enabled", true, 90000)
             menu.y = 300
             hover(menu, 10, 10)
-            tryCompare(menu, "curPos", 310)
+            tryCompare(menu, "curPos", 310, 90000)
             click(menu, 10, 10)
             verify(menu._opensUpUsed)
             compare(popupOf(menu).y, -110)
@@ -315,17 +315,17 @@ Item {
             compare(popup.y, 35)
             // 280 + 120 still fits; one more pixel does not.
             menu.entryHeight = 40
-            tryCompare(popup, "height", 120)
+            tryCompare(popup, "height", 120, 90000)
             compare(popup.y, 35)
             menu.entryHeight = 40.5
-            tryCompare(popup, "height", 121)
+            tryCompare(popup, "height", 121, 90000)
             verify(menu._opensUpUsed)
             compare(popup.y, -121 - 10)
             verify(popup.visible)
             // Hung from the other edge now, the panel still follows its
             // entries, and back down when they shrink.
             menu.entryHeight = 30
-            tryCompare(popup, "height", 100)
+            tryCompare(popup, "height", 100, 90000)
             compare(popup.panel.height, 100)
             verify(!menu._opensUpUsed)
             compare(popup.y, 35)

@@ -66,7 +66,7 @@ Item {
             if (data.hovered)
                 mouseMove(entry, 30, 10)
             const fill = part(entry, "bgFill")
-            tryCompare(fill, "visible", data.fill)
+            tryCompare(fill, "visible", data.fill, 90000)
             verify(Qt.colorEqual(fill.color, Colors.portfolioItemHovered))
             compare(fill.opacity, 0.9)
             verify(Qt.colorEqual(part(entry, "titleTeext").color, Colors[data.title]),
@@ -93,11 +93,11 @@ Item {
             compare(String(mark.source), "image://icons/" + data.icon + "#" + Colors.menuMouseHover)
             // Under the pointer too.
             mouseMove(entry, 30, 10)
-            tryCompare(part(entry, "bgFill"), "visible", true)
+            tryCompare(part(entry, "bgFill"), "visible", true, 90000)
             compare(mark.visible, data.active)
             if (data.active) {
                 // At the right margin.
-                waitForItemPolished(part(entry, "line1"))
+                waitForItemPolished(part(entry, "line1"), 90000)
                 fuzzyCompare(mark.mapToItem(entry, mark.width, 0).x, entry.width - 15, 0.5)
                 // The screen flips the order: the chevron follows at once.
                 entry.asc = !data.asc
@@ -115,8 +115,8 @@ Item {
             const mark = part(entry, "mark")
             for (const asc of [true, false]) {
                 entry.asc = asc
-                tryCompare(mark, "status", Image.Ready)
-                waitForItemPolished(part(entry, "line1"))
+                tryCompare(mark, "status", Image.Ready, 90000)
+                waitForItemPolished(part(entry, "line1"), 90000)
                 // The mark's top-left in the window's picture.
                 const at = mark.mapToItem(root, 0, 0)
                 let image = null
@@ -125,7 +125,7 @@ Item {
                 tryVerify(function () {
                     image = grabImage(root)
                     return inked(9) !== inked(15)
-                }, 5000, "the chevron drawn")
+                }, 90000, "the chevron drawn")
                 if (asc)
                     verify(inked(9) && !inked(15), "ascending: the tip at the top")
                 else
@@ -138,7 +138,7 @@ Item {
             const entry = make({fontSize: 20, active: true}).entry
             const title = part(entry, "titleTeext")
             const mark = part(entry, "mark")
-            waitForItemPolished(part(entry, "line1"))
+            waitForItemPolished(part(entry, "line1"), 90000)
             compare(title.font.pixelSize, 30)
             compare(mark.width, 20)
             compare(mark.height, 20)
@@ -179,7 +179,7 @@ Item {
             // The column lays the later entries out once they have taken its
             // width, which a closed panel waits for until it shows.
             menu.open(0, 0)
-            tryCompare(popup, "height", 3 * 20 + 2 * 10 + 30)
+            tryCompare(popup, "height", 3 * 20 + 2 * 10 + 30, 90000)
             for (let i = 0; i < menu.contents.length; ++i)
                 compare(menu.contents[i].mapToItem(popup.panel, 0, 0).y, 15 + 30 * i)
         }

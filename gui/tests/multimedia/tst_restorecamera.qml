@@ -36,7 +36,7 @@ Item {
             const qr = frame.host.add(qrComponent, "restoreQR", {transitionDelayMs: 40})
             frame.made = [qr]
             Globals.popupGeneric("restoreQR", {confirmCallback: function () {}})
-            tryVerify(function () { return qr.camLoader.item !== null })
+            tryVerify(function () { return qr.camLoader.item !== null }, 90000)
             const part = qr.camLoader.item
             verify(!qr.cameraExists)
             verify(findChild(part, "noCameraText").visible)
@@ -45,9 +45,9 @@ Item {
             // Closed once the test picture shows: closed while its first frame is
             // on its way, Qt 6.4's video sink waits a second for the interface
             // thread, which waits for the stopping pipeline, and warns.
-            tryVerify(function () { return part.capture.output.sourceRect.width > 0 }, 20000)
+            tryVerify(function () { return part.capture.output.sourceRect.width > 0 }, 90000)
             qr.hide()
-            tryVerify(function () { return !qr.visible })
+            tryVerify(function () { return !qr.visible }, 90000)
             compare(qr.camLoader.item, null)
             frame.clear()
         }

@@ -53,7 +53,7 @@ Item {
             verify(capture)
             capture.session.camera = capture.camera
             capture.camera.start()
-            tryVerify(function () { return capture.output.sourceRect.width > 0 }, 20000,
+            tryVerify(function () { return capture.output.sourceRect.width > 0 }, 90000,
                       "a frame reaches the output")
             if (data.stop)
                 capture.camera.stop()
@@ -62,7 +62,7 @@ Item {
             else
                 capture.destroy()
             // The capture's destruction, deferred, and work on the heap after it.
-            tryVerify(function () { return loader ? loader.item === null : true })
+            tryVerify(function () { return loader ? loader.item === null : true }, 90000)
             wait(0)
             for (let i = 0; i < 100; ++i)
                 scratchComponent.createObject(top).destroy()

@@ -31,7 +31,7 @@ Item {
                 ignoreWarning(pulse)
             const page = createTemporaryObject(importComponent, top)
             page.page = 4
-            tryVerify(function () { return page.camLoader.item !== null })
+            tryVerify(function () { return page.camLoader.item !== null }, 90000)
             const view = page.camLoader.item
             verify(!page.cameraExists)
             verify(findChild(page, "noCameraText").visible)
@@ -41,7 +41,7 @@ Item {
             // Closed once the test picture shows: closed while its first frame is
             // on its way, Qt 6.4's video sink waits a second for the interface
             // thread, which waits for the stopping pipeline, and warns.
-            tryVerify(function () { return view.capture.output.sourceRect.width > 0 }, 20000)
+            tryVerify(function () { return view.capture.output.sourceRect.width > 0 }, 90000)
             page.page = 0
             compare(page.camLoader.item, null)
         }

@@ -157,7 +157,7 @@ HarnessCase {
         TSThemes.setStyleObject(Colors)
         verify(TSThemes.selectKey("dark"))
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
     }
 
     function init() {
@@ -212,7 +212,7 @@ HarnessCase {
         tryVerify(function () {
             return pickersCase.allPopups().every(function (p) { return p.state === "Hidden" })
                     && Globals.allowAnyTSButtons
-        })
+        }, 90000)
         const others = standIns()
         for (let i = 0; i < others.length; ++i)
             others[i].destroy()
@@ -241,13 +241,13 @@ HarnessCase {
     }
 
     function waitShown(which, count) {
-        tryCompare(which, "shownCount", count)
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(which, "shownCount", count, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
     }
 
     function waitHidden(which) {
-        tryCompare(which, "state", "Hidden")
-        tryVerify(function () { return Globals.allowAnyTSButtons && !which.visible })
+        tryCompare(which, "state", "Hidden", 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons && !which.visible }, 90000)
     }
 
     function open(which, id, config) {
@@ -292,7 +292,7 @@ HarnessCase {
     }
 
     function choose(combo, text) {
-        tryVerify(function () { return pickersCase.entries(combo).indexOf(text) >= 0 }, 3000,
+        tryVerify(function () { return pickersCase.entries(combo).indexOf(text) >= 0 }, 90000,
                   "no entry " + text + " in " + JSON.stringify(entries(combo)))
         combo.activated(entries(combo).indexOf(text))
     }

@@ -50,7 +50,7 @@ PickersCase {
     function test_filter(data) {
         Globals.isViewOnlyMode = data.viewOnly
         openPicker(data.from, data.useParent ? {useParentWallet: true} : {})
-        tryVerify(function () { return JSON.stringify(currencyCase.listed()) === JSON.stringify(data.expected) }, 3000,
+        tryVerify(function () { return JSON.stringify(currencyCase.listed()) === JSON.stringify(data.expected) }, 90000,
                   JSON.stringify(listed()))
         const combo = part("currencyList", currencyPopup)
         compare(combo.displayText, "Choose currency")
@@ -124,7 +124,7 @@ PickersCase {
         compare(part("listHolder", currencyPopup).visible, true)
         compare(next.btnDisabled, true)
         compare(next.disabledTooltip, "Select currency first to continue.")
-        tryVerify(function () { return currencyCase.listed().length > 0 })
+        tryVerify(function () { return currencyCase.listed().length > 0 }, 90000)
     }
 
     function test_preselected_data() {
@@ -219,7 +219,7 @@ PickersCase {
         TSCurrencies.setRows(currencies(extra))
         openPicker("menuSend")
         const combo = part("currencyList", currencyPopup)
-        tryVerify(function () { return currencyCase.listed().indexOf(hostile) >= 0 })
+        tryVerify(function () { return currencyCase.listed().indexOf(hostile) >= 0 }, 90000)
         compare(combo.richText, false)
         choose(combo, hostile)
         waitHidden(currencyPopup)

@@ -62,7 +62,7 @@ PickersCase {
                     return false
             }
             return true
-        }, 3000, "rows not made")
+        }, 90000, "rows not made")
         const out = []
         for (let i = 0; i < l.count; ++i) {
             const item = l.itemAtIndex(i)
@@ -73,13 +73,13 @@ PickersCase {
 
     function chooseTarget(name) {
         choose(targetsCombo(), name)
-        tryVerify(function () { return offersCase.list().visible })
+        tryVerify(function () { return offersCase.list().visible }, 90000)
     }
 
     function selectRow(i) {
-        tryVerify(function () { return offersCase.list().count > i && offersCase.list().itemAtIndex(i) !== null })
+        tryVerify(function () { return offersCase.list().count > i && offersCase.list().itemAtIndex(i) !== null }, 90000)
         click(list().itemAtIndex(i))
-        tryCompare(list(), "currentIndex", i)
+        tryCompare(list(), "currentIndex", i, 90000)
     }
 
     // The point of the agreement text over its link, found by asking the
@@ -111,7 +111,7 @@ PickersCase {
                     return false
             }
             return true
-        }, 10000)
+        }, 90000)
     }
 
     function prepare() {
@@ -196,7 +196,7 @@ PickersCase {
         // The first offers arrive while it is open: the column and a tab.
         TestSupport.setExchangeRefreshing(model, false)
         TestSupport.addExchangeOffers(model, [sell({}), buy({})])
-        tryCompare(part("inputGroups", offersPopup), "visible", true)
+        tryCompare(part("inputGroups", offersPopup), "visible", true, 90000)
         compare(status.visible, false)
         compare(part("popupTitle", offersPopup).busy, false)
         compare(tabs().selectedIndex, 1)
@@ -216,7 +216,7 @@ PickersCase {
         ])
         openOffers()
         const combo = targetsCombo()
-        tryVerify(function () { return offersCase.entries(combo).length === 3 })
+        tryVerify(function () { return offersCase.entries(combo).length === 3 }, 90000)
         compare(shownEntries(combo), ["Cardano | CARDANO NETWORK", "Ethereum | ETHEREUM NETWORK",
                                       "Tether | ETHEREUM NETWORK"])
         compare(list().visible, false)
@@ -224,7 +224,7 @@ PickersCase {
         compare(combo.selectedCurrency, TSInfo.WT_ethereum)
         compare(combo.displayText, "Ethereum")
         compare(part("inputHint", offersPopup).text, "Available exchanges and rates for 1.0 BTC:")
-        tryVerify(function () { return offersCase.list().count === 4 })
+        tryVerify(function () { return offersCase.list().count === 4 }, 90000)
         compare(rowTexts(), ["1 BTC =  3 ETH\n", "1 BTC ≈  2.5 ETH\n", "1 BTC ≈  1 ETH\n", "1 BTC ≈  0.5 ETH\n"])
         compare(list().itemAtIndex(0).exchangeNameReadable, "High")
         compare(list().itemAtIndex(3).exchangeNameReadable, "unknown")
@@ -244,7 +244,7 @@ PickersCase {
                         valueFiatType: TSInfo.FT_Euro}),
                    sell({})])
         openOffers({query: {forceBuy: true}})
-        tryVerify(function () { return offersCase.list().count === 2 })
+        tryVerify(function () { return offersCase.list().count === 2 }, 90000)
         const sym = AppSettings.selectedFiatSymbol
         compare(rowTexts(), ["1 " + sym + " ≈  0.00003 BTC\n(EUR not available, showing calculated value)",
                              "1 " + sym + " =  0.00002 BTC\n"])
@@ -262,8 +262,8 @@ PickersCase {
             rows.push(buy({exchangeName: "P" + i, value: String(1000 + i)}))
         useOffers(rows)
         openOffers({query: {forceBuy: true}})
-        tryCompare(list(), "count", d.count)
-        tryCompare(list(), "height", d.height)
+        tryCompare(list(), "count", d.count, 90000)
+        tryCompare(list(), "height", d.height, 90000)
         compare(list().itemAtIndex(0).width, list().width - d.narrower)
     }
 
@@ -277,19 +277,19 @@ PickersCase {
         useOffers(rows)
         openOffers({query: {forceBuy: true}})
         const l = list()
-        tryCompare(l, "count", 12)
-        tryCompare(l, "height", 250)
+        tryCompare(l, "count", 12, 90000)
+        tryCompare(l, "height", 250, 90000)
         mouseWheel(l, l.width / 2, 1, 0, -120)
-        tryVerify(function () { return !l.moving })
+        tryVerify(function () { return !l.moving }, 90000)
         const nearTop = l.contentY - l.originY
         l.positionViewAtBeginning()
-        tryVerify(function () { return !l.moving && l.contentY - l.originY === 0 })
+        tryVerify(function () { return !l.moving && l.contentY - l.originY === 0 }, 90000)
         mouseWheel(l, l.width / 2, l.height - 5, 0, -120)
-        tryVerify(function () { return !l.moving && l.contentY - l.originY > nearTop + 60 }, 5000,
+        tryVerify(function () { return !l.moving && l.contentY - l.originY > nearTop + 60 }, 90000,
                   "near the bottom " + (l.contentY - l.originY) + " against " + nearTop + " at the top")
         const down = l.contentY
         mouseWheel(l, l.width / 2, l.height - 5, 0, 120)
-        tryVerify(function () { return !l.moving && l.contentY < down })
+        tryVerify(function () { return !l.moving && l.contentY < down }, 90000)
     }
 
     // A tab switch clears the offer and the agreement; another target only
@@ -382,7 +382,7 @@ PickersCase {
         agreeToRow(0)
         click(nextAction())
         waitHidden(offersPopup)
-        tryVerify(function () { return TSTransactions.callsOf("getExchangeDetails").length === 1 })
+        tryVerify(function () { return TSTransactions.callsOf("getExchangeDetails").length === 1 }, 90000)
         const call = TSTransactions.callsOf("getExchangeDetails")[0]
         compare(call.slice(0, 6), [device, id, eur, btcAddress, TSInfo.WT_bitCoin, btcAddress])
         compare(call.slice(7), [TSInfo.EOT_Fixed, false, "bc1qdisplayed"])
@@ -410,7 +410,7 @@ PickersCase {
     function test_purchase(d) {
         purchase(d.id, "https://buy.example.com/p?id=7")
         // The address is asked about first, and opens only once confirmed.
-        tryVerify(function () { return offersCase.shownConfigs("confirm").length === 1 })
+        tryVerify(function () { return offersCase.shownConfigs("confirm").length === 1 }, 90000)
         compare(TestSupport.openedUrls(), [])
         const body = shownConfigs("confirm")[0].bodyText
         verify(body.indexOf(d.expected.replace(/&/g, "&amp;")) >= 0, body)
@@ -423,7 +423,7 @@ PickersCase {
     function test_themeEncoded() {
         TSSettings.writeSetting("AppSettings.theme", "my theme/é")
         purchase("SIMPLE01", "https://buy.example.com/p?id=7")
-        tryVerify(function () { return offersCase.shownConfigs("confirm").length === 1 })
+        tryVerify(function () { return offersCase.shownConfigs("confirm").length === 1 }, 90000)
         // The address as it is handed on (the opened-address record shows
         // it decoded).
         const body = shownConfigs("confirm")[0].bodyText
@@ -446,7 +446,7 @@ PickersCase {
     // An address that is not a plain https one opens nothing and says so.
     function test_refusedAddress(d) {
         purchase("OTHER001", d.address)
-        tryVerify(function () { return offersCase.shownConfigs("alert").length === 1 })
+        tryVerify(function () { return offersCase.shownConfigs("alert").length === 1 }, 90000)
         compare(shownConfigs("alert")[0].titleText, "ERROR")
         compare(shownConfigs("confirm").length, 0)
         compare(TestSupport.openedUrls(), [])
@@ -460,12 +460,12 @@ PickersCase {
         agreeToRow(0)
         click(nextAction())
         waitHidden(offersPopup)
-        tryVerify(function () { return TSTransactions.callsOf("getExchangeDetails").length === 1 })
+        tryVerify(function () { return TSTransactions.callsOf("getExchangeDetails").length === 1 }, 90000)
         TSTransactions.exchangeDetailsFilled(TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW, "SIMPLE01", eur, "eur", btcAddress,
                                              TSInfo.WT_bitCoin, "btc", btcAddress, "", Globals.oneCurrency.number,
                                              false, "https://buy.example.com/p", "", Globals.zero.number,
                                              Globals.zero.number, "", new Date(), false, "")
-        tryVerify(function () { return offersCase.shownConfigs("alert").length === 1 })
+        tryVerify(function () { return offersCase.shownConfigs("alert").length === 1 }, 90000)
         compare(shownConfigs("alert")[0].titleText, "ERROR")
         compare(shownConfigs("alert")[0].bodyText,
                 "This amount is too high for this exchange pair, please try again with a lower amount or contact the exchange support.")
@@ -485,7 +485,7 @@ PickersCase {
         agreeToRow(0)
         click(nextAction())
         waitHidden(offersPopup)
-        tryVerify(function () { return offersCase.shownConfigs("send2").length === 1 })
+        tryVerify(function () { return offersCase.shownConfigs("send2").length === 1 }, 90000)
         const config = shownConfigs("send2")[0]
         compare(config.queryAddress, btcAddress)
         compare(config.queryAmount, "150000000")
@@ -519,7 +519,7 @@ PickersCase {
         agreeToRow(0)
         click(nextAction())
         waitHidden(offersPopup)
-        tryVerify(function () { return offersCase.shownConfigs("send2").length === 2 })
+        tryVerify(function () { return offersCase.shownConfigs("send2").length === 2 }, 90000)
         hideStandIn("send2")
         shownConfigs("send2")[1].confirmCallback()
         wait(delayMs * 3)
@@ -534,7 +534,7 @@ PickersCase {
         chooseTarget("Bitcoin")
         compare(targetsCombo().selectedCurrency, 0)
         compare(part("inputHint", offersPopup).text, "Available exchanges and rates for 1.0 BTC:")
-        tryCompare(list(), "count", 1)
+        tryCompare(list(), "count", 1, 90000)
     }
 
     // resetAll clears the target once; a reopening without it keeps it.

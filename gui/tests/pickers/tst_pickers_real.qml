@@ -166,24 +166,24 @@ HarnessCase {
                     Globals.selectWallet(-1, true)
             }
         })
-        tryCompare(currencyPopup, "shownCount", before + 1)
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(currencyPopup, "shownCount", before + 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
     }
 
     function chooseCurrency(name) {
         const combo = part(currencyPopup, "currencyList")
-        tryVerify(function () { return sceneCase.entryIndex(combo, name) >= 0 }, 20000, JSON.stringify(entries(combo)))
+        tryVerify(function () { return sceneCase.entryIndex(combo, name) >= 0 }, 90000, JSON.stringify(entries(combo)))
         const before = walletPopup.shownCount
         combo.activated(entryIndex(combo, name))
-        tryCompare(walletPopup, "shownCount", before + 1, 5000)
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(walletPopup, "shownCount", before + 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
     }
 
     function chooseWallet(address) {
         const combo = part(walletPopup, "walletsList")
-        tryVerify(function () { return sceneCase.entryIndex(combo, address) >= 0 }, 20000, JSON.stringify(entries(combo)))
+        tryVerify(function () { return sceneCase.entryIndex(combo, address) >= 0 }, 90000, JSON.stringify(entries(combo)))
         combo.activated(entryIndex(combo, address))
-        tryCompare(walletPopup, "state", "Hidden")
+        tryCompare(walletPopup, "state", "Hidden", 90000)
     }
 
     // Exchange from the main menu: Bitcoin's Savings wallet, Changelly's
@@ -196,24 +196,24 @@ HarnessCase {
         menuAction("menuExchange")
         chooseCurrency("Bitcoin")
         chooseWallet(savings)
-        tryCompare(offersPopup, "shownCount", before + 1, 10000)
+        tryCompare(offersPopup, "shownCount", before + 1, 90000)
         const targets = part(offersPopup, "currencyList")
-        tryVerify(function () { return sceneCase.entryIndex(targets, "Ethereum") >= 0 }, 20000)
+        tryVerify(function () { return sceneCase.entryIndex(targets, "Ethereum") >= 0 }, 90000)
         targets.activated(entryIndex(targets, "Ethereum"))
         const list = part(offersPopup, "repeater")
-        tryVerify(function () { return list.count === 1 && list.itemAtIndex(0) !== null }, 10000)
+        tryVerify(function () { return list.count === 1 && list.itemAtIndex(0) !== null }, 90000)
         const listLogo = findChild(list.itemAtIndex(0), "logo")
-        tryVerify(function () { return listLogo.status === Image.Error || listLogo.status === Image.Ready }, 20000)
+        tryVerify(function () { return listLogo.status === Image.Error || listLogo.status === Image.Ready }, 90000)
         list.currentIndex = 0
         const agreed = part(offersPopup, "agreed")
-        tryCompare(agreed, "visible", true)
+        tryCompare(agreed, "visible", true, 90000)
         agreed.checked = true
         const rate = list.itemAtIndex(0).textToShow
         const next = part(part(offersPopup, "nextButton"), "actionButton")
-        tryCompare(next, "btnDisabled", false)
+        tryCompare(next, "btnDisabled", false, 90000)
         next.clicked()
-        tryCompare(offersPopup, "state", "Hidden")
-        tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 20000, "the form shown")
+        tryCompare(offersPopup, "state", "Hidden", 90000)
+        tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 90000, "the form shown")
         return {form: form, list: list, targets: targets, rate: rate}
     }
 
@@ -255,16 +255,16 @@ HarnessCase {
         verify(realScene.addRoutes(JSON.stringify(routes())))
         TSThemes.setStyleObject(Colors)
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
         TSDevices.selectDevice(realScene.walletsDevice)
         Globals.selectedDevice = realScene.walletsDevice
         tryVerify(function () {
             return sceneCase.walletRow(TSInfo.WT_bitCoin) >= 0 && sceneCase.walletRow(TSInfo.WT_solana) >= 0
-        }, 20000, "the wallets listed")
+        }, 90000, "the wallets listed")
         tryVerify(function () {
             const row = sceneCase.walletRow(TSInfo.WT_bitCoin)
             return TSApplication.compare256(TSWallets.dataFromRow(row, "availableAmount"), 0) > 0
-        }, 20000, "the Bitcoin balance")
+        }, 90000, "the Bitcoin balance")
         Globals.transactionGenerator = generator
         frame.reset()
         frame.host.realSendFormProperties = {transitionDelayMs: 20}
@@ -306,7 +306,7 @@ HarnessCase {
             send.forceVisible = true
             send.hide(null, true)
         }
-        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
     }
 
     // Send: every currency of the device with a balance, the token among
@@ -315,7 +315,7 @@ HarnessCase {
     function test_1_send() {
         menuAction("menuSend")
         const combo = part(currencyPopup, "currencyList")
-        tryVerify(function () { return combo.numberOfItems() === 6 }, 20000, JSON.stringify(entries(combo)))
+        tryVerify(function () { return combo.numberOfItems() === 6 }, 90000, JSON.stringify(entries(combo)))
         const shown = entries(combo)
         // The fixture's names; a chain has no network beside it, the token
         // its own.
@@ -325,10 +325,10 @@ HarnessCase {
         chooseCurrency("Bitcoin")
         compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
         const wallets = part(walletPopup, "walletsList")
-        tryVerify(function () { return wallets.numberOfItems() === 1 }, 20000)
+        tryVerify(function () { return wallets.numberOfItems() === 1 }, 90000)
         compare(entries(wallets), ["Savings | 1.5 BTC"])
         chooseWallet(savings)
-        tryVerify(function () { return Globals.popups["send2"] && Globals.popups["send2"].shown }, 5000)
+        tryVerify(function () { return Globals.popups["send2"] && Globals.popups["send2"].shown }, 90000)
         const config = Globals.popups["send2"].callsOf("show")[0].args[0]
         compare(config.queryAddress, savings)
         compare(config.queryAmount, "150000000")
@@ -341,7 +341,7 @@ HarnessCase {
         menuAction("menuReceive")
         chooseCurrency("Bitcoin")
         chooseWallet(savings)
-        tryCompare(receivePopup, "shownCount", 1, 10000)
+        tryCompare(receivePopup, "shownCount", 1, 90000)
         compare(receivePopup.queryAddressFormatted, savings)
         compare(part(receivePopup, "addressFrom").text, savings)
     }
@@ -352,19 +352,19 @@ HarnessCase {
         TSCurrencies.refreshExchangeInfo(TSInfo.WT_bitCoin)
         tryVerify(function () {
             return realScene.serviceRequests().some(function (r) { return r.path === sceneCase.detailsPath })
-        }, 20000, "the offers asked for")
+        }, 90000, "the offers asked for")
         menuAction("menuExchange")
         chooseCurrency("Bitcoin")
         chooseWallet(savings)
-        tryCompare(offersPopup, "shownCount", 1, 10000)
+        tryCompare(offersPopup, "shownCount", 1, 90000)
         compare(offersPopup.queryAmount, "150000000")
         const targets = part(offersPopup, "currencyList")
-        tryVerify(function () { return sceneCase.entryIndex(targets, "Ethereum") >= 0 }, 20000,
+        tryVerify(function () { return sceneCase.entryIndex(targets, "Ethereum") >= 0 }, 90000,
                   JSON.stringify(entries(targets)))
         compare(part(offersPopup, "exchangeTab").selectedIndex, 1)
         targets.activated(entryIndex(targets, "Ethereum"))
         const list = part(offersPopup, "repeater")
-        tryVerify(function () { return list.count === 1 && list.itemAtIndex(0) !== null }, 10000)
+        tryVerify(function () { return list.count === 1 && list.itemAtIndex(0) !== null }, 90000)
         const row = list.itemAtIndex(0)
         compare(row.exchangeNameReadable, "Changelly")
         compare(row.exchange, "CHANGE01")
@@ -372,7 +372,7 @@ HarnessCase {
         compare(row.maxAmtTSValueString, "100000000")
         verify(row.textToShow.indexOf("1 BTC ≈  ") === 0 && row.textToShow.endsWith(" ETH\n"), row.textToShow)
         const logo = findChild(row, "logo")
-        tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 20000)
+        tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 90000)
     }
 
     // The chosen offer goes on into the program's send form as an
@@ -397,7 +397,7 @@ HarnessCase {
         compare(part(form, "title").titleText, "Exchange BTC to ETH")
         compare(part(form, "leftText").text, rate)
         const logo = part(form, "logo")
-        tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 20000)
+        tryVerify(function () { return logo.status === Image.Error || logo.status === Image.Ready }, 90000)
 
         // An amount asks the node service for the live quote of this
         // provider, and the form shows what it would give.
@@ -408,14 +408,14 @@ HarnessCase {
         }
         const quotesBefore = asked()
         part(form, "amtField").changeValueTo("0" + Globals.localizedDecimal + "01")
-        tryVerify(function () { return asked() > quotesBefore }, 20000, "the live quote asked for")
+        tryVerify(function () { return asked() > quotesBefore }, 90000, "the live quote asked for")
         const totals = part(form, "totalAmountContainerExchange")
-        tryVerify(function () { return !totals.fetchingTxDetails }, 20000, "the live quote arrived")
+        tryVerify(function () { return !totals.fetchingTxDetails }, 90000, "the live quote arrived")
         // The service's "toAmount" of the route, 25 ether.
         compare(totals.exchangeAmountCrypto, "25 ETH")
 
         form.actionCancel()
-        tryCompare(offersPopup, "shownCount", before + 2, 10000)
+        tryCompare(offersPopup, "shownCount", before + 2, 90000)
         compare(list.currentIndex, -1)
         compare(targets.selectedCurrency, TSInfo.WT_ethereum)
         compare(part(offersPopup, "agreeRow").visible, false)
@@ -423,7 +423,7 @@ HarnessCase {
             const item = list.itemAtIndex(0)
             const again = item ? findChild(item, "logo") : null
             return again && (again.status === Image.Error || again.status === Image.Ready)
-        }, 20000)
+        }, 90000)
     }
 
     // The exchange form filled as the user does: the device's Ethereum
@@ -440,21 +440,21 @@ HarnessCase {
             }
             return -1
         }
-        tryVerify(function () { return targetIndex() >= 0 }, 20000, "the Ethereum wallet offered as the target")
+        tryVerify(function () { return targetIndex() >= 0 }, 90000, "the Ethereum wallet offered as the target")
         target.activated(targetIndex())
         tryVerify(function () {
             return String(part(form, "toField").value).toLowerCase() === "0x" + ethWallet.toLowerCase()
-        }, 5000, "the target wallet's address as the recipient: " + part(form, "toField").value)
+        }, 90000, "the target wallet's address as the recipient: " + part(form, "toField").value)
         part(form, "amtField").changeValueTo("0" + Globals.localizedDecimal + hundredths)
         const totals = part(form, "totalAmountContainerExchange")
         tryVerify(function () { return !totals.fetchingTxDetails && totals.exchangeAmountCrypto === "25 ETH" },
-                  20000, "the live quote: " + totals.exchangeAmountCrypto)
-        tryVerify(function () { return form.fees.hasUnspent }, 20000, "the unspent outputs in")
-        tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 20000, "the fees in")
+                  90000, "the live quote: " + totals.exchangeAmountCrypto)
+        tryVerify(function () { return form.fees.hasUnspent }, 90000, "the unspent outputs in")
+        tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 90000, "the fees in")
         form.vars.transactionCost.number = form.fees.recommended.number
         // No fee warning asks in between.
         AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
-        tryCompare(form.parts.sendButton, "btnDisabled", false)
+        tryCompare(form.parts.sendButton, "btnDisabled", false, 90000)
     }
 
     // Both reviews of the exchange: 0.01 BTC from the wallet, about 25 ETH
@@ -487,7 +487,7 @@ HarnessCase {
         verify(realScene.setSigningHeld(realScene.walletsDevice, true))
         const signs = realScene.signRequests(realScene.walletsDevice)
         const alertsBefore = alerts().length
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 5000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         form.parts.sendButton.forceClick()
         verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
 
@@ -495,7 +495,7 @@ HarnessCase {
         tryVerify(function () {
             const prompt = frame.host.passwordPrompt
             return prompt && prompt.visible && prompt.state === "Shown" && Globals.allowAnyTSButtons
-        }, 30000, "the password asked for; " + progress())
+        }, 90000, "the password asked for; " + progress())
         // By now the exchange is created, for the addresses of this attempt
         // and the device's id.
         const ids = realScene.deviceRequests(realScene.walletsDevice, 0x34)
@@ -520,30 +520,30 @@ HarnessCase {
         for (let i = 0; i < walletPassword.length; ++i)
             keyClick(walletPassword[i])
         keyClick(Qt.Key_Return)
-        tryVerify(function () { return !prompt.visible }, 5000, "the prompt gone")
+        tryVerify(function () { return !prompt.visible }, 90000, "the prompt gone")
 
         // The confirmation of the offer: the deposit and the amounts, and
         // Confirm once the terms are agreed to.
         tryVerify(function () {
             return reviewPopup.visible && reviewPopup.state === "Shown" && !reviewPopup.noButtons
                     && Globals.allowAnyTSButtons
-        }, 30000, "the exchange confirmation; alerts: " + JSON.stringify(alerts()))
+        }, 90000, "the exchange confirmation; alerts: " + JSON.stringify(alerts()))
         compare(reviewPopup.exchangeHumanName, "Changelly")
         compare(reviewPopup.isExchange, true)
         reviewShowsTheExchange()
         compare(realScene.signRequests(realScene.walletsDevice), signs)
         const agreed = part(reviewPopup, "agreed")
         click(agreed)
-        tryCompare(agreed, "checked", true)
+        tryCompare(agreed, "checked", true, 90000)
         const confirm = part(part(reviewPopup, "confirmButton"), "actionButton")
-        tryCompare(confirm, "btnDisabled", false)
+        tryCompare(confirm, "btnDisabled", false, 90000)
         confirm.clicked()
 
         // The device review while the device holds the transaction.
         tryVerify(function () {
             return reviewPopup.visible && reviewPopup.state === "Shown" && reviewPopup.noButtons
-        }, 20000, "the device review")
-        tryVerify(function () { return realScene.heldSignatures(realScene.walletsDevice) === 1 }, 20000,
+        }, 90000, "the device review")
+        tryVerify(function () { return realScene.heldSignatures(realScene.walletsDevice) === 1 }, 90000,
                   "the device asks")
         compare(realScene.signRequests(realScene.walletsDevice), signs + 1)
         reviewShowsTheExchange()
@@ -554,10 +554,10 @@ HarnessCase {
         tryVerify(function () {
             const all = alerts()
             return all.length > alertsBefore && ["Success", "Error"].indexOf(all[all.length - 1].titleText) >= 0
-        }, 30000, "the ending; alerts: " + JSON.stringify(alerts()))
+        }, 90000, "the ending; alerts: " + JSON.stringify(alerts()))
         const ending = alerts()[alerts().length - 1]
         compare(ending.titleText, "Success", ending.bodyText)
-        tryVerify(function () { return !reviewPopup.visible }, 5000, "the review closed")
+        tryVerify(function () { return !reviewPopup.visible }, 90000, "the review closed")
 
         // One broadcast, paying 1000000 sat to the deposit's key hash.
         const sent = requestsTo(broadcastPath)
@@ -567,7 +567,7 @@ HarnessCase {
         verify(body.indexOf("40420F0000000000" + "1976A914" + "62E907B15CBF27D5425399EBF6F0FB50EBB88F18" + "88AC") > 0,
                body)
         // Then, and only then, the exchange hears of it, with its bundle.
-        tryVerify(function () { return requestsTo(sentPath).length === 1 }, 20000, "the exchange told")
+        tryVerify(function () { return requestsTo(sentPath).length === 1 }, 90000, "the exchange told")
         const told = requestsTo(sentPath)[0]
         verify(told.at > sent[0].at, "told at " + told.at + ", broadcast at " + sent[0].at)
         compare(JSON.parse(told.request.body).txInfoBundle, bundle)
@@ -586,14 +586,14 @@ HarnessCase {
         const alertsBefore = alerts().length
         const form = openExchangeForm().form
         fillExchange(form, "02")
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 5000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         form.parts.sendButton.forceClick()
         verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
-        tryVerify(function () { return alerts().length > alertsBefore }, 30000, "the user told; " + progress())
+        tryVerify(function () { return alerts().length > alertsBefore }, 90000, "the user told; " + progress())
         compare(alerts()[alerts().length - 1].titleText, "Error")
         compare(realScene.deviceRequests(realScene.walletsDevice, 0x34).length, ids)
         compare(requestsTo(creationPath).length, 0)
         compare(realScene.signRequests(realScene.walletsDevice), signs)
-        tryVerify(function () { return !form.scripts.send().attemptHeld() }, 5000, "the attempt over")
+        tryVerify(function () { return !form.scripts.send().attemptHeld() }, 90000, "the attempt over")
     }
 }

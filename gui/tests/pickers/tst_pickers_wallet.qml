@@ -41,7 +41,7 @@ PickersCase {
     }
 
     function waitEntries(count) {
-        tryVerify(function () { return walletCase.entries(walletCase.combo()).length === count }, 3000,
+        tryVerify(function () { return walletCase.entries(walletCase.combo()).length === count }, 90000,
                   JSON.stringify(entries(combo())))
     }
 
@@ -96,7 +96,7 @@ PickersCase {
             // Another wallet still goes.
             choose(combo(), "1OneSatoshi")
             waitHidden(walletPopup)
-            tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 })
+            tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 }, 90000)
             compare(shownConfigs("send2")[0].queryAddress, "1OneSatoshi")
         } else {
             waitHidden(walletPopup)
@@ -115,11 +115,11 @@ PickersCase {
         waitEntries(4)
         const box = combo()
         box.popup.open()
-        tryCompare(box.popup, "opened", true)
+        tryCompare(box.popup, "opened", true, 90000)
         const list = box.popup.contentItem
         const at = entries(box).indexOf("1ZeroAvailable")
         let entry = null
-        tryVerify(function () { return (entry = list.itemAtIndex(at)) !== null })
+        tryVerify(function () { return (entry = list.itemAtIndex(at)) !== null }, 90000)
         TestSupport.waitForFrame(list)
         const text = findChild(entry, "entryText")
         compare(text.text, longName)
@@ -130,24 +130,24 @@ PickersCase {
         verify(amountText.mapToItem(entry, amountText.width, 0).x <= entry.width)
         const entryTip = findChild(entry, "entryTooltip")
         mouseMove(entry, entry.width / 2, entry.height / 2)
-        tryCompare(entryTip, "visible", true)
+        tryCompare(entryTip, "visible", true, 90000)
         compare(shownMarkdown(entryTip.context), longName)
         // A name that fits has no tooltip.
         const fits = list.itemAtIndex(entries(box).indexOf("1OneSatoshi"))
         mouseMove(fits, fits.width / 2, fits.height / 2)
-        tryCompare(entryTip, "visible", false)
+        tryCompare(entryTip, "visible", false, 90000)
         verify(!findChild(fits, "entryTooltip").visible)
         box.popup.close()
-        tryCompare(box.popup, "visible", false)
+        tryCompare(box.popup, "visible", false, 90000)
         // Chosen (and refused for Send: nothing available), it stays in the box.
         choose(box, "1ZeroAvailable")
         const shown = findChild(box, "displayText")
-        tryCompare(shown, "text", longName)
+        tryCompare(shown, "text", longName, 90000)
         verify(shown.truncated)
         verify(shown.mapToItem(box, shown.width, 0).x <= box.width)
         const boxTip = findChild(box, "displayTooltip")
         mouseMove(box, box.width / 3, box.height / 2)
-        tryCompare(boxTip, "visible", true)
+        tryCompare(boxTip, "visible", true, 90000)
         compare(shownMarkdown(boxTip.context), longName)
     }
 
@@ -157,7 +157,7 @@ PickersCase {
         waitEntries(4)
         choose(combo(), btcAddress)
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 }, 90000)
         const config = shownConfigs("send2")[0]
         compare(config.queryAddress, btcAddress)
         compare(config.queryAmount, "150000000")
@@ -174,7 +174,7 @@ PickersCase {
         waitEntries(4)
         choose(combo(), btcAddress)
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("receive").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("receive").length === 1 }, 90000)
         const config = shownConfigs("receive")[0]
         compare(config.query.originalAddress, btcAddress)
         compare(config.query.allAddresses.map(function (a) { return a.type }),
@@ -317,7 +317,7 @@ PickersCase {
         waitEntries(2)
         choose(combo(), "rAddress")
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 }, 90000)
         compare(shownConfigs("send2")[0].queryAmount, data.send)
     }
 
@@ -349,7 +349,7 @@ PickersCase {
         compare(next.btnDisabled, false)
         click(next)
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("newWallet").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("newWallet").length === 1 }, 90000)
         const config = shownConfigs("newWallet")[0]
         compare(config.query, {walletType: TSInfo.WT_bitCoin, from: data.from})
         compare(config.contextualHelpUrl, MakerConfig.passwordLengthPage)
@@ -363,7 +363,7 @@ PickersCase {
         }
         const last = Date.now()
         if (data.from === "menuReceive") {
-            tryVerify(function () { return walletCase.shownConfigs("receive").length === 1 }, 5000)
+            tryVerify(function () { return walletCase.shownConfigs("receive").length === 1 }, 90000)
             verify(Date.now() - last >= data.delay - 50, "opened after " + (Date.now() - last) + " ms")
             compare(shownConfigs("receive")[0].query, {originalAddress: "1NewWallet",
                                                         allAddresses: [{address: "1NewWallet", type: 0}]})
@@ -389,13 +389,13 @@ PickersCase {
         openPicker("menuDReps", {confirmCallback: record("chosen")})
         click(part("continueButton", walletPopup))
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("newWallet").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("newWallet").length === 1 }, 90000)
         compare(events, [])
         const config = shownConfigs("newWallet")[0]
         hideStandIn("newWallet")
         config.confirmCallback("1NewWallet")
         config.confirmCallback("1NewWallet")
-        tryCompare(walletCase, "events", [["chosen", "1NewWallet", "1NewWallet", "BTC"]], 3000)
+        tryCompare(walletCase, "events", [["chosen", "1NewWallet", "1NewWallet", "BTC"]], 90000)
         wait(1200)
         compare(events.length, 1)
         compare(shownConfigs("receive").length + offersPopup.shownCount, 0)
@@ -407,7 +407,7 @@ PickersCase {
         openPicker("menuReceive")
         click(part("continueButton", walletPopup))
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("newWallet").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("newWallet").length === 1 }, 90000)
         shownConfigs("newWallet")[0].closeCallback()
         hideStandIn("newWallet")
         wait(1300)
@@ -440,7 +440,7 @@ PickersCase {
         compare(shownEntries(combo()), [hostile + " | 0.0 BTC"])
         choose(combo(), btcAddress)
         waitHidden(walletPopup)
-        tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 })
+        tryVerify(function () { return walletCase.shownConfigs("send2").length === 1 }, 90000)
         compare(shownConfigs("send2")[0].query.userData, hostile)
         compare(TestSupport.networkRequests(), [])
     }

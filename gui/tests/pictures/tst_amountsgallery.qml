@@ -119,7 +119,7 @@ Item {
             const header = headerLoader.item
             verify(header)
             for (const card of [sender, recipient, rejected])
-                tryCompare(findChild(card, "icon"), "status", Image.Ready)
+                tryCompare(findChild(card, "icon"), "status", Image.Ready, 90000)
             TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "amounts-gallery")

@@ -86,7 +86,7 @@ Item {
             const paper = findChild(page, "paperTile")
             TestSupport.waitForFrame(page)
             mouseMove(sd, sd.width / 2, sd.height - 10)
-            tryCompare(sd, "color", Colors.portfolioItemHovered)
+            tryCompare(sd, "color", Colors.portfolioItemHovered, 90000)
             TestSupport.waitForFrame(page)
             const picture = grab(pageHolder)
             keep(picture, "backup-page")
@@ -133,7 +133,7 @@ Item {
             const popup = frame.host.add(saveComponent, "saveQR")
             frame.made = [popup]
             Globals.popupGeneric("saveQR", {confirmCallback: function () {}})
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             TestSupport.waitForFrame(frame.content)
             const picture = grab(frame.content)
             keep(picture, "saveqr")
@@ -145,7 +145,7 @@ Item {
             probe(picture, c.x, c.y, Colors.buttonGray, 0.05)
             verify(areaHas(picture, frame.content, findChild(popup, "question"), Colors.red, 0.1), "no red warning")
             popup.hide(null, true)
-            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 90000)
             frame.clear()
             TSApplication.printers = false
         }
@@ -157,7 +157,7 @@ Item {
             for (let i = 0; i < 12; ++i)
                 codes.append({imgPath: "image://backup/" + i})
             sheet.setPage(0)
-            tryVerify(function () { return complete === 1 }, 10000)
+            tryVerify(function () { return complete === 1 }, 90000)
             const picture = grab(sheet)
             keep(picture, "qr-page")
             compare(picture.width, 1197)
@@ -174,7 +174,7 @@ Item {
                 const code = findChild(sheet, "qrImage" + i)
                 let grabbed = null
                 verify(code.grabToImage(function (result) { grabbed = result.image }))
-                tryVerify(function () { return grabbed !== null }, 5000)
+                tryVerify(function () { return grabbed !== null }, 90000)
                 read.push(TestSupport.decodeQr(grabbed, "#ffffff", false).join(""))
             }
             read.sort()

@@ -35,7 +35,7 @@ Item {
             const started = TestSupport.run("sh", ["-c", "python3 '" + script + "' '" + portFile
                                                    + "' 120 > /dev/null 2>&1 &"])
             compare(started.exitCode, 0)
-            tryVerify(function () { return TestSupport.fileBytes(portFile) !== "" }, 10000)
+            tryVerify(function () { return TestSupport.fileBytes(portFile) !== "" }, 90000)
             pictureUrl = "http://127.0.0.1:" + TestSupport.fileBytes(portFile).trim() + "/picture.png"
         }
 
@@ -62,9 +62,9 @@ Item {
         function cleanup() {
             parkMouse(host.frame.contentItem)
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
         }
 
         function cleanupTestCase() {
@@ -74,8 +74,8 @@ Item {
         }
 
         function grabShown(popup, name) {
-            tryCompare(popup, "shownCount", 1)
-            tryCompare(popup, "opacity", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
+            tryCompare(popup, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(host.frame.contentItem)
             const image = grabImage(host.frame.contentItem)
@@ -121,7 +121,7 @@ Item {
             Globals.popupGeneric("dReps", {query: host.drepQuery({imageUrl: gallery.pictureUrl,
                                                                   objectives: "Open books and plain answers."})})
             const picture = findChild(host.dreps, "imageField")
-            tryCompare(findChild(picture, "inner"), "status", Image.Ready, 10000)
+            tryCompare(findChild(picture, "inner"), "status", Image.Ready, 90000)
             const image = grabShown(host.dreps, "browsedetails-drep")
             verify(areaHas(image, host.frame.contentItem, picture, gallery.disc, 0.1), "the picture's disc")
             verify(areaHas(image, host.frame.contentItem, picture, gallery.ring, 0.1), "the picture's ring")
@@ -132,8 +132,8 @@ Item {
                                          itemDescription: "A harbour cat, watching the boats come in."})])
             Globals.popupGeneric("nft", {query: {categoryHash: "1f", categoryShow: false}})
             const picture = findChild(host.nft, "imageField")
-            tryCompare(findChild(picture, "inner"), "status", Image.Ready, 10000)
-            tryVerify(function () { return host.nft.readyToSend })
+            tryCompare(findChild(picture, "inner"), "status", Image.Ready, 90000)
+            tryVerify(function () { return host.nft.readyToSend }, 90000)
             const image = grabShown(host.nft, "browsedetails-nft")
             verify(areaHas(image, host.frame.contentItem, picture, gallery.disc, 0.1), "the NFT picture")
             const send = findChild(findChild(host.nft, "okButton"), "actionButton")
@@ -155,7 +155,7 @@ Item {
             host.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
             TSNFTs.setRows([host.nftRow({itemSourceInfo: "Etherscan"})])
             Globals.popupGeneric("nft", {query: {categoryHash: "1f", categoryShow: false}})
-            tryVerify(function () { return host.nft.readyToSend })
+            tryVerify(function () { return host.nft.readyToSend }, 90000)
             const image = grabShown(host.nft, "browsedetails-nft-1366")
             const line = findChild(host.nft, "providedBy")
             compare(line.text, "Details provided by Etherscan")

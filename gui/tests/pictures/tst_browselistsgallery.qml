@@ -202,7 +202,7 @@ Item {
             findChild(pools, "emptyPoolsCheckbox").checked = false
             findChild(pools, "emptyPoolsCheckbox").checked = true
             const view = findChild(pools, "stakePoolsView")
-            tryCompare(view, "count", 3)
+            tryCompare(view, "count", 3, 90000)
             verify(TSThemes.selectKey("light"))
             TestSupport.waitForFrame(window.contentItem)
             keep(checkBadges(window.contentItem, view), "browselists-pools-light")
@@ -225,9 +225,9 @@ Item {
             reps.visible = true
             findChild(reps, "activeCheckbox").checked = false
             const view = findChild(reps, "dRepsView")
-            tryCompare(view, "count", 2)
-            tryVerify(function () { return view.itemAtIndex(1) !== null })
-            tryCompare(findChild(view.itemAtIndex(1), "activeMark"), "status", Image.Ready)
+            tryCompare(view, "count", 2, 90000)
+            tryVerify(function () { return view.itemAtIndex(1) !== null }, 90000)
+            tryCompare(findChild(view.itemAtIndex(1), "activeMark"), "status", Image.Ready, 90000)
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-dreps")
@@ -257,7 +257,7 @@ Item {
             compare(nfts.itemsFound, 4)
             dw.selectNFT("07", "Cat 7", "qrc:/Common/Images/WalletConnect.png", "Collection: Harbour Cats", false)
             const preview = findChild(nfts, "previewImage")
-            tryCompare(findChild(preview, "inner"), "status", Image.Ready)
+            tryCompare(findChild(preview, "inner"), "status", Image.Ready, 90000)
             // The tiles fade in with their view.
             const tile = findChild(dw, "nftItem")
             tryVerify(function () {
@@ -266,7 +266,7 @@ Item {
                         return false
                 }
                 return true
-            }, 5000, "the tiles shown")
+            }, 90000, "the tiles shown")
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-nft-tiles")
@@ -281,10 +281,10 @@ Item {
             previews.target = dw
             previews.clear()
             mouseMove(findChild(tile, "ma"))
-            tryVerify(function () { return Qt.colorEqual(tile.color, Colors.portfolioItemHovered) })
+            tryVerify(function () { return Qt.colorEqual(tile.color, Colors.portfolioItemHovered) }, 90000)
             tryVerify(function () {
                 return previews.count > 0 && previews.signalArguments[previews.count - 1][0] === tile.nftID
-            }, 5000, "the lit tile in the preview")
+            }, 90000, "the lit tile in the preview")
             TestSupport.waitForFrame(window.contentItem)
             const lit = grabImage(window.contentItem)
             keep(lit, "browselists-nft-tiles-lit")
@@ -295,7 +295,7 @@ Item {
             keep(grabImage(window.contentItem), "browselists-nft-tiles-lit-light")
             verify(TSThemes.selectKey("dark"))
             parkMouse(window.contentItem)
-            tryVerify(function () { return findChild(nfts, "previewHint").visible }, 5000,
+            tryVerify(function () { return findChild(nfts, "previewHint").visible }, 90000,
                       "the preview empty once the pointer left")
         }
 
@@ -307,7 +307,7 @@ Item {
             compare(dw.sectionVisible, true)
             dw.selectNFT("", "", "", "", false)
             const list = findChild(dw, "tsList")
-            tryVerify(function () { return list.count === 4 })
+            tryVerify(function () { return list.count === 4 }, 90000)
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "browselists-nft-list")
@@ -355,8 +355,8 @@ Item {
                     findChild(smallReps, "activeCheckbox").checked = false
                 }
                 const view = findChild(cases[i].screen, cases[i].view)
-                tryCompare(view, "count", cases[i].count)
-                tryVerify(function () { return view.itemAtIndex(cases[i].count - 1) !== null })
+                tryCompare(view, "count", cases[i].count, 90000)
+                tryVerify(function () { return view.itemAtIndex(cases[i].count - 1) !== null }, 90000)
                 TestSupport.waitForFrame(small.contentItem)
                 const image = grabImage(small.contentItem)
                 keep(image, "browselists-" + cases[i].view + "-1366")

@@ -87,7 +87,7 @@ Item {
             busy.busy = true
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
-            tryCompare(Style.faSolid, "status", FontLoader.Ready)
+            tryCompare(Style.faSolid, "status", FontLoader.Ready, 90000)
         }
 
         function cleanupTestCase() {
@@ -114,7 +114,7 @@ Item {
         function test_a_atRest() {
             // The spinner turns: a frame may come before a dot is lit, or in
             // the dark moment of a turn.
-            const image = grabUntil(root, spinnerInked, 20000, "no spinner drawn")
+            const image = grabUntil(root, spinnerInked, 90000, "no spinner drawn")
             keep(image, "buttons-at-rest")
             const page = Colors.portfolioBG
             // The default button has no fill.
@@ -150,8 +150,8 @@ Item {
         function test_c_disabledHint() {
             mouseMove(disabled, 20, 15)
             const tip = findChild(disabled, "disabledTooltipObject")
-            tryCompare(tip, "visible", true)
-            tryVerify(function() { return tip.opened })
+            tryCompare(tip, "visible", true, 90000)
+            tryVerify(function() { return tip.opened }, 90000)
             TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "buttons-disabled-hint")

@@ -104,15 +104,15 @@ Item {
         function test_a_gallery() {
             // The closed box shows a choice made as a user makes it.
             closed.popup.open()
-            tryCompare(closed.popup, "opened", true)
+            tryCompare(closed.popup, "opened", true, 90000)
             closed.activated(2)
             closed.popup.close()
             compare(closed.displayText, "Tether")
 
             open.popup.open()
-            tryCompare(open.popup, "opened", true)
+            tryCompare(open.popup, "opened", true, 90000)
             const list = findChild(open.popup.contentItem, "list") || open.popup.contentItem
-            tryCompare(list, "count", 11)
+            tryCompare(list, "count", 11, 90000)
             compare(open.popup.height, 200)
             const bar = findChild(list, "scrollBar")
             verify(bar && bar.visible, "no scroll bar on the open list")

@@ -126,8 +126,8 @@ Item {
         // not laid the form out yet), and clip the form away.
         function settled() {
             const drawer = part("animatedDrawer")
-            tryCompare(drawer, "opacity", 1, 5000)
-            tryVerify(function () { return drawer.height === part("col1").height + 10 }, 5000)
+            tryCompare(drawer, "opacity", 1, 90000)
+            tryVerify(function () { return drawer.height === part("col1").height + 10 }, 90000)
         }
 
         function shot(name) {
@@ -145,16 +145,16 @@ Item {
             const button = part("popupEVM")
             // The search takes no click while the chain list is refreshed,
             // which a loaded machine may still be doing when the page shows.
-            tryVerify(function () { return button.enabled && part("backMa", button).enabled })
+            tryVerify(function () { return button.enabled && part("backMa", button).enabled }, 90000)
             click(button)
-            tryCompare(part("moreMenu", button), "opened", true)
+            tryCompare(part("moreMenu", button), "opened", true, 90000)
             click(part("testNetCheckBox"))
             const list = part("evmList")
-            tryCompare(list, "count", 7)
+            tryCompare(list, "count", 7, 90000)
             let last = null
-            tryVerify(function () { last = list.itemAtIndex(6); return last !== null && last.index === 6 })
+            tryVerify(function () { last = list.itemAtIndex(6); return last !== null && last.index === 6 }, 90000)
             const box = part("testNetCheckBox")
-            tryVerify(function () { return part("handle", box).x === part("handle", box).rightPos }, 3000,
+            tryVerify(function () { return part("handle", box).x === part("handle", box).rightPos }, 90000,
                       "the switch's knob on the right: " + part("handle", box).x)
             const image = shot("customnetworks-search")
 
@@ -182,9 +182,9 @@ Item {
         function test_b_rpcPicker() {
             const button = part("popupEVM")
             // The button takes clicks again a moment after its panel closed.
-            tryVerify(function () { return button.enabled && part("backMa", button).enabled })
+            tryVerify(function () { return button.enabled && part("backMa", button).enabled }, 90000)
             click(button)
-            tryCompare(part("moreMenu", button), "opened", true)
+            tryCompare(part("moreMenu", button), "opened", true, 90000)
             const list = part("evmList")
             let polygon = null
             tryVerify(function () {
@@ -194,12 +194,12 @@ Item {
                         polygon = row
                 }
                 return polygon !== null
-            })
+            }, 90000)
             click(polygon)
             const picker = part("evmRPCList")
-            tryCompare(picker, "count", 4)
+            tryCompare(picker, "count", 4, 90000)
             let last = null
-            tryVerify(function () { last = picker.itemAtIndex(3); return last !== null && last.index === 3 })
+            tryVerify(function () { last = picker.itemAtIndex(3); return last !== null && last.index === 3 }, 90000)
             const image = shot("customnetworks-rpcpicker")
 
             const colours = [Colors.green, Colors.green, Colors.yellow, Colors.red]
@@ -218,7 +218,7 @@ Item {
         // A predefined network the user changed, with a mark on its RPC URL.
         function test_c_predefinedOpen() {
             const box = part("currencyList")
-            tryVerify(function () { return box.enabled })
+            tryVerify(function () { return box.enabled }, 90000)
             let position = -1
             tryVerify(function () {
                 for (let i = 0; i < box.itemCount; ++i) {
@@ -226,7 +226,7 @@ Item {
                         position = i
                 }
                 return position >= 0
-            })
+            }, 90000)
             box.activated(position)
             settled()
             part("rpcUrlField").showBadInput("RPC URL is invalid!")

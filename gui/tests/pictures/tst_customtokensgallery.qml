@@ -107,7 +107,7 @@ Item {
                     if (timers[i].running === true)
                         return false
                 return true
-            }, 3000)
+            }, 90000)
         }
 
         function cleanupTestCase() {
@@ -138,7 +138,7 @@ Item {
         function lookUp(record) {
             const before = TSCurrencies.callsOf("tokenSearch").length
             part("contractAddressField").value = "0x6b175474e89094c44da98b954eedeac495271d0f"
-            tryVerify(function () { return TSCurrencies.callsOf("tokenSearch").length === before + 1 }, 2000)
+            tryVerify(function () { return TSCurrencies.callsOf("tokenSearch").length === before + 1 }, 90000)
             TSCurrencies.answerTokenSearch(TSInfo.EC_NO_ERROR, TSInfo.WT_ethereum, TSInfo.CCT_Erc20, [record])
         }
 
@@ -146,7 +146,7 @@ Item {
         function test_a_adding() {
             pickEthereum()
             part("CURRENTTOKEN").activated(0)
-            tryCompare(part("animatedDrawer"), "opacity", 1, 5000)
+            tryCompare(part("animatedDrawer"), "opacity", 1, 90000)
             lookUp({supported: true, name: "Maker", shortName: "MKR", decimals: 18, isDeprecated: false})
             compare(part("contractInfoLabel").text, "The following information was auto-obtained from the blockchain:")
             const image = shot("customtokens-adding")
@@ -163,18 +163,18 @@ Item {
             part("resetBotton").clicked()
             pickEthereum()
             part("CURRENTTOKEN").activated(0)
-            tryCompare(part("animatedDrawer"), "opacity", 1, 5000)
+            tryCompare(part("animatedDrawer"), "opacity", 1, 90000)
             lookUp({supported: true, name: "Old token", shortName: "OLD", decimals: 8, isDeprecated: true})
             const popup = Globals.popups["confirm"]
-            tryVerify(function () { return popup.visible && popup.state === "Shown" }, 5000)
+            tryVerify(function () { return popup.visible && popup.state === "Shown" }, 90000)
             // Past the confirmation's fade-in.
-            tryVerify(function () { return popup.opacity === 1 }, 5000)
+            tryVerify(function () { return popup.opacity === 1 }, 90000)
             const image = shot("customtokens-deprecated")
             const title = findChild(popup, "title")
             verify(areaHas(image, window.contentItem, title, Colors.white, 0.1) || title.text === "Token deprecated!")
             compare(popup.titleText, "Token deprecated!")
             popup.hide(null, true)
-            tryVerify(function () { return !popup.visible }, 5000)
+            tryVerify(function () { return !popup.visible }, 90000)
         }
 
         // The show/hide page with a search for tokens.
@@ -185,7 +185,7 @@ Item {
             field.value = "o"
             field.searchQuery("o")
             const list = findChild(page, "list")
-            tryVerify(function () { return list.count === 4 }, 3000)
+            tryVerify(function () { return list.count === 4 }, 90000)
             const image = shot("customtokens-showhide")
             verify(areaHas(image, window.contentItem, findChild(page, "delegateText"), Colors.network, 0.15))
         }

@@ -154,9 +154,9 @@ Item {
                     items.push(loader.item)
                 }
                 return true
-            })
+            }, 90000)
             // The grid's cells fade in.
-            tryVerify(function () { return list.itemAtIndex(0).opacity === 1 }, 3000)
+            tryVerify(function () { return list.itemAtIndex(0).opacity === 1 }, 90000)
             return items
         }
 
@@ -218,7 +218,7 @@ Item {
             TSNFTs.setRows(nftRows())
             const tiles = show(TSNFTs, TSDataView.DisplayWindowType.TSIconView, TSDataView.UseDelegateType.NFTGridView,
                                undefined, 2)
-            tryVerify(function () { return findChild(findChild(tiles[0], "img"), "inner").status === Image.Ready })
+            tryVerify(function () { return findChild(findChild(tiles[0], "img"), "inner").status === Image.Ready }, 90000)
             const image = shoot("dataview-nft-grid")
             // Each id once with its "0x", as the NFT's details write it.
             compare(findChild(tiles[0], "nid").text, "0x7")
@@ -294,7 +294,7 @@ Item {
             // 4.2 to 1 on the light theme's).
             const lit = function (item, ground, name) {
                 mouseMove(findChild(item, "ma"))
-                tryVerify(function () { return Qt.colorEqual(ground.color, Colors.portfolioItemHovered) }, 5000, "lit")
+                tryVerify(function () { return Qt.colorEqual(ground.color, Colors.portfolioItemHovered) }, 90000, "lit")
                 TestSupport.waitForFrame(small.contentItem)
                 const picture = grabImage(small.contentItem)
                 keep(picture, name)

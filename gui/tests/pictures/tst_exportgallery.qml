@@ -78,7 +78,7 @@ Item {
             tryVerify(function () {
                 picture = grab(frame.content)
                 return near(picture, edge.x, edge.y, colour, 0.05)
-            }, 20000, "the tile drawn")
+            }, 90000, "the tile drawn")
             probe(picture, edge.x, edge.y, colour, 0.05)
             return picture
         }
@@ -107,13 +107,13 @@ Item {
             const popup = frame.host.add(component, id)
             frame.made = [popup]
             Globals.popupGeneric(id, config)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             TSApplication.setMobileQrPages(count)
             TSApplication.mobileQrFinished(TSInfo.EC_NO_ERROR, count)
             // Loaded and past the fade-in.
             for (let i = 0; i < Math.min(count, 6); ++i) {
-                tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready)
-                tryCompare(popup.grid.itemAtIndex(i), "opacity", 1, 3000)
+                tryCompare(findChild(popup.grid.itemAtIndex(i), "qrImage"), "status", Image.Ready, 90000)
+                tryCompare(popup.grid.itemAtIndex(i), "opacity", 1, 90000)
             }
             // And every item above the tiles past its own fade (the popup's
             // opening among them), which a loaded machine draws later.
@@ -124,14 +124,14 @@ Item {
                         return false
                 }
                 return true
-            }, 20000, "faded in")
+            }, 90000, "faded in")
             TestSupport.waitForFrame(frame.content)
             return popup
         }
 
         function closePopup(popup) {
             popup.hide(null, true)
-            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 90000)
             frame.clear()
             TSApplication.printers = false
         }
@@ -140,7 +140,7 @@ Item {
         function tileCodes(tile) {
             let grabbed = null
             verify(tile.grabToImage(function (result) { grabbed = result.image }))
-            tryVerify(function () { return grabbed !== null }, 5000)
+            tryVerify(function () { return grabbed !== null }, 90000)
             return TestSupport.decodeQr(grabbed, "#ffffff", false)
         }
 

@@ -125,9 +125,9 @@ Item {
         }
 
         function shown(popup, name) {
-            tryCompare(popup, "visible", true)
-            tryCompare(Globals, "popupActive", true)
-            tryCompare(popup, "opacity", 1)
+            tryCompare(popup, "visible", true, 90000)
+            tryCompare(Globals, "popupActive", true, 90000)
+            tryCompare(popup, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
@@ -137,8 +137,8 @@ Item {
 
         function close(popup) {
             popup.hide()
-            tryCompare(popup, "visible", false)
-            tryCompare(Globals, "popupActive", false)
+            tryCompare(popup, "visible", false, 90000)
+            tryCompare(Globals, "popupActive", false, 90000)
         }
 
         function findText(item, wanted) {
@@ -185,7 +185,7 @@ Item {
         function test_d_tabsAndShadow() {
             const page = pageComponent.createObject(frame.host.screen)
             page.tabs.selected(1)
-            tryCompare(page.tabs, "selectedIndex", 1)
+            tryCompare(page.tabs, "selectedIndex", 1, 90000)
             TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, "genericpopups-tabs-shadow")

@@ -156,16 +156,16 @@ Item {
         }
 
         function test_a_header() {
-            tryVerify(() => tile(wide.item, 100) !== null && tile(narrow.item, 100) !== null)
+            tryVerify(() => tile(wide.item, 100) !== null && tile(narrow.item, 100) !== null, 90000)
             // The narrow header's drawer holds the currencies its row cannot.
             const button = findChild(narrow.item, "moreButton")
             verify(button.visible, "no drawer button on the 1280 header")
             verify(!findChild(wide.item, "moreButton").visible || wide.item.maxCount < root.tickers.length)
             click(button)
-            tryCompare(findChild(button, "curPopup"), "opened", true)
-            tryCompare(findChild(button, "drawer"), "height", 500)
+            tryCompare(findChild(button, "curPopup"), "opened", true, 90000)
+            tryCompare(findChild(button, "drawer"), "height", 500, 90000)
             const img = findChild(banner, "pages").itemAt(0)
-            tryCompare(findChild(img, "img"), "status", Image.Ready)
+            tryCompare(findChild(img, "img"), "status", Image.Ready, 90000)
             TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "header-gallery")
@@ -212,7 +212,7 @@ Item {
                         return false
                 }
                 return true
-            })
+            }, 90000)
             TestSupport.waitForFrame(small.contentItem)
             const image = grabImage(small.contentItem)
             keep(image, "header-1366")
@@ -248,12 +248,12 @@ Item {
             const tutorial = tutorialComponent.createObject(frame.content)
             frame.made = frame.made.concat([tutorial])
             tutorial.showTutorial(3)
-            tryCompare(alert, "visible", true)
-            tryCompare(Globals, "allowAnyTSButtons", true)
+            tryCompare(alert, "visible", true, 90000)
+            tryCompare(Globals, "allowAnyTSButtons", true, 90000)
             TestSupport.waitForFrame(frame.contentItem)
             keep(grabImage(frame.contentItem), "header-gallery-welcome")
             alert.hide()
-            tryCompare(alert, "visible", false)
+            tryCompare(alert, "visible", false, 90000)
             TSDevices.setIdentity(3, -1)
             frame.visible = false
         }

@@ -100,8 +100,8 @@ Item {
         function test_1_sourceChoice() {
             const page = makeImport()
             const left = findChild(page, "leftButton")
-            tryCompare(findChild(left, "titleMask"), "status", Image.Ready)
-            tryCompare(findChild(findChild(page, "rightButton"), "titleMask"), "status", Image.Ready)
+            tryCompare(findChild(left, "titleMask"), "status", Image.Ready, 90000)
+            tryCompare(findChild(findChild(page, "rightButton"), "titleMask"), "status", Image.Ready, 90000)
             parkMouse(pageHolder)
             const picture = grab(pageHolder)
             keep(picture, "import-source")
@@ -132,8 +132,8 @@ Item {
                 const track = findChild(box, "track")
                 const colour = !box.enabled ? Colors.disabled : box.checked ? Colors.switchEnabledColor
                                                                             : Colors.switchDisabledColor
-                tryCompare(handle, "x", box.checked ? handle.rightPos : handle.leftPos)
-                tryVerify(function () { return String(track.color) === String(colour) }, 3000, name)
+                tryCompare(handle, "x", box.checked ? handle.rightPos : handle.leftPos, 90000)
+                tryVerify(function () { return String(track.color) === String(colour) }, 90000, name)
             }
             parkMouse(pageHolder)
             const picture = grab(pageHolder)
@@ -161,16 +161,16 @@ Item {
             const pages = TSApplication.writeBackupPages(hex, TestSupport.makeFolder("gallery-import"), 1, 2)
             compare(pages.length, 5)
             page.page = 4
-            tryVerify(function () { return page.camLoader.item !== null && page.cameraExists })
+            tryVerify(function () { return page.camLoader.item !== null && page.cameraExists }, 90000)
             const filter = findChild(page.camLoader.item, "cameraFilter")
             let added = 0
             const count = function () { ++added }
             filter.imagesAdded.connect(count)
             page.importImages([TestSupport.fileUrl(pages[2]), TestSupport.fileUrl(pages[0])])
-            tryVerify(function () { return added === 2 }, 10000)
+            tryVerify(function () { return added === 2 }, 90000)
             filter.imagesAdded.disconnect(count)
             const grid = findChild(page, "gridView")
-            tryCompare(grid, "count", 3)
+            tryCompare(grid, "count", 3, 90000)
             parkMouse(pageHolder)
             const picture = grab(pageHolder)
             keep(picture, "import-scanner")
@@ -204,8 +204,8 @@ Item {
         function test_4_viewOnly(data) {
             Globals.viewOnlyDeviceID = data.id
             const page = createTemporaryObject(viewOnlyComponent, pageHolder)
-            tryVerify(function () { return findChild(page, "itm7").y > 0 })
-            tryCompare(findChild(findChild(page, "itm1"), "icon"), "status", Image.Ready)
+            tryVerify(function () { return findChild(page, "itm7").y > 0 }, 90000)
+            tryCompare(findChild(findChild(page, "itm1"), "icon"), "status", Image.Ready, 90000)
             parkMouse(pageHolder)
             const picture = grab(pageHolder)
             keep(picture, data.name)

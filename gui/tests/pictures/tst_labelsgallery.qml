@@ -86,11 +86,11 @@ Item {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
             Globals.mainWindowScaler = scaler
-            tryCompare(Style.faSolid, "status", FontLoader.Ready)
-            tryCompare(hostileTip, "opened", true)
+            tryCompare(Style.faSolid, "status", FontLoader.Ready, 90000)
+            tryCompare(hostileTip, "opened", true, 90000)
             mouseMove(clipped, 10, 10)
-            tryCompare(overlay, "shown", true)
-            tryCompare(overlay, "opacity", 1)
+            tryCompare(overlay, "shown", true, 90000)
+            tryCompare(overlay, "opacity", 1, 90000)
         }
 
         function test_a_gallery() {

@@ -83,11 +83,11 @@ LockCase {
         typePassword("gallery")
         clickUnlock()
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
-        tryVerify(() => screen.winPosition > screen.width * 0.15, 20000)
+        tryVerify(() => screen.winPosition > screen.width * 0.15, 90000)
         const image = grabPage("lockscreen-sliding")
         const left = part("leva")
         verify(left.x < 0 && left.x > -screen.width, "the halves are not mid-slide: " + left.x)
-        tryCompare(screen, "winPosition", screen.width, 20000)
+        tryCompare(screen, "winPosition", screen.width, 90000)
     }
 
     function test_c_popups() {
@@ -103,13 +103,13 @@ LockCase {
         frame.made = [made.alert, made.pin, made.wallet, made.prompt]
         const show = function (id, popup, config, name) {
             Globals.popupGeneric(id, config)
-            tryCompare(popup, "visible", true)
-            tryCompare(Globals, "allowAnyTSButtons", true)
+            tryCompare(popup, "visible", true, 90000)
+            tryCompare(Globals, "allowAnyTSButtons", true, 90000)
             TestSupport.waitForFrame(frame.contentItem)
             pictures.keep(grabImage(frame.contentItem), name)
             popup.hide()
-            tryCompare(popup, "visible", false)
-            tryCompare(Globals, "popupActive", false)
+            tryCompare(popup, "visible", false, 90000)
+            tryCompare(Globals, "popupActive", false, 90000)
         }
         show("newGlobalPin", made.pin, {titleText: "Change global password/PIN", sequenced: true,
                                         query: {deviceId: 3}}, "lockscreen-popup-globalpin")

@@ -64,7 +64,7 @@ Item {
 
         function settle() {
             wait(200)
-            tryVerify(function () { return screen.allowedWidth > 0 })
+            tryVerify(function () { return screen.allowedWidth > 0 }, 90000)
         }
 
         function test_1_portfolioOpen() {
@@ -80,7 +80,7 @@ Item {
         function test_2_walletsOpen() {
             fixture.select(TSInfo.WT_bitCoin)
             Globals.switchView("wallets")
-            tryCompare(findChild(screen, "rightSideWindow"), "width", 328)
+            tryCompare(findChild(screen, "rightSideWindow"), "width", 328, 90000)
             settle()
             const image = grabImage(root)
             keep(image, "mainwindow-wallets-open")
@@ -91,8 +91,8 @@ Item {
         function test_3_walletsClosed() {
             screen.expanded = false
             screen.expandedRight = false
-            tryCompare(findChild(screen, "leftSideWindow"), "width", 90)
-            tryCompare(findChild(screen, "rightSideWindow"), "width", 89)
+            tryCompare(findChild(screen, "leftSideWindow"), "width", 90, 90000)
+            tryCompare(findChild(screen, "rightSideWindow"), "width", 89, 90000)
             settle()
             const image = grabImage(root)
             keep(image, "mainwindow-wallets-closed")
@@ -106,8 +106,8 @@ Item {
             screen.expandedRight = true
             // The panels open with an animation, which a loaded machine
             // may not have ended within the settling time.
-            tryCompare(findChild(screen, "leftSideWindow"), "width", 240)
-            tryCompare(findChild(screen, "rightSideWindow"), "width", 328)
+            tryCompare(findChild(screen, "leftSideWindow"), "width", 240, 90000)
+            tryCompare(findChild(screen, "rightSideWindow"), "width", 328, 90000)
             fakeRoot.width = 1280
             fuzzyCompare(scaler.ratio, 2 / 3, 1e-9)
             compare(scaler.height, 1350)

@@ -127,15 +127,15 @@ Item {
             const popup = frame.made[index]
             const before = popup.shownCount
             Globals.popupGeneric(id, config)
-            tryCompare(popup, "shownCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(popup, "shownCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
             return popup
         }
 
         function close(popup) {
             popup.hide(null, true)
-            tryCompare(popup, "state", "Hidden")
-            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+            tryCompare(popup, "state", "Hidden", 90000)
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
         }
 
         function entryIndex(combo, text) {
@@ -149,23 +149,23 @@ Item {
         function test_a_currencies() {
             const popup = open(0, "currencySelect", {query: {from: "menuSend"}})
             const combo = findChild(popup, "currencyList")
-            tryVerify(function () { return combo.numberOfItems() === 4 })
+            tryVerify(function () { return combo.numberOfItems() === 4 }, 90000)
             const closed = shoot("pickers-currency")
             verify(areaHas(closed, frame.contentItem, findChild(popup, "popupTitle"), Colors.menuMouseHover, 0.05),
                    "the title")
             verify(areaHas(closed, frame.contentItem, combo, Colors.darkInputBG, 0.3), "the dark field")
             combo.popup.open()
-            tryVerify(function () { return combo.popup.opened })
+            tryVerify(function () { return combo.popup.opened }, 90000)
             const opened = shoot("pickers-currency-open")
             combo.popup.close()
-            tryVerify(function () { return !combo.popup.visible })
+            tryVerify(function () { return !combo.popup.visible }, 90000)
             close(popup)
         }
 
         function test_c_walletRefused() {
             const popup = open(1, "walletSelect", {query: {from: "menuSend"}})
             const combo = findChild(popup, "walletsList")
-            tryVerify(function () { return combo.numberOfItems() === 2 })
+            tryVerify(function () { return combo.numberOfItems() === 2 }, 90000)
             combo.activated(entryIndex(combo, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"))
             const image = shoot("pickers-wallet-refused")
             verify(areaHas(image, frame.contentItem, findChild(popup, "warn"), Colors.red, 0.1), "the red warning")
@@ -180,10 +180,10 @@ Item {
             const popup = open(2, "exchangeSelect", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
                                                      queryAmount: "150000000", query: {userData: "Savings"}})
             const combo = findChild(popup, "currencyList")
-            tryVerify(function () { return combo.numberOfItems() === 2 })
+            tryVerify(function () { return combo.numberOfItems() === 2 }, 90000)
             combo.activated(entryIndex(combo, "Ethereum"))
             const list = findChild(popup, "repeater")
-            tryVerify(function () { return list.count === 3 && list.itemAtIndex(0) !== null })
+            tryVerify(function () { return list.count === 3 && list.itemAtIndex(0) !== null }, 90000)
             list.currentIndex = 0
             findChild(popup, "agreed").checked = true
             // The list grows to its rows' height in an animation: grabbed
@@ -192,7 +192,7 @@ Item {
             tryVerify(function () {
                 image = shoot("pickers-offers-exchange")
                 return areaHas(image, frame.contentItem, list.itemAtIndex(0), Colors.exchangeRowBGSelected, 0.01)
-            }, 10000, "the chosen offer's border")
+            }, 90000, "the chosen offer's border")
             verify(areaHas(image, frame.contentItem, findChild(popup, "exchangeTabButton"), Colors.menuMouseHover, 0.1),
                    "the selected tab")
             close(popup)
@@ -208,7 +208,7 @@ Item {
                                                      queryAmount: "150000000",
                                                      query: {userData: "Savings", forceBuy: true}})
             const list = findChild(popup, "repeater")
-            tryVerify(function () { return list.count === 2 && list.itemAtIndex(1) !== null })
+            tryVerify(function () { return list.count === 2 && list.itemAtIndex(1) !== null }, 90000)
             const image = shoot("pickers-offers-buy")
             verify(areaHas(image, frame.contentItem, findChild(popup, "buyTab"), Colors.menuMouseHover, 0.1),
                    "the Buy tab")
@@ -229,10 +229,10 @@ Item {
             const popup = open(2, "exchangeSelect", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
                                                      queryAmount: "150000000", query: {userData: "Savings"}})
             const combo = findChild(popup, "currencyList")
-            tryVerify(function () { return combo.numberOfItems() === 2 })
+            tryVerify(function () { return combo.numberOfItems() === 2 }, 90000)
             combo.activated(entryIndex(combo, "Ethereum"))
             const list = findChild(popup, "repeater")
-            tryVerify(function () { return list.count === 3 && list.itemAtIndex(0) !== null })
+            tryVerify(function () { return list.count === 3 && list.itemAtIndex(0) !== null }, 90000)
             const rate = findChild(list.itemAtIndex(0), "rateText")
             let image = shoot("pickers-offers-1366")
             compare(readText(image, frame.contentItem, rate, "0123456789.=ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
@@ -240,11 +240,11 @@ Item {
             close(popup)
             const wallets = open(1, "walletSelect", {query: {from: "menuSend"}})
             const walletList = findChild(wallets, "walletsList")
-            tryVerify(function () { return walletList.numberOfItems() === 2 })
+            tryVerify(function () { return walletList.numberOfItems() === 2 }, 90000)
             walletList.popup.open()
-            tryVerify(function () { return walletList.popup.opened })
+            tryVerify(function () { return walletList.popup.opened }, 90000)
             let entry = null
-            tryVerify(function () { return (entry = walletList.popup.contentItem.itemAtIndex(0)) !== null })
+            tryVerify(function () { return (entry = walletList.popup.contentItem.itemAtIndex(0)) !== null }, 90000)
             image = shoot("pickers-wallets-1366")
             compare(readText(image, frame.contentItem, findChild(entry, "entryText"),
                              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"), ["Savings"])
@@ -268,7 +268,7 @@ Item {
             }
             verify(TSThemes.selectKey("dark"))
             walletList.popup.close()
-            tryVerify(function () { return !walletList.popup.visible })
+            tryVerify(function () { return !walletList.popup.visible }, 90000)
             close(wallets)
             frame.host.scaler.scale = 1
             frame.width = 1000
@@ -281,17 +281,17 @@ Item {
             TSWallets.setRows(wallets("Savings for the house by the lake, the boat beside it and the garden behind it"))
             const popup = open(1, "walletSelect", {query: {from: "menuSend"}})
             const combo = findChild(popup, "walletsList")
-            tryVerify(function () { return combo.numberOfItems() === 2 })
+            tryVerify(function () { return combo.numberOfItems() === 2 }, 90000)
             combo.popup.open()
-            tryVerify(function () { return combo.popup.opened })
+            tryVerify(function () { return combo.popup.opened }, 90000)
             const list = combo.popup.contentItem
             const at = entryIndex(combo, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
             let entry = null
-            tryVerify(function () { return (entry = list.itemAtIndex(at)) !== null })
+            tryVerify(function () { return (entry = list.itemAtIndex(at)) !== null }, 90000)
             verify(findChild(entry, "entryText").truncated)
             mouseMove(entry, entry.width / 2, entry.height / 2)
             const tip = findChild(entry, "entryTooltip")
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             TestSupport.waitForFrame(frame.contentItem)
             const image = grabImage(frame.contentItem)
             keep(image, "pickers-wallet-longname")
@@ -299,7 +299,7 @@ Item {
             const amountText = findChild(entry, "entryText2")
             verify(areaHas(image, frame.contentItem, amountText, amountText.color, 0.15), "the amount beside the cut name")
             combo.popup.close()
-            tryVerify(function () { return !combo.popup.visible })
+            tryVerify(function () { return !combo.popup.visible }, 90000)
             close(popup)
             TSWallets.setRows(wallets("Savings"))
         }

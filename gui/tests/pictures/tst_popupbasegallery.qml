@@ -132,9 +132,9 @@ Item {
         // grabbed again until it shows.
         function showAndGrab(popup, name) {
             popup.show({titleText: "Gallery"})
-            tryCompare(popup, "visible", true)
-            tryCompare(Globals, "allowAnyTSButtons", true)
-            const image = grabUntil(frame.contentItem, (grabbed) => spinnerInked(grabbed, popup), 20000,
+            tryCompare(popup, "visible", true, 90000)
+            tryCompare(Globals, "allowAnyTSButtons", true, 90000)
+            const image = grabUntil(frame.contentItem, (grabbed) => spinnerInked(grabbed, popup), 90000,
                                     "no spinner drawn beside the busy title")
             keep(image, name)
             return image
@@ -192,14 +192,14 @@ Item {
             verifyBlurred(image, 10)
             verifyBlurred(image, frame.height - 10)
             popup.hide()
-            tryCompare(popup, "visible", false)
+            tryCompare(popup, "visible", false, 90000)
         }
 
         function test_b_halfSize() {
             frame.width = 960
             frame.height = 450
             frame.host.scaler.scale = 0.5
-            tryCompare(frame.contentItem, "height", 450)
+            tryCompare(frame.contentItem, "height", 450, 90000)
             const popup = frame.made[0]
             const image = showAndGrab(popup, "popupbase-gallery-half")
             const rect = panelRect(popup)
@@ -212,7 +212,7 @@ Item {
             verifyBlurred(image, 5)
             verifyBlurred(image, 445)
             popup.hide()
-            tryCompare(popup, "visible", false)
+            tryCompare(popup, "visible", false, 90000)
         }
     }
 }

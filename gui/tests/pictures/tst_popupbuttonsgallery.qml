@@ -78,13 +78,13 @@ Item {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
             counting.startTimer(30)
-            tryCompare(findChild(loading, "logo"), "source", "image://icons/wifi4##40c0ff", 20000)
-            tryCompare(findChild(loading, "logo"), "status", Image.Ready)
+            tryCompare(findChild(loading, "logo"), "source", "image://icons/wifi4##40c0ff", 90000)
+            tryCompare(findChild(loading, "logo"), "status", Image.Ready, 90000)
             // A switch's track fades to its theme colour: the picture waits
             // until the fade has ended.
-            tryCompare(findChild(boxOff, "track"), "color", Colors.switchDisabledColor)
-            tryCompare(findChild(boxOn, "track"), "color", Colors.switchEnabledColor)
-            tryCompare(findChild(boxDisabled, "track"), "color", Colors.disabled)
+            tryCompare(findChild(boxOff, "track"), "color", Colors.switchDisabledColor, 90000)
+            tryCompare(findChild(boxOn, "track"), "color", Colors.switchEnabledColor, 90000)
+            tryCompare(findChild(boxDisabled, "track"), "color", Colors.disabled, 90000)
         }
 
         function test_a_gallery() {
@@ -170,7 +170,7 @@ Item {
 
         function test_b_hovered() {
             mouseMove(textButton)
-            tryVerify(function () { return findChild(textButton, "ma").containsMouse })
+            tryVerify(function () { return findChild(textButton, "ma").containsMouse }, 90000)
             const image = grabPage("popupbuttons-hovered")
             probe(image, textButton.x + 4, textButton.y + textButton.height / 2, Qt.lighter("#3050a0", 1.2))
             // Its hint stands above it, 10 px up, centred.

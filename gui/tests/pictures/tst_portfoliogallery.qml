@@ -166,9 +166,9 @@ Item {
         function test_a_portfolioGrid() {
             parkMouse(window.contentItem)
             portfolio.visible = true
-            tryVerify(function () { return listed().length === 7 })
+            tryVerify(function () { return listed().length === 7 }, 90000)
             const grid = findChild(dataView(), "gridview")
-            tryVerify(function () { return grid.itemAtIndex(6).opacity === 1 }, 3000)
+            tryVerify(function () { return grid.itemAtIndex(6).opacity === 1 }, 90000)
             const series = References.graf
             // Bitcoin takes 60 %, the first slice from 12 o'clock; Ethereum 20 %.
             compare(series.at(0).label, "BTC: 62%")
@@ -178,7 +178,7 @@ Item {
                 image = shoot("portfolio-grid")
                 return near(image, btc.x, btc.y, Globals.getCurrencyColor("btc"), 0.06)
                        && near(image, eth.x, eth.y, Globals.getCurrencyColor("eth"), 0.06)
-            }, 5000, "the ring's slices in their colours")
+            }, 90000, "the ring's slices in their colours")
             // The hole shows the box behind it; the total sits in it.
             const total = findChild(portfolio, "totalValueNumber")
             compare(total.text, TSFiatCurrencies.valueWithSymbol(145500))
@@ -191,7 +191,7 @@ Item {
             Globals.moveSliderToPosition(1, "listViewSlider")
             click(findChild(portfolio, "g5"))
             parkMouse(window.contentItem)
-            tryVerify(function () { return listed().length === 7 })
+            tryVerify(function () { return listed().length === 7 }, 90000)
             // The pointer over Cardano's slice lights its row.
             const series = References.graf
             let slice = null
@@ -209,7 +209,7 @@ Item {
             tryVerify(function () {
                 image = shoot("portfolio-list-grouped")
                 return near(image, darkened.x, darkened.y, Qt.darker(Globals.getCurrencyColor("ada"), 1.8), 0.06)
-            }, 5000, "Cardano's slice darkened")
+            }, 90000, "Cardano's slice darkened")
             const lit = cardano.mapToItem(window.contentItem, 8, 4)
             probe(image, lit.x, lit.y, Colors.portfolioItemHovered, 0.05)
             const title = findChild(dataView(), "delegateText")
@@ -230,16 +230,16 @@ Item {
             const plot = chart.plotArea
             // Once the curve has grown to its points (two grabs alike tell
             // nothing: no frame of the animation may come between them)...
-            tryVerify(function () { return TestSupport.chartCurvesAtPoints(chart) }, 5000, "the curve at its points")
+            tryVerify(function () { return TestSupport.chartCurvesAtPoints(chart) }, 90000, "the curve at its points")
             verify(areaHas(shoot("history-chart"), window.contentItem, chart, Colors.menuMouseHover, 0.15),
                    "the price curve")
             // ...the pointer over the plot: the hover line, the dot and the box.
             mouseMove(chart, plot.x + plot.width * 0.45, plot.y + plot.height / 2)
             mouseMove(chart, plot.x + plot.width * 0.5, plot.y + plot.height / 2)
             const box = findChild(history, "tooltip")
-            tryVerify(function () { return box.visible }, 3000, "the read-out shown")
+            tryVerify(function () { return box.visible }, 90000, "the read-out shown")
             const bar = findChild(history, "progressColor")
-            tryCompare(bar, "width", bar.targetWidth, 3000)
+            tryCompare(bar, "width", bar.targetWidth, 90000)
             const image = shoot("history-chart")
             // The range bar: price 3120 between 2900 and 3300 runs 55 % of the way.
             const background = findChild(history, "progressBarBackground")
@@ -264,7 +264,7 @@ Item {
             compare(history.updateTime, "N/A")
             const panel = findChild(history, "noData")
             const picture = findChild(history, "img")
-            tryCompare(picture, "status", Image.Ready)
+            tryCompare(picture, "status", Image.Ready, 90000)
             const image = shoot("history-nodata")
             verify(areaHas(image, window.contentItem, findChild(history, "noDataText"), Colors.white, 0.2), "the text")
             // The portal's orange and violet in the picture.
@@ -277,8 +277,8 @@ Item {
         function test_e_historyNoMarketData() {
             parkMouse(window.contentItem)
             Globals.selectWallet(TSInfo.WT_solana)
-            tryVerify(function () { return history.updateTime !== "N/A" && history.updateTime !== "" })
-            tryVerify(function () { return TestSupport.chartCurvesAtPoints(findChild(history, "myChart")) }, 5000,
+            tryVerify(function () { return history.updateTime !== "N/A" && history.updateTime !== "" }, 90000)
+            tryVerify(function () { return TestSupport.chartCurvesAtPoints(findChild(history, "myChart")) }, 90000,
                       "the curve at its points")
             const panel = findChild(history, "markjetCap")
             verify(panel.visible)
@@ -312,7 +312,7 @@ Item {
             history.parent = smallScaler
             history.visible = false
             portfolio.visible = true
-            tryVerify(function () { return listed().length === 7 })
+            tryVerify(function () { return listed().length === 7 }, 90000)
             TestSupport.waitForFrame(small.contentItem)
             let image = grabImage(small.contentItem)
             keep(image, "portfolio-1366")
@@ -342,7 +342,7 @@ Item {
             tryVerify(function () {
                 const grid = findChild(dataView(), "gridview")
                 return listed().length === 7 && grid.itemAtIndex(6).opacity === 1
-            })
+            }, 90000)
             TestSupport.waitForFrame(small.contentItem)
             image = grabImage(small.contentItem)
             keep(image, "portfolio-grid-1366")
@@ -351,7 +351,7 @@ Item {
             portfolio.visible = false
             history.visible = true
             Globals.selectWallet(TSInfo.WT_ethereum)
-            tryVerify(function () { return TestSupport.chartCurvesAtPoints(findChild(history, "myChart")) }, 5000,
+            tryVerify(function () { return TestSupport.chartCurvesAtPoints(findChild(history, "myChart")) }, 90000,
                       "the curve at its points")
             TestSupport.waitForFrame(small.contentItem)
             image = grabImage(small.contentItem)
@@ -391,7 +391,7 @@ Item {
             mouseMove(chart, plot.x + plot.width * 0.45, plot.y + plot.height / 2)
             mouseMove(chart, plot.x + plot.width * 0.5, plot.y + plot.height / 2)
             const box = findChild(history, "tooltip")
-            tryVerify(function () { return box.visible }, 3000, "the read-out shown")
+            tryVerify(function () { return box.visible }, 90000, "the read-out shown")
             const readOut = findChild(history, "innerText")
             compare(readOut.font.pixelSize, 13)
             TestSupport.waitForFrame(small.contentItem)

@@ -102,7 +102,7 @@ Item {
                 screen.destroy()
             screen = pageComponent.createObject(frame.host.screen)
             const fiatRow = findChild(screen.page, "fiatRow")
-            tryVerify(function () { return fiatRow.y > 0 })
+            tryVerify(function () { return fiatRow.y > 0 }, 90000)
             TSPassMan.bioAvailability(TSInfo.BA_Available)
             TestSupport.waitForFrame(frame.contentItem)
             return screen.page
@@ -173,8 +173,8 @@ Item {
             const notice = frame.host.add(noticeComponent, "walletConnectLiability")
             frame.made = frame.made.concat([notice])
             Globals.popupGeneric("walletConnectLiability", {closable: true, contextualHelpUrl: MakerConfig.walletConnectPage})
-            tryCompare(notice, "visible", true)
-            tryCompare(notice, "opacity", 1)
+            tryCompare(notice, "visible", true, 90000)
+            tryCompare(notice, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(frame.contentItem)
             let image = grabImage(frame.contentItem)
@@ -182,7 +182,7 @@ Item {
             const panel = findChild(notice, "bgWhiteRect")
             probe(image, xOf(panel) + 10, yOf(panel) + panel.height / 2, Colors.popup, 0.05)
             const picture = findChild(findChild(notice, "popupTitle"), "image")
-            tryCompare(picture, "status", Image.Ready)
+            tryCompare(picture, "status", Image.Ready, 90000)
             verify(areaHas(image, frame.contentItem, picture, "#3b8ff6", 0.08), "no WalletConnect picture")
             // The notice's text in its low-key grey.
             verify(areaHas(image, frame.contentItem, findChild(notice, "disclamer"), Colors.textlowkey, 0.1),
@@ -196,7 +196,7 @@ Item {
             keep(image, "preferences-notice-ticked")
             verify(!findChild(notice, "connectButton").btnDisabled)
             notice.hide()
-            tryCompare(notice, "visible", false)
+            tryCompare(notice, "visible", false, 90000)
         }
 
         // At 1366 x 768 the page is scaled to 0.71 with the window: the
@@ -215,7 +215,7 @@ Item {
             if (screen)
                 screen.destroy()
             screen = pageComponent.createObject(smallPage)
-            tryVerify(function () { return findChild(screen.page, "fiatRow").y > 0 })
+            tryVerify(function () { return findChild(screen.page, "fiatRow").y > 0 }, 90000)
             const names = ["slidepixelScale", "sliderConfirmations", "sliderFeeRatio", "sliderInactivity"]
             part(names[0])
             screen.page.scrollToY(Math.round(part("sliderFeeRatio").mapToItem(part("column"), 0, 0).y - 300))

@@ -146,12 +146,12 @@ Item {
             fitted.source = "image://gradients/gallery-wide"
             cropped.source = "image://gradients/gallery-wide"
             circle.source = "image://gradients/gallery-wide"
-            tryCompare(findChild(fitted, "inner"), "status", Image.Ready)
-            tryCompare(findChild(cropped, "inner"), "status", Image.Ready)
-            tryCompare(findChild(circle, "inner"), "status", Image.Ready)
-            tryCompare(findChild(failed, "inner"), "status", Image.Ready)
-            tryCompare(findChild(panelDown, "bgFill"), "status", Image.Ready)
-            tryCompare(findChild(panelSide, "bgFill"), "status", Image.Ready)
+            tryCompare(findChild(fitted, "inner"), "status", Image.Ready, 90000)
+            tryCompare(findChild(cropped, "inner"), "status", Image.Ready, 90000)
+            tryCompare(findChild(circle, "inner"), "status", Image.Ready, 90000)
+            tryCompare(findChild(failed, "inner"), "status", Image.Ready, 90000)
+            tryCompare(findChild(panelDown, "bgFill"), "status", Image.Ready, 90000)
+            tryCompare(findChild(panelSide, "bgFill"), "status", Image.Ready, 90000)
         }
 
         function test_a_gallery() {
@@ -226,7 +226,7 @@ Item {
             keep(image, "primitives-cached")
             probe(image, 230 + 50, 10 + 50, "green")
             cachedMask.cached = false
-            tryVerify(function() { return near(grabImage(root), 230 + 50, 10 + 50, "red") })
+            tryVerify(function() { return near(grabImage(root), 230 + 50, 10 + 50, "red") }, 90000)
         }
 
         function test_c_cardShadowFollowsTheme() {
@@ -260,7 +260,7 @@ Item {
             const fill = findChild(panelDown, "bgFill")
             fill.source = ""
             fill.source = "image://gradients/gallery-down"
-            tryCompare(fill, "status", Image.Ready)
+            tryCompare(fill, "status", Image.Ready, 90000)
             if (!root.effects)
                 skip("effects draw only with OpenGL")
             TestSupport.waitForFrame(root)

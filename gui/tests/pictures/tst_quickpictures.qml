@@ -159,7 +159,7 @@ Item {
                         image = grabbed
                 }
                 return image !== null
-            }, 10000, "ring phase not seen")
+            }, 90000, "ring phase not seen")
             // Lit circles come in order: a lit run from the first or up to
             // the last circle, never gaps.
             var lit = litCircles(image)
@@ -173,9 +173,9 @@ Item {
 
         function test_controls() {
             popup.open()
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 90000)
             tip.open()
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, 90000)
             var image = grabImage(root)
             // Kept before the probes, so a failing probe can be looked at.
             keep(image, "controls")

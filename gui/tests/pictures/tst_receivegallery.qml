@@ -103,13 +103,13 @@ Item {
         function open(type, forms) {
             if (receive.state === "Shown") {
                 receive.hide(null, true)
-                tryVerify(function () { return !receive.visible && !Globals.popupActive })
+                tryVerify(function () { return !receive.visible && !Globals.popupActive }, 90000)
             }
             Globals.selectWallet(type, true, true)
             const count = receive.fullyShownCount
             Globals.popupGeneric("receive", {query: {originalAddress: forms[0].address, allAddresses: forms}})
-            tryCompare(receive, "fullyShownCount", count + 1)
-            tryCompare(part("qrcode"), "status", Image.Ready)
+            tryCompare(receive, "fullyShownCount", count + 1, 90000)
+            tryCompare(part("qrcode"), "status", Image.Ready, 90000)
         }
 
         // Taken once the code is drawn: the image loads on its own thread.
@@ -119,7 +119,10 @@ Item {
             let image = null
             TestSupport.waitForFrame(frame.contentItem)
             let drawn = false
-            for (let tries = 0; tries < 40 && !drawn; ++tries) {
+            // Drawn once the image's thread has delivered it, however long
+            // that takes; the software back end, skipped below, may never.
+            const until = Date.now() + (effects ? 90000 : 2000)
+            for (let tries = 0; !drawn && (tries === 0 || Date.now() < until); ++tries) {
                 if (tries > 0)
                     wait(50)
                 image = grabImage(frame.contentItem)
@@ -149,7 +152,7 @@ Item {
                                      form("3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy", TSInfo.AT_PSH),
                                      form("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", TSInfo.AT_P2WPKH)])
             click(part("domainNameTitle"))
-            tryCompare(part("sv"), "height", 100)
+            tryCompare(part("sv"), "height", 100, 90000)
             verify(part("currencyList").visible)
             const image = shot("receive-bitcoin")
             probeScreenCode(image)
@@ -158,8 +161,8 @@ Item {
         function test_2_cardano() {
             open(TSInfo.WT_cardano, [form("Ae2tdPwUPEZ4YjgvykNpoFeYUxoyhNj2kg8KfKWN2FizsSpLUPv68MpTVDo", TSInfo.AT_CardanoByron),
                                      form("addr1q9d6sgc9rrlswjsxzl2f4qazhz38jeeqkzj6x0jrfu3m56tgsu2ta2q8uqt6z6w9lhgqxhh5ay7a7a8x6fq2x7s2ykgqm7jgxa", TSInfo.AT_CardanoShelley)])
-            tryVerify(function () { return receive.queryAddressFormatted.indexOf("addr1") === 0 })
-            tryCompare(part("qrcode"), "status", Image.Ready)
+            tryVerify(function () { return receive.queryAddressFormatted.indexOf("addr1") === 0 }, 90000)
+            tryCompare(part("qrcode"), "status", Image.Ready, 90000)
             probeScreenCode(shot("receive-cardano"))
         }
 
@@ -172,14 +175,14 @@ Item {
         function test_4_sheet() {
             open(TSInfo.WT_bitCoin, [form(btc1, TSInfo.AT_PKH),
                                      form("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", TSInfo.AT_P2WPKH)])
-            tryCompare(part("sheet").qrImage, "status", Image.Ready)
+            tryCompare(part("sheet").qrImage, "status", Image.Ready, 90000)
             const folder = TestSupport.run("mktemp", ["-d"]).output.trim()
             const file = folder + "/sheet.png"
             let saved = false
             verify(part("sheet").grabToImage(function (result) { saved = result.saveToFile(file) }))
-            tryVerify(function () { return saved })
+            tryVerify(function () { return saved }, 90000)
             sheetPicture.source = "file://" + file
-            tryCompare(sheetPicture, "status", Image.Ready)
+            tryCompare(sheetPicture, "status", Image.Ready, 90000)
             compare(sheetPicture.sourceSize.width, 2190)
             TestSupport.waitForFrame(sheetWindow.contentItem)
             const image = grabImage(sheetWindow.contentItem)

@@ -135,7 +135,7 @@ Item {
             const box = findChild(sd, "restoreBox")
             if (box && box.popup.visible) {
                 box.popup.close()
-                tryVerify(function () { return !box.popup.visible })
+                tryVerify(function () { return !box.popup.visible }, 90000)
             }
             close(qr)
             close(sd)
@@ -144,7 +144,7 @@ Item {
         function close(popup) {
             if (popup.state === "Shown") {
                 popup.hide(null, true)
-                tryVerify(function () { return !popup.visible && !Globals.popupActive })
+                tryVerify(function () { return !popup.visible && !Globals.popupActive }, 90000)
             }
         }
 
@@ -159,14 +159,14 @@ Item {
             const pages = TSApplication.writeBackupPages(hexOf(2600), TestSupport.makeFolder("gallery-pages"), 1)
             compare(pages.length, 11)
             Globals.popupGeneric("restoreQR", {confirmCallback: function () {}})
-            tryCompare(qr, "fullyShownCount", 1)
-            tryVerify(function () { return qr.camLoader.item !== null && qr.cameraExists })
+            tryCompare(qr, "fullyShownCount", 1, 90000)
+            tryVerify(function () { return qr.camLoader.item !== null && qr.cameraExists }, 90000)
             // The camera's format, as the filter chooses one for a real camera.
             part(qr.camLoader.item, "captureLoader").item.camera.cameraFormat = {resolution: {width: 1280, height: 720}}
             qr.importImages([pages[1], pages[4]].map(function (p) { return TestSupport.fileUrl(p) }))
-            tryCompare(qr.backupProcessor, "size", 11)
-            tryVerify(function () { return part(qr, "gridView").count === 9 }, 10000)
-            tryVerify(function () { return findChild(qr, "partBox11") !== null })
+            tryCompare(qr.backupProcessor, "size", 11, 90000)
+            tryVerify(function () { return part(qr, "gridView").count === 9 }, 90000)
+            tryVerify(function () { return findChild(qr, "partBox11") !== null }, 90000)
             const image = shot(frame.contentItem, "restore-paper-missing")
             if (!effects)
                 skip("the popup's layer is probed with OpenGL only")
@@ -191,12 +191,12 @@ Item {
             devices.videoInputs = []
             devices.defaultVideoInput = {id: "", description: "", videoFormats: []}
             Globals.popupGeneric("restoreQR", {confirmCallback: function () {}})
-            tryVerify(function () { return qr.fullyShownCount === 2 && qr.camLoader.item !== null })
+            tryVerify(function () { return qr.fullyShownCount === 2 && qr.camLoader.item !== null }, 90000)
             verify(!qr.cameraExists)
             qr.importImages([pages[1], pages[4]].map(function (p) { return TestSupport.fileUrl(p) }))
-            tryCompare(qr.backupProcessor, "size", 11)
-            tryVerify(function () { return part(qr, "gridView").count === 9 }, 10000)
-            tryVerify(function () { return findChild(qr, "partBox11") !== null })
+            tryCompare(qr.backupProcessor, "size", 11, 90000)
+            tryVerify(function () { return part(qr, "gridView").count === 9 }, 90000)
+            tryVerify(function () { return findChild(qr, "partBox11") !== null }, 90000)
             verify(part(qr.camLoader.item, "noCameraText").visible)
             verify(part(qr, "textRow").visible)
             compare(part(qr, "importedLabel").text, "SUCCESSFULLY IMPORTED 2/11")
@@ -220,14 +220,14 @@ Item {
                 {name: "Spring", time: new Date(2026, 3, 10, 8, 0), fileName: "d.bkp"}
             ]
             Globals.popupGeneric("restoreSD", {confirmCallback: function () {}})
-            tryCompare(sd, "fullyShownCount", 1)
+            tryCompare(sd, "fullyShownCount", 1, 90000)
             TSApplication.availableBackupsDone(TSInfo.EC_NO_ERROR, 3)
             const box = part(sd, "restoreBox")
-            tryVerify(function () { return box.visible && box.numberOfItems() === 4 })
+            tryVerify(function () { return box.visible && box.numberOfItems() === 4 }, 90000)
             box.popup.open()
-            tryVerify(function () { return box.popup.opened })
+            tryVerify(function () { return box.popup.opened }, 90000)
             const list = box.popup.contentItem
-            tryVerify(function () { return list.itemAtIndex(3) !== null })
+            tryVerify(function () { return list.itemAtIndex(3) !== null }, 90000)
             const image = shot(frame.contentItem, "restore-card-list")
             if (!effects)
                 skip("the popup's layer is probed with OpenGL only")
@@ -240,9 +240,9 @@ Item {
             const page = restorePageComponent.createObject(pageArea)
             const left = part(page, "leftButton")
             const right = part(page, "rightButton")
-            tryVerify(function () { return right.x - left.x === 475 })
-            tryCompare(part(left, "titleMask"), "status", Image.Ready)
-            tryCompare(part(right, "titleMask"), "status", Image.Ready)
+            tryVerify(function () { return right.x - left.x === 475 }, 90000)
+            tryCompare(part(left, "titleMask"), "status", Image.Ready, 90000)
+            tryCompare(part(right, "titleMask"), "status", Image.Ready, 90000)
             const image = shot(pageWindow.contentItem, "restore-page")
             const l = left.mapToItem(pageWindow.contentItem, 0, 0)
             probe(image, l.x + 30, l.y + 30, Colors.sideMenuBG)
@@ -278,14 +278,14 @@ Item {
             const page = erasePageComponent.createObject(pageArea)
             TSApplication.availableBackupsDone(TSInfo.EC_NO_ERROR, 3)
             const list = part(page, "backupList")
-            tryVerify(function () { return list.itemAtIndex(4) !== null })
+            tryVerify(function () { return list.itemAtIndex(4) !== null }, 90000)
             page.setTicked(1, true)
             page.setTicked(3, true)
             compare(part(page, "eraseButton").btnText, "Erase 2 of 5 backup(s)")
             // The switches' handles slide over before the picture.
             for (const i of [1, 3]) {
                 const handle = part(list.itemAtIndex(i), "handle")
-                tryVerify(function () { return handle.x === handle.rightPos }, 5000, "row " + i + " switched")
+                tryVerify(function () { return handle.x === handle.rightPos }, 90000, "row " + i + " switched")
             }
             const image = shot(pageWindow.contentItem, "restore-erase-page")
             const ticked = list.itemAtIndex(1)

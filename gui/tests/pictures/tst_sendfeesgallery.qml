@@ -48,7 +48,7 @@ Item {
             fx.openShown(testCase, wallet, query)
             if (before)
                 before()
-            tryCompare(fx.form, "opacity", 1)
+            tryCompare(fx.form, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
@@ -69,7 +69,7 @@ Item {
             const image = shot("evm", TSInfo.WT_ethereum, {reason: "Send"}, function () {
                 setFees("1000000000", "2000000000", "5000000000")
                 fx.part("amtField").changeValueTo("0" + Globals.localizedDecimal + "5")
-                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             })
             verify(has(image, child("feeSliderFrame"), Colors.searchBarBorder, 0.1), "the slider's frame")
             verify(has(image, child("higher"), Colors.transactionFeeText, 0.2), "the price in Gwei")
@@ -94,7 +94,7 @@ Item {
                 fx.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
                 setFees("1000000000", "2200000000", "5000000000")
                 fx.part("amtField").changeValueTo("0" + Globals.localizedDecimal + "5")
-                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             })
             compare(child("higher").text, "2.2 Gwei")
             compare(readText(image, fx.frame.contentItem, child("higher"), "0123456789.,Gwei"), ["2.2Gwei"])
@@ -103,7 +103,7 @@ Item {
             // every theme (10 pixels were drawn 7 high).
             const manual = child("manualTextTitile")
             mouseMove(child("manualModeMouse"))
-            tryCompare(child("manualModeOverlay"), "opacity", 1)
+            tryCompare(child("manualModeOverlay"), "opacity", 1, 90000)
             TestSupport.waitForFrame(fx.frame.contentItem)
             const hovered = grabImage(fx.frame.contentItem)
             keep(hovered, "sendfees_evm-1366-manual")
@@ -121,7 +121,7 @@ Item {
             }
             verify(TSThemes.selectKey("dark"))
             parkMouse(fx.frame.contentItem)
-            tryCompare(child("valueTitle"), "opacity", 1)
+            tryCompare(child("valueTitle"), "opacity", 1, 90000)
             // The fee, its fiat value and the slider's label read on the
             // slider's frame and on the form around it in every theme (the
             // network grey was 4.2 to 1 on the dark form).
@@ -149,7 +149,7 @@ Item {
             const image = shot("polkadot", TSInfo.WT_polkadot, {reason: "Send"}, function () {
                 setFees("10000000", "20000000", "30000000")
                 fx.part("amtField").changeValueTo("1")
-                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             })
             verify(has(image, child("higher"), Colors.transactionFeeText, 0.2), "the tip")
             verify(has(image, child("lower"), Colors.transactionFeeText, 0.2), "the tip's fiat value")
@@ -171,7 +171,7 @@ Item {
                 setFees("170000", "170000", "170000")
                 fx.part("amtField").changeValueTo("2")
                 fx.part("totalAmountContainer").cardanoAdditional = "1" + Globals.localizedDecimal + "2"
-                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true)
+                tryCompare(fx.part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             })
             compare(child("trxCostSlider").frozen, true)
             verify(has(image, findChild(child("totalAmountContainer"), "adaText"), Colors.white, 0.2),

@@ -75,10 +75,10 @@ Item {
 
         function openDrawer(wallet) {
             fx.openShown(testCase, wallet, {reason: "Send"})
-            tryVerify(function () { return fx.form.state === "Shown" && Globals.allowAnyTSButtons })
-            tryCompare(fx.form, "opacity", 1)
+            tryVerify(function () { return fx.form.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
+            tryCompare(fx.form, "opacity", 1, 90000)
             click(fx.part("speText"))
-            tryVerify(function () { return fx.part("advancedStuff").height > 40 })
+            tryVerify(function () { return fx.part("advancedStuff").height > 40 }, 90000)
         }
 
         function test_a_cardanoDrawer() {
@@ -105,7 +105,7 @@ Item {
             fx.part("manualMode").checked = true
             fx.part("changeReturnAddress").checked = true
             fx.part("returnField").changeValueTo("bc1qreturn")
-            tryCompare(fx.part("returnField"), "visible", true)
+            tryCompare(fx.part("returnField"), "visible", true, 90000)
             const image = grab("bitcoin")
             verify(has(image, child(fx.part("manualMode"), "track"), Colors.switchEnabledColor, 0.1), "manual mode on")
             verify(has(image, child(fx.part("changeReturnAddress"), "labelText"), Colors.white, 0.2),
@@ -123,13 +123,13 @@ Item {
                 prompt.destroy()
             prompt = fx.frame.host.add(promptComponent, "sendPassword")
             Globals.popupGeneric("sendPassword", {query: query, queryAddress: display, queryDisplayAddress: display})
-            tryVerify(function () { return prompt.visible && prompt.state === "Shown" && Globals.allowAnyTSButtons })
-            tryCompare(prompt, "opacity", 1)
+            tryVerify(function () { return prompt.visible && prompt.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
+            tryCompare(prompt, "opacity", 1, 90000)
         }
 
         function closePrompt() {
             prompt.hide(null, true)
-            tryCompare(prompt, "visible", false)
+            tryCompare(prompt, "visible", false, 90000)
         }
 
         function test_c_promptForSend() {

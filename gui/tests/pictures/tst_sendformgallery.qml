@@ -52,7 +52,7 @@ Item {
             fx.openShown(testCase, wallet, query, undefined, undefined, config)
             if (before)
                 before()
-            tryCompare(fx.form, "opacity", 1)
+            tryCompare(fx.form, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)
@@ -209,7 +209,7 @@ Item {
                                function () { fees("2000000000") })
             // What leaves the wallet is the fee.
             const fee = fx.form.vars.totalTransactionFee
-            tryVerify(function () { return !fee.isZero })
+            tryVerify(function () { return !fee.isZero }, 90000)
             compare(findChild(fx.form, "totalAmountContainer").totalAmountCrypto, fee.string + " ETH")
             verify(has(image, fx.part("nftTokenAddress"), Colors.transactionFeeText, 0.2), "the token line")
             compare(fx.part("nftTokenAddress").text, "Token ID: 0x1f (Ape #31)")

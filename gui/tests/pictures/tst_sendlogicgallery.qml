@@ -36,7 +36,7 @@ Item {
 
         function shot(name, wallet, query, config) {
             fx.openShown(testCase, wallet, query, undefined, undefined, config)
-            tryCompare(fx.form, "opacity", 1)
+            tryCompare(fx.form, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)

@@ -44,7 +44,7 @@ Item {
 
         function shot(name, config) {
             const review = fx.openShown(testCase, config)
-            tryCompare(review, "opacity", 1)
+            tryCompare(review, "opacity", 1, 90000)
             wait(300)
             TestSupport.waitForFrame(fx.frame.contentItem)
             const image = grabImage(fx.frame.contentItem)

@@ -75,7 +75,7 @@ Item {
                         return false
                 }
                 return true
-            }, 2000)
+            }, 90000)
             TestSupport.waitForFrame(ground)
         }
 

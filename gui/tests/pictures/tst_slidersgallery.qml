@@ -172,7 +172,7 @@ Item {
                 const control = findChild(slider, "slider")
                 const place = control.visualPosition * slider.width * slider.div2 / slider.div
                               + (control.value === 0 ? 1 : 0)
-                tryCompare(handle, "x", place)
+                tryCompare(handle, "x", place, 90000)
             }
             TestSupport.waitForFrame(root)
             const image = grabImage(root)

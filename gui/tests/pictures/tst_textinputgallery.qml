@@ -57,7 +57,7 @@ Item {
         function initTestCase() {
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
-            tryCompare(Style.faSolid, "status", FontLoader.Ready)
+            tryCompare(Style.faSolid, "status", FontLoader.Ready, 90000)
             bad.changeValueTo("not an address")
             bad.showBadInput("Not an address")
             password.changeValueTo("secret")
@@ -86,7 +86,7 @@ Item {
         function test_a_gallery() {
             // The disabled field's hint follows the pointer over it.
             mouseMove(disabled, disabled.width / 2, disabled.height / 2)
-            tryVerify(function () { return findChild(disabled, "dTooltip").visible })
+            tryVerify(function () { return findChild(disabled, "dTooltip").visible }, 90000)
             const image = grabPage("textinput-gallery")
 
             // Borders: the bad field's is red, the plain field's is not.
@@ -106,7 +106,7 @@ Item {
         function test_b_menu() {
             click(notes, 40, 8, Qt.RightButton)
             const menu = findChild(notes, "moreMenu")
-            tryCompare(menu, "visible", true)
+            tryCompare(menu, "visible", true, 90000)
             verify(findChild(notes, "copy").visible)
             grabPage("textinput-menu")
             menu.close()

@@ -97,8 +97,8 @@ Item {
 
         function initTestCase() {
             TSThemes.setStyleObject(Colors)
-            tryCompare(Style.monte, "status", FontLoader.Ready)
-            tryCompare(Style.faSolid, "status", FontLoader.Ready)
+            tryCompare(Style.monte, "status", FontLoader.Ready, 90000)
+            tryCompare(Style.faSolid, "status", FontLoader.Ready, 90000)
         }
 
         function test_theme_data() {

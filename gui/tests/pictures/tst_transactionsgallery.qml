@@ -118,14 +118,14 @@ Item {
 
         function test_a_gallery() {
             const view = findChild(side.panel, "transactionView")
-            tryCompare(view, "count", 7)
+            tryCompare(view, "count", 7, 90000)
             view.currentIndex = 0
             const table = findChild(screen, "transactionView")
             // The combined filter lists no transaction the chain does not know.
-            tryCompare(table, "count", 7)
+            tryCompare(table, "count", 7, 90000)
             findChild(findChild(screen, "statusMenu"), "moreMenu").open()
-            tryCompare(findChild(findChild(screen, "statusMenu"), "moreMenu"), "visible", true)
-            tryVerify(function () { return view.itemAtIndex(0).height === 128 })
+            tryCompare(findChild(findChild(screen, "statusMenu"), "moreMenu"), "visible", true, 90000)
+            tryVerify(function () { return view.itemAtIndex(0).height === 128 }, 90000)
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
             keep(image, "transactions-gallery")
@@ -188,7 +188,7 @@ Item {
                         sent = r
                 }
                 return row !== null && sent !== null
-            })
+            }, 90000)
             TestSupport.waitForFrame(small.contentItem)
             const image = grabImage(small.contentItem)
             keep(image, "transactions-table-1366")
@@ -240,9 +240,9 @@ Item {
             small.visible = true
             const panel = panelComponent.createObject(smallScaler)
             const view = findChild(panel.panel, "transactionView")
-            tryCompare(view, "count", 7)
+            tryCompare(view, "count", 7, 90000)
             view.currentIndex = 0
-            tryVerify(function () { return view.itemAtIndex(0).height === 128 && view.itemAtIndex(6) !== null })
+            tryVerify(function () { return view.itemAtIndex(0).height === 128 && view.itemAtIndex(6) !== null }, 90000)
             TestSupport.waitForFrame(small.contentItem)
             const image = grabImage(small.contentItem)
             keep(image, "transactions-panel-1366")
@@ -286,7 +286,7 @@ Item {
             info[String(fixture.btc)] = "the service, but it is too large to show"
             TSTransactions.sourceInfo = info
             const view = findChild(side.panel, "transactionView")
-            tryCompare(view, "count", 0)
+            tryCompare(view, "count", 0, 90000)
             const line = findChild(side.panel, "providerLine")
             compare(line.text, "Transactions list provided by the service, but it is too large to show")
             verify(line.visible && !line.truncated, "the whole sentence shown")
@@ -313,7 +313,7 @@ Item {
             const info = {}
             info[String(fixture.btc)] = "blockcypher.com"
             TSTransactions.sourceInfo = info
-            tryCompare(findChild(panel.panel, "transactionView"), "count", 7)
+            tryCompare(findChild(panel.panel, "transactionView"), "count", 7, 90000)
             const lines = [findChild(list, "providerLine"), findChild(panel.panel, "providerLine")]
             TestSupport.waitForFrame(small.contentItem)
             let image = grabImage(small.contentItem)

@@ -38,9 +38,9 @@ Item {
         function cleanup() {
             parkMouse(host.frame.contentItem)
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
             host.frame.width = 1200
             host.frame.height = 900
         }
@@ -58,9 +58,9 @@ Item {
 
         function shown(query, name) {
             host.open(query)
-            tryCompare(host.details, "shownCount", 1)
-            tryCompare(host.details, "opacity", 1)
-            tryCompare(part("trxTypeIconIndicator"), "status", Image.Ready)
+            tryCompare(host.details, "shownCount", 1, 90000)
+            tryCompare(host.details, "opacity", 1, 90000)
+            tryCompare(part("trxTypeIconIndicator"), "status", Image.Ready, 90000)
             wait(300)
             TestSupport.waitForFrame(host.frame.contentItem)
             const image = grabImage(host.frame.contentItem)

@@ -74,9 +74,9 @@ Item {
         }
 
         function shown(popup) {
-            tryCompare(popup, "visible", true)
-            tryCompare(popup, "opacity", 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(popup, "visible", true, 90000)
+            tryCompare(popup, "opacity", 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         }
 
         function grabbed(name) {
@@ -88,8 +88,8 @@ Item {
 
         function close(popup) {
             popup.hide()
-            tryCompare(popup, "visible", false)
-            tryCompare(Globals, "popupActive", false)
+            tryCompare(popup, "visible", false, 90000)
+            tryCompare(Globals, "popupActive", false, 90000)
         }
 
         function at(item, x, y) {
@@ -149,7 +149,7 @@ Item {
             const submit = findChild(findChild(popup, "okButton"), "actionButton")
             click(submit)
             const error = findChild(findChild(popup, "ticket"), "errorField")
-            tryCompare(error, "text", "Error: If you don't have a ticket number, contact support first.")
+            tryCompare(error, "text", "Error: If you don't have a ticket number, contact support first.", 90000)
             const image = grabbed("updatepopups-upload-error")
             verify(areaHas(image, frame.contentItem, error, Colors.red, 0.1), "no red error line")
             close(popup)

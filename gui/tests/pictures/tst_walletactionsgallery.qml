@@ -98,15 +98,15 @@ Item {
             const popup = frame.made[index]
             const before = popup.shownCount
             Globals.popupGeneric(id, config)
-            tryCompare(popup, "shownCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(popup, "shownCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
             return popup
         }
 
         function close(popup) {
             popup.hide(null, true)
-            tryCompare(popup, "state", "Hidden")
-            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+            tryCompare(popup, "state", "Hidden", 90000)
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
         }
 
         function test_a_copyRefused() {
@@ -114,7 +114,7 @@ Item {
             const popup = open(0, "copyToType", {query: {publicAddress: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed",
                                                          walletName: "Ether"}})
             const combo = findChild(popup, "walletsList")
-            tryVerify(function () { return combo.numberOfItems() === 1 })
+            tryVerify(function () { return combo.numberOfItems() === 1 }, 90000)
             combo.activated(0)
             const image = shoot("walletactions-copy-refused")
             verify(areaHas(image, frame.contentItem, findChild(popup, "note"), Colors.yellow, 0.15), "the yellow refusal")
@@ -153,7 +153,7 @@ Item {
             Globals.selectWallet(TSInfo.WT_cardano, true, true)
             const popup = open(3, "signMessage", {queryAddress: "addr1"})
             const combo = findChild(popup, "typeSelector")
-            tryCompare(combo, "displayText", "Cardano Shelly")
+            tryCompare(combo, "displayText", "Cardano Shelly", 90000)
             combo.popup.open()
             const image = shoot("walletactions-sign-cardano")
             // Each type whole beside its address, which is 13 pixels (at

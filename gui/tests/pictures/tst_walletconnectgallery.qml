@@ -99,9 +99,9 @@ Item {
         }
 
         function shown() {
-            tryCompare(popup, "visible", true)
-            tryCompare(popup, "opacity", 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(popup, "visible", true, 90000)
+            tryCompare(popup, "opacity", 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         }
 
         function grabbed(name) {
@@ -114,7 +114,7 @@ Item {
         function test_a_disconnectedWithoutCamera() {
             Globals.popupGeneric("walletConnect", {closable: true})
             shown()
-            tryVerify(function () { return popup.camLoader.item !== null })
+            tryVerify(function () { return popup.camLoader.item !== null }, 90000)
             const image = grabbed("walletconnect-disconnected")
             const message = findChild(popup, "noCameraText")
             verify(message.visible)
@@ -136,7 +136,7 @@ Item {
                                                   ns([eth]), ns([polygon]))
             TSWalletConnect.siteCheckState(TSInfo.WCSS_DomainMatched, "https://app.uniswap.org")
             const list = findChild(popup, "walletList")
-            tryCompare(list, "count", 3)
+            tryCompare(list, "count", 3, 90000)
             const first = list.itemAtIndex(1)
             first.cb.checked = true
             const image = grabbed("walletconnect-approving")

@@ -123,9 +123,9 @@ Item {
                     found.push(loader.item)
                 }
                 return true
-            }, 5000)
+            }, 90000)
             if (icon)
-                tryVerify(function () { return list.itemAtIndex(0).opacity === 1 }, 5000)
+                tryVerify(function () { return list.itemAtIndex(0).opacity === 1 }, 90000)
             return found
         }
 
@@ -153,7 +153,7 @@ Item {
             // A pattern: the names that begin with C or D.
             const field = findChild(bigAddressList, "search")
             field.changeValueTo("^[cd]")
-            tryVerify(function () { return bigAddressList.filteredWallets.rowCount() === 2 })
+            tryVerify(function () { return bigAddressList.filteredWallets.rowCount() === 2 }, 90000)
             const found = made(findChild(bigAddressList, "dataView"), 2)
             // A search sorts by address, then name.
             compare(found.map(function (r) { return r.walletDescription }), ["Daily", "Cold storage"])
@@ -170,14 +170,14 @@ Item {
             TSApplication.setInvalidInputs(["5Hnot-a-key"])
             Globals.popupNewWallet(false, false, {query: {walletType: TSInfo.WT_bitCoin},
                                                   contextualHelpUrl: MakerConfig.passwordLengthPage})
-            tryCompare(popup, "shownCount", 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryCompare(popup, "shownCount", 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
             const advanced = findChild(popup, "advancedText")
             click(advanced)
             findChild(popup, "manualMode").checked = true
             findChild(popup, "descriptionField").changeValueTo("Paper wallet")
             findChild(popup, "privateKeyField").changeValueTo("5Hnot-a-key")
-            tryCompare(findChild(popup, "addNewQuorle"), "btnDisabled", true)
+            tryCompare(findChild(popup, "addNewQuorle"), "btnDisabled", true, 90000)
             const image = shoot(frame.contentItem, "walletlists-import-popup")
             compare(findChild(popup, "title").titleText, "Import Bitcoin private key")
             verify(areaHas(image, frame.contentItem, findChild(findChild(popup, "label1"), "caption"), Colors.red, 0.2),

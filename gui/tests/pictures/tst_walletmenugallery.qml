@@ -95,8 +95,8 @@ Item {
         function openSub(sub) {
             click(sub, 20, sub.height / 2)
             const popup = findChild(sub, "popup")
-            tryCompare(popup, "opened", true)
-            waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+            tryCompare(popup, "opened", true, 90000)
+            waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
             return popup
         }
 
@@ -110,8 +110,8 @@ Item {
             const menu = cardano.menu
             click(menu)
             const moreMenu = findChild(menu, "moreMenu")
-            tryCompare(moreMenu, "opened", true)
-            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+            tryCompare(moreMenu, "opened", true, 90000)
+            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
             const staking = findChild(menu, "staking")
             openSub(staking)
             const governance = findChild(menu, "governance")
@@ -143,13 +143,13 @@ Item {
             const menu = token.menu
             click(menu)
             const moreMenu = findChild(menu, "moreMenu")
-            tryCompare(moreMenu, "opened", true)
-            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+            tryCompare(moreMenu, "opened", true, 90000)
+            waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
             const open = findChild(menu, "openParentWallet")
             verify(open.btnDisabled)
             mouseMove(open, 30, open.height / 2)
             const tip = findChild(open, "disabledTooltipObject")
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, "Enable Ethereum to enable this button")
             TestSupport.waitForFrame(window.contentItem)
             const image = grabImage(window.contentItem)
@@ -164,7 +164,7 @@ Item {
             // A flat entry under the pointer, in a second picture.
             const rename = findChild(menu, "renameWallet")
             mouseMove(rename, 30, rename.height / 2)
-            tryCompare(rename, "containsMouse", true)
+            tryCompare(rename, "containsMouse", true, 90000)
             TestSupport.waitForFrame(window.contentItem)
             const hovered = grabImage(window.contentItem)
             keep(hovered, "walletmenu-token-hover")

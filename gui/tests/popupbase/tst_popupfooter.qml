@@ -138,7 +138,7 @@ Item {
 
         // The row lays its children out on the next polish.
         function settle(footer) {
-            waitForItemPolished(part(footer, "row"))
+            waitForItemPolished(part(footer, "row"), 90000)
         }
 
         function centreY(item, within) {
@@ -279,7 +279,7 @@ Item {
 
             // Removing one leaves the others centred on the rest.
             late.destroy()
-            tryCompare(row, "height", 60)
+            tryCompare(row, "height", 60, 90000)
             settle(footer)
             for (const item of [footer.first, footer.second, footer.third, moved])
                 compare(centreY(item, row), 30)
@@ -360,7 +360,7 @@ Item {
             const popup = host.add(footedPopup, "footed")
             made = made.concat([popup])
             popup.show(config)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             verify(popup.visible)
             return popup
         }
@@ -394,7 +394,7 @@ Item {
             click(cancel)
             if (data.cancelled) {
                 compare(popup.state, "Hidden")
-                tryCompare(popup, "hiddenCount", 1)
+                tryCompare(popup, "hiddenCount", 1, 90000)
                 compare(events, ["close", "any", "hidden"])
                 verify(!popup.visible)
                 verify(!Globals.popupActive)
@@ -409,7 +409,7 @@ Item {
                 verify(popup.visible)
                 // The popup still answers its own confirm.
                 popup.actionConfirm()
-                tryCompare(popup, "hiddenCount", 1)
+                tryCompare(popup, "hiddenCount", 1, 90000)
                 compare(events, ["confirm", "any", "hidden"])
             }
         }

@@ -25,7 +25,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -60,7 +60,7 @@ Item {
         function showUp(popup, config) {
             const before = popup.shownCount
             popup.show(config === undefined ? {} : config)
-            tryCompare(popup, "shownCount", before + 1)
+            tryCompare(popup, "shownCount", before + 1, 90000)
             verify(popup.visible)
         }
 
@@ -87,9 +87,9 @@ Item {
             compare(Globals.currentPopup.thisObj, popup)
             compare(popup.titleText, "T")
             // The picture of the screens comes, and the popup with it.
-            tryVerify(function () { return popup.visible })
+            tryVerify(function () { return popup.visible }, 90000)
             verify(popup.shownCount === 0 || Globals.allowAnyTSButtons)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             verify(Globals.allowAnyTSButtons)
             verify(Globals.popupActive)
             compare(frame.host.grabsAsked, 1)
@@ -114,7 +114,7 @@ Item {
             compare(Globals.currentPopup, null)
             verify(!Globals.allowAnyTSButtons)
             verify(Globals.popupActive)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             verify(!popup.visible)
             verify(!Globals.popupActive)
             verify(Globals.allowAnyTSButtons)
@@ -144,7 +144,7 @@ Item {
             verify(!Globals.allowAnyTSButtons)
             popup.actionButton.forceClick()
             compare(popup.actionClicks, 0)
-            tryVerify(function () { return popup[data.signal] === before + 1 })
+            tryVerify(function () { return popup[data.signal] === before + 1 }, 90000)
             // Qt's coarse timers may fire up to 5 % early.
             verify(Date.now() - started >= 260, "completed after " + (Date.now() - started) + " ms")
             compare(Globals.allowAnyTSButtons, !data.stayHeld)
@@ -159,7 +159,7 @@ Item {
             let completed = false
             popup.show({}, function () { completed = true })
             popup.hide()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(popup.shownCount, 0)
             verify(!completed)
             verify(!popup.visible)
@@ -186,7 +186,7 @@ Item {
             verify(!called)
             popup.allowHide = true
             popup.hide()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             verify(!called)
         }
 
@@ -226,10 +226,10 @@ Item {
                 // Nothing runs later either: hiding now completes at once
                 // with the hide's own steps only.
                 popup.hide()
-                tryCompare(popup, "hiddenCount", 1)
+                tryCompare(popup, "hiddenCount", 1, 90000)
                 compare(events, data.events.concat(["hidden"]))
             } else {
-                tryCompare(popup, "hiddenCount", 1)
+                tryCompare(popup, "hiddenCount", 1, 90000)
                 compare(events, data.events)
             }
             // The popup keeps these keys to itself.
@@ -276,7 +276,7 @@ Item {
                 compare(popup.state, "Shown")
                 popup.hide()
             }
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, data.stays ? data.events.concat(["hidden"]) : data.events)
             // The screens beneath never saw a click.
             compare(frame.host.screenClicks, 0)
@@ -292,7 +292,7 @@ Item {
             popup.box.ticked = true
             popup.forceVisible = false
             popup.hide(note("parked"), true)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, ["parked", "hidden"])
             verify(popup.visible)
             compare(popup.opacity, 0)
@@ -307,7 +307,7 @@ Item {
             compare(events, ["parked", "hidden"])
 
             popup.show(false, function () { popup.forceVisible = true; Globals.allowAnyTSButtons = true })
-            tryCompare(popup, "shownCount", 2)
+            tryCompare(popup, "shownCount", 2, 90000)
             compare(popup.visibleChanges.length, changes)
             verify(popup.box.ticked)
             compare(popup.titleText, "kept")
@@ -345,9 +345,9 @@ Item {
             compare(icon.sourceSize.width, 16)
             const tip = findChild(popup, "helpTip")
             mouseMove(frame.content, 5, 5)
-            tryVerify(function () { return !tip.visible })
+            tryVerify(function () { return !tip.visible }, 90000)
             mouseMove(button, 10, 10)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "More info")
             verify(tip.x + tip.width <= 0)
             click(button, 10, 10)
@@ -363,7 +363,7 @@ Item {
             showUp(popup, {inverted: true})
             compare(popup.contentRect.color, Colors.popupinvertedbg)
             popup.hide()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             showUp(popup, {})
             compare(popup.contentRect.color, Colors.popup)
             compare(findChild(popup, "bgBlack").color, Colors.bg)
@@ -407,17 +407,17 @@ Item {
             }
             first.visibleChanged.connect(look)
             first.show({})
-            tryCompare(Globals, "popupEffectsReady", true)
+            tryCompare(Globals, "popupEffectsReady", true, 90000)
             first.visibleChanged.disconnect(look)
             compare(JSON.stringify(seen), JSON.stringify([{blur: false, shadow: false}]))
             verify(blur.visible)
             verify(shadow.shadowEnabled)
             first.hide()
-            tryCompare(first, "hiddenCount", 1)
+            tryCompare(first, "hiddenCount", 1, 90000)
             verify(!blur.visible)
             const second = frame.make("life")
             second.show({})
-            tryVerify(function () { return second.visible })
+            tryVerify(function () { return second.visible }, 90000)
             verify(findChild(second, "blurry").visible)
             verify(findChild(second, "cardShadow").shadowEnabled)
         }
@@ -431,7 +431,7 @@ Item {
             popup.show(recorded())
             compare(frame.host.grabsAsked, 1)
             verify(!popup.visible)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             verify(popup.visible)
             verify(Globals.popupActive)
             compare(findChild(popup, "shader").source.toString(), "")
@@ -439,7 +439,7 @@ Item {
             // It is usable: it has the keys and cancels.
             verify(popup.activeFocus)
             keyClick(Qt.Key_Escape)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, ["close", "any", "hidden"])
             verify(!Globals.popupActive)
         }
@@ -451,7 +451,7 @@ Item {
             Globals.mainWindowRoot = null
             popup.show({})
             verify(popup.visible)
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
         }
 
         // A click on the backdrop while a program's hide() runs cancels
@@ -463,7 +463,7 @@ Item {
             // At once, into the hide that runs.
             clickAtOnce(frame.content, 20, 20)
             keyClick(Qt.Key_Escape)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, ["hide callback", "hidden"])
             // The click did not fall through to the screens either.
             compare(frame.host.screenClicks, 0)
@@ -485,7 +485,7 @@ Item {
             showUp(shown, recorded())
             data.raise()
             compare(shown.state, "Hidden")
-            tryCompare(shown, "hiddenCount", 1)
+            tryCompare(shown, "hiddenCount", 1, 90000)
             // Only the hide's own steps: no confirm, close or any callback.
             compare(events, ["hidden"])
             compare(idle.hiddenCount, 0)
@@ -509,7 +509,7 @@ Item {
             verify(!Globals.popupActive)
             compare(other.show({}), undefined)
             compare(other.state, "Shown")
-            tryCompare(other, "shownCount", 1)
+            tryCompare(other, "shownCount", 1, 90000)
             compare(staying.hiddenCount, 0)
             compare(events, [])
         }

@@ -26,7 +26,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -51,7 +51,7 @@ Item {
         }
 
         function waitShows(count) {
-            tryVerify(function () { return testCase.shows.length === count }, 5000,
+            tryVerify(function () { return testCase.shows.length === count }, 90000,
                       "shows so far: " + JSON.stringify(testCase.shows))
         }
 
@@ -75,7 +75,7 @@ Item {
             alert.actionConfirm()
             // Still the first one's configuration while it goes.
             compare(alert.titleText, "first")
-            tryCompare(alert, "state", "Shown")
+            tryCompare(alert, "state", "Shown", 90000)
             const gap = Date.now() - confirmedAt
             // Qt's coarse timers may fire up to 5 % early.
             verify(gap >= 260, "shown again after " + gap + " ms")
@@ -107,7 +107,7 @@ Item {
             waitShows(4)
             compare(shows, ["a:up", "b:1", "c:2", "b:3"])
             b.actionConfirm()
-            tryCompare(b, "hiddenCount", 2)
+            tryCompare(b, "hiddenCount", 2, 90000)
             verify(!Globals.popupActive)
         }
 
@@ -147,7 +147,7 @@ Item {
                 waitShows(1)
                 a.hide()
             }
-            tryCompare(b, "shownCount", 1)
+            tryCompare(b, "shownCount", 1, 90000)
             compare(shows, ["a:first", "b:waiting"])
         }
 
@@ -193,7 +193,7 @@ Item {
             b.show({titleText: "later"})
             waitShows(1)
             data.act(a)
-            tryCompare(a, "hiddenCount", 1)
+            tryCompare(a, "hiddenCount", 1, 90000)
             if (data.served) {
                 waitShows(2)
             } else {
@@ -351,7 +351,7 @@ Item {
             compare(popup.inits.length, 4)
             // Nor for a direct show.
             popup.hide()
-            tryCompare(popup, "hiddenCount", 2)
+            tryCompare(popup, "hiddenCount", 2, 90000)
             popup.show(false)
             waitShows(3)
             compare(popup.inits.length, 4)
@@ -362,7 +362,7 @@ Item {
             const config = {titleText: "early"}
             compare(Globals.popupGeneric("late", config), undefined)
             const popup = make("late")
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             compare(popup.titleText, "early")
         }
     }

@@ -24,7 +24,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -64,13 +64,13 @@ Item {
         function showUp(popup, config) {
             const before = popup.shownCount
             popup.show(config === undefined ? {} : config)
-            tryCompare(popup, "shownCount", before + 1)
+            tryCompare(popup, "shownCount", before + 1, 90000)
         }
 
         function hideAway(popup) {
             const before = popup.hiddenCount
             popup.hide()
-            tryCompare(popup, "hiddenCount", before + 1)
+            tryCompare(popup, "hiddenCount", before + 1, 90000)
         }
 
         // The values the configuration properties hold.
@@ -170,7 +170,7 @@ Item {
             compare(values(popup), expected)
             verify(popup.confirmCallback === undefined)
             compare(popup.showConditionFunction(), true)
-            tryCompare(popup, "shownCount", 2)
+            tryCompare(popup, "shownCount", 2, 90000)
         }
 
         // The reset gives every showing a query of its own.
@@ -300,7 +300,7 @@ Item {
             data.end(popup)
             // Nothing runs before the completion.
             compare(events, [])
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, data.events)
             if (data.events.indexOf("next free") < 0)
                 verify(Globals.allowAnyTSButtons)
@@ -357,7 +357,7 @@ Item {
             popup.onReturn = popup.actionButton.forceClick
             showUp(popup, recorded())
             data.act(popup)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, data.events)
             compare(popup.actionClicks, data.clicks || 0)
         }
@@ -368,10 +368,10 @@ Item {
             const popup = frame.make("rec")
             showUp(popup, recorded())
             popup.actionConfirm()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             events = []
             popup.show(false)
-            tryCompare(popup, "shownCount", 2)
+            tryCompare(popup, "shownCount", 2, 90000)
             compare(popup.titleText, "T")
             popup.actionConfirm()
             popup.actionCancel()
@@ -380,7 +380,7 @@ Item {
             compare(events, ["hidden"])
             showUp(popup, recorded())
             popup.actionConfirm()
-            tryCompare(popup, "hiddenCount", 3)
+            tryCompare(popup, "hiddenCount", 3, 90000)
             compare(events, ["hidden", "confirm", "any", "hidden"])
         }
 
@@ -394,7 +394,7 @@ Item {
             compare(popup.state, "Shown")
             // A confirm is accepted whatever closable says.
             popup.actionConfirm()
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, ["confirm", "any", "hidden"])
         }
 
@@ -406,7 +406,7 @@ Item {
             showUp(popup, recorded({confirmCallback: function () { throw new Error("confirm broke") }}))
             next.show({})
             popup.actionConfirm()
-            tryCompare(next, "shownCount", 1)
+            tryCompare(next, "shownCount", 1, 90000)
             compare(events, ["hidden"])
             verify(Globals.allowAnyTSButtons)
         }
@@ -440,9 +440,9 @@ Item {
             showUp(popup, recorded(data.config))
             next.show({})
             data.end(popup)
-            tryCompare(popup, "hiddenCount", 1)
+            tryCompare(popup, "hiddenCount", 1, 90000)
             compare(events, data.events.concat(["next free"]))
-            tryCompare(next, "shownCount", 1)
+            tryCompare(next, "shownCount", 1, 90000)
             verify(Globals.allowAnyTSButtons)
             const logged = TSApplication.callsOf("debugLog").filter(function (c) {
                 return c[0] === TSInfo.DL_Warning && String(c[1]).indexOf(data.message || "boom") >= 0
@@ -455,7 +455,7 @@ Item {
         function test_showCallbackThrows() {
             const popup = frame.make("rec")
             popup.show({}, function () { throw new Error("boom") })
-            tryCompare(popup, "shownCount", 1)
+            tryCompare(popup, "shownCount", 1, 90000)
             verify(Globals.allowAnyTSButtons)
             verify(Globals.popupActive)
             compare(TSApplication.callsOf("debugLog").length, 1)

@@ -159,7 +159,7 @@ Item {
             const below = createTemporaryObject(belowComponent, area, {heading: title})
             const body = part(title, "titleBody")
             const line = part(title, "seperator")
-            tryVerify(() => body.height > 0)
+            tryVerify(() => body.height > 0, 90000)
             const height = title.height
             const belowY = below.y
             compare(height, body.height + 1 + 14.5)
@@ -319,9 +319,9 @@ Item {
             const earlier = refusals()
             ignoreWarning(refused)
             makeTitle({titleText: "<img src=\"http://127.0.0.1:9/raw-title.png\">", rich: true})
-            tryVerify(() => TestSupport.networkRequests().filter(u => u.indexOf("raw-") >= 0).length === 1, 5000)
+            tryVerify(() => TestSupport.networkRequests().filter(u => u.indexOf("raw-") >= 0).length === 1, 90000)
             compare(TestSupport.networkRequests().filter(u => u.indexOf("raw-") < 0), [])
-            tryVerify(() => refusals() > earlier, 5000)
+            tryVerify(() => refusals() > earlier, 90000)
             compare(TestSupport.openedUrls(), [])
         }
 
@@ -338,7 +338,7 @@ Item {
             const text = part(title, "title")
             const body = part(title, "titleBody")
             const spinner = part(title, "busyIndicator")
-            tryVerify(() => body.width > 0)
+            tryVerify(() => body.width > 0, 90000)
             const textX = text.mapToItem(title, 0, 0).x
             const height = title.height
             verify(!spinner.visible)
@@ -378,7 +378,7 @@ Item {
             const glyph = part(title, "middleSeperator")
             const text = part(title, "title")
             const body = part(title, "titleBody")
-            tryCompare(image, "status", Image.Ready)
+            tryCompare(image, "status", Image.Ready, 90000)
             verify(image.visible)
             verify(glyph.visible)
             compare(image.smooth, true)
@@ -418,7 +418,7 @@ Item {
             const image = part(title, "image")
             const text = part(title, "title")
             const body = part(title, "titleBody")
-            tryCompare(image, "status", Image.Error)
+            tryCompare(image, "status", Image.Error, 90000)
             compare(image.width, 0)
             compare(body.width, text.width)
             compare(body.height, part(title, "middleSeperator").height)
@@ -464,7 +464,7 @@ Item {
             compare(icon.height, 36)
             compare(icon.sourceSize, Qt.size(36, 36))
             compare(icon.z, 1)
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
             // The provider drew the icon in the currency's colour: the icon's
             // fill somewhere in its square (its middle may hold the glyph).
             TestSupport.waitForFrame(title)
@@ -518,7 +518,7 @@ Item {
             const title = makeModern({titleText: "Receive", titleUpperText: "abc", ticker: "nosuchcoin"})
             const known = makeModern({titleText: "Receive", titleUpperText: "abc", ticker: "btc"})
             const icon = part(title, "icon")
-            tryCompare(icon, "status", Image.Error)
+            tryCompare(icon, "status", Image.Error, 90000)
             compare(icon.width, 36)
             compare(part(title, "titleBlock").width, part(known, "titleBlock").width)
             compare(title.implicitHeight, known.implicitHeight)

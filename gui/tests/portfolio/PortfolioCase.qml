@@ -151,7 +151,7 @@ HarnessCase {
     function show() {
         screen.visible = true
         // The grid makes the cells it shows; six fit in every mode.
-        tryVerify(function () { return listed().length >= Math.min(proxy().rowCount(), 6) }, 5000,
+        tryVerify(function () { return listed().length >= Math.min(proxy().rowCount(), 6) }, 90000,
                   "the view lists the rows")
     }
 

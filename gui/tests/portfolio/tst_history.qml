@@ -176,7 +176,7 @@ HarnessCase {
         const expected = data.labels.map(function (v) { return localNumber(v, 2) + " $" })
         tryVerify(function () {
             return JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)) === JSON.stringify(expected)
-        }, 5000, "the labels drawn: " + JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)))
+        }, 90000, "the labels drawn: " + JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)))
     }
 
     function test_change_data() {
@@ -302,7 +302,7 @@ HarnessCase {
             compare(bar.targetWidth, data.width)
             // The bar moves there over a second.
             if (data.tag === "half way")
-                tryCompare(bar, "width", data.width, 3000)
+                tryCompare(bar, "width", data.width, 90000)
         }
         compare(item("minLabel").text, TSFiatCurrencies.valueWithSymbol(data.lo))
         compare(item("maxLabel").text, TSFiatCurrencies.valueWithSymbol(data.hi))

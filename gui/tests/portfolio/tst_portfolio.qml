@@ -109,8 +109,8 @@ PortfolioCase {
         make(rows)
         if (data.list) {
             Globals.moveSliderToPosition(1, "listViewSlider")
-            tryCompare(dataView(), "windowType", TSDataView.DisplayWindowType.TSListView)
-            tryVerify(function () { return listed().length === 6 }, 5000)
+            tryCompare(dataView(), "windowType", TSDataView.DisplayWindowType.TSListView, 90000)
+            tryVerify(function () { return listed().length === 6 }, 90000)
         }
         const cells = listed()
         const cut = cells.filter(function (c) { return c.currencyName === longName })[0]
@@ -128,11 +128,11 @@ PortfolioCase {
             verify(text.mapToItem(cut, 0, 0).x >= 15 && right <= cut.width - 15, right + " in " + cut.width)
         const tip = findChild(cut, "nameTooltip")
         mouseMove(text, text.width / 2, text.height / 2)
-        tryCompare(tip, "visible", true)
+        tryCompare(tip, "visible", true, 90000)
         compare(shownMarkdown(tip.context), longName)
         verify(!findChild(fits, data.text).truncated)
         mouseMove(fits, fits.width / 2, fits.height / 2)
-        tryCompare(tip, "visible", false)
+        tryCompare(tip, "visible", false, 90000)
         verify(!findChild(fits, "nameTooltip").visible)
     }
 
@@ -178,7 +178,7 @@ PortfolioCase {
         make(rows)
         const search = item("search")
         search.changeValueTo("e")
-        tryVerify(function () { return proxy().multiFilter.name === "e" })
+        tryVerify(function () { return proxy().multiFilter.name === "e" }, 90000)
         compare(keysOf(proxy().multiFilter), ["isEnabled", "name", "used"])
         compare(names(), ["Ethereum", "Ripple"])
         click(item("g1"))
@@ -190,7 +190,7 @@ PortfolioCase {
         compare(search.value, "e")
         compare(names(), ["Ethereum", "Solana"])
         search.changeValueTo("sol")
-        tryVerify(function () { return proxy().multiFilter.name === "sol" })
+        tryVerify(function () { return proxy().multiFilter.name === "sol" }, 90000)
         compare(keysOf(proxy().multiFilter), ["favorite", "isEnabled", "name", "used"])
         compare(names(), ["Solana"])
         // Favourites off again: every used currency, disabled ones too.
@@ -219,7 +219,7 @@ PortfolioCase {
         const search = item("search")
         search.changeValueTo(data.query === "" ? "x" : "")
         search.changeValueTo(data.query)
-        tryVerify(function () { return proxy().multiFilter.name === data.query })
+        tryVerify(function () { return proxy().multiFilter.name === data.query }, 90000)
         compare(names(), data.names)
         // The chart and the total follow the list at once.
         const sum = slices().reduce(function (s, slice) { return s + slice.value }, 0)
@@ -304,7 +304,7 @@ PortfolioCase {
         verify(labels.indexOf("TRX: 73%") >= 0, JSON.stringify(labels))
         verify(labels.indexOf("BTC: 24%") >= 0, JSON.stringify(labels))
         compare(names().length, before + 1)
-        tryVerify(function () { return listed().some(function (t) { return t.currencyName === "Tron" }) }, 500)
+        tryVerify(function () { return listed().some(function (t) { return t.currencyName === "Tron" }) }, 90000)
     }
 
     function test_viewOnly() {

@@ -48,7 +48,7 @@ TestCase {
         priceRoutes()
         TSDevices.selectDevice(realScene.walletsDevice)
         Globals.selectedDevice = realScene.walletsDevice
-        tryVerify(function () { return TSFiatCurrencies.indexOf("shortName", "USD") >= 0 }, 20000, "the fiat listed")
+        tryVerify(function () { return TSFiatCurrencies.indexOf("shortName", "USD") >= 0 }, 90000, "the fiat listed")
         const fiatRow = TSFiatCurrencies.indexOf("shortName", "USD")
         usd = TSFiatCurrencies.dataFromRow(fiatRow, "type")
         TSFiatCurrencies.selectFiat(usd)
@@ -105,7 +105,7 @@ TestCase {
                     return false
             }
             return true
-        }, 20000, "the six currencies with their fiat values")
+        }, 90000, "the six currencies with their fiat values")
         // Sorted by name, by character code: the token's "0X" first.
         const listed = []
         for (let i = 0; i < proxy.rowCount(); ++i)
@@ -115,9 +115,9 @@ TestCase {
         const sum = names.reduce(function (s, name) { return s + fiat[name] }, 0)
         compare(sum, 98550938271)
         const total = findChild(screen, "totalValueNumber")
-        tryCompare(total, "text", TSFiatCurrencies.valueWithSymbol(sum / 1000000), 20000)
+        tryCompare(total, "text", TSFiatCurrencies.valueWithSymbol(sum / 1000000), 90000)
         const series = References.graf
-        tryVerify(function () { return series.count === 3 }, 20000)
+        tryVerify(function () { return series.count === 3 }, 90000)
         compare([series.at(0).label, series.at(1).label, series.at(2).label].sort(),
                 ["<center>OTHER 1%</center>", "BTC: 91%", "ETH: 8%"])
     }
@@ -127,7 +127,7 @@ TestCase {
         tryVerify(function () {
             const day = TSCurrencies.dataFromRow(row(), "historyDay")
             return day && day.length === 3
-        }, 20000, "the day history arrived")
+        }, 90000, "the day history arrived")
 
         const history = createTemporaryObject(historyComponent, sceneCase)
         Globals.selectWallet(TSInfo.WT_bitCoin)

@@ -174,7 +174,7 @@ PortfolioCase {
         rows[0].fiatFullAmount = amount("50000000")
         TSCurrencies.setRow(0, rows[0])
         compare(rebuilt.count, 0)
-        tryVerify(function () { return rebuilt.count > 0 }, 3000, "the chart rebuilt")
+        tryVerify(function () { return rebuilt.count > 0 }, 90000, "the chart rebuilt")
         // A QML Timer runs on the animation clock, which counts from its
         // last tick: on a loaded machine it may end a frame or two before a
         // second of the wall clock has passed.

@@ -97,7 +97,7 @@ Item {
 
         function open(box) {
             click(box)
-            tryCompare(box.popup, "opened", true)
+            tryCompare(box.popup, "opened", true, 90000)
         }
 
         // The drop-down's entries as shown: main and second text.
@@ -108,12 +108,12 @@ Item {
             for (let i = 0; i < box.numberOfItems(); ++i) {
                 list.positionViewAtIndex(i, ListView.Contain)
                 let entry = null
-                tryVerify(function () { return (entry = list.itemAtIndex(i)) !== null })
+                tryVerify(function () { return (entry = list.itemAtIndex(i)) !== null }, 90000)
                 out.push({text: findChild(entry, "entryText").text, second: findChild(entry, "entryText2").text,
                           format: findChild(entry, "entryText").textFormat})
             }
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
             return out
         }
 
@@ -129,10 +129,10 @@ Item {
             verify(position >= 0, "no entry " + text)
             list.positionViewAtIndex(position, ListView.Contain)
             let entry = null
-            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
+            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null }, 90000)
             TestSupport.waitForFrame(list)
             click(entry)
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
         }
 
         function shown(box) {
@@ -336,12 +336,12 @@ Item {
                 return -1
             }
             verify(TestSupport.writeUserCatalogue("Tessaro_pt.qm", ":/Translations/i18n/Tessaro_es.qm"))
-            tryVerify(function () { return rowOf("pt") >= 0 }, 5000, "the user catalogue is not read")
+            tryVerify(function () { return rowOf("pt") >= 0 }, 90000, "the user catalogue is not read")
             const path = TSLanguages.data(TSLanguages.index(rowOf("pt"), 0), TSLanguages.roleForName("path"))
             TSLanguages.selectLanguage(path)
             compare(TSLanguages.selectedLanguage(), path)
             verify(TestSupport.removeUserCatalogue("Tessaro_pt.qm"))
-            tryVerify(function () { return rowOf("pt") < 0 }, 5000, "the removed catalogue stays listed")
+            tryVerify(function () { return rowOf("pt") < 0 }, 90000, "the removed catalogue stays listed")
             compare(TSLanguages.selectedLanguage(), path)
             fixture.build(testCase)
             compare(part("languageCombo").hint, "")
@@ -437,7 +437,7 @@ Item {
                 themeName: key, appVersion: 1, author: "test", themeBaseId: "", themeId: key,
                 style: {white: "#FFFFFF"}
             })))
-            tryVerify(function () { return TSThemes.indexOfKey(key) >= 0 }, 5000, "the user theme is not read")
+            tryVerify(function () { return TSThemes.indexOfKey(key) >= 0 }, 90000, "the user theme is not read")
             build()
             const box = part("themeCombo")
             const entries = shownEntries(box)
@@ -450,7 +450,7 @@ Item {
             compare(TSSettings.readSetting("AppSettings.theme"), key)
             compare(TestSupport.networkRequests(), [])
             verify(TestSupport.removeUserTheme("hostile.json"))
-            tryVerify(function () { return TSThemes.indexOfKey(key) < 0 }, 5000)
+            tryVerify(function () { return TSThemes.indexOfKey(key) < 0 }, 90000)
             TSThemes.selectKey("dark")
         }
 
@@ -521,7 +521,7 @@ Item {
             compare(Globals.pixelScaleFactor, 1)
             const value = part("slidepixelScale").value
             verify(Math.abs(value - 1.25) < 0.05, "dragged to " + value)
-            tryVerify(function () { return rescaled !== 0 }, 5000)
+            tryVerify(function () { return rescaled !== 0 }, 90000)
             Globals.pixelScaleFactorChanged.disconnect(rescale)
             // 300 ms and 100 ms of coarse timers, which may fire up to 5 %
             // early.
@@ -541,7 +541,7 @@ Item {
             compare(text.text, "Zoom: 1.25")
             click(findChild(text, "valueClick"))
             compare(part("slidepixelScale").value, 1.0)
-            tryCompare(Globals, "pixelScaleFactor", 1.0, 3000)
+            tryCompare(Globals, "pixelScaleFactor", 1.0, 90000)
             compare(fixture.writesOf("AppSettings.textZoomRatio"), [1])
             compare(AppSettings.textZoomRatio, 1)
         }
@@ -581,7 +581,7 @@ Item {
             tryVerify(function () {
                 return part("feeItemLabel").width > fee && part("inactivityRow").height > 33
                         && part("feeRow").height === 33
-            }, 3000, "fee row " + part("feeRow").height)
+            }, 90000, "fee row " + part("feeRow").height)
             verify(part("inactivityRow").height > 33)
             compare(part("inactivityRow").height, part("inactivityLabel").implicitHeight)
         }

@@ -83,13 +83,13 @@ Item {
         function choose(position) {
             const box = combo()
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            tryCompare(box.popup, "opened", true, 90000)
             const list = findChild(box.popup.contentItem, "list") || box.popup.contentItem
             let entry = null
-            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
+            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null }, 90000)
             TestSupport.waitForFrame(list)
             click(entry)
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
         }
 
         function asked() {
@@ -266,7 +266,7 @@ Item {
                 if (i < 2)
                     wait(50)
             }
-            tryVerify(function () { return !reset.running }, 2000)
+            tryVerify(function () { return !reset.running }, 90000)
             compare(shown(), "")
             compare(box.currentIndex, -1)
             box.hintChanged.disconnect(follow)

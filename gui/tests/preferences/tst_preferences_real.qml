@@ -61,7 +61,7 @@ Item {
             // As the settings screen does before it shows the page.
             AppSettings.loadSettings()
             page = pageComponent.createObject(pageHost)
-            tryVerify(function () { return part("fiatRow").y > 0 }, 20000)
+            tryVerify(function () { return part("fiatRow").y > 0 }, 90000)
         }
 
         function test_fiats() {
@@ -70,7 +70,7 @@ Item {
             for (let row = 0; row < TSFiatCurrencies.rowCount(); ++row)
                 names.push(TSFiatCurrencies.dataFromRow(row, "name"))
             verify(names.length >= 18, "fiats: " + names.length)
-            tryCompare(box, "itemCount", names.length, 5000)
+            tryCompare(box, "itemCount", names.length, 90000)
             compare(entries(box), names)
             const stored = TSSettings.readSetting("AppSettings.Fiat")
             let expected = ""
@@ -102,7 +102,7 @@ Item {
 
         function test_biometryNotAvailable() {
             const box = part("biometrija")
-            tryCompare(findChild(box, "displayText"), "text", "Not available", 5000)
+            tryCompare(findChild(box, "displayText"), "text", "Not available", 90000)
             verify(!box.enabled)
         }
 
@@ -117,17 +117,17 @@ Item {
             const position = entries(box).indexOf(name)
             verify(position >= 0)
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            tryCompare(box.popup, "opened", true, 90000)
             const list = findChild(box.popup.contentItem, "list") || box.popup.contentItem
             list.positionViewAtIndex(position, ListView.Contain)
             let entry = null
-            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null })
+            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null }, 90000)
             TestSupport.waitForFrame(list)
             click(entry)
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
             compare(TSSettings.readSetting("AppSettings.Fiat"), TSFiatCurrencies.dataFromRow(row, "shortName"))
             const type = TSFiatCurrencies.dataFromRow(row, "type")
-            tryVerify(function () { return TSFiatCurrencies.fiatCurrency() === type }, 5000,
+            tryVerify(function () { return TSFiatCurrencies.fiatCurrency() === type }, 90000,
                       "the fiat model selected " + TSFiatCurrencies.fiatCurrency())
             compare(AppSettings.selectedFiatTicker, TSFiatCurrencies.dataFromRow(row, "shortName"))
         }

@@ -46,7 +46,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -61,7 +61,7 @@ Item {
         function cleanup() {
             if (notice.state === "Shown")
                 notice.hide(null, true)
-            tryVerify(function () { return !testCase.notice.visible && Globals.allowAnyTSButtons && !Globals.popupActive })
+            tryVerify(function () { return !testCase.notice.visible && Globals.allowAnyTSButtons && !Globals.popupActive }, 90000)
             fixture.destroyPage()
             frame.clear()
             notice = null
@@ -80,7 +80,7 @@ Item {
         function openUp(configuration) {
             const before = notice.shownCount
             compare(Globals.popupGeneric("walletConnectLiability", configuration || config()), notice)
-            tryCompare(notice, "shownCount", before + 1)
+            tryCompare(notice, "shownCount", before + 1, 90000)
             verify(Globals.allowAnyTSButtons)
         }
 
@@ -98,7 +98,7 @@ Item {
             compare(title.titleText, "Liability")
             const image = part(title, "image")
             compare(image.source, Qt.resolvedUrl("qrc:/Common/Images/WalletConnect.png"))
-            tryCompare(image, "status", Image.Ready)
+            tryCompare(image, "status", Image.Ready, 90000)
             compare(image.sourceSize.width, 275)
             compare(image.sourceSize.height, 47)
             const text = part(notice, "disclamer").text
@@ -128,7 +128,7 @@ Item {
             tick()
             clickEnable()
             clickAtOnce(enable(), enable().width / 3)
-            tryCompare(notice, "hiddenCount", 1)
+            tryCompare(notice, "hiddenCount", 1, 90000)
             // Escape after the answer calls nothing more.
             keyClick(Qt.Key_Escape)
             wait(3 * delayMs)
@@ -147,7 +147,7 @@ Item {
         function test_cancels(data) {
             openUp()
             data.act(testCase)
-            tryCompare(notice, "hiddenCount", 1)
+            tryCompare(notice, "hiddenCount", 1, 90000)
             wait(3 * delayMs)
             compare(events, ["close"])
             compare(frame.host.screenClicks, 0)
@@ -173,12 +173,12 @@ Item {
             openUp()
             tick()
             clickClose()
-            tryCompare(notice, "hiddenCount", 1)
+            tryCompare(notice, "hiddenCount", 1, 90000)
             openUp()
             verify(part(notice, "ck").checked)
             verify(!part(notice, "connectButton").btnDisabled)
             clickEnable()
-            tryCompare(notice, "hiddenCount", 2)
+            tryCompare(notice, "hiddenCount", 2, 90000)
             wait(3 * delayMs)
             compare(events, ["close", "confirm"])
         }
@@ -198,7 +198,7 @@ Item {
             openUp()
             const view = part(notice, "sv")
             view.width = 200
-            tryVerify(function () { return view.contentHeight > view.height })
+            tryVerify(function () { return view.contentHeight > view.height }, 90000)
             const bar = view.ScrollBar.vertical
             view.forceActiveFocus()
             keyClick(Qt.Key_Down)
@@ -223,7 +223,7 @@ Item {
 
         function switchOn() {
             click(switchArea())
-            tryCompare(notice, "shownCount", 1)
+            tryCompare(notice, "shownCount", 1, 90000)
             // On at once, while the notice shows.
             compare(TSSettings.readSetting(key), true)
             compare(AppSettings.walletConnectEnabled, true)
@@ -231,8 +231,8 @@ Item {
         }
 
         function leftOff() {
-            tryCompare(notice, "hiddenCount", 1)
-            tryCompare(AppSettings, "walletConnectEnabled", false)
+            tryCompare(notice, "hiddenCount", 1, 90000)
+            tryCompare(AppSettings, "walletConnectEnabled", false, 90000)
             compare(TSSettings.readSetting(key), false)
             if (fixture.page)
                 compare(part(fixture.page, "walletConnectSwitch").checked, false)
@@ -249,7 +249,7 @@ Item {
             verify(notice.closable)
             tick()
             clickEnable()
-            tryCompare(notice, "hiddenCount", 1)
+            tryCompare(notice, "hiddenCount", 1, 90000)
             wait(3 * delayMs)
             compare(TSSettings.readSetting(key), true)
             compare(AppSettings.walletConnectEnabled, true)

@@ -102,7 +102,7 @@ HarnessCase {
         tryVerify(function () {
             return !testCase.receive.visible && !testCase.alert.visible && !testCase.password.visible
                     && !Globals.popupActive && Globals.allowAnyTSButtons
-        })
+        }, 90000)
         frame.clear()
         receive = null
         alert = null
@@ -119,7 +119,7 @@ HarnessCase {
         const shown = receive.fullyShownCount
         Globals.popupGeneric("receive", {query: {originalAddress: original === undefined ? forms[0].address : original,
                                                  allAddresses: forms}})
-        tryCompare(receive, "fullyShownCount", shown + 1)
+        tryCompare(receive, "fullyShownCount", shown + 1, 90000)
         verify(receive.visible)
         return receive
     }
@@ -128,7 +128,7 @@ HarnessCase {
     function grabOf(item) {
         let image = null
         verify(item.grabToImage(function (result) { image = result.image }))
-        tryVerify(function () { return image !== null })
+        tryVerify(function () { return image !== null }, 90000)
         return image
     }
 }

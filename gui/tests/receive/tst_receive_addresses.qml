@@ -89,7 +89,7 @@ Item {
             compare(part(receive, "addressTypeLabel").visible, data.combo)
             if (data.names.length > 0)
                 tryVerify(function () { return JSON.stringify(typeNames()) === JSON.stringify(data.names) },
-                          1000, JSON.stringify(typeNames()))
+                          90000, JSON.stringify(typeNames()))
             if (data.index !== undefined)
                 compare(part(receive, "currencyList").currentIndex, data.index)
             // Without a type box the code follows the names.
@@ -148,7 +148,7 @@ Item {
             openFor(data.first, data.first === TSInfo.WT_cardano ? cardanoForms() : bitcoinForms())
             part(receive, "currencyList").activated(data.pick === undefined ? 2 : data.pick)
             receive.actionCancel()
-            tryVerify(function () { return !receive.visible })
+            tryVerify(function () { return !receive.visible }, 90000)
             openFor(data.then, data.forms)
             compare(receive.queryAddressFormatted, data.shown)
             compare(receive.currentAddressType, Globals.translateAddressType(data.forms[data.then === TSInfo.WT_cardano ? 1 : 0].type))

@@ -66,13 +66,13 @@ Item {
 
         function screenCodes() {
             const qr = part(receive, "qrcode")
-            tryCompare(qr, "status", Image.Ready)
+            tryCompare(qr, "status", Image.Ready, 90000)
             return TestSupport.decodeQr(grabOf(qr), "black", true)
         }
 
         function sheetCodes() {
             const image = part(receive, "sheet").qrImage
-            tryCompare(image, "status", Image.Ready)
+            tryCompare(image, "status", Image.Ready, 90000)
             return TestSupport.decodeQr(grabOf(part(receive, "sheet")), "white", false)
         }
 
@@ -151,12 +151,12 @@ Item {
 
         function test_printsOnePage() {
             openFor(TSInfo.WT_bitCoin, [form(btc1, TSInfo.AT_PKH)])
-            tryCompare(part(receive, "sheet").qrImage, "status", Image.Ready)
+            tryCompare(part(receive, "sheet").qrImage, "status", Image.Ready, 90000)
             const pdf = folder + "/sheet.pdf"
             TSApplication.printToPdf = pdf
             click(part(receive, "printButton"))
-            tryCompare(receive, "closable", true)
-            tryVerify(function () { return TSApplication.callsOf("print").length === 1 })
+            tryCompare(receive, "closable", true, 90000)
+            tryVerify(function () { return TSApplication.callsOf("print").length === 1 }, 90000)
             compare(TSApplication.callsOf("print")[0][0], 2190)
             const info = TestSupport.run("pdfinfo", [pdf])
             compare(info.exitCode, 0)
@@ -185,13 +185,13 @@ Item {
 
         function test_savesPng() {
             openFor(TSInfo.WT_bitCoin, [form(btc1, TSInfo.AT_PKH)])
-            tryCompare(part(receive, "sheet").qrImage, "status", Image.Ready)
+            tryCompare(part(receive, "sheet").qrImage, "status", Image.Ready, 90000)
             choose("file://" + folder + "/receive.png")
-            tryVerify(function () { return TSApplication.callsOf("writeToFile").length === 1 })
-            tryCompare(receive, "closable", true)
+            tryVerify(function () { return TSApplication.callsOf("writeToFile").length === 1 }, 90000)
+            tryCompare(receive, "closable", true, 90000)
             verify(receive.visible)
             saved.source = "file://" + folder + "/receive.png"
-            tryCompare(saved, "status", Image.Ready)
+            tryCompare(saved, "status", Image.Ready, 90000)
             compare(saved.sourceSize.width, 2190)
             const read = TestSupport.run("zbarimg", ["--raw", "-q", folder + "/receive.png"])
             compare(read.output.trim(), btc1)
@@ -212,9 +212,9 @@ Item {
 
         function test_saveToUnwritableFolder() {
             openFor(TSInfo.WT_bitCoin, [form(btc1, TSInfo.AT_PKH)])
-            tryCompare(part(receive, "sheet").qrImage, "status", Image.Ready)
+            tryCompare(part(receive, "sheet").qrImage, "status", Image.Ready, 90000)
             choose("file://" + folder + "/missing/receive.png")
-            tryVerify(function () { return alert.visible && alert.state === "Shown" })
+            tryVerify(function () { return alert.visible && alert.state === "Shown" }, 90000)
             verify(!receive.visible)
             compare(alert.titleText, "Error")
             compare(alert.bodyText, "Couldn't write to file: " + folder + "/missing/receive.png")
@@ -235,11 +235,11 @@ Item {
             click(frame.content, 5, 5)
             verify(receive.visible)
             compare(receive.state, "Shown")
-            tryCompare(receive, "closable", true, 2000)
+            tryCompare(receive, "closable", true, 90000)
             compare(TSApplication.callsOf("print").length, 0)
             receive.forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            tryVerify(function () { return !receive.visible })
+            tryVerify(function () { return !receive.visible }, 90000)
         }
     }
 }

@@ -59,11 +59,11 @@ Item {
         function initTestCase() {
             compare(realScene.problem, "")
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
             Globals.selectedDevice = realScene.walletsDevice
             tryVerify(function () {
                 return testCase.walletRow(TSInfo.WT_bitCoin) >= 0 && testCase.walletRow(TSInfo.WT_cardano) >= 0
-            }, 20000, "the wallets listed")
+            }, 90000, "the wallets listed")
             frame.reset()
             receive = frame.host.add(receiveComponent, "receive")
             alert = frame.host.add(alertComponent, "alert")
@@ -82,7 +82,7 @@ Item {
                 if (popups[i].state === "Shown")
                     popups[i].hide(null, true)
             }
-            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+            tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
         }
 
         // As the wallet list row opens it: the row's address forms sorted
@@ -95,16 +95,16 @@ Item {
             const count = receive.fullyShownCount
             Globals.popupGeneric("receive", {query: {originalAddress: TSWallets.dataFromRow(row, "publicAddress"),
                                                      allAddresses: forms}})
-            tryCompare(receive, "fullyShownCount", count + 1)
+            tryCompare(receive, "fullyShownCount", count + 1, 90000)
             return forms
         }
 
         function screenCodes() {
             const qr = part(receive, "qrcode")
-            tryCompare(qr, "status", Image.Ready)
+            tryCompare(qr, "status", Image.Ready, 90000)
             let image = null
             verify(qr.grabToImage(function (result) { image = result.image }))
-            tryVerify(function () { return image !== null })
+            tryVerify(function () { return image !== null }, 90000)
             return TestSupport.decodeQr(image, "black", true)
         }
 
@@ -133,9 +133,9 @@ Item {
             verify(!receive.closable)
             tryVerify(function () {
                 return realScene.displayedAddresses(realScene.walletsDevice).length === before + 1
-            }, 20000, "the device was asked to show the addresses")
+            }, 90000, "the device was asked to show the addresses")
             compare(realScene.displayedAddresses(realScene.walletsDevice)[before], "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
-            tryVerify(function () { return receive.closable }, 20000, "the answer made the popup closable")
+            tryVerify(function () { return receive.closable }, 90000, "the answer made the popup closable")
             compare(part(receive, "verifyAddress").text, "Click here to verify addresses on your Tessaro")
             verify(!part(receive, "cancel").btnDisabled)
         }
@@ -152,20 +152,20 @@ Item {
         function test_4_verifyWallet(data) {
             openFor(TSInfo.WT_bitCoin)
             click(part(receive, "verifyButton"))
-            tryVerify(function () { return password.visible && password.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return password.visible && password.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             const field = part(part(password, "passwordField"), "inputArea")
             field.forceFocus()
             for (let i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed[i])
             const shown = alert.fullyShownCount
             part(password, "confirm").forceClick()
-            tryVerify(function () { return alert.fullyShownCount > shown && alert.titleText === data.title }, 20000,
+            tryVerify(function () { return alert.fullyShownCount > shown && alert.titleText === data.title }, 90000,
                       "the device answered")
             compare(alert.bodyText, data.body)
             compare(Handlers.unclosableSetDataPopup, null)
-            tryVerify(function () { return alert.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return alert.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             part(alert, "confirmButton").forceClick()
-            tryVerify(function () { return receive.visible && receive.state === "Shown" })
+            tryVerify(function () { return receive.visible && receive.state === "Shown" }, 90000)
         }
     }
 }

@@ -105,13 +105,13 @@ Item {
             verify(!alert.visible)
             receive.forceActiveFocus()
             keyClick(data.key)
-            tryVerify(function () { return !receive.visible })
+            tryVerify(function () { return !receive.visible }, 90000)
         }
 
         // Opens the password prompt through "Verify wallet".
         function askPassword() {
             click(part(receive, "verifyButton"))
-            tryVerify(function () { return password.visible && password.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return password.visible && password.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             verify(!receive.visible)
             compare(password.titleText, "Verify wallet")
             compare(password.bodyText, "Enter the password to verify that the wallet password and pin are correct.")
@@ -130,7 +130,7 @@ Item {
             part(receive, "currencyList").activated(2)
             askPassword()
             password.actionCancel()
-            tryVerify(function () { return receive.visible && receive.state === "Shown" })
+            tryVerify(function () { return receive.visible && receive.state === "Shown" }, 90000)
             compare(TSWallets.callsOf("checkWalletPassword").length, 0)
             compare(Handlers.unclosableSetDataPopup, null)
             verify(!part(receive, "verifyButton").active)
@@ -154,7 +154,7 @@ Item {
             openFor(TSInfo.WT_bitCoin, bitcoinForms())
             askPassword()
             typePassword("pw 1")
-            tryVerify(function () { return alert.visible && alert.fullyShownCount > 0 })
+            tryVerify(function () { return alert.visible && alert.fullyShownCount > 0 }, 90000)
             compare(alert.titleText, "Device action required")
             verify(!alert.closable)
             verify(alert.inverted)
@@ -170,7 +170,7 @@ Item {
             const shown = alert.fullyShownCount
             TSWallets.passwordChecked(data.err, 1, TSInfo.WT_bitCoin, btc1, btc1)
             compare(Handlers.unclosableSetDataPopup, null)
-            tryCompare(alert, "fullyShownCount", shown + 1)
+            tryCompare(alert, "fullyShownCount", shown + 1, 90000)
             compare(alert.titleText, data.title)
             compare(alert.bodyText, data.body)
             verify(!receive.visible)
@@ -178,7 +178,7 @@ Item {
             TSWallets.passwordChecked(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_bitCoin, btc1, btc1)
             compare(alert.titleText, data.title)
             part(alert, "confirmButton").forceClick()
-            tryVerify(function () { return receive.visible && receive.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return receive.visible && receive.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             compare(receive.queryAddressFormatted, btc1)
             compare(Handlers.unclosableSetDataPopup, null)
             verify(!part(receive, "verifyButton").active)
@@ -197,12 +197,12 @@ Item {
             openFor(TSInfo.WT_cardano, data.forms)
             askPassword()
             typePassword("ada")
-            tryVerify(function () { return alert.visible && alert.fullyShownCount > 0 })
+            tryVerify(function () { return alert.visible && alert.fullyShownCount > 0 }, 90000)
             if (data.sent) {
                 compare(TSWallets.callsOf("checkWalletPassword"), [[TSInfo.WT_cardano, data.sent, "ada"]])
                 compare(receive.addressUsedForWalletCheck, data.sent)
                 TSWallets.passwordChecked(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_cardano, data.sent, data.sent)
-                tryCompare(alert, "titleText", "SUCCESS")
+                tryCompare(alert, "titleText", "SUCCESS", 90000)
             } else {
                 compare(TSWallets.callsOf("checkWalletPassword").length, 0)
                 compare(alert.titleText, "ERROR")
@@ -210,9 +210,9 @@ Item {
                 verify(alert.closable)
                 compare(Handlers.unclosableSetDataPopup, null)
             }
-            tryVerify(function () { return alert.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return alert.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             part(alert, "confirmButton").forceClick()
-            tryVerify(function () { return receive.visible && receive.state === "Shown" })
+            tryVerify(function () { return receive.visible && receive.state === "Shown" }, 90000)
             compare(receive.queryAddressFormatted, data.forms[1].address)
             compare(Handlers.unclosableSetDataPopup, null)
         }

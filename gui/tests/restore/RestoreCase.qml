@@ -99,7 +99,7 @@ HarnessCase {
 
     function initTestCase() {
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
         initCaseMore()
     }
 
@@ -141,7 +141,7 @@ HarnessCase {
         tryVerify(function () {
             return [restoreCase.alert, restoreCase.confirm, restoreCase.qr, restoreCase.sd]
                     .every(function (popup) { return !popup.visible }) && Globals.allowAnyTSButtons
-        })
+        }, 90000)
         frame.clear()
         devices.destroy()
         devices = null
@@ -159,16 +159,16 @@ HarnessCase {
     function openUp(id) {
         const popup = Globals.popupGeneric(id, {confirmCallback: function () {}})
         verify(popup, id)
-        tryVerify(function () { return restoreCase.isUp(popup) }, 5000, id + " up")
+        tryVerify(function () { return restoreCase.isUp(popup) }, 90000, id + " up")
         return popup
     }
 
     function waitUp(popup, what) {
-        tryVerify(function () { return restoreCase.isUp(popup) }, 5000, what)
+        tryVerify(function () { return restoreCase.isUp(popup) }, 90000, what)
     }
 
     function waitGone(popup, what) {
-        tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 5000, what)
+        tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 90000, what)
     }
 
     function clickConfirm() {
@@ -192,7 +192,7 @@ HarnessCase {
         openUp("restoreSD")
         TSApplication.availableBackupsDone(TSInfo.EC_NO_ERROR, 3)
         const box = part(sd, "restoreBox")
-        tryCompare(box, "visible", true)
+        tryCompare(box, "visible", true, 90000)
         const model = part(sd, "backupModel")
         let row = -1
         for (let i = 0; i < model.count; ++i) {

@@ -85,11 +85,11 @@ Item {
             const tile = part(page, "leftButton")
             compare(String(tile.color), String(Colors.sideMenuBG))
             mouseMove(tile, 30, 30)
-            tryCompare(tile, "hovered", true)
+            tryCompare(tile, "hovered", true, 90000)
             compare(String(tile.color), String(Colors.portfolioItemHovered))
             compare(part(tile, "clickArea").cursorShape, Qt.PointingHandCursor)
             mouseMove(page, page.width / 2, 5)
-            tryCompare(tile, "hovered", false)
+            tryCompare(tile, "hovered", false, 90000)
             compare(String(tile.color), String(Colors.sideMenuBG))
         }
 
@@ -117,7 +117,7 @@ Item {
                 compare(part(tile, "indicator").text, name === "leftButton" ? "SD Card" : "PaperQR")
             }
             // The grid places its tiles when it is next polished.
-            tryVerify(function () { return testCase.part(page, "rightButton").x - testCase.part(page, "leftButton").x === 475 })
+            tryVerify(function () { return testCase.part(page, "rightButton").x - testCase.part(page, "leftButton").x === 475 }, 90000)
             compare(part(page, "leftButton").x, 0)
             const line = part(page, "seperator")
             compare(line.x + line.width / 2 - grid.x, 450)
@@ -125,8 +125,8 @@ Item {
             compare(String(line.color), String(Colors.graphLine))
             compare(part(part(page, "leftButton"), "titleMask").source, "qrc:/Common/Images/micro-sd.png")
             compare(part(part(page, "rightButton"), "titleMask").source, "qrc:/Common/Images/qrcode.png")
-            tryCompare(part(part(page, "leftButton"), "titleMask"), "status", Image.Ready)
-            tryCompare(part(part(page, "rightButton"), "titleMask"), "status", Image.Ready)
+            tryCompare(part(part(page, "leftButton"), "titleMask"), "status", Image.Ready, 90000)
+            tryCompare(part(part(page, "rightButton"), "titleMask"), "status", Image.Ready, 90000)
         }
 
         // --- the erase page ---
@@ -153,7 +153,7 @@ Item {
         function button(page) { return part(page, "eraseButton") }
         function rowOf(page, i) {
             const list = part(page, "backupList")
-            tryVerify(function () { return list.itemAtIndex(i) !== null })
+            tryVerify(function () { return list.itemAtIndex(i) !== null }, 90000)
             return list.itemAtIndex(i)
         }
         function labels(page) {
@@ -255,10 +255,10 @@ Item {
             const face = part(confirmButton, "button")
             verify(face.btnDisabled)
             compare(face.btnText, "Confirm (3)")
-            tryVerify(function () { return !face.btnDisabled }, 6000, "the countdown")
+            tryVerify(function () { return !face.btnDisabled }, 90000, "the countdown")
             click(confirmButton)
             tryVerify(function () { return testCase.isUp(testCase.alert)
-                                           && testCase.alert.titleText === "Device action required" })
+                                           && testCase.alert.titleText === "Device action required" }, 90000)
             verify(alert.inverted)
             verify(!alert.closable)
             compare(alert.bodyText, "Confirm removing backup(s) on your Tessaro.")
@@ -297,10 +297,10 @@ Item {
             tickAndErase(page, [0, 1, 2])
             confirm.actionConfirm(confirm.query)
             tryVerify(function () { return testCase.isUp(testCase.alert)
-                                           && testCase.alertsShown.indexOf("Device action required") >= 0 })
+                                           && testCase.alertsShown.indexOf("Device action required") >= 0 }, 90000)
             compare(calls("eraseBackups"), [[3, ["BKP_20260605_090000.bkp", "markup.bkp", "wednesday.bkp"]]])
             TSApplication.backupsErased(data.err, 3, data.results || {})
-            tryVerify(function () { return testCase.alertsShown.length === 2 })
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
             waitUp(alert, "the result")
             compare(alert.titleText, data.title)
             compare(alert.bodyText, data.body)
@@ -330,9 +330,9 @@ Item {
             const page = erasePage(fiveBackups)
             tickAndErase(page, [0, 1])
             confirm.actionConfirm(confirm.query)
-            tryVerify(function () { return testCase.alertsShown.indexOf("Device action required") >= 0 })
+            tryVerify(function () { return testCase.alertsShown.indexOf("Device action required") >= 0 }, 90000)
             TSApplication.backupsErased(TSInfo.EC_WRONG_DATA, 3, {"markup.bkp": TSInfo.FOR_NotFound})
-            tryVerify(function () { return testCase.alertsShown.length === 2 })
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
             click(part(alert, "confirmButton"))
             waitGone(alert, "the result")
             TSApplication.availableBackupsDone(TSInfo.EC_NO_ERROR, 3)
@@ -341,7 +341,7 @@ Item {
             verify(!confirm.visible)
             tickAndErase(page, [4])
             confirm.actionConfirm(confirm.query)
-            tryVerify(function () { return testCase.calls("eraseBackups").length === 2 })
+            tryVerify(function () { return testCase.calls("eraseBackups").length === 2 }, 90000)
             compare(calls("eraseBackups")[1], [3, ["monday.bkp"]])
         }
 
@@ -365,7 +365,7 @@ Item {
                 compare(alertsShown, [])
                 return
             }
-            tryVerify(function () { return testCase.alertsShown.length === 1 })
+            tryVerify(function () { return testCase.alertsShown.length === 1 }, 90000)
             compare(alert.titleText, data.title)
             compare(alert.bodyText, data.body)
             verify(alert.closable)

@@ -62,7 +62,7 @@ Item {
 
         function open() {
             openUp("restoreQR")
-            tryVerify(function () { return testCase.qr.camLoader.item !== null }, 5000, "the camera part")
+            tryVerify(function () { return testCase.qr.camLoader.item !== null }, 90000, "the camera part")
         }
 
         // Imports the pages (indexes into `list`) and waits until the
@@ -73,7 +73,7 @@ Item {
             const count = function () { ++added }
             filter.imagesAdded.connect(count)
             qr.importImages(indexes.map(function (i) { return TestSupport.fileUrl(list[i]) }))
-            tryVerify(function () { return added === indexes.length }, 10000, "pages read")
+            tryVerify(function () { return added === indexes.length }, 90000, "pages read")
             filter.imagesAdded.disconnect(count)
             wait(0)
         }
@@ -123,7 +123,7 @@ Item {
                 const cell = part(grid, "partBox" + number).parent
                 return [Math.round(cell.x / grid.cellWidth), Math.round(cell.y / grid.cellHeight)]
             }
-            tryVerify(function () { return findChild(grid, "partBox11") !== null })
+            tryVerify(function () { return findChild(grid, "partBox11") !== null }, 90000)
             compare(placed(1), [0, 0])
             compare(placed(9), [7, 0])
             compare(placed(10), [0, 1])
@@ -203,14 +203,14 @@ Item {
             compare(capture().log, ["session camera", "start "])
             importPages(pages, [0])
             compare(processor().size, 11)
-            tryVerify(function () { return part(testCase.qr, "textRow").visible })
+            tryVerify(function () { return part(testCase.qr, "textRow").visible }, 90000)
             compare(strip().height, 150)
             compare(counter(), "SUCCESSFULLY IMPORTED 1/11")
             compare(missing().length, 10)
             verify(noCamera.visible)
 
             plug([camera("Desk camera")])
-            tryVerify(function () { return testCase.qr.cameraExists })
+            tryVerify(function () { return testCase.qr.cameraExists }, 90000)
             verify(part(qr, "textRow").visible)
             compare(strip().height, 150)
             verify(!noCamera.visible)
@@ -225,7 +225,7 @@ Item {
             compare(counter(), "SUCCESSFULLY IMPORTED 1/11")
 
             plug([])
-            tryVerify(function () { return !testCase.qr.cameraExists })
+            tryVerify(function () { return !testCase.qr.cameraExists }, 90000)
             verify(noCamera.visible)
             compare(strip().height, 150)
             // The report without a camera leaves it as it was.

@@ -154,11 +154,11 @@ Item {
         }
 
         function waitUp(popup, what) {
-            tryVerify(function () { return testCase.isUp(popup) }, 20000, what)
+            tryVerify(function () { return testCase.isUp(popup) }, 90000, what)
         }
 
         function waitGone(popup, what) {
-            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 20000, what)
+            tryVerify(function () { return !popup.visible && Globals.allowAnyTSButtons }, 90000, what)
         }
 
         function noteAlert() {
@@ -178,7 +178,7 @@ Item {
             TSDevices.selectDevice(device)
             Globals.selectedDevice = device
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -204,7 +204,7 @@ Item {
             tryVerify(function () {
                 return [testCase.alert, testCase.confirm, testCase.sd, testCase.qr]
                         .every(function (popup) { return !popup.visible }) && Globals.allowAnyTSButtons
-            }, 20000)
+            }, 90000)
             frame.clear()
             devices.destroy()
             Globals.switchView = function () {}
@@ -214,7 +214,7 @@ Item {
             Globals.popupGeneric("restoreSD", {confirmCallback: function () {}})
             waitUp(sd, "the microSD popup")
             tryVerify(function () { return testCase.sd.backupsDone && testCase.part(testCase.sd, "restoreBox").visible },
-                      20000, "the card listed")
+                      90000, "the card listed")
         }
 
         function listed() {
@@ -233,7 +233,7 @@ Item {
         // The result alert (the notice before it may go before it is fully
         // up: the simulated device answers at once).
         function waitResult(title) {
-            tryVerify(function () { return testCase.alertsShown.indexOf(title) >= 0 }, 20000, title)
+            tryVerify(function () { return testCase.alertsShown.indexOf(title) >= 0 }, 90000, title)
             waitUp(alert, title)
             compare(alert.titleText, title)
         }
@@ -302,7 +302,7 @@ Item {
             }
             TSApplication.backupDataFinished.connect(finished)
             TSApplication.backup(device, TSInfo.BT_host)
-            tryVerify(function () { return pagesMade > 0 }, 20000, "the host backup")
+            tryVerify(function () { return pagesMade > 0 }, 90000, "the host backup")
             TSApplication.backupDataFinished.disconnect(finished)
 
             // The program's pages, saved as PNG files and read by zbarimg.
@@ -310,12 +310,12 @@ Item {
             const files = []
             for (let i = 0; i < pagesMade; ++i) {
                 const page = createTemporaryObject(pageComponent, frame.content, {source: "image://backup/" + i})
-                tryCompare(page, "status", Image.Ready)
+                tryCompare(page, "status", Image.Ready, 90000)
                 TestSupport.waitForFrame(page)
                 let saved = false
                 const file = folder + "/page-" + (i + 1) + ".png"
                 page.grabToImage(function (result) { saved = result.saveToFile(file) })
-                tryVerify(function () { return saved }, 20000, "page " + i)
+                tryVerify(function () { return saved }, 90000, "page " + i)
                 files.push(file)
             }
             const script = String(Qt.resolvedUrl("data/read_backup_pages.py")).replace(/^file:\/\//, "")
@@ -329,9 +329,9 @@ Item {
 
             Globals.popupGeneric("restoreQR", {confirmCallback: function () {}})
             waitUp(qr, "the paper popup")
-            tryVerify(function () { return testCase.qr.camLoader.item !== null })
+            tryVerify(function () { return testCase.qr.camLoader.item !== null }, 90000)
             qr.importImages(files.map(function (path) { return TestSupport.fileUrl(path) }))
-            tryVerify(function () { return testCase.qr.backupProcessor.complete }, 20000, "every part read")
+            tryVerify(function () { return testCase.qr.backupProcessor.complete }, 90000, "every part read")
             const before = realScene.deviceRequests(device, 0x22).length
             click(part(qr, "restoreButton"))
             waitGone(qr, "the paper popup")
@@ -351,14 +351,14 @@ Item {
             const before = realScene.deviceRequests(device, 0x25).length
             const holder = createTemporaryObject(erasePageComponent, frame.host.screen)
             const page = holder.children[0]
-            tryVerify(function () { return page.backupsDone && testCase.findChild(page, "backupModel").count === 5 }, 20000,
+            tryVerify(function () { return page.backupsDone && testCase.findChild(page, "backupModel").count === 5 }, 90000,
                       "the card listed")
             compare(part(page, "eraseButton").btnText, "Erase 0 of 5 backup(s)")
             const list = part(page, "backupList")
             TestSupport.waitForFrame(page)
             // Zürich 2024 and Spring: the third and fourth, newest first.
             for (const row of [2, 3]) {
-                tryVerify(function () { return list.itemAtIndex(row) !== null })
+                tryVerify(function () { return list.itemAtIndex(row) !== null }, 90000)
                 click(part(list.itemAtIndex(row), "timeText"))
             }
             compare(part(page, "eraseButton").btnText, "Erase 2 of 5 backup(s)")

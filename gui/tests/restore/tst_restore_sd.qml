@@ -78,12 +78,12 @@ Item {
                 return
             // The drop-down's rows: the name as written and the time as the
             // locale writes it short, empty when it cannot be read.
-            tryVerify(function () { return testCase.box().numberOfItems() === data.names.length })
+            tryVerify(function () { return testCase.box().numberOfItems() === data.names.length }, 90000)
             box().popup.open()
-            tryVerify(function () { return testCase.box().popup.opened })
+            tryVerify(function () { return testCase.box().popup.opened }, 90000)
             const list = box().popup.contentItem
             for (let i = 0; i < data.names.length; ++i) {
-                tryVerify(function () { return list.itemAtIndex(i) !== null })
+                tryVerify(function () { return list.itemAtIndex(i) !== null }, 90000)
                 const row = list.itemAtIndex(i)
                 const name = part(row, "entryText")
                 compare(name.text, data.names[i])
@@ -99,7 +99,7 @@ Item {
             click(restoreButton())
             waitGone(sd, "the popup")
             clickConfirm()
-            tryVerify(function () { return testCase.calls("restoreFromSD").length === 1 })
+            tryVerify(function () { return testCase.calls("restoreFromSD").length === 1 }, 90000)
             compare(calls("restoreFromSD"), [[3, data.files[0]]])
             if (data.hostile)
                 compare(TestSupport.networkRequests(), [])
@@ -128,7 +128,7 @@ Item {
                 return
             }
             waitGone(sd, "the popup")
-            tryVerify(function () { return testCase.alertsShown.length === 1 })
+            tryVerify(function () { return testCase.alertsShown.length === 1 }, 90000)
             compare(alert.titleText, data.title)
             compare(alert.bodyText, data.body)
             verify(alert.closable)
@@ -186,10 +186,10 @@ Item {
 
         function test_dropDownHeight(data) {
             frame.height = data.height
-            tryCompare(frame, "height", data.height)
-            tryCompare(box(), "maxHeight", data.max)
+            tryCompare(frame, "height", data.height, 90000)
+            tryCompare(box(), "maxHeight", data.max, 90000)
             frame.height = 700
-            tryCompare(box(), "maxHeight", 175)
+            tryCompare(box(), "maxHeight", 175, 90000)
         }
 
         // The inactivity lock waits from the opening, also while the

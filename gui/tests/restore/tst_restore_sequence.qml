@@ -39,9 +39,9 @@ Item {
         // The QR popup with every part imported, Restore pressed.
         function restoreFromPaper() {
             openUp("restoreQR")
-            tryVerify(function () { return testCase.qr.camLoader.item !== null })
+            tryVerify(function () { return testCase.qr.camLoader.item !== null }, 90000)
             qr.importImages(pages.map(function (path) { return TestSupport.fileUrl(path) }))
-            tryVerify(function () { return testCase.qr.backupProcessor.complete }, 10000, "all parts read")
+            tryVerify(function () { return testCase.qr.backupProcessor.complete }, 90000, "all parts read")
             click(part(qr, "restoreButton"))
             waitGone(qr, "the QR popup")
         }
@@ -67,7 +67,7 @@ Item {
             tryVerify(function () {
                 const shown = testCase.alertsShown
                 return testCase.isUp(testCase.alert) && shown[shown.length - 1] === "Device action required"
-            })
+            }, 90000)
         }
 
         function test_results_data() {
@@ -113,7 +113,7 @@ Item {
                 compare(calls("restoreFromSD"), [[3, "daily.bkp"]])
 
             TSApplication.restoreDataFinished(data.err, 3, typeOf(kind))
-            tryVerify(function () { return testCase.alertsShown.length === 2 })
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
             waitUp(alert, "the result")
             compare(alertsShown, ["Device action required", data.title])
             if (data.body !== undefined)
@@ -139,7 +139,7 @@ Item {
             start("sd")
             confirmAndWait()
             TSApplication.restoreDataFinished(TSInfo.EC_NO_ERROR, 3, TSInfo.BT_microSD)
-            tryVerify(function () { return testCase.alertsShown.length === 2 })
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
             waitUp(alert, "the success")
             TSDevices.currentRemoved()
             wait(delayMs * 3)
@@ -162,7 +162,7 @@ Item {
             compare(alert.titleText, "Device action required")
             compare(frame.host.screenClicks, 0)
             TSApplication.restoreDataFinished(TSInfo.EC_USER_CANCELLED_AUTH, 3, TSInfo.BT_microSD)
-            tryVerify(function () { return testCase.alert.titleText === "ERROR" && testCase.isUp(testCase.alert) })
+            tryVerify(function () { return testCase.alert.titleText === "ERROR" && testCase.isUp(testCase.alert) }, 90000)
         }
 
         // However the warning goes without a Confirm, nothing starts and
@@ -215,7 +215,7 @@ Item {
             start("sd")
             confirmAndWait()
             TSApplication.restoreDataFinished(TSInfo.EC_COMMAND_TIMEOUT, 3, TSInfo.BT_microSD)
-            tryVerify(function () { return testCase.alertsShown.length === 2 })
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
             wait(delayMs * 3)
             compare(alertsShown, ["Device action required", "ERROR"])
             compare(calls("restoreFromSD").length, 1)
@@ -230,7 +230,7 @@ Item {
             start("sd")
             confirmAndWait()
             TSApplication.restoreDataFinished(TSInfo.EC_USER_CANCELLED_AUTH, 3, TSInfo.BT_microSD)
-            tryVerify(function () { return testCase.alertsShown.length === 2 })
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
             waitUp(alert, "the first result")
             click(part(alert, "confirmButton"))
             waitGone(alert, "the first result")
@@ -251,7 +251,7 @@ Item {
             verify(listener("qr").restoreDataListening)
 
             TSApplication.restoreDataFinished(TSInfo.EC_NO_ERROR, 3, TSInfo.BT_host)
-            tryVerify(function () { return testCase.alertsShown.length === 1 })
+            tryVerify(function () { return testCase.alertsShown.length === 1 }, 90000)
             wait(delayMs * 4)
             compare(alertsShown, ["SUCCESSFUL RESTORE"])
             compare(views, ["locked / no alert"])

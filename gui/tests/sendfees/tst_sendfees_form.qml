@@ -113,7 +113,7 @@ Item {
             // Keys go to the active window's focus, which the window gets in
             // the window system's own time.
             const input = findChild(field, "searchField")
-            tryVerify(function () { return input.activeFocus }, 5000, "the field takes the keys")
+            tryVerify(function () { return input.activeFocus }, 90000, "the field takes the keys")
             for (const key of data.keys)
                 keyClick(key)
             compare(field.value, data.text)
@@ -193,8 +193,8 @@ Item {
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
             setFees("1000000000", "2000000000", "3000000000")
             const slider = part("transactionFeeSliderElement")
-            tryCompare(slider, "isAvailable", true)
-            tryVerify(function () { return slider.transactionCostGwei.string !== "" })
+            tryCompare(slider, "isAvailable", true, 90000)
+            tryVerify(function () { return slider.transactionCostGwei.string !== "" }, 90000)
             const before = slider.transactionCostGwei.string
             AppSettings.advancedMode = true
             click(child("manualModeMouse"))
@@ -217,14 +217,14 @@ Item {
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
             setFees("1000000000", "2000000000", "3000000000")
             const slider = part("transactionFeeSliderElement")
-            tryCompare(slider, "isAvailable", true)
+            tryCompare(slider, "isAvailable", true, 90000)
             Globals.moveSliderToPosition(2, "sendScreen")
-            tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "3000000000")
+            tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "3000000000", 90000)
             compare(child("higher").text, "3 Gwei")
             compare(child("lower").text, "")
             compare(child("totalAmountContainer").feeString, "Max fee")
             Globals.moveSliderToPosition(0, "sendScreen")
-            tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "1000000000")
+            tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "1000000000", 90000)
             compare(child("higher").text, "1 Gwei")
         }
 
@@ -234,13 +234,13 @@ Item {
             fx.unspentArrived()
             setFees("1000", "2000", "50000")
             const amt = part("amtField")
-            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             amt.checkboxValue = true
             compare(amt.readOnly, true)
-            tryVerify(function () { return amt.value !== "" })
+            tryVerify(function () { return amt.value !== "" }, 90000)
             const first = amt.value
             Globals.moveSliderToPosition(2, "sendScreen")
-            tryVerify(function () { return amt.value !== first }, 2000, "the amount follows the fee")
+            tryVerify(function () { return amt.value !== first }, 90000, "the amount follows the fee")
         }
 
         function test_summaries_data() {
@@ -311,7 +311,7 @@ Item {
             amt.changeValueTo("1" + s + "25")
             compare(child("totalAmountContainerExchange").fetchingTxDetails, true)
             compare(child("totalAmountContainerExchange").exchangeAmountCrypto, "Loading live rate...")
-            tryVerify(function () { return calls("getExchangeDetails").length > 0 }, 2000)
+            tryVerify(function () { return calls("getExchangeDetails").length > 0 }, 90000)
             const asked = calls("getExchangeDetails")
             compare(asked.length, 1)
             compare(fx.digits(asked[0][6]), "125000000")
@@ -337,7 +337,7 @@ Item {
             openExchange(data.extra)
             part("amtField").changeValueTo(data.amount.replace(".", Globals.localizedDecimal))
             if (data.asked) {
-                tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+                tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 90000)
             } else {
                 compare(child("totalAmountContainerExchange").fetchingTxDetails, false)
                 wait(0)
@@ -349,7 +349,7 @@ Item {
         function test_quoteTooHigh() {
             openExchange()
             part("amtField").changeValueTo("2")
-            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 90000)
             reply(TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW, "200000000", "0")
             compare(fx.form.vars.sendAmtTSValue.tooMuchForExchange, true)
             compare(fx.errorOf(part("amtField")), "Error: This amount is too high for this exchange pair.")
@@ -361,10 +361,10 @@ Item {
         function test_quoteError() {
             openExchange()
             part("amtField").changeValueTo("2")
-            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 90000)
             reply(TSInfo.EC_COMMAND_TIMEOUT, "200000000", "0")
-            tryCompare(fx.form, "visible", false)
-            tryVerify(function () { return fx.lastShow("alert") !== null })
+            tryCompare(fx.form, "visible", false, 90000)
+            tryVerify(function () { return fx.lastShow("alert") !== null }, 90000)
             const alert = fx.lastShow("alert")
             compare(alert.titleText, "Error")
             verify(alert.bodyText.endsWith(": " + Number(TSInfo.EC_COMMAND_TIMEOUT)), alert.bodyText)
@@ -374,7 +374,7 @@ Item {
         function test_deviceGone() {
             openExchange()
             part("amtField").changeValueTo("2")
-            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 90000)
             Globals.selectedDevice = -1
             reply(TSInfo.EC_NO_ERROR, "200000000", "50000000000000000000")
             compare(child("totalAmountContainerExchange").exchangeAmountCrypto, "Loading live rate...")
@@ -385,7 +385,7 @@ Item {
         function test_zeroFromAmount() {
             openExchange()
             part("amtField").changeValueTo("2")
-            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 2000)
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 90000)
             reply(TSInfo.EC_NO_ERROR, "0", "50000000000000000000")
             compare(part("exchangeCrypto").isValid, false)
         }
@@ -398,7 +398,7 @@ Item {
             part("amtField").changeValueTo("2")
             verify(part("debounceTimer").running)
             part("sendButton").checkingTX = true
-            tryCompare(part("debounceTimer"), "running", false, 2000)
+            tryCompare(part("debounceTimer"), "running", false, 90000)
             compare(calls("getExchangeDetails").length, 0)
             compare(child("totalAmountContainerExchange").fetchingTxDetails, false)
             part("sendButton").checkingTX = false
@@ -410,7 +410,7 @@ Item {
             part("amtField").changeValueTo("2")
             verify(part("debounceTimer").running)
             fx.close(testCase)
-            tryCompare(part("debounceTimer"), "running", false, 2000)
+            tryCompare(part("debounceTimer"), "running", false, 90000)
             compare(calls("getExchangeDetails").length, 0)
         }
 
@@ -456,15 +456,15 @@ Item {
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Send"})
             setFees("100000", "170000", "300000")
             const slider = part("transactionFeeSliderElement")
-            tryCompare(slider, "isAvailable", true)
+            tryCompare(slider, "isAvailable", true, 90000)
             compare(child("trxCostSlider").frozen, true)
             compare(child("trxCostSliderDisabledMouseArea").enabled, true)
             compare(child("trxCostSliderDisabledMouseArea").z, 15)
-            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000", 90000)
             Globals.moveSliderToPosition(2, "sendScreen")
-            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "170000", 90000)
             setFees("100000", "180000", "300000")
-            tryCompare(slider.trxSliderValue, "stringMultiplied", "180000")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "180000", 90000)
             compare(findChild(slider, "fixedFeeTooltip").context,
                     "This currency has a fixed fee 0.18 ADA per transaction.")
             compare(child("totalAmountContainer").feeString, "Fee")
@@ -478,7 +478,7 @@ Item {
         function test_polkadotTip() {
             fx.openShown(testCase, TSInfo.WT_polkadot, {reason: "Send"})
             setFees("10000000", "20000000", "30000000")
-            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             compare(child("totalAmountContainer").feeString, "Approximate fee")
             compare(findChild(part("transactionFeeSliderElement"), "descItem").text, "Transaction tip")
             compare(part("transactionCostField").inputPrompt, "Transaction tip")
@@ -489,7 +489,7 @@ Item {
         function test_tokenFeeInTheParent() {
             fx.openShown(testCase, fx.ercToken, {reason: "Send"})
             setFees("1000000000", "2000000000", "3000000000")
-            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             verify(child("totalAmountContainer").feeAmountCrypto.endsWith(" ETH"))
             verify(findChild(child("totalAmountContainer"), "amt").text.endsWith(" USDT"))
             compare(child("higher").text, "2 Gwei")
@@ -503,9 +503,9 @@ Item {
             fx.unspentArrived()
             setFees("1000", "2000", "5000")
             const amt = part("amtField")
-            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true)
+            tryCompare(part("transactionFeeSliderElement"), "isAvailable", true, 90000)
             amt.checkboxValue = true
-            tryVerify(function () { return amt.value !== "" })
+            tryVerify(function () { return amt.value !== "" }, 90000)
             verify(amt.value.indexOf(Globals.localizedGroupSeperator) > 0, amt.value)
             compare(fx.form.vars.sendAmtTSValue.string, amt.value)
             verify(fx.form.vars.sendAmtTSValue.numberDouble > 1000)

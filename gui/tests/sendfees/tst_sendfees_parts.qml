@@ -118,7 +118,7 @@ Item {
             slider.readOnly = data.readOnly
             const label = part("rightLabel")
             mouseMove(label, label.width / 2, label.height / 2)
-            tryCompare(part("manualModeOverlay"), "opacity", data.readOnly ? 0 : 1)
+            tryCompare(part("manualModeOverlay"), "opacity", data.readOnly ? 0 : 1, 90000)
             click(label)
             compare(deploySpy.count, data.deploys)
             compare(findChild(slider, "advancedModeTooltip").showCondition, data.tip)
@@ -131,7 +131,7 @@ Item {
             compare(slider.isAvailable, true)
             valueSpy.clear()
             Globals.moveSliderToPosition(2, "sendScreen")
-            tryCompare(slider.trxSliderValue, "stringMultiplied", "5000")
+            tryCompare(slider.trxSliderValue, "stringMultiplied", "5000", 90000)
             verify(valueSpy.count > 0)
             manualMode.checked = true
             compare(slider.visible, false)

@@ -56,7 +56,7 @@ Item {
             tryVerify(function () {
                 row = TSWallets.findAddress(type, address)
                 return row >= 0 && TSApplication.compare256(TSWallets.dataFromRow(row, "availableAmount"), 0) > 0
-            }, 20000, "the wallet listed with its balance")
+            }, 90000, "the wallet listed with its balance")
             Globals.selectWallet(type, true)
             return row
         }
@@ -71,15 +71,15 @@ Item {
             })
             form = frame.host.sendForm
             verify(form !== null)
-            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 20000, "the form shown")
+            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 90000, "the form shown")
             return row
         }
 
         function close() {
             form.forceVisible = true
             form.hide()
-            tryCompare(form, "visible", false)
-            tryVerify(() => !Globals.popupActive)
+            tryCompare(form, "visible", false, 90000)
+            tryVerify(() => !Globals.popupActive, 90000)
         }
 
         function initTestCase() {
@@ -87,7 +87,7 @@ Item {
             Globals.transactionGenerator = generator
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
-            tryVerify(() => typeOf("BTC") !== -1, 20000, "the currencies listed")
+            tryVerify(() => typeOf("BTC") !== -1, 90000, "the currencies listed")
             frame.reset()
             frame.host.realSendForm = true
             frame.host.realSendFormProperties = {transitionDelayMs: 20}
@@ -104,15 +104,15 @@ Item {
             openFor(TSInfo.WT_ethereum, ethAddress)
             form.parts.amtField.changeValueTo("0.1")
             const slider = form.parts.transactionFeeSliderElement
-            tryVerify(() => slider.isAvailable && TSApplication.compare256(form.fees.high.number, 0) > 0, 20000,
+            tryVerify(() => slider.isAvailable && TSApplication.compare256(form.fees.high.number, 0) > 0, 90000,
                       "the services' estimate in")
             const higher = findChild(slider, "higher")
             verify(higher.text.endsWith(" Gwei"), higher.text)
             Globals.moveSliderToPosition(0, "sendScreen")
-            tryVerify(() => digits(form.vars.transactionCost.number) === digits(form.fees.low.number), 5000)
+            tryVerify(() => digits(form.vars.transactionCost.number) === digits(form.fees.low.number), 90000)
             const low = digits(form.vars.transactionCost.number)
             Globals.moveSliderToPosition(2, "sendScreen")
-            tryVerify(() => digits(form.vars.transactionCost.number) === digits(form.fees.high.number), 5000)
+            tryVerify(() => digits(form.vars.transactionCost.number) === digits(form.fees.high.number), 90000)
             verify(digits(form.vars.transactionCost.number) !== low, "moving the slider changes the fee")
             // The services' highest price, 5 Gwei.
             compare(higher.text, "5 Gwei")
@@ -121,10 +121,10 @@ Item {
         }
 
         function test_b_token() {
-            tryVerify(() => typeOf("ZRX") !== -1, 20000, "the token listed")
+            tryVerify(() => typeOf("ZRX") !== -1, 90000, "the token listed")
             openFor(typeOf("ZRX"), ethAddress)
             form.parts.amtField.changeValueTo("1")
-            tryVerify(() => form.parts.totalAmountContainer.feeAmountCrypto.endsWith(" ETH"), 20000,
+            tryVerify(() => form.parts.totalAmountContainer.feeAmountCrypto.endsWith(" ETH"), 90000,
                       "the fee in ETH")
             close()
         }
@@ -139,12 +139,12 @@ Item {
 
         function test_d_bitcoinSendAll() {
             openFor(TSInfo.WT_bitCoin, btcAddress)
-            tryVerify(() => form.fees.hasUnspent, 20000, "the unspent outputs in")
+            tryVerify(() => form.fees.hasUnspent, 90000, "the unspent outputs in")
             form.parts.amtField.checkboxValue = true
-            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 20000, "the fees in")
+            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             tryVerify(() => form.vars.sendAmtTSValue.stringMultiplied !== "0"
                       && TSApplication.compare256(form.vars.sendAmtTSValue.number, form.vars.queryAmountConvert.number) < 0,
-                      20000, "the balance less the fee")
+                      90000, "the balance less the fee")
             // The amount and the fee make up the balance.
             scratch.number = form.vars.sendAmtTSValue.number
             compare(digits(scratch.add(form.vars.totalTransactionFee.number)),

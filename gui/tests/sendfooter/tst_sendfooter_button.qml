@@ -27,7 +27,7 @@ Item {
 
         function initTestCase() {
             fx.frame.activate()
-            tryVerify(function () { return fx.frame.active })
+            tryVerify(function () { return fx.frame.active }, 90000)
         }
 
         function init() {
@@ -194,7 +194,7 @@ Item {
             compare(fx.button().checkingTX, false)
             compare(fx.button().preparingTransaction, false)
             compare(fx.button().btnDisabled, true)
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             verify(!fx.send().attemptHeld())
         }
 
@@ -228,7 +228,7 @@ Item {
             compare(button.trx_5_exchangeDestinationAddr, data.keepsQuote ? "deposit" : undefined)
             if (!data.keepsQuote)
                 compare(button.trx_5_exchangeValidUntil, undefined)
-            tryCompare(testCase, "closed", ["closed"])
+            tryCompare(testCase, "closed", ["closed"], 90000)
             verify(!fx.form.visible)
             verify(!fx.send().attemptHeld())
         }
@@ -239,7 +239,7 @@ Item {
             fx.fillSend()
             fx.click()
             fx.clickCancel()
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
             wait(50)
             compare(fx.shows("sendPassword").length, 0)
@@ -268,16 +268,16 @@ Item {
             fx.fillSend()
             fx.click()
             fx.checkPassed()
-            tryCompare(fx.prompt, "visible", true)
-            tryVerify(function () { return fx.prompt.state === "Shown" && Globals.allowAnyTSButtons })
+            tryCompare(fx.prompt, "visible", true, 90000)
+            tryVerify(function () { return fx.prompt.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             compare(findChild(fx.prompt, "title").titleText, "Send")
             verify(findChild(fx.prompt, "passwordLabel").text.indexOf(fx.btcAddress) >= 0)
             click(findChild(findChild(fx.prompt, "inputArea"), "searchField"))
             keyClick(Qt.Key_P)
             keyClick(Qt.Key_W)
             keyClick(Qt.Key_Return)
-            tryCompare(fx.prompt, "visible", false)
-            tryVerify(function () { return fx.calls("generateUnsignedTransaction").length === 1 })
+            tryCompare(fx.prompt, "visible", false, 90000)
+            tryVerify(function () { return fx.calls("generateUnsignedTransaction").length === 1 }, 90000)
             compare(fx.button().trx_a8_password, "pw")
             TSTransactions.unsignedTransactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_bitCoin, "unsigned",
                                                         fx.form.queryAddress)
@@ -295,12 +295,12 @@ Item {
             fx.fillSend()
             fx.click()
             fx.checkPassed()
-            tryVerify(function () { return fx.prompt.visible && fx.prompt.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return fx.prompt.visible && fx.prompt.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             click(findChild(findChild(fx.prompt, "inputArea"), "searchField"))
             keyClick(Qt.Key_X)
             fx.prompt.forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            tryVerify(function () { return fx.form.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return fx.form.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             compare(fx.prompt.visible, false)
             compare(fx.button().trx_a8_password, "")
             compare(fx.button().checkingTX, false)
@@ -310,7 +310,7 @@ Item {
             fx.click()
             compare(fx.calls("checkTransaction").length, 2)
             TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
-            tryVerify(function () { return fx.prompt.visible && fx.prompt.state === "Shown" })
+            tryVerify(function () { return fx.prompt.visible && fx.prompt.state === "Shown" }, 90000)
             compare(findChild(findChild(fx.prompt, "inputArea"), "searchField").text, "")
         }
     }

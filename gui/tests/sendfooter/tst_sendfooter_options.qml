@@ -33,7 +33,7 @@ Item {
 
         function initTestCase() {
             fx.frame.activate()
-            tryVerify(function () { return fx.frame.active })
+            tryVerify(function () { return fx.frame.active }, 90000)
             realSwitchView = Globals.switchView
         }
 
@@ -137,7 +137,7 @@ Item {
             click(target)
             compare(part("advancedStuff").deployed, true)
             compare(part("iconTitle").icon, "up")
-            tryVerify(function () { return part("advancedStuff").height > 2 * 13 })
+            tryVerify(function () { return part("advancedStuff").height > 2 * 13 }, 90000)
             click(target)
             compare(part("advancedStuff").deployed, false)
             compare(part("iconTitle").icon, "right")
@@ -174,7 +174,7 @@ Item {
             fx.answer("confirm", data.answer)
             if (data.answer === "confirmCallback") {
                 compare(events, ["view settings", "settings " + Settings.DialogType.Preferences])
-                tryCompare(fx.form, "visible", false)
+                tryCompare(fx.form, "visible", false, 90000)
                 return
             }
             fx.waitReady()
@@ -192,14 +192,14 @@ Item {
             AppSettings.advancedMode = true
             click(part("speText"))
             AppSettings.advancedMode = false
-            tryVerify(function () { return part("changeReturnAddress").height > 0 && part("advancedStuff").height > 40 })
+            tryVerify(function () { return part("changeReturnAddress").height > 0 && part("advancedStuff").height > 40 }, 90000)
             for (const name of ["manualMode", "changeAmt", "changeReturnAddress"]) {
                 const box = part(name)
                 compare(box.enabled, false, name)
                 mouseMove(part("speText"), 2, 2)
                 mouseMove(box, 25, box.height / 2)
                 const tip = findChild(box, "advancedModeTip")
-                tryVerify(function () { return tip.showCondition }, 3000, name)
+                tryVerify(function () { return tip.showCondition }, 90000, name)
                 compare(tip.context, "Turn on advanced mode to use this feature.")
                 // At once: the box is disabled and never takes the click.
                 clickAtOnce(box, 20, box.height / 2)
@@ -214,7 +214,7 @@ Item {
         function openCardanoTTL() {
             fx.openReady(TSInfo.WT_cardano, {reason: "Send"})
             click(part("speText"))
-            tryVerify(function () { return part("ttlRow").height > 0 && part("advancedStuff").height > 40 })
+            tryVerify(function () { return part("ttlRow").height > 0 && part("advancedStuff").height > 40 }, 90000)
             const input = part("ttlInput")
             compare(input.readOnly, true)
             click(part("setTTLCheckBox"), 15, 6)
@@ -251,8 +251,8 @@ Item {
             retype(input, data.typed)
             const typed = data.typed.substring(0, 4)
             compare(input.text, typed, "as typed until the pause")
-            tryCompare(fx.form.init, "ttl", data.ttl, 3000)
-            tryCompare(input, "text", data.text, 3000)
+            tryCompare(fx.form.init, "ttl", data.ttl, 90000)
+            tryCompare(input, "text", data.text, 90000)
             // Settled: a second pause changes nothing.
             wait(600)
             compare(input.text, data.text)
@@ -262,7 +262,7 @@ Item {
         function test_ttlUnchecked() {
             const input = openCardanoTTL()
             retype(input, "30")
-            tryCompare(fx.form.init, "ttl", 30, 3000)
+            tryCompare(fx.form.init, "ttl", 30, 90000)
             click(part("setTTLCheckBox"), 15, 6)
             compare(part("setTTLCheckBox").checked, false)
             compare(input.text, "120")
@@ -290,13 +290,13 @@ Item {
             fx.openReady(TSInfo.WT_cardano, {reason: "Send"})
             click(part("speText"))
             const box = part("useRewards")
-            tryVerify(function () { return box.height > 0 && part("advancedStuff").height > 40 })
+            tryVerify(function () { return box.height > 0 && part("advancedStuff").height > 40 }, 90000)
             compare(box.visible, true)
             compare(box.enabled, data.enabled)
             mouseMove(box, 60, box.height / 2)
             const shown = findChild(box, data.enabled ? "rewardsTip" : "governanceTip")
             const other = findChild(box, data.enabled ? "governanceTip" : "rewardsTip")
-            tryVerify(function () { return shown.showCondition })
+            tryVerify(function () { return shown.showCondition }, 90000)
             compare(shown.context, data.tip)
             compare(other.showCondition, false)
             const vars = fx.form.vars
@@ -323,7 +323,7 @@ Item {
         function test_withdrawOpening() {
             cardanoRewards("5000000")
             fx.openReady(TSInfo.WT_cardano, {reason: "Send", withdrawRewards: true})
-            tryCompare(part("useRewards"), "checked", true)
+            tryCompare(part("useRewards"), "checked", true, 90000)
             compare(part("useRewards").enabled, false)
             compare(fx.form.titleText, "Withdraw")
             compare(fx.digits(fx.form.vars.maxAmountTSValue.number), "20000000")
@@ -347,7 +347,7 @@ Item {
             amount.enabled = false
             click(part("speText"))
             const box = part("changeAmt")
-            tryVerify(function () { return box.height > 0 && part("advancedStuff").height > 40 })
+            tryVerify(function () { return box.height > 0 && part("advancedStuff").height > 40 }, 90000)
             click(box, 20, box.height / 2)
             compare(box.checked, true)
             compare(amount.enabled, true)

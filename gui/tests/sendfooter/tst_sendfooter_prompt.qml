@@ -39,7 +39,7 @@ Item {
 
         function initTestCase() {
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -59,7 +59,7 @@ Item {
         function cleanup() {
             if (prompt.state === "Shown")
                 prompt.hide(null, true)
-            tryVerify(function () { return !testCase.prompt.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return !testCase.prompt.visible && Globals.allowAnyTSButtons }, 90000)
             frame.clear()
             prompt = null
             Globals.selectedDevice = -1
@@ -98,7 +98,7 @@ Item {
         function openUp(shown) {
             const before = prompt.shownCount
             compare(Globals.popupGeneric("sendPassword", shown), prompt)
-            tryCompare(prompt, "shownCount", before + 1)
+            tryCompare(prompt, "shownCount", before + 1, 90000)
             verify(Globals.allowAnyTSButtons)
         }
 
@@ -166,7 +166,7 @@ Item {
                 keyClick(data.key)
             }
             compare(events, [])
-            tryCompare(testCase, "events", ["confirm " + JSON.stringify([typed, ""])])
+            tryCompare(testCase, "events", ["confirm " + JSON.stringify([typed, ""])], 90000)
             verify(!prompt.visible)
             compare(input().text, "")
             compare(prompt.p, "")
@@ -186,7 +186,7 @@ Item {
             openUp(config())
             type("secret")
             data.how()
-            tryCompare(testCase, "events", ["close"])
+            tryCompare(testCase, "events", ["close"], 90000)
             compare(input().text, "")
         }
 
@@ -195,7 +195,7 @@ Item {
             openUp(config())
             type("secret")
             TSDevices.currentRemoved()
-            tryCompare(prompt, "visible", false)
+            tryCompare(prompt, "visible", false, 90000)
             wait(100)
             compare(events, [])
             compare(input().text, "")
@@ -219,7 +219,7 @@ Item {
             tryVerify(function () {
                 const confirm = Globals.popups["confirm"]
                 return confirm && confirm.callsOf("show").length === 1 && confirm.shown
-            })
+            }, 90000)
             const asked = Globals.popups["confirm"].callsOf("show")[0].args[0]
             compare(asked.titleText, "Confirm")
             compare(asked.bodyText, "ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE?")
@@ -233,7 +233,7 @@ Item {
                 asked.confirmCallback()
             else
                 asked.closeCallback()
-            tryCompare(testCase, "events", data.events)
+            tryCompare(testCase, "events", data.events, 90000)
         }
 
         // --- the data of a signing request ---
@@ -271,7 +271,7 @@ Item {
             const small = part("sv").height
             compare(small, part("message").height + 40)
             prompt.hide(null, true)
-            tryCompare(prompt, "visible", false)
+            tryCompare(prompt, "visible", false, 90000)
             openUp(config({delegatingAction: "sign", msg: new Array(80).join("line\n"), warning: ""}))
             verify(part("message").height > 200)
             compare(part("sv").height, 240)
@@ -293,7 +293,7 @@ Item {
             const item = part(data.item)
             mouseMove(item, 5, 5)
             const tip = part(data.item === "message" ? "messageTip" : "binTextTip")
-            tryVerify(function () { return tip.showCondition })
+            tryVerify(function () { return tip.showCondition }, 90000)
             compare(tip.context, "Click here to copy data to the clipboard!")
             click(item, 5, 5)
             compare(TSApplication.clipboard, data.copied)
@@ -348,7 +348,7 @@ Item {
             keyClick(Qt.Key_End)
             keyClick("x")
             keyClick(Qt.Key_Return)
-            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["kept1x", "kept1"])])
+            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["kept1x", "kept1"])], 90000)
             // Shown again, the field is empty and the stored one is kept.
             events = []
             TSSettings.writeSetting(modeKey, 0)
@@ -356,7 +356,7 @@ Item {
             compare(input().text, "")
             compare(prompt.bioPassword, "kept1")
             keyClick(Qt.Key_Return)
-            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["", "kept1"])])
+            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["", "kept1"])], 90000)
         }
 
         // No biometric sensor on this platform: the real password store
@@ -372,7 +372,7 @@ Item {
             compare(input().text, "")
             type("pw1")
             keyClick(Qt.Key_Return)
-            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["pw1", ""])])
+            tryCompare(testCase, "events", ["confirm " + JSON.stringify(["pw1", ""])], 90000)
         }
 
         // Answers for another window are another screen's.

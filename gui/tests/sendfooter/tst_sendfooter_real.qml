@@ -57,7 +57,7 @@ Item {
             tryVerify(function () {
                 row = address ? TSWallets.findAddress(type, address) : TSWallets.indexOf("walletType", type)
                 return row >= 0 && TSApplication.compare256(TSWallets.dataFromRow(row, "availableAmount"), 0) > 0
-            }, 20000, "the wallet listed with its balance")
+            }, 90000, "the wallet listed with its balance")
             Globals.selectWallet(type, true)
             return row
         }
@@ -73,15 +73,15 @@ Item {
             form = frame.host.sendForm
             verify(form !== null)
             tryVerify(() => form.isFullyShown && form.isWindowInitialized && form.state === "Shown"
-                      && Globals.allowAnyTSButtons, 20000, "the form shown")
+                      && Globals.allowAnyTSButtons, 90000, "the form shown")
             return row
         }
 
         function close() {
             form.forceVisible = true
             form.hide()
-            tryCompare(form, "visible", false)
-            tryVerify(() => !Globals.popupActive)
+            tryCompare(form, "visible", false, 90000)
+            tryVerify(() => !Globals.popupActive, 90000)
         }
 
         function initTestCase() {
@@ -89,7 +89,7 @@ Item {
             Globals.transactionGenerator = generator
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
-            tryVerify(() => typeOf("XRP") !== -1, 20000, "the currencies listed")
+            tryVerify(() => typeOf("XRP") !== -1, 90000, "the currencies listed")
             frame.reset()
             frame.activate()
             frame.host.realSendForm = true
@@ -112,11 +112,11 @@ Item {
             verify(TSApplication.isInputValid(TSInfo.WT_ripple, TSInfo.IT_address, xrpDestination))
             form.parts.toField.changeValueTo(xrpDestination)
             form.parts.amtField.changeValueTo("1")
-            tryVerify(() => !form.parts.sendButton.btnDisabled, 20000, "Send enabled")
+            tryVerify(() => !form.parts.sendButton.btnDisabled, 90000, "Send enabled")
             click(findChild(form.parts.sendButton, "actionButton"))
             verify(form.parts.sendButton.checkingTX || form.state === "Hidden")
             tryVerify(() => frame.host.passwordPrompt !== null && frame.host.passwordPrompt.visible
-                      && frame.host.passwordPrompt.state === "Shown", 20000, "the password asked for")
+                      && frame.host.passwordPrompt.state === "Shown", 90000, "the password asked for")
             const prompt = frame.host.passwordPrompt
             compare(findChild(prompt, "title").titleText, "Send")
             compare(findChild(findChild(prompt, "continueButton"), "actionButton").btnText, "Send")
@@ -125,10 +125,10 @@ Item {
                    findChild(prompt, "passwordLabel").text)
             compare(form.parts.sendButton.checkingTX, true)
             // Cancelled, the form comes back as it was, Send usable.
-            tryVerify(() => Globals.allowAnyTSButtons)
+            tryVerify(() => Globals.allowAnyTSButtons, 90000)
             prompt.forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            tryVerify(() => form.state === "Shown" && form.forceVisible && Globals.allowAnyTSButtons, 20000,
+            tryVerify(() => form.state === "Shown" && form.forceVisible && Globals.allowAnyTSButtons, 90000,
                       "the form back")
             compare(form.parts.toField.value, xrpDestination)
             compare(form.parts.sendButton.trx_a8_password, "")

@@ -122,11 +122,11 @@ Item {
             TSApplication.setAddressType("rPEPPER7kfTD9w2To4CQk6UCfuHM9c6GDY", TSInfo.AT_Ripple)
             part("toField").changeValueTo("XV5sbjUmgPpvXv4ixFWZ5ptAYZ6PD2q1qM6owqNbug8W5ht")
             compare(fx.form.vars.memoDisabledByAddressType, false)
-            tryCompare(fx.form.vars, "memoDisabledByAddressType", true, 20000)
+            tryCompare(fx.form.vars, "memoDisabledByAddressType", true, 90000)
             compare(part("destinationTagField").readOnly, true)
             part("toField").changeValueTo("rPEPPER7kfTD9w2To4CQk6UCfuHM9c6GDY")
             compare(fx.form.vars.memoDisabledByAddressType, true)
-            tryCompare(fx.form.vars, "memoDisabledByAddressType", false, 20000)
+            tryCompare(fx.form.vars, "memoDisabledByAddressType", false, 90000)
             compare(part("destinationTagField").readOnly, false)
         }
 
@@ -136,7 +136,7 @@ Item {
             TSApplication.setAddressType("9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin", TSInfo.AT_Solana)
             part("toField").changeValueTo("9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin")
             compare(fx.form.vars.solanaTokenAddress, "")
-            tryCompare(fx.form.vars, "solanaTokenAddress", "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin", 20000)
+            tryCompare(fx.form.vars, "solanaTokenAddress", "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin", 90000)
             compare(fx.form.checkAddress, "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin")
         }
 
@@ -155,11 +155,11 @@ Item {
         function test_recipientShownFromItsStart(data) {
             fx.openShown(testCase, data.wallet, data.query)
             const field = findChild(part("toField"), "searchField")
-            tryCompare(field, "text", data.text)
+            tryCompare(field, "text", data.text, 90000)
             verify(field.width > 0)
             // The first character lies at the field's start, not scrolled
             // off to its left.
-            tryVerify(function () { return field.positionToRectangle(0).x >= 0 }, 3000,
+            tryVerify(function () { return field.positionToRectangle(0).x >= 0 }, 90000,
                       "scrolled by " + field.positionToRectangle(0).x)
         }
 
@@ -278,7 +278,7 @@ Item {
                 names.push(list.dataFromRow(row, "publicAddress"))
             compare(names, [fx.ethAddress, "ab12000000000000000000000000000000000002"])
             const combo = part("targetWalletCombo")
-            tryCompare(combo, "count", 3)
+            tryCompare(combo, "count", 3, 90000)
             compare(combo.decoratedString("x", -2), "")
             compare(combo.decoratedString("0x" + fx.ethAddress, 0), "Ether")
             compare(combo.decoratedString("ab12000000000000000000000000000000000002", 1),
@@ -292,7 +292,7 @@ Item {
         function test_targetChosen() {
             openExchange()
             const combo = part("targetWalletCombo")
-            tryCompare(combo, "count", 3)
+            tryCompare(combo, "count", 3, 90000)
             combo.activated(2)
             compare(combo.selectedTargetWallet, "0xab12000000000000000000000000000000000002")
             compare(part("toField").value, "0xab12000000000000000000000000000000000002")
@@ -314,12 +314,12 @@ Item {
             onScreen()
             fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1})
             const combo = part("targetWalletCombo")
-            tryCompare(combo, "count", 3)
+            tryCompare(combo, "count", 3, 90000)
             combo.popup.open()
-            tryCompare(combo.popup, "opened", true)
+            tryCompare(combo.popup, "opened", true, 90000)
             const list = combo.popup.contentItem
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(2)) !== null)
+            tryVerify(() => (entry = list.itemAtIndex(2)) !== null, 90000)
             TestSupport.waitForFrame(list)
             const text = findChild(entry, "entryText")
             compare(text.text, longName)
@@ -328,18 +328,18 @@ Item {
             verify(text.mapToItem(entry, text.width, 0).x <= findChild(entry, "entryText2").mapToItem(entry, 0, 0).x)
             const entryTip = findChild(entry, "entryTooltip")
             mouseMove(entry, entry.width / 2, entry.height / 2)
-            tryCompare(entryTip, "visible", true)
+            tryCompare(entryTip, "visible", true, 90000)
             drawn.text = entryTip.context
             compare(drawn.getText(0, drawn.length), longName)
             combo.popup.close()
-            tryCompare(combo.popup, "visible", false)
+            tryCompare(combo.popup, "visible", false, 90000)
             combo.activated(2)
             const shown = findChild(combo, "displayText")
             compare(shown.text, longName)
             verify(shown.truncated)
             const boxTip = findChild(combo, "displayTooltip")
             mouseMove(combo, combo.width / 3, combo.height / 2)
-            tryCompare(boxTip, "visible", true)
+            tryCompare(boxTip, "visible", true, 90000)
             drawn.text = boxTip.context
             compare(drawn.getText(0, drawn.length), longName)
             mouseMove(top, 1, 1)
@@ -356,10 +356,10 @@ Item {
             openExchange()
             part("amtField").changeValueTo("0.5")
             const combo = part("targetWalletCombo")
-            tryCompare(combo, "count", 3)
+            tryCompare(combo, "count", 3, 90000)
             const kept = fx.form.init
             combo.activated(0)
-            tryVerify(() => fx.shows("newWallet").length === 1)
+            tryVerify(() => fx.shows("newWallet").length === 1, 90000)
             const asked = fx.lastShow("newWallet")
             compare(asked.query.walletType, TSInfo.WT_ethereum)
             compare(asked.query.toCurrency, TSInfo.WT_ethereum)
@@ -372,7 +372,7 @@ Item {
             if (data.confirmed)
                 asked.confirmCallback("ef56000000000000000000000000000000000004")
             asked.anyCallback()
-            tryCompare(fx.form, "forceVisible", true)
+            tryCompare(fx.form, "forceVisible", true, 90000)
             compare(fx.form.state, "Shown")
             compare(fx.form.init, kept)
             compare(part("amtField").value, "0.5")

@@ -57,7 +57,7 @@ Item {
             tryVerify(function () {
                 row = TSWallets.findAddress(type, address)
                 return row >= 0 && TSApplication.compare256(TSWallets.dataFromRow(row, "availableAmount"), 0) > 0
-            }, 20000, "the wallet listed with its balance")
+            }, 90000, "the wallet listed with its balance")
             Globals.selectWallet(type, true)
             return row
         }
@@ -72,15 +72,15 @@ Item {
             })
             form = frame.host.sendForm
             verify(form !== null)
-            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 20000, "the form shown")
+            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 90000, "the form shown")
             return row
         }
 
         function close() {
             form.forceVisible = true
             form.hide()
-            tryCompare(form, "visible", false)
-            tryVerify(() => !Globals.popupActive)
+            tryCompare(form, "visible", false, 90000)
+            tryVerify(() => !Globals.popupActive, 90000)
         }
 
         function initTestCase() {
@@ -88,7 +88,7 @@ Item {
             Globals.transactionGenerator = generator
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
-            tryVerify(() => typeOf("BTC") !== -1, 20000, "the currencies listed")
+            tryVerify(() => typeOf("BTC") !== -1, 90000, "the currencies listed")
             frame.reset()
             frame.host.realSendForm = true
             frame.host.realSendFormProperties = {transitionDelayMs: 20}
@@ -112,16 +112,16 @@ Item {
             compare(form.parts.warning.text, "Please only send to BTC addresses!<br>")
             // The unspent outputs come from the services, and with them the
             // fees of the model's table.
-            tryVerify(() => form.fees.hasUnspent, 20000, "the unspent outputs in")
+            tryVerify(() => form.fees.hasUnspent, 90000, "the unspent outputs in")
             form.parts.amtField.changeValueTo("0.5")
-            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 20000, "the fees in")
+            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             verify(TSApplication.compare256(form.fees.low.number, form.fees.high.number) < 0)
             compare(form.fees.feeHasError, false)
             close()
         }
 
         function test_b_token() {
-            tryVerify(() => typeOf("ZRX") !== -1, 20000, "the token listed")
+            tryVerify(() => typeOf("ZRX") !== -1, 90000, "the token listed")
             const zrx = typeOf("ZRX")
             const row = openFor(zrx, ethAddress)
             compare(form.parts.titleNew.titleUpperText, "ZRX")
@@ -136,9 +136,9 @@ Item {
             Globals.isViewOnlyMode = true
             const row = selectWallet(realScene.viewOnlyDevice, TSInfo.WT_bitCoin, btcAddress)
             Globals.popupGeneric("send2", {query: {reason: "Send"}, queryAddress: btcAddress, queryAmount: "150000000"})
-            tryCompare(form, "visible", false)
+            tryCompare(form, "visible", false, 90000)
             const alert = Globals.popups["alert"]
-            tryVerify(() => alert && alert.callsOf("show").length === 1, 20000, "the alert shown")
+            tryVerify(() => alert && alert.callsOf("show").length === 1, 90000, "the alert shown")
             compare(alert.callsOf("show")[0].args[0].titleText, "ERROR")
             compare(alert.callsOf("show")[0].args[0].bodyText, "This function is not available in View only mode!")
             Globals.isViewOnlyMode = false

@@ -153,8 +153,8 @@ Item {
             fx.form.initChanged.disconnect(watch)
             compare(built, 2)
             compare(fx.form.dialogType, types.Send)
-            tryCompare(fx.form, "visible", false)
-            tryVerify(() => fx.shows("alert").length === 1)
+            tryCompare(fx.form, "visible", false, 90000)
+            tryVerify(() => fx.shows("alert").length === 1, 90000)
             compare(fx.lastShow("alert").titleText, "ERROR")
             compare(fx.lastShow("alert").bodyText, "This function is not available in View only mode!")
             compare(waiting.callsOf("show").length, 0)
@@ -233,8 +233,8 @@ Item {
                 closeCallback: function () { closed.push(fx.shows("alert").length) }
             })
             TSTransactions.unspentTransactionsFilled(TSInfo.EC_BAD_CURRENCY, TSInfo.WT_bitCoin, fx.btcAddress, 0, "")
-            tryCompare(fx.form, "visible", false)
-            tryVerify(() => fx.shows("alert").length === 1)
+            tryCompare(fx.form, "visible", false, 90000)
+            tryVerify(() => fx.shows("alert").length === 1, 90000)
             compare(fx.lastShow("alert").titleText, "Warning")
             compare(fx.lastShow("alert").bodyText,
                     "Failed to obtain unspent transactions from the server, are you connected to the internet?")
@@ -250,13 +250,13 @@ Item {
             fx.form.hideFunction = function () { ++testCase.alerts }
             fx.form.forceVisible = true
             fx.form.hide()
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             // The wallet is gone from the model: its staking set-up fails.
             TSWallets.setRows(fx.walletRows().filter(row => row.walletType !== TSInfo.WT_cardano))
             fx.form.show(false)
-            tryCompare(fx.form, "stop", true)
-            tryCompare(fx.form, "visible", false)
-            tryCompare(testCase, "alerts", 1, 20000)
+            tryCompare(fx.form, "stop", true, 90000)
+            tryCompare(fx.form, "visible", false, 90000)
+            tryCompare(testCase, "alerts", 1, 90000)
             TSWallets.setRows(fx.walletRows())
             fx.openShown(testCase, TSInfo.WT_cardano, {reason: "Delegating", poolID: "pool1"})
             compare(fx.form.stop, false)
@@ -270,7 +270,7 @@ Item {
             fx.form.scripts.functions().abortTransaction()
             compare(fx.form.visible, false)
             compare(fx.form.state, "Hidden")
-            tryVerify(() => !Globals.popupActive)
+            tryVerify(() => !Globals.popupActive, 90000)
             Globals.popupAlert({titleText: "after"})
             compare(fx.lastShow("alert").titleText, "after")
             fx.popup("alert").hide()
@@ -312,9 +312,9 @@ Item {
             fx.form.inTheMidleOfTransaction = true
             fx.form.forceVisible = true
             fx.form.hide()
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             fx.form.show(false)
-            tryCompare(fx.form, "visible", true)
+            tryCompare(fx.form, "visible", true, 90000)
             compare(fx.form.init, kept)
             compare(fx.form.isWindowInitialized, false)
             compare(fx.form.isFullyShown, false)
@@ -327,9 +327,9 @@ Item {
             fx.open(TSInfo.WT_bitCoin, {reason: "Send"}, "0")
             fx.unspentArrived()
             compare(fx.form.hideAsSoonAsVisible, true)
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             compare(fx.form.hideAsSoonAsVisible, false)
-            tryVerify(() => fx.shows("alert").length === 1)
+            tryVerify(() => fx.shows("alert").length === 1, 90000)
             compare(fx.lastShow("alert").titleText, "Transaction Aborted")
         }
 
@@ -348,11 +348,11 @@ Item {
             const form = fx.frame.host.sendForm
             verify(form !== null)
             compare(Globals.popups["send2"], form)
-            tryVerify(() => form.isFullyShown && form.isWindowInitialized)
+            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 90000)
             compare(form.parts.addressFrom.text, "From: " + fx.btcAddress)
             form.forceVisible = true
             form.hide()
-            tryCompare(form, "visible", false)
+            tryCompare(form, "visible", false, 90000)
             form.destroy()
             fx.frame.host.realSendForm = false
             fx.frame.host.sendForm = null

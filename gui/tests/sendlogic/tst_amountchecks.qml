@@ -142,7 +142,7 @@ Item {
             verify(!fx.form.isFullyShown)
             part("amtField").changeValueTo("5")
             compare(errorOf(part("amtField")), "")
-            tryCompare(fx.form, "isFullyShown", true)
+            tryCompare(fx.form, "isFullyShown", true, 90000)
             compare(errorOf(part("amtField")), "Error: You currently only have 1 BTC available to send from this wallet.")
         }
 

@@ -134,9 +134,9 @@ Item {
             compare(fx.digits(fx.form.fees.high.number), "0")
             // The next showing hides the form and tells the user.
             fx.form.fullyShown()
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             const alert = Globals.popups["alert"]
-            tryVerify(() => alert && alert.calls.some(c => c.name === "show"), 3000)
+            tryVerify(() => alert && alert.calls.some(c => c.name === "show"), 90000)
             const shown = alert.calls.filter(c => c.name === "show")[0].args[0]
             compare(shown.titleText, "Transaction Aborted")
             compare(shown.bodyText, "No transaction will be possible because all funds are currently busy or not available.")

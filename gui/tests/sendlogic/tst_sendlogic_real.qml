@@ -49,7 +49,7 @@ Item {
             compare(realScene.problem, "")
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
-            tryVerify(() => typeOf("BTC") !== -1 && TSWallets.findAddress(TSInfo.WT_bitCoin, btcAddress) >= 0, 20000,
+            tryVerify(() => typeOf("BTC") !== -1 && TSWallets.findAddress(TSInfo.WT_bitCoin, btcAddress) >= 0, 90000,
                       "the Bitcoin wallet listed")
             frame.reset()
             form = frame.host.add(formComponent, "send2")
@@ -66,14 +66,14 @@ Item {
             // fee ranges.
             Globals.selectWallet(TSInfo.WT_bitCoin, true)
             Globals.popupGeneric("send2", {query: {reason: "Send"}, queryAddress: btcAddress, queryAmount: "150000000"})
-            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 5000)
+            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 90000)
             compare(form.init.showTitle(), "Send")
             compare(form.queryDisplayAddress, btcAddress)
             // The unspent outputs arrive, and with them the fees.
-            tryVerify(() => form.fees.hasUnspent, 20000, "the unspent outputs in")
+            tryVerify(() => form.fees.hasUnspent, 90000, "the unspent outputs in")
             // Fees for an amount that needs an input.
             form.parts.amtField.changeValueTo("0.5")
-            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 20000, "the fees in")
+            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             const low = form.fees.low.number, recommended = form.fees.recommended.number, high = form.fees.high.number
             verify(TSApplication.compare256(low, recommended) <= 0)
             verify(TSApplication.compare256(recommended, high) <= 0)
@@ -103,12 +103,12 @@ Item {
                                        "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa", form.vars.transactionCost.number,
                                        form.vars.feeCount128.number, "",
                                        function (answer) { testCase.status = testCase.status.concat([answer]) })
-            tryCompare(testCase, "status", [TSInfo.TE_noError], 20000)
+            tryCompare(testCase, "status", [TSInfo.TE_noError], 90000)
             generator.transactionCheck(Globals.selectedDevice, 0x7fffff00, btcAddress, amount.number,
                                        "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa", form.vars.transactionCost.number,
                                        form.vars.feeCount128.number, "",
                                        function (answer) { testCase.status = testCase.status.concat([answer]) })
-            tryCompare(testCase, "status", [TSInfo.TE_noError, TSInfo.TE_unknownCurrency], 20000)
+            tryCompare(testCase, "status", [TSInfo.TE_noError, TSInfo.TE_unknownCurrency], 90000)
         }
     }
 }

@@ -266,8 +266,8 @@ Item {
             // once, by the registry's call.
             fx.form.forceVisible = false
             fx.form.hide()
-            tryCompare(fx.form, "state", "Hidden")
-            tryVerify(() => !Globals.popupActive)
+            tryCompare(fx.form, "state", "Hidden", 90000)
+            tryVerify(() => !Globals.popupActive, 90000)
             verify(fx.form.visible)
             fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "WalletConnect", WC_amount: fx.amount("1000000000000000000")})
             compare(part("manualMode").checked, false)

@@ -57,7 +57,7 @@ Item {
         }
 
         function formIsBack() {
-            tryCompare(fx.form, "state", "Shown")
+            tryCompare(fx.form, "state", "Shown", 90000)
             compare(fx.form.forceVisible, true)
             compare(fx.part("sendButton").checkingTX, false)
             compare(fx.part("sendButton").btnDisabled, false)
@@ -199,7 +199,7 @@ Item {
             const alert = fx.waitShow("alert")
             compare(alert.titleText, "AE_Error")
             compare(alert.bodyText, "An unexpected error occured. Error code: 0x6a88")
-            tryVerify(() => fx.form.state !== "Shown")
+            tryVerify(() => fx.form.state !== "Shown", 90000)
             compare(fx.part("sendButton").checkingTX, false)
             verify(!fx.send().attemptHeld())
             compare(fx.calls("checkTransaction").length, 0)

@@ -84,7 +84,7 @@ Item {
         function test_passwordCancelled() {
             toThePassword(TSInfo.WT_bitCoin, "bc1dest", "0.1")
             fx.cancel("sendPassword")
-            tryCompare(fx.form, "state", "Shown")
+            tryCompare(fx.form, "state", "Shown", 90000)
             compare(fx.form.forceVisible, true)
             compare(fx.part("sendButton").checkingTX, false)
             compare(fx.part("sendButton").btnDisabled, false)

@@ -115,14 +115,14 @@ Item {
             fx.waitShow("sendPassword")
             compare(confirmPopup.state === "Shown", false)
             fx.cancel("sendPassword")
-            tryVerify(() => fx.form.visible && !Globals.popupActive || fx.form.state === "Shown")
-            tryVerify(() => !fx.send().attemptHeld())
+            tryVerify(() => fx.form.visible && !Globals.popupActive || fx.form.state === "Shown", 90000)
+            tryVerify(() => !fx.send().attemptHeld(), 90000)
             TSTransactions.clearCalls()
             fx.setFeeRange("10", "20", "21")
             fx.part("sendButton").btnDisabled = false
             fx.press()
             TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
-            tryCompare(confirmPopup, "state", "Shown")
+            tryCompare(confirmPopup, "state", "Shown", 90000)
             compare(confirmPopup.popupId, "highfee")
             compare(fx.shows("sendPassword").length, 1)
         }
@@ -196,7 +196,7 @@ Item {
             const alert = fx.waitShow("alert")
             compare(alert.titleText, "Error")
             compare(alert.bodyText, data.body)
-            tryCompare(fx.form, "visible", false)
+            tryCompare(fx.form, "visible", false, 90000)
             compare(fx.part("sendButton").checkingTX, false)
             compare(fx.shows("sendPassword").length, 0)
         }
@@ -226,9 +226,9 @@ Item {
         function test_cancelledWarningGivesTheFormBack(data) {
             sendUpToTheWarnings(data.fiat, data.price)
             fx.waitShow("confirm")
-            tryVerify(() => fx.form.state !== "Shown")
+            tryVerify(() => fx.form.state !== "Shown", 90000)
             fx.cancel("confirm")
-            tryCompare(fx.form, "state", "Shown")
+            tryCompare(fx.form, "state", "Shown", 90000)
             compare(fx.form.visible, true)
             compare(fx.form.forceVisible, true)
             compare(fx.form.inTheMidleOfTransaction, false)

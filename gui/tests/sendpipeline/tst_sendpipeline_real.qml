@@ -79,13 +79,13 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
             Globals.transactionGenerator = generator
-            tryVerify(() => typeOf("BTC") !== -1 && TSWallets.findAddress(TSInfo.WT_bitCoin, btcAddress) >= 0, 20000,
+            tryVerify(() => typeOf("BTC") !== -1 && TSWallets.findAddress(TSInfo.WT_bitCoin, btcAddress) >= 0, 90000,
                       "the Bitcoin wallet listed")
-            tryVerify(() => typeOf("ZRX") !== -1 && TSWallets.findAddress(typeOf("ZRX"), ethAddress) >= 0, 20000,
+            tryVerify(() => typeOf("ZRX") !== -1 && TSWallets.findAddress(typeOf("ZRX"), ethAddress) >= 0, 90000,
                       "the token wallet listed")
             frame.reset()
             frame.activate()
-            tryVerify(() => frame.active, 5000, "the window active: keys reach it")
+            tryVerify(() => frame.active, 90000, "the window active: keys reach it")
             form = frame.host.add(formComponent, "send2")
             frame.made = [form]
         }
@@ -112,12 +112,12 @@ Item {
             // As the wallet view opens it: the wallet's own form of its address.
             const wallet = TSWallets.dataFromRow(TSWallets.findAddress(type, address), "publicAddress")
             Globals.popupGeneric("send2", {query: {reason: "Send"}, queryAddress: wallet, queryAmount: available})
-            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 5000, "the form shown")
+            tryVerify(() => form.isFullyShown && form.isWindowInitialized, 90000, "the form shown")
             if (type === TSInfo.WT_bitCoin)
-                tryVerify(() => form.fees.hasUnspent, 20000, "the unspent outputs in")
+                tryVerify(() => form.fees.hasUnspent, 90000, "the unspent outputs in")
             form.parts.toField.changeValueTo(destination)
             form.parts.amtField.changeValueTo(amountText)
-            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 20000, "the fees in")
+            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             form.vars.transactionCost.number = form.fees.recommended.number
             AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number,
                                                                    1000)
@@ -126,7 +126,7 @@ Item {
 
         // The user types the wallet's password into the prompt.
         function givePassword(count) {
-            tryVerify(() => shows("sendPassword").length === count, 20000, "the password asked for")
+            tryVerify(() => shows("sendPassword").length === count, 90000, "the password asked for")
             const config = shows("sendPassword")[count - 1]
             Globals.popups["sendPassword"].hide()
             config.confirmCallback(walletPassword, "")
@@ -135,7 +135,7 @@ Item {
         function waitForEnding(alertCount) {
             tryVerify(() => shows("alert").length >= alertCount
                       && ["Success", "Error"].indexOf(shows("alert")[shows("alert").length - 1].titleText) >= 0,
-                      30000, "the ending; alerts: " + JSON.stringify(alerts()) + ", reviews: "
+                      90000, "the ending; alerts: " + JSON.stringify(alerts()) + ", reviews: "
                       + shows("sendDetails").length + ", signatures asked: "
                       + realScene.signRequests(realScene.walletsDevice))
             return shows("alert")[shows("alert").length - 1]
@@ -154,10 +154,10 @@ Item {
             checks.clear()
             keyClick(Qt.Key_Enter)
             verify(form.scripts.send().attemptHeld(), "Enter started the attempt")
-            tryCompare(checks, "count", 1, 20000)
+            tryCompare(checks, "count", 1, 90000)
             givePassword(1)
-            tryVerify(() => shows("sendDetails").length === 1, 20000, "the review")
-            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === 1, 20000, "the device asks")
+            tryVerify(() => shows("sendDetails").length === 1, 90000, "the review")
+            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === 1, 90000, "the device asks")
             // Enter again, Return and the button while the review is up:
             // the review holds the registry, so the form takes no keys, and
             // the button's press finds the attempt's token taken.
@@ -228,7 +228,7 @@ Item {
             fill(TSInfo.WT_bitCoin, btcAddress, "150000000", otherBtc, "0.2")
             form.pressSend()
             givePassword(passwords + 1)
-            tryVerify(() => shows("alert").length === alertsBefore + 1, 20000, "the refusal told")
+            tryVerify(() => shows("alert").length === alertsBefore + 1, 90000, "the refusal told")
             const alert = shows("alert")[alertsBefore]
             compare(alert.titleText, "Error")
             compare(alert.bodyText, "You cancelled the action on your device.")

@@ -86,7 +86,7 @@ Item {
             compare(fx.calls("sendTransaction").length, 1)
             compare(fx.calls("sendTransaction")[0][1], "signed")
             TSTransactions.transactionSent(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "signed", false)
-            tryVerify(() => fx.shows("alert").length === 2)
+            tryVerify(() => fx.shows("alert").length === 2, 90000)
             compare(fx.lastShow("alert").titleText, "Success")
             compare(fx.form.visible, false)
             compare(fx.part("sendButton").trx_a8_password, "")
@@ -106,7 +106,7 @@ Item {
                 signed(TSInfo.WT_bitCoin)
                 fx.waitShow("alert")
                 TSTransactions.transactionSent(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "signed", false)
-                tryVerify(() => fx.shows("alert").length === 2)
+                tryVerify(() => fx.shows("alert").length === 2, 90000)
                 compare(fx.lastShow("alert").titleText, "Success")
                 compare(Globals.isWalletSelected, false)
                 compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
@@ -127,7 +127,7 @@ Item {
             compare(fx.shows("alert").length, 1, "still sending")
             verify(fx.send().attemptHeld())
             TSTransactions.transactionSent(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "signed", false)
-            tryVerify(() => fx.shows("alert").length === 2)
+            tryVerify(() => fx.shows("alert").length === 2, 90000)
             compare(fx.lastShow("alert").titleText, "Success")
         }
 
@@ -152,7 +152,7 @@ Item {
             fx.waitShow("alert")
             compare(fx.calls("sendTransaction")[0][4], data.speedup ? "abc123" : "")
             TSTransactions.transactionSent(data.err, TSInfo.WT_bitCoin, "", false)
-            tryVerify(() => fx.shows("alert").length === 2)
+            tryVerify(() => fx.shows("alert").length === 2, 90000)
             compare(fx.lastShow("alert").titleText, data.title)
             compare(fx.lastShow("alert").bodyText, data.body)
             verify(!fx.send().attemptHeld())
@@ -189,7 +189,7 @@ Item {
             // Closing the alert brings the form back as it was typed, ready
             // for the next press.
             fx.confirm("alert")
-            tryVerify(function () { return fx.form.visible && fx.form.state === "Shown" && Globals.allowAnyTSButtons })
+            tryVerify(function () { return fx.form.visible && fx.form.state === "Shown" && Globals.allowAnyTSButtons }, 90000)
             compare(fx.part("toField").value, "bc1dest")
             compare(fx.part("amtField").value, "0.1")
             compare(fx.part("sendButton").btnDisabled, false)

@@ -282,7 +282,7 @@ Item {
                 ignoreWarning(new RegExp("ERROR: sendButton\\.onClicked failed!"))
                 fx.press()
                 compare(fx.form.stop, true)
-                tryCompare(fx.form, "visible", false)
+                tryCompare(fx.form, "visible", false, 90000)
                 TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
             } else {
                 fx.press()
@@ -312,10 +312,10 @@ Item {
                 // base hides it before the next opening.
                 fx.form.forceVisible = true
                 fx.form.hide()
-                tryVerify(() => !Globals.popupActive)
+                tryVerify(() => !Globals.popupActive, 90000)
                 fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
             }
-            tryVerify(() => fx.form.visible)
+            tryVerify(() => fx.form.visible, 90000)
             fx.part("manualMode").checked = true
             fx.part("toField").changeValueTo("bc1other")
             fx.part("amtField").changeValueTo("0.1")

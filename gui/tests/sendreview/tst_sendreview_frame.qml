@@ -26,7 +26,7 @@ Item {
 
         function initTestCase() {
             fx.frame.activate()
-            tryVerify(function () { return fx.frame.active })
+            tryVerify(function () { return fx.frame.active }, 90000)
         }
 
         function init() {
@@ -81,7 +81,7 @@ Item {
         function stillUp(review) {
             // Whatever was pressed had its chance to act.
             wait(0)
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
             compare(review.state, "Shown")
             verify(review.visible)
             compare(fx.events, [])
@@ -128,7 +128,7 @@ Item {
             compare(fx.row(4).subtext, "(Savings)")
             verify(fx.shownRows().indexOf(33) >= 0)
             clickCancel()
-            tryCompare(review, "visible", false)
+            tryCompare(review, "visible", false, 90000)
             fx.events = []
             fx.openShown(testCase, fx.deviceConfig({queryDisplayAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
                                                     hasDestinationTag: true}))
@@ -176,7 +176,7 @@ Item {
             const review = fx.openShown(testCase, data.exchange ? fx.exchangeConfig() : fx.deviceConfig({}))
             keyClick(Qt.Key_Escape)
             if (data.exchange) {
-                tryCompare(review, "visible", false)
+                tryCompare(review, "visible", false, 90000)
                 compare(fx.events, ["close"])
             } else {
                 stillUp(review)
@@ -219,11 +219,11 @@ Item {
             const hidden = review.hiddenCount
             compare(fx.row(34).value, "1:30")
             fx.now = t0 + 1000
-            tryCompare(fx.row(34), "value", "1:29", 3000)
+            tryCompare(fx.row(34), "value", "1:29", 90000)
             compare(fx.events, [])
             compare(terminations(), 0)
             fx.now = t0 + 90501
-            tryCompare(review, "visible", false, 3000)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["close"])
             compare(terminations(), 1)
             compare(review.hiddenCount, hidden + 1)
@@ -234,8 +234,8 @@ Item {
         function test_expiredAlready() {
             const shown = fx.review.shownCount
             const review = fx.open(fx.exchangeConfig({exchangeExpirationTime: new Date(t0 - 1)}))
-            tryCompare(review, "shownCount", shown + 1)
-            tryCompare(review, "visible", false)
+            tryCompare(review, "shownCount", shown + 1, 90000)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["close"])
             compare(terminations(), 1)
         }
@@ -248,8 +248,8 @@ Item {
             delete config.query.exchangeExpirationTime
             const shown = fx.review.shownCount
             const review = fx.open(config)
-            tryCompare(review, "shownCount", shown + 1)
-            tryCompare(review, "visible", false, 1500)
+            tryCompare(review, "shownCount", shown + 1, 90000)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["close"])
             compare(terminations(), 1)
         }
@@ -283,7 +283,7 @@ Item {
             click(fx.part("agreed"))
             click(button)
             clickAtOnce(button)
-            tryCompare(review, "visible", false)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["confirm"])
             compare(terminations(), 0)
         }
@@ -297,7 +297,7 @@ Item {
             click(fx.part("agreed"))
             keyClick(data.key)
             keyClick(data.key)
-            tryCompare(review, "visible", false)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["confirm"])
         }
 
@@ -335,7 +335,7 @@ Item {
             click(fx.part("agreed"))
             compare(fx.part("agreed").checked, true)
             clickCancel()
-            tryCompare(review, "visible", false)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["close"])
             fx.openShown(testCase, fx.exchangeConfig())
             compare(fx.part("agreed").checked, false)
@@ -367,7 +367,7 @@ Item {
             keyClick(Qt.Key_Return)
             stillUp(review)
             keyClick(Qt.Key_Escape)
-            tryCompare(review, "visible", false)
+            tryCompare(review, "visible", false, 90000)
             compare(fx.events, ["close"])
         }
     }

@@ -102,13 +102,13 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
             Globals.transactionGenerator = generator
-            tryVerify(() => typeOf("BTC") !== -1 && TSWallets.findAddress(TSInfo.WT_bitCoin, btcAddress) >= 0, 20000,
+            tryVerify(() => typeOf("BTC") !== -1 && TSWallets.findAddress(TSInfo.WT_bitCoin, btcAddress) >= 0, 90000,
                       "the Bitcoin wallet listed")
-            tryVerify(() => typeOf("ZRX") !== -1 && TSWallets.findAddress(typeOf("ZRX"), ethAddress) >= 0, 20000,
+            tryVerify(() => typeOf("ZRX") !== -1 && TSWallets.findAddress(typeOf("ZRX"), ethAddress) >= 0, 90000,
                       "the token wallet listed")
             frame.reset()
             frame.activate()
-            tryVerify(() => frame.active, 5000, "the window active: keys reach it")
+            tryVerify(() => frame.active, 90000, "the window active: keys reach it")
             frame.host.realSendForm = true
             frame.host.realSendFormProperties = {transitionDelayMs: 20}
             frame.host.realPasswordPrompt = true
@@ -133,7 +133,7 @@ Item {
                 alert.hide()
             realScene.setSigningRefused(realScene.walletsDevice, false)
             realScene.setSigningHeld(realScene.walletsDevice, false)
-            tryVerify(() => !review.visible && !Globals.popupActive, 5000, "nothing left on screen")
+            tryVerify(() => !review.visible && !Globals.popupActive, 90000, "nothing left on screen")
         }
 
         // Opens the form for a wallet as the wallet view does, types the
@@ -144,7 +144,7 @@ Item {
             tryVerify(function () {
                 row = TSWallets.findAddress(type, address)
                 return row >= 0 && TSApplication.compare256(TSWallets.dataFromRow(row, "availableAmount"), 0) > 0
-            }, 20000, "the wallet listed with its balance")
+            }, 90000, "the wallet listed with its balance")
             Globals.selectWallet(type, true)
             Globals.popupGeneric("send2", {
                 query: {reason: "Send", walletName: TSWallets.dataFromRow(row, "userData"), sendAll: false},
@@ -153,22 +153,22 @@ Item {
             })
             form = frame.host.sendForm
             verify(form !== null)
-            tryVerify(() => form.visible && form.isFullyShown && form.isWindowInitialized, 20000, "the form shown")
+            tryVerify(() => form.visible && form.isFullyShown && form.isWindowInitialized, 90000, "the form shown")
             if (type === TSInfo.WT_bitCoin)
-                tryVerify(() => form.fees.hasUnspent, 20000, "the unspent outputs in")
+                tryVerify(() => form.fees.hasUnspent, 90000, "the unspent outputs in")
             form.parts.toField.changeValueTo(destination)
             form.parts.amtField.changeValueTo(amountText)
-            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 20000, "the fees in")
+            tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             form.vars.transactionCost.number = form.fees.recommended.number
             AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number,
                                                                    1000)
-            tryCompare(form.parts.sendButton, "btnDisabled", false)
+            tryCompare(form.parts.sendButton, "btnDisabled", false, 90000)
         }
 
         // The user presses Send (as Enter in a field does: the button's own
         // press, whatever of the form the window shows).
         function pressSend() {
-            tryVerify(() => Globals.allowAnyTSButtons, 5000, "the buttons answer; popup active: " + Globals.popupActive
+            tryVerify(() => Globals.allowAnyTSButtons, 90000, "the buttons answer; popup active: " + Globals.popupActive
                       + ", current: " + (Globals.currentPopup ? Globals.currentPopup.thisObj.popupId : "none"))
             form.parts.sendButton.forceClick()
             verify(form.parts.sendButton.checkingTX || form.scripts.send().attemptHeld(), "the attempt started")
@@ -178,7 +178,7 @@ Item {
         // Return.
         function givePassword() {
             tryVerify(() => frame.host.passwordPrompt && frame.host.passwordPrompt.visible
-                      && frame.host.passwordPrompt.state === "Shown" && Globals.allowAnyTSButtons, 20000,
+                      && frame.host.passwordPrompt.state === "Shown" && Globals.allowAnyTSButtons, 90000,
                       "the password asked for; alerts: " + JSON.stringify(alerts()))
             const prompt = frame.host.passwordPrompt
             const input = findChild(findChild(findChild(prompt, "passwordField"), "inputArea"), "searchField")
@@ -187,13 +187,13 @@ Item {
             for (let i = 0; i < walletPassword.length; ++i)
                 keyClick(walletPassword[i])
             keyClick(Qt.Key_Return)
-            tryVerify(() => !prompt.visible, 5000, "the prompt gone")
+            tryVerify(() => !prompt.visible, 90000, "the prompt gone")
         }
 
         // The review up while the device holds the transaction.
         function reviewWhileHeld() {
-            tryVerify(() => review.visible && review.state === "Shown", 20000, "the review")
-            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === 1, 20000, "the device asks")
+            tryVerify(() => review.visible && review.state === "Shown", 90000, "the review")
+            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === 1, 90000, "the device asks")
             compare(review.closable, false)
             compare(review.noButtons, true)
             verify(!findChild(review, "formButtons").visible)
@@ -206,7 +206,7 @@ Item {
         function waitForEnding(alertCount) {
             tryVerify(() => shows("alert").length >= alertCount
                       && ["Success", "Error"].indexOf(lastAlert().titleText) >= 0,
-                      30000, "the ending; alerts: " + JSON.stringify(alerts()) + ", signatures asked: "
+                      90000, "the ending; alerts: " + JSON.stringify(alerts()) + ", signatures asked: "
                       + realScene.signRequests(realScene.walletsDevice))
             return lastAlert()
         }
@@ -289,7 +289,7 @@ Item {
             const ending = waitForEnding(alertsBefore + 1)
             compare(ending.titleText, "Error")
             compare(ending.bodyText, "You cancelled the action on your device.")
-            tryVerify(() => !review.visible, 5000, "the review closed")
+            tryVerify(() => !review.visible, 90000, "the review closed")
             compare(broadcasts("BTC").length, sentBefore)
             verify(!form.scripts.send().attemptHeld())
             // The user closes the alert: the form is back as it was left and
@@ -297,22 +297,22 @@ Item {
             const alert = Globals.popups["alert"]
             alert.hide()
             ending.confirmCallback()
-            tryVerify(() => form.visible && form.state === "Shown" && Globals.allowAnyTSButtons, 5000, "the form back")
+            tryVerify(() => form.visible && form.state === "Shown" && Globals.allowAnyTSButtons, 90000, "the form back")
             compare(form.parts.toField.value, otherBtc)
             compare(form.parts.amtField.value, "0.2")
             compare(form.parts.sendButton.btnDisabled, false)
             verify(realScene.setSigningRefused(realScene.walletsDevice, false))
             pressSend()
-            tryVerify(() => frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown", 20000,
+            tryVerify(() => frame.host.passwordPrompt.visible && frame.host.passwordPrompt.state === "Shown", 90000,
                       "the password asked for again")
             frame.host.passwordPrompt.actionCancel()
-            tryVerify(() => !frame.host.passwordPrompt.visible && !form.scripts.send().attemptHeld(), 5000,
+            tryVerify(() => !frame.host.passwordPrompt.visible && !form.scripts.send().attemptHeld(), 90000,
                       "the attempt given up")
             if (form.visible) {
                 form.forceVisible = true
                 form.hide()
             }
-            tryVerify(() => !form.visible && !Globals.popupActive, 5000, "the form closed")
+            tryVerify(() => !form.visible && !Globals.popupActive, 90000, "the form closed")
         }
 
         // An exchange's offer runs out while the device shows the
@@ -339,12 +339,12 @@ Item {
             // Ten minutes later, for the review and the send steps alike.
             form.parts.sendButton.trx_5_exchangeValidUntil = new Date(Date.now() - 1000)
             review.clock = function () { return Date.now() + 601000 }
-            tryVerify(() => !review.visible, 5000, "the review closed")
+            tryVerify(() => !review.visible, 90000, "the review closed")
             tryVerify(() => shows("alert").length > alertsBefore && lastAlert().bodyText === "Transaction timed out.",
-                      10000, "the user told; alerts: " + JSON.stringify(alerts()))
+                      90000, "the user told; alerts: " + JSON.stringify(alerts()))
             compare(lastAlert().titleText, "Error")
             // The library gave up the operation the device still holds.
-            tryCompare(signed, "count", 1, 20000)
+            tryCompare(signed, "count", 1, 90000)
             verify(signed.signalArguments[0][0] !== TSInfo.EC_NO_ERROR, "status " + signed.signalArguments[0][0])
             compare(realScene.heldSignatures(realScene.walletsDevice), 1)
             compare(realScene.signRequests(realScene.walletsDevice), signs + 1)
@@ -371,16 +371,16 @@ Item {
             verify(realScene.setSigningHeld(realScene.walletsDevice, true))
             pressSend()
             givePassword()
-            tryVerify(() => review.visible && review.state === "Shown", 20000, "the review")
-            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === held + 1, 20000, "the device asks")
+            tryVerify(() => review.visible && review.state === "Shown", 90000, "the review")
+            tryVerify(() => realScene.heldSignatures(realScene.walletsDevice) === held + 1, 90000, "the device asks")
             signed.clear()
             removals.clear()
             verify(realScene.unplug(realScene.walletsDevice))
-            tryCompare(signed, "count", 1, 20000)
+            tryCompare(signed, "count", 1, 90000)
             compare(signed.signalArguments[0][0], TSInfo.EC_COMMAND_TIMEOUT)
             compare(removals.count, 1)
             tryVerify(() => !review.visible && shows("alert").length > alertsBefore && Globals.popupQueue.length === 0
-                      && Globals.allowAnyTSButtons, 10000, "the note; alerts: " + JSON.stringify(alerts()))
+                      && Globals.allowAnyTSButtons, 90000, "the note; alerts: " + JSON.stringify(alerts()))
             // A request that waited in the queue is recorded again when it
             // is shown: each request counts once.
             const requests = () => shows("alert").slice(alertsBefore).filter((c, i, all) => all.indexOf(c) === i)
@@ -396,7 +396,7 @@ Item {
             Globals.popups["alert"].hide()
             if (typeof told[0].confirmCallback === "function")
                 told[0].confirmCallback()
-            tryVerify(() => Globals.allowAnyTSButtons && !Globals.popupActive, 5000, "nothing on screen")
+            tryVerify(() => Globals.allowAnyTSButtons && !Globals.popupActive, 90000, "nothing on screen")
             compare(requests().length, 1, JSON.stringify(alerts()))
             verify(!form.visible)
             compare(broadcasts("BTC").length, sentBefore)

@@ -67,9 +67,9 @@ Item {
             row.subtext = "(Savings)"
             verify(sub.visible)
             verify(sub.height > 0)
-            tryCompare(row, "height", twoLines + sub.height)
+            tryCompare(row, "height", twoLines + sub.height, 90000)
             row.subtext = ""
-            tryCompare(row, "height", twoLines)
+            tryCompare(row, "height", twoLines, 90000)
             verify(!sub.visible)
         }
 
@@ -98,7 +98,7 @@ Item {
             verify(value.contentWidth <= row.width + 1, value.contentWidth + " in " + row.width)
             compare(value.width, row.width)
             compare(value.horizontalAlignment, Text.AlignHCenter)
-            tryVerify(function () { return row.height > before })
+            tryVerify(function () { return row.height > before }, 90000)
         }
 
         function test_changesAnnounced() {

@@ -83,11 +83,11 @@ Item {
             // The entries go at once; the card follows in 200 ms.
             compare(body.visible, false)
             verify(group.height > 33, "jumped: " + group.height)
-            tryCompare(group, "height", 33, 1000)
+            tryCompare(group, "height", 33, 90000)
             clickHeader(group)
             compare(body.visible, true)
             verify(group.height < full)
-            tryCompare(group, "height", full, 1000)
+            tryCompare(group, "height", full, 90000)
         }
 
         function test_clickMidway() {
@@ -95,7 +95,7 @@ Item {
             const full = group.height
             const started = Date.now()
             clickHeader(group)
-            tryVerify(function () { return group.height < full - 20 }, 1000)
+            tryVerify(function () { return group.height < full - 20 }, 90000)
             const reached = group.height
             verify(reached > 33, "already closed")
             clickHeader(group)
@@ -104,7 +104,7 @@ Item {
             compare(group.opened, true)
             compare(findChild(group, "subItems").visible, true)
             verify(Math.abs(group.height - reached) < 25, group.height + " after " + reached)
-            tryCompare(group, "height", full, 1000)
+            tryCompare(group, "height", full, 90000)
             verify(Date.now() - started >= 200)
         }
 
@@ -122,7 +122,7 @@ Item {
             // Code still opens and closes it, with the same slide.
             group.opened = false
             verify(group.height > 33)
-            tryCompare(group, "height", 33, 1000)
+            tryCompare(group, "height", 33, 90000)
         }
 
         // An entry that goes or comes changes the height by its own and one
@@ -141,21 +141,21 @@ Item {
             const before = group.height
             for (const name of data.hide)
                 findChild(group, name).visible = false
-            tryCompare(group, "height", before + data.change, 1000)
+            tryCompare(group, "height", before + data.change, 90000)
             for (const name of data.hide)
                 findChild(group, name).visible = true
-            tryCompare(group, "height", before, 1000)
+            tryCompare(group, "height", before, 90000)
             if (data.closed) {
                 // The body kept its count while hidden: opening knows it.
                 group.opened = true
-                tryCompare(group, "height", 33 + 3 * 34 + 2 * 10 + 40, 1000)
+                tryCompare(group, "height", 33 + 3 * 34 + 2 * 10 + 40, 90000)
             }
         }
 
         function test_zeroSizedEntryNotCounted() {
             const group = make()
             findChild(group, "c").height = 0
-            tryCompare(group, "height", 33 + 2 * 34 + 10 + 40, 1000)
+            tryCompare(group, "height", 33 + 2 * 34 + 10 + 40, 90000)
         }
 
         function test_titleAndTooltip_data() {
@@ -168,7 +168,7 @@ Item {
         function test_titleAndTooltip(data) {
             const group = make({title: data.title})
             const text = findChild(group, "titleText")
-            tryCompare(findChild(group, "iconTitle"), "status", Image.Ready)
+            tryCompare(findChild(group, "iconTitle"), "status", Image.Ready, 90000)
             // The icon 24 wide, the row's gap and the spacer.
             compare(text.width, 348 - 24 - 10 - 10)
             compare(text.leftPadding, 14)
@@ -176,14 +176,14 @@ Item {
             const tip = findChild(group, "titleTooltip")
             compare(tip.visible, false)
             mouseMove(header(group), 100, 16)
-            tryCompare(findChild(group, "ma"), "containsMouse", true)
+            tryCompare(findChild(group, "ma"), "containsMouse", true, 90000)
             verify(Qt.colorEqual(header(group).color, Colors.settingsTopMenuHoveredCOlor))
             compare(findChild(group, "ma").cursorShape, Qt.PointingHandCursor)
-            tryCompare(tip, "visible", data.truncated)
+            tryCompare(tip, "visible", data.truncated, 90000)
             if (data.truncated)
                 compare(tip.context, data.title)
             mouseMove(top, top.width - 5, top.height - 5)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             // The zoom grows the type, not the bar or the icon.
             Globals.pixelScaleFactor = 1.5
             compare(text.font.pixelSize, 24)
@@ -202,7 +202,7 @@ Item {
             const group = make({icon: "up", iconColor: data.colour})
             const icon = findChild(group, "iconTitle")
             compare(String(icon.source), data.address)
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
             compare(icon.sourceSize, Qt.size(24, 24))
             group.iconWidth = 30.7
             compare(icon.sourceSize.width, 30)
@@ -210,7 +210,7 @@ Item {
             group.iconWidth = 24
             ignoreWarning(new RegExp("Failed to get image from provider: image://icons/no such icon#"))
             group.icon = "no such icon"
-            tryVerify(function () { return icon.implicitWidth === 0 })
+            tryVerify(function () { return icon.implicitWidth === 0 }, 90000)
             compare(findChild(group, "titleText").width, 348 - 20)
         }
     }

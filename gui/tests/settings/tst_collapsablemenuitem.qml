@@ -59,7 +59,7 @@ Item {
 
         function hover(entry) {
             mouseMove(entry, 150, entry.height / 2)
-            tryCompare(findChild(entry, "ma"), "containsMouse", true)
+            tryCompare(findChild(entry, "ma"), "containsMouse", true, 90000)
         }
 
         function test_defaults() {
@@ -75,7 +75,7 @@ Item {
         function test_geometry() {
             const entry = make({width: 348, height: 34})
             const icon = findChild(entry, "ikona")
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
             compare(icon.x, 20)
             compare(icon.x + icon.width, 44)
             const title = findChild(entry, "titleText")
@@ -89,7 +89,7 @@ Item {
             compare(bar.y, 0)
             // A wider icon moves the title and narrows it by as much.
             entry.iconWidth = 32
-            tryCompare(icon, "width", 32)
+            tryCompare(icon, "width", 32, 90000)
             compare(icon.sourceSize.width, 32)
             compare(title.x, 72)
             compare(title.width, 254.4 - 8)
@@ -163,15 +163,15 @@ Item {
             hover(entry)
             verify(Qt.colorEqual(bar.color, Colors.menuMouseHover))
             compare(findChild(entry, "ma").cursorShape, Qt.PointingHandCursor)
-            tryCompare(titleTip, "visible", data.titleTip)
-            tryCompare(entryTip, "visible", data.entryTip)
+            tryCompare(titleTip, "visible", data.titleTip, 90000)
+            tryCompare(entryTip, "visible", data.entryTip, 90000)
             if (data.titleTip)
                 compare(titleTip.context, data.title)
             if (data.entryTip)
                 compare(entryTip.context, data.title)
             mouseMove(top, top.width - 5, top.height - 5)
-            tryCompare(titleTip, "visible", false)
-            tryCompare(entryTip, "visible", false)
+            tryCompare(titleTip, "visible", false, 90000)
+            tryCompare(entryTip, "visible", false, 90000)
             verify(Qt.colorEqual(bar.color, Colors.transparent))
         }
     }

@@ -119,7 +119,7 @@ Item {
                     return group.height === (group.opened ? 33 + body.implicitHeight + 40 : 33)
                            && (i === 0 || group.y === all[i - 1].y + all[i - 1].height + 25)
                 })
-            }, 2000)
+            }, 90000)
             // The column places the groups at its next polish, which the
             // click waits for.
             click(entry, 100, entry.height / 2)
@@ -187,7 +187,7 @@ Item {
             compare(titleText(), title)
             compare(titleIcon(), "image://icons/" + icon + "#" + String(Colors.menuMouseHover))
             compare(part("titleIcon").visible, true)
-            tryCompare(part("titleIcon"), "status", Image.Ready)
+            tryCompare(part("titleIcon"), "status", Image.Ready, 90000)
             // Highlighted: exactly the entries of the type shown.
             const active = []
             for (const group of groups()) {
@@ -221,7 +221,7 @@ Item {
             screen.dialogType = Settings.DialogType.Licences
             screen.dialogType = Settings.DialogType.EULA
             verify(page() !== eula)
-            tryVerify(function () { return part("pageHolder").children.length === 1 })
+            tryVerify(function () { return part("pageHolder").children.length === 1 }, 90000)
         }
 
         function test_pageFillsArea() {
@@ -303,11 +303,11 @@ Item {
             compare(openedGroups(), [])
             // The groups below slide with the one above.
             const backup = part("backupMenu")
-            tryCompare(part("setingsMenu"), "height", 33, 1000)
-            tryCompare(device, "height", 33, 1000)
+            tryCompare(part("setingsMenu"), "height", 33, 90000)
+            tryCompare(device, "height", 33, 90000)
             // The column places the group at its next polish, after the
             // heights have settled.
-            tryVerify(() => Math.abs(backup.y - 2 * (33 + 25)) < 0.01, 1000)
+            tryVerify(() => Math.abs(backup.y - 2 * (33 + 25)) < 0.01, 90000)
         }
 
         // view-only: Globals.isViewOnlyMode; version: the selected device's

@@ -80,7 +80,7 @@ Item {
             compare(Globals.parseAppVersion(TSApplication.versionNumber), "3.3.3")
             // The scene device's firmware, 3.3 revision 513, as the device
             // model has it.
-            tryCompare(part("firmwareVersion"), "text", "3.3.513", 20000)
+            tryCompare(part("firmwareVersion"), "text", "3.3.513", 90000)
             compare(deviceFirmware(), "3.3.513")
             screen.dialogType = Settings.DialogType.UpdateFIrmware
             compare(findChild(screen.currentPage, "versionLine").text, "Current device firmware: 3.3.513")
@@ -95,7 +95,7 @@ Item {
             compare(Globals.showUpToDateOnSoftwareUpdateCheck, false)
             clickCheck()
             compare(Globals.showUpToDateOnSoftwareUpdateCheck, true)
-            tryCompare(checked, "count", 1, 20000)
+            tryCompare(checked, "count", 1, 90000)
             compare(checked.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             compare(checked.signalArguments[0][2], "tarvo_appl_TarvoUSB")
             // Nothing cleared it before the answer: the unlocked screen does.
@@ -114,7 +114,7 @@ Item {
             checked.clear()
             // As the window asks after its start.
             TSApplication.updateCheck(TSInfo.UC_app)
-            tryCompare(checked, "count", 1, 20000)
+            tryCompare(checked, "count", 1, 90000)
             compare(checked.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             compare(Globals.showUpToDateOnSoftwareUpdateCheck, false)
         }

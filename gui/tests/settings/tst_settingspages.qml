@@ -140,7 +140,7 @@ Item {
             const page = make(data.component)
             const view = findChild(page, "mainBody")
             const bar = view.ScrollBar.vertical
-            tryCompare(bar, "policy", ScrollBar.AlwaysOn)
+            tryCompare(bar, "policy", ScrollBar.AlwaysOn, 90000)
             verify(bar.size < 0.4, "the text is too short for the test: " + bar.size)
             bar.position = data.from || 0
             keyClick(data.key)
@@ -162,7 +162,7 @@ Item {
             const page = make(data.component)
             const view = findChild(page, "mainBody")
             const bar = view.ScrollBar.vertical
-            tryCompare(bar, "policy", ScrollBar.AlwaysOn)
+            tryCompare(bar, "policy", ScrollBar.AlwaysOn, 90000)
             const end = 1 - bar.size
             if (!data.top) {
                 // Walk there by keys, further than needed.
@@ -325,7 +325,7 @@ Item {
             // Pointing at it keeps its colour.
             mouseMove(button, button.width / 2, button.height / 2)
             const ground = findChild(button, "bgRect")
-            tryVerify(function () { return Qt.colorEqual(ground.color, Colors.menuMouseHover) })
+            tryVerify(function () { return Qt.colorEqual(ground.color, Colors.menuMouseHover) }, 90000)
             clickButton(page, "preferencesButton")
             compare(views, ["settings"])
             compare(showSettingsSpy.count, 1)

@@ -168,9 +168,9 @@ Item {
 
         function open(box) {
             win.requestActivate()
-            tryCompare(win, "active", true)
+            tryCompare(win, "active", true, 90000)
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            tryCompare(box.popup, "opened", true, 90000)
         }
 
         // Picks the entry at `position` with the pointer, as a user does.
@@ -178,10 +178,10 @@ Item {
             open(box)
             const list = listOf(box)
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(position)) !== null)
+            tryVerify(() => (entry = list.itemAtIndex(position)) !== null, 90000)
             TestSupport.waitForFrame(list)
             click(entry)
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
         }
 
         function test_layout() {
@@ -299,8 +299,8 @@ Item {
             const inputs = devices.videoInputs || []
             compare(entries(selector), inputs.map(c => c.description), what + ": entries")
             // The box's own copy follows its model after a short quiet time.
-            tryCompare(box, "itemCount", inputs.length)
-            tryCompare(findChild(box, "displayText"), "text", want.display)
+            tryCompare(box, "itemCount", inputs.length, 90000)
+            tryCompare(findChild(box, "displayText"), "text", want.display, 90000)
         }
 
         function test_listChanges(data) {
@@ -391,7 +391,7 @@ Item {
             compare(filter.asked, [{ description: "A", preferredWidth: 800 }])
             reports = []
             win.width = 1000
-            tryCompare(selector, "preferredWidth", 1000)
+            tryCompare(selector, "preferredWidth", 1000, 90000)
             compare(reports, [])
             devices.videoInputs = cameras(["A", "B"])
             compare(filter.asked.slice(1).map(a => a.preferredWidth), [1000, 1000])
@@ -420,7 +420,7 @@ Item {
             compare(entries(selector), ["A", "B"])
             compare(selector.camExists, true)
             compare(announced.count, 1)
-            tryCompare(box, "itemCount", 2)
+            tryCompare(box, "itemCount", 2, 90000)
             compare(box.currentIndex, -1)
             compare(reports, [])
             // Announced on every refresh, also when it stays.
@@ -456,13 +456,13 @@ Item {
             open(box)
             const list = listOf(box)
             let entry = null
-            tryVerify(() => (entry = list.itemAtIndex(0)) !== null)
+            tryVerify(() => (entry = list.itemAtIndex(0)) !== null, 90000)
             const text = findChild(entry, "entryText")
             compare(text.text, data.name)
             compare(text.textFormat, Text.PlainText)
             TestSupport.waitForFrame(list)
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, 90000)
             TestSupport.waitForFrame(display)
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])

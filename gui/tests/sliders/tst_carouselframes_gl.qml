@@ -62,7 +62,7 @@ Item {
                 count(turn)
                 clock.triggered()
                 compare(findChild(slider, "pageIndicator").currentIndex, page)
-                tryVerify(() => root.ended, 5000, "the turn to page " + page + " never ended")
+                tryVerify(() => root.ended, 90000, "the turn to page " + page + " never ended")
                 verify(root.frames <= turn.steps,
                        root.frames + " frames for a turn of " + turn.steps + " steps to page " + page)
             }

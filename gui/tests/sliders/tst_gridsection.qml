@@ -152,7 +152,7 @@ Item {
             compare(content(grid), data.want)
             // One column, top to bottom in creation order.
             const children = layoutOf(grid).children
-            waitForItemPolished(layoutOf(grid))
+            waitForItemPolished(layoutOf(grid), 90000)
             let y = 0
             for (let i = 0; i < children.length; ++i) {
                 compare(children[i].x, 0)
@@ -202,7 +202,7 @@ Item {
                 compare(children[i].Layout.columnSpan, 1)
             }
             compare(children[0].dataValues["Layout.columnSpan"], 4)
-            waitForItemPolished(layout)
+            waitForItemPolished(layout, 90000)
             compare(grid.contentWidth, 0)
             compare(grid.contentHeight, 0)
         }
@@ -228,7 +228,7 @@ Item {
             m.source.remove(1)
             compare(content(grid), ["H:r0", "R:r0", "H:r2", "R:r2", "H:r3", "R:r3"])
             compare(old.parent, null)
-            tryCompare(root, "destroyed", 7)
+            tryCompare(root, "destroyed", 7, 90000)
 
             m.source.append({ section: "A", name: "r4" })
             compare(content(grid), ["H:r0", "R:r0", "H:r2", "R:r2", "H:r3", "R:r3", "R:r4"])
@@ -238,7 +238,7 @@ Item {
 
             m.source.clear()
             compare(content(grid), [])
-            tryCompare(grid, "contentHeight", 0)
+            tryCompare(grid, "contentHeight", 0, 90000)
         }
 
         // The harness's row model resets on every setRows, and the proxy

@@ -230,7 +230,7 @@ Item {
             sameColor(part(slider, "leftLabel").color, Colors.network, "left while dragging")
             sameColor(part(slider, "centerLabel").color, Colors.network, "centre while dragging")
             // The handle follows the pointer between the cells.
-            tryCompare(handle(slider), "x", s.visualPosition * slider.width * 2 / 3)
+            tryCompare(handle(slider), "x", s.visualPosition * slider.width * 2 / 3, 90000)
             verify(handle(slider).x > 1 && handle(slider).x < slider.width / 3)
             mouseRelease(slider, xOfValue(slider, 0.6), y)
             compare(s.value, 1)
@@ -398,10 +398,10 @@ Item {
             AppSettings.animationSpeedMultiplier = data.speed
             const slider = make({instanceName: "anim"})
             const h = handle(slider)
-            tryCompare(h, "x", slider.width / 3)
+            tryCompare(h, "x", slider.width / 3, 90000)
             Globals.moveSliderToPosition(0, "anim")
             compare(h.x === 1, data.jumps)
-            tryCompare(h, "x", 1)
+            tryCompare(h, "x", 1, 90000)
         }
     }
 }

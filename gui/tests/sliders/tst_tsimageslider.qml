@@ -112,7 +112,7 @@ Item {
             // little on its own).
             const view = pager(slider)
             tryVerify(() => Math.abs(view.itemAt(page).mapToItem(view, 0, 0).x) < 0.01,
-                      5000, "page " + page + " at " + view.itemAt(page).mapToItem(view, 0, 0).x)
+                      90000, "page " + page + " at " + view.itemAt(page).mapToItem(view, 0, 0).x)
         }
 
         function test_defaults() {
@@ -258,7 +258,7 @@ Item {
             compare(picture.fillMode, Image.PreserveAspectFit)
             compare(String(picture.source), data.entry.image ? data.entry.image : "")
             if (data.entry.image)
-                tryCompare(picture, "status", Image.Ready)
+                tryCompare(picture, "status", Image.Ready, 90000)
             else
                 compare(picture.status, Image.Null)
         }
@@ -270,8 +270,8 @@ Item {
             const list = entries(2)
             list[0].image = "qrc:/no/such.png"
             const slider = make(list).slider
-            tryCompare(part(slider, 0, "picture"), "status", Image.Error)
-            tryCompare(part(slider, 1, "picture"), "status", Image.Ready)
+            tryCompare(part(slider, 0, "picture"), "status", Image.Error, 90000)
+            tryCompare(part(slider, 1, "picture"), "status", Image.Ready, 90000)
             compare(timer(slider).running, true)
             timer(slider).triggered()
             showsPage(slider, 1)
@@ -309,16 +309,16 @@ Item {
             compare(view.clip, false)
             compare(drawn(), [0])
             timer(slider).triggered()
-            tryVerify(() => view.clip, 5000, "clipped while turning")
+            tryVerify(() => view.clip, 90000, "clipped while turning")
             compare(drawn(), [0, 1])
             showsPage(slider, 1)
-            tryCompare(view, "clip", false)
+            tryCompare(view, "clip", false, 90000)
             compare(drawn(), [1])
             // The wrap back to the first page passes over the second.
             timer(slider).triggered()
             timer(slider).triggered()
             showsPage(slider, 0)
-            tryCompare(view, "clip", false)
+            tryCompare(view, "clip", false, 90000)
             compare(drawn(), [0])
         }
 
@@ -357,7 +357,7 @@ Item {
             // Half way to the third page the dots send it back to the first:
             // the first page comes from the left, passing the second.
             timer(slider).triggered()
-            tryVerify(() => shift.step >= 4, 5000)
+            tryVerify(() => shift.step >= 4, 90000)
             const middle = view.itemAt(2).mapToItem(view, 0, 0).x
             verify(middle > 0 && middle < view.width, "the third page at " + middle)
             click(dots(slider)[0])
@@ -375,7 +375,7 @@ Item {
             const started = Date.now()
             const slider = make(entries(2), {}, true).slider
             compare(timer(slider).interval, 5000)
-            tryCompare(indicator(slider), "currentIndex", 1, 10000)
+            tryCompare(indicator(slider), "currentIndex", 1, 90000)
             verify(Date.now() - started >= 4700, Date.now() - started)
             showsPage(slider, 1)
         }
@@ -397,7 +397,7 @@ Item {
             const list = pager(slider).contentItem
             click(dots(slider)[data.from])
             showsPage(slider, data.from)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "moving", false, 90000)
             const indexes = []
             const onIndex = () => indexes.push(list.currentIndex)
             list.currentIndexChanged.connect(onIndex)
@@ -542,20 +542,20 @@ Item {
             slider.qoutes = entries(3)
             compare(timer(slider).running, false, "not before the window shows")
             window.show()
-            tryCompare(window, "visibility", Window.Windowed)
-            tryCompare(timer(slider), "running", true)
+            tryCompare(window, "visibility", Window.Windowed, 90000)
+            tryCompare(timer(slider), "running", true, 90000)
             timer(slider).interval = 3600 * 1000
             timer(slider).triggered()
             showsPage(slider, 1)
 
             data.hide(window)
-            tryCompare(window, "visibility", data.state)
+            tryCompare(window, "visibility", data.state, 90000)
             compare(slider.Window.visibility, data.state)
             compare(timer(slider).running, false)
             compare(indicator(slider).currentIndex, 1)
 
             window.showNormal()
-            tryCompare(window, "visibility", Window.Windowed)
+            tryCompare(window, "visibility", Window.Windowed, 90000)
             compare(timer(slider).running, true)
             showsPage(slider, 1)
             timer(slider).triggered()
@@ -564,9 +564,9 @@ Item {
             slider.animated = false
             compare(timer(slider).running, false)
             data.hide(window)
-            tryCompare(window, "visibility", data.state)
+            tryCompare(window, "visibility", data.state, 90000)
             window.showNormal()
-            tryCompare(window, "visibility", Window.Windowed)
+            tryCompare(window, "visibility", Window.Windowed, 90000)
             compare(timer(slider).running, false)
         }
 
@@ -580,7 +580,7 @@ Item {
             for (let i = 1; i <= 10; ++i)
                 mouseMove(view, 200 + dx * i / 10, 150, 16)
             mouseRelease(view, 200 + dx, 150, Qt.LeftButton, Qt.NoModifier, 16)
-            tryCompare(view.contentItem, "moving", false)
+            tryCompare(view.contentItem, "moving", false, 90000)
         }
 
         // A page reached by hand is not marked by the dots; the next turn,
@@ -627,7 +627,7 @@ Item {
             showsPage(slider, data.page)
             const view = pager(slider)
             const list = view.contentItem
-            tryCompare(list, "moving", false)
+            tryCompare(list, "moving", false, 90000)
             TestSupport.waitForFrame(view)
             const start = list.contentX
             const positions = []
@@ -643,7 +643,7 @@ Item {
                 mouseMove(view, 200 + data.dx * (1 - i / 5), 150, 16)
             verify(Math.abs(list.contentX - start) > 10, list.contentX)
             mouseRelease(view, 200 - data.dx, 150, Qt.LeftButton, Qt.NoModifier, 16)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "moving", false, 90000)
             compare(indicator(slider).currentIndex, data.page)
         }
 

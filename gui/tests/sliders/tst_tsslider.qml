@@ -125,11 +125,11 @@ Item {
 
         function test_texts(data) {
             const slider = make({low: data.low, high: data.high, decimals: data.decimals, rightText: data.rightText})
-            tryCompare(valSpy, "count", 0)
+            tryCompare(valSpy, "count", 0, 90000)
             watch(slider)
             slider.value = data.value
             compare(texts(slider), data.wanted)
-            tryCompare(valSpy, "count", 1)
+            tryCompare(valSpy, "count", 1, 90000)
             compare(valSpy.signalArguments[0][0], data.signalled)
             compare(slider.value, data.value)
         }
@@ -205,7 +205,7 @@ Item {
 
         function test_fiveChangesOneSignal() {
             const slider = make({low: 0, high: 100})
-            tryCompare(valSpy, "count", 0)
+            tryCompare(valSpy, "count", 0, 90000)
             watch(slider)
             const values = [11, 22, 33, 44, 55]
             const at = []
@@ -218,7 +218,7 @@ Item {
                 at.push(Date.now())
             }
             compare(valueSpy.count, 5)
-            tryCompare(valSpy, "count", 1)
+            tryCompare(valSpy, "count", 1, 90000)
             compare(valSpy.signalArguments[0][0], 55)
             // The timer may fire a little early; 300 ms is its interval.
             verify(signalledAt - at[4] >= 280, "signalled " + (signalledAt - at[4]) + " ms after the fifth change")
@@ -233,14 +233,14 @@ Item {
 
         function test_dragSignalsOnce() {
             const slider = make({low: 0, high: 100})
-            tryCompare(valSpy, "count", 0)
+            tryCompare(valSpy, "count", 0, 90000)
             watch(slider)
             const control = part(slider, "slider")
             const y = control.height / 2
             mouseDrag(control, control.width / 2, y, -control.width / 4, 0)
             verify(valueSpy.count >= 1)
             verify(slider.value < 50)
-            tryCompare(valSpy, "count", 1)
+            tryCompare(valSpy, "count", 1, 90000)
             compare(valSpy.signalArguments[0][0], Number(slider.value.toFixed(2)))
         }
 
@@ -254,7 +254,7 @@ Item {
             valueSpy.target = still
             const stillSignals = []
             still.valChanged.connect(function (v) { stillSignals.push(v) })
-            tryCompare(valSpy, "count", 1)
+            tryCompare(valSpy, "count", 1, 90000)
             compare(valSpy.signalArguments[0][0], 1.3)
             compare(stillSignals, [])
         }

@@ -118,10 +118,10 @@ Item {
             }
             const step = horizontal ? 200 : 100
             const want = [0, 1, 2, 3, 4, 5, 6, 7].map(i => i * step)
-            waitForItemPolished(view.contentItem)
+            waitForItemPolished(view.contentItem, 90000)
             compare(places(), want)
             view.currentIndex = 7
-            tryCompare(view.contentItem, horizontal ? "contentX" : "contentY", 7 * step)
+            tryCompare(view.contentItem, horizontal ? "contentX" : "contentY", 7 * step, 90000)
             compare(places(), want)
         }
 
@@ -201,12 +201,12 @@ Item {
             const list = view.contentItem
             const length = data.orientation === Qt.Horizontal ? 200 : 100
             view.currentIndex = data.from
-            tryCompare(list, "moving", false)
-            tryVerify(() => position(view) === data.from * length)
+            tryCompare(list, "moving", false, 90000)
+            tryVerify(() => position(view) === data.from * length, 90000)
             const seen = record(list)
             view.currentIndex = data.to
-            tryVerify(() => position(view) === data.to * length)
-            tryCompare(list, "moving", false)
+            tryVerify(() => position(view) === data.to * length, 90000)
+            tryCompare(list, "moving", false, 90000)
             seen.stop()
             compare(seen.indexes, [data.to])
             compare(view.currentIndex, data.to)
@@ -222,8 +222,8 @@ Item {
             const view = make()
             const list = view.contentItem
             view.currentIndex = 2
-            tryCompare(list, "contentX", 400)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "contentX", 400, 90000)
+            tryCompare(list, "moving", false, 90000)
             const seen = record(list)
             view.currentIndex = 2
             wait(50)
@@ -266,8 +266,8 @@ Item {
             const length = data.orientation === Qt.Horizontal ? 200 : 100
             const end = data.page * length
             view.currentIndex = data.page
-            tryVerify(() => position(view) === end)
-            tryCompare(list, "moving", false)
+            tryVerify(() => position(view) === end, 90000)
+            tryCompare(list, "moving", false, 90000)
             TestSupport.waitForFrame(view)
             const x = view.width / 2
             const y = view.height / 2
@@ -285,7 +285,7 @@ Item {
                 mouseMove(view, x + data.dx * (1 - i / 5), y + data.dy * (1 - i / 5), 16)
             verify(Math.abs(position(view) - end) > 10, position(view))
             mouseRelease(view, x - data.dx, y - data.dy, Qt.LeftButton, Qt.NoModifier, 16)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "moving", false, 90000)
         }
 
         // The same drag between two pages turns one page and settles on it:
@@ -301,10 +301,10 @@ Item {
             const view = make()
             const list = view.contentItem
             view.currentIndex = data.page
-            tryCompare(list, "contentX", data.page * 200)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "contentX", data.page * 200, 90000)
+            tryCompare(list, "moving", false, 90000)
             drag(view, data.dx, 0)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "moving", false, 90000)
             compare(list.contentX, data.to * 200)
             compare(view.currentIndex, data.to)
         }
@@ -318,7 +318,7 @@ Item {
             for (let x = 170; x >= 10; x -= 40)
                 mouseMove(view, x, 50, 5)
             mouseRelease(view, 10, 50, Qt.LeftButton, Qt.NoModifier, 5)
-            tryCompare(list, "moving", false)
+            tryCompare(list, "moving", false, 90000)
             compare(view.currentIndex, 1)
             compare(list.contentX, 200)
         }

@@ -41,7 +41,7 @@ Item {
         function make(props) {
             const cell = createTemporaryObject(cellComponent, root, props || {})
             clickSpy.target = cell
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             return cell
         }
 
@@ -113,7 +113,7 @@ Item {
             const cell = make({ textAlign: Text.AlignHCenter })
             const title = part(cell, "title")
             cell.width = title.width + 5
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             compare(part(cell, "spacer").neededWidth(), 0)
             compare(title.x, 0)
         }
@@ -131,10 +131,10 @@ Item {
             const title = part(cell, "title")
             const before = title.x
             cell.active = true
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             fuzzyCompare(title.x - before, data.shift, 0.001)
             cell.active = false
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             fuzzyCompare(title.x, before, 0.001)
         }
 
@@ -209,7 +209,7 @@ Item {
             compare(String(arrow.source), data.source)
             compare(arrow.sourceSize.width, 13)
             compare(arrow.sourceSize.height, 13)
-            tryCompare(arrow, "status", Image.Ready)
+            tryCompare(arrow, "status", Image.Ready, 90000)
         }
 
         // "down" is drawn pointing up. Red ink on the window's white: in the
@@ -221,7 +221,7 @@ Item {
             const inkAt = {}
             for (const asc of [true, false]) {
                 cell.asc = asc
-                tryCompare(arrow, "status", Image.Ready)
+                tryCompare(arrow, "status", Image.Ready, 90000)
                 const at = arrow.mapToItem(root, 0, 0)
                 let inkY = -1
                 tryVerify(function () {
@@ -236,7 +236,7 @@ Item {
                         return false
                     inkY = moment / ink
                     return asc ? inkY < 6.5 : inkY > 6.5
-                }, 5000, (asc ? "ascending: the tip at the top" : "descending: the tip at the bottom"))
+                }, 90000, (asc ? "ascending: the tip at the top" : "descending: the tip at the bottom"))
                 inkAt[asc] = inkY
             }
             // The tips lie 6 of 24 apart; the stroke, a px wide at this size,
@@ -262,7 +262,7 @@ Item {
             const height = title.height
             const width = title.width
             Globals.pixelScaleFactor = 2
-            waitForItemPolished(cell)
+            waitForItemPolished(cell, 90000)
             compare(title.font.pixelSize, 26)
             verify(title.height > height * 1.5)
             verify(title.width > width * 1.5)

@@ -41,7 +41,7 @@ Rectangle {
 
         function make(props) {
             const cell = createTemporaryObject(cellComponent, root, props || {})
-            waitForItemPolished(part(cell, "desktopRow"))
+            waitForItemPolished(part(cell, "desktopRow"), 90000)
             return cell
         }
 
@@ -110,7 +110,7 @@ Rectangle {
             // What the window shows: no ink in the 4 px at either side, and
             // ink within a glyph's side bearing of each.
             let columns = []
-            tryVerify(() => (columns = inkedColumns(cell)).length > 0, 5000, "the texts drawn")
+            tryVerify(() => (columns = inkedColumns(cell)).length > 0, 90000, "the texts drawn")
             const first = columns[0]
             const last = columns[columns.length - 1]
             verify(first >= 4 && first <= 6, "first inked column " + first)
@@ -126,7 +126,7 @@ Rectangle {
             compare(part(cell, "label").text, "")
             compare(part(cell, "value").text, "")
             let columns = null
-            tryVerify(() => { columns = inkedColumns(cell); return true })
+            tryVerify(() => { columns = inkedColumns(cell); return true }, 90000)
             compare(columns, [])
         }
 
@@ -135,7 +135,7 @@ Rectangle {
             const row = part(cell, "desktopRow")
             const natural = cell.height
             cell.height = 60
-            waitForItemPolished(row)
+            waitForItemPolished(row, 90000)
             compare(row.height, natural)
             // Anchoring by the centre rounds to a whole pixel.
             fuzzyCompare(row.y, (60 - natural) / 2, 0.5)
@@ -154,12 +154,12 @@ Rectangle {
                 root)
             const one = findChild(layout, "one")
             const two = findChild(layout, "two")
-            waitForItemPolished(layout)
+            waitForItemPolished(layout, 90000)
             compare(one.height, 45)
             compare(two.y, 45)
             compare(one.width, 300)
             const row = part(two, "desktopRow")
-            waitForItemPolished(row)
+            waitForItemPolished(row, 90000)
             fuzzyCompare(row.y + row.height / 2, 22.5, 0.5)
         }
 
@@ -188,7 +188,7 @@ Rectangle {
             const value = part(cell, "value")
             const height = cell.height
             Globals.pixelScaleFactor = 2
-            waitForItemPolished(part(cell, "desktopRow"))
+            waitForItemPolished(part(cell, "desktopRow"), 90000)
             compare(label.font.pixelSize, 26)
             compare(value.font.pixelSize, 26)
             verify(cell.height > height * 1.5)

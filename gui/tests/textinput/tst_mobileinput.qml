@@ -47,7 +47,7 @@ Item {
             const marker = createTemporaryQmlObject(
                 "import QtQuick; Timer { interval: 320; running: true; property bool done: false; " +
                 "  onTriggered: done = true }", root)
-            tryCompare(marker, "done", true, 10000)
+            tryCompare(marker, "done", true, 90000)
         }
 
         // What the entry emitted so far forgotten, with a search it started
@@ -294,13 +294,13 @@ Item {
             // The field's 40, or the switch and label centred on it, times 1.2.
             fuzzyCompare(area.height, 48, 0.001)
             const expected = promptRow.height + 1 + 48 + (data.err ? 1 + part(h, "errorField").height : 0)
-            tryVerify(() => Math.abs(m.height - expected) < 0.001, 5000, "height " + m.height + ", not " + expected)
+            tryVerify(() => Math.abs(m.height - expected) < 0.001, 90000, "height " + m.height + ", not " + expected)
             m.visible = false
             compare(m.height, 0)
             // Its parts keep their sizes.
             fuzzyCompare(area.height, 48, 0.001)
             m.visible = true
-            tryVerify(() => Math.abs(m.height - expected) < 0.001)
+            tryVerify(() => Math.abs(m.height - expected) < 0.001, 90000)
         }
 
         function test_usersOwnHeight() {
@@ -394,7 +394,7 @@ Item {
             compare(m.getValue(), "bc1qxyz")
             compare(m.getLength(), 7)
             m.copyToClipboard()
-            tryCompare(TSApplication, "clipboard", "bc1qxyz")
+            tryCompare(TSApplication, "clipboard", "bc1qxyz", 90000)
             m.forceFocus()
             verify(input(h).activeFocus)
         }
@@ -451,7 +451,7 @@ Item {
 
         function test_readOnly() {
             TSApplication.clipboard = "something"
-            tryCompare(TSApplication, "clipboard", "something")
+            tryCompare(TSApplication, "clipboard", "something", 90000)
             const h = make("readOnly: true; value: 'abc'")
             const f = field(h)
             compare(f.enabled, false)

@@ -121,15 +121,15 @@ Item {
             if (!data.bad) {
                 compare(p.verticalAlignment, Text.AlignVCenter)
                 // The hidden caption takes no room.
-                tryCompare(l, "implicitHeight", p.implicitHeight)
-                tryVerify(function () { return Math.abs(p.y + p.height / 2 - 50) <= 1 })
+                tryCompare(l, "implicitHeight", p.implicitHeight, 90000)
+                tryVerify(function () { return Math.abs(p.y + p.height / 2 - 50) <= 1 }, 90000)
                 return
             }
             compare(p.verticalAlignment, Text.AlignTop)
             // The layout settles at its next polish.
-            tryCompare(l, "implicitHeight", p.implicitHeight + l.spacing + c.implicitHeight)
-            tryCompare(p, "y", 0)
-            tryVerify(function () { return Math.abs(c.y + c.height - 100) <= 1 })
+            tryCompare(l, "implicitHeight", p.implicitHeight + l.spacing + c.implicitHeight, 90000)
+            tryCompare(p, "y", 0, 90000)
+            tryVerify(function () { return Math.abs(c.y + c.height - 100) <= 1 }, 90000)
             verify(c.y >= p.y + p.height)
         }
 

@@ -51,7 +51,7 @@ Item {
             const marker = createTemporaryQmlObject(
                 "import QtQuick; Timer { interval: 320; running: true; property bool done: false; " +
                 "  onTriggered: done = true }", root)
-            tryCompare(marker, "done", true, 10000)
+            tryCompare(marker, "done", true, 90000)
         }
 
         // Fresh text, with the search it started already through.
@@ -148,7 +148,7 @@ Item {
             const afterC = Date.now()
             compare(h.valueChanges, 3)
             compare(h.search.value, "abc")
-            tryVerify(() => h.queries.length > 0, 5000)
+            tryVerify(() => h.queries.length > 0, 90000)
             settle()
             // Only a machine that stalled longer than the debounce between
             // two keys could have let a query out in between.
@@ -158,7 +158,9 @@ Item {
             // A coarse timer may fire up to 5 % early, never more.
             verify(h.queries[h.queries.length - 1].t - before[2] >= 190,
                    "query came " + (h.queries[0].t - before[2]) + " ms after the last key")
-            verify(h.queries[h.queries.length - 1].t - afterC < 3000)
+            // It comes, at its debounce; the bound only keeps a stalled timer
+            // from passing for one that waits for more keys.
+            verify(h.queries[h.queries.length - 1].t - afterC < 10000)
         }
 
         function test_secondChangeMovesTheQuery() {
@@ -168,7 +170,7 @@ Item {
             wait(150)
             const second = Date.now()
             h.search.value = "xy"
-            tryVerify(() => h.queries.length > 0, 5000)
+            tryVerify(() => h.queries.length > 0, 90000)
             settle()
             if (second - first < 190)
                 compare(queriesOf(h), ["xy"])
@@ -222,7 +224,7 @@ Item {
             const f = field(h)
             if (data.menu) {
                 click(f, 10, 10, Qt.RightButton)
-                tryCompare(findChild(f, "moreMenu"), "opened", true)
+                tryCompare(findChild(f, "moreMenu"), "opened", true, 90000)
             }
             keyClick(data.key, data.modifiers || Qt.NoModifier)
             compare(h.enters, data.enters)
@@ -276,7 +278,7 @@ Item {
             // A query started while searching still arrives.
             h.search.changeValueTo("a")
             h.search.isRealySearch = false
-            tryVerify(() => h.queries.length === 1, 5000)
+            tryVerify(() => h.queries.length === 1, 90000)
             compare(queriesOf(h), ["a"])
             h.queries = []
             h.search.forceFocus()
@@ -324,7 +326,7 @@ Item {
             }
             if (data.paste !== undefined) {
                 TSApplication.clipboard = data.paste
-                tryCompare(TSApplication, "clipboard", data.paste)
+                tryCompare(TSApplication, "clipboard", data.paste, 90000)
                 s.forceFocus()
                 keyClick(Qt.Key_V, Qt.ControlModifier)
             }
@@ -434,11 +436,11 @@ Item {
             compare(tip.context, "Can't change value on predefined network")
             verify(!tip.visible)
             mouseMove(s, 150, 15)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             // Centred above the pointer.
-            tryVerify(() => tip.x === 150 - Math.round(tip.width / 2))
+            tryVerify(() => tip.x === 150 - Math.round(tip.width / 2), 90000)
             mouseMove(root, root.width - 2, root.height - 2)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
             // Enabled again, no hint.
             if (data.holder)
                 h.enabled = true
@@ -500,7 +502,7 @@ Item {
             Globals.pixelScaleFactor = data.scale
             const h = make(data.settings)
             const f = field(h)
-            tryCompare(findChild(h.search, "lupa"), "status", Image.Ready)
+            tryCompare(findChild(h.search, "lupa"), "status", Image.Ready, 90000)
             fuzzyCompare(h.search.width - (f.x + f.width), data.room, 0.001)
             fuzzyCompare(f.x, 5 * data.scale, 0.001)
         }

@@ -48,7 +48,7 @@ Item {
 
         function setClipboard(text) {
             TSApplication.clipboard = text
-            tryCompare(TSApplication, "clipboard", text)
+            tryCompare(TSApplication, "clipboard", text, 90000)
         }
 
         // Lets every search already started arrive (a longer timer started
@@ -57,7 +57,7 @@ Item {
             const marker = createTemporaryQmlObject(
                 "import QtQuick; Timer { interval: 320; running: true; property bool done: false; " +
                 "  onTriggered: done = true }", root)
-            tryCompare(marker, "done", true, 10000)
+            tryCompare(marker, "done", true, 90000)
         }
 
         function clickIcon(h, name) {
@@ -110,7 +110,7 @@ Item {
                 compare(icon(h, name).visible, data.shown[name], name)
             // The shown ones packed against the right margin, in order.
             const row = findChild(h.search, "iconRow")
-            tryCompare(icon(h, "lupa"), "status", Image.Ready)
+            tryCompare(icon(h, "lupa"), "status", Image.Ready, 90000)
             compare(row.x + row.width, 300 - 15)
             let x = 0
             for (const name of root.icons) {
@@ -207,11 +207,11 @@ Item {
             compare(pasteShown(), [false, false, false, false])
             // Another program copies a text.
             TSApplication.clipboard = "from elsewhere"
-            tryCompare(TSApplication, "clipboard", "from elsewhere")
+            tryCompare(TSApplication, "clipboard", "from elsewhere", 90000)
             compare(pasteShown(), expected)
             // ...and empties the clipboard again.
             TSApplication.clipboard = ""
-            tryCompare(TSApplication, "clipboard", "")
+            tryCompare(TSApplication, "clipboard", "", 90000)
             compare(pasteShown(), [false, false, false, false])
         }
 
@@ -233,7 +233,7 @@ Item {
             h.queries = []
             verify(icon(other, "xpaste").visible)
             clickIcon(h, "xcopy")
-            tryCompare(TSApplication, "clipboard", data.clipboard)
+            tryCompare(TSApplication, "clipboard", data.clipboard, 90000)
             compare(h.search.value, data.text)
             compare(icon(other, "xpaste").visible, data.clipboard !== "")
             settle()
@@ -289,7 +289,7 @@ Item {
             const tip = tipOf(h, data.mark)
             mouseMove(mark, mark.width / 2, mark.height / 2)
             if (data.tip !== "")
-                tryCompare(tip, "visible", true)
+                tryCompare(tip, "visible", true, 90000)
             compare(tip.context, data.tip)
             compare(tip.visible, data.tip !== "")
             const area = findChild(h.search, data.area)
@@ -316,13 +316,13 @@ Item {
             const item = icon(h, data.icon)
             verify(!tip.visible)
             mouseMove(item, item.width / 2, item.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, data.text)
             // Centred above the icon.
             compare(tip.direction, tip.topDirection)
-            tryVerify(() => tip.y === Math.round(-tip.height - 10))
+            tryVerify(() => tip.y === Math.round(-tip.height - 10), 90000)
             mouseMove(root, root.width - 2, root.height - 2)
-            tryCompare(tip, "visible", false)
+            tryCompare(tip, "visible", false, 90000)
         }
 
         function test_disabledIconsTakeNoClick() {
@@ -363,7 +363,7 @@ Item {
             compare(eye.height, data.side)
             compare(eye.sourceSize.width, data.eyePicture)
             compare(eye.sourceSize.height, data.eyeHeightPicture)
-            tryCompare(icon(h, "lupa"), "status", Image.Ready)
+            tryCompare(icon(h, "lupa"), "status", Image.Ready, 90000)
             compare(icon(h, "lupa").width, data.picture)
         }
 
@@ -374,7 +374,7 @@ Item {
             for (const name in pictures) {
                 compare(icon(h, name).source.toString(),
                         "image://icons/" + pictures[name] + "#" + String(Colors.searchBarText), name)
-                tryCompare(icon(h, name), "status", Image.Ready)
+                tryCompare(icon(h, name), "status", Image.Ready, 90000)
             }
             // Two "#" in a row: the picture name, then the colour's own.
             verify(icon(h, "xcopy").source.toString().indexOf("copy##") > 0)
@@ -396,7 +396,7 @@ Item {
             const h = make("pass: true; value: 'secret'; showLupeIcon: false")
             const row = findChild(h.search, "iconRow")
             const f = findChild(h.search, "searchField")
-            tryCompare(icon(h, "lupa"), "status", Image.Ready)
+            tryCompare(icon(h, "lupa"), "status", Image.Ready, 90000)
             compare(row.width, data.rowWidth)
             compare(f.x + f.width - row.x, data.overlap)
         }

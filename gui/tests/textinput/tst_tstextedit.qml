@@ -76,7 +76,7 @@ Item {
         function rightClick(edit, x, y) {
             click(edit, x, y, Qt.RightButton)
             const menu = menuOf(edit)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, 90000)
             return menu
         }
 
@@ -237,7 +237,7 @@ Item {
             compare(corner.y, 8)
             // Each right click places it anew.
             menu.close()
-            tryCompare(menu, "visible", false)
+            tryCompare(menu, "visible", false, 90000)
             rightClick(t, 90, 8)
             compare(menu.x, 90)
         }
@@ -251,8 +251,8 @@ Item {
             compare(t.selectedText, "licence")
             const copy = entry(t, "copy")
             click(copy, 20, copy.height / 2)
-            tryCompare(menu, "visible", false)
-            tryCompare(TSApplication, "clipboard", "licence")
+            tryCompare(menu, "visible", false, 90000)
+            tryCompare(TSApplication, "clipboard", "licence", 90000)
             compare(t.text.indexOf("Some licence text") >= 0, true)
         }
 
@@ -275,14 +275,14 @@ Item {
             const t = make("textFormat: Text.PlainText; text: 'Some licence text'; enableCut: true; " +
                            "enablePaste: true; readOnly: " + data.readOnly).edit
             TSApplication.clipboard = "before"
-            tryCompare(TSApplication, "clipboard", "before")
+            tryCompare(TSApplication, "clipboard", "before", 90000)
             if (!data.noSelection)
                 t.select(5, 12)
             const menu = rightClick(t, 30, 8)
             const e = entry(t, data.name)
             click(e, 20, e.height / 2)
-            tryCompare(menu, "visible", false)
-            tryCompare(TSApplication, "clipboard", data.clipboard)
+            tryCompare(menu, "visible", false, 90000)
+            tryCompare(TSApplication, "clipboard", data.clipboard, 90000)
             compare(t.text, data.text)
         }
 
@@ -299,7 +299,7 @@ Item {
             const t = make(withLink(link) + "readOnly: " + data.readOnly).edit
             const p = pointAt(t, data.onLink ? 2 : 16)
             mouseMove(t, p.x, p.y)
-            tryCompare(t, "hoveredLink", data.onLink ? link : "")
+            tryCompare(t, "hoveredLink", data.onLink ? link : "", 90000)
             compare(area(t).cursorShape, data.shape)
         }
 

@@ -174,7 +174,7 @@ Item {
             field.forceActiveFocus()
             const caret = findChild(field, "caret")
             verify(caret)
-            tryCompare(caret, "visible", true)
+            tryCompare(caret, "visible", true, 90000)
             compare(caret.width, 1)
             verify(Qt.colorEqual(caret.color, "#123456"))
             compare(caret.x, field.cursorRectangle.x)

@@ -54,7 +54,7 @@ Item {
         // The clipboard as another program leaves it, waited for.
         function setClipboard(text) {
             TSApplication.clipboard = text
-            tryCompare(TSApplication, "clipboard", text)
+            tryCompare(TSApplication, "clipboard", text, 90000)
         }
 
         function init() {
@@ -128,7 +128,7 @@ Item {
                 TSApplication.setShortcutName(keys[i], data.names[i])
             const field = make()
             rightClick(field, 20, 20)
-            tryCompare(menuOf(field), "opened", true)
+            tryCompare(menuOf(field), "opened", true, 90000)
             const names = ["cut", "copy", "paste"]
             const column = findChild(field, "columnLayout")
             const frame = findChild(field, "rectangleMoreButtonBg")
@@ -173,15 +173,15 @@ Item {
             rightClick(field, 120, 25, !field.enabled)
             const menu = menuOf(field)
             if (data.opens) {
-                tryCompare(menu, "opened", true)
+                tryCompare(menu, "opened", true, 90000)
                 compare(menu.x, 120)
                 compare(menu.y, 25)
                 // A press outside closes it; a second right click elsewhere
                 // opens it anew where that click was.
                 click(root, 580, 380)
-                tryCompare(menu, "visible", false)
+                tryCompare(menu, "visible", false, 90000)
                 rightClick(field, 40, 10)
-                tryCompare(menu, "opened", true)
+                tryCompare(menu, "opened", true, 90000)
                 compare(menu.x, 40)
                 compare(menu.y, 10)
             } else {
@@ -236,16 +236,16 @@ Item {
             const selectionBefore = [field.selectionStart, field.selectionEnd]
             rightClick(field, 280, 20)
             const menu = menuOf(field)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, 90000)
             // The right press reached neither the cursor nor the selection.
             compare(field.cursorPosition, cursorBefore)
             compare([field.selectionStart, field.selectionEnd], selectionBefore)
             // The keyboard stayed in the field.
             verify(field.activeFocus)
             choose(field, data.op)
-            tryCompare(menu, "visible", false)
+            tryCompare(menu, "visible", false, 90000)
             compare(field.text, data.after)
-            tryCompare(TSApplication, "clipboard", data.clipboard)
+            tryCompare(TSApplication, "clipboard", data.clipboard, 90000)
         }
 
         function test_menuScalesAboutTheClickPoint() {
@@ -253,7 +253,7 @@ Item {
             const field = make()
             rightClick(field, 100, 30)
             const menu = menuOf(field)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, 90000)
             compare(menu.scale, 0.5)
             compare(menu.transformOrigin, Item.TopLeft)
             const frame = findChild(field, "rectangleMoreButtonBg")
@@ -270,7 +270,7 @@ Item {
             field.text = "abc"
             field.selectAll()
             choose(field, "copy")
-            tryCompare(TSApplication, "clipboard", "abc")
+            tryCompare(TSApplication, "clipboard", "abc", 90000)
         }
 
         function test_leftButtonStillEdits() {

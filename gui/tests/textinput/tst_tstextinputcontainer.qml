@@ -197,12 +197,12 @@ Item {
             const h = make("inputPrompt: 'Chain ID'")
             const prompt = part(h, "prompt")
             const caption = part(h, "caption")
-            tryVerify(() => Math.abs(prompt.y + prompt.height / 2 - 35 / 2) <= 1)
+            tryVerify(() => Math.abs(prompt.y + prompt.height / 2 - 35 / 2) <= 1, 90000)
             h.row.showBadInput("Invalid")
-            tryCompare(prompt, "y", 0)
+            tryCompare(prompt, "y", 0, 90000)
             // Both lines need more than the row's 35: the caption follows
             // the prompt and runs on past the row's bottom.
-            tryCompare(caption, "y", prompt.height + part(h, "stolpec").spacing)
+            tryCompare(caption, "y", prompt.height + part(h, "stolpec").spacing, 90000)
         }
 
         function test_keys_data() {

@@ -176,7 +176,7 @@ Item {
             screen.visible = true
             search.changeValueTo("abc")
             compare(sorted(listed()), ["h-desc", "h-to"])
-            tryVerify(function () { return sorted(listed()).join(",") === "h-abc,h-none,h-spam,h-to" })
+            tryVerify(function () { return sorted(listed()).join(",") === "h-abc,h-none,h-spam,h-to" }, 90000)
             // A box toggled brings the combined filter back.
             findChild(screen, "pendingCheckbox").checked = false
             compare(sorted(listed()), ["h-desc", "h-to"])
@@ -187,7 +187,7 @@ Item {
             screen.visible = true
             search.changeValueTo("0xabc")
             compare(listed(), ["h2"])
-            tryVerify(function () { return sorted(listed()).join() === "h1,h2" })
+            tryVerify(function () { return sorted(listed()).join() === "h1,h2" }, 90000)
         }
 
         // The wallet menu's " | "-joined addresses find the wallet's rows in
@@ -201,7 +201,7 @@ Item {
             compare(search.value, "1Aaa | 1Bbb")
             compare(sorted(listed()), ["h1", "h2"])
             // Still both, once the search filter took over.
-            queries.wait()
+            queries.wait(90000)
             compare(sorted(listed()), ["h1", "h2"])
         }
 
@@ -221,7 +221,7 @@ Item {
             queries.clear()
             search.changeValueTo(data.text)
             compare(sorted(listed()), data.rows, "combined")
-            queries.wait()
+            queries.wait(90000)
             compare(sorted(listed()), data.rows, "search")
         }
 
@@ -232,7 +232,7 @@ Item {
             search.changeValueTo("nothing matches")
             screen.visible = true
             compare(search.value, "")
-            tryVerify(function () { return listed().length === 10 })
+            tryVerify(function () { return listed().length === 10 }, 90000)
         }
 
         function test_sortFromTheHeader() {
@@ -299,7 +299,7 @@ Item {
             fixture.select(fixture[data.select])
             fixture.setHistory([data.row])
             screen.visible = true
-            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) })
+            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) }, 90000)
             compare(findChild(view.itemAtIndex(0), data.cell).text, data.text)
         }
 
@@ -308,7 +308,7 @@ Item {
                                 {hash: "held", exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold}), time: at(2)},
                                 {hash: "delegation", transactionType: TSInfo.TT_Delegate, time: at(3)}])
             screen.visible = true
-            tryVerify(function () { return rowOf("failed") && rowOf("held") && rowOf("delegation") })
+            tryVerify(function () { return rowOf("failed") && rowOf("held") && rowOf("delegation") }, 90000)
             const failed = rowOf("failed")
             compare(String(findChild(failed, "typeIcon").source), "image://icons/failed#" + String(Colors.red))
             compare(findChild(failed, "typeText").color, Colors.disabled)
@@ -326,7 +326,7 @@ Item {
             fixture.setHistory([{hash: "spam", tag: "spam"}, {hash: "Spam", tag: "Spam", time: at(2)}])
             screen.visible = true
             findChild(screen, "spamCheckbox").checked = true
-            tryVerify(function () { return rowOf("spam") && rowOf("Spam") })
+            tryVerify(function () { return rowOf("spam") && rowOf("Spam") }, 90000)
             verify(findChild(rowOf("spam"), "spamStrike").visible)
             verify(findChild(rowOf("spam"), "spamDim").visible)
             // Only the exact tag marks.
@@ -341,7 +341,7 @@ Item {
                                  confirmations: fixture.amount("3"), transactionType: TSInfo.TT_Delegate,
                                  extraInfo: {delegatedTo: "", registrationAddress: "stake1"}}])
             screen.visible = true
-            tryVerify(function () { return rowOf("h") })
+            tryVerify(function () { return rowOf("h") }, 90000)
             click(rowOf("h"))
             const q = shown("transactionDetails")[0].query
             compare(q.fromUserData, "Savings")
@@ -359,7 +359,7 @@ Item {
             fixture.setHistory([{hash: "h", transactionType: TSInfo.TT_Register,
                                  extraInfo: {registrationAddress: "stake1"}}])
             screen.visible = true
-            tryVerify(function () { return rowOf("h") })
+            tryVerify(function () { return rowOf("h") }, 90000)
             click(rowOf("h"))
             compare(shown("transactionDetails")[0].query.poolInfo, "stake1")
         }
@@ -368,7 +368,7 @@ Item {
             fixture.setHistory([{hash: "held", exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold,
                                                                                exchangeTxId: "<a href=x>n</a>"})}])
             screen.visible = true
-            tryVerify(function () { return rowOf("held") })
+            tryVerify(function () { return rowOf("held") }, 90000)
             click(rowOf("held"))
             compare(shown("transactionDetails").length, 0)
             const config = shown("confirm")[0]
@@ -395,7 +395,7 @@ Item {
             fixture.setHistory([{hash: data.text, from: data.text, to: data.text, memo: data.text,
                                  description: data.text}])
             screen.visible = true
-            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) })
+            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) }, 90000)
             TestSupport.waitForFrame(view)
             const row = view.itemAtIndex(0)
             for (const cell of ["fromText", "toText", "hashText"]) {

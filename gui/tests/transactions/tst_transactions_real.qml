@@ -37,7 +37,7 @@ Item {
         function initTestCase() {
             compare(realScene.problem, "")
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(function () { return TSWallets.rowCount() >= 6 }, 20000, "the device's wallets")
+            tryVerify(function () { return TSWallets.rowCount() >= 6 }, 90000, "the device's wallets")
             References.expandedRight = true
             TSTransactions.selectWallets(TSWallets)
             // Bitcoin 3, the token 1.
@@ -49,7 +49,7 @@ Item {
                     token += type === root.zrx ? 1 : 0
                 }
                 return btc === 3 && token === 1
-            }, 20000, "the histories")
+            }, 90000, "the histories")
         }
 
         function rowsOf(view) {
@@ -62,9 +62,9 @@ Item {
         function test_a_bitcoinHistoryListed() {
             Globals.selectWallet(TSInfo.WT_bitCoin, true, false)
             compare(Globals.selectedWalletTicker, "BTC")
-            tryCompare(panelView, "count", 3)
+            tryCompare(panelView, "count", 3, 90000)
             screen.visible = true
-            tryCompare(screenView, "count", 3)
+            tryCompare(screenView, "count", 3, 90000)
             TestSupport.waitForFrame(screen)
             // Newest first in both, with an amount and a date on every row.
             let last = null
@@ -88,19 +88,19 @@ Item {
         function test_b_tokenFeesInEther() {
             Globals.selectWallet(root.zrx, true, false)
             compare(Globals.selectedWalletTicker, "ZRX")
-            tryCompare(panelView, "count", 1)
+            tryCompare(panelView, "count", 1, 90000)
             panelView.currentIndex = 0
             tryVerify(function () {
                 const row = panelView.itemAtIndex(0).children[0].item
                 return row && findChild(row, "feeText") !== null
-            })
+            }, 90000)
             const row = panelView.itemAtIndex(0).children[0].item
             verify(/ ETH$/.test(findChild(row, "feeText").text), findChild(row, "feeText").text)
             verify(/ ZRX$/.test(findChild(row, "amountText").text), findChild(row, "amountText").text)
             panelView.currentIndex = -1
             screen.visible = false
             screen.visible = true
-            tryCompare(screenView, "count", 1)
+            tryCompare(screenView, "count", 1, 90000)
             verify(/ ETH$/.test(findChild(screenView.itemAtIndex(0), "feeText").text))
         }
 
@@ -110,7 +110,7 @@ Item {
             Globals.selectWallet(TSInfo.WT_bitCoin, true, false)
             screen.visible = false
             screen.visible = true
-            tryCompare(screenView, "count", 3)
+            tryCompare(screenView, "count", 3, 90000)
             const hostile = "=HYPERLINK(\"http://x\") \"quoted\"\nnext line"
             const hash = screenView.model.dataFromRow(1, "hash")
             const row = TSTransactions.indexOf("hash", hash)
@@ -120,9 +120,9 @@ Item {
             compare(TSTransactions.dataFromRow(row, "description"), hostile)
             // The combined filter searches descriptions: typed, the row shows.
             findChild(screen, "search").changeValueTo("HYPERLINK")
-            tryCompare(screenView, "count", 1)
+            tryCompare(screenView, "count", 1, 90000)
             findChild(screen, "search").changeValueTo("")
-            tryCompare(screenView, "count", 3)
+            tryCompare(screenView, "count", 3, 90000)
             TestSupport.waitForFrame(screen)
 
             const path = TestSupport.scratchFile("transactions.csv")

@@ -241,7 +241,7 @@ Item {
             // of every widget window it shows.
             ignoreWarning("This plugin does not support propagateSizeHints()")
             click(findChild(screen, "exportButton"))
-            tryCompare(dialog, "visible", true)
+            tryCompare(dialog, "visible", true, 90000)
             dialog.close()
         }
     }

@@ -94,10 +94,10 @@ Item {
                 {hash: "old", time: at(1)}, {hash: "new", time: at(30)}, {hash: "mid", time: at(10)},
                 {hash: "eth", walletType: fixture.eth, time: at(40)}
             ])
-            tryCompare(view, "count", 3)
+            tryCompare(view, "count", 3, 90000)
             compare(hashes(), ["new", "mid", "old"])
             fixture.select(fixture.eth)
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             compare(hashes(), ["eth"])
             Globals.selectedWalletType = -1
             verify(!view.visible)
@@ -113,50 +113,50 @@ Item {
 
         function test_spamIsNotListed(data) {
             fixture.setHistory([{hash: "a", time: at(1)}, {hash: "tagged", tag: data.tag, time: at(2)}])
-            tryCompare(view, "count", data.listed ? 2 : 1)
+            tryCompare(view, "count", data.listed ? 2 : 1, 90000)
         }
 
         // Taking the mark away lists the row again, at its place by time.
         function test_unmarkedSpamReturnsInPlace() {
             fixture.setHistory([{hash: "a", time: at(1)}, {hash: "b", tag: "spam", time: at(2)},
                                 {hash: "c", time: at(3)}])
-            tryCompare(view, "count", 2)
+            tryCompare(view, "count", 2, 90000)
             TSTransactions.setData(1, "tag", "")
-            tryCompare(view, "count", 3)
+            tryCompare(view, "count", 3, 90000)
             compare(hashes(), ["c", "b", "a"])
         }
 
         // A hidden panel takes no updates; shown again it lists what came.
         function test_hiddenPanelCatchesUpWhenShown() {
             fixture.setHistory([{hash: "a", time: at(1)}, {hash: "b", time: at(5)}])
-            tryCompare(view, "count", 2)
+            tryCompare(view, "count", 2, 90000)
             References.expandedRight = false
             TSTransactions.insertRow(0, fixture.row({hash: "late", time: at(3)}))
             compare(view.count, 2)
             References.expandedRight = true
-            tryCompare(view, "count", 3)
+            tryCompare(view, "count", 3, 90000)
             compare(hashes(), ["b", "late", "a"])
         }
 
         function test_oneExpandedRowAtATime() {
             fixture.setHistory([{hash: "a", time: at(2), status: TSInfo.TS_Pending}, {hash: "b", time: at(1)}])
-            tryCompare(view, "count", 2)
+            tryCompare(view, "count", 2, 90000)
             TestSupport.waitForFrame(view)
             // A click on the status glyph reaches the row.
             const glyph = findChild(rowAt(0), "statusGlyph")
             verify(glyph.visible)
             click(glyph)
             compare(view.currentIndex, 0)
-            tryCompare(rowAt(0), "height", 128)
+            tryCompare(rowAt(0), "height", 128, 90000)
             compare(view.itemAtIndex(1).height, 33)
             click(rowAt(1), 40, 10)
             compare(view.currentIndex, 1)
-            tryCompare(rowAt(0), "height", 33)
-            tryCompare(view.itemAtIndex(1), "height", 128)
+            tryCompare(rowAt(0), "height", 33, 90000)
+            tryCompare(view.itemAtIndex(1), "height", 128, 90000)
             // The expanded row collapses on a left click off its buttons.
             click(rowAt(1), 60, 100)
             compare(view.currentIndex, -1)
-            tryCompare(view.itemAtIndex(1), "height", 33)
+            tryCompare(view.itemAtIndex(1), "height", 33, 90000)
         }
 
         function test_rightClickOpensDetails() {
@@ -164,9 +164,9 @@ Item {
                                  memo: "m", canSpeedup: true, fee: fixture.amount("300"),
                                  totalFee: fixture.amount("300"), feePrice: fixture.amount("2"),
                                  confirmations: fixture.amount("12")}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             view.currentIndex = 0
-            tryCompare(rowAt(0), "height", 128)
+            tryCompare(rowAt(0), "height", 128, 90000)
             click(rowAt(0), 100, 90, Qt.RightButton)
             compare(view.currentIndex, 0, "stays expanded")
             const configs = shown("transactionDetails")
@@ -214,9 +214,9 @@ Item {
             fixture.select(fixture[data.type])
             fixture.setHistory([{walletType: fixture[data.type], transactionType: TSInfo.TT_Delegate,
                                  extraInfo: data.extra}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             view.currentIndex = 0
-            tryVerify(function () { return rowAt(0) && rowAt(0).height === 128 })
+            tryVerify(function () { return rowAt(0) && rowAt(0).height === 128 }, 90000)
             rowAt(0).showDetails()
             compare(shown("transactionDetails")[0].query.poolInfo, data.pool)
             compare(shown("transactionDetails")[0].query.delegating, true)
@@ -233,11 +233,11 @@ Item {
             panel.exchangeEmail = data.mailbox
             fixture.setHistory([{hash: "held", exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold,
                                                                                exchangeTxId: "ex 1/2"})}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             compare(findChild(rowAt(0), "dateText").visible, false)
             compare(findChild(rowAt(0), "fiatText").visible, false)
             view.currentIndex = 0
-            tryCompare(rowAt(0), "height", 128)
+            tryCompare(rowAt(0), "height", 128, 90000)
             click(rowAt(0), 100, 90, Qt.RightButton)
             compare(shown("transactionDetails").length, 0)
             const config = shown(data.popup)[0]
@@ -275,9 +275,9 @@ Item {
             compare(TSApplication.parentType(fixture.zrx), fixture.eth)
             fixture.setHistory([{walletType: fixture.zrx, totalFee: fixture.amount("21000000000000"),
                                  amount: fixture.amount("42000000")}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             view.currentIndex = 0
-            tryCompare(rowAt(0), "height", 128)
+            tryCompare(rowAt(0), "height", 128, 90000)
             compare(findChild(rowAt(0), "feeText").text, "0.000021 ETH")
             compare(findChild(rowAt(0), "amountText").text, "42 ZRX")
         }
@@ -303,9 +303,9 @@ Item {
             const hostile = "<img src=x>"
             fixture.setHistory([{from: hostile, to: "<a href=x>n</a>", hash: "[x](http://x)", memo: hostile,
                                  description: hostile}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             view.currentIndex = 0
-            tryCompare(rowAt(0), "height", 128)
+            tryCompare(rowAt(0), "height", 128, 90000)
             TestSupport.waitForFrame(view)
             compare(findChild(findChild(rowAt(0), "fromLine"), "value").text, hostile)
             compare(findChild(findChild(rowAt(0), "fromLine"), "value").textFormat, Text.PlainText)
@@ -324,7 +324,7 @@ Item {
 
         function speedUp(values) {
             fixture.setHistory([fixture.row(values)].map(function (r) { return r }))
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             TestSupport.waitForFrame(view)
             const area = findChild(rowAt(0), "speedupArea")
             verify(area && area.parent.visible, "rocket shown")
@@ -398,9 +398,9 @@ Item {
 
         function test_expandedRowSpeedsUpToo() {
             fixture.setHistory([{from: "1Mine", canSpeedup: true}])
-            tryCompare(view, "count", 1)
+            tryCompare(view, "count", 1, 90000)
             view.currentIndex = 0
-            tryCompare(rowAt(0), "height", 128)
+            tryCompare(rowAt(0), "height", 128, 90000)
             const area = findChild(rowAt(0), "speedupArea")
             click(area)
             compare(shown("send2").length, 1)

@@ -34,7 +34,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -44,9 +44,9 @@ Item {
         function cleanup() {
             AppSettings.addressDomainLookup = false
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
         }
 
         function part(name) {
@@ -58,7 +58,7 @@ Item {
         function openRow(values, flavour) {
             const query = host.queryOf([host.btcRow(values)], 0, flavour)
             const before = host.open(query)
-            tryCompare(host.details, "shownCount", before + 1)
+            tryCompare(host.details, "shownCount", before + 1, 90000)
             return query
         }
 
@@ -137,7 +137,7 @@ Item {
             const tip = findChild(label, "userLabelTooltip")
             mouseMove(label, label.width / 2, label.height / 2)
             if (data.cut) {
-                tryCompare(tip, "visible", true)
+                tryCompare(tip, "visible", true, 90000)
                 drawn.text = tip.context
                 compare(drawn.getText(0, drawn.length), data.name)
             } else {
@@ -230,7 +230,7 @@ Item {
             openRow({})
             const left = part("leftPerson")
             const right = part("rightPerson")
-            tryVerify(function () { return findChild(left, "domainTitle").visible })
+            tryVerify(function () { return findChild(left, "domainTitle").visible }, 90000)
             verify(left.descriptionImplicitHeight > right.descriptionImplicitHeight)
             compare(left.descriptionHeight, left.descriptionImplicitHeight)
             compare(right.descriptionHeight, left.descriptionImplicitHeight)

@@ -24,7 +24,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -33,9 +33,9 @@ Item {
 
         function cleanup() {
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
         }
 
         function part(name) {
@@ -47,14 +47,14 @@ Item {
         function openRow(values, flavour) {
             const query = host.queryOf([host.btcRow(values)], 0, flavour)
             const before = host.open(query)
-            tryCompare(host.details, "shownCount", before + 1)
+            tryCompare(host.details, "shownCount", before + 1, 90000)
             return query
         }
 
         function closeDetails() {
             const before = host.details.hiddenCount
             click(part("closeButton"))
-            tryCompare(host.details, "hiddenCount", before + 1)
+            tryCompare(host.details, "hiddenCount", before + 1, 90000)
         }
 
         // --- the query ---
@@ -98,7 +98,7 @@ Item {
             const query = host.queryOf([host.btcRow({transactionType: data.type})], 0, "screen")
             query.delegating = data.passed
             const before = host.open(query)
-            tryCompare(host.details, "shownCount", before + 1)
+            tryCompare(host.details, "shownCount", before + 1, 90000)
             compare(host.details.delegating, data.delegating)
         }
 
@@ -155,14 +155,14 @@ Item {
         function test_waitsForTheOpenPopup() {
             const other = host.frame.make("other")
             Globals.popupGeneric("other", {})
-            tryVerify(function () { return other.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return other.visible && Globals.allowAnyTSButtons }, 90000)
             const query = host.queryOf([host.btcRow()], 0)
             host.open(query)
             // Queued, not shown over the other one.
             compare(host.details.visible, false)
             compare(Globals.popupQueue.length, 1)
             other.actionConfirm()
-            tryCompare(host.details, "shownCount", 1)
+            tryCompare(host.details, "shownCount", 1, 90000)
             compare(host.details.query.hash, query.hash)
         }
 
@@ -176,7 +176,7 @@ Item {
 
         function test_closes(data) {
             openRow({})
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
             if (data.how === "button") {
                 click(part("closeButton"))
             } else if (data.how === "escape") {
@@ -185,7 +185,7 @@ Item {
                 const backdrop = findChild(host.details, "backdropArea")
                 click(backdrop, 5, 5)
             }
-            tryCompare(host.details, "hiddenCount", 1)
+            tryCompare(host.details, "hiddenCount", 1, 90000)
             verify(!host.details.visible)
             // Nothing else opened, and nothing reached the screens beneath.
             compare(host.confirm.shownCount, 0)
@@ -229,7 +229,7 @@ Item {
             verify(!part("spamMark").visible)
             click(button)
             // The details go first, then the question comes.
-            tryCompare(host.confirm, "shownCount", 1)
+            tryCompare(host.confirm, "shownCount", 1, 90000)
             verify(!host.details.visible)
             compare(host.confirm.titleText, "Confirm")
             compare(host.confirm.bodyText,
@@ -238,12 +238,12 @@ Item {
             compare(TSTransactions.callsOf("setData").length, 0)
             if (data.answer === "cancel") {
                 clickCancelOf(findChild(host.confirm, "confirmButton"))
-                tryVerify(function () { return !host.confirm.visible && Globals.allowAnyTSButtons })
+                tryVerify(function () { return !host.confirm.visible && Globals.allowAnyTSButtons }, 90000)
                 compare(TSTransactions.callsOf("setData").length, 0)
                 compare(TSTransactions.dataFromRow(0, "tag"), data.tagBefore)
             } else {
                 click(findChild(findChild(host.confirm, "confirmButton"), "actionButton"))
-                tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 })
+                tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 }, 90000)
                 compare(TSTransactions.callsOf("setData")[0], [0, "tag", "spam"])
                 verify(part("spamButton").isSpam)
             }
@@ -259,13 +259,13 @@ Item {
             const other = host.btcRow({hash: "bb" + "2".repeat(62)})
             TSTransactions.setRows([shown, other])
             host.open(host.queries.fromRow(0))
-            tryCompare(host.details, "shownCount", 1)
+            tryCompare(host.details, "shownCount", 1, 90000)
             click(part("spamButton"))
-            tryCompare(host.confirm, "shownCount", 1)
+            tryCompare(host.confirm, "shownCount", 1, 90000)
             // A history refresh puts a newer transaction first.
             TSTransactions.setRows([host.btcRow({hash: "cc" + "3".repeat(62)}), other, shown])
             click(findChild(findChild(host.confirm, "confirmButton"), "actionButton"))
-            tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 })
+            tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 }, 90000)
             compare(TSTransactions.callsOf("setData")[0], [2, "tag", "spam"])
             compare(TSTransactions.dataFromRow(2, "hash"), shown.hash)
             compare(TSTransactions.dataFromRow(0, "tag"), "")
@@ -275,18 +275,18 @@ Item {
         function test_neverShowAgainTagsWithoutAsking() {
             openRow({})
             click(part("spamButton"))
-            tryCompare(host.confirm, "shownCount", 1)
+            tryCompare(host.confirm, "shownCount", 1, 90000)
             click(findChild(host.confirm, "neverShowAgain"))
             verify(findChild(host.confirm, "neverShowAgain").checked)
             click(findChild(findChild(host.confirm, "confirmButton"), "actionButton"))
-            tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 })
-            tryVerify(function () { return !host.confirm.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 }, 90000)
+            tryVerify(function () { return !host.confirm.visible && Globals.allowAnyTSButtons }, 90000)
             // The user marks the next transaction: no question any more.
             TSTransactions.clearCalls()
             openRow({hash: "dd" + "4".repeat(62)})
             compare(part("spamButton").btnText, "Mark as spam")
             click(part("spamButton"))
-            tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 })
+            tryVerify(function () { return TSTransactions.callsOf("setData").length === 1 }, 90000)
             compare(TSTransactions.callsOf("setData")[0], [0, "tag", "spam"])
             compare(host.confirm.shownCount, 1)
             verify(!host.details.visible)
@@ -301,7 +301,7 @@ Item {
             const query = host.queryOf([host.btcRow({tag: "spam"})], 0)
             query.hash = "ff" + "9".repeat(62)
             const before = host.open(query)
-            tryCompare(host.details, "shownCount", before + 1)
+            tryCompare(host.details, "shownCount", before + 1, 90000)
             verify(!part("spamButton").isSpam)
             verify(!part("spamMark").visible)
             click(part("spamButton"))

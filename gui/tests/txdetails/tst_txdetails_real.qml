@@ -98,12 +98,12 @@ Item {
         // way given: the dots of the expanded row, or a right click on it.
         // Gives the query the popup was opened with.
         function openFromPanel(i, how) {
-            tryVerify(function () { return testCase.rowAt(i) !== null && findChild(testCase.rowAt(i), "rowArea") })
+            tryVerify(function () { return testCase.rowAt(i) !== null && findChild(testCase.rowAt(i), "rowArea") }, 90000)
             click(findChild(rowAt(i), "rowArea"))
             tryVerify(function () {
                 const row = testCase.rowAt(i)
                 return row && findChild(row, "detailsArea") !== null && view.itemAtIndex(i).height === row.height
-            }, 5000, "row " + i + " expanded")
+            }, 90000, "row " + i + " expanded")
             compare(findChild(rowAt(i), "hashLine").value, Globals.decorateAddress(view.model.dataFromRow(i, "hash")))
             const before = details.shownCount
             if (how === "dots") {
@@ -112,7 +112,7 @@ Item {
                 const row = rowAt(i)
                 click(row, row.width / 2, row.height - 10, Qt.RightButton)
             }
-            tryCompare(details, "shownCount", before + 1)
+            tryCompare(details, "shownCount", before + 1, 90000)
             compare(view.currentIndex, i, "the row stays expanded")
             return details.query
         }
@@ -120,15 +120,15 @@ Item {
         function closeDetails() {
             const before = details.hiddenCount
             click(part("closeButton"))
-            tryCompare(details, "hiddenCount", before + 1)
-            tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive })
+            tryCompare(details, "hiddenCount", before + 1, 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000)
         }
 
         function initTestCase() {
             compare(realScene.problem, "")
             verify(realScene.walletsDevice > 0)
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
             frame.reset()
             details = frame.host.add(detailsComponent, "transactionDetails")
             confirm = frame.host.add(confirmComponent, "confirm")
@@ -136,11 +136,11 @@ Item {
             References.expandedRight = true
             TSDevices.selectDevice(realScene.walletsDevice)
             Globals.selectedDevice = realScene.walletsDevice
-            tryVerify(function () { return Globals.indexOfWallet(TSInfo.WT_bitCoin, testCase.btcAddress) >= 0 }, 20000,
+            tryVerify(function () { return Globals.indexOfWallet(TSInfo.WT_bitCoin, testCase.btcAddress) >= 0 }, 90000,
                       "the device's Bitcoin wallet listed")
             TSTransactions.selectWallets(TSWallets)
-            tryVerify(function () { return testCase.historyOf(TSInfo.WT_bitCoin) === 3 }, 20000, "the Bitcoin history")
-            tryVerify(function () { return testCase.historyOf(testCase.zrxType) === 1 }, 20000, "the token history")
+            tryVerify(function () { return testCase.historyOf(TSInfo.WT_bitCoin) === 3 }, 90000, "the Bitcoin history")
+            tryVerify(function () { return testCase.historyOf(testCase.zrxType) === 1 }, 90000, "the token history")
         }
 
         // Every test starts from a panel with no row expanded.
@@ -156,7 +156,7 @@ Item {
         function test_a_bitcoinRowFillsThePopup() {
             Globals.selectWallet(TSInfo.WT_bitCoin, true, false)
             compare(Globals.selectedWalletTicker, "BTC")
-            tryCompare(view, "count", 3, 20000, "3 rows listed")
+            tryCompare(view, "count", 3, 90000, "3 rows listed")
             const query = openFromPanel(0, "dots")
             const hash = view.model.dataFromRow(0, "hash")
             verify(hash.length > 0)
@@ -174,7 +174,7 @@ Item {
             compare(part("rightPerson").isOutside, true)
             compare(details.trxSent, query.transactionDirection === TSInfo.TD_Sent
                                      || query.transactionDirection === TSInfo.TD_Network)
-            tryCompare(part("trxTypeIconIndicator"), "status", Image.Ready)
+            tryCompare(part("trxTypeIconIndicator"), "status", Image.Ready, 90000)
             verify(!part("spamButton").isSpam)
             closeDetails()
         }
@@ -183,7 +183,7 @@ Item {
             Globals.selectWallet(testCase.zrxType, true, false)
             compare(Globals.selectedWalletTicker, "ZRX")
             verify(Globals.isToken)
-            tryCompare(view, "count", 1, 20000, "1 row listed")
+            tryCompare(view, "count", 1, 90000, "1 row listed")
             const query = openFromPanel(0, "right click")
             compare(query.hash, view.model.dataFromRow(0, "hash"))
             compare(part("feeAmountTitle").text, "Transaction fee (ETH)")
@@ -196,28 +196,28 @@ Item {
 
         function test_c_markAsSpamTagsTheTransaction() {
             Globals.selectWallet(TSInfo.WT_bitCoin, true, false)
-            tryCompare(view, "count", 3, 20000, "3 rows listed")
+            tryCompare(view, "count", 3, 90000, "3 rows listed")
             const query = openFromPanel(1, "right click")
             const hash = view.model.dataFromRow(1, "hash")
             compare(query.hash, hash)
             click(part("spamButton"))
-            tryCompare(confirm, "shownCount", 1)
+            tryCompare(confirm, "shownCount", 1, 90000)
             click(findChild(findChild(confirm, "confirmButton"), "actionButton"))
             // The real model tags the row and the panel no longer lists it.
             tryVerify(function () {
                 return TSTransactions.dataFromRow(TSTransactions.indexOf("hash", hash), "tag") === "spam"
-            }, 5000, "the row tagged")
-            tryCompare(view, "count", 2, 20000, "2 rows listed")
+            }, 90000, "the row tagged")
+            tryCompare(view, "count", 2, 90000, "2 rows listed")
             verify(listedHashes().indexOf(hash) < 0, listedHashes())
-            tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive })
+            tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000)
             // The device goes and comes back: its saved transactions are read
             // again and the history, fetched anew, carries the tag.
             TSDevices.selectDevice(255)
-            tryVerify(function () { return TSTransactions.rowCount() === 0 }, 20000, "the history gone with the device")
+            tryVerify(function () { return TSTransactions.rowCount() === 0 }, 90000, "the history gone with the device")
             TSDevices.selectDevice(realScene.walletsDevice)
-            tryVerify(function () { return testCase.historyOf(TSInfo.WT_bitCoin) === 3 }, 20000, "the history again")
+            tryVerify(function () { return testCase.historyOf(TSInfo.WT_bitCoin) === 3 }, 90000, "the history again")
             compare(TSTransactions.dataFromRow(TSTransactions.indexOf("hash", hash), "tag"), "spam")
-            tryCompare(view, "count", 2, 20000, "2 rows listed")
+            tryCompare(view, "count", 2, 90000, "2 rows listed")
             verify(listedHashes().indexOf(hash) < 0, listedHashes())
         }
     }

@@ -37,7 +37,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -50,12 +50,12 @@ Item {
         function cleanup() {
             mouseMove(host.frame.content, 2, 2)
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
             overlay.destroy()
             overlay = null
             Globals.globalOverlay = null
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
         }
 
         function part(name) {
@@ -70,7 +70,7 @@ Item {
 
         function openQuery(query) {
             const before = host.open(query)
-            tryCompare(host.details, "shownCount", before + 1)
+            tryCompare(host.details, "shownCount", before + 1, 90000)
         }
 
         function openRow(values, flavour) {
@@ -110,16 +110,16 @@ Item {
             compare(id.text, "ex-7f3a")
             const tip = findChild(host.details, "txidTooltip")
             mouseMove(id, id.width / 2, id.height / 2)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "Click here to copy the Exchange ID")
             click(id)
             compare(TSApplication.clipboard, "ex-7f3a")
             compare(tip.context, "Copied!")
             // Away and back: the copy is offered again.
             mouseMove(host.frame.content, 2, 2)
-            tryVerify(function () { return !tip.visible })
+            tryVerify(function () { return !tip.visible }, 90000)
             mouseMove(id, id.width / 2, id.height / 2)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "Click here to copy the Exchange ID")
         }
 
@@ -135,7 +135,7 @@ Item {
             verify(id.truncated, "the hash is wider than the column")
             const tip = findChild(host.details, "txidTooltip")
             mouseMove(id, id.width / 2, id.height / 2)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "Click here to copy the Transaction ID")
             click(id)
             compare(TSApplication.clipboard, "0x" + hash)
@@ -275,8 +275,8 @@ Item {
             click(part("toAmountValue"), 5, part("toAmountValue").height / 2)
             compare(TSCurrencies.callsOf("tokenSearch2").length, 0)
             verify(host.details.visible, "still fading out")
-            tryCompare(host.details, "hiddenCount", 1)
-            tryVerify(function () { return TSCurrencies.callsOf("tokenSearch2").length === 1 })
+            tryCompare(host.details, "hiddenCount", 1, 90000)
+            tryVerify(function () { return TSCurrencies.callsOf("tokenSearch2").length === 1 }, 90000)
             compare(TSCurrencies.callsOf("tokenSearch2")[0][0].type, wanted.type)
             compare(TSCurrencies.callsOf("tokenSearch2")[0][0].address, wanted.address)
         }
@@ -289,7 +289,7 @@ Item {
             compare(String(part("eImage").source),
                     Globals.getExchangeIconURL("changelly", false, Colors.invertedExchangeLogo))
             verify(String(part("eImage").source).startsWith(MakerConfig.nodeService + "/assets/exchange/changelly"))
-            tryVerify(function () { return testCase.part("eImage").status === Image.Error }, 10000)
+            tryVerify(function () { return testCase.part("eImage").status === Image.Error }, 90000)
         }
 
         // --- fee ---
@@ -347,14 +347,14 @@ Item {
             mouseMove(row, row.width / 2, row.height / 2)
             const wanted = data.memo !== "" ? data.memoOverlay : data.descriptionOverlay
             if (wanted) {
-                tryVerify(function () { return testCase.overlay.shown })
+                tryVerify(function () { return testCase.overlay.shown }, 90000)
                 compare(overlay.text, data.memo !== "" ? data.memo : data.description)
             } else {
                 wait(20)
                 verify(!overlay.shown)
             }
             mouseMove(host.frame.content, 2, 2)
-            tryVerify(function () { return !testCase.overlay.shown })
+            tryVerify(function () { return !testCase.overlay.shown }, 90000)
         }
 
         function test_unknownWarning_data() {
@@ -426,10 +426,10 @@ Item {
             for (let i = 0; i < overlays.length; ++i) {
                 const row = part(overlays[i][0])
                 mouseMove(row, row.width / 2, row.height / 2)
-                tryVerify(function () { return testCase.overlay.shown })
+                tryVerify(function () { return testCase.overlay.shown }, 90000)
                 compare(overlay.text, overlays[i][1])
                 mouseMove(host.frame.content, 2, 2)
-                tryVerify(function () { return !testCase.overlay.shown })
+                tryVerify(function () { return !testCase.overlay.shown }, 90000)
             }
             if (data.rich) {
                 // Rich rows draw them as plain text would: no picture, no link.

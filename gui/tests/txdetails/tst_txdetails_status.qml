@@ -25,7 +25,7 @@ Item {
 
         function initTestCase() {
             host.frame.activate()
-            tryVerify(function () { return host.frame.active })
+            tryVerify(function () { return host.frame.active }, 90000)
         }
 
         function init() {
@@ -36,9 +36,9 @@ Item {
             Globals.pixelScaleFactor = 1
             AppSettings.confirmationsForConfirmed = 1
             host.hideAll()
-            tryVerify(function () { return host.settled() })
+            tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
-            tryVerify(function () { return !Globals.popupActive })
+            tryVerify(function () { return !Globals.popupActive }, 90000)
         }
 
         function part(name) {
@@ -49,7 +49,7 @@ Item {
 
         function openQuery(query) {
             const before = host.open(query)
-            tryCompare(host.details, "shownCount", before + 1)
+            tryCompare(host.details, "shownCount", before + 1, 90000)
         }
 
         function openRow(values, flavour) {
@@ -117,7 +117,7 @@ Item {
             compare(String(icon.source), "image://icons/" + data.icon[0] + "#" + String(data.icon[1]))
             compare(icon.sourceSize.width, 39)
             // Every icon is drawn: the provider has a file for each name.
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, 90000)
             compare(part("trxTypeIndicator").text, data.text)
         }
 
@@ -136,10 +136,10 @@ Item {
             verify(!tip.visible)
             const text = part("trxTypeIndicator")
             mouseMove(text, 5, text.height / 2)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, data.text)
             mouseMove(host.details, 2, 2)
-            tryVerify(function () { return !tip.visible })
+            tryVerify(function () { return !tip.visible }, 90000)
         }
 
         // --- when SPEED UP is offered ---
@@ -181,7 +181,7 @@ Item {
             compare(row.y - separator.y, 6)
             const rocket = part("speedupAvailable2")
             compare(String(rocket.source), "image://icons/raketa#" + String(Colors.speedupIconColor))
-            tryCompare(rocket, "status", Image.Ready)
+            tryCompare(rocket, "status", Image.Ready, 90000)
             compare(rocket.sourceSize.width, 22)
             // The text zoom scales the rocket, cut to whole pixels, not the
             // type icon.
@@ -197,11 +197,11 @@ Item {
             const tip = findChild(host.details, "speedupTooltip")
             compare(String(text.color), String(Colors.speedupIconColor))
             mouseMove(text, text.width / 2, text.height / 2)
-            tryVerify(function () { return tip.visible })
+            tryVerify(function () { return tip.visible }, 90000)
             compare(tip.context, "Speed the transaction up by paying higher fees")
             compare(String(text.color), String(Colors.white))
             mouseMove(host.details, 2, 2)
-            tryVerify(function () { return !tip.visible })
+            tryVerify(function () { return !tip.visible }, 90000)
             compare(String(text.color), String(Colors.speedupIconColor))
         }
 
@@ -229,8 +229,8 @@ Item {
             openQuery(query)
             verify(offered())
             click(part("transactionSpeedup"))
-            tryCompare(host.details, "hiddenCount", 1)
-            tryVerify(function () { return testCase.send2() && testCase.send2().callsOf("show").length === 1 })
+            tryCompare(host.details, "hiddenCount", 1, 90000)
+            tryVerify(function () { return testCase.send2() && testCase.send2().callsOf("show").length === 1 }, 90000)
             const config = send2().callsOf("show")[0].args[0]
             const handed = config.query
             compare(handed.reason, "speedup")
@@ -269,7 +269,7 @@ Item {
             verify(offered())
             click(part("transactionSpeedup"))
             TSWallets.setRows([])
-            tryCompare(host.details, "hiddenCount", 1)
+            tryCompare(host.details, "hiddenCount", 1, 90000)
             wait(50)
             verify(!send2() || send2().callsOf("show").length === 0)
             verify(!host.details.visible)

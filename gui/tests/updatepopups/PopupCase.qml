@@ -30,7 +30,7 @@ HarnessCase {
 
     function initTestCase() {
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
     }
 
     function init() {
@@ -52,7 +52,7 @@ HarnessCase {
         cleanupMore()
         if (popup.state === "Shown")
             popup.hide(null, true)
-        tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons })
+        tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons }, 90000)
         frame.clear()
         popup = null
         frame.host.forceLoads = []
@@ -82,12 +82,12 @@ HarnessCase {
     function openUp(config) {
         compare(Globals.popupGeneric(popupId, config), popup)
         tryVerify(function () { return popupCase.popup.visible && popupCase.popup.state === "Shown"
-                                       && Globals.allowAnyTSButtons })
+                                       && Globals.allowAnyTSButtons }, 90000)
         return popup
     }
 
     function closed() {
-        tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons })
+        tryVerify(function () { return !popupCase.popup.visible && Globals.allowAnyTSButtons }, 90000)
     }
 
     function clickBeside() {

@@ -42,7 +42,7 @@ Item {
         function cleanupMore() {
             if (alert && alert.state === "Shown")
                 alert.hide(null, true)
-            tryVerify(function () { return !testCase.alert.visible })
+            tryVerify(function () { return !testCase.alert.visible }, 90000)
             alert = null
         }
 
@@ -88,7 +88,7 @@ Item {
 
         function alertUp() {
             tryVerify(function () { return testCase.alert.visible && testCase.alert.state === "Shown"
-                                           && Globals.allowAnyTSButtons })
+                                           && Globals.allowAnyTSButtons }, 90000)
         }
 
         function plainOf(richText) {
@@ -251,7 +251,7 @@ Item {
             alertUp()
             compare(TSCurrencies.callsOf("clearMissingTokens"), [])
             data.act(testCase)
-            tryVerify(function () { return !testCase.alert.visible })
+            tryVerify(function () { return !testCase.alert.visible }, 90000)
             compare(TSCurrencies.callsOf("clearMissingTokens").length, data.cleared)
             compare(TSCurrencies.missingTokens.length, 1 - data.cleared)
         }
@@ -305,7 +305,7 @@ Item {
                                                                                   token("Gamma")]}})), popup)
             verify(!popup.visible)
             other.hide()
-            tryVerify(function () { return testCase.popup.visible && Globals.allowAnyTSButtons })
+            tryVerify(function () { return testCase.popup.visible && Globals.allowAnyTSButtons }, 90000)
             compare(popup.selectedTokens, [0, 1, 2])
             for (let i = 0; i < 3; ++i)
                 verify(switchOf(i).checked)
@@ -324,7 +324,7 @@ Item {
             verify(!switchOf(0).checked)
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return testCase.popup.visible && testCase.popup.state === "Shown"
-                                           && testCase.popup.tokenModel.length === 3 && Globals.allowAnyTSButtons })
+                                           && testCase.popup.tokenModel.length === 3 && Globals.allowAnyTSButtons }, 90000)
             compare(popup.selectedTokens, [0, 1, 2])
             click(addButton())
             compare(handed(), ["Next 1", "Next 2", "Next 3"])

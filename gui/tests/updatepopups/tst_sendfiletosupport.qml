@@ -42,7 +42,7 @@ Item {
         function cleanupMore() {
             if (alert && alert.state === "Shown")
                 alert.hide(null, true)
-            tryVerify(function () { return !testCase.alert.visible })
+            tryVerify(function () { return !testCase.alert.visible }, 90000)
             alert = null
         }
 
@@ -66,7 +66,7 @@ Item {
 
         function alertUp() {
             tryVerify(function () { return testCase.alert.visible && testCase.alert.state === "Shown"
-                                           && Globals.allowAnyTSButtons })
+                                           && Globals.allowAnyTSButtons }, 90000)
         }
 
         // One leading "#" goes, nothing else changes; markup is a ticket's

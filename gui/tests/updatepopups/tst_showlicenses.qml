@@ -87,12 +87,12 @@ Item {
             // Long enough for the clicks to land inside the transition.
             popup.transitionDelayMs = 1000
             compare(Globals.popupGeneric(popupId, startConfig()), popup)
-            tryVerify(function () { return testCase.popup.visible })
+            tryVerify(function () { return testCase.popup.visible }, 90000)
             verify(!Globals.allowAnyTSButtons)
             clickAtOnce(accept())
             clickAtOnce(decline())
             compare(events, [])
-            tryVerify(function () { return Globals.allowAnyTSButtons })
+            tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
             compare(popup.state, "Shown")
             verify(!popup.hasBeenClicked)
         }

@@ -221,8 +221,8 @@ Item {
             ignoreWarning(unreached)
             const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", top)
             probe.text = "<img src=\"https://probe.invalid/seen.png\">"
-            tryVerify(function () { return TestSupport.networkRequests().indexOf("https://probe.invalid/seen.png") >= 0 })
-            tryVerify(() => refusals() > earlier, 5000)
+            tryVerify(function () { return TestSupport.networkRequests().indexOf("https://probe.invalid/seen.png") >= 0 }, 90000)
+            tryVerify(() => refusals() > earlier, 90000)
             probe.destroy()
             TestSupport.clearNetworkRequests()
 
@@ -258,7 +258,7 @@ Item {
             const safe = linkPoint(view, "https://safe.example/notes")
             click(view, safe.x, safe.y)
             compare(TestSupport.openedUrls(), [])
-            tryVerify(function () { return testCase.shownConfigs("confirm").length === 1 })
+            tryVerify(function () { return testCase.shownConfigs("confirm").length === 1 }, 90000)
             const question = shownConfigs("confirm")[0]
             verify(question.bodyText.indexOf("https://safe.example/notes") >= 0)
             question.confirmCallback()

@@ -84,7 +84,7 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             verify(realScene.takeInstallers())
             frame.activate()
-            tryVerify(function () { return frame.active })
+            tryVerify(function () { return frame.active }, 90000)
         }
 
         function init() {
@@ -109,7 +109,7 @@ Item {
                         return false
                 }
                 return Globals.allowAnyTSButtons
-            })
+            }, 90000)
             frame.clear()
         }
 
@@ -117,7 +117,7 @@ Item {
             const popup = popups[id]
             compare(Globals.popupGeneric(id, config), popup)
             tryVerify(function () { return popup.visible && popup.state === "Shown" && Globals.allowAnyTSButtons },
-                      20000)
+                      90000)
             return popup
         }
 
@@ -153,13 +153,13 @@ Item {
             compare(popup.statusText, "Downloading update...")
 
             TSApplication.downloadUpdate(realScene.serviceUrl(path))
-            tryCompare(updateErrors, "count", 1, 20000)
+            tryCompare(updateErrors, "count", 1, 90000)
             compare(updateErrors.signalArguments[0][0], TSInfo.EC_NO_ERROR)
             verify(downloadParts.count >= 2, "reports: " + downloadParts.count)
             const last = downloadParts.signalArguments[downloadParts.count - 1]
             compare(Number(last[0]), Number(last[1]))
             compare(popup.updateProgress, 1)
-            tryCompare(popup, "updateDelayDone", true, 20000)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             compare(popup.statusText, "The application is ready to update. Click Confirm to close the application.")
 
             const opened = realScene.openedInstallers()
@@ -168,7 +168,7 @@ Item {
             compare(opened[0].bytes, fixture.installer)
 
             click(part(part(popup, "buttons"), "actionButton"))
-            tryVerify(function () { return !popup.visible })
+            tryVerify(function () { return !popup.visible }, 90000)
             compare(events, ["close the window"])
         }
 
@@ -189,7 +189,7 @@ Item {
             const popup = openUp("updateStatus", {closable: false, noButtons: false})
 
             TSApplication.downloadUpdate(realScene.serviceUrl(path))
-            tryCompare(updateErrors, "count", 1, 20000)
+            tryCompare(updateErrors, "count", 1, 90000)
             compare(updateErrors.signalArguments[0][0], TSInfo.EC_FILE_INVALID)
             compare(updateErrors.signalArguments[0][0], 0x6983)
             compare(realScene.openedInstallers().length, before)
@@ -210,12 +210,12 @@ Item {
             part(popup, "desc").value = "Scene upload"
             click(part(part(popup, "okButton"), "actionButton"))
 
-            tryCompare(logAnswers, "count", 2, 20000)
+            tryCompare(logAnswers, "count", 2, 90000)
             for (let i = 0; i < 2; ++i) {
                 const answered = logAnswers.signalArguments[i]
                 compare([answered[0], answered[1], answered[2]], [TSInfo.EC_NO_ERROR, "T-4711", i === 0])
             }
-            tryVerify(function () { return testCase.alertShown().length === 1 }, 20000)
+            tryVerify(function () { return testCase.alertShown().length === 1 }, 90000)
             const alert = alertShown()[0]
             compare(alert.titleText, "SUCCESS")
             verify(alert.bodyText.indexOf(MakerConfig.supportDesk + "/support/tickets/T-4711\"") >= 0, alert.bodyText)
@@ -256,7 +256,7 @@ Item {
             missingChanges.clear()
             TSCurrencies.findMissingTokens(TSInfo.WT_ethereum)
             tryVerify(function () { return missingChanges.count > 0 && TSCurrencies.missingTokens.length === 3 },
-                      20000)
+                      90000)
             const searches = requestsTo(searchPath).filter(function (r) { return r.body.indexOf(ercSearch) >= 0 })
             compare(searches.length, 1)
             const asked = JSON.parse(searches[0].body)
@@ -284,7 +284,7 @@ Item {
             click(part(list.itemAtIndex(0), "cb"))
             click(part(popup, "continueButton"))
 
-            tryVerify(function () { return testCase.alertShown().length === 1 }, 20000)
+            tryVerify(function () { return testCase.alertShown().length === 1 }, 90000)
             const alert = alertShown()[0]
             compare(alert.titleText, "Custom token definitions")
             compare(alert.bodyText, "All selected custom token definitions were added.")

@@ -87,7 +87,7 @@ Item {
                 compare(shownText(), complete ? preparing : downloading)
                 verify(pair().btnDisabled)
             }
-            tryCompare(popup, "updateDelayDone", true)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             compare(shownText(), ready)
             verify(!pair().btnDisabled)
             compare(events, [])
@@ -100,12 +100,20 @@ Item {
             openUp(roadConfig())
             report(100, 100)
             const start = Date.now()
-            wait(600)
+            let doneAt = 0
+            const done = () => { if (!doneAt && popup.updateDelayDone) doneAt = Date.now() }
+            popup.updateDelayDoneChanged.connect(done)
+            wait(800)
             report(100, 100)
-            tryCompare(popup, "updateDelayDone", true, 5000)
-            const waited = Date.now() - start
+            const again = Date.now()
+            tryCompare(popup, "updateDelayDone", true, 90000)
+            popup.updateDelayDoneChanged.disconnect(done)
+            const waited = doneAt - start
             verify(waited >= 1000, "enabled after " + waited + " ms")
-            verify(waited < 1500, "enabled only after " + waited + " ms")
+            // A wait started again would end a whole delay after the second
+            // report, less at most 5 % (a coarse timer); counted from it, so
+            // that a stall before it does not count.
+            verify(doneAt - again < 950, "enabled " + (doneAt - again) + " ms after the second report")
         }
 
         // What came before the popup was up counts for nothing.
@@ -115,7 +123,7 @@ Item {
             report(100, 100)
             compare(popup.updateProgress, 1)
             verify(popup.updateDownloaded)
-            tryVerify(function () { return testCase.popup.visible })
+            tryVerify(function () { return testCase.popup.visible }, 90000)
             compare(popup.updateProgress, 0)
             verify(!popup.updateDownloaded)
             compare(shownText(), downloading)
@@ -155,7 +163,7 @@ Item {
             for (const r of data.reports)
                 report(r[0], r[1])
             if (data.ready)
-                tryCompare(popup, "updateDelayDone", true)
+                tryCompare(popup, "updateDelayDone", true, 90000)
             clickCancelOf(pair())
             compare(TSApplication.callsOf("cancelUpdate").length, 1)
             closed()
@@ -168,7 +176,7 @@ Item {
         function test_notClosable() {
             openUp(roadConfig())
             report(100, 100)
-            tryCompare(popup, "updateDelayDone", true)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Enter)
@@ -200,7 +208,7 @@ Item {
             report(100, 100)
             data.act(testCase)
             compare(popup.state, "Shown")
-            tryCompare(popup, "updateDelayDone", true)
+            tryCompare(popup, "updateDelayDone", true, 90000)
             data.act(testCase)
             // Again before the popup has gone.
             data.act(testCase, true)

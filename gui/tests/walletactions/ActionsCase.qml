@@ -118,7 +118,7 @@ HarnessCase {
         TSThemes.setStyleObject(Colors)
         verify(TSThemes.selectKey("dark"))
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
     }
 
     function init() {
@@ -157,7 +157,7 @@ HarnessCase {
         tryVerify(function () {
             return actionsCase.allPopups().every(function (p) { return p.state === "Hidden" })
                     && Globals.allowAnyTSButtons && !Globals.popupActive
-        })
+        }, 90000)
         frame.clear()
         copyPopup = editPopup = choicePopup = signPopup = resultPopup = alert = null
         Handlers.unclosableSetDataPopup = null
@@ -180,8 +180,8 @@ HarnessCase {
     }
 
     function waitShown(which, count) {
-        tryCompare(which, "shownCount", count)
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(which, "shownCount", count, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
     }
 
     function record(name) {

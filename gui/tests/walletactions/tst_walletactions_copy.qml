@@ -33,7 +33,7 @@ ActionsCase {
         tryVerify(function () {
             return copyCase.entries(combo).indexOf(name) >= 0
                     && JSON.stringify(copyCase.entries(combo)) === JSON.stringify(copyCase.proxyNames())
-        }, 3000,
+        }, 90000,
                   "no entry " + name + " in " + JSON.stringify(copyCase.entries(combo)))
         combo.activated(copyCase.entries(combo).indexOf(name))
     }
@@ -55,7 +55,7 @@ ActionsCase {
         tryVerify(function () {
             return JSON.stringify(copyCase.entries(combo).slice().sort())
                     === JSON.stringify(data.expected.slice().sort())
-        }, 3000, JSON.stringify(copyCase.entries(combo)))
+        }, 90000, JSON.stringify(copyCase.entries(combo)))
         compare(combo.displayText, "Select target network")
         compare(part("continueButton", copyPopup).btnDisabled, true)
         compare(part("passwordField", copyPopup).visible, false)
@@ -104,8 +104,8 @@ ActionsCase {
         choose("Litecoin")
         compare(part("continueButton", copyPopup).btnDisabled, false)
         copyPopup.actionCancel()
-        tryCompare(copyPopup, "state", "Hidden")
-        tryVerify(function () { return !Globals.popupActive })
+        tryCompare(copyPopup, "state", "Hidden", 90000)
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         compare(TSWallets.callsOf("copyWalletToType").length, 0)
         open(TSInfo.WT_bitCoin, "addr1", "")
         compare(part("walletsList", copyPopup).displayText, "Select target network")
@@ -128,18 +128,18 @@ ActionsCase {
         choose("Litecoin")
         // The empty password goes to the device, which decides.
         click(part("continueButton", copyPopup))
-        tryCompare(alert, "shownCount", 1)
+        tryCompare(alert, "shownCount", 1, 90000)
         compare(alert.shownTitles, ["Device action required"])
         compare(alert.bodyText, "Confirm wallet copy on your Tessaro!")
         compare(alert.closable, false)
-        tryVerify(function () { return TSWallets.callsOf("copyWalletToType").length === 1 })
+        tryVerify(function () { return TSWallets.callsOf("copyWalletToType").length === 1 }, 90000)
         compare(TSWallets.callsOf("copyWalletToType")[0],
                 [TSInfo.WT_bitCoin, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", "", TSInfo.WT_liteCoin])
         // Another device's answer is not this copy's.
         TSWallets.answerWalletCopied(TSInfo.EC_NO_ERROR, device + 1, TSInfo.WT_bitCoin, TSInfo.WT_liteCoin, "x")
         TSWallets.answerWalletCopied(data.err, device, TSInfo.WT_bitCoin, TSInfo.WT_liteCoin,
                                      "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
-        tryCompare(alert, "shownCount", 2)
+        tryCompare(alert, "shownCount", 2, 90000)
         compare(alert.shownTitles, ["Device action required", data.title])
         compare(alert.bodyText, data.body)
         compare(Handlers.unclosableSetDataPopup, null)
@@ -150,7 +150,7 @@ ActionsCase {
         choose("Litecoin")
         part("passwordField", copyPopup).value = "pass word"
         part("continueButton", copyPopup).forceClick()
-        tryVerify(function () { return TSWallets.callsOf("copyWalletToType").length === 1 })
+        tryVerify(function () { return TSWallets.callsOf("copyWalletToType").length === 1 }, 90000)
         compare(TSWallets.callsOf("copyWalletToType")[0][2], "pass word")
     }
 

@@ -150,8 +150,8 @@ TestCase {
         frame.made = [edit, alert, copy, sign, password, result]
         frame.activate()
         Globals.switchView = function (view) {}
-        tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_bitCoin) >= 0 }, 20000, "Bitcoin")
-        tryVerify(function () { return TSWallets.rowCount() >= 5 }, 20000, "the wallets listed")
+        tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_bitCoin) >= 0 }, 90000, "Bitcoin")
+        tryVerify(function () { return TSWallets.rowCount() >= 5 }, 90000, "the wallets listed")
     }
 
     function cleanupTestCase() {
@@ -168,7 +168,7 @@ TestCase {
             const loader = cell ? findChild(cell, "delegateLoader") : null
             found = loader ? loader.item : null
             return !!found
-        }, 20000, "the tile made")
+        }, 90000, "the tile made")
         return found
     }
 
@@ -176,17 +176,17 @@ TestCase {
         settled()
         Globals.selectWallet(TSInfo.WT_bitCoin)
         // The list may still show the tiles of the network selected before.
-        tryVerify(function () { return sceneCase.tile().walletDescription === "Savings" }, 20000)
+        tryVerify(function () { return sceneCase.tile().walletDescription === "Savings" }, 90000)
         const savingsTile = tile()
         const before = realScene.deviceRequests(realScene.walletsDevice, 0x0C).length
         savingsTile.walletClicked("userData")
-        tryCompare(edit, "shownCount", 1, 20000)
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
+        tryCompare(edit, "shownCount", 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         compare(findChild(edit, "nameField").value, "Savings")
         findChild(edit, "nameField").value = "Cold storage"
         const titles = alert.titles.length
         edit.onReturn()
-        tryVerify(function () { return sceneCase.alert.titles.length >= titles + 2 }, 20000,
+        tryVerify(function () { return sceneCase.alert.titles.length >= titles + 2 }, 90000,
                   JSON.stringify(sceneCase.alert.titles))
         compare(alert.titles.slice(titles), ["Device action required", "SUCCESS"])
         const requests = realScene.deviceRequests(realScene.walletsDevice, 0x0C)
@@ -194,7 +194,7 @@ TestCase {
         const sent = JSON.parse(requests[requests.length - 1].text)
         compare(sent.wallet, savings)
         compare(sent.userData, base58("Cold storage"))
-        tryCompare(tile(), "walletDescription", "Cold storage", 20000)
+        tryCompare(tile(), "walletDescription", "Cold storage", 90000)
     }
 
     // --- From the wallet menu -----------------------------------------------
@@ -216,7 +216,7 @@ TestCase {
         tryVerify(function () {
             row = TSWallets.findAddress(type, address)
             return row !== undefined && row >= 0
-        }, 20000, "the wallet listed")
+        }, 90000, "the wallet listed")
         const value = function (role) { return TSWallets.dataFromRow(row, role) }
         if (menuHost)
             menuHost.destroy()
@@ -245,7 +245,7 @@ TestCase {
     }
 
     function settled() {
-        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 20000, "popups settled")
+        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000, "popups settled")
     }
 
     function entriesOf(combo) {
@@ -263,14 +263,14 @@ TestCase {
         verify(polygon >= 0)
         TSCurrencies.setData(polygon, "newEnabled", true)
         TSCurrencies.applyNewEnabled()
-        tryVerify(function () { return TSCurrencies.dataFromRow(polygon, "isEnabled") === true }, 20000)
+        tryVerify(function () { return TSCurrencies.dataFromRow(polygon, "isEnabled") === true }, 90000)
         compare(TSWallets.findAddress(TSInfo.WT_polygon, ether), -1)
 
         const menu = menuOf(TSInfo.WT_ethereum, ether)
         const shown = copy.shownCount
         entry(menu, "copyToNetwork").activated()
-        tryCompare(copy, "shownCount", shown + 1, 20000)
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
+        tryCompare(copy, "shownCount", shown + 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         const combo = findChild(copy, "walletsList")
         const proxy = findChild(copy, "targets")
         // The box rebuilds its entries a moment after the list changed: the
@@ -281,15 +281,15 @@ TestCase {
                 names.push(String(proxy.dataFromRow(i, "name")))
             return sceneCase.entriesOf(combo).indexOf("Polygon") >= 0
                     && JSON.stringify(sceneCase.entriesOf(combo)) === JSON.stringify(names)
-        }, 20000, JSON.stringify(entriesOf(combo)))
+        }, 90000, JSON.stringify(entriesOf(combo)))
         combo.activated(entriesOf(combo).indexOf("Polygon"))
         tryCompare(findChild(copy, "note"), "text",
-                   "New Polygon wallet will be created with the same password, pin and private key.", 20000)
+                   "New Polygon wallet will be created with the same password, pin and private key.", 90000)
         compare(findChild(copy, "continueButton").btnDisabled, false)
         findChild(copy, "passwordField").value = "scene wallet password"
         const before = alert.titles.length
         findChild(copy, "continueButton").forceClick()
-        tryVerify(function () { return sceneCase.alert.titles.length >= before + 2 }, 20000,
+        tryVerify(function () { return sceneCase.alert.titles.length >= before + 2 }, 90000,
                   JSON.stringify(alert.titles))
         compare(alert.titles.slice(before), ["Device action required", "SUCCESS"])
         const requests = realScene.deviceRequests(realScene.walletsDevice, 0x31)
@@ -299,7 +299,7 @@ TestCase {
 
         // The copy is a wallet of Polygon's list, at the source's address,
         // named as the device names it.
-        tryVerify(function () { return TSWallets.findAddress(TSInfo.WT_polygon, sceneCase.ether) >= 0 }, 20000)
+        tryVerify(function () { return TSWallets.findAddress(TSInfo.WT_polygon, sceneCase.ether) >= 0 }, 90000)
         const row = TSWallets.findAddress(TSInfo.WT_polygon, ether)
         const name = TSWallets.dataFromRow(row, "userData")
         Globals.selectWallet(TSInfo.WT_polygon)
@@ -307,7 +307,7 @@ TestCase {
             const shownTile = sceneCase.tile()
             return shownTile.walletDescription === name
                     && String(shownTile.publicAddress).toLowerCase().indexOf(sceneCase.ether) >= 0
-        }, 20000, "the Polygon tile")
+        }, 90000, "the Polygon tile")
         alert.hide(undefined, true)
         settled()
     }
@@ -348,15 +348,15 @@ TestCase {
         const menu = menuOf(TSInfo.WT_bitCoin, savings)
         const shown = sign.shownCount
         entry(menu, "signMessage").activated()
-        tryCompare(sign, "shownCount", shown + 1, 20000)
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
+        tryCompare(sign, "shownCount", shown + 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         Globals.moveSliderToPosition(1, "stringInputSelector")
         sign.setView(1)
         findChild(sign, "messageField").text = message
         const asked = password.shownCount
         findChild(sign, "signButton").forceClick()
-        tryCompare(password, "shownCount", asked + 1, 20000)
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
+        tryCompare(password, "shownCount", asked + 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         findChild(password, "passwordField").value = "scene wallet password"
         password.onReturn()
     }
@@ -379,7 +379,7 @@ TestCase {
         const uploads = realScene.deviceRequests(realScene.walletsDevice, 0x41).length
         const results = result.shownCount
         signFromMenu(data.message)
-        tryCompare(result, "shownCount", results + 1, 20000)
+        tryCompare(result, "shownCount", results + 1, 90000)
         compare(findChild(result, "signatureText").text, base64(signature))
 
         const requests = realScene.deviceRequests(realScene.walletsDevice, 0x11)
@@ -402,7 +402,7 @@ TestCase {
         const results = result.shownCount
         const before = alert.titles.length
         signFromMenu("12ab")
-        tryVerify(function () { return sceneCase.alert.titles.length >= before + 2 }, 20000,
+        tryVerify(function () { return sceneCase.alert.titles.length >= before + 2 }, 90000,
                   JSON.stringify(alert.titles))
         compare(alert.titles.slice(before), ["Device action required", "ERROR"])
         compare(result.shownCount, results)

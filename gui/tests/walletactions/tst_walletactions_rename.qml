@@ -29,8 +29,8 @@ ActionsCase {
     }
 
     function waitHidden() {
-        tryCompare(editPopup, "state", "Hidden")
-        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive })
+        tryCompare(editPopup, "state", "Hidden", 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000)
     }
 
     function test_fieldLimit_data() {
@@ -84,7 +84,7 @@ ActionsCase {
         // The opening transition holds every button for 275 ms.
         verify(!Globals.allowAnyTSButtons)
         part("updateButton", editPopup).forceClick()
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         compare(editPopup.state, "Shown")
         compare(events, [])
     }

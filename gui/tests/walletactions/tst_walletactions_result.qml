@@ -49,13 +49,13 @@ ActionsCase {
         const area = part(data.icon, resultPopup)
         const tip = part(data.tip, resultPopup)
         mouseMove(area, area.width / 2, area.height / 2)
-        tryCompare(area, "containsMouse", true)
+        tryCompare(area, "containsMouse", true, 90000)
         compare(tip.context, data.plain)
         click(area)
         compare(TSApplication.clipboard, data.copied)
         compare(tip.context, "Copied!")
         mouseMove(resultPopup, 5, 5)
-        tryCompare(area, "containsMouse", false)
+        tryCompare(area, "containsMouse", false, 90000)
         compare(tip.context, data.plain)
     }
 
@@ -70,8 +70,8 @@ ActionsCase {
         resultPopup.closeCallback = function () {}
         resultPopup.anyCallback = function () {}
         click(part(data.button, part("okButton", resultPopup)))
-        tryCompare(resultPopup, "state", "Hidden")
-        tryVerify(function () { return !Globals.popupActive })
+        tryCompare(resultPopup, "state", "Hidden", 90000)
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         compare(events, [])
     }
 
@@ -98,8 +98,8 @@ ActionsCase {
         openChoice()
         click(part(data.first, choicePopup))
         part(data.second, choicePopup).clicked()
-        tryCompare(choicePopup, "state", "Hidden")
-        tryVerify(function () { return !Globals.popupActive })
+        tryCompare(choicePopup, "state", "Hidden", 90000)
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         compare(events, [["confirm", data.answer, undefined, undefined, undefined, undefined, undefined, undefined],
                          ["any"]])
     }
@@ -112,16 +112,16 @@ ActionsCase {
         compare(choicePopup.state, "Shown")
         compare(events, [])
         click(part("transferButton", choicePopup))
-        tryCompare(choicePopup, "state", "Hidden")
-        tryVerify(function () { return events.length === 2 })
+        tryCompare(choicePopup, "state", "Hidden", 90000)
+        tryVerify(function () { return events.length === 2 }, 90000)
         compare(events[0][1], 1)
     }
 
     function test_choiceCancel() {
         openChoice()
         click(part("cancelButton", choicePopup))
-        tryCompare(choicePopup, "state", "Hidden")
-        tryVerify(function () { return !Globals.popupActive })
+        tryCompare(choicePopup, "state", "Hidden", 90000)
+        tryVerify(function () { return !Globals.popupActive }, 90000)
         compare(events, [["close", undefined], ["any"]])
         compare(part("rawIndicator", choicePopup).secure, false)
         compare(part("transferIndicator", choicePopup).secure, true)

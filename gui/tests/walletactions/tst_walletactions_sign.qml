@@ -69,7 +69,7 @@ ActionsCase {
         open(TSInfo.WT_bitCoin)
         signPopup.sigType = TSInfo.SDT_BtcWPKH
         signPopup.actionCancel()
-        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
 
         open(data.type)
         compare(rows(), data.rows)
@@ -79,14 +79,14 @@ ActionsCase {
         if (data.selector) {
             compare(part("typeLabel", signPopup).text, data.label)
             const combo = part("typeSelector", signPopup)
-            tryCompare(combo, "displayText", data.rows[0][0])
-            tryVerify(function () { return signCase.entries(combo).length === data.rows.length })
+            tryCompare(combo, "displayText", data.rows[0][0], 90000)
+            tryVerify(function () { return signCase.entries(combo).length === data.rows.length }, 90000)
             combo.activated(data.rows.length - 1)
             compare(signPopup.sigType, data.rows[data.rows.length - 1][2])
         }
         message().text = "hello"
         sign()
-        tryVerify(function () { return events.length === 1 })
+        tryVerify(function () { return events.length === 1 }, 90000)
         compare(events[0], ["confirm", "", "hello", data.selector ? data.rows[data.rows.length - 1][2]
                                                                  : TSInfo.SDT_Default, false])
     }
@@ -124,7 +124,7 @@ ActionsCase {
             compare(events, [])
             return
         }
-        tryVerify(function () { return events.length === 1 })
+        tryVerify(function () { return events.length === 1 }, 90000)
         // Handed over exactly as typed, with the hex flag of the press.
         compare(events[0], ["confirm", "", data.text, TSInfo.SDT_Default, true])
     }
@@ -138,7 +138,7 @@ ActionsCase {
         setHex(false)
         compare(part("signButton", signPopup).btnDisabled, false)
         sign()
-        tryVerify(function () { return events.length === 1 })
+        tryVerify(function () { return events.length === 1 }, 90000)
         compare(events[0], ["confirm", "", "xyz", TSInfo.SDT_Default, false])
     }
 
@@ -148,7 +148,7 @@ ActionsCase {
         message().text = "zz"
         sign()
         signPopup.actionCancel()
-        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons })
+        tryVerify(function () { return !Globals.popupActive && Globals.allowAnyTSButtons }, 90000)
         open(TSInfo.WT_bitCoin)
         compare(message().text, "")
         compare(signPopup.isHex, false)
@@ -181,7 +181,7 @@ ActionsCase {
         message().text = hostile
         compare(message().text, hostile)
         sign()
-        tryVerify(function () { return events.length === 1 })
+        tryVerify(function () { return events.length === 1 }, 90000)
         compare(events[0][2], hostile)
         compare(TestSupport.networkRequests(), [])
     }

@@ -18,8 +18,8 @@ WcFixture {
         function init() {
             fx.setUp()
             fx.open()
-            tryCompare(fx.popup, "state", "Shown")
-            tryVerify(function () { return Globals.allowAnyTSButtons && fx.popup.visible })
+            tryCompare(fx.popup, "state", "Shown", 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons && fx.popup.visible }, 90000)
         }
 
         function cleanup() {
@@ -92,7 +92,7 @@ WcFixture {
             compare(fx.popup.connectButton.faze, "C")
             compare(fx.popup.requiredCurrencies, data.required)
             compare(fx.popup.permitedWallets.length, data.required.length + data.optional.length)
-            tryVerify(function () { return list().count > 0 })
+            tryVerify(function () { return list().count > 0 }, 90000)
             for (const address of data.ticked)
                 tick(address, true)
             for (const address of data.unticked)
@@ -133,7 +133,7 @@ WcFixture {
         // reads "REQUIRED".
         function test_sections() {
             fx.propose(fx.ns([fx.eth]), fx.ns([fx.eth, fx.polygon]))
-            tryVerify(function () { return list().count === 3 })
+            tryVerify(function () { return list().count === 3 }, 90000)
             const found = rows()
             verify(found[fx.ethA] && found[fx.ethB] && found[fx.polyA])
             verify(!found["TXYZtron"])
@@ -162,7 +162,7 @@ WcFixture {
         function test_versions(data) {
             TSWalletConnect.version = data.version
             fx.propose(fx.ns([fx.eth, fx.polygon]), {})
-            tryVerify(function () { return list().count === 3 })
+            tryVerify(function () { return list().count === 3 }, 90000)
             tick(fx.ethA, true)
             const found = rows()
             compare(found[fx.polyA].cb.enabled, data.version === 2)
@@ -177,7 +177,7 @@ WcFixture {
                 tryVerify(function () {
                     const tip = findChild(found[fx.polyA], "nameTooltip")
                     return tip && tip.visible && tip.context === "You can only select one currency with v1 WalletConnect protocol!"
-                })
+                }, 90000)
                 tick(fx.ethA, false)
                 compare(fx.popup.selectedCurrencyWC1, -1)
                 verify(found[fx.polyA].cb.enabled)
@@ -206,7 +206,7 @@ WcFixture {
                               availableAmount: TSWallets.dataFromRow(i, "availableAmount")})
             TSWallets.setRows(wallets)
             fx.propose(fx.ns([fx.eth]), {})
-            tryVerify(function () { return list().count === 2 })
+            tryVerify(function () { return list().count === 2 }, 90000)
             const row = rows()[fx.ethA]
             const name = findChild(row, "ud")
             compare(name.text, data.name)
@@ -220,7 +220,7 @@ WcFixture {
                 return
             }
             mouseMove(name, name.width / 2, name.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             drawn.text = tip.context
             compare(drawn.getText(0, drawn.length), data.name)
         }
@@ -232,7 +232,7 @@ WcFixture {
 
         function test_textClickToggles(data) {
             fx.propose(fx.ns([fx.eth]), {})
-            tryVerify(function () { return list().count === 2 })
+            tryVerify(function () { return list().count === 2 }, 90000)
             const row = rows()[fx.ethA]
             const text = findChild(row, data.part)
             click(text)

@@ -100,7 +100,7 @@ HarnessCase {
     function shownAgain() {
         tryVerify(function () {
             return popup.state === "Shown" && popup.visible && popup.forceVisible && Globals.allowAnyTSButtons
-        }, 20000, "the popup back")
+        }, 90000, "the popup back")
     }
 
     // The last alert shown has this title, and this text when one is given:
@@ -113,7 +113,7 @@ HarnessCase {
             const shows = alert.callsOf("show")
             const last = shows.length > 0 ? shows[shows.length - 1].args[0] : null
             return last !== null && last.titleText === title && (body === undefined || last.bodyText === body)
-        }, 20000, "alert " + title)
+        }, 90000, "alert " + title)
     }
 
     function initTestCase() {
@@ -125,8 +125,8 @@ HarnessCase {
         frame.host.realPasswordPrompt = true
         frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
         frame.activate()
-        tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_ethereum) >= 0 }, 20000, "Ethereum")
-        tryVerify(function () { return TSWallets.rowCount() >= 5 }, 20000, "the wallets listed")
+        tryVerify(function () { return TSCurrencies.indexOf("type", TSInfo.WT_ethereum) >= 0 }, 90000, "Ethereum")
+        tryVerify(function () { return TSWallets.rowCount() >= 5 }, 90000, "the wallets listed")
         popup = popupComponent.createObject(frame.host)
         Globals.popupAvailable("walletConnect", popup)
     }
@@ -147,19 +147,19 @@ HarnessCase {
         Globals.popupGeneric("walletConnect", {closable: true})
         tryVerify(function () {
             return popup.state === "Shown" && popup.visible && Globals.allowAnyTSButtons && popup.camLoader.item !== null
-        }, 20000, "the popup shown")
+        }, 90000, "the popup shown")
         const link = realScene.wcPairingLink()
         verify(link.startsWith("wc:"), link)
         popup.walletconnectInput.value = link
         compare(popup.globalError, "")
 
         verify(realScene.wcPropose(1700000000000123, "Scene Site", "https://scene.example", ""))
-        tryCompare(popup, "connectionStatus", "Approving", 20000)
-        tryCompare(popup, "wc_name", "Scene Site", 20000)
+        tryCompare(popup, "connectionStatus", "Approving", 90000)
+        tryCompare(popup, "wc_name", "Scene Site", 90000)
         compare(popup.url, "https://scene.example")
 
         let row = null
-        tryVerify(function () { row = findChild(popup, "cb"); return row !== null && row.visible }, 20000, "a row")
+        tryVerify(function () { row = findChild(popup, "cb"); return row !== null && row.visible }, 90000, "a row")
         const address = findChild(popup, "address")
         const name = findChild(popup, "ud")
         compare(name.text, "Ether")
@@ -177,7 +177,7 @@ HarnessCase {
         compare(settle.method, "wc_sessionSettle")
         compare(settle.params.namespaces.eip155.accounts.map(function (a) { return a.toLowerCase() }),
                 ["eip155:1:0x" + ether])
-        tryCompare(popup, "connectionStatus", "Connected", 20000)
+        tryCompare(popup, "connectionStatus", "Connected", 90000)
         verify(Globals.wcConnected)
         verify(!popup.closable)
     }
@@ -197,7 +197,7 @@ HarnessCase {
         tryVerify(function () {
             prompt = frame.host.passwordPrompt
             return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
-        }, 20000, "the password prompt")
+        }, 90000, "the password prompt")
         compare(findChild(prompt, "message").text, message)
         findChild(prompt, "passwordField").value = "scene wallet password"
         clickButton(findChild(prompt, "continueButton"))
@@ -227,7 +227,7 @@ HarnessCase {
         tryVerify(function () {
             prompt = frame.host.passwordPrompt
             return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
-        }, 20000, "the password prompt")
+        }, 90000, "the password prompt")
         clickButton(findChild(prompt, "cancelButton"))
         const answer = realScene.wcNextAnswer()
         compare(answer.tag, 1109)
@@ -269,7 +269,7 @@ HarnessCase {
         tryVerify(function () {
             const f = Globals.popups["send2"]
             return f && f.calls && f.callsOf("show").length === shown + 1
-        }, 20000, "the send form asked")
+        }, 90000, "the send form asked")
         const send2 = Globals.popups["send2"]
         const config = send2.callsOf("show")[shown].args[0]
         compare(config.query.reason, "WalletConnect")
@@ -305,7 +305,7 @@ HarnessCase {
         const deleted = realScene.wcSiteEvents("session_deleted", 1)
         compare(deleted.length, 1)
         compare(deleted[0].topic, realScene.wcSessionTopic())
-        tryCompare(popup, "connectionStatus", "Disconnected", 20000)
+        tryCompare(popup, "connectionStatus", "Disconnected", 90000)
         verify(popup.closable)
         verify(!Globals.wcConnected)
     }

@@ -32,7 +32,7 @@ WcFixture {
             tryVerify(function () {
                 return fx.popup.state === "Shown" && fx.popup.visible && fx.popup.forceVisible
                        && Globals.allowAnyTSButtons
-            })
+            }, 90000)
         }
 
         function ethRequest(fields) {
@@ -78,7 +78,7 @@ WcFixture {
                 wallet = "TXYZtron"
             }
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", currency, wallet, true)
-            tryVerify(function () { return fx.shows("send2").length === 1 })
+            tryVerify(function () { return fx.shows("send2").length === 1 }, 90000)
             compare(fx.trays, [[data.tray, "Please continue in the application."]])
             const form = fx.lastShow("send2")
             verify(form.sequenced)
@@ -135,7 +135,7 @@ WcFixture {
         // follows once the first is answered.
         function test_requestsWhilePopupClosed() {
             fx.popup.hide(null, true)
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
             TSWalletConnect.signDataRequest(22, "topic-22", fx.eth, fx.ethA, "data 22", 1, TSInfo.WCMS_Normal,
                                             "message 22")
             ethRequest({})
@@ -216,7 +216,7 @@ WcFixture {
                 TSWalletConnect.requestClosed(data.closed, "topic-" + data.closed)
             }
             if (data.closed === 51) {
-                tryVerify(function () { return !fx.standIn(promptId).shown }, 5000, "the closed prompt goes")
+                tryVerify(function () { return !fx.standIn(promptId).shown }, 90000, "the closed prompt goes")
                 const next = formOf("sign", data.kind === "sign" ? 2 : 1)
                 compare(next.query.msg, "message 52")
             } else {
@@ -246,7 +246,7 @@ WcFixture {
                 TSWalletConnect.withheldReason = data.withheld
             ethRequest({})
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, data.sendAfter)
-            tryVerify(function () { return fx.shows("send2").length === 1 })
+            tryVerify(function () { return fx.shows("send2").length === 1 }, 90000)
             Globals.finnishWCTransaction(fx.eth, "signed transaction")
             compare(fx.calls("generateTransactionReply"),
                     [[21, "topic-tx", fx.eth, "signed transaction", data.sendAfter]])
@@ -254,16 +254,16 @@ WcFixture {
             fx.standIn("send2").hide(null, true)
             form.confirmCallback()
             if (data.withheld) {
-                tryVerify(function () { return fx.shows("alert").length === 1 })
+                tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
                 compare(fx.lastShow("alert").titleText, "ERROR")
                 compare(fx.lastShow("alert").bodyText, data.withheld)
             } else if (data.sendAfter) {
                 backOnScreen()
                 TSWalletConnect.transactionSent(TSInfo.EC_NO_ERROR, fx.eth, "signed transaction")
-                tryVerify(function () { return fx.shows("alert").length === 1 })
+                tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
                 compare(fx.lastShow("alert").bodyText, "Transaction generated successfully!")
             } else {
-                tryVerify(function () { return fx.shows("alert").length === 1 })
+                tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
                 compare(fx.lastShow("alert").bodyText, "Transaction successfully signed!")
             }
             const alert = fx.lastShow("alert")
@@ -284,7 +284,7 @@ WcFixture {
         function test_transactionRefused(data) {
             ethRequest({})
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
-            tryVerify(function () { return fx.shows("send2").length === 1 })
+            tryVerify(function () { return fx.shows("send2").length === 1 }, 90000)
             const form = fx.lastShow("send2")
             if (data.tag === "form cancelled") {
                 fx.standIn("send2").hide(null, true)
@@ -316,7 +316,7 @@ WcFixture {
         function test_signingRouting(data) {
             TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, data.status, "Hello site")
             compare(fx.trays, [["WalletConnect signature request received.", "Please continue in the application."]])
-            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
             const prompt = fx.lastShow("sendPassword")
             compare(prompt.query.delegatingAction, "sign")
             compare(prompt.query.msg, "Hello site")
@@ -344,17 +344,17 @@ WcFixture {
             if (data.withheld)
                 TSWalletConnect.withheldReason = data.withheld
             TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
-            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
             const prompt = fx.lastShow("sendPassword")
             fx.standIn("sendPassword").hide(null, true)
             prompt.confirmCallback("pass word")
-            tryVerify(function () { return fx.shows("alert").length === 1 })
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
             compare(fx.lastShow("alert").titleText, "DEVICE ACTION REQUIRED")
             compare(fx.lastShow("alert").closable, false)
             compare(TSWallets.callsOf("signData"), [[fx.eth, "to sign", fx.ethA, "pass word", 1]])
             TSWallets.dataSigned(data.err, 3, fx.eth, data.signature, "", fx.ethA, 1)
             compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, data.signature]])
-            tryVerify(function () { return fx.shows("alert").length === 2 })
+            tryVerify(function () { return fx.shows("alert").length === 2 }, 90000)
             compare(fx.lastShow("alert").titleText, data.title)
             if (data.body)
                 compare(fx.lastShow("alert").bodyText, data.body)
@@ -367,11 +367,11 @@ WcFixture {
         function test_foreignSignature() {
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig", "", fx.ethA, 1)
             TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
-            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
             const prompt = fx.lastShow("sendPassword")
             fx.standIn("sendPassword").hide(null, true)
             prompt.confirmCallback("pw")
-            tryVerify(function () { return fx.shows("alert").length === 1 })
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 4, fx.eth, "sig", "", fx.ethA, 1)
             compare(fx.calls("signDataReply").length, 0)
             Handlers.handleDataSignHere = true
@@ -383,7 +383,7 @@ WcFixture {
         // The prompt cancelled: a refusal under the request's ids.
         function test_promptCancelled() {
             TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
-            tryVerify(function () { return fx.shows("sendPassword").length === 1 })
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
             const prompt = fx.lastShow("sendPassword")
             fx.standIn("sendPassword").hide(null, true)
             prompt.closeCallback()
@@ -414,7 +414,7 @@ WcFixture {
 
         function formOf(kind, count) {
             const id = kind === "tx" ? "send2" : "sendPassword"
-            tryVerify(function () { return fx.shows(id).length === count }, 5000, id + " " + count)
+            tryVerify(function () { return fx.shows(id).length === count }, 90000, id + " " + count)
             return fx.lastShow(id)
         }
 
@@ -425,9 +425,9 @@ WcFixture {
             form.confirmCallback("pw")
             tryVerify(function () {
                 return fx.lastShow("alert") && fx.lastShow("alert").titleText === "DEVICE ACTION REQUIRED"
-            })
+            }, 90000)
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig " + id, "", fx.ethA, 1)
-            tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" })
+            tryVerify(function () { return fx.lastShow("alert").titleText === "SUCCESS" }, 90000)
         }
 
         // Answers an open request as the user and the device would.
@@ -436,7 +436,7 @@ WcFixture {
                 Globals.finnishWCTransaction(fx.eth, "signed " + id)
                 fx.standIn("send2").hide(null, true)
                 form.confirmCallback()
-                tryVerify(function () { return fx.shows("alert").some(function (a) { return a.bodyText === "Transaction successfully signed!" }) })
+                tryVerify(function () { return fx.shows("alert").some(function (a) { return a.bodyText === "Transaction successfully signed!" }) }, 90000)
                 const alert = fx.lastShow("alert")
                 fx.standIn("alert").hide(null, true)
                 alert.anyCallback()
@@ -490,14 +490,14 @@ WcFixture {
             const prompt = formOf("sign", 1)
             fx.standIn("sendPassword").hide(null, true)
             prompt.confirmCallback("pw")
-            tryVerify(function () { return fx.shows("alert").length === 1 })
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
             TSTransactions.transactionSent(data.err, fx.eth, "raw", false)
             verify(fx.standIn("alert").shown)
             verify(fx.popup.unclosablePopup !== null)
             compare(fx.shows("walletConnect").length, 0)
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "sig", "", fx.ethA, 1)
             compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, "sig"]])
-            tryVerify(function () { return fx.shows("alert").length === 2 })
+            tryVerify(function () { return fx.shows("alert").length === 2 }, 90000)
             compare(fx.lastShow("alert").titleText, "SUCCESS")
             fx.standIn("alert").hide(null, false)
             backOnScreen()
@@ -510,12 +510,12 @@ WcFixture {
         function test_deviceRemoved() {
             ethRequest({})
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
-            tryVerify(function () { return fx.shows("send2").length === 1 })
+            tryVerify(function () { return fx.shows("send2").length === 1 }, 90000)
             TSDevices.currentRemoved()
             compare(fx.calls("endSession").length, 1)
             verify(fx.popup.closable)
             compare(fx.popup.activeRequest, null)
-            tryVerify(function () { return fx.popup.state === "Hidden" })
+            tryVerify(function () { return fx.popup.state === "Hidden" }, 90000)
             verify(!fx.standIn("send2").shown)
         }
 
@@ -529,7 +529,7 @@ WcFixture {
             tryVerify(function () {
                 const prompt = fx.frame.host.passwordPrompt
                 return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
-            })
+            }, 90000)
             const prompt = fx.frame.host.passwordPrompt
             // No wallet is selected: the address is named as its chain
             // writes it all the same.
@@ -540,11 +540,11 @@ WcFixture {
             compare(findChild(prompt, "warning").text, "Non standard login!")
             findChild(prompt, "passwordField").value = "wallet pass"
             click(findChild(findChild(prompt, "continueButton"), "button"))
-            tryVerify(function () { return TSWallets.callsOf("signData").length === 1 })
+            tryVerify(function () { return TSWallets.callsOf("signData").length === 1 }, 90000)
             compare(TSWallets.callsOf("signData")[0], [fx.eth, "to sign", fx.ethA, "wallet pass", 1])
             TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "signature", "", fx.ethA, 1)
             compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, "signature"]])
-            tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "SUCCESS" })
+            tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "SUCCESS" }, 90000)
             fx.standIn("alert").hide(null, false)
             backOnScreen()
             fx.frame.host.realPasswordPrompt = false

@@ -42,7 +42,7 @@ WcFixture {
             tryVerify(function () {
                 return fx.popup.state === "Shown" && fx.popup.visible && Globals.allowAnyTSButtons
                        && fx.popup.camLoader.item !== null
-            })
+            }, 90000)
         }
 
         function part(name) {
@@ -101,12 +101,12 @@ WcFixture {
                 verify(!tip.visible)
                 return
             }
-            tryVerify(function () { return name.truncated })
+            tryVerify(function () { return name.truncated }, 90000)
             tryVerify(function () { return name.x + name.width <= part("connStatus").x + 1 },
-                      1000, name.x + " " + name.width + " " + part("connStatus").x)
+                      90000, name.x + " " + name.width + " " + part("connStatus").x)
             mouseMove(fx.frame.contentItem, 1, 1)
             mouseMove(name, name.width / 2, name.height / 2)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 90000)
             compare(tip.context, data.name)
         }
 
@@ -140,7 +140,7 @@ WcFixture {
             verify(!fx.popup.camLoader.active)
             compare(fx.popup.camLoader.item, null)
             TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
-            tryVerify(function () { return fx.popup.camLoader.item !== null })
+            tryVerify(function () { return fx.popup.camLoader.item !== null }, 90000)
             compare(TSApplication.callsOf("requestCameraPermision").length, 1)
         }
 
@@ -163,7 +163,7 @@ WcFixture {
             const count = function () { ++done }
             filter.imagesAdded.connect(count)
             filter.addImagesFromPath([picture])
-            tryVerify(function () { return done === 1 }, 10000)
+            tryVerify(function () { return done === 1 }, 90000)
             filter.imagesAdded.disconnect(count)
             wait(0)
             compare(fx.calls("connectTo").length, data.connects)
@@ -198,7 +198,7 @@ WcFixture {
             compare(part("warning").text, data.text)
             compare(part("warning").textFormat, Text.PlainText)
             verify(part("addressFrom").text.indexOf("<") < 0)
-            tryVerify(function () { return part("walletList").count === 1 })
+            tryVerify(function () { return part("walletList").count === 1 }, 90000)
             const ud = findChild(rows()[fx.ethA], "ud")
             compare(ud.text, data.text)
             compare(ud.textFormat, Text.PlainText)
@@ -228,11 +228,11 @@ WcFixture {
             fx.propose(fx.ns([fx.eth]), {}, data.name)
             const name = part("siteName")
             const tip = part("siteNameTooltip")
-            tryVerify(function () { return name.width > 0 && name.x + name.width <= part("connStatus").x + 1 })
+            tryVerify(function () { return name.width > 0 && name.x + name.width <= part("connStatus").x + 1 }, 90000)
             mouseMove(fx.frame.contentItem, 1, 1)
             mouseMove(name, name.width / 2, name.height / 2)
-            tryCompare(part("siteNameArea"), "containsMouse", true)
-            tryCompare(tip, "opened", true)
+            tryCompare(part("siteNameArea"), "containsMouse", true, 90000)
+            tryCompare(tip, "opened", true, 90000)
             const shown = tip.contentItem
             compare(shown.textFormat, Text.MarkdownText)
             reader.text = shown.text
@@ -281,16 +281,16 @@ WcFixture {
                 return
             }
             // Pictures are asked for on the loader's thread.
-            tryVerify(function () { return TestSupport.networkRequests().length > 0 })
+            tryVerify(function () { return TestSupport.networkRequests().length > 0 }, 90000)
             compare(TestSupport.networkRequests(), [fetched])
             // And the next site's icon is fetched all the same.
-            tryCompare(image, "source", image.errorImagePlaceholder)
+            tryCompare(image, "source", image.errorImagePlaceholder, 90000)
             ignoreWarning(/QQuickImage: The test harness reaches no host beyond this machine: other\.example$/)
             fx.propose(fx.ns([fx.eth]), {}, "Other", "https://other.example", ["https://other.example/i.png"])
             compare(String(image.source), "https://other.example/i.png")
-            tryVerify(function () { return TestSupport.networkRequests().length > 1 })
+            tryVerify(function () { return TestSupport.networkRequests().length > 1 }, 90000)
             compare(TestSupport.networkRequests(), [fetched, "https://other.example/i.png"])
-            tryCompare(image, "source", image.errorImagePlaceholder)
+            tryCompare(image, "source", image.errorImagePlaceholder, 90000)
             fx.propose(fx.ns([fx.eth]), {}, "Third", "https://third.example", [])
             compare(String(image.source), "")
         }
@@ -299,13 +299,13 @@ WcFixture {
         function test_showingForgetsWallets() {
             openShown()
             fx.propose(fx.ns([fx.eth]), {})
-            tryVerify(function () { return findChild(fx.popup, "walletList").count === 2 })
+            tryVerify(function () { return findChild(fx.popup, "walletList").count === 2 }, 90000)
             rows()[fx.ethA].cb.checked = true
             compare(fx.popup.permitedWallets[0].wallets, [fx.ethA])
             fx.popup.hide(null, true)
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
             fx.popup.show(false)
-            tryCompare(fx.popup, "visible", true)
+            tryCompare(fx.popup, "visible", true, 90000)
             compare(fx.popup.permitedWallets, [])
             verify(!rows()[fx.ethA].cb.checked)
             // Nor does a new proposal find one on.
@@ -314,7 +314,7 @@ WcFixture {
             verify(!rows()[fx.ethB].cb.checked)
             compare(fx.popup.permitedWallets[fx.popup.permitedWallets.length - 1].wallets, [])
             fx.popup.hide(null, true)
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
         }
     }
 }

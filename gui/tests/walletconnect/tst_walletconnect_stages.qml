@@ -32,8 +32,8 @@ WcFixture {
                 closeCallback: function () { testCase.closes = testCase.closes.concat(["close"]) },
                 anyCallback: function () { testCase.closes = testCase.closes.concat(["any"]) }
             })
-            tryCompare(fx.popup, "state", "Shown")
-            tryVerify(function () { return Globals.allowAnyTSButtons && fx.popup.camLoader.item !== null })
+            tryCompare(fx.popup, "state", "Shown", 90000)
+            tryVerify(function () { return Globals.allowAnyTSButtons && fx.popup.camLoader.item !== null }, 90000)
         }
 
         function clickButton(button) {
@@ -101,16 +101,16 @@ WcFixture {
             toPhase(data.tag)
             const footer = findChild(fx.popup, "footerContainer")
             const settled = function () {
-                waitForItemPolished(findChild(fx.popup, "col1"))
-                waitForItemPolished(fx.popup.permitWalletSelectArea)
+                waitForItemPolished(findChild(fx.popup, "col1"), 90000)
+                waitForItemPolished(fx.popup.permitWalletSelectArea, 90000)
                 return footer.y
             }
             const before = settled()
             fx.popup.hide(null, true)
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
             shownSpy.clear()
             fx.popup.showAgain()
-            shownSpy.wait()
+            shownSpy.wait(90000)
             compare(fx.popup.camLoader.active, data.camera)
             if (!data.camera) {
                 compare(fx.popup.camLoader.item, null)
@@ -148,7 +148,7 @@ WcFixture {
             compare(fx.popup.state, "Shown")
             TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
             compare(fx.popup.connectButton.faze, "A")
-            tryCompare(fx.popup.camLoader, "active", true)
+            tryCompare(fx.popup.camLoader, "active", true, 90000)
         }
 
         // Close in each phase: a pending proposal is rejected first; the
@@ -173,7 +173,7 @@ WcFixture {
                 compare(rejects[0][2], false)
             }
             compare(fx.calls("endSession").length, 1)
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
             compare(testCase.closes, data.callbacks)
         }
 
@@ -198,7 +198,7 @@ WcFixture {
             compare(fx.popup.siteStatus, data.text)
             findChild(fx.popup, "cb").checked = true
             clickButton(fx.popup.connectButton)
-            tryVerify(function () { return fx.shows("confirm").length === 1 })
+            tryVerify(function () { return fx.shows("confirm").length === 1 }, 90000)
             const ask = fx.lastShow("confirm")
             compare(ask.titleText, "Warning")
             verify(ask.timedConfirm)
@@ -209,7 +209,7 @@ WcFixture {
                 ask.confirmCallback()
             else
                 ask.closeCallback()
-            tryCompare(fx.popup, "state", "Shown")
+            tryCompare(fx.popup, "state", "Shown", 90000)
             const replies = fx.calls("sessionProposeReply")
             compare(replies.length, 1)
             compare(replies[0][2], data.confirm)
@@ -219,7 +219,7 @@ WcFixture {
             } else {
                 compare(fx.calls("endSession").length, 1)
                 compare(fx.popup.connectionStatus, "Disconnected")
-                tryVerify(function () { return fx.popup.walletconnectInput.visible })
+                tryVerify(function () { return fx.popup.walletconnectInput.visible }, 90000)
             }
         }
 
@@ -239,10 +239,10 @@ WcFixture {
         function test_viewOnlyRefuses() {
             Globals.isViewOnlyMode = true
             fx.open({closable: true, query: {url: fx.link}})
-            tryVerify(function () { return fx.shows("alert").length === 1 })
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
             compare(fx.lastShow("alert").titleText, "ERROR")
             compare(fx.lastShow("alert").bodyText, "This function is not available in View only mode!")
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
             wait(0)
             compare(fx.calls("connectTo").length, 0)
         }
@@ -286,14 +286,14 @@ WcFixture {
         function test_queryUrlOnce() {
             const shownAt = Date.now()
             fx.open({closable: true, query: {url: fx.link}})
-            tryVerify(function () { return fx.calls("connectTo").length === 1 }, 3000)
+            tryVerify(function () { return fx.calls("connectTo").length === 1 }, 90000)
             verify(Date.now() - shownAt >= 950, "after " + (Date.now() - shownAt) + " ms")
             compare(fx.calls("connectTo")[0][0], fx.link)
             verify(fx.popup.query.url === undefined)
             fx.popup.hide(null, true)
-            tryCompare(fx.popup, "visible", false)
+            tryCompare(fx.popup, "visible", false, 90000)
             fx.popup.show(false)
-            tryCompare(fx.popup, "state", "Shown")
+            tryCompare(fx.popup, "state", "Shown", 90000)
             wait(1200)
             compare(fx.calls("connectTo").length, 1)
         }

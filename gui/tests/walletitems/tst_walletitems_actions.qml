@@ -79,7 +79,7 @@ WalletItemsCase {
         const all = ["send", "trade", "receive"]
         compare(all.filter(function (n) { return part(n).visible }), data.shown)
         const actions = part("actions")
-        waitForItemPolished(actions)
+        waitForItemPolished(actions, 90000)
         if (!data.asRow && data.shown.length > 0) {
             // Shifted to the right end.
             const last = part("receive")

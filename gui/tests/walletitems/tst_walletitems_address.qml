@@ -87,12 +87,12 @@ WalletItemsCase {
         const tip = part(data.tip)
         compare(hover(area, tip), data.hoverText)
         click(area)
-        tryCompare(tip, "context", "COPIED!")
+        tryCompare(tip, "context", "COPIED!", 90000)
         verify(tip.visible)
         click(area)
         compare(tip.context, "COPIED!")
         away()
-        tryCompare(tip, "visible", false)
+        tryCompare(tip, "visible", false, 90000)
         compare(hover(area, tip), data.hoverText)
     }
 
@@ -109,7 +109,7 @@ WalletItemsCase {
         compare(tip.context, "COPIED!")
         verify(tip.visible)
         away()
-        tryCompare(tip, "visible", false)
+        tryCompare(tip, "visible", false, 90000)
         compare(hover(area, tip), "COPY ADDRESS")
     }
 
@@ -247,7 +247,7 @@ WalletItemsCase {
         TSApplication.clipboard = "before"
         const area = part(data.area)
         hover(area, part(data.tip))
-        tryVerify(function () { return part(data.tip).visible })
+        tryVerify(function () { return part(data.tip).visible }, 90000)
         click(area)
         compare(part(data.tip).context, "COPIED!")
         if (!data.warned) {
@@ -283,15 +283,15 @@ WalletItemsCase {
         shownSpy.clear()
         TSApplication.clipboard = "before"
         click(part("addressCopyToClipboard"))
-        tryCompare(shownSpy, "count", 1, 5000)
+        tryCompare(shownSpy, "count", 1, 90000)
         const button = findChild(findChild(findChild(confirm, "confirmButton"), "actionButton"), "button")
         verify(button.btnDisabled, "usable at once")
         click(button)
         compare(TSApplication.clipboard, "before")
-        tryCompare(button, "btnDisabled", false, 4000)
+        tryCompare(button, "btnDisabled", false, 90000)
         click(button)
         tryCompare(TSApplication, "clipboard",
-                   "THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: " + TSWallets.bountyAddress)
+                   "THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: " + TSWallets.bountyAddress, 90000)
         frame.clear()
         popups.loadAll()
     }

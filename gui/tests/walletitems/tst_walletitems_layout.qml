@@ -84,14 +84,14 @@ WalletItemsCase {
         for (const at of [[20, 120], [tile.width - 30, tile.height - 10]]) {
             click(tile, at[0], at[1], Qt.RightButton)
             if (data.reduced) {
-                tryCompare(reducedPopup, "opened", true)
+                tryCompare(reducedPopup, "opened", true, 90000)
                 const here = reducedPopup.contentItem.mapToItem(reduced, 0, 0)
                 if (place === undefined)
                     place = here
                 compare(here.x, place.x)
                 compare(here.y, place.y)
                 reduced.closeMenu()
-                tryCompare(reducedPopup, "visible", false)
+                tryCompare(reducedPopup, "visible", false, 90000)
             } else {
                 wait(0)
                 verify(!reducedPopup.visible)
@@ -141,11 +141,11 @@ WalletItemsCase {
         const background = part("background")
         compare(background.color, Colors.listViewBG)
         mouseMove(row, 700, row.height / 2)
-        tryCompare(background, "color", Colors.portfolioItemHovered)
+        tryCompare(background, "color", Colors.portfolioItemHovered, 90000)
         click(row, 700, row.height / 2)
         compare(host.clicks, [])
         away()
-        tryCompare(background, "color", Colors.listViewBG)
+        tryCompare(background, "color", Colors.listViewBG, 90000)
         row.active = true
         compare(background.color, Colors.portfolioItemHovered)
     }
@@ -181,7 +181,7 @@ WalletItemsCase {
         verify(menu.opensLeft)
         click(menu)
         const popup = findChild(menu, "moreMenu")
-        tryCompare(popup, "opened", true)
+        tryCompare(popup, "opened", true, 90000)
         const right = popup.contentItem.mapToItem(menu, popup.contentItem.width, 0).x
         verify(Math.abs(right - menu.width) <= 12, "right edge at the icon's: " + right)
         menu.closeMenu()

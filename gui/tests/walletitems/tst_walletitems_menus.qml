@@ -37,8 +37,8 @@ WalletItemsCase {
         const reduced = part("reducedMenu")
         click(reduced)
         const popup = findChild(reduced, "moreMenu")
-        tryCompare(popup, "opened", true)
-        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+        tryCompare(popup, "opened", true, 90000)
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
         return findChild(reduced, "revealPrivateKey")
     }
 

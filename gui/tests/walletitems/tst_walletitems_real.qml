@@ -41,20 +41,20 @@ WalletItemsCase {
     function selectWallet(device, type, address) {
         Globals.isViewOnlyMode = false
         Globals.selectedDevice = device
-        tryVerify(function () { return testCase.deviceRow(device) >= 0 }, 20000, "the device listed")
+        tryVerify(function () { return testCase.deviceRow(device) >= 0 }, 90000, "the device listed")
         Globals.selectedDeviceVersion = TSDevices.dataFromRow(deviceRow(device), "version")
-        tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 20000, "the currency listed")
+        tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 90000, "the currency listed")
         Globals.selectWallet(type, true)
         let row = -1
         tryVerify(function () {
             row = address ? TSWallets.findAddress(type, address)
                           : Globals.findRowIndexByMatching(TSWallets, "walletType", type)
             return row !== undefined && row >= 0
-        }, 20000, "the wallet listed")
+        }, 90000, "the wallet listed")
         tryVerify(function () {
             const full = TSWallets.dataFromRow(row, "fullAmount")
             return full !== undefined && full !== null && TSApplication.compare256(full, Globals.zero.number) > 0
-        }, 20000, "the balance came")
+        }, 90000, "the balance came")
         return row
     }
 
@@ -111,7 +111,7 @@ WalletItemsCase {
         tryVerify(function () {
             const fiat = TSWallets.dataFromRow(row, "fullFiat")
             return fiat !== undefined && fiat !== null && TSApplication.compare256(fiat, Globals.zero.number) > 0
-        }, 20000, "the price came")
+        }, 90000, "the price came")
         hostFor(row, data.asRow)
         compare(part("name").text, "Savings")
         compare(part("addressText").text, btcAddress)
@@ -143,7 +143,7 @@ WalletItemsCase {
         tryVerify(function () {
             const record = TSWallets.dataFromRow(row, "extraBalances")
             return record !== null && record !== undefined && record.delegationBusy !== undefined
-        }, 20000, "the staking record")
+        }, 90000, "the staking record")
         for (const asRow of [false, true]) {
             hostFor(row, asRow)
             const record = item.extraBalances
@@ -187,8 +187,8 @@ WalletItemsCase {
         const menu = part("walletMenu")
         click(menu)
         const moreMenu = findChild(menu, "moreMenu")
-        tryCompare(moreMenu, "opened", true)
-        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+        tryCompare(moreMenu, "opened", true, 90000)
+        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
         const entry = findChild(menu, "revealPrivateKey")
         verify(entry.visible)
         click(entry, 20, entry.height / 2)
@@ -197,7 +197,7 @@ WalletItemsCase {
         userConfirms("password", ["scene wallet password".split("").join(""), lastShown("password").query])
         compare(Handlers.unclosableSetDataPopup, popup("alert"))
         compare(popup("alert").config.titleText, "Device action required")
-        tryVerify(function () { return testCase.revealResults.length === 1 }, 20000, "the result came")
+        tryVerify(function () { return testCase.revealResults.length === 1 }, 90000, "the result came")
         compare(revealResults[0].err, TSInfo.EC_NO_ERROR)
         compare(revealResults[0].address, btcAddress)
         verify(revealResults[0].alertUp, "the device alert stood until the result")

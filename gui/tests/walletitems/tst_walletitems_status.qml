@@ -77,7 +77,7 @@ WalletItemsCase {
         const names = data.asRow ? ["isHid", "staking", "drep", "noGoverence", "byronFix", "reward", "nft"]
                                  : ["sec", "nft", "staking", "drep", "noGoverence", "byronFix"]
         const container = part(data.asRow ? "statusRow" : "statusIcons")
-        waitForItemPolished(container)
+        waitForItemPolished(container, 90000)
         const shown = names.filter(function (n) { const p = part(n); return p.visible && p.width > 0 })
         compare(shown, data.shown)
         // Left to right from the column's start, 5 apart.

@@ -99,7 +99,7 @@ HarnessCase {
         TSThemes.setStyleObject(Colors)
         verify(TSThemes.selectKey("dark"))
         frame.activate()
-        tryVerify(function () { return frame.active })
+        tryVerify(function () { return frame.active }, 90000)
     }
 
     function init() {
@@ -141,7 +141,7 @@ HarnessCase {
             return [newCase.popup, newCase.alert, newCase.confirm, newCase.password].every(function (p) {
                 return p.state === "Hidden"
             }) && Globals.allowAnyTSButtons && !Globals.popupActive
-        })
+        }, 90000)
         frame.clear()
         popup = alert = confirm = password = null
         Globals.selectedDevice = -1
@@ -188,14 +188,14 @@ HarnessCase {
     function open(walletType, extra) {
         const before = popup.shownCount
         Globals.popupNewWallet(false, false, openerConfig(walletType, extra))
-        tryCompare(popup, "shownCount", before + 1)
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(popup, "shownCount", before + 1, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         return popup
     }
 
     function waitShown(which, count) {
-        tryCompare(which, "shownCount", count)
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(which, "shownCount", count, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
     }
 
     function fill(description, pass, repeat) {

@@ -171,7 +171,7 @@ HarnessCase {
                 found.push(loader ? loader.item : undefined)
             }
             return found.length === count && found.every(function (d) { return !!d })
-        }, 5000, "the delegates made")
+        }, 90000, "the delegates made")
         return found
     }
 

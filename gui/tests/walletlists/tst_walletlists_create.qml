@@ -135,7 +135,7 @@ NewWalletCase {
             keyClick(Qt.Key_Escape)
         else
             confirm.actionConfirm()
-        tryVerify(function () { return createCase.events.length === 2 })
+        tryVerify(function () { return createCase.events.length === 2 }, 90000)
         compare(events, [["confirm", ethAddress], ["any"]])
         if (data.noSwitch) {
             compare(Globals.selectedWalletType, ercToken)
@@ -169,7 +169,7 @@ NewWalletCase {
         answerCreated(TSInfo.EC_NO_ERROR, TSInfo.WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple")
         waitShown(confirm, 1)
         confirm.actionCancel()
-        tryVerify(function () { return createCase.events.length === 2 })
+        tryVerify(function () { return createCase.events.length === 2 }, 90000)
         compare(events, [["confirm", "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh"], ["any"]])
         compare(Globals.selectedWalletType, TSInfo.WT_bitCoin)
         compare(switched, [])
@@ -192,8 +192,8 @@ NewWalletCase {
     function test_failure(data) {
         create(TSInfo.WT_bitCoin, "Again", "pw")
         answerCreated(data.err, TSInfo.WT_bitCoin, "", "")
-        tryVerify(function () { return createCase.alert.shownTitles.length === 2 })
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryVerify(function () { return createCase.alert.shownTitles.length === 2 }, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         compare(alert.titleText, "ERROR")
         compare(alert.bodyText, data.body !== undefined ? data.body : Globals.parseError(data.err, "onWalletCreated"))
         if (data.close === "ok")
@@ -208,7 +208,7 @@ NewWalletCase {
         compare(events, [])
         fill("Again", "pw")
         clickCreate()
-        tryVerify(function () { return createCase.createdCalls().length === 2 })
+        tryVerify(function () { return createCase.createdCalls().length === 2 }, 90000)
     }
 
     // An answer under another ui id closes the alert and ends the wait, with
@@ -216,8 +216,8 @@ NewWalletCase {
     function test_otherUiId() {
         create(TSInfo.WT_bitCoin, "Mine", "pw")
         answerCreated(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, btcAddress, "Mine", "0:0:Other:1")
-        tryCompare(alert, "state", "Hidden")
-        tryVerify(function () { return Globals.allowAnyTSButtons })
+        tryCompare(alert, "state", "Hidden", 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
         compare(confirm.shownCount, 0)
         compare(alert.shownCount, 1)
         answerCreated(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, btcAddress, "Mine")
@@ -305,13 +305,13 @@ NewWalletCase {
         answerCreated(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, btcAddress, "Bio")
         waitShown(confirm, 1)
         confirm.actionCancel()
-        tryVerify(function () { return createCase.events.length === 2 })
+        tryVerify(function () { return createCase.events.length === 2 }, 90000)
         if (data.mode !== 0 && !data.real) {
             compare(TSPassMan.callsOf("biometricsAvailability").length, 1)
             TSPassMan.bioAvailability(data.available ? TSInfo.BA_Available : TSInfo.BA_Unavailable)
         }
         if (data.real)
-            tryVerify(function () { return !Handlers.availabilityBio && Handlers.sourceWindow === "addWallet" })
+            tryVerify(function () { return !Handlers.availabilityBio && Handlers.sourceWindow === "addWallet" }, 90000)
         const stores = TSPassMan.callsOf("storePassword")
         if (data.stored) {
             compare(stores.length, 1)

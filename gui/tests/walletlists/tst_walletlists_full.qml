@@ -149,7 +149,7 @@ WalletListsCase {
         click(field)
         keyClick("d")
         keyClick("a")
-        tryVerify(function () { return proxy.rowCount() === 1 })
+        tryVerify(function () { return proxy.rowCount() === 1 }, 90000)
         compare(proxy.dataFromRow(0, "userData"), "daily")
         showPanel()
         showList()

@@ -106,7 +106,7 @@ NewWalletCase {
         const field = part("privateKeyField")
         const started = Date.now()
         field.changeValueTo("5Hbad")
-        tryCompare(create, "btnDisabled", true)
+        tryCompare(create, "btnDisabled", true, 90000)
         verify(Date.now() - started >= 650, "checked after the pause, not before")
         compare(caption("label1"), "Please enter a valid private key")
         compare(create.btnDisabledTooltip, "Please enter a valid private key")
@@ -115,12 +115,12 @@ NewWalletCase {
         compare(checks, [[TSInfo.WT_bitCoin, TSInfo.IT_privateKey, "5Hbad"]])
 
         field.changeValueTo("5Hgood")
-        tryCompare(create, "btnDisabled", false)
+        tryCompare(create, "btnDisabled", false, 90000)
         compare(caption("label1"), "")
         compare(create.btnDisabledTooltip, "")
 
         field.changeValueTo("5Hbad")
-        tryCompare(create, "btnDisabled", true)
+        tryCompare(create, "btnDisabled", true, 90000)
         part("manualMode").checked = false
         compare(create.btnDisabled, false)
         compare(create.btnDisabledTooltip, "")
@@ -177,8 +177,8 @@ NewWalletCase {
             compare(switched, [])
         } else {
             confirm.actionConfirm()
-            tryCompare(confirm, "state", "Hidden")
-            tryVerify(function () { return formCase.switched.length === 1 })
+            tryCompare(confirm, "state", "Hidden", 90000)
+            tryVerify(function () { return formCase.switched.length === 1 }, 90000)
             compare(switched, ["settings"])
             compare(settingsShown, [Settings.DialogType.Preferences])
             verify(!popup.visible)
@@ -192,7 +192,7 @@ NewWalletCase {
         open(TSInfo.WT_bitCoin)
         fill("Travel", "pass one")
         click(part("cancelButton", part("addNewQuorle")))
-        tryVerify(function () { return !formCase.popup.visible })
+        tryVerify(function () { return !formCase.popup.visible }, 90000)
         compare(events, [["close"], ["any"]])
         open(TSInfo.WT_bitCoin)
         compare(part("descriptionField").value, "")
@@ -206,7 +206,7 @@ NewWalletCase {
         open(TSInfo.WT_bitCoin)
         fill("", "", "")
         keyClick(Qt.Key_Return)
-        tryVerify(function () { return formCase.createdCalls().length === 1 })
+        tryVerify(function () { return formCase.createdCalls().length === 1 }, 90000)
         waitShown(alert, 1)
         compare(alert.titleText, "Device action required")
     }

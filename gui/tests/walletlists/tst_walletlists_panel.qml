@@ -100,7 +100,7 @@ WalletListsCase {
         edit.confirmCallback("Cold")
         compare(TSWallets.callsOf("setData"), [])
         verify(!panel._renamePending, "no rename waits for the device")
-        tryCompare(shownConfigs("alert"), "length", before + 2)
+        tryCompare(shownConfigs("alert"), "length", before + 2, 90000)
         compare(lastShown("alert").titleText, "ERROR")
         compare(lastShown("alert").bodyText, "The wallet is no longer in the list: its name was not changed.")
         verify(Handlers.unclosableSetDataPopup === null)

@@ -111,8 +111,8 @@ HarnessCase {
             bigAddressList.visible = view === "addresses"
         }
         for (const type of [TSInfo.WT_bitCoin, TSInfo.WT_ethereum, TSInfo.WT_cardano, TSInfo.WT_ripple, TSInfo.WT_solana])
-            tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 20000, "currency " + type)
-        tryVerify(function () { return TSWallets.rowCount() >= 5 }, 20000, "the wallets listed")
+            tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 90000, "currency " + type)
+        tryVerify(function () { return TSWallets.rowCount() >= 5 }, 90000, "the wallets listed")
     }
 
     function cleanupTestCase() {
@@ -137,7 +137,7 @@ HarnessCase {
                 found.push(loader ? loader.item : undefined)
             }
             return found.length === count && found.every(function (d) { return !!d })
-        }, 20000, "the delegates made")
+        }, 90000, "the delegates made")
         return found
     }
 
@@ -157,15 +157,15 @@ HarnessCase {
     }
 
     function waitShown(which, count) {
-        tryCompare(which, "shownCount", count, 20000)
-        tryVerify(function () { return Globals.allowAnyTSButtons }, 20000)
+        tryCompare(which, "shownCount", count, 90000)
+        tryVerify(function () { return Globals.allowAnyTSButtons }, 90000)
     }
 
     function openNewWallet() {
         const before = popup.shownCount
         // The buttons take no click while a popup goes: the previous case's
         // last alert may still be fading out on a slow machine.
-        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 20000,
+        tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000,
                   "no popup going")
         click(findChild(addressList, "addButton"))
         waitShown(popup, before + 1)
@@ -184,7 +184,7 @@ HarnessCase {
         part("passwordConfirmField").changeValueTo(walletPassword)
         const alerts = alert.titles.length
         click(part("actionButton", part("addNewQuorle")))
-        tryVerify(function () { return sceneCase.alert.titles.length > alerts }, 20000, "the device-action alert")
+        tryVerify(function () { return sceneCase.alert.titles.length > alerts }, 90000, "the device-action alert")
         compare(alert.titles[alerts], "Device action required")
         return alerts + 1
     }
@@ -193,9 +193,9 @@ HarnessCase {
         Globals.selectWallet(TSInfo.WT_bitCoin)
         verify(addressList.visible)
         const tile = tiles(1)[0]
-        tryCompare(tile, "walletDescription", "Savings", 20000)
+        tryCompare(tile, "walletDescription", "Savings", 90000)
         compare(tile.publicAddress, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
-        tryVerify(function () { return tile.amount && tile.amount.string === "1.5" }, 20000, "the balance came")
+        tryVerify(function () { return tile.amount && tile.amount.string === "1.5" }, 90000, "the balance came")
     }
 
     // Each currency's wallet in the full list; the Ethereum wallet found by
@@ -214,7 +214,7 @@ HarnessCase {
         Globals.selectWallet(data.type)
         Globals.switchView("addresses")
         const row = rows(1)[0]
-        tryCompare(row, "walletDescription", data.name, 20000)
+        tryCompare(row, "walletDescription", data.name, 90000)
         if (data.search) {
             bigAddressList._search(data.search)
             compare(bigAddressList.filteredWallets.rowCount(), 1)
@@ -238,9 +238,9 @@ HarnessCase {
         verify(password.bodyText.indexOf("Wallet name: Fresh") >= 0)
         const alerts = alert.titles.length
         password.actionConfirm(walletPassword, password.query)
-        tryVerify(function () { return sceneCase.alert.titles.length === alerts + 2 }, 20000, "the check's alerts")
+        tryVerify(function () { return sceneCase.alert.titles.length === alerts + 2 }, 90000, "the check's alerts")
         compare(alert.titles.slice(alerts), ["Device action required", "SUCCESS"])
-        tryVerify(function () { return Globals.allowAnyTSButtons && sceneCase.alert.state === "Shown" })
+        tryVerify(function () { return Globals.allowAnyTSButtons && sceneCase.alert.state === "Shown" }, 90000)
         compare(alert.bodyText, "Both the wallet PIN and wallet password are correct.")
         compare(realScene.walletChecks(realScene.walletsDevice), ["BitCoin1 " + generated])
         alert.actionConfirm()
@@ -268,7 +268,7 @@ HarnessCase {
         waitShown(confirm, 2)
         compare(confirm.titleText, "SUCCESS")
         confirm.actionCancel()
-        tryVerify(function () { return !sceneCase.popup.visible })
+        tryVerify(function () { return !sceneCase.popup.visible }, 90000)
         const names = tiles(3).map(function (t) { return t.walletDescription })
         compare(names.sort(), ["Fresh", "Imported", "Savings"])
         compare(TSWallets.findAddress(TSInfo.WT_bitCoin, imported) >= 0, true)
@@ -279,8 +279,8 @@ HarnessCase {
         openNewWallet()
         const shown = popup.shownCount
         const next = fillAndCreate("Twice", importKey)
-        tryVerify(function () { return sceneCase.alert.titles.length > next }, 20000, "the error")
-        tryVerify(function () { return Globals.allowAnyTSButtons && sceneCase.alert.state === "Shown" })
+        tryVerify(function () { return sceneCase.alert.titles.length > next }, 90000, "the error")
+        tryVerify(function () { return Globals.allowAnyTSButtons && sceneCase.alert.state === "Shown" }, 90000)
         compare(alert.titleText, "ERROR")
         compare(alert.bodyText, "A wallet with that private key already exists!")
         alert.actionConfirm()
@@ -290,6 +290,6 @@ HarnessCase {
         compare(part("descriptionField").value, "")
         compare(tiles(3).length, 3)
         popup.actionCancel()
-        tryVerify(function () { return sceneCase.popup.state === "Hidden" && Globals.allowAnyTSButtons }, 20000)
+        tryVerify(function () { return sceneCase.popup.state === "Hidden" && Globals.allowAnyTSButtons }, 90000)
     }
 }

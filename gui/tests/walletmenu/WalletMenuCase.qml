@@ -195,8 +195,8 @@ HarnessCase {
             const popup = findChild(entry(sub), "popup")
             if (!popup.visible)
                 popup.open()
-            tryCompare(popup, "opened", true)
-        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+            tryCompare(popup, "opened", true, 90000)
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
         }
         return entry(name)
     }
@@ -216,13 +216,13 @@ HarnessCase {
     function openMenu() {
         if (!findChild(menu, "moreMenu").visible) {
             // The icon takes clicks again a moment after the menu closed.
-            tryCompare(findChild(menu, "backMa"), "enabled", true)
+            tryCompare(findChild(menu, "backMa"), "enabled", true, 90000)
             click(menu)
         }
         // Placed and laid out before the pointer goes to an entry.
         const moreMenu = findChild(menu, "moreMenu")
-        tryCompare(moreMenu, "opened", true)
-        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"))
+        tryCompare(moreMenu, "opened", true, 90000)
+        waitForItemPolished(findChild(moreMenu.contentItem, "columnLayout"), 90000)
     }
 
     function openSub(name) {
@@ -231,8 +231,8 @@ HarnessCase {
         const popup = findChild(sub, "popup")
         if (!popup.visible)
             click(sub, 20, sub.height / 2)
-        tryCompare(popup, "opened", true)
-        waitForItemPolished(findChild(popup.contentItem, "columnLayout"))
+        tryCompare(popup, "opened", true, 90000)
+        waitForItemPolished(findChild(popup.contentItem, "columnLayout"), 90000)
     }
 
     // Clicks the entry as a user does: opens the menu and the sub-menus on

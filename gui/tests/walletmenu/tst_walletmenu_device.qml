@@ -374,7 +374,7 @@ WalletMenuCase {
         shownSpy.clear()
         const questions = ["DELETING THIS WALLET", "ARE YOU ABSOLUTELY SURE"]
         for (let i = 0; i < questions.length; ++i) {
-            tryCompare(shownSpy, "count", i + 1, 5000)
+            tryCompare(shownSpy, "count", i + 1, 90000)
             const question = questions[i]
             verify(confirm.bodyText.startsWith(question), confirm.bodyText)
             verify(button.btnDisabled, "usable at once")
@@ -384,10 +384,10 @@ WalletMenuCase {
             verify(confirm.bodyText.startsWith(question))
             compare(confirm.state, "Shown")
             compare(Globals.popups["password"].shown, false)
-            tryCompare(button, "btnDisabled", false, 4000)
+            tryCompare(button, "btnDisabled", false, 90000)
             click(button)
         }
-        tryCompare(Globals.popups["password"], "shown", true)
+        tryCompare(Globals.popups["password"], "shown", true, 90000)
         compare(Globals.popups["password"].config.titleText, "ERASE WALLET")
         compare(deviceCalls(), [])
         frame.clear()

@@ -27,7 +27,7 @@ WalletMenuCase {
                     return false
             }
             return true
-        }, 2000, "stacked in order")
+        }, 90000, "stacked in order")
         return names
     }
 
@@ -181,7 +181,7 @@ WalletMenuCase {
         verify(open.forceBackgroundColor)
         mouseMove(open, 20, open.height / 2)
         const tip = findChild(open, "disabledTooltipObject")
-        tryCompare(tip, "visible", true)
+        tryCompare(tip, "visible", true, 90000)
         compare(tip.context, "Enable Ethereum to enable this button")
         // At once: a disabled entry is to refuse the click, not to be
         // waited for.

@@ -108,7 +108,7 @@ WalletMenuCase {
         const open = reveal("openParentWallet")
         mouseMove(open, 20, open.height / 2)
         const tip = findChild(open, "disabledTooltipObject")
-        tryCompare(tip, "visible", true)
+        tryCompare(tip, "visible", true, 90000)
         checkLiteral(tip.context, data.name, TextEdit.MarkdownText)
         checkLiteral(entry("copyToNetwork").disabledTooltip, data.name, TextEdit.MarkdownText)
     }

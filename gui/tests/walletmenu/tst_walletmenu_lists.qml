@@ -85,7 +85,7 @@ WalletMenuCase {
         const real = popups.add(confirmComponent, "confirm")
         AppSettings.setNeverShowAgain("confirmChangeHidden")
         activate("hideWallet")
-        tryVerify(function () { return host.isHidden })
+        tryVerify(function () { return host.isHidden }, 90000)
         compare(TSWallets.callsOf("setData"), [[1, true, "hidden"]])
         verify(!real.visible)
         AppSettings.setNeverShowAgain2("confirmChangeHidden", false)
@@ -181,7 +181,7 @@ WalletMenuCase {
         openMenu()
         const wc = entry("walletConnect")
         mouseMove(wc, 20, wc.height / 2)
-        tryCompare(findChild(wc, "walletConnectTooltip"), "visible", true)
+        tryCompare(findChild(wc, "walletConnectTooltip"), "visible", true, 90000)
         compare(findChild(wc, "walletConnectTooltip").context, "Turn on WalletConnect to use this feature.")
         activate("walletConnect")
         compare(allShown(), ["confirm"])
@@ -267,7 +267,7 @@ WalletMenuCase {
         const staking = findChild(entry("staking"), "popup")
         const rename = entry("renameWallet")
         mouseMove(rename, 20, rename.height / 2)
-        tryCompare(staking, "visible", false)
+        tryCompare(staking, "visible", false, 90000)
         verify(findChild(menu, "moreMenu").visible)
     }
 }

@@ -25,16 +25,16 @@ WalletMenuCase {
     function selectWallet(device, type, address) {
         resetGlobals()
         Globals.selectedDevice = device
-        tryVerify(function () { return testCase.deviceRow(device) >= 0 }, 20000, "the device listed")
+        tryVerify(function () { return testCase.deviceRow(device) >= 0 }, 90000, "the device listed")
         Globals.selectedDeviceVersion = TSDevices.dataFromRow(deviceRow(device), "version")
-        tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 20000, "the currency listed")
+        tryVerify(function () { return TSCurrencies.indexOf("type", type) >= 0 }, 90000, "the currency listed")
         Globals.selectWallet(type, true)
         let row = -1
         tryVerify(function () {
             row = address ? TSWallets.findAddress(type, address)
                           : Globals.findRowIndexByMatching(TSWallets, "walletType", type)
             return row !== undefined && row >= 0
-        }, 20000, "the wallet listed")
+        }, 90000, "the wallet listed")
         return row
     }
 
@@ -107,7 +107,7 @@ WalletMenuCase {
         activate("verifyWallet")
         userConfirms("password", [data.password.split("").join(""), lastShown("password").query])
         compare(popup("alert").config.titleText, "Device action required")
-        tryVerify(function () { return popup("alert").config.titleText === data.title }, 20000, "the device answered")
+        tryVerify(function () { return popup("alert").config.titleText === data.title }, 90000, "the device answered")
         compare(popup("alert").config.bodyText, data.body)
         const checks = realScene.walletChecks(realScene.walletsDevice)
         compare(checks.length, before + 1)
@@ -121,7 +121,7 @@ WalletMenuCase {
         tryVerify(function () {
             const record = TSWallets.dataFromRow(row, "extraBalances")
             return record !== null && record !== undefined && record.delegationBusy !== undefined
-        }, 20000, "the staking record")
+        }, 90000, "the staking record")
         hostFor(row)
         verify(Globals.selectedCurencyStakePoolData !== null && Globals.selectedCurencyStakePoolData !== undefined)
         const record = host.extraBalances

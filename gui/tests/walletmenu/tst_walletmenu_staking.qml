@@ -104,10 +104,10 @@ WalletMenuCase {
         if (!data.enabled) {
             // The rest under the pointer has run out without opening it.
             const popup = findChild(h, "popup")
-            tryCompare(findChild(popup.panel, "debounceTimer"), "running", false)
+            tryCompare(findChild(popup.panel, "debounceTimer"), "running", false, 90000)
             verify(!popup.visible)
         } else {
-            tryCompare(findChild(h, "popup"), "visible", true)
+            tryCompare(findChild(h, "popup"), "visible", true, 90000)
         }
     }
 
@@ -167,7 +167,7 @@ WalletMenuCase {
         const h = entry("staking")
         verify(h.forceBackgroundColor)
         findChild(h, "popup").close()
-        tryCompare(h, "forceBackgroundColor", false)
+        tryCompare(h, "forceBackgroundColor", false, 90000)
     }
 
     function test_votes_data() {

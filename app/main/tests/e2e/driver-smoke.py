@@ -41,7 +41,7 @@ def main(path, shots):
     window = shown[0]
 
     # The first start asks for the licence over the lock screen.
-    accept = d.wait_find("acceptButton", timeout=30)
+    accept = d.wait_find("acceptButton", timeout=60)
     check(accept["enabled"], "the licence's accept button is disabled")
     picture = os.path.join(shots, "driver-licence.png")
     size = d.grab(picture)

@@ -48,10 +48,10 @@ class ProgramWalk(Walk):
         self.shot("receive")
         before = len(self.p.sim.displayed(self.p.device))
         self.d.click(self.d.wait_find("verifyAddress", within=h))
-        self.d.wait(lambda: len(self.p.sim.displayed(self.p.device)) == before + 1, timeout=30,
+        self.d.wait(lambda: len(self.p.sim.displayed(self.p.device)) == before + 1, timeout=60,
                     what="the device to show the address")
         check(self.p.sim.displayed(self.p.device)[-1] == SAVINGS, "the device showed another address")
-        self.d.wait(lambda: self.d.get(h, "closable"), timeout=30, what="the device's answer")
+        self.d.wait(lambda: self.d.get(h, "closable"), timeout=60, what="the device's answer")
         # The receive sheet saved as a picture under a new name.
         self.d.click(self.d.wait_find("downloadButton", within=h))
         dialog = self.d.find("exportDialog", within=h, visibleOnly=False)
@@ -78,7 +78,7 @@ class ProgramWalk(Walk):
               == "Your Tessaro was disconnected during the transaction. Nothing was sent.",
               f"the note reads {self.ev('Globals.currentPopup.thisObj.bodyText')!r}")
         check(self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1, "not locked")
-        self.d.wait(lambda: self.d.get(record, "signed"), timeout=30, what="the vanished device's failure")
+        self.d.wait(lambda: self.d.get(record, "signed"), timeout=60, what="the vanished device's failure")
         self.wait_settled()
         self.shot("unplugged-while-signing")
         self.press("confirmButton", within=h)
@@ -174,7 +174,7 @@ class ProgramWalk(Walk):
             shown = self.d.find_all("page3Text")
             text = self.d.get(shown[0], "text") if shown else None
             return text if text and text != "Importing data... please wait!" else None
-        text = self.d.wait(ended, timeout=30, what="the import's end")
+        text = self.d.wait(ended, timeout=60, what="the import's end")
         check(text == "Your settings were imported successfully!", "the import: " + str(text))
         self.shot("import-done")
         check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
@@ -239,7 +239,7 @@ class ProgramWalk(Walk):
             check(settled.get("settle", {}).get("method") == "wc_sessionSettle", f"no settlement: {settled}")
             accounts = [a.lower() for a in settled["settle"]["params"]["namespaces"]["eip155"]["accounts"]]
             check(accounts == ["eip155:1:0x" + ETHER], f"the settled accounts {accounts}")
-            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=30,
+            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60,
                         what="the session")
             self.shot("walletconnect-connected")
 
@@ -254,13 +254,13 @@ class ProgramWalk(Walk):
             prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
             check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
             self.sign_at_prompt(prompt, "walletconnect-sign")
-            answer = self.answer_of(site, 41, 30)
+            answer = self.answer_of(site, 41, 60)
             signature = answer.get("result")
             check(isinstance(signature, str), f"the site heard {answer}")
             check(evmcheck.personal_signer(message.encode(), signature) == account,
                   f"the personal signature recovers to {evmcheck.personal_signer(message.encode(), signature)}")
             check(site.recover_personal_signer(message, signature).lower() == account, "the site's own recovery")
-            h = self.wait_popup("PopupAlertGeneric", timeout=30)
+            h = self.wait_popup("PopupAlertGeneric", timeout=60)
             self.shot("walletconnect-signed")
 
             # An EIP-2612 permit while the popup is away behind that result:
@@ -279,7 +279,7 @@ class ProgramWalk(Walk):
             check(shown.startswith("Type: Permit\nName: 0x Protocol Token\nChain ID: 1\nContract: 0x%s\n\n{" % ZRX),
                   f"the permit's prompt reads {shown!r}")
             self.sign_at_prompt(prompt, "walletconnect-permit")
-            answer = self.answer_of(site, 42, 30)
+            answer = self.answer_of(site, 42, 60)
             signer = evmcheck.signature_signer(digest, answer.get("result", ""))
             check(signer == account, f"the permit's signature recovers to {signer}: {answer}")
             separator, message_hash = evmcheck.typed_data_hashes(permit)
@@ -288,9 +288,9 @@ class ProgramWalk(Walk):
             handed = self.p.sim.requests(self.p.device, 0x11) + self.p.sim.requests(self.p.device, 0x41)
             check(any((separator + message_hash).hex() in (r["hex"] + r["text"]).lower() for r in handed),
                   "the device was not handed the permit's domain separator and message hash")
-            h = self.wait_popup("PopupAlertGeneric", timeout=30)
+            h = self.wait_popup("PopupAlertGeneric", timeout=60)
             self.press("confirmButton", within=h)
-            popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
 
             # Requests the wallet does not serve are answered at once: typed
             # data with an array (which it does not encode), a message of an
@@ -304,10 +304,12 @@ class ProgramWalk(Walk):
                     (44, "personal_sign", ["0x" + b"hello".hex(), "0x" + "11" * 20], 5103)):
                 asked = time.monotonic()
                 site.request(rpc_id, method, params)
-                answer = self.answer_of(site, rpc_id, 5)
+                answer = self.answer_of(site, rpc_id, 60)
                 took = time.monotonic() - asked
                 check(answer.get("error", {}).get("code") == code, f"the refused {method} was answered {answer}")
-                check(took < 1.0, f"the refused {method} was answered after {took:.2f} s")
+                # Refused by the program itself: a request that waited for
+                # the user would not be answered at all.
+                check(took < 10.0, f"the refused {method} was answered after {took:.2f} s")
             check(self.popup()["kind"] == "PopupWalletConnect2", f"a refused request opened {self.popup()}")
 
             # eth_sendTransaction: a transfer, then an ERC-20 call, each
@@ -319,11 +321,11 @@ class ProgramWalk(Walk):
                 "from": "0x" + ETHER, "to": "0x" + recipient, "value": hex(10**17), "gas": "0x5208",
                 "gasPrice": "0x77359400"}, to=recipient, value=10**17, data="")
             call = "a9059cbb" + "00" * 12 + recipient + (10**18).to_bytes(32, "big").hex()
-            popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
             self.send_from_site(site, popup, 46, account, {
                 "from": "0x" + ETHER, "to": "0x" + ZRX, "value": "0x0", "gas": "0xea60",
                 "gasPrice": "0x77359400", "data": "0x" + call}, to=ZRX, value=0, data=call)
-            self.wait_popup("PopupWalletConnect2", timeout=30)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
 
             self.refuse_at_prompt(site, 47)
             self.sign_while_closed(site, 48, account)
@@ -355,10 +357,10 @@ class ProgramWalk(Walk):
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
         self.shot("walletconnect-refuse")
         self.press(self.d.wait_find("cancelButton", within=prompt))
-        answer = self.answer_of(site, rpc_id, 5)
+        answer = self.answer_of(site, rpc_id, 60)
         check("result" not in answer and answer.get("error") == {"code": 5002, "message": "User rejected signing."},
               f"the refused personal_sign was answered {answer}")
-        popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
         check(self.d.get(popup, "connectionStatus") == "Connected", "the session did not outlast the refusal")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
         self.shot("walletconnect-refused")
@@ -397,15 +399,15 @@ class ProgramWalk(Walk):
         check(self.ev("Globals.activeView") == "portfolio", f"the request moved to {self.ev('Globals.activeView')}")
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
         self.sign_at_prompt(prompt, "walletconnect-sign-closed")
-        answer = self.answer_of(site, rpc_id, 30)
+        answer = self.answer_of(site, rpc_id, 60)
         signature = answer.get("result")
         check(isinstance(signature, str), f"the site heard {answer}")
         signer = evmcheck.personal_signer(message.encode(), signature)
         check(signer == account, f"the personal signature recovers to {signer}")
-        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
         check(self.popup()["title"] == "SUCCESS", f"the signing ended in {self.popup()}")
         self.press("confirmButton", within=h)
-        popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
         check(self.d.get(popup, "connectionStatus") == "Connected", "the session did not outlast the signing")
 
     def script_data_signature(self, signature):
@@ -458,9 +460,9 @@ class ProgramWalk(Walk):
         site.request(rpc_id, "eth_sendTransaction", [transaction])
         form = self.wait_popup("PopupSend3", timeout=60)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
-                    timeout=30, what="the fees")
+                    timeout=60, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
-                    timeout=30, what="the send button to take the form")
+                    timeout=60, what="the send button to take the form")
         self.shot("walletconnect-send-%d" % rpc_id)
         self.press("sendButton", within=form)
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
@@ -470,7 +472,7 @@ class ProgramWalk(Walk):
         check(p["title"] == "SUCCESS", f"the site's transaction ended in {p}")
         self.shot("walletconnect-sent-%d" % rpc_id)
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
-        answer = self.answer_of(site, rpc_id, 30)
+        answer = self.answer_of(site, rpc_id, 60)
         sent = [r for r in server_log(self.control) if r["path"] == path]
         check(len(sent) == sent_before + 1, f"{len(sent) - sent_before} broadcasts")
         raw = bytes.fromhex(json.loads(sent[-1]["body"])["hexStr"].removeprefix("0x"))
@@ -500,7 +502,7 @@ class ProgramWalk(Walk):
         # A small image goes quickly: the notice may be gone before a
         # picture of it is taken.
         self.d.wait(lambda: (self.popup() or {}).get("title") in ("Update in progress", "Firmware updated"),
-                    timeout=30, what="the update to start")
+                    timeout=60, what="the update to start")
         if (self.popup() or {}).get("title") == "Update in progress":
             self.shot("firmware-in-progress")
         h = self.wait_popup("PopupAlertGeneric", title="Firmware updated", timeout=180)

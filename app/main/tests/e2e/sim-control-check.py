@@ -75,7 +75,7 @@ post_script(control_port, script)
 listed = sim.devices()
 if [(d["path"], d["name"], d["plugged"]) for d in listed] != [("sim:1", "Scene wallets", True)]:
     fail("devices at start: %r" % listed)
-until(lambda: sim.requests("sim:1", 0x05), 30, "the program did not ask the scene device for its wallet types")
+until(lambda: sim.requests("sim:1", 0x05), 60, "the program did not ask the scene device for its wallet types")
 if sim.displayed("sim:1") != [] or sim.signRequests("sim:1") != 0 or sim.heldSignatures("sim:1") != 0:
     fail("the scene device was asked to show or sign something")
 
@@ -83,13 +83,13 @@ if sim.displayed("sim:1") != [] or sim.signRequests("sim:1") != 0 or sim.heldSig
 # the keyboard (the unlocked device takes any global password): the
 # program lists the wallets and asks the node service for their balances,
 # which the script answers.
-window = until(main_window, 30, "no main window")
+window = until(main_window, 60, "no main window")
 driver = Driver(os.environ["TESSARO_TEST_DRIVER"], timeout=30)
 # Once the program has read the device through (its exchange signature
 # types come last), the lock screen lists it. Return is pressed again,
 # the window given the keyboard each time (the splash's going takes it
 # away), until the device is asked for its global password.
-until(lambda: sim.requests("sim:1", 0x13), 30, "the program did not read the scene device through")
+until(lambda: sim.requests("sim:1", 0x13), 60, "the program did not read the scene device through")
 
 
 lock = driver.find("lockScreen", visibleOnly=False)
@@ -131,8 +131,8 @@ def lock_screen_state():
         state, "".join(tail))
 
 
-until(unlocked, 30, lock_screen_state)
-until(lambda: sim.requests("sim:1", 0x07), 30, "the program did not list the scene device's wallets")
+until(unlocked, 60, lock_screen_state)
+until(lambda: sim.requests("sim:1", 0x07), 60, "the program did not list the scene device's wallets")
 
 
 # The program's wallet list holds the five scene wallets, each with its
@@ -141,7 +141,7 @@ def addresses():
     return driver.eval("Array.from({length: TSWallets.rowCount()}, (_, r) => TSWallets.dataFromRow(r, 'publicAddress'))")
 
 
-listedAddresses = until(lambda: len(addresses()) >= 5 and addresses(), 30,
+listedAddresses = until(lambda: len(addresses()) >= 5 and addresses(), 60,
                         lambda: "the program lists the wallets %r" % addresses())
 if not all(listedAddresses):
     fail("wallets listed without their addresses: %r" % listedAddresses)
@@ -152,7 +152,7 @@ until(lambda: {r["path"] for r in server_log(control_port) if r["status"] == 200
 # The program asks the scripted services: the update server's alerts for
 # the firmware, asked once the device is unlocked, are answered by the
 # script's route.
-until(lambda: [r for r in server_log(control_port) if r["path"] == "/alerts" and r["status"] == 200], 30,
+until(lambda: [r for r in server_log(control_port) if r["path"] == "/alerts" and r["status"] == 200], 60,
       lambda: "the script's route answered no alerts request: %r"
       % [(r["path"], r["status"]) for r in server_log(control_port) if r["path"] == "/alerts"])
 # Kept for a developer to look at, where ImageMagick's import is at hand.
@@ -167,13 +167,13 @@ plugged = sim.plug("Scene second", uniqueId="TS-e2e-second", locked=True)
 if plugged["uniqueId"] != "TS-e2e-second" or not plugged["path"].startswith("sim:"):
     fail("plug answered %r" % plugged)
 second = plugged["path"]
-until(lambda: sim.requests(second, 0x05) and device(sim, second)["openHandles"] > 0, 30,
+until(lambda: sim.requests(second, 0x05) and device(sim, second)["openHandles"] > 0, 60,
       "the program did not open the plugged device")
 facts = [r["text"] for r in sim.requests(second, 0x00)]
 if not facts:
     fail("the program did not ask the plugged device for its firmware")
 sim.unplug(second)
-until(lambda: device(sim, second)["openHandles"] == 0, 30, "the program kept the unplugged device open")
+until(lambda: device(sim, second)["openHandles"] == 0, 60, "the program kept the unplugged device open")
 if device(sim, second)["plugged"] or not device(sim, "sim:1")["plugged"]:
     fail("after the unplug: %r" % sim.devices())
 
@@ -232,7 +232,7 @@ def settled():
     return time.monotonic() - last[1] >= 2
 
 
-until(settled, 30, "the program did not settle")
+until(settled, 60, "the program did not settle")
 sim.close()
 subprocess.run([sys.executable, os.path.join(here, "close-window.py"), until(main_window, 30, "no main window")],
                check=True)

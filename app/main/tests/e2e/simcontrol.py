@@ -186,7 +186,7 @@ def post_script(control_port, script, host="127.0.0.1"):
         return answer.read()
 
 
-def server_log(control_port, at_least=0, wait_ms=5000, host="127.0.0.1"):
+def server_log(control_port, at_least=0, wait_ms=60000, host="127.0.0.1"):
     """The test server's request log (GET /log), waiting up to `wait_ms`
     for at least `at_least` entries."""
     url = "http://%s:%d/log?atLeast=%d&waitMs=%d" % (host, control_port, at_least, wait_ms)

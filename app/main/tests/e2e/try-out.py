@@ -141,7 +141,7 @@ class TryOut(Walk):
         check(fiat in WORTH, f"the portfolio is shown in {fiat}")
         worth = self.ev(f"TSFiatCurrencies.valueWithSymbol({WORTH[fiat]})")
         total = self.d.wait_find("totalValueNumber")
-        self.d.wait(lambda: self.d.get(total, "text") == worth, timeout=30,
+        self.d.wait(lambda: self.d.get(total, "text") == worth, timeout=60,
                     what=f"the portfolio's worth {worth} (shown: {self.d.get(total, 'text')})")
         names = [self.d.get(n, "text") for n in self.d.find_all("name", within=self.d.find("dw"))]
         check(sorted(names) == ["0X", "Bitcoin", "Cardano", "Ethereum", "Ripple", "Solana"],
@@ -159,7 +159,7 @@ class TryOut(Walk):
         self.d.wait(lambda: self.ev("Globals.activeView") == "wallets", what="the wallet view")
         check(self.ev("Globals.selectedWalletType === TSInfo.WT_bitCoin"), "another currency opened")
         rows = self.d.wait_find("transactionView")
-        self.d.wait(lambda: self.d.get(rows, "count") == 4, timeout=30,
+        self.d.wait(lambda: self.d.get(rows, "count") == 4, timeout=60,
                     what=f"the four rows of the history (shown: {self.d.get(rows, 'count')})")
         # Newest first: the send no block holds yet, then a receipt, a send
         # and the first receipt.
@@ -182,14 +182,14 @@ class TryOut(Walk):
         # one.
         self.d.click(self.d.wait_find("sixth"))
         self.d.wait(lambda: self.ev("Globals.activeView") == "NTFs" and self.ev("TSNFTs.rowCount()") == 2,
-                    timeout=30, what="the NFTs")
+                    timeout=60, what="the NFTs")
         screen = self.ev("References.nftScreen")
         names = self.d.wait(lambda: sorted(self.d.get(n, "text") for n in self.d.find_all("name", within=screen))
                             or None, what="the NFT tiles")
         check(names == ["Cat 7", "Sun 1"], f"the NFTs shown are {names}")
         tiles = self.d.find_all("img", within=screen)
         check(len(tiles) == 2, f"{len(tiles)} NFT pictures")
-        self.d.wait(lambda: all(self.picture_shown(t) for t in tiles), timeout=30,
+        self.d.wait(lambda: all(self.picture_shown(t) for t in tiles), timeout=60,
                     what=lambda: "the NFT pictures (shown: %s)" % [
                         self.d.get(self.d.find("inner", within=t, visibleOnly=False), "source") for t in tiles])
         self.wait_settled()

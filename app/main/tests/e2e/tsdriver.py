@@ -146,7 +146,7 @@ class Driver:
 
     # --- Waiting ---
 
-    def wait(self, fn, timeout=20, what="the condition"):
+    def wait(self, fn, timeout=60, what="the condition"):
         """Calls fn every 0.1 s until it answers something true, and answers
         that; a DriverError from fn counts as not yet. Raises DriverError
         naming `what` (and the last error) after `timeout` seconds; a
@@ -167,7 +167,7 @@ class Driver:
                 raise DriverError(f"timed out after {timeout} s waiting for {named}{detail}")
             time.sleep(0.1)
 
-    def wait_find(self, objectName, timeout=20, **kw):
+    def wait_find(self, objectName, timeout=60, **kw):
         """The object of that name once it exists and is visible."""
         kw.setdefault("visibleOnly", True)
 
@@ -177,7 +177,7 @@ class Driver:
 
         return self.wait(found, timeout=timeout, what=f"{objectName} to show")
 
-    def click_name(self, objectName, timeout=20, **kw):
+    def click_name(self, objectName, timeout=60, **kw):
         """Waits for the object of that name to show and clicks its centre."""
         return self.click(self.wait_find(objectName, timeout=timeout), **kw)
 

@@ -92,7 +92,7 @@ class BackupWalk(Walk):
         """In the folder dialog, which opens on the folder's parent (its
         first entry is the folder): a click that picks the folder, and the
         dialog's accept button."""
-        first = self.d.wait_find("folderDialogDelegate0", timeout=30)
+        first = self.d.wait_find("folderDialogDelegate0", timeout=60)
         impl = self.ev("target.dialog", handle=first)
         entry = self.pick_in_dialog(impl, folder, "selectedFolder", "folderDialogDelegate")
         self.shot("backup-folder-dialog")
@@ -159,7 +159,7 @@ class BackupWalk(Walk):
         """Plugs a device without wallets, chooses and unlocks it."""
         self.log_out()
         path = self.p.sim.plug(name=name, locked=True, wallets=[])["path"]
-        self.d.wait(lambda: entry in self.chooser_entries(), timeout=30, what=f"{entry} in the chooser")
+        self.d.wait(lambda: entry in self.chooser_entries(), timeout=60, what=f"{entry} in the chooser")
         self.unlock_chosen(entry, name, [], picture)
         return path
 
@@ -196,9 +196,9 @@ class BackupWalk(Walk):
         for page in self.pages:
             read = len(self.d.get(processor, "available"))
             self.import_page(popup, page)
-            self.d.wait(lambda: len(self.d.get(processor, "available")) > read, timeout=30,
+            self.d.wait(lambda: len(self.d.get(processor, "available")) > read, timeout=60,
                         what=f"the parts of {os.path.basename(page)}")
-        self.d.wait(lambda: self.d.get(popup, "allBackupParts"), timeout=30, what="every part")
+        self.d.wait(lambda: self.d.get(popup, "allBackupParts"), timeout=60, what="every part")
         self.shot("restore-parts")
         self.press("restoreButton", within=popup)
         self.confirm_restore()
@@ -212,7 +212,7 @@ class BackupWalk(Walk):
         self.open_settings("backupMenu", "entryRestoreDevice")
         self.click_shown("leftButton")
         popup = self.wait_popup("PopupRestoreSD")
-        box = self.d.wait_find("restoreBox", within=popup, timeout=30)
+        box = self.d.wait_find("restoreBox", within=popup, timeout=60)
         self.d.click(box)
         entries = self.d.wait(lambda: [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == CARD_BACKUP],
                               what=f"{CARD_BACKUP} among the card's backups")

@@ -99,7 +99,7 @@ class DevicesWalk(Walk):
         self.d.click(slider, x=self.d.get(slider, "width") * 0.75, y=self.d.get(slider, "height") / 2)
         kept_balance = self.savings_balance()
         check(kept_balance == "150000000", f"the Savings balance reads {kept_balance}")
-        self.d.wait(self.bitcoin_reached, timeout=30,
+        self.d.wait(self.bitcoin_reached, timeout=60,
                     what=lambda: f"Bitcoin's services reached (network entry: {self.nets()})")
 
         # Every connection is dropped unanswered, as a server gone mid-way.
@@ -107,7 +107,7 @@ class DevicesWalk(Walk):
         asked = len(server_log(self.control))
         self.refresh()
         self.d.wait(lambda: [r for r in server_log(self.control)[asked:] if r["path"] == BALANCE_PATH],
-                    timeout=30, what="the refresh to ask for the Bitcoin balance")
+                    timeout=60, what="the refresh to ask for the Bitcoin balance")
         self.d.wait(lambda: not self.bitcoin_reached(), timeout=60,
                     what=lambda: f"the program to tell of the lost services (network entry: {self.nets()})")
         title, tip = self.nets()
@@ -132,7 +132,7 @@ class DevicesWalk(Walk):
         if left > 0:
             time.sleep(left)
         self.refresh()
-        self.d.wait(self.bitcoin_reached, timeout=30,
+        self.d.wait(self.bitcoin_reached, timeout=60,
                     what=lambda: f"Bitcoin's services told as reached again (network entry: {self.nets()})")
         check(self.savings_balance() == str(LATE_BALANCE), "the returned balance is gone")
         self.shot("services-mended")
@@ -142,7 +142,7 @@ class DevicesWalk(Walk):
     def run_roads(self):
         self.start("devices", wallets=FIRST_WALLETS)
         second = self.p.sim.plug(name=SECOND_NAME, locked=True, wallets=SECOND_WALLETS)["path"]
-        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 2, timeout=30, what="both devices listed")
+        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 2, timeout=60, what="both devices listed")
         # A locked device's name is the device's own data, read once it is
         # unlocked: until then the chooser numbers the devices.
         self.wait_entries(["Tessaro 1", "Tessaro 2"])

@@ -495,13 +495,13 @@ class ExchangeStakingNftWalk(Walk):
 
     def fees_known(self):
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
-                    timeout=30, what="the fees")
+                    timeout=60, what="the fees")
 
     def sign_form(self, form):
         """Send on the filled form, up to the wallet's password."""
         signs = self.p.sim.signRequests(self.p.device)
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
-                    timeout=30, what="the send button to take the form")
+                    timeout=60, what="the send button to take the form")
         self.press("sendButton", within=form)
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
         return prompt, signs
@@ -575,7 +575,7 @@ class ExchangeStakingNftWalk(Walk):
         menu: the pool list, the pool's details, the delegation form, the
         device; the broadcast registers the stake key and delegates it."""
         self.select_currency(ADA_TYPE)
-        self.d.wait(lambda: self.staking().get("delegationBusy") is False, timeout=30, what="the staking record")
+        self.d.wait(lambda: self.staking().get("delegationBusy") is False, timeout=60, what="the staking record")
         check(self.staking()["registered"] is False, "the scene's wallet is registered already")
         self.wallet_menu("delegate", "staking")
         self.d.wait(lambda: self.ev("Globals.activeView") == "stakingPools", what="the stake pool list")
@@ -590,7 +590,7 @@ class ExchangeStakingNftWalk(Walk):
               == bech32_encode("pool", POOL_HASH), "the details show another pool")
         self.shot("stake-pool-details")
         self.press("delegateButton", within=details)
-        form = self.wait_popup("PopupSend3", timeout=30)
+        form = self.wait_popup("PopupSend3", timeout=60)
         self.fees_known()
         self.shot("delegate-form")
         since = len(server_log(self.control))
@@ -639,7 +639,7 @@ class ExchangeStakingNftWalk(Walk):
         details = self.wait_popup("PopupDReps")
         self.shot("drep-details")
         self.press("okButton", within=details)
-        form = self.wait_popup("PopupSend3", timeout=30)
+        form = self.wait_popup("PopupSend3", timeout=60)
         self.fees_known()
         self.shot("vote-form")
         since = len(server_log(self.control))
@@ -669,7 +669,7 @@ class ExchangeStakingNftWalk(Walk):
                                                                   json.dumps(str(self.ada_coin[2] + REWARD)))),
                     timeout=60, what="the balance with the rewards")
         self.wallet_menu("withdrawRewards", "staking")
-        form = self.wait_popup("PopupSend3", timeout=30)
+        form = self.wait_popup("PopupSend3", timeout=60)
         self.fees_known()
         self.shot("withdraw-form")
         since = len(server_log(self.control))
@@ -714,8 +714,8 @@ class ExchangeStakingNftWalk(Walk):
         self.d.wait(lambda: self.d.get(agreed, "checked"), what="the terms agreed to")
         self.shot("exchange-offers")
         self.press("nextButton", within=offers)
-        form = self.wait_popup("PopupSend3", title="Exchange BTC to ETH", timeout=30)
-        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
+        form = self.wait_popup("PopupSend3", title="Exchange BTC to ETH", timeout=60)
+        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=60,
                     what="the unspent outputs")
         self.choose(self.d.wait_find("targetWalletCombo", within=form), "Ether")
         self.d.click(self.d.wait_find("amtField", within=form))
@@ -723,7 +723,7 @@ class ExchangeStakingNftWalk(Walk):
         self.fees_known()
         # The quote for the amount, as the form shows what it brings.
         totals = self.d.wait_find("totalAmountContainerExchange", within=form)
-        self.d.wait(lambda: "0.99" in self.d.get(totals, "exchangeAmountCrypto"), timeout=30,
+        self.d.wait(lambda: "0.99" in self.d.get(totals, "exchangeAmountCrypto"), timeout=60,
                     what="the quote of 0.05 BTC")
         self.shot("exchange-form")
         since = len(server_log(self.control))
@@ -832,7 +832,7 @@ class ExchangeStakingNftWalk(Walk):
         self.wait_settled()
         self.d.click(self.d.wait_find("sixth"))
         self.d.wait(lambda: self.ev("Globals.activeView") == "NTFs" and self.ev("TSNFTs.rowCount()") == 2,
-                    timeout=30, what="the NFT collection")
+                    timeout=60, what="the NFT collection")
         screen = self.ev("References.nftScreen")
         names = self.d.wait(lambda: sorted(self.d.get(n, "text") for n in self.d.find_all("name", within=screen))
                             or None, what="the NFT tiles")
@@ -843,7 +843,7 @@ class ExchangeStakingNftWalk(Walk):
                   == {"contract": wanted["contract"].upper(), "tokens": wanted["tokens"]}
                   for d in described for e in d["tokenList"]), f"the collection's details were asked as {described}")
         pictures = lambda: {r["path"] for r in server_log(self.control) if r["path"].startswith("/nft/")}
-        self.d.wait(lambda: {"/nft/7.png", "/nft/4242.png"} <= pictures(), timeout=30, what="the NFT pictures")
+        self.d.wait(lambda: {"/nft/7.png", "/nft/4242.png"} <= pictures(), timeout=60, what="the NFT pictures")
         self.wait_settled()
         self.shot("nft-collection")
         tiles = self.d.find_all("ma", within=screen)
@@ -862,7 +862,7 @@ class ExchangeStakingNftWalk(Walk):
         self.d.wait(lambda: self.picture_shown(picture), what="the NFT's picture")
         self.shot("nft-details")
         self.press(send)
-        form = self.wait_popup("PopupSend3", timeout=30)
+        form = self.wait_popup("PopupSend3", timeout=60)
         self.fees_known()
         self.d.click(self.d.wait_find("toField", within=form))
         self.d.type(NFT_RECIPIENT)

@@ -160,7 +160,7 @@ class FeesMessagesWalk(Walk):
                 if self.ev(of_row, handle=found) == tx_hash:
                     return found
             return None
-        self.d.wait(lambda: self.ev("TSTransactions.indexOf('hash', %s)" % json.dumps(tx_hash)) >= 0, timeout=30,
+        self.d.wait(lambda: self.ev("TSTransactions.indexOf('hash', %s)" % json.dumps(tx_hash)) >= 0, timeout=60,
                     what=f"{tx_hash} listed")
         if item("detailsArea") is None:
             self.d.click(self.d.wait(lambda: item("rowArea"), what=f"the row of {tx_hash}"))
@@ -177,9 +177,9 @@ class FeesMessagesWalk(Walk):
             if name in pictures:
                 self.shot(shots + "-" + name)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
-                    timeout=30, what="the fees")
+                    timeout=60, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
-                    timeout=30, what="the send button to take the form")
+                    timeout=60, what="the send button to take the form")
         shot("form")
         signs = self.p.sim.signRequests(self.p.device)
         self.p.sim.setSigningHeld(self.p.device, True)
@@ -207,7 +207,7 @@ class FeesMessagesWalk(Walk):
         self.transaction_details(tx_hash)
         self.shot(shots + "-details")
         self.d.click(self.d.wait_find("transactionSpeedup"))
-        form = self.wait_popup("PopupSend3", timeout=30)
+        form = self.wait_popup("PopupSend3", timeout=60)
         check(self.ev("Globals.currentPopup.thisObj.query.reason") == "speedup"
               and self.ev("Globals.currentPopup.thisObj.query.txHash") == tx_hash, "the form replaces nothing")
         # The password prompt and the end are those of every send.
@@ -223,7 +223,7 @@ class FeesMessagesWalk(Walk):
             ids = [str(h).upper() for h in self.ev("TSTransactions.dataFromRow(%d, 'allHashes')" % row)]
             return replaced.upper() in ids and self.ev("TSTransactions.indexOf('hash', %s)"
                                                        % json.dumps(replaced.upper())) < 0
-        self.d.wait(listed, timeout=30, what=f"{replacement} listed as the replacement of {replaced}")
+        self.d.wait(listed, timeout=60, what=f"{replacement} listed as the replacement of {replaced}")
 
     # --- Tokens and fees ---
 
@@ -242,7 +242,7 @@ class FeesMessagesWalk(Walk):
         self.d.click(self.d.find("ma", within=token))
         self.d.wait(lambda: self.d.get(token, "newEnabled") is True, what="the switch to turn")
         self.d.wait(lambda: self.ev("TSWallets.findAddress(%d, %s)" % (ZRX_TYPE, json.dumps(ETHER))) >= 0,
-                    timeout=30, what="the token's wallet")
+                    timeout=60, what="the token's wallet")
         self.wait_settled()
         self.shot("token-switched-on")
 
@@ -344,17 +344,17 @@ class FeesMessagesWalk(Walk):
         self.shot(shots + "-message")
         asked = len(self.p.sim.requests(self.p.device, 0x11))
         self.press("signButton", within=h)
-        prompt = self.wait_popup("PopupPasswordGeneric", title="Sign message", timeout=30)
+        prompt = self.wait_popup("PopupPasswordGeneric", title="Sign message", timeout=60)
         self.d.click(self.d.wait_find("passwordField", within=prompt))
         self.d.type(WALLET_PASSWORD)
         self.p.sim.setSigningHeld(self.p.device, True)
         self.press("confirm", within=prompt)
-        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
         self.wait_popup("PopupAlertGeneric", title="Device action required", closable=False)
         if device_picture:
             self.shot(shots + "-device")
         self.p.sim.setSigningHeld(self.p.device, False)
-        result = self.wait_popup("PopupSignMessageResult", timeout=30)
+        result = self.wait_popup("PopupSignMessageResult", timeout=60)
         self.shot(shots + "-signature")
         signature = self.d.get(self.d.wait_find("signatureText", within=result), "text")
         requests = self.p.sim.requests(self.p.device, 0x11)

@@ -107,7 +107,7 @@ class PortfolioWalk(Walk):
                            TSApplication.amountToString(proxy.dataFromRow(i, "amount"), 10)])
             return rows })()""", handle=self.proxy)
 
-    def wait_rows(self, fits, what, timeout=20):
+    def wait_rows(self, fits, what, timeout=60):
         """Waits until the rows shown fit; a timeout names the rows."""
         seen = [None]
 
@@ -141,12 +141,12 @@ class PortfolioWalk(Walk):
     def history(self):
         self.open_portfolio_currency("Bitcoin")
         # The side panel's header leads to the full list.
-        self.d.wait(lambda: self.ev("TSTransactions.rowCount()") > 0, timeout=30, what="the history")
+        self.d.wait(lambda: self.ev("TSTransactions.rowCount()") > 0, timeout=60, what="the history")
         self.d.click(self.d.wait_find("headerArea"))
         self.d.wait(lambda: self.ev("Globals.activeView") == "transactions", what="the full transaction list")
         self.screen = self.d.wait_find("bigtrxList")
         self.proxy = self.d.find("filteredTransactions", within=self.screen, visibleOnly=False)
-        self.d.wait(lambda: sorted(h for h, _ in self.rows_shown()) == sorted(self.history_ids), timeout=30,
+        self.d.wait(lambda: sorted(h for h, _ in self.rows_shown()) == sorted(self.history_ids), timeout=60,
                     what=f"the list to hold the wallet's {len(self.history_ids)} transactions")
         rows = self.rows_shown()
         # Newest first until a header is clicked.
@@ -327,14 +327,14 @@ class PortfolioWalk(Walk):
                     what="the token form")
         self.fill("contractAddressField", "0x" + TOKEN_CONTRACT, within=page)
         self.d.wait(lambda: self.d.get(self.d.wait_find("contractLoader", within=page), "searching") not in (0, 1),
-                    timeout=30, what="the contract lookup")
+                    timeout=60, what="the contract lookup")
         for name, text in (("decimalPlacesField", "18"), ("fullNameField", TOKEN_NAME),
                            ("shortNameField", TOKEN_TICKER)):
             if self.d.get(self.d.wait_find(name, within=page), "value") != text:
                 self.fill(name, text, within=page)
         self.shot("token-form")
         self.d.click(self.d.wait_find("saveToken", within=page))
-        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
         check(self.alert_text()[1] == "Custom token created successfully.", f"the token ended in {self.alert_text()}")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
@@ -373,7 +373,7 @@ class PortfolioWalk(Walk):
             self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
         def names():
             return [self.d.get(i, "text") for i in self.d.find_all("name") + self.d.find_all("cur")]
-        self.d.wait(lambda: NETWORK_NAME in names() and TOKEN_NAME in names(), timeout=30,
+        self.d.wait(lambda: NETWORK_NAME in names() and TOKEN_NAME in names(), timeout=60,
                     what=f"the network and the token in the portfolio (it shows {names()})")
         # The copied wallet's balances, as the network's RPC node gives them.
         amounts = lambda: self.ev("""(function () {
@@ -387,7 +387,7 @@ class PortfolioWalk(Walk):
             return out })()""" % json.dumps([NETWORK_NAME, TOKEN_NAME]))
         expected = {NETWORK_NAME: str(10**18), TOKEN_NAME: str(5 * 10**18)}
         try:
-            self.d.wait(lambda: amounts() == expected, timeout=30, what="the network's and the token's balances")
+            self.d.wait(lambda: amounts() == expected, timeout=60, what="the network's and the token's balances")
         except DriverError as error:
             asked = [r["body"] for r in server_log(self.control) if r["path"] == "/walk-rpc"]
             raise WalkFailed(f"{error}: {amounts()}; the node was asked {asked}") from None
@@ -431,9 +431,9 @@ class PortfolioWalk(Walk):
         # The device pulled out: the program locks, and the copy is what
         # the lock screen offers.
         self.p.sim.unplug(self.p.device)
-        self.d.wait(lambda: self.ev("Globals.isLocaked") is True, timeout=30, what="the lock")
+        self.d.wait(lambda: self.ev("Globals.isLocaked") is True, timeout=60, what="the lock")
         self.answer_notes(keep=())
-        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 1, timeout=30, what="the copy alone listed")
+        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 1, timeout=60, what="the copy alone listed")
         before = len(server_log(self.control))
         self.unlock("viewonly", password=VIEW_ONLY_PASSWORD)
         check(self.ev("Globals.isViewOnlyMode") is True, "the unlocked device is not the view-only copy")
@@ -458,7 +458,7 @@ class PortfolioWalk(Walk):
             seen[0] = wallets()
             return all(seen[0].get(k) == v for k, v in balances.items())
         try:
-            self.d.wait(fetched, timeout=30, what="the copy's balances")
+            self.d.wait(fetched, timeout=60, what="the copy's balances")
         except DriverError as error:
             raise WalkFailed(f"{error}: {seen[0]}") from None
         asked = [r for r in server_log(self.control)[before:] if r["path"].endswith("/getBalances")]
@@ -471,7 +471,7 @@ class PortfolioWalk(Walk):
         check(not self.d.find_all("second"), "the menu offers Send in view-only mode")
         rocket = self.d.wait(lambda: self.d.find_all("speedupArea"), what="the pending payment's speed-up")[0]
         self.d.click(rocket)
-        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
         check(self.alert_text() == ("ERROR", "This function is not available in View only mode!"),
               f"the speed-up ended in {self.alert_text()}")
         self.shot("viewonly-send-refused")
@@ -507,7 +507,7 @@ class PortfolioWalk(Walk):
         # The network and the token kept on the profile.
         self.restart("own")
         self.unlock("own-again")
-        self.d.wait(lambda: self.ev("TSCustomNetworks.indexOf('chainId', %d)" % CHAIN_ID) >= 0, timeout=30,
+        self.d.wait(lambda: self.ev("TSCustomNetworks.indexOf('chainId', %d)" % CHAIN_ID) >= 0, timeout=60,
                     what="the network after the restart")
         # The simulated device forgets the wallets it was given when its
         # program ends: the wallet is copied to the network again, and the

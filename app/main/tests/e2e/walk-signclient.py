@@ -50,7 +50,7 @@ class SignClientSite(WcSite):
         return self.call("request", method="personal_sign",
                          params=["0x" + message.encode().hex(), "0x" + ETHER], **fields)
 
-    def outcome(self, rpc_id, seconds=20):
+    def outcome(self, rpc_id, seconds=60):
         return self.call("outcome", timeout=seconds + 30, rpcId=rpc_id, timeoutMs=int(seconds * 1000))
 
     def replies(self, rpc_id):
@@ -69,7 +69,7 @@ class SignClientWalk(ProgramWalk):
         self.press(self.ev("target.connectButton", handle=popup))
         session = site.call("approval", timeout=90, site=name)
         check([a.lower() for a in session["accounts"]] == ["eip155:1:0x" + ETHER], f"the session {session}")
-        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=30, what="the session")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60, what="the session")
         return session["topic"]
 
     def prompt_of(self, message):
@@ -106,7 +106,7 @@ class SignClientWalk(ProgramWalk):
                 self.shot("signclient-request")
             self.press(self.d.wait_find("cancelButton", within=prompt))
             self.refused_once(site, rpc_id, 5002)
-            self.wait_popup("PopupWalletConnect2", timeout=30)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
         record = self.start_record()
         check(relay.deliver_again(topic, REQUEST_TAG) == 1, "the relay delivered nothing again")
         extended = site.call("extend", timeoutMs=10000)
@@ -150,9 +150,9 @@ class SignClientWalk(ProgramWalk):
         signature = outcome.get("result")
         check(isinstance(signature, str), f"the signing settled as {outcome}")
         check(evmcheck.personal_signer(message.encode(), signature) == ETHER, "the signature's signer")
-        h = self.wait_popup("PopupAlertGeneric", timeout=30)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
         self.press("confirmButton", within=h)
-        popup = self.wait_popup("PopupWalletConnect2", timeout=30)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
         check(self.d.get(popup, "connectionStatus") == "Connected", "the first session did not stay")
 
         # The site ends its session while its request is on screen.

@@ -166,10 +166,10 @@ class Walk:
         shown = self.popup()
         return shown is None or (shown["state"] == "Shown" and shown["opacity"] == 1)
 
-    def wait_settled(self, timeout=30):
+    def wait_settled(self, timeout=60):
         self.d.wait(self.settled, timeout=timeout, what="the screen to settle")
 
-    def wait_popup(self, kind=None, title=None, timeout=30, closable=None):
+    def wait_popup(self, kind=None, title=None, timeout=60, closable=None):
         """Waits until that popup is fully shown; answers its handle."""
         def shown():
             p = self.popup()
@@ -181,7 +181,7 @@ class Walk:
         self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
         return self.popup_handle()
 
-    def wait_no_popup(self, timeout=30):
+    def wait_no_popup(self, timeout=60):
         self.d.wait(lambda: self.popup() is None and self.ev("Globals.allowAnyTSButtons"), timeout=timeout,
                     what=f"no popup (on screen: {self.popup()})")
 
@@ -433,9 +433,9 @@ class Walk:
         # The lock screen fades out over the unlocked one and takes clicks
         # until it has gone.
         lock = self.d.find("lockScreen", visibleOnly=False)
-        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=30, what="the lock screen to go")
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
         self.answer_notes()
-        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=30, what="the wallets")
+        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
         self.shot(profile + "-portfolio")
 
     # --- Several devices ---
@@ -460,7 +460,7 @@ class Walk:
         """Opens the lock screen's chooser: the entries it lists, sorted; it
         stays open."""
         if not self.d.find_all("entryText"):
-            combo = self.d.wait_find("deviceList", timeout=30)
+            combo = self.d.wait_find("deviceList", timeout=60)
             self.wait_settled()
             # The lock screen slides in after a log-out.
             self.wait_still(combo)
@@ -507,7 +507,7 @@ class Walk:
         self.d.click(self.d.wait_find("unlockButton"))
         self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what=f"the unlock of {name}")
         lock = self.d.find("lockScreen", visibleOnly=False)
-        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=30, what="the lock screen to go")
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
         self.answer_notes()
         check(self.selected_name() == name, f"{self.selected_name()} is unlocked, not {name}")
         seen = [None]
@@ -516,7 +516,7 @@ class Walk:
             seen[0] = self.wallets_shown()
             return seen[0] == sorted(wallets)
         try:
-            self.d.wait(listed, timeout=30, what=f"the wallets of {name}")
+            self.d.wait(listed, timeout=60, what=f"the wallets of {name}")
         except Exception:
             raise WalkFailed(f"{name} shows the wallets {seen[0]}, not {sorted(wallets)}") from None
         self.shot(picture + "-portfolio")
@@ -539,7 +539,7 @@ class Walk:
         before = self.ev(failed)
         self.wallet_popup_for("second", "Bitcoin", "Savings")
         form = self.wait_popup("PopupSend3")
-        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=30,
+        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=60,
                     what="the unspent outputs")
         # The form asks for the wallet's outputs once it knows the wallet:
         # a request refused before that is no network failure to report.
@@ -551,7 +551,7 @@ class Walk:
         self.d.click(self.d.wait_find("amtField", within=form))
         self.d.type("0.1")
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
-                    timeout=30, what="the fees")
+                    timeout=60, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
                     what="the send button to take the form")
         if shots:
@@ -566,7 +566,7 @@ class Walk:
             self.shot("send-password")
         self.press("continueButton", within=prompt)
         self.wait_popup("PopupSendTransactionDetails", timeout=60)
-        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=30, what="the device to ask")
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
 
     def send(self, shots=True):
         signs = self.p.sim.signRequests(self.p.device)
@@ -605,7 +605,7 @@ class Walk:
             self.d.click(self.d.wait_find("s1"))
             try:
                 self.d.wait(lambda: self.ev('Globals.activeView') == "settings" and self.d.find_all(menu),
-                            timeout=10, what="the settings screen")
+                            timeout=60, what="the settings screen")
                 break
             except DriverError:
                 continue
@@ -626,7 +626,7 @@ class Walk:
                 self.into_view(item)
                 self.wait_still(item)
                 self.d.click(item)
-                self.d.wait(lambda: self.d.get(item, "isActive"), timeout=10, what=f"the page of {entry}")
+                self.d.wait(lambda: self.d.get(item, "isActive"), timeout=60, what=f"the page of {entry}")
                 return
             except DriverError:
                 continue

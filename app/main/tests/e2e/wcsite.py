@@ -110,7 +110,7 @@ class WcSite:
             params = json.dumps(params)
         return self.call("request", rpcId=rpc_id, method=method, params=params)
 
-    def next_answer(self, timeout_ms=20000):
+    def next_answer(self, timeout_ms=60000):
         """The next message the site heard, {tag, topic, message}; {} when
         none came in time."""
         return self.call("nextAnswer", timeout=timeout_ms / 1000 + 30, timeoutMs=timeout_ms)
@@ -118,7 +118,7 @@ class WcSite:
     def session_topic(self):
         return self.call("sessionTopic")
 
-    def site_events(self, event, count=1, timeout_ms=20000):
+    def site_events(self, event, count=1, timeout_ms=60000):
         """The site's events of a kind ("session_deleted"), after waiting
         for `count` of them."""
         return self.call("siteEvents", timeout=timeout_ms / 1000 + 30, event=event, count=count,

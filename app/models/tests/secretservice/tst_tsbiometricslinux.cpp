@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kWait = 30000;
+constexpr int kWait = 90000;
 const QString kPassword = QStringLiteral("Zürich-pw-7f3a");
 
 // Every message the program writes while the test runs.

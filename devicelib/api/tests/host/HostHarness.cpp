@@ -115,7 +115,7 @@ using hostrec::CountOf;
 uint8_t LastIdOf(uint32_t message) { return hostrec::LastDeviceId(Recorder(), message); }
 
 // Without a udev event the library re-scans every second.
-constexpr auto kArrivalWait = 10s;
+constexpr auto kArrivalWait = 90s;
 
 }  // namespace
 

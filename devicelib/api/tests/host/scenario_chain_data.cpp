@@ -665,7 +665,7 @@ HOST_SCENARIO(63, "chain data: a failing node service answers the balance comple
     hostrec::Completion<BalanceMap> balances;
     const std::vector<std::string> addresses = {kBtcA};
     HT_REQUIRE_EQ(TL(tl_WalletBalance, WT_bitCoin, &addresses, nullptr, balances.Function()), SW(EC_NO_ERROR));
-    HT_REQUIRE(balances.WaitCalls(1, 20s));
+    HT_REQUIRE(balances.WaitCalls(1, 90s));
     // Nothing more comes, not even from a late retry.
     std::this_thread::sleep_for(700ms);
     const auto calls = balances.Calls();

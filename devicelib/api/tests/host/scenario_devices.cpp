@@ -1016,7 +1016,7 @@ HOST_SCENARIO(24, "devices: a confirmation cancelled from the interface thread, 
         Worker worker([&] {
             return TL(tl_DisplayPrivateKey, id, WT_bitCoin, kBitcoinWallet, Raw(kPassword), Length(kPassword));
         });
-        HT_CHECK(device->WaitForRequests(0x40, 1, 10s));
+        HT_CHECK(device->WaitForRequests(0x40, 1, 90s));
         TL(tl_TerminateCurrentAction, id);
         uint16_t status = 0;
         HT_REQUIRE(worker.Finish(10s, &status));
@@ -1035,7 +1035,7 @@ HOST_SCENARIO(24, "devices: a confirmation cancelled from the interface thread, 
             return TL(tl_ChangeWalletPassword, id, WT_bitCoin, kBitcoinWallet, Raw(kPassword), Length(kPassword),
                       Raw(kNewPassword), Length(kNewPassword));
         });
-        HT_CHECK(device->WaitForRequests(0x40, 1, 10s));
+        HT_CHECK(device->WaitForRequests(0x40, 1, 90s));
         HT_CHECK_EQ(UnplugAndWait(*device), id);
         uint16_t status = kOk;
         HT_REQUIRE(worker.Finish(20s, &status));

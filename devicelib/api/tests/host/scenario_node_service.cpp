@@ -134,7 +134,7 @@ bool ReadJsonFile(const std::string& path, rapidjson::Document* document)
 template <class Result>
 void ExpectOneCall(hostrec::Completion<Result>& completion, const char* what)
 {
-    if (!completion.WaitCalls(1, 15s))
+    if (!completion.WaitCalls(1, 90s))
         Fail(__FILE__, __LINE__, std::string("no completion for ") + what);
 }
 

@@ -29,7 +29,7 @@ TEST_F(SimThreads, WaitingReadWakesForReportUnplugAndClose)
             uint8_t buf[64];
             result = hid_read_timeout(h, buf, sizeof buf, -1); // blocks until woken
         });
-        ASSERT_TRUE(dev->WaitForWaitingReads(1, 10s));
+        ASSERT_TRUE(dev->WaitForWaitingReads(1, 90s));
         if (wake == Wake::Report)
             dev->InjectReport(Bytes(64, 1));
         else if (wake == Wake::Unplug)
@@ -107,7 +107,7 @@ TEST_F(SimThreads, WaitForRequestsSeesAnotherThreadsRequest)
     RawHost host(dev->Path());
     uint32_t cid = host.Init();
     std::thread t([&] { host.Exchange(cid, 0x50, ToBytes("{}")); });
-    EXPECT_TRUE(dev->WaitForRequests(0x50, 1, 10s));
+    EXPECT_TRUE(dev->WaitForRequests(0x50, 1, 90s));
     t.join();
 }
 

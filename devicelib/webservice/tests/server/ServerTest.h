@@ -53,7 +53,7 @@ struct BalanceWaiter {
     bool Wait()
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, std::chrono::seconds(20), [&] { return calls > 0; });
+        return cv.wait_for(lock, std::chrono::seconds(90), [&] { return calls > 0; });
     }
 };
 
@@ -83,7 +83,7 @@ struct Answer {
     bool Wait()
     {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, std::chrono::seconds(20), [&] { return calls > 0; });
+        return cv.wait_for(lock, std::chrono::seconds(90), [&] { return calls > 0; });
     }
     int Calls()
     {

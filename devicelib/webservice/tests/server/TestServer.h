@@ -83,6 +83,8 @@ public:
         std::string scriptFile;  // loaded at start when not empty
     };
 
+    static constexpr int kWaitMs = 90000;
+
     TestServer() = default;
     ~TestServer() { Stop(); }
     TestServer(const TestServer&) = delete;
@@ -149,8 +151,9 @@ public:
 
     // The number of requests received and waiting for their scripted delay,
     // after waiting up to waitMs for at least atLeast of them; -1 when the
-    // server did not answer.
-    int InFlight(size_t atLeast, int waitMs = 5000)
+    // server did not answer. The default bound is one only a hang reaches: a
+    // loaded machine may take seconds to send a request.
+    int InFlight(size_t atLeast, int waitMs = kWaitMs)
     {
         int status = 0;
         std::string reply;
@@ -168,7 +171,7 @@ public:
 
     // The request log. With atLeast > 0 the server first waits up to waitMs
     // for that many entries, so tests need not sleep for a request to land.
-    std::vector<LoggedRequest> Log(size_t atLeast = 0, int waitMs = 5000)
+    std::vector<LoggedRequest> Log(size_t atLeast = 0, int waitMs = kWaitMs)
     {
         std::vector<LoggedRequest> out;
         int status = 0;

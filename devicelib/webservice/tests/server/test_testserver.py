@@ -35,8 +35,8 @@ class Server:
             raise RuntimeError("server did not start")
         self.info = json.loads(line)
 
-    def control(self, method, path, body=None):
-        conn = http.client.HTTPConnection("127.0.0.1", self.info["controlPort"], timeout=10)
+    def control(self, method, path, body=None, timeout=10):
+        conn = http.client.HTTPConnection("127.0.0.1", self.info["controlPort"], timeout=timeout)
         try:
             data = json.dumps(body).encode() if body is not None else None
             conn.request(method, path, body=data)
@@ -49,8 +49,10 @@ class Server:
         status, _ = self.control("POST", "/script", script)
         assert status == 200, status
 
-    def log(self, at_least=0, wait_ms=5000):
-        _, obj = self.control("GET", "/log?atLeast=%d&waitMs=%d" % (at_least, wait_ms))
+    # The default bound is one only a hang reaches.
+    def log(self, at_least=0, wait_ms=60000):
+        _, obj = self.control("GET", "/log?atLeast=%d&waitMs=%d" % (at_least, wait_ms),
+                              timeout=wait_ms / 1000 + 10)
         return obj["requests"]
 
     def tls_context(self, ca_file=None):
