@@ -26,7 +26,7 @@ import tempfile
 here = os.path.dirname(os.path.abspath(__file__))
 repo = os.path.dirname(here)
 sys.path.insert(0, os.path.join(repo, "app", "main", "tests", "e2e"))
-from simcontrol import SimControl, post_script  # noqa: E402
+from simcontrol import SimControl, post_script, scene_library  # noqa: E402
 
 SERVER = os.path.join(repo, "devicelib", "webservice", "tests", "server", "testserver.py")
 # The update server's firmware offer: the simulated device runs the build it
@@ -103,21 +103,12 @@ def main():
         for plain in ("TESSARO_SIM_DEVICES", "TESSARO_SIM_SCENE"):
             env.pop(plain, None)
         # The services' answers are the scene device's (its library holds
-        # them beside the wallets): the library is loaded into a process of
-        # its own first, so that the services answer the program's very
-        # first requests, which would otherwise fail and show the network
-        # as delayed for a minute.
-        source_env = dict(env, TESSARO_SIM_CONTROL=os.path.join(root, "script.sock"))
-        source = subprocess.Popen(["sleep", "infinity"], env=source_env)
-        try:
-            with SimControl(source_env["TESSARO_SIM_CONTROL"], timeout=60) as sim:
-                script = sim.servicesScript()
-                routes = [r for r in script["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
-                script["routes"] = sim.tryOutRoutes("https://%s:%d" % (services["host"], services["port"])) + routes
-                passwords = sim.passwords()
-        finally:
-            source.kill()
-            source.wait()
+        # them beside the wallets).
+        with scene_library(preload, os.path.join(root, "script.sock"), env) as sim:
+            script = sim.servicesScript()
+            routes = [r for r in script["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
+            script["routes"] = sim.tryOutRoutes("https://%s:%d" % (services["host"], services["port"])) + routes
+            passwords = sim.passwords()
         post_script(services["controlPort"], script)
         process = subprocess.Popen([program] + arguments, env=env)
         with SimControl(env["TESSARO_SIM_CONTROL"], timeout=60) as sim:

@@ -83,6 +83,24 @@ std::string PriceWithHistory(const std::string& ticker, uint64_t usdMils, uint64
            + R"(],"changes":{"milPercent1h":0,"milPercent24h":)" + std::to_string(dayChange) + R"(},"extraInfo":{}})";
 }
 
+// The 0X token's ticker in the price service: its chain and contract.
+constexpr char kSceneToken[] = "ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498";
+
+// The price routes of the five coins and the token. A reply may hold only
+// the tickers asked for: the token alone when it is asked first (a wallet
+// type switched on), the coins, and all six in the refresh that asks for
+// every wallet type at once, the token last.
+std::vector<std::string> PriceRoutes(const std::vector<std::string>& coins, const std::string& token)
+{
+    std::string joined;
+    for (const std::string& coin : coins)
+        joined += coin + ",";
+    const std::string path = "/api-live/rates/CryptoFiatValueBatch";
+    return {Route(path, "{\"json\":[" + token + "]}", std::string(R"({\"fromCrypto\":\")") + kSceneToken),
+            Route(path, "{\"json\":[" + joined + token + "]}", kSceneToken),
+            Route(path, "{\"json\":[" + joined.substr(0, joined.size() - 1) + "]}")};
+}
+
 std::string Balance(const QString& address, const char* total)
 {
     return R"({"address":")" + address.toStdString() + R"(","totalBalance":")" + total + R"("})";
@@ -242,8 +260,9 @@ std::string NoBanners()
 // What the services answer (gui/tests/README.md lists it): the balances in the
 // chains' smallest units, the histories of the Bitcoin, Ethereum (with the
 // token), Cardano and Solana wallets, the prices in US dollars and two fee
-// ranges. `adaAddress` is the
-// Shelley address the library derives from the Cardano wallet's key.
+// ranges, and an answer of nothing to tell to the rest the program asks.
+// `adaAddress` is the Shelley address the library derives from the Cardano
+// wallet's key.
 std::string ServicesScript(const QString& adaAddress, const std::vector<std::string>& moreRoutes)
 {
     const std::string node = "/api-live/blockChain/";
@@ -317,20 +336,54 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
         Route(node + "SOL/getTransactions",
               Node(List({SolanaElement(std::string(43, '2') + "A", otherSol, sol, "4000000000", t + 10800),
                          SolanaElement(std::string(43, '3') + "B", sol, otherSol, "500000000", t + 97200)}))),
-        // Prices; the token's request names it by its chain and contract, and
-        // a reply may hold only the tickers asked for.
         Route("/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","eth","zrx","ada","xrp","sol"]}})"),
         Route("/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur"]}})"),
-        Route("/api-live/rates/CryptoFiatValueBatch",
-              "{\"json\":[" + Price("ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498", 500) + "]}", "ERC20"),
-        Route("/api-live/rates/CryptoFiatValueBatch",
-              "{\"json\":[" + Price("BTC", 60000000) + "," + Price("ETH", 3000000) + "," + Price("ADA", 400) + ","
-                  + Price("XRP", 2000) + "," + Price("SOL", 150000) + "]}"),
+    };
+    const std::vector<std::string> prices = PriceRoutes(
+        {Price("BTC", 60000000), Price("ETH", 3000000), Price("ADA", 400), Price("XRP", 2000), Price("SOL", 150000)},
+        Price(kSceneToken, 500));
+    routes.insert(routes.end(), prices.begin(), prices.end());
+    routes.insert(routes.end(), {
         // Fee ranges of the two chains that have them.
         Route("/api-live/rates/feeRecommendation",
               Node(R"([{"tag":"BTC","fees":{"min":"2","avg":"5","max":"20"}},)"
                    R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}}])")),
-    };
+        // What the program asks beside, each answered in the service's own
+        // shape with nothing to tell where the scene has nothing: each
+        // chain's figures, the Cardano wallet's staking (its stake address
+        // not registered), whether the XRP account exists, names for the
+        // addresses, tokens and Cardano's native NFTs beyond the 0X token,
+        // stake pools and DReps, past exchanges and exchange partners, the
+        // states of sent transactions (none known yet: pending), the
+        // application's signed endpoints, the EVM chains a user's network
+        // may be, the application's events and banners, the Ethereum
+        // explorer's NFT transfers and the Solana node's token accounts.
+        Route("/api-live/rates/CryptoInfoBatch",
+              Node(R"([{"currency":"BTC"},{"currency":"ETH"},{"currency":"ADA"},{"currency":"XRP"},)"
+                   R"({"currency":"SOL"}])")),
+        Route(node + "ADA/getStakingInfo",
+              Node(R"([{"address":")" + ada
+                   + R"(","stakeAddressRegistered":false,"stakeReward":"0","currentlyDelegatedTo":null,)"
+                     R"("nextDelegatedTo":null,"delegatedRepresentative":null}])")),
+        Route(node + "XRP/accountExists", Node(R"({"exists":true})")),
+        Route(node + "CRYPTO/resolveAddress", Node("[]")),
+        Route(node + "token/search", Node("[]")),
+        Route("/api-live/rates/StakePoolInfo", Node("[]")),
+        Route("/api-live/rates/DrepInfo", Node("[]")),
+        Route(node + "exchange/getMetaTransactions", Node("[]")),
+        Route(node + "exchange/getExchangeDetails", Node(R"({"exchangeDetails":[]})")),
+        Route(node + "BTC/getTransactionStatus", Node("[]")),
+        Route(node + "ETH/getTransactionStatus", Node("[]")),
+        Route(node + "ADA/getTransactionStatus", Node("[]")),
+        Route(node + "application/endpointsInfo", Node("[]")),
+        Route(node + "crypto/evmChainList", Node("[]")),
+        Route(node + "application/eventsInfo", Node("[]")),
+        Route(node + "application/bannersInfo", Node(NoBanners())),
+        R"({"method":"GET","path":"/v2/api","replies":[{"json":{"status":"0","message":"No transactions found",)"
+        R"("result":[]}}]})",
+        R"({"method":"POST","path":"/","bodyContains":"getTokenAccountsByOwner","replies":[{"json":{"jsonrpc":"2.0",)"
+        R"("id":1,"result":{"context":{"slot":1},"value":[]}}}]})",
+    });
     routes.insert(routes.end(), moreRoutes.begin(), moreRoutes.end());
     std::string joined;
     for (const std::string& route : routes)
@@ -390,19 +443,14 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
         R"("},"validUntil":4102444800,"kycRequired":false,"exchangeTxString":"try-out-exchange",)"
         R"("txInfoBundle":"try-out-bundle"})";
     const int64_t now = int64_t(std::time(nullptr));
-    return {
-        // The prices as the scenes give them and in euros at 0.85 a dollar,
-        // each with its range and history up to now; the token's request
-        // names it.
-        Route("/api-live/rates/CryptoFiatValueBatch",
-              "{\"json\":[" + PriceWithHistory("ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498", 500, 425, now)
-                  + "]}",
-              "ERC20"),
-        Route("/api-live/rates/CryptoFiatValueBatch",
-              "{\"json\":[" + PriceWithHistory("BTC", 60000000, 51000000, now) + ","
-                  + PriceWithHistory("ETH", 3000000, 2550000, now) + "," + PriceWithHistory("ADA", 400, 340, now) + ","
-                  + PriceWithHistory("XRP", 2000, 1700, now) + "," + PriceWithHistory("SOL", 150000, 127500, now)
-                  + "]}"),
+    // The prices as the scenes give them and in euros at 0.85 a dollar, each
+    // with its range and history up to now.
+    std::vector<std::string> routes = PriceRoutes(
+        {PriceWithHistory("BTC", 60000000, 51000000, now), PriceWithHistory("ETH", 3000000, 2550000, now),
+         PriceWithHistory("ADA", 400, 340, now), PriceWithHistory("XRP", 2000, 1700, now),
+         PriceWithHistory("SOL", 150000, 127500, now)},
+        PriceWithHistory(kSceneToken, 500, 425, now));
+    routes.insert(routes.end(), {
         // The history again with a send of 0.05 BTC that no block holds yet.
         Route(node + "BTC/getTransactions",
               Node(List([&] {
@@ -411,24 +459,11 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
                                                  {{otherBtc, 5000000}, {btc, 5000000}}, t + 3 * 86400, 0));
                   return elements;
               }()))),
-        // What the program asks beside: each chain's figures, the Cardano
-        // wallet's staking (its stake address not registered), whether the
-        // XRP account exists, names for the addresses, Cardano's native
-        // NFTs, past exchanges, the application's events and banners (none
-        // of these).
-        Route("/api-live/rates/CryptoInfoBatch",
-              Node(R"([{"currency":"BTC"},{"currency":"ETH"},{"currency":"ADA"},{"currency":"XRP"},)"
-                   R"({"currency":"SOL"}])")),
-        Route(node + "ADA/getStakingInfo",
-              Node(R"([{"address":")" + std::string(kSceneAdaAddress)
-                   + R"(","stakeAddressRegistered":false,"stakeReward":"0","currentlyDelegatedTo":null,)"
-                     R"("nextDelegatedTo":null,"delegatedRepresentative":null}])")),
-        Route(node + "XRP/accountExists", Node(R"({"exists":true})")),
-        Route(node + "CRYPTO/resolveAddress", Node("[]")),
-        Route(node + "token/search", Node("[]"), "NATIVENFT"),
-        Route(node + "exchange/getMetaTransactions", Node("[]")),
-        Route(node + "application/eventsInfo", Node("[]")),
-        Route(node + "application/bannersInfo", Node(NoBanners())),
+        // The fee walk's Bitcoin range (per 1024 units), in which a send's
+        // fee shows in whole satoshis.
+        Route("/api-live/rates/feeRecommendation",
+              Node(R"([{"tag":"BTC","fees":{"min":"2048","avg":"5120","max":"20480"}},)"
+                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}}])")),
         // Cardano's stake pools and DReps.
         Route("/api-live/rates/StakePoolInfo",
               Node(List({pool("pool1alpha", "alpha", "aa01", "340000000", 2500, "50000000000000", 95000),
@@ -482,7 +517,8 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
                    R"("validUntil":4102444800,"signatureType":"CHANGE01","txType":0})")),
         Route(node + "exchange/createExchangeTransaction", Node(creation)),
         Route(node + "exchange/exchangeTransactionSent", Node(R"("OK")")),
-    };
+    });
+    return routes;
 }
 
 std::string FirmwareImage(int payloadSize)
@@ -517,8 +553,8 @@ std::vector<std::string> UpdateServerRoutes(const std::string& image)
         R"({"method":"POST","path":"/","bodyContains":"tarvo_fmwr_TarvoUSB","replies":[{"json":[{"major":3,"minor":5,)"
         R"("revision":0,"date":1767225600,"path":"https://127.0.0.1)"
             + path + R"(","releaseNotesHtml":"<p>Scene firmware</p>"}]}]})",
-        // Other components are up to date; other requests to "/" (the
-        // Solana node's JSON-RPC) find no route, as in the scenes.
+        // Other components are up to date; the Solana node's JSON-RPC,
+        // also posted to "/", has its routes in the scenes'.
         R"({"method":"POST","path":"/","bodyContains":"\"component\"","replies":[{"json":[]}]})",
         R"({"method":"POST","path":"/alerts","replies":[{"json":{"alerts":[]}}]})",
         R"({"method":"GET","path":")" + path + R"(","replies":[{"bodyBase64":")" + bytes.toStdString() + R"("}]})",

@@ -25,7 +25,9 @@ inline constexpr char kSceneAdaAddress[] =
     "addr1q9y3zykaqy24cp76kjzlwx6h9cx2uav79nfck8qwja2599c29ttg7vx7nulkdwqgrjwsw0hv0gyuxvd9u252xf3dpr4st02azc";
 
 // The balances, histories, unspent coins, prices and fee ranges of the
-// scene wallets, broadcasts taken, then `moreRoutes`; anything else 404.
+// scene wallets, broadcasts taken, an answer with nothing to tell to every
+// other request the program makes of the services, then `moreRoutes`;
+// anything else 404.
 std::string ServicesScript(const QString& adaAddress, const std::vector<std::string>& moreRoutes = {});
 
 // What the program's screens show beyond the scenes' services, for a person
@@ -34,11 +36,10 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
 // charts), the Bitcoin history with a send no block holds yet, Cardano's
 // stake pools and DReps, an NFT of the Ethereum wallet and one of the
 // Solana wallet with their pictures (served at `serviceUrl`, the local
-// services' address), Changelly's exchange of Bitcoin into Ether, and the
-// answers to what else the program asks of the services (so that no screen
-// reports network issues). They
-// go before the routes of ServicesScript, whose prices and Bitcoin history
-// they answer in place of its own.
+// services' address), Changelly's exchange of Bitcoin into Ether and a
+// Bitcoin fee range in which a send's fee shows. They go before the routes
+// of ServicesScript, whose prices, Bitcoin history, fee ranges, pools, DReps,
+// NFTs and exchanges they answer in place of its own.
 std::vector<std::string> TryOutRoutes(const std::string& serviceUrl);
 
 // A firmware image the library accepts: its length record, a payload of

@@ -86,21 +86,19 @@ Item {
             compare(worth, dollars(21))
         }
 
-        // A currency whose services failed, as the fixture leaves some (a
-        // request nobody scripted): the indicator and its hint, built from
-        // the currency model's error list, with a line per error.
+        // A currency whose services failed (the Cardano balance's, made to
+        // answer what cannot be read, and asked again): the indicator and its
+        // hint, built from the currency model's error list, with a line per
+        // error.
         function test_c_networkIssues() {
-            let failing = null
+            verify(realScene.addRoutes(JSON.stringify([{method: "*", path: "/api-live/blockChain/ADA/getBalances",
+                                                        replies: [{status: 503, body: "busy"}]}])))
+            TSWallets.updateAllBalances()
+            const failing = "ADA"
             tryVerify(function() {
-                for (const ticker of ["BTC", "ETH", "ZRX", "ADA", "XRP", "SOL"]) {
-                    const details = TSCurrencies.currencyObject(typeOf(ticker))
-                    if (details.networkStatus !== TSInfo.NS_OK && details.networkError.length > 0) {
-                        failing = ticker
-                        return true
-                    }
-                }
-                return false
-            }, 90000, "a currency with failed services")
+                const details = TSCurrencies.currencyObject(typeOf(failing))
+                return details.networkStatus !== TSInfo.NS_OK && details.networkError.length > 0
+            }, 90000, "the Cardano services failed")
             Globals.selectWallet(typeOf(failing))
             const issues = part("networkIssues")
             verify(issues.visible)

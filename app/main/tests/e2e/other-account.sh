@@ -57,7 +57,10 @@ install -m 644 "$here/other-account.py" "$script"
 other() {
   local name=$1
   shift
-  as_other /usr/bin/python3 "$script" "$@" >"$root/$name.out" 2>&1 &
+  # setpriv itself in the background, not the function: the background
+  # function's subshell would be the process killed at the end, and the
+  # other account's process would run on after the test.
+  setpriv --reuid=$other --regid=$other --clear-groups /usr/bin/python3 "$script" "$@" >"$root/$name.out" 2>&1 &
   others+=($!)
   until_true 300 grep -q '^planted$' "$root/$name.out" || fail "the other account's $name: $(cat "$root/$name.out")"
 }

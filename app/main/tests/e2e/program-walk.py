@@ -72,24 +72,25 @@ class ProgramWalk(Walk):
         record = self.start_record()
         before = len(self.broadcasts())
         self.sign_held(False)
-        self.p.sim.unplug(self.p.device)
-        h = self.wait_popup("PopupAlertGeneric", title="Device disconnected", timeout=60)
-        check(self.ev("Globals.currentPopup.thisObj.bodyText")
-              == "Your Tessaro was disconnected during the transaction. Nothing was sent.",
-              f"the note reads {self.ev('Globals.currentPopup.thisObj.bodyText')!r}")
-        check(self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1, "not locked")
-        self.d.wait(lambda: self.d.get(record, "signed"), timeout=60, what="the vanished device's failure")
-        self.wait_settled()
-        self.shot("unplugged-while-signing")
-        self.press("confirmButton", within=h)
-        self.wait_no_popup()
-        shown = self.end_record(record)["shown"]
-        told = [line for line in shown if line.startswith("Device disconnected:")]
-        check(len(told) == 1, f"the note told {len(told)} times: {shown}")
-        for wrong in ("You took too long", "Transaction Aborted", "funds are currently busy"):
-            check(not [line for line in shown if wrong in line], f"{wrong!r} was shown: {shown}")
-        check(len(self.broadcasts()) == before, "a broadcast went out")
-        self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
+        with self.fault("the device pulled out while it signs"):
+            self.p.sim.unplug(self.p.device)
+            h = self.wait_popup("PopupAlertGeneric", title="Device disconnected", timeout=60)
+            check(self.ev("Globals.currentPopup.thisObj.bodyText")
+                  == "Your Tessaro was disconnected during the transaction. Nothing was sent.",
+                  f"the note reads {self.ev('Globals.currentPopup.thisObj.bodyText')!r}")
+            check(self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1, "not locked")
+            self.d.wait(lambda: self.d.get(record, "signed"), timeout=60, what="the vanished device's failure")
+            self.wait_settled()
+            self.shot("unplugged-while-signing")
+            self.press("confirmButton", within=h)
+            self.wait_no_popup()
+            shown = self.end_record(record)["shown"]
+            told = [line for line in shown if line.startswith("Device disconnected:")]
+            check(len(told) == 1, f"the note told {len(told)} times: {shown}")
+            for wrong in ("You took too long", "Transaction Aborted", "funds are currently busy"):
+                check(not [line for line in shown if wrong in line], f"{wrong!r} was shown: {shown}")
+            check(len(self.broadcasts()) == before, "a broadcast went out")
+            self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
         self.unlock("first-again")
         self.send(shots=False)
 

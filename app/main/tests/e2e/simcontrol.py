@@ -13,8 +13,10 @@ its text.
     sim.displayed(plugged["path"])       # addresses shown on the device
 """
 
+import contextlib
 import json
 import socket
+import subprocess
 import time
 import urllib.request
 
@@ -173,6 +175,23 @@ class SimControl:
         """{"global", "wallet"}: what a locked scene device opens for and
         what its wallets sign with."""
         return self.call("passwords")
+
+
+@contextlib.contextmanager
+def scene_library(preload, path, env):
+    """The scene device's library loaded into a process of its own, which
+    does nothing else, with its control channel at `path`: the channel of
+    what the library knows before the program starts (the services' script,
+    the passwords), so that the services answer the program's very first
+    requests, which would otherwise fail and show the network as delayed
+    for a minute."""
+    source = subprocess.Popen(["sleep", "infinity"], env=dict(env, LD_PRELOAD=preload, TESSARO_SIM_CONTROL=path))
+    try:
+        with SimControl(path, timeout=60) as sim:
+            yield sim
+    finally:
+        source.kill()
+        source.wait()
 
 
 def post_script(control_port, script, host="127.0.0.1"):

@@ -12,8 +12,8 @@ send not yet in a block among them) beside its price chart, finds the NFTs
 with their pictures loaded from the local services, and closes the window:
 run.sh ends with 0 and its local services with it. Nothing warns of an
 unsupported configuration on the way: the simulated device's firmware is
-one the program supports. Each screen is kept as a PNG in the picture
-folder.
+one the program supports, and the network entry reads "Connected"
+throughout. Each screen is kept as a PNG in the picture folder.
 """
 
 import os
@@ -116,6 +116,7 @@ class TryOut(Walk):
         self.p.profile = self.p.wait_line(r"debug log are kept in (\S+) until").group(1)
         self.p.d = Driver(self.p.driver_path, timeout=60)
         accept = self.d.wait_find("acceptButton", timeout=60)
+        self.watch_network()
         self.wait_settled()
         self.shot("licence")
         self.d.click(accept)
@@ -199,6 +200,7 @@ class TryOut(Walk):
         check(not any("unsupported configuration" in n for n in notes), f"the try-out warned: {notes}")
 
         # Closing the window ends the program, and run.sh with it.
+        self.check_network()
         self.d.quit()
         try:
             code = self.p.process.wait(60)

@@ -63,15 +63,11 @@ class DevicesWalk(Walk):
 
     def bitcoin_reached(self):
         """Whether the network entry leaves Bitcoin out of the networks with
-        issues. The scene's services know no Cardano stake pools,
-        representatives or staking, which the program rightly counts as
-        failures, each time it builds the Cardano row. So the entry names
-        Cardano throughout, and its title depends on the minute's count
-        alone: "Delay" while the other services' answers outnumber those
-        failures, "Disconnected" once they do not. On a loaded machine the
-        rows are built again later than the first balances came, and the
-        entry reads "Disconnected" with only Cardano named; the title tells
-        nothing of Bitcoin."""
+        issues. While the services are gone the entry names every chain
+        asked meanwhile, and its title depends on the minute's count alone:
+        "Delay" while the answers before outnumber the failures,
+        "Disconnected" once they do not; the title tells nothing of
+        Bitcoin."""
         _, tip = self.nets()
         return "Bitcoin" not in tip
 
@@ -102,24 +98,26 @@ class DevicesWalk(Walk):
         self.d.wait(self.bitcoin_reached, timeout=60,
                     what=lambda: f"Bitcoin's services reached (network entry: {self.nets()})")
 
-        # Every connection is dropped unanswered, as a server gone mid-way.
-        post_script(self.control, {"routes": [], "default": {"close": True}})
-        asked = len(server_log(self.control))
-        self.refresh()
-        self.d.wait(lambda: [r for r in server_log(self.control)[asked:] if r["path"] == BALANCE_PATH],
-                    timeout=60, what="the refresh to ask for the Bitcoin balance")
-        self.d.wait(lambda: not self.bitcoin_reached(), timeout=60,
-                    what=lambda: f"the program to tell of the lost services (network entry: {self.nets()})")
-        title, tip = self.nets()
-        check(title in ("Delay", "Disconnected"), f"the network entry reads {title!r}")
-        check("Networks with issues" in tip and "Bitcoin" in tip, f"the network entry's tip reads {tip!r}")
-        # Nothing is lost: what the services said before stays shown.
-        check(self.savings_balance() == kept_balance, f"the balance became {self.savings_balance()}")
-        self.shot("services-gone")
-        print("while the services were gone the network entry read", repr(title), flush=True)
+        with self.fault("every connection to the services dropped"):
+            # Every connection is dropped unanswered, as a server gone
+            # mid-way.
+            post_script(self.control, {"routes": [], "default": {"close": True}})
+            asked = len(server_log(self.control))
+            self.refresh()
+            self.d.wait(lambda: [r for r in server_log(self.control)[asked:] if r["path"] == BALANCE_PATH],
+                        timeout=60, what="the refresh to ask for the Bitcoin balance")
+            self.d.wait(lambda: not self.bitcoin_reached(), timeout=60,
+                        what=lambda: f"the program to tell of the lost services (network entry: {self.nets()})")
+            title, tip = self.nets()
+            check(title in ("Delay", "Disconnected"), f"the network entry reads {title!r}")
+            check("Networks with issues" in tip and "Bitcoin" in tip, f"the network entry's tip reads {tip!r}")
+            # Nothing is lost: what the services said before stays shown.
+            check(self.savings_balance() == kept_balance, f"the balance became {self.savings_balance()}")
+            self.shot("services-gone")
+            print("while the services were gone the network entry read", repr(title), flush=True)
 
-        post_script(self.control, self.returned_services())
-        self.gone_at = time.monotonic()
+            post_script(self.control, self.returned_services())
+            self.gone_at = time.monotonic()
         self.refresh()
         self.d.wait(lambda: self.savings_balance() == str(LATE_BALANCE), timeout=60,
                     what=lambda: f"the returned balance (shows {self.savings_balance()})")

@@ -91,7 +91,11 @@ class PortfolioWalk(Walk):
         self.full_services = self.with_history(self.full_services)
         quiet = self.with_history(self.p.sim.servicesScript())
         quiet["routes"] = [r for r in quiet["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
-        quiet["routes"] += self.network_routes()
+        # The price service knows no price of the user's network or of its
+        # token, asked for alone.
+        unknown = {"method": "*", "path": "/api-live/rates/CryptoFiatValueBatch",
+                   "bodyContains": '{"fromCrypto":"ETHCUSTOM_%d' % CHAIN_ID, "replies": [{"json": []}]}
+        quiet["routes"] = [unknown] + quiet["routes"] + self.network_routes()
         post_script(self.control, quiet)
 
     # --- The screen ---
@@ -430,8 +434,9 @@ class PortfolioWalk(Walk):
 
         # The device pulled out: the program locks, and the copy is what
         # the lock screen offers.
-        self.p.sim.unplug(self.p.device)
-        self.d.wait(lambda: self.ev("Globals.isLocaked") is True, timeout=60, what="the lock")
+        with self.fault("the device pulled out"):
+            self.p.sim.unplug(self.p.device)
+            self.d.wait(lambda: self.ev("Globals.isLocaked") is True, timeout=60, what="the lock")
         self.answer_notes(keep=())
         self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 1, timeout=60, what="the copy alone listed")
         before = len(server_log(self.control))
@@ -492,6 +497,7 @@ class PortfolioWalk(Walk):
         """The program started again on the same profile, the device plugged
         in again (the licence was taken at the first start)."""
         self.p = Program(self, profile)
+        self.watch_network()
         plugged = self.p.sim.plug(name="Walk device", uniqueId=self.unique_id, locked=True)
         self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
         self.announce_custom_networks()

@@ -4,9 +4,11 @@ local services running). One start of the program on a profile of its own,
 scripted through its test driver and the scene device's control channel;
 the screen as a user sees it (popups, buttons, lists, pictures); the steps
 every walk takes (the licence, the unlock, a Bitcoin send up to its
-broadcast, a settings page).
+broadcast, a settings page); and what every walk holds to: the network
+entry reads "Connected" throughout, but for the faults a walk injects.
 """
 
+import contextlib
 import re
 import json
 import os
@@ -15,7 +17,7 @@ import sys
 import time
 import traceback
 
-from simcontrol import SimControl, post_script, server_log
+from simcontrol import SimControl, post_script, scene_library, server_log
 from tsdriver import Driver, DriverError
 
 GLOBAL_PASSWORD = "scene password"
@@ -73,6 +75,8 @@ class Program:
         self.sim = SimControl(self.sim_path, timeout=60)
         self.device = None
         self.unique_id = None
+        # What the walk hears of the network entry (Walk.watch_network).
+        self.network = None
 
     def debug_log(self):
         path = os.path.join(self.env["XDG_CACHE_HOME"], "QUENNIC", "Tessaro", "TS_DebugLog.txt")
@@ -86,6 +90,7 @@ class Program:
         """Closes the window as the user does; the program ends by itself,
         with 0 and nothing on stderr but lines of the walk's
         `expected_err` (regular expressions a whole line matches)."""
+        self.walk.check_network()
         self.d.quit()
         try:
             code = self.process.wait(60)
@@ -370,23 +375,99 @@ class Walk:
         h = self.wait_popup("PopupWalletSelect")
         self.choose(self.d.wait_find("walletsList", within=h), wallet)
 
+    # --- The network entry ---
+
+    def watch_network(self):
+        """Hears every change of the network entry ("Connected", "Delay",
+        "Disconnected") and of the currencies its tooltip names, in the
+        program, from here on: one between two looks of the walk's is not
+        missed. A change away from "Connected", or a currency named, is an
+        alarm, unless the walk injects the fault itself (fault()); the walk
+        fails on alarms when the program ends (check_network)."""
+        self.p.network = self.ev("""(function () {
+            const record = Qt.createQmlObject('import QtQml; QtObject { property var alarms: []; '
+                                              + 'property int faults: 0; property bool lingering: false; '
+                                              + 'property var heard; property var begins; property var ends }',
+                                              Globals.mainWindow, "networkRecord")
+            const clean = function () {
+                return TSApplication.networkStatus === TSInfo.NS_OK && TSApplication.failedCurrencies.length === 0
+            }
+            record.heard = function () {
+                if (clean()) {
+                    if (record.faults === 0)
+                        record.lingering = false
+                    return
+                }
+                if (record.faults > 0 || record.lingering)
+                    return
+                const failed = TSApplication.failedCurrencies.map(function (f) {
+                    return "0x" + Number(f.walletType).toString(16) + " 0x" + Number(f.errorCode).toString(16) })
+                const state = ["Connected", "Delay", "Disconnected"][TSApplication.networkStatus]
+                              + " [" + failed.join(", ") + "]"
+                // Each state once: a minute of failures repeats it.
+                if (record.alarms.length === 0 || !record.alarms[record.alarms.length - 1].endsWith(" " + state))
+                    record.alarms = record.alarms.concat([new Date().toISOString().substring(11, 23) + " " + state])
+            }
+            // A fault's failures stay counted for the minute of outcomes
+            // after it: they are the fault's until the entry reads
+            // "Connected" again.
+            record.begins = function () { record.faults += 1 }
+            record.ends = function () {
+                record.faults -= 1
+                record.lingering = record.lingering || !clean()
+            }
+            TSApplication.networkStatusChanged.connect(record.heard)
+            TSApplication.failedCurrenciesChanged.connect(record.heard)
+            record.heard()
+            return record })()""")
+
+    @contextlib.contextmanager
+    def fault(self, what):
+        """A step that injects a fault (a device pulled out, services made to
+        fail): the network entry may leave "Connected" during it and until
+        it reads "Connected" again."""
+        print("injected fault:", what, flush=True)
+        check(self.p.network is not None, "the walk does not watch the network entry")
+        self.ev("target.begins()", handle=self.p.network)
+        try:
+            yield
+        finally:
+            self.ev("target.ends()", handle=self.p.network)
+
+    def check_network(self):
+        """Fails on any alarm heard since watch_network()."""
+        if self.p is None or getattr(self.p, "network", None) is None:
+            return
+        alarms = self.d.get(self.p.network, "alarms")
+        check(not alarms, "the network entry left \"Connected\" without a fault the walk injected: "
+              + "; ".join(alarms) + " (network entry: %s)" % self.nets_shown())
+
+    def nets_shown(self):
+        try:
+            entry = self.d.find("nets", visibleOnly=False)
+            return "%r, %r" % (self.d.get(entry, "title"), self.d.get(entry, "toolTip"))
+        except DriverError as error:
+            return f"({error})"
+
     # --- Steps every walk takes ---
 
     def start(self, profile, wallets=None):
         """Starts the program on the profile and plugs the walk's device
         (with only the scene wallets named in `wallets`, when given), past
         the licence."""
-        self.p = Program(self, profile)
-        self.fit_screen()
-        # The scene's routes come from the device's channel; the firmware
-        # offer waits for its own road, or the first unlock would be asked
-        # to update.
-        self.full_services = self.p.sim.servicesScript()
+        # The scene's routes come from the device's library, and are served
+        # before the program starts; the firmware offer waits for its own
+        # road, or the first unlock would be asked to update.
+        with scene_library(self.preload, os.path.join(self.root, "run", profile + "-script.sock"), os.environ) as sim:
+            self.full_services = sim.servicesScript()
         quiet = dict(self.full_services)
         quiet["routes"] = [r for r in self.full_services["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
         check(len(quiet["routes"]) < len(self.full_services["routes"]), "the services offer no firmware")
         self.quiet_services = quiet
         self.serve_first([])
+        self.p = Program(self, profile)
+        self.fit_screen()
+        self.watch_network()
         plugged = self.p.sim.plug(name="Walk device", locked=True, wallets=wallets)
         self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
         # The licence at the first start.
@@ -633,10 +714,13 @@ class Walk:
         raise WalkFailed(f"a click on {entry} does not open its page")
 
     def run(self):
-        """Walks the roads of run_roads(); on a failure keeps a picture, the
-        popup on screen and the end of the debug log."""
+        """Walks the roads of run_roads() and fails on the network entry's
+        alarms of a program still running; on a failure keeps a picture, the
+        popup on screen, the alarms and the end of the debug log."""
         try:
             self.run_roads()
+            if self.p is not None and self.p.process.poll() is None:
+                self.check_network()
         except BaseException:
             if self.p is not None:
                 try:
@@ -644,6 +728,7 @@ class Walk:
                 except Exception:
                     pass
                 print("popup on screen:", self.safe_popup(), file=sys.stderr)
+                print("network entry's alarms:", self.safe_alarms(), file=sys.stderr)
                 print(self.p.debug_log()[-4000:], file=sys.stderr)
                 self.p.kill()
             raise
@@ -652,6 +737,12 @@ class Walk:
     def safe_popup(self):
         try:
             return self.popup()
+        except Exception as error:
+            return f"({error})"
+
+    def safe_alarms(self):
+        try:
+            return self.d.get(self.p.network, "alarms") if getattr(self.p, "network", None) else None
         except Exception as error:
             return f"({error})"
 
