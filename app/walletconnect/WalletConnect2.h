@@ -184,6 +184,8 @@ protected:
     void addToNamespaces(const NameSpaces& set, QVariantMap& namespaces,
                          QHash<TSInfo::WalletTypeE, QStringList>& confirmed) const;
     int parseNamespaces(const QJsonObject& object, NameSpaces& set, bool optional);
+    // Whether a chain of the set is one of an enabled currency with wallets.
+    bool grantsAnyWallet(const NameSpaces& set) const;
 
     // --- site verification (WalletConnect2Verify.cpp) ---
     void startVerification(const QString& url, const QString& message);

@@ -24,6 +24,14 @@ QVariantMap errorValue(int code, const QString& message)
     return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
 }
 
+bool holdsAnAccount(const QVariantMap& namespaces)
+{
+    for (const QVariant& entry : namespaces)
+        if (!entry.toMap().value(QStringLiteral("accounts")).toStringList().isEmpty())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, const QJsonValue& paramsValue,
@@ -68,6 +76,13 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
     const QJsonValue optional = params.value(QStringLiteral("optionalNamespaces"));
     if (optional.isObject() && parseNamespaces(optional.toObject(), optionalNS, true) != 0)
         optionalNS.clear();
+    // A session settled without an account serves the site nothing and
+    // tells it that it is connected: a proposal naming no chain this wallet
+    // holds a wallet for is refused as an unknown required chain is.
+    if (!grantsAnyWallet(requiredNS) && !grantsAnyWallet(optionalNS)) {
+        emit sessionError(tr("Connection request names no currency this wallet holds"));
+        return 5100;
+    }
 
     setConnectionState(TSInfo::WC_ApproveConnecting);
     setConnectedDomain(url);
@@ -92,6 +107,17 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
 {
     if (!confirmed) {
         sendMessage(crossBridgeReply(id, topic, errorValue(5002, QStringLiteral("User rejected methods.")), true,
+                                     MT_SessionProposeResponse));
+        return;
+    }
+    QVariantMap namespaces;
+    QHash<TSInfo::WalletTypeE, QStringList> granted;
+    addToNamespaces(requiredNS, namespaces, granted);
+    addToNamespaces(optionalNS, namespaces, granted);
+    // No session is settled without an account: the site would take itself
+    // connected to a wallet that can answer nothing.
+    if (!holdsAnAccount(namespaces)) {
+        sendMessage(crossBridgeReply(id, topic, errorValue(5001, QStringLiteral("User rejected chains.")), true,
                                      MT_SessionProposeResponse));
         return;
     }
@@ -140,10 +166,7 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
         MT_SessionProposeResponse));
 
     const quint64 settleId = nextRelayId();
-    confirmedWallets.clear();
-    QVariantMap namespaces;
-    addToNamespaces(requiredNS, namespaces, confirmedWallets);
-    addToNamespaces(optionalNS, namespaces, confirmedWallets);
+    confirmedWallets = granted;
     approvedMethods_.clear();
     for (auto it = namespaces.cbegin(); it != namespaces.cend(); ++it)
         approvedMethods_.insert(it.key(), it.value().toMap().value(QStringLiteral("methods")).toStringList());

@@ -403,15 +403,22 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("code");
-        QTest::newRow("relays empty") << "relays-empty" << 1005;
-        QTest::newRow("protocol IRN") << "relays-IRN" << 1005;
-        QTest::newRow("no metadata url") << "no-url" << 1005;
-        QTest::newRow("unknown required chain") << "unknown-chain" << 5100;
+        QTest::addColumn<QString>("reason");
+        const QString unknown = "Connection request contains an unknown currency";
+        const QString none = "Connection request names no currency this wallet holds";
+        QTest::newRow("relays empty") << "relays-empty" << 1005 << "";
+        QTest::newRow("protocol IRN") << "relays-IRN" << 1005 << "";
+        QTest::newRow("no metadata url") << "no-url" << 1005 << "";
+        QTest::newRow("unknown required chain") << "unknown-chain" << 5100 << unknown;
+        // Nothing the wallet could grant: a session without an account.
+        QTest::newRow("only chains the wallet lacks") << "lacked-chains" << 5100 << none;
+        QTest::newRow("required namespace without chains") << "no-chains" << 5100 << none;
     }
     void refusedProposals()
     {
         QFETCH(QString, change);
         QFETCH(int, code);
+        QFETCH(QString, reason);
         QVERIFY(pair());
         const int client = site.WalletClient();
         QJsonObject params = proposal(peer.Call({{"op", "keypair"}}).value("public").toString());
@@ -428,6 +435,15 @@ private slots:
         }
         if (change == "unknown-chain")
             params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}}}};
+        if (change == "lacked-chains") {
+            params["requiredNamespaces"] = QJsonObject{};
+            params["optionalNamespaces"] = QJsonObject{
+                {"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}, {"methods", QJsonArray{"personal_sign"}}}},
+                {"cosmos", QJsonObject{{"chains", QJsonArray{"cosmos:cosmoshub-4"}},
+                                       {"methods", QJsonArray{"cosmos_signDirect"}}}}};
+        }
+        if (change == "no-chains")
+            params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"methods", QJsonArray{"personal_sign"}}}}};
         QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
         const int delivered = int(peer.Delivered().size());
         const qsizetype fromFrame = walletFrames().size();
@@ -445,9 +461,7 @@ private slots:
         QCOMPARE(parsed(got.at(1).value("message").toString()).value("method").toString(), "wc_pairingDelete");
         QCOMPARE(peer.Events("pairing_deleted").last().value("topic").toString(), pairing);
         QCOMPARE(relay.Acks(client).first().json().value("result"), QJsonValue(false));
-        QCOMPARE(errors.count() > 0, code == 5100);
-        if (code == 5100)
-            QCOMPARE(errors.last().at(0).toString(), "Connection request contains an unknown currency");
+        QCOMPARE(errors.isEmpty() ? QString() : errors.last().at(0).toString(), reason);
     }
 
     void rejection()
@@ -478,11 +492,39 @@ private slots:
         const int delivered = int(peer.Delivered().size());
         site.Publish(pairing, request(13, "wc_sessionPropose", proposal(QString(64, '0'))), 1100);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
-        w->sessionProposeReply(13, pairing, true, {}, {});
+        auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+        required["eip155"].wallets[apptest::wallets::kEth] = world.wallets->AddressesOfType(apptest::wallets::kEth);
+        w->sessionProposeReply(13, pairing, true, required, {});
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
         QCOMPARE(got.size(), delivered + 1);
         QCOMPARE(got.last().value("message").toString(),
                  "{\"error\":{\"code\":7000,\"message\":\"Key generation error.\"},\"id\":13,\"jsonrpc\":\"2.0\"}");
+        QVERIFY(w->sessionTopics.isEmpty());
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
+    }
+
+    // Approved with no wallet ticked: the site hears its chains refused
+    // (5001) and no session is settled.
+    void approvalWithoutAnAccount()
+    {
+        QVERIFY(pair());
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(pairing,
+                request(14, "wc_sessionPropose", proposal(peer.Call({{"op", "keypair"}}).value("public").toString())),
+                1100);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+        QVERIFY(required.contains("eip155"));
+        const qsizetype framesBefore = walletFrames().size();
+        w->sessionProposeReply(14, pairing, true, required, {});
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("tag").toInt(), 1101);
+        QCOMPARE(got.last().value("message").toString(),
+                 "{\"error\":{\"code\":5001,\"message\":\"User rejected chains.\"},\"id\":14,\"jsonrpc\":\"2.0\"}");
+        for (const QJsonObject& frame : walletFrames().mid(framesBefore))
+            QVERIFY2(frame.value("method").toString() != "irn_subscribe", "a session topic was subscribed");
         QVERIFY(w->sessionTopics.isEmpty());
         QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
     }
