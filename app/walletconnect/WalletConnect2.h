@@ -195,12 +195,15 @@ protected:
     bool wc_sessionDelete(const QVariant& id, const QString& topic, const QJsonValue& params);
     // Answers the proposal with 7000 "Key generation error.".
     void keyGenerationFailed(const QVariant& id, const QString& topic);
+    QString proposalExpiredText() const;
 
 private slots:
     // A new token (same identity), then the same relay again.
     void reconnect();
     // The requests whose deadline passed are told so and closed.
     void onExpiryTimer();
+    // The proposal on screen passed its expiry: it closes, nothing settled.
+    void onProposalExpired();
     void onDownloadDone(QNetworkReply::NetworkError error, const QString& address);
     void onCurrenciesInserted(const QModelIndex& parent, int first, int last);
     void onCurrenciesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -235,6 +238,9 @@ protected:
 
     RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
     QTimer expiryTimer_;
+    // The proposal waiting for the user: its site's deadline (0: none).
+    qint64 proposalExpiresAtMs_ = 0;
+    QTimer proposalTimer_;
     quint64 lastRelayId_ = 0;
     // A new pairing's connection waits for the old one's disconnection, so
     // that the late report of the old one cannot touch the new pairing.

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include "shared/appcrypto/X25519.h"
 
 namespace {
@@ -62,6 +64,14 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
     if (!metadata.contains(QStringLiteral("url")) || !metadata.contains(QStringLiteral("name")))
         return 1005;
     const QString url = metadata.value(QStringLiteral("url")).toString();
+    // The site's deadline, in seconds: past it the site has given up the
+    // proposal and holds no session a settlement could join.
+    const QJsonValue expiry = params.value(QStringLiteral("expiryTimestamp"));
+    const qint64 expiresAtMs = expiry.isDouble() ? qint64(expiry.toDouble() * 1000.0) : 0;
+    if (expiry.isDouble() && expiresAtMs <= currentMs()) {
+        emit sessionError(proposalExpiredText());
+        return 8000;
+    }
 
     startVerification(url, message);
 
@@ -84,6 +94,10 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
         return 5100;
     }
 
+    proposalExpiresAtMs_ = expiresAtMs;
+    proposalTimer_.stop();
+    if (expiresAtMs != 0)
+        proposalTimer_.start(int(std::clamp<qint64>(expiresAtMs - currentMs(), 0, 24 * 3600 * 1000)));
     setConnectionState(TSInfo::WC_ApproveConnecting);
     setConnectedDomain(url);
     QStringList icons;
@@ -105,9 +119,19 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
                                          const WalletConnectBase::NameSpaces& requiredNS,
                                          const WalletConnectBase::NameSpaces& optionalNS)
 {
+    // A proposal closed already (expired, or its session ended) has nothing
+    // left to answer.
+    if (getConnectionState() != TSInfo::WC_ApproveConnecting)
+        return;
     if (!confirmed) {
+        proposalTimer_.stop();
         sendMessage(crossBridgeReply(id, topic, errorValue(5002, QStringLiteral("User rejected methods.")), true,
                                      MT_SessionProposeResponse));
+        return;
+    }
+    // The timer may not have run yet when the user's answer comes late.
+    if (proposalExpiresAtMs_ != 0 && proposalExpiresAtMs_ <= currentMs()) {
+        onProposalExpired();
         return;
     }
     QVariantMap namespaces;
@@ -181,6 +205,8 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
                              {QStringLiteral("expiry"), currentMs() / 1000 + 604800},
                              {QStringLiteral("namespaces"), namespaces},
                              {QStringLiteral("relay"), irnRelay()}};
+    proposalTimer_.stop();
+    proposalExpiresAtMs_ = 0;
     sendMessage(crossBridgeRequest(settleId, sessionTopic, QStringLiteral("wc_sessionSettle"), settle,
                                    MT_SessionSettle));
     setConnectionState(TSInfo::WC_Connected);
@@ -192,9 +218,26 @@ bool WalletConnect2::wc_sessionDelete(const QVariant&, const QString&, const QJs
            params.toObject().value(QStringLiteral("code")).isDouble();
 }
 
+QString WalletConnect2::proposalExpiredText() const
+{
+    return tr("The connection request has expired. Open a new link from the site.");
+}
+
+void WalletConnect2::onProposalExpired()
+{
+    // Only a proposal still waiting for the user closes: the site hears
+    // nothing of it, it has stopped listening for the answer.
+    if (getConnectionState() != TSInfo::WC_ApproveConnecting || proposalExpiresAtMs_ == 0)
+        return;
+    emit sessionError(proposalExpiredText());
+    endSession();
+}
+
 void WalletConnect2::endSession()
 {
     setConnectedDomain(QString());
+    proposalTimer_.stop();
+    proposalExpiresAtMs_ = 0;
     keepConnected = false;
     openAfterClose_ = false;
     reconnectTimer_.stop();

@@ -464,6 +464,61 @@ private slots:
         QCOMPARE(errors.isEmpty() ? QString() : errors.last().at(0).toString(), reason);
     }
 
+    // The proposal's expiryTimestamp (seconds): past it on arrival it is
+    // refused (8000) and never shown; past it on screen it closes by itself;
+    // approved after it (the clock moved on) it settles nothing. Each time
+    // the user reads why, and the site is left no session.
+    void expiredProposals_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("expired on arrival") << "arrival";
+        QTest::newRow("expires on screen") << "screen";
+        QTest::newRow("approved after its expiry") << "approval";
+    }
+    void expiredProposals()
+    {
+        QFETCH(QString, when);
+        QVERIFY(pair());
+        const int client = site.WalletClient();
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        QJsonObject params = proposal(peer.Call({{"op", "keypair"}}).value("public").toString());
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        params["expiryTimestamp"] = when == "arrival" ? now - 5 : when == "screen" ? now + 2 : now + 300;
+        const int delivered = int(peer.Delivered().size());
+        const qsizetype fromFrame = walletFrames().size();
+        site.Publish(pairing, request(15, "wc_sessionPropose", params), 1100);
+        if (when != "arrival") {
+            QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+            QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
+        }
+        if (when == "approval") {
+            auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+            required["eip155"].wallets[apptest::wallets::kEth] =
+                world.wallets->AddressesOfType(apptest::wallets::kEth);
+            w->nowMs = (now + 301) * 1000;
+            w->sessionProposeReply(15, pairing, true, required, {});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        QCOMPARE(asked.count(), when == "arrival" ? 0 : 1);
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().at(0).toString(), "The connection request has expired. Open a new link from the site.");
+        const QList<int> tags = relay.PublishedTags(client, pairing);
+        QCOMPARE(tags.count(1101), when == "arrival" ? 1 : 0);
+        QVERIFY(w->sessionTopics.isEmpty());
+        for (const QJsonObject& o : relay.Requests(client, "irn_publish"))
+            QVERIFY2(o.value("params").toObject().value("tag").toInt() != 1102, "a session was settled");
+        if (when == "arrival") {
+            const QList<QJsonObject> got = siteHeard(client, fromFrame, delivered);
+            QVERIFY(!got.isEmpty());
+            QCOMPARE(parsed(got.at(0).value("message").toString()).value("error").toObject().value("code").toInt(),
+                     8000);
+        }
+        // A late answer from the screen settles nothing either.
+        w->sessionProposeReply(15, pairing, true, {}, {});
+        QCOMPARE(relay.PublishedTags(client, pairing).count(1101), tags.count(1101));
+    }
+
     void rejection()
     {
         QVERIFY(pair());
