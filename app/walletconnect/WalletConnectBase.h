@@ -263,6 +263,11 @@ protected:
     // confirmedWallet for the handlers: no match marks the request's
     // refusal as one of an account not in the session.
     QString permittedWallet(TSInfo::WalletTypeE walletType, const QString& address);
+    // Whether a chain id the site wrote into what is signed (a number, or a
+    // text in hexadecimal after "0x" or in decimal) is the chain of the
+    // request's wallet type; any other marks the refusal as one of an
+    // unsupported chain.
+    bool onRequestChain(TSInfo::WalletTypeE walletType, const QJsonValue& chainId);
 
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).
