@@ -169,6 +169,9 @@ protected:
     // is not served.
     bool wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& params);
     bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
+    // What the user reads of a refused proposal's code; empty for the codes
+    // whose checks told their own reason.
+    QString proposalRefusalText(int code) const;
     // The methods the user approved for a chain ("eip155:1") in the session.
     QStringList approvedMethods(const QString& chain) const;
     // Starts the timer for the earliest deadline of the open requests.

@@ -406,10 +406,15 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString unknown = "Connection request contains an unknown currency";
         const QString none = "Connection request names no currency this wallet holds";
-        QTest::newRow("relays empty") << "relays-empty" << 1005 << "";
-        QTest::newRow("protocol IRN") << "relays-IRN" << 1005 << "";
-        QTest::newRow("no metadata url") << "no-url" << 1005 << "";
+        const QString malformed = "Connection request is malformed";
+        QTest::newRow("relays empty") << "relays-empty" << 1005 << malformed;
+        QTest::newRow("protocol IRN") << "relays-IRN" << 1005 << malformed;
+        QTest::newRow("no metadata url") << "no-url" << 1005 << malformed;
         QTest::newRow("unknown required chain") << "unknown-chain" << 5100 << unknown;
+        QTest::newRow("unknown required method")
+            << "unknown-method" << 5101 << "Connection request asks for a method this wallet does not support";
+        QTest::newRow("unknown required event")
+            << "unknown-event" << 5102 << "Connection request asks for an event this wallet does not support";
         // Nothing the wallet could grant: a session without an account.
         QTest::newRow("only chains the wallet lacks") << "lacked-chains" << 5100 << none;
         QTest::newRow("required namespace without chains") << "no-chains" << 5100 << none;
@@ -435,6 +440,11 @@ private slots:
         }
         if (change == "unknown-chain")
             params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}}}};
+        if (change == "unknown-method" || change == "unknown-event")
+            params["requiredNamespaces"] = QJsonObject{
+                {"eip155", QJsonObject{{"chains", QJsonArray{"eip155:1"}},
+                                       {change == "unknown-method" ? "methods" : "events",
+                                        QJsonArray{"tessaro_unknown"}}}}};
         if (change == "lacked-chains") {
             params["requiredNamespaces"] = QJsonObject{};
             params["optionalNamespaces"] = QJsonObject{
