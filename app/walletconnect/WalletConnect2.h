@@ -152,6 +152,12 @@ protected:
     void closeWhenPublished();
     void closeSocket();
     void sendMessage(const QString& text);
+    // The held publications, sent on a connection that is back; those past
+    // their deadline, or all when `all`, are dropped instead, and the user
+    // is told of any answer among them.
+    void publishHeld();
+    void dropHeld(bool all);
+    void armHeld();
     void subscribe(const QString& topic);
     QString makeMessage(const QVariant& id, const QString& method, const QVariantMap& params) const;
     QString crossBridgeRequest(const QVariant& id, const QString& topic, const QString& method,
@@ -217,6 +223,16 @@ protected:
     struct pendingRelayS {
         int kind = 0;  // 0 subscribe, 1 publish
         QString topic;
+        // A publication's last moment of use to the site, and whether it
+        // answers one of its requests.
+        qint64 deadlineMs = 0;
+        bool answer = false;
+    };
+    // A publication made while the relay was away, sent once it is back.
+    struct heldPublishS {
+        QString text;
+        qint64 deadlineMs = 0;
+        bool answer = false;
     };
 
     Settings settings_;
@@ -235,6 +251,8 @@ protected:
     QHash<QString, QStringList> approvedMethods_;
     QHash<QString, QString> subscriptions;
     QHash<QString, pendingRelayS> pendingRelay;
+    QList<heldPublishS> held_;
+    QTimer heldTimer_;
     QHash<QString, TSInfo::WalletTypeE> chainTypes;
     QHash<QString, QStringList> supportedMethods;
     QHash<QString, QStringList> supportedEvents;
@@ -260,4 +278,6 @@ protected:
     bool closing_ = false;
     QTimer closeTimer_;
     static constexpr int kPublishWaitMs = 1500;
+    // How long the relay keeps a publication for a site not listening.
+    static constexpr int kPublishTtlS = 300;
 };

@@ -239,6 +239,7 @@ void WalletConnect2::endSession()
     proposalTimer_.stop();
     proposalExpiresAtMs_ = 0;
     keepConnected = false;
+    dropHeld(true);
     openAfterClose_ = false;
     reconnectTimer_.stop();
     reconnectDelayMs_ = 0;

@@ -255,6 +255,8 @@ protected:
     void setRequestExpiry(const QVariant& id, const QString& topic, qint64 expiresAtMs);
     // The earliest deadline among the open requests; 0 for none.
     qint64 earliestExpiry() const;
+    // The site's deadline of an open request; 0 for none or no such request.
+    qint64 requestExpiry(const QVariant& id, const QString& topic) const;
     // The open requests whose deadline has passed, closed and announced
     // closed; the caller tells the site.
     QList<openRequestS> takeExpired();

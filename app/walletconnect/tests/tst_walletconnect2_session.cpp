@@ -826,6 +826,48 @@ private slots:
         QCOMPARE(got.last().value("message").toString(), "{\"id\":31,\"jsonrpc\":\"2.0\",\"result\":true}");
     }
 
+    // An answer given while the relay is away waits for it: published on
+    // the connection that is back, unless its time ran out meanwhile, when
+    // it is dropped and the user told that the site did not receive it.
+    void answerWhileTheRelayIsAway_data()
+    {
+        QTest::addColumn<bool>("inTime");
+        QTest::newRow("relay back in time") << true;
+        QTest::newRow("relay back too late") << false;
+    }
+    void answerWhileTheRelayIsAway()
+    {
+        QFETCH(bool, inTime);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        relay.StopListening();
+        relay.Drop(client);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_StartConnecting, kWait);
+        const QByteArray signature(65, '\x11');
+        w->signDataReply(41, sessionTopic, apptest::wallets::kEth, signature);
+        if (!inTime)
+            w->nowMs = QDateTime::currentMSecsSinceEpoch() + 301 * 1000;
+        const int delivered = int(peer.Delivered().size());
+        QVERIFY(relay.ListenAgain());
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
+        const int again = site.WalletClient();
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 2, kWait);
+        // A ping after it: its answer comes after any answer published first.
+        site.Publish(sessionTopic, request(42, "wc_sessionPing", QJsonObject{}), 1114);
+        const QList<QJsonObject> got = peer.Deliveries(delivered + (inTime ? 2 : 1));
+        QStringList heard;
+        for (const QJsonObject& o : got.mid(delivered))
+            heard.append(o.value("message").toString());
+        const QString answer = "{\"id\":41,\"jsonrpc\":\"2.0\",\"result\":\"0x" + QString(130, '1') + "\"}";
+        const QString pong = "{\"id\":42,\"jsonrpc\":\"2.0\",\"result\":true}";
+        QCOMPARE(heard, inTime ? QStringList({answer, pong}) : QStringList{pong});
+        QCOMPARE(relay.PublishedTags(again, sessionTopic).count(1109), inTime ? 1 : 0);
+        QCOMPARE(errors.isEmpty() ? QString() : errors.last().at(0).toString(),
+                 inTime ? QString() : "The site did not receive the answer: the relay could not be reached in time.");
+    }
+
     // Attempts that fail wait twice as long each time: 1 s after the drop,
     // then 2 s, so a relay back after 1.5 s is reached only at about 3 s.
     void reconnectionBacksOff()
