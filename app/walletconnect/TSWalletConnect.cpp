@@ -1,7 +1,11 @@
 #include "app/walletconnect/TSWalletConnect.h"
 
+#include <QEventLoop>
 #include <QMetaType>
+#include <QTimer>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include "app/core/TSLib.h"
 
@@ -49,7 +53,39 @@ TSWalletConnect::TSWalletConnect(TSLib* lib, TSCurrencies* currencies, TSWallets
         connect(lib, &TSLib::transactionSent, this, &TSWalletConnect::onTransactionSent);
 }
 
-TSWalletConnect::~TSWalletConnect() = default;
+TSWalletConnect::~TSWalletConnect()
+{
+    // Sessions live only in memory: the program's end ends them at the
+    // site too, or the site keeps a session whose next request waits out
+    // its own time. The relay or bridge is given a bounded time to take
+    // the end; the engine is gone by now, so nothing on screen hears it.
+    QList<WalletConnectBase*> live;
+    for (WalletConnectBase* protocol : {static_cast<WalletConnectBase*>(&wc1), static_cast<WalletConnectBase*>(&wc2)})
+        if (protocol->getConnectionState() != TSInfo::WC_Disconnected)
+            live.append(protocol);
+    if (live.isEmpty())
+        return;
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto allEnded = [&live] {
+        return std::all_of(live.cbegin(), live.cend(), [](const WalletConnectBase* protocol) {
+            return protocol->getConnectionState() == TSInfo::WC_Disconnected;
+        });
+    };
+    for (WalletConnectBase* protocol : std::as_const(live))
+        connect(protocol, &WalletConnectBase::connectionStateChanged, &loop, [&loop, &allEnded] {
+            if (allEnded())
+                loop.quit();
+        });
+    for (WalletConnectBase* protocol : std::as_const(live))
+        protocol->endSession();
+    if (allEnded())
+        return;
+    bound.start(kCloseWaitMs);
+    loop.exec();
+}
 
 void TSWalletConnect::connectSignals(WalletConnectBase* protocol)
 {

@@ -146,6 +146,10 @@ private:
     // type and the bytes, as the gateway reports them back.
     static QByteArray broadcastKey(TSInfo::WalletTypeE walletType, const QByteArray& txData);
 
+    // How long the program's end waits at most for the relay or bridge to
+    // take the end of a session.
+    static constexpr int kCloseWaitMs = 2000;
+
     // Members, in this order.
     int version = -1;
     WalletConnectBase* current = nullptr;

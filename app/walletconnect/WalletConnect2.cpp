@@ -15,6 +15,10 @@ WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* 
     connect(&reconnectTimer_, &QTimer::timeout, this, &WalletConnect2::reconnect);
     expiryTimer_.setSingleShot(true);
     connect(&expiryTimer_, &QTimer::timeout, this, &WalletConnect2::onExpiryTimer);
+    heldTimer_.setSingleShot(true);
+    connect(&heldTimer_, &QTimer::timeout, this, [this] { dropHeld(false); });
+    proposalTimer_.setSingleShot(true);
+    connect(&proposalTimer_, &QTimer::timeout, this, &WalletConnect2::onProposalExpired);
     closeTimer_.setSingleShot(true);
     connect(&closeTimer_, &QTimer::timeout, this, [this] {
         if (closing_)
@@ -46,6 +50,8 @@ WalletConnect2::~WalletConnect2()
     reconnectTimer_.stop();
     closeTimer_.stop();
     expiryTimer_.stop();
+    proposalTimer_.stop();
+    heldTimer_.stop();
     keepConnected = false;
     clearTopicKeys();
     ::wipe(relayPrivateKey.data(), size_t(relayPrivateKey.size()));

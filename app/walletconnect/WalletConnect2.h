@@ -152,6 +152,12 @@ protected:
     void closeWhenPublished();
     void closeSocket();
     void sendMessage(const QString& text);
+    // The held publications, sent on a connection that is back; those past
+    // their deadline, or all when `all`, are dropped instead, and the user
+    // is told of any answer among them.
+    void publishHeld();
+    void dropHeld(bool all);
+    void armHeld();
     void subscribe(const QString& topic);
     QString makeMessage(const QVariant& id, const QString& method, const QVariantMap& params) const;
     QString crossBridgeRequest(const QVariant& id, const QString& topic, const QString& method,
@@ -169,6 +175,9 @@ protected:
     // is not served.
     bool wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& params);
     bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
+    // What the user reads of a refused proposal's code; empty for the codes
+    // whose checks told their own reason.
+    QString proposalRefusalText(int code) const;
     // The methods the user approved for a chain ("eip155:1") in the session.
     QStringList approvedMethods(const QString& chain) const;
     // Starts the timer for the earliest deadline of the open requests.
@@ -184,6 +193,8 @@ protected:
     void addToNamespaces(const NameSpaces& set, QVariantMap& namespaces,
                          QHash<TSInfo::WalletTypeE, QStringList>& confirmed) const;
     int parseNamespaces(const QJsonObject& object, NameSpaces& set, bool optional);
+    // Whether a chain of the set is one of an enabled currency with wallets.
+    bool grantsAnyWallet(const NameSpaces& set) const;
 
     // --- site verification (WalletConnect2Verify.cpp) ---
     void startVerification(const QString& url, const QString& message);
@@ -193,12 +204,15 @@ protected:
     bool wc_sessionDelete(const QVariant& id, const QString& topic, const QJsonValue& params);
     // Answers the proposal with 7000 "Key generation error.".
     void keyGenerationFailed(const QVariant& id, const QString& topic);
+    QString proposalExpiredText() const;
 
 private slots:
     // A new token (same identity), then the same relay again.
     void reconnect();
     // The requests whose deadline passed are told so and closed.
     void onExpiryTimer();
+    // The proposal on screen passed its expiry: it closes, nothing settled.
+    void onProposalExpired();
     void onDownloadDone(QNetworkReply::NetworkError error, const QString& address);
     void onCurrenciesInserted(const QModelIndex& parent, int first, int last);
     void onCurrenciesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -209,6 +223,16 @@ protected:
     struct pendingRelayS {
         int kind = 0;  // 0 subscribe, 1 publish
         QString topic;
+        // A publication's last moment of use to the site, and whether it
+        // answers one of its requests.
+        qint64 deadlineMs = 0;
+        bool answer = false;
+    };
+    // A publication made while the relay was away, sent once it is back.
+    struct heldPublishS {
+        QString text;
+        qint64 deadlineMs = 0;
+        bool answer = false;
     };
 
     Settings settings_;
@@ -227,12 +251,17 @@ protected:
     QHash<QString, QStringList> approvedMethods_;
     QHash<QString, QString> subscriptions;
     QHash<QString, pendingRelayS> pendingRelay;
+    QList<heldPublishS> held_;
+    QTimer heldTimer_;
     QHash<QString, TSInfo::WalletTypeE> chainTypes;
     QHash<QString, QStringList> supportedMethods;
     QHash<QString, QStringList> supportedEvents;
 
     RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
     QTimer expiryTimer_;
+    // The proposal waiting for the user: its site's deadline (0: none).
+    qint64 proposalExpiresAtMs_ = 0;
+    QTimer proposalTimer_;
     quint64 lastRelayId_ = 0;
     // A new pairing's connection waits for the old one's disconnection, so
     // that the late report of the old one cannot touch the new pairing.
@@ -249,4 +278,6 @@ protected:
     bool closing_ = false;
     QTimer closeTimer_;
     static constexpr int kPublishWaitMs = 1500;
+    // How long the relay keeps a publication for a site not listening.
+    static constexpr int kPublishTtlS = 300;
 };

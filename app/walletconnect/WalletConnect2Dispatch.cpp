@@ -125,6 +125,11 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
             const int code = wc_sessionPropose(id, topic, params, text);
             ackRequest(relayId, code == 0);
             if (code != 0) {
+                // Each refusal names its own reason on screen; the chains'
+                // and the expiry's reasons were told with their checks.
+                const QString reason = proposalRefusalText(code);
+                if (!reason.isEmpty())
+                    emit sessionError(reason);
                 sendMessage(crossBridgeReply(id, topic,
                                              QVariantMap{{QStringLiteral("code"), code},
                                                          {QStringLiteral("message"), QStringLiteral("See error code")}},
@@ -203,6 +208,21 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
         return;
     }
     ackRequest(relayId, true);
+}
+
+QString WalletConnect2::proposalRefusalText(int code) const
+{
+    switch (code) {
+    case 5101:
+        return tr("Connection request asks for a method this wallet does not support");
+    case 5102:
+        return tr("Connection request asks for an event this wallet does not support");
+    case 5100:
+    case 8000:
+        return QString();
+    default:
+        return tr("Connection request is malformed");
+    }
 }
 
 QStringList WalletConnect2::approvedMethods(const QString& chain) const

@@ -155,6 +155,16 @@ int WalletConnect2::parseNamespaces(const QJsonObject& object, NameSpaces& set, 
     return 0;
 }
 
+bool WalletConnect2::grantsAnyWallet(const NameSpaces& set) const
+{
+    for (const nameSpaceInfoS& record : set)
+        for (auto wallet = record.wallets.cbegin(); wallet != record.wallets.cend(); ++wallet)
+            if (currencies->isEnabled(wallet.key(), false) && walletModel != nullptr &&
+                !walletModel->AddressesOfType(wallet.key()).isEmpty())
+                return true;
+    return false;
+}
+
 void WalletConnect2::addToNamespaces(const NameSpaces& set, QVariantMap& namespaces,
                                      QHash<TSInfo::WalletTypeE, QStringList>& confirmed) const
 {

@@ -4,10 +4,12 @@
 
 #include "app/walletconnect/WalletConnect2.h"
 
+#include <QJsonObject>
 #include <QSslConfiguration>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -112,7 +114,60 @@ quint64 WalletConnect2::nextRelayId()
 
 void WalletConnect2::sendMessage(const QString& text)
 {
-    socket.sendTextMessage(text);
+    if (socket.state() == QAbstractSocket::ConnectedState) {
+        socket.sendTextMessage(text);
+        return;
+    }
+    // While the relay is away and is to be reached again, a publication
+    // waits for it: an answer written to a closed socket is lost, and the
+    // site hears nothing. Subscriptions are made again on the new
+    // connection, and deliveries not acknowledged come again.
+    if (!keepConnected)
+        return;
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (message.value(QStringLiteral("method")).toString() != QStringLiteral("irn_publish"))
+        return;
+    const pendingRelayS pending =
+        pendingRelay.value(QString::number(message.value(QStringLiteral("id")).toInteger()));
+    held_.append({text, pending.deadlineMs, pending.answer});
+    armHeld();
+}
+
+void WalletConnect2::armHeld()
+{
+    qint64 earliest = 0;
+    for (const heldPublishS& held : std::as_const(held_))
+        if (earliest == 0 || held.deadlineMs < earliest)
+            earliest = held.deadlineMs;
+    if (earliest == 0) {
+        heldTimer_.stop();
+        return;
+    }
+    heldTimer_.start(int(std::clamp<qint64>(earliest - currentMs(), 0, 24 * 3600 * 1000)));
+}
+
+void WalletConnect2::dropHeld(bool all)
+{
+    const qint64 now = currentMs();
+    bool answerLost = false;
+    for (qsizetype i = held_.size() - 1; i >= 0; --i) {
+        if (all || held_.at(i).deadlineMs <= now) {
+            answerLost = answerLost || held_.at(i).answer;
+            held_.removeAt(i);
+        }
+    }
+    armHeld();
+    if (answerLost)
+        emit sessionError(tr("The site did not receive the answer: the relay could not be reached in time."));
+}
+
+void WalletConnect2::publishHeld()
+{
+    dropHeld(false);
+    const QList<heldPublishS> going = std::exchange(held_, {});
+    heldTimer_.stop();
+    for (const heldPublishS& held : going)
+        sendMessage(held.text);
 }
 
 void WalletConnect2::subscribe(const QString& topic)
@@ -138,13 +193,13 @@ QString WalletConnect2::crossBridgeRequest(const QVariant& id, const QString& to
                                                {QStringLiteral("method"), method},
                                                {QStringLiteral("params"), params}});
     const quint64 relayId = nextRelayId();
-    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic});
+    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic, currentMs() + kPublishTtlS * 1000, false});
     return makeMessage(relayId, QStringLiteral("irn_publish"),
                        QVariantMap{{QStringLiteral("message"), encryptedPayload(topic, request)},
                                    {QStringLiteral("prompt"), false},
                                    {QStringLiteral("tag"), int(tag)},
                                    {QStringLiteral("topic"), topic},
-                                   {QStringLiteral("ttl"), 300}});
+                                   {QStringLiteral("ttl"), kPublishTtlS}});
 }
 
 QString WalletConnect2::crossBridgeReply(const QVariant& id, const QString& topic, const QVariant& value,
@@ -154,13 +209,18 @@ QString WalletConnect2::crossBridgeReply(const QVariant& id, const QString& topi
                                              {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
                                              {isError ? QStringLiteral("error") : QStringLiteral("result"), value}});
     const quint64 relayId = nextRelayId();
-    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic});
+    // An answer to a site's request is of use until the request's deadline,
+    // anything else as long as the relay keeps it.
+    const qint64 expiry = tag == MT_SessionRequestResponse ? requestExpiry(id, topic) : 0;
+    pendingRelay.insert(QString::number(relayId),
+                        pendingRelayS{1, topic, expiry != 0 ? expiry : currentMs() + kPublishTtlS * 1000,
+                                      tag == MT_SessionRequestResponse});
     return makeMessage(relayId, QStringLiteral("irn_publish"),
                        QVariantMap{{QStringLiteral("message"), encryptedPayload(topic, reply)},
                                    {QStringLiteral("prompt"), false},
                                    {QStringLiteral("tag"), int(tag)},
                                    {QStringLiteral("topic"), topic},
-                                   {QStringLiteral("ttl"), 300}});
+                                   {QStringLiteral("ttl"), kPublishTtlS}});
 }
 
 void WalletConnect2::ackRequest(const QVariant& relayId, bool ok)
@@ -181,6 +241,7 @@ void WalletConnect2::onSocketConnected()
         topics.append(pairingTopic);
     for (const QString& topic : std::as_const(topics))
         subscribe(topic);
+    publishHeld();
 }
 
 void WalletConnect2::onSocketDisconnected()
@@ -206,6 +267,7 @@ void WalletConnect2::onSocketDisconnected()
         scheduleReconnect();
         return;
     }
+    dropHeld(true);
     subscriptions.clear();
     clearTopicKeys();
     confirmedWallets.clear();

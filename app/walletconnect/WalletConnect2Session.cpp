@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include "shared/appcrypto/X25519.h"
 
 namespace {
@@ -22,6 +24,14 @@ QVariantMap irnRelay()
 QVariantMap errorValue(int code, const QString& message)
 {
     return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+}
+
+bool holdsAnAccount(const QVariantMap& namespaces)
+{
+    for (const QVariant& entry : namespaces)
+        if (!entry.toMap().value(QStringLiteral("accounts")).toStringList().isEmpty())
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -54,6 +64,14 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
     if (!metadata.contains(QStringLiteral("url")) || !metadata.contains(QStringLiteral("name")))
         return 1005;
     const QString url = metadata.value(QStringLiteral("url")).toString();
+    // The site's deadline, in seconds: past it the site has given up the
+    // proposal and holds no session a settlement could join.
+    const QJsonValue expiry = params.value(QStringLiteral("expiryTimestamp"));
+    const qint64 expiresAtMs = expiry.isDouble() ? qint64(expiry.toDouble() * 1000.0) : 0;
+    if (expiry.isDouble() && expiresAtMs <= currentMs()) {
+        emit sessionError(proposalExpiredText());
+        return 8000;
+    }
 
     startVerification(url, message);
 
@@ -68,7 +86,18 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
     const QJsonValue optional = params.value(QStringLiteral("optionalNamespaces"));
     if (optional.isObject() && parseNamespaces(optional.toObject(), optionalNS, true) != 0)
         optionalNS.clear();
+    // A session settled without an account serves the site nothing and
+    // tells it that it is connected: a proposal naming no chain this wallet
+    // holds a wallet for is refused as an unknown required chain is.
+    if (!grantsAnyWallet(requiredNS) && !grantsAnyWallet(optionalNS)) {
+        emit sessionError(tr("Connection request names no currency this wallet holds"));
+        return 5100;
+    }
 
+    proposalExpiresAtMs_ = expiresAtMs;
+    proposalTimer_.stop();
+    if (expiresAtMs != 0)
+        proposalTimer_.start(int(std::clamp<qint64>(expiresAtMs - currentMs(), 0, 24 * 3600 * 1000)));
     setConnectionState(TSInfo::WC_ApproveConnecting);
     setConnectedDomain(url);
     QStringList icons;
@@ -90,8 +119,29 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
                                          const WalletConnectBase::NameSpaces& requiredNS,
                                          const WalletConnectBase::NameSpaces& optionalNS)
 {
+    // A proposal closed already (expired, or its session ended) has nothing
+    // left to answer.
+    if (getConnectionState() != TSInfo::WC_ApproveConnecting)
+        return;
     if (!confirmed) {
+        proposalTimer_.stop();
         sendMessage(crossBridgeReply(id, topic, errorValue(5002, QStringLiteral("User rejected methods.")), true,
+                                     MT_SessionProposeResponse));
+        return;
+    }
+    // The timer may not have run yet when the user's answer comes late.
+    if (proposalExpiresAtMs_ != 0 && proposalExpiresAtMs_ <= currentMs()) {
+        onProposalExpired();
+        return;
+    }
+    QVariantMap namespaces;
+    QHash<TSInfo::WalletTypeE, QStringList> granted;
+    addToNamespaces(requiredNS, namespaces, granted);
+    addToNamespaces(optionalNS, namespaces, granted);
+    // No session is settled without an account: the site would take itself
+    // connected to a wallet that can answer nothing.
+    if (!holdsAnAccount(namespaces)) {
+        sendMessage(crossBridgeReply(id, topic, errorValue(5001, QStringLiteral("User rejected chains.")), true,
                                      MT_SessionProposeResponse));
         return;
     }
@@ -140,10 +190,7 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
         MT_SessionProposeResponse));
 
     const quint64 settleId = nextRelayId();
-    confirmedWallets.clear();
-    QVariantMap namespaces;
-    addToNamespaces(requiredNS, namespaces, confirmedWallets);
-    addToNamespaces(optionalNS, namespaces, confirmedWallets);
+    confirmedWallets = granted;
     approvedMethods_.clear();
     for (auto it = namespaces.cbegin(); it != namespaces.cend(); ++it)
         approvedMethods_.insert(it.key(), it.value().toMap().value(QStringLiteral("methods")).toStringList());
@@ -158,6 +205,8 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
                              {QStringLiteral("expiry"), currentMs() / 1000 + 604800},
                              {QStringLiteral("namespaces"), namespaces},
                              {QStringLiteral("relay"), irnRelay()}};
+    proposalTimer_.stop();
+    proposalExpiresAtMs_ = 0;
     sendMessage(crossBridgeRequest(settleId, sessionTopic, QStringLiteral("wc_sessionSettle"), settle,
                                    MT_SessionSettle));
     setConnectionState(TSInfo::WC_Connected);
@@ -169,10 +218,28 @@ bool WalletConnect2::wc_sessionDelete(const QVariant&, const QString&, const QJs
            params.toObject().value(QStringLiteral("code")).isDouble();
 }
 
+QString WalletConnect2::proposalExpiredText() const
+{
+    return tr("The connection request has expired. Open a new link from the site.");
+}
+
+void WalletConnect2::onProposalExpired()
+{
+    // Only a proposal still waiting for the user closes: the site hears
+    // nothing of it, it has stopped listening for the answer.
+    if (getConnectionState() != TSInfo::WC_ApproveConnecting || proposalExpiresAtMs_ == 0)
+        return;
+    emit sessionError(proposalExpiredText());
+    endSession();
+}
+
 void WalletConnect2::endSession()
 {
     setConnectedDomain(QString());
+    proposalTimer_.stop();
+    proposalExpiresAtMs_ = 0;
     keepConnected = false;
+    dropHeld(true);
     openAfterClose_ = false;
     reconnectTimer_.stop();
     reconnectDelayMs_ = 0;

@@ -342,6 +342,12 @@ void WalletConnectBase::setRequestExpiry(const QVariant& id, const QString& topi
         openRequests_[at].expiresAtMs = expiresAtMs;
 }
 
+qint64 WalletConnectBase::requestExpiry(const QVariant& id, const QString& topic) const
+{
+    const qsizetype at = openIndex(id, topic);
+    return at >= 0 ? openRequests_.at(at).expiresAtMs : 0;
+}
+
 qint64 WalletConnectBase::earliestExpiry() const
 {
     qint64 earliest = 0;

@@ -255,6 +255,8 @@ protected:
     void setRequestExpiry(const QVariant& id, const QString& topic, qint64 expiresAtMs);
     // The earliest deadline among the open requests; 0 for none.
     qint64 earliestExpiry() const;
+    // The site's deadline of an open request; 0 for none or no such request.
+    qint64 requestExpiry(const QVariant& id, const QString& topic) const;
     // The open requests whose deadline has passed, closed and announced
     // closed; the caller tells the site.
     QList<openRequestS> takeExpired();
@@ -263,6 +265,11 @@ protected:
     // confirmedWallet for the handlers: no match marks the request's
     // refusal as one of an account not in the session.
     QString permittedWallet(TSInfo::WalletTypeE walletType, const QString& address);
+    // Whether a chain id the site wrote into what is signed (a number, or a
+    // text in hexadecimal after "0x" or in decimal) is the chain of the
+    // request's wallet type; any other marks the refusal as one of an
+    // unsupported chain.
+    bool onRequestChain(TSInfo::WalletTypeE walletType, const QJsonValue& chainId);
 
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).

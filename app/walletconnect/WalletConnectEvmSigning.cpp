@@ -110,6 +110,17 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     if (!allTypes.contains(QLatin1StringView("EIP712Domain")))
         allTypes.insert(QLatin1StringView("EIP712Domain"), QJsonArray());
 
+    QStringList signedDomain;
+    for (const QJsonValue& field : allTypes.value(QLatin1StringView("EIP712Domain")).toArray())
+        signedDomain.append(field.toObject().value(QLatin1StringView("name")).toString());
+    // A signature over another chain's domain is valid there, not on the
+    // chain the site asked for (EIP-712 has a wallet refuse it). A chain
+    // the domain's type leaves out is not signed.
+    const QJsonObject domainObject = domain.toObject();
+    if (signedDomain.contains(QLatin1StringView("chainId"))
+        && !onRequestChain(walletType, domainObject.value(QLatin1StringView("chainId"))))
+        return false;
+
     QByteArray domainData;
     if (!eip712_encodeData(QStringLiteral("EIP712Domain"), domain.toObject(), allTypes, domainData))
         return false;
@@ -121,11 +132,7 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     // amount, the domain whose token and chain it is for. The shown text
     // leads with the primary type and the domain's name, chain and contract,
     // those the domain's type signs, then the message as indented JSON.
-    QStringList signedDomain;
-    for (const QJsonValue& field : allTypes.value(QLatin1StringView("EIP712Domain")).toArray())
-        signedDomain.append(field.toObject().value(QLatin1StringView("name")).toString());
     QString shown = tr("Type: %1").arg(primaryType.toString()) + QLatin1Char('\n');
-    const QJsonObject domainObject = domain.toObject();
     for (const auto& [member, label] : {std::pair{QLatin1StringView("name"), tr("Name: %1")},
                                          std::pair{QLatin1StringView("chainId"), tr("Chain ID: %1")},
                                          std::pair{QLatin1StringView("verifyingContract"), tr("Contract: %1")}})

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,6 +108,26 @@ CallKind KindOf(const transactionDataS& decoded)
 
 }  // namespace
 
+bool WalletConnectBase::onRequestChain(TSInfo::WalletTypeE walletType, const QJsonValue& chainId)
+{
+    bool read = false;
+    quint64 named = 0;
+    if (chainId.isDouble()) {
+        const double number = chainId.toDouble();
+        read = number >= 0 && number <= 9007199254740991.0 && std::trunc(number) == number;
+        named = read ? static_cast<quint64>(number) : 0;
+    } else if (chainId.isString()) {
+        const QString text = chainId.toString();
+        named = text.startsWith(QLatin1StringView("0x")) ? text.mid(2).toULongLong(&read, 16)
+                                                         : text.toULongLong(&read, 10);
+    }
+    const qint64 own = currencies->chainId(walletType);
+    if (read && own > 0 && named == static_cast<quint64>(own))
+        return true;
+    refusal_ = RF_UnsupportedChain;
+    return false;
+}
+
 bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                             const QJsonValue& params, bool sendAfter)
 {
@@ -126,7 +147,11 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
 
     // A refused request still leaves a reset parameter set behind.
     const QString walletId = permittedWallet(walletType, request.value(QLatin1StringView("from")).toString());
-    if (walletId.isEmpty()) {
+    // A transaction names its chain itself: signed for the request's chain
+    // instead, it would be another transaction than the site built.
+    if (walletId.isEmpty()
+        || (request.contains(QLatin1StringView("chainId"))
+            && !onRequestChain(walletType, request.value(QLatin1StringView("chainId"))))) {
         evmInOrder([eth] { eth->reset(); });
         return false;
     }

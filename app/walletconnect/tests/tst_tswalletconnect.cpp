@@ -14,6 +14,7 @@
 // the namespace maps. A QML snippet uses the registered instance.
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -1200,6 +1201,82 @@ private slots:
         facade->endSession();
         QTRY_COMPARE_WITH_TIMEOUT(bridge.closeCodes.value(0), 1000, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(facade->connectionState(), TSInfo::WC_Disconnected, kWait);
+    }
+
+    // The program's end (the facade going) with a session live: the site
+    // hears its session deleted with 6000 "User disconnected" before the
+    // connection closes, and the end waits for the relay at most two
+    // seconds, even when the relay never answers the publications.
+    void programEndEndsTheSession_data()
+    {
+        QTest::addColumn<bool>("relayAnswers");
+        QTest::newRow("relay answers") << true;
+        QTest::newRow("relay never answers") << false;
+    }
+    void programEndEndsTheSession()
+    {
+        QFETCH(bool, relayAnswers);
+        auto ending = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
+                                               world.parameters.get());
+        ending->setVersion2Settings(site.Settings());
+        const QString pairing = randomHex(32);
+        const QString symKey = randomHex(32);
+        QSignalSpy proposals(ending.get(), &TSWalletConnect::sessionProposeRequest);
+        const int clientsBefore = int(site.relay.clients.size());
+        QVERIFY(ending->connectTo(V2Link(pairing, symKey)));
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() >= clientsBefore, kWait);
+        const int client = site.WalletClient();
+        QTRY_VERIFY_WITH_TIMEOUT(!site.relay.Requests(client, "irn_subscribe").isEmpty(), kWait);
+        peer.Call({{"op", "key"}, {"topic", pairing}, {"key", symKey}});
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", pairing}}).contains("subscription"));
+        const QJsonObject proposal{
+            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
+            {"proposer", QJsonObject{{"publicKey", peer.Call({{"op", "keypair"}}).value("public").toString()},
+                                     {"metadata", QJsonObject{{"name", "Ending Site"}, {"url", "unknown"}}}}},
+            {"requiredNamespaces", QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
+                                                                      {"methods", QJsonArray{"personal_sign"}},
+                                                                      {"events", QJsonArray{}}}}}},
+        };
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(pairing, request(1700000200, "wc_sessionPropose", proposal), 1100);
+        QTRY_COMPARE_WITH_TIMEOUT(proposals.count(), 1, kWait);
+        QVariantMap required = proposals.first().at(5).toMap();
+        QVariantMap eip155 = required["eip155"].toMap();
+        QVariantList chains = eip155["wallets"].toList();
+        QVariantMap chain = chains.first().toMap();
+        chain["wallets"] = QStringList{kSigner};
+        chains.first() = chain;
+        eip155["wallets"] = chains;
+        required["eip155"] = eip155;
+        ending->sessionProposeReply(proposals.first().at(0), pairing, true, required, {});
+        const QJsonObject reply = nextAnswer(delivered);
+        const QString responder = reply.value("result").toObject().value("responderPublicKey").toString();
+        QVERIFY2(!responder.isEmpty(), qPrintable(apptest::compact(reply)));
+        const QString topic = peer.Call({{"op", "agree"}, {"responder", responder}}).value("topic").toString();
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", topic}}).contains("subscription"));
+        QCOMPARE(nextAnswer(delivered + 1).value("method").toString(), "wc_sessionSettle");
+        QTRY_COMPARE_WITH_TIMEOUT(ending->connectionState(), TSInfo::WC_Connected, kWait);
+
+        if (!relayAnswers)
+            site.relay.holdPublishAnswersOf = client;
+        QElapsedTimer took;
+        took.start();
+        ending.reset();
+        QVERIFY2(took.elapsed() < 2500, qPrintable(QString::number(took.elapsed())));
+        site.relay.ReleaseHeldAnswers();
+        const auto deletedHeard = [&] {
+            peer.Read();
+            return !peer.Events("session_deleted").isEmpty() &&
+                   peer.Events("session_deleted").last().value("topic").toString() == topic;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(deletedHeard(), kWait);
+        QJsonObject deleted;
+        for (const QJsonObject& got : peer.Delivered())
+            if (got.value("topic").toString() == topic && got.value("tag").toInt() == 1112)
+                deleted = parsed(got.value("message").toString());
+        QCOMPARE(deleted.value("method").toString(), "wc_sessionDelete");
+        QCOMPARE(deleted.value("params").toObject(), (QJsonObject{{"code", 6000}, {"message", "User disconnected"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(site.relay.closeCodes.at(client), 1000, kWait);
     }
 };
 

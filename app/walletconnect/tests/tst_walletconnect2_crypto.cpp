@@ -63,6 +63,16 @@ std::unique_ptr<TestWallet2> wallet()
     return w;
 }
 
+// The user's approval of a proposal on screen, granting one account (of a
+// chain the fixed table knows without a currency model).
+void approve(TestWallet2& w)
+{
+    w.setConnectionState(TSInfo::WC_ApproveConnecting);
+    WalletConnectBase::nameSpaceInfoS bitcoin;
+    bitcoin.wallets[TSInfo::WT_bitCoin] = QStringList{QStringLiteral("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq")};
+    w.sessionProposeReply(7, kTopic, true, {{QStringLiteral("bip122"), bitcoin}}, {});
+}
+
 QString reencoded(QByteArray bytes)
 {
     return QString::fromLatin1(bytes.toBase64());
@@ -170,7 +180,7 @@ private slots:
         pairing.peerPublicKey = kBobPublic;
         w->setTopicKey(kTopic, pairing);
         w->randomBlocks = {kAlicePrivate};
-        w->sessionProposeReply(7, kTopic, true, {}, {});
+        approve(*w);
         QVERIFY(w->topicKeys.contains(kGoldenTopic));
         const auto session = w->topicKeys.value(kGoldenTopic);
         QCOMPARE(session.symKey, kGoldenSymKey);
@@ -187,7 +197,7 @@ private slots:
         WalletConnect2::topicKeyS pairing = record(kKey);
         pairing.peerPublicKey = QByteArray::fromHex(pair.value("public").toString().toLatin1());
         w->setTopicKey(kTopic, pairing);
-        w->sessionProposeReply(7, kTopic, true, {}, {});
+        approve(*w);
         QCOMPARE(w->sessionTopics.size(), 1);
         const QString topic = w->sessionTopics.first();
         const auto session = w->topicKeys.value(topic);
@@ -221,10 +231,10 @@ private slots:
         WalletConnect2::topicKeyS pairing = record(kKey);
         pairing.peerPublicKey = peerKey;
         w->setTopicKey(kTopic, pairing);
-        w->sessionProposeReply(7, kTopic, true, {}, {});
+        approve(*w);
         QCOMPARE(w->topicKeys.size(), 2);
         QVERIFY(w->sessionTopics.isEmpty());
-        QCOMPARE(w->getConnectionState(), TSInfo::WC_Disconnected);
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
     }
 
     // RFC 8032, 7.1, TEST 1's seed as the relay identity, a token id of the

@@ -403,15 +403,27 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("code");
-        QTest::newRow("relays empty") << "relays-empty" << 1005;
-        QTest::newRow("protocol IRN") << "relays-IRN" << 1005;
-        QTest::newRow("no metadata url") << "no-url" << 1005;
-        QTest::newRow("unknown required chain") << "unknown-chain" << 5100;
+        QTest::addColumn<QString>("reason");
+        const QString unknown = "Connection request contains an unknown currency";
+        const QString none = "Connection request names no currency this wallet holds";
+        const QString malformed = "Connection request is malformed";
+        QTest::newRow("relays empty") << "relays-empty" << 1005 << malformed;
+        QTest::newRow("protocol IRN") << "relays-IRN" << 1005 << malformed;
+        QTest::newRow("no metadata url") << "no-url" << 1005 << malformed;
+        QTest::newRow("unknown required chain") << "unknown-chain" << 5100 << unknown;
+        QTest::newRow("unknown required method")
+            << "unknown-method" << 5101 << "Connection request asks for a method this wallet does not support";
+        QTest::newRow("unknown required event")
+            << "unknown-event" << 5102 << "Connection request asks for an event this wallet does not support";
+        // Nothing the wallet could grant: a session without an account.
+        QTest::newRow("only chains the wallet lacks") << "lacked-chains" << 5100 << none;
+        QTest::newRow("required namespace without chains") << "no-chains" << 5100 << none;
     }
     void refusedProposals()
     {
         QFETCH(QString, change);
         QFETCH(int, code);
+        QFETCH(QString, reason);
         QVERIFY(pair());
         const int client = site.WalletClient();
         QJsonObject params = proposal(peer.Call({{"op", "keypair"}}).value("public").toString());
@@ -428,6 +440,20 @@ private slots:
         }
         if (change == "unknown-chain")
             params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}}}};
+        if (change == "unknown-method" || change == "unknown-event")
+            params["requiredNamespaces"] = QJsonObject{
+                {"eip155", QJsonObject{{"chains", QJsonArray{"eip155:1"}},
+                                       {change == "unknown-method" ? "methods" : "events",
+                                        QJsonArray{"tessaro_unknown"}}}}};
+        if (change == "lacked-chains") {
+            params["requiredNamespaces"] = QJsonObject{};
+            params["optionalNamespaces"] = QJsonObject{
+                {"eip155", QJsonObject{{"chains", QJsonArray{"eip155:999999"}}, {"methods", QJsonArray{"personal_sign"}}}},
+                {"cosmos", QJsonObject{{"chains", QJsonArray{"cosmos:cosmoshub-4"}},
+                                       {"methods", QJsonArray{"cosmos_signDirect"}}}}};
+        }
+        if (change == "no-chains")
+            params["requiredNamespaces"] = QJsonObject{{"eip155", QJsonObject{{"methods", QJsonArray{"personal_sign"}}}}};
         QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
         const int delivered = int(peer.Delivered().size());
         const qsizetype fromFrame = walletFrames().size();
@@ -445,9 +471,62 @@ private slots:
         QCOMPARE(parsed(got.at(1).value("message").toString()).value("method").toString(), "wc_pairingDelete");
         QCOMPARE(peer.Events("pairing_deleted").last().value("topic").toString(), pairing);
         QCOMPARE(relay.Acks(client).first().json().value("result"), QJsonValue(false));
-        QCOMPARE(errors.count() > 0, code == 5100);
-        if (code == 5100)
-            QCOMPARE(errors.last().at(0).toString(), "Connection request contains an unknown currency");
+        QCOMPARE(errors.isEmpty() ? QString() : errors.last().at(0).toString(), reason);
+    }
+
+    // The proposal's expiryTimestamp (seconds): past it on arrival it is
+    // refused (8000) and never shown; past it on screen it closes by itself;
+    // approved after it (the clock moved on) it settles nothing. Each time
+    // the user reads why, and the site is left no session.
+    void expiredProposals_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("expired on arrival") << "arrival";
+        QTest::newRow("expires on screen") << "screen";
+        QTest::newRow("approved after its expiry") << "approval";
+    }
+    void expiredProposals()
+    {
+        QFETCH(QString, when);
+        QVERIFY(pair());
+        const int client = site.WalletClient();
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        QJsonObject params = proposal(peer.Call({{"op", "keypair"}}).value("public").toString());
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        params["expiryTimestamp"] = when == "arrival" ? now - 5 : when == "screen" ? now + 2 : now + 300;
+        const int delivered = int(peer.Delivered().size());
+        const qsizetype fromFrame = walletFrames().size();
+        site.Publish(pairing, request(15, "wc_sessionPropose", params), 1100);
+        if (when != "arrival") {
+            QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+            QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
+        }
+        if (when == "approval") {
+            auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+            required["eip155"].wallets[apptest::wallets::kEth] =
+                world.wallets->AddressesOfType(apptest::wallets::kEth);
+            w->nowMs = (now + 301) * 1000;
+            w->sessionProposeReply(15, pairing, true, required, {});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(client), 1000, kWait);
+        QCOMPARE(asked.count(), when == "arrival" ? 0 : 1);
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().at(0).toString(), "The connection request has expired. Open a new link from the site.");
+        const QList<int> tags = relay.PublishedTags(client, pairing);
+        QCOMPARE(tags.count(1101), when == "arrival" ? 1 : 0);
+        QVERIFY(w->sessionTopics.isEmpty());
+        for (const QJsonObject& o : relay.Requests(client, "irn_publish"))
+            QVERIFY2(o.value("params").toObject().value("tag").toInt() != 1102, "a session was settled");
+        if (when == "arrival") {
+            const QList<QJsonObject> got = siteHeard(client, fromFrame, delivered);
+            QVERIFY(!got.isEmpty());
+            QCOMPARE(parsed(got.at(0).value("message").toString()).value("error").toObject().value("code").toInt(),
+                     8000);
+        }
+        // A late answer from the screen settles nothing either.
+        w->sessionProposeReply(15, pairing, true, {}, {});
+        QCOMPARE(relay.PublishedTags(client, pairing).count(1101), tags.count(1101));
     }
 
     void rejection()
@@ -478,11 +557,39 @@ private slots:
         const int delivered = int(peer.Delivered().size());
         site.Publish(pairing, request(13, "wc_sessionPropose", proposal(QString(64, '0'))), 1100);
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
-        w->sessionProposeReply(13, pairing, true, {}, {});
+        auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+        required["eip155"].wallets[apptest::wallets::kEth] = world.wallets->AddressesOfType(apptest::wallets::kEth);
+        w->sessionProposeReply(13, pairing, true, required, {});
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
         QCOMPARE(got.size(), delivered + 1);
         QCOMPARE(got.last().value("message").toString(),
                  "{\"error\":{\"code\":7000,\"message\":\"Key generation error.\"},\"id\":13,\"jsonrpc\":\"2.0\"}");
+        QVERIFY(w->sessionTopics.isEmpty());
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
+    }
+
+    // Approved with no wallet ticked: the site hears its chains refused
+    // (5001) and no session is settled.
+    void approvalWithoutAnAccount()
+    {
+        QVERIFY(pair());
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(pairing,
+                request(14, "wc_sessionPropose", proposal(peer.Call({{"op", "keypair"}}).value("public").toString())),
+                1100);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        const auto required = asked.at(0).at(5).value<WalletConnectBase::NameSpaces>();
+        QVERIFY(required.contains("eip155"));
+        const qsizetype framesBefore = walletFrames().size();
+        w->sessionProposeReply(14, pairing, true, required, {});
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("tag").toInt(), 1101);
+        QCOMPARE(got.last().value("message").toString(),
+                 "{\"error\":{\"code\":5001,\"message\":\"User rejected chains.\"},\"id\":14,\"jsonrpc\":\"2.0\"}");
+        for (const QJsonObject& frame : walletFrames().mid(framesBefore))
+            QVERIFY2(frame.value("method").toString() != "irn_subscribe", "a session topic was subscribed");
         QVERIFY(w->sessionTopics.isEmpty());
         QCOMPARE(w->getConnectionState(), TSInfo::WC_ApproveConnecting);
     }
@@ -717,6 +824,48 @@ private slots:
         const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
         QCOMPARE(got.size(), delivered + 1);
         QCOMPARE(got.last().value("message").toString(), "{\"id\":31,\"jsonrpc\":\"2.0\",\"result\":true}");
+    }
+
+    // An answer given while the relay is away waits for it: published on
+    // the connection that is back, unless its time ran out meanwhile, when
+    // it is dropped and the user told that the site did not receive it.
+    void answerWhileTheRelayIsAway_data()
+    {
+        QTest::addColumn<bool>("inTime");
+        QTest::newRow("relay back in time") << true;
+        QTest::newRow("relay back too late") << false;
+    }
+    void answerWhileTheRelayIsAway()
+    {
+        QFETCH(bool, inTime);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        relay.StopListening();
+        relay.Drop(client);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_StartConnecting, kWait);
+        const QByteArray signature(65, '\x11');
+        w->signDataReply(41, sessionTopic, apptest::wallets::kEth, signature);
+        if (!inTime)
+            w->nowMs = QDateTime::currentMSecsSinceEpoch() + 301 * 1000;
+        const int delivered = int(peer.Delivered().size());
+        QVERIFY(relay.ListenAgain());
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
+        const int again = site.WalletClient();
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 2, kWait);
+        // A ping after it: its answer comes after any answer published first.
+        site.Publish(sessionTopic, request(42, "wc_sessionPing", QJsonObject{}), 1114);
+        const QList<QJsonObject> got = peer.Deliveries(delivered + (inTime ? 2 : 1));
+        QStringList heard;
+        for (const QJsonObject& o : got.mid(delivered))
+            heard.append(o.value("message").toString());
+        const QString answer = "{\"id\":41,\"jsonrpc\":\"2.0\",\"result\":\"0x" + QString(130, '1') + "\"}";
+        const QString pong = "{\"id\":42,\"jsonrpc\":\"2.0\",\"result\":true}";
+        QCOMPARE(heard, inTime ? QStringList({answer, pong}) : QStringList{pong});
+        QCOMPARE(relay.PublishedTags(again, sessionTopic).count(1109), inTime ? 1 : 0);
+        QCOMPARE(errors.isEmpty() ? QString() : errors.last().at(0).toString(),
+                 inTime ? QString() : "The site did not receive the answer: the relay could not be reached in time.");
     }
 
     // Attempts that fail wait twice as long each time: 1 s after the drop,

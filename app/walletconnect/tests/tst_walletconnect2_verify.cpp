@@ -6,8 +6,10 @@
 #include <QJsonArray>
 #include <QtTest>
 
+#include "app/models/tests/OwnSettingsMain.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/walletconnect/tests/WalletConnect2TestSupport.h"
+#include "app/walletconnect/tests/WalletConnectTestSupport.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
 using apptest::LibraryEnvironment;
@@ -24,7 +26,7 @@ QString proposalText(const QString& name, const QString& url)
         {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
         {"proposer", QJsonObject{{"publicKey", QString(64, 'a')},
                                  {"metadata", QJsonObject{{"name", name}, {"url", url}}}}},
-        {"requiredNamespaces", QJsonObject{}}};
+        {"requiredNamespaces", QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{"eip155:1"}}}}}}};
     const QJsonObject request{{"id", 1}, {"jsonrpc", "2.0"}, {"method", "wc_sessionPropose"}, {"params", params}};
     return QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));
 }
@@ -47,10 +49,13 @@ class TestWalletConnect2Verify : public QObject {
     Q_OBJECT
 
     QSslConfiguration systemDefault;
+    // A proposal is shown only with a currency and wallets it may be granted.
+    apptest::WalletConnectWorld world;
 
     std::unique_ptr<TestWallet2> wallet()
     {
-        auto w = std::make_unique<TestWallet2>(nullptr, nullptr, nullptr, nullptr);
+        auto w = std::make_unique<TestWallet2>(world.lib.get(), world.currencies.get(), world.wallets.get(),
+                                               world.parameters.get());
         WalletConnect2::Settings settings;
         settings.verifyUrl = QString::fromStdString(LibraryEnvironment::server()->Url(""));
         w->setSettings(settings);
@@ -71,7 +76,7 @@ class TestWalletConnect2Verify : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(LibraryEnvironment::start());
+        world.Start();
         systemDefault = QSslConfiguration::defaultConfiguration();
         QSslConfiguration tls = systemDefault;
         QVERIFY(tls.addCaCertificates(QString::fromStdString(LibraryEnvironment::server()->CaFile())));
@@ -80,7 +85,7 @@ private slots:
     void cleanupTestCase()
     {
         QSslConfiguration::setDefaultConfiguration(systemDefault);
-        LibraryEnvironment::stop();
+        world.Stop();
     }
 
     void answers_data()
@@ -189,5 +194,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWalletConnect2Verify)
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestWalletConnect2Verify>(argc, argv);
+}
 #include "tst_walletconnect2_verify.moc"

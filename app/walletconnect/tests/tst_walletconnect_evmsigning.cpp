@@ -233,16 +233,11 @@ private slots:
             << permit(fullType, "{\"name\":\"USD Coin\",\"version\":\"2\",\"chainId\":1,"
                                 "\"verifyingContract\":\"0xA0b86991c6218b36c1d19D4a2e9Eb0cE3606eB48\"}")
             << "Type: Permit\nName: USD Coin\nChain ID: 1\nContract: 0xA0b86991c6218b36c1d19D4a2e9Eb0cE3606eB48\n";
-        // The largest number the encoder takes, in all its digits; a chain
-        // written as text, as the site wrote it.
-        QTest::newRow("largest exact chain number")
-            << permit(fullType, "{\"name\":\"T\",\"version\":\"1\",\"chainId\":9007199254740991,"
-                                "\"verifyingContract\":\"0x0000000000000000000000000000000000000001\"}")
-            << "Type: Permit\nName: T\nChain ID: 9007199254740991\nContract: 0x0000000000000000000000000000000000000001\n";
+        // A chain written as text, as the site wrote it.
         QTest::newRow("chain as hexadecimal text")
-            << permit(fullType, "{\"name\":\"T\",\"version\":\"1\",\"chainId\":\"0x89\","
+            << permit(fullType, "{\"name\":\"T\",\"version\":\"1\",\"chainId\":\"0x01\","
                                 "\"verifyingContract\":\"0x0000000000000000000000000000000000000001\"}")
-            << "Type: Permit\nName: T\nChain ID: 0x89\nContract: 0x0000000000000000000000000000000000000001\n";
+            << "Type: Permit\nName: T\nChain ID: 0x01\nContract: 0x0000000000000000000000000000000000000001\n";
         // Members the domain's type leaves out are not signed and not shown.
         QTest::newRow("domain type of the name alone")
             << permit("[{\"name\":\"name\",\"type\":\"string\"}]",
@@ -268,6 +263,49 @@ private slots:
                  head + "\n" + QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Indented)));
     }
 
+    // A domain that signs another chain than the request's (Ethereum, 1)
+    // is refused as an unsupported chain, whatever form the chain takes;
+    // the request's own chain in any form is signed, and a chain the
+    // domain's type leaves out is not looked at.
+    void refusesTypedDataForAnotherChain_data()
+    {
+        QTest::addColumn<QString>("domainType");
+        QTest::addColumn<QString>("chainId");
+        QTest::addColumn<bool>("shown");
+        const QString withChain = QStringLiteral(
+            "[{\"name\":\"name\",\"type\":\"string\"},{\"name\":\"chainId\",\"type\":\"uint256\"}]");
+        QTest::newRow("Polygon as a number") << withChain << "137" << false;
+        QTest::newRow("Polygon in hexadecimal") << withChain << "\"0x89\"" << false;
+        QTest::newRow("Polygon in decimal text") << withChain << "\"137\"" << false;
+        QTest::newRow("largest exact number") << withChain << "9007199254740991" << false;
+        QTest::newRow("a fraction") << withChain << "1.5" << false;
+        QTest::newRow("a name") << withChain << "\"mainnet\"" << false;
+        QTest::newRow("Ethereum as a number") << withChain << "1" << true;
+        QTest::newRow("Ethereum in hexadecimal") << withChain << "\"0x1\"" << true;
+        QTest::newRow("Ethereum in decimal text") << withChain << "\"1\"" << true;
+        QTest::newRow("chain not in the domain's type")
+            << QStringLiteral("[{\"name\":\"name\",\"type\":\"string\"}]") << "137" << true;
+    }
+
+    void refusesTypedDataForAnotherChain()
+    {
+        QFETCH(QString, domainType);
+        QFETCH(QString, chainId);
+        QFETCH(bool, shown);
+        const QString typedData =
+            QStringLiteral("{\"types\":{\"EIP712Domain\":%1,\"T\":[{\"name\":\"v\",\"type\":\"uint8\"}]},"
+                           "\"primaryType\":\"T\",\"domain\":{\"name\":\"x\",\"chainId\":%2},\"message\":{\"v\":1}}")
+                .arg(domainType, chainId);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QCOMPARE(p->processSessionRequest(9, "topic", kEth, "eth_signTypedData_v4",
+                                          QJsonArray{"0x" + kRefAddress, typedData}),
+                 shown);
+        QCOMPARE(spies.sign.count(), shown ? 1 : 0);
+        if (!shown)
+            QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_UnsupportedChain);
+    }
+
     // Typed data hashed by the encoder of eip712_vectors.py (pycryptodome's
     // Keccak) and checked by eth-sig-util: every atomic kind, negative signed
     // integers, a domain without its type, referenced types in name order.
@@ -282,8 +320,23 @@ private slots:
             auto p = world.Protocol();
             QCOMPARE(p->eip712_encodeType(parsed.value("primaryType").toString(), parsed.value("types").toObject()),
                      v.value("encodeType").toString());
-            QCOMPARE(SignTyped(typedData).toHex(),
-                     (v.value("domainSeparator").toString() + v.value("messageHash").toString()).toLatin1());
+            const QByteArray expected =
+                (v.value("domainSeparator").toString() + v.value("messageHash").toString()).toLatin1();
+            const QJsonValue chain = parsed.value("domain").toObject().value("chainId");
+            if (chain.isUndefined() || chain == QJsonValue(1)) {
+                QCOMPARE(SignTyped(typedData).toHex(), expected);
+                continue;
+            }
+            // Another chain's data is hashed as the reference does, and an
+            // Ethereum request for it refused.
+            QJsonObject types = parsed.value("types").toObject();
+            QByteArray domainData;
+            QByteArray messageData;
+            QVERIFY(p->eip712_encodeData("EIP712Domain", parsed.value("domain").toObject(), types, domainData));
+            QVERIFY(p->eip712_encodeData(parsed.value("primaryType").toString(), parsed.value("message").toObject(),
+                                         types, messageData));
+            QCOMPARE((p->eip712_hash(domainData) + p->eip712_hash(messageData)).toHex(), expected);
+            QCOMPARE(SignTyped(typedData), QByteArray());
         }
     }
 

@@ -367,6 +367,43 @@ private slots:
         QCOMPARE(spies.total(), 0);
     }
 
+    // A transaction that names its chain is signed only for the request's
+    // chain (Ethereum, 1), in any form the chain is written; another chain
+    // is refused as an unsupported one and the parameter set is reset.
+    void chainOfTheTransaction_data()
+    {
+        QTest::addColumn<QJsonValue>("chainId");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("Polygon in hexadecimal") << QJsonValue("0x89") << false;
+        QTest::newRow("Polygon as a number") << QJsonValue(137) << false;
+        QTest::newRow("Polygon in decimal text") << QJsonValue("137") << false;
+        QTest::newRow("no chain number") << QJsonValue("mainnet") << false;
+        QTest::newRow("a fraction") << QJsonValue(1.5) << false;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
+        QTest::newRow("Ethereum in hexadecimal") << QJsonValue("0x1") << true;
+        QTest::newRow("Ethereum as a number") << QJsonValue(1) << true;
+        QTest::newRow("Ethereum in decimal text") << QJsonValue("1") << true;
+    }
+
+    void chainOfTheTransaction()
+    {
+        QFETCH(QJsonValue, chainId);
+        QFETCH(bool, announced);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QJsonObject request = Request(QString());
+        request.insert(QStringLiteral("chainId"), chainId);
+        eth()->setDestination(QStringLiteral("left over"));
+        QCOMPARE(Send(p.get(), spies, QJsonArray{request}), announced);
+        if (announced) {
+            QCOMPARE(eth()->chainId(), qint64(1));
+            return;
+        }
+        QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_UnsupportedChain);
+        QTRY_COMPARE_WITH_TIMEOUT(eth()->destination(), QString(), kWait);
+        QCOMPARE(spies.total(), 0);
+    }
+
     // Call data that is not whole bytes of hex digits has no exact reading:
     // refused with the decoding error rather than signed as a guess.
     void malformedCallData_data()

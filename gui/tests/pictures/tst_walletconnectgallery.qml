@@ -6,7 +6,8 @@ import harness
 // A gallery of the WalletConnect popup on the dark theme: disconnected
 // without a camera (the framed message and the URL field), approving a
 // proposal with the device's wallets in their sections, and connected to
-// a site whose check found a domain mismatch. With TS_SHOT_DIR set the
+// a site whose check found a domain mismatch, a refused proposal's reason
+// and the next link without it. With TS_SHOT_DIR set the
 // pictures are kept.
 Item {
     id: top
@@ -160,6 +161,23 @@ Item {
             const column = findChild(popup, "col1")
             verify(footer.y - (column.y + column.height) <= 11, "gap " + (footer.y - column.y - column.height))
             compare(findChild(popup, "connectButton").btnText, "Disconnect")
+        }
+
+        // A refused proposal's reason in red on the field; the next link
+        // starts without it.
+        function test_d_refusedThenNextLink() {
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
+            TSWalletConnect.sessionError("Connection request asks for a method this wallet does not support")
+            const warning = findChild(popup, "warning")
+            tryVerify(function () { return warning.visible })
+            let image = grabbed("walletconnect-refused")
+            verify(areaHas(image, frame.contentItem, warning, Colors.red, 0.05), "no reason in red")
+            popup.walletconnectInput.value = "wc:7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9@2"
+                                             + "?relay-protocol=irn&symKey="
+                                             + "587d5484ce2a2a6ee3ba1962fdd7e8588e06200c46823bd18fbd67def96ad303"
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_StartConnecting)
+            image = grabbed("walletconnect-next-link")
+            verify(!warning.visible, "the earlier reason is still shown")
         }
     }
 }

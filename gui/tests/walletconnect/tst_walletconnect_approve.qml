@@ -77,7 +77,7 @@ WcFixture {
                  ticked: [fx.ethA, fx.ethB, fx.polyA], unticked: [fx.ethB],
                  sent: true, req: {eth: [fx.ethA]}, opt: {eth: [fx.ethA], polygon: [fx.polyA]}},
                 {tag: "optional only, none ticked", required: [], optional: [fx.eth], ticked: [], unticked: [],
-                 sent: true, req: {}, opt: {eth: []}},
+                 sent: false, error: "You must select at least one wallet!"},
                 {tag: "required without wallet", required: [fx.eth, fx.polygon], optional: [],
                  ticked: [fx.ethA], unticked: [], sent: false,
                  error: "You must select at least one wallet for Polygon!"},

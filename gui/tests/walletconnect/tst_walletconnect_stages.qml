@@ -281,6 +281,27 @@ WcFixture {
             }
         }
 
+        // A refused proposal's reason stays on screen until the next link,
+        // which starts with none and shows its own refusal's alone.
+        function test_refusalReasonIsTheLinks() {
+            openShown()
+            const chains = "Connection request contains an unknown currency"
+            const methods = "Connection request asks for a method this wallet does not support"
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_StartConnecting)
+            TSWalletConnect.sessionError(chains)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
+            compare(fx.popup.globalError, chains)
+            verify(findChild(fx.popup, "warning").visible)
+            fx.popup.walletconnectInput.value = fx.link
+            compare(fx.calls("connectTo").length, 1)
+            compare(fx.popup.globalError, "")
+            verify(!findChild(fx.popup, "warning").visible)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_StartConnecting)
+            TSWalletConnect.sessionError(methods)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
+            compare(fx.popup.globalError, methods)
+        }
+
         // The opener's link reaches the field a second after the showing,
         // once.
         function test_queryUrlOnce() {

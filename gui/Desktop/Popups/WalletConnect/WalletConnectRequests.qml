@@ -85,6 +85,12 @@ Item {
                 }
             }
         }
+        // A session without an account would tell the site it is connected
+        // to a wallet that answers nothing.
+        if (!permitedWallets.some(function (entry) { return entry.wallets.length > 0 })) {
+            popupRoot.globalError = qsTr("You must select at least one wallet!")
+            return false
+        }
         popupRoot.globalError = ""
         return true
     }

@@ -31,6 +31,8 @@ Item {
         }
         if (!root.checkURL(text))
             return
+        // The reason an earlier link was refused is not this link's.
+        root.globalError = ""
         if (!TSWalletConnect.connectTo(text)) {
             root.globalError = qsTr("Can't connect to WalletConnect, wrong or expired URL!")
             Globals.wcURL = text
