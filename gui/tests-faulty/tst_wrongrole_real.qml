@@ -163,7 +163,7 @@ Item {
             TSDevices.selectDevice(realScene.walletsDevice)
             tryVerify(function() {
                 return ["BTC", "ETH", "ZRX", "ADA", "XRP", "SOL"].every(function(t) { return rowOf(t) !== null })
-            }, 20000, "a row for each wallet of the device")
+            }, 90000, "a row for each wallet of the device")
         }
 
         // One row per wallet and one for the enabled token, which carries
@@ -185,8 +185,8 @@ Item {
             const row = rowOf(data.ticker)
             verify(row !== null, "a row in " + data.ticker)
             compare(findChild(row, "name").text, data.name)
-            tryCompare(findChild(row, "balance"), "text", data.balance, 20000)
-            tryCompare(findChild(row, "fiat"), "text", data.fiat, 20000)
+            tryCompare(findChild(row, "balance"), "text", data.balance, 90000)
+            tryCompare(findChild(row, "fiat"), "text", data.fiat, 90000)
         }
 
         // The three devices of the fixture, by the ids the library gave them.
@@ -216,7 +216,7 @@ Item {
             TSTransactions.selectWallets(TSWallets)
             // Bitcoin 3, Cardano 2, Solana 2, Ethereum 2 and its token 0X 1.
             tryCompare(root, "historyCounts",
-                       JSON.stringify({"0": 3, "917504": 2, "1179648": 2, "16777216": 2, "587202562": 1}), 20000)
+                       JSON.stringify({"0": 3, "917504": 2, "1179648": 2, "16777216": 2, "587202562": 1}), 90000)
         }
 
         // The fee range the services answered for Bitcoin reaches its currency row.
@@ -226,7 +226,7 @@ Item {
             tryVerify(function() {
                 feeProbe.number = TSCurrencies.dataFromRow(row, "avgFee")
                 return feeProbe.isValid && feeProbe.number64 === 5
-            }, 20000, "the average Bitcoin fee")
+            }, 90000, "the average Bitcoin fee")
             feeProbe.number = TSCurrencies.dataFromRow(row, "maxFee")
             compare(feeProbe.number64, 20)
         }

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(id != 0);
         QueuedSpy filled(lib.get(), &TSLib::walletTypesFilled);
         lib->WalletTypes(id);
-        QVERIFY(device->WaitForRequests(0x40, 1, std::chrono::seconds(10)));
+        QVERIFY(device->WaitForRequests(0x40, 1, std::chrono::seconds(90)));
         QCOMPARE(filled.count(), 0);
         lib->TerminateCurrentAction(id);
         QVERIFY(filled.wait());

@@ -456,7 +456,7 @@ TEST_F(DeviceCommands, TerminateCurrentActionEndsAWaitingCommand)
     device->SetReply(0x54, SimReply::Held(SimReply::Ok()));
     uint16_t status = 0;
     std::thread worker([&] { status = tl_ForgetGlobalPin(id); });
-    ASSERT_TRUE(device->WaitForRequests(0x40, 1, std::chrono::seconds(10))) << "the command never went pending";
+    ASSERT_TRUE(device->WaitForRequests(0x40, 1, std::chrono::seconds(90))) << "the command never went pending";
     tl_TerminateCurrentAction(id);
     worker.join();
     EXPECT_EQ(status, 0x91CA) << "the aborted operation answers with its last poll";

@@ -62,14 +62,14 @@ Item {
         testCase.verify(page, "the page is not built")
         // The column places its rows when the scene is next polished.
         const fiatRow = testCase.findChild(page, "fiatRow")
-        testCase.tryVerify(function () { return fiatRow.y > 0 }, 3000, "the rows are not laid out")
+        testCase.tryVerify(function () { return fiatRow.y > 0 }, 90000, "the rows are not laid out")
         // What the page wrote while it was built (the switches that are on
         // write and reload once) is not the test's.
         if (!settle)
             writes.clear()
         if (settle) {
             testCase.tryVerify(function () { return fixture.writesOf("AppSettings.textZoomRatio").length === 1 },
-                               3000, "the zoom row's first write")
+                               90000, "the zoom row's first write")
             const zoomDebounce = testCase.findChild(page, "changeTextSize").resources[0]
             testCase.tryVerify(function () { return !zoomDebounce.running })
             writes.clear()

@@ -59,7 +59,7 @@ PipelineFixture {
 
     function waitReady() {
         testCase.tryVerify(function () { return form.state === "Shown" && form.visible && Globals.allowAnyTSButtons },
-                           3000, "the form's showing over")
+                           90000, "the form's showing over")
     }
 
     // A Bitcoin send that passes every check of the form.

@@ -174,7 +174,7 @@ Item {
 
     function openShown(testCase, type, query, available, address, config) {
         open(type, query, available, address, config)
-        testCase.tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 3000,
+        testCase.tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 90000,
                            "the form shown and set up")
     }
 

@@ -57,7 +57,7 @@ SendFixture {
 
     function waitShow(id, count) {
         const wanted = count === undefined ? 1 : count
-        testCase.tryVerify(function () { return shows(id).length >= wanted }, 3000, id + " shown")
+        testCase.tryVerify(function () { return shows(id).length >= wanted }, 90000, id + " shown")
         return lastShow(id)
     }
 

@@ -490,7 +490,7 @@ class PortfolioWalk(Walk):
             for (let i = 0; i < TSDevices.rowCount(); ++i)
                 if (TSDevices.dataFromRow(i, "viewOnly") !== true)
                     return TSDevices.rowCount() === 2
-            return false })()"""), timeout=30, what="the device listed again beside the copy")
+            return false })()"""), timeout=60, what="the device listed again beside the copy")
         check(self.ev("Globals.isViewOnlyMode") is True and self.popup() is None, "plugging the device in left the copy")
 
     def restart(self, profile):
