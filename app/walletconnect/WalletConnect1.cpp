@@ -7,6 +7,7 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include "config/MakerConfig.h"
 #include "shared/appcrypto/Sha2Hmac.h"
 #include "shared/appcrypto/X25519.h"
 #include "shared/crypto/Aes256.h"
@@ -69,6 +70,11 @@ void cbc(const QByteArray& key, const QByteArray& iv, QByteArray& buffer, bool e
 }
 
 }  // namespace
+
+WalletConnect1::Settings::Settings()
+    : makerUrl(QStringLiteral(MAKER_SITE_URL)), makerIcon(QStringLiteral(MAKER_ICON_URL))
+{
+}
 
 WalletConnect1::WalletConnect1(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
                                TSTransactionParameters* parameters, QObject* parent)

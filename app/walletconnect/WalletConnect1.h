@@ -31,7 +31,6 @@
 #include <cstdint>
 
 #include "app/walletconnect/WalletConnectBase.h"
-#include "config/MakerConfig.h"
 
 class WalletConnect1 : public WalletConnectBase {
     Q_OBJECT
@@ -39,8 +38,11 @@ class WalletConnect1 : public WalletConnectBase {
 public:
     // How this wallet names itself to the site: the build's own values.
     struct Settings {
-        QString makerUrl = QStringLiteral(MAKER_SITE_URL);
-        QString makerIcon = QStringLiteral(MAKER_ICON_URL);
+        QString makerUrl;
+        QString makerIcon;
+        // Sets the maker's values here rather than in the header, so that
+        // a build for another maker recompiles one file.
+        Settings();
     };
 
     WalletConnect1(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets, TSTransactionParameters* parameters,

@@ -3,7 +3,13 @@
 #include <QDateTime>
 
 #include "app/models/TSCurrencies.h"
+#include "config/MakerConfig.h"
 #include "shared/appcrypto/X25519.h"
+
+WalletConnect2::Settings::Settings()
+    : makerUrl(QStringLiteral(MAKER_SITE_URL)), makerIcon(QStringLiteral(MAKER_ICON_URL))
+{
+}
 
 WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* wallets,
                                TSTransactionParameters* parameters, QObject* parent)

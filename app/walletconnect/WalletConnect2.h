@@ -37,7 +37,6 @@
 
 #include "app/core/Downloader.h"
 #include "app/walletconnect/WalletConnectBase.h"
-#include "config/MakerConfig.h"
 
 class WalletConnect2 : public WalletConnectBase {
     Q_OBJECT
@@ -54,8 +53,11 @@ public:
         QString verifyUrl = QStringLiteral("https://verify.walletconnect.com");
         // The maker's web site and the product's icon, as the settlement
         // names this wallet to the site: the build's own values.
-        QString makerUrl = QStringLiteral(MAKER_SITE_URL);
-        QString makerIcon = QStringLiteral(MAKER_ICON_URL);
+        QString makerUrl;
+        QString makerIcon;
+        // Sets the maker's values here rather than in the header, so that
+        // a build for another maker recompiles one file.
+        Settings();
     };
 
     // The key record of one topic; an unset field is empty. The bytes are

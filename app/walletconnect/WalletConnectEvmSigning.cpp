@@ -113,19 +113,18 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     QStringList signedDomain;
     for (const QJsonValue& field : allTypes.value(QLatin1StringView("EIP712Domain")).toArray())
         signedDomain.append(field.toObject().value(QLatin1StringView("name")).toString());
-    // A signature over another chain's domain is valid there, not on the
-    // chain the site asked for (EIP-712 has a wallet refuse it). A chain
-    // the domain's type leaves out is not signed.
     const QJsonObject domainObject = domain.toObject();
-    if (signedDomain.contains(QLatin1StringView("chainId"))
-        && !onRequestChain(walletType, domainObject.value(QLatin1StringView("chainId"))))
-        return false;
-
     QByteArray domainData;
-    if (!eip712_encodeData(QStringLiteral("EIP712Domain"), domain.toObject(), allTypes, domainData))
+    if (!eip712_encodeData(QStringLiteral("EIP712Domain"), domainObject, allTypes, domainData))
         return false;
     QByteArray messageData;
     if (!eip712_encodeData(primaryType.toString(), message.toObject(), allTypes, messageData))
+        return false;
+    // A signature over another chain's domain is valid there, not on the
+    // chain the site asked for (EIP-712 has a wallet refuse it). A chain
+    // the domain's type leaves out is not signed.
+    if (signedDomain.contains(QLatin1StringView("chainId"))
+        && !onRequestChain(walletType, domainObject.value(QLatin1StringView("chainId"))))
         return false;
     const QByteArray toSign = eip712_hash(domainData) + eip712_hash(messageData);
     // What is approved is more than the message: a permit's message names an

@@ -121,7 +121,9 @@ bool WalletConnectBase::onRequestChain(TSInfo::WalletTypeE walletType, const QJs
         named = text.startsWith(QLatin1StringView("0x")) ? text.mid(2).toULongLong(&read, 16)
                                                          : text.toULongLong(&read, 10);
     }
-    const qint64 own = currencies->chainId(walletType);
+    // A protocol made without the currencies (a reader of requests alone)
+    // has no chain of its own to sign for.
+    const qint64 own = currencies != nullptr ? currencies->chainId(walletType) : -1;
     if (read && own > 0 && named == static_cast<quint64>(own))
         return true;
     refusal_ = RF_UnsupportedChain;

@@ -264,7 +264,8 @@ private slots:
     }
 
     // A domain that signs another chain than the request's (Ethereum, 1)
-    // is refused as an unsupported chain, whatever form the chain takes;
+    // is refused as an unsupported chain, whatever form the chain takes,
+    // and one whose chain no uint256 holds as data that cannot be encoded;
     // the request's own chain in any form is signed, and a chain the
     // domain's type leaves out is not looked at.
     void refusesTypedDataForAnotherChain_data()
@@ -272,19 +273,22 @@ private slots:
         QTest::addColumn<QString>("domainType");
         QTest::addColumn<QString>("chainId");
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("refusal");
+        const int chain = WalletConnectBase::RF_UnsupportedChain;
+        const int unreadable = WalletConnectBase::RF_SigningError;
         const QString withChain = QStringLiteral(
             "[{\"name\":\"name\",\"type\":\"string\"},{\"name\":\"chainId\",\"type\":\"uint256\"}]");
-        QTest::newRow("Polygon as a number") << withChain << "137" << false;
-        QTest::newRow("Polygon in hexadecimal") << withChain << "\"0x89\"" << false;
-        QTest::newRow("Polygon in decimal text") << withChain << "\"137\"" << false;
-        QTest::newRow("largest exact number") << withChain << "9007199254740991" << false;
-        QTest::newRow("a fraction") << withChain << "1.5" << false;
-        QTest::newRow("a name") << withChain << "\"mainnet\"" << false;
-        QTest::newRow("Ethereum as a number") << withChain << "1" << true;
-        QTest::newRow("Ethereum in hexadecimal") << withChain << "\"0x1\"" << true;
-        QTest::newRow("Ethereum in decimal text") << withChain << "\"1\"" << true;
+        QTest::newRow("Polygon as a number") << withChain << "137" << false << chain;
+        QTest::newRow("Polygon in hexadecimal") << withChain << "\"0x89\"" << false << chain;
+        QTest::newRow("Polygon in decimal text") << withChain << "\"137\"" << false << chain;
+        QTest::newRow("largest exact number") << withChain << "9007199254740991" << false << chain;
+        QTest::newRow("a fraction") << withChain << "1.5" << false << unreadable;
+        QTest::newRow("a name") << withChain << "\"mainnet\"" << false << unreadable;
+        QTest::newRow("Ethereum as a number") << withChain << "1" << true << 0;
+        QTest::newRow("Ethereum in hexadecimal") << withChain << "\"0x1\"" << true << 0;
+        QTest::newRow("Ethereum in decimal text") << withChain << "\"1\"" << true << 0;
         QTest::newRow("chain not in the domain's type")
-            << QStringLiteral("[{\"name\":\"name\",\"type\":\"string\"}]") << "137" << true;
+            << QStringLiteral("[{\"name\":\"name\",\"type\":\"string\"}]") << "137" << true << 0;
     }
 
     void refusesTypedDataForAnotherChain()
@@ -292,6 +296,7 @@ private slots:
         QFETCH(QString, domainType);
         QFETCH(QString, chainId);
         QFETCH(bool, shown);
+        QFETCH(int, refusal);
         const QString typedData =
             QStringLiteral("{\"types\":{\"EIP712Domain\":%1,\"T\":[{\"name\":\"v\",\"type\":\"uint8\"}]},"
                            "\"primaryType\":\"T\",\"domain\":{\"name\":\"x\",\"chainId\":%2},\"message\":{\"v\":1}}")
@@ -303,7 +308,7 @@ private slots:
                  shown);
         QCOMPARE(spies.sign.count(), shown ? 1 : 0);
         if (!shown)
-            QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_UnsupportedChain);
+            QCOMPARE(int(p->lastRefusal()), refusal);
     }
 
     // Typed data hashed by the encoder of eip712_vectors.py (pycryptodome's
