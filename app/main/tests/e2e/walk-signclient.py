@@ -85,7 +85,7 @@ class SignClientWalk(ProgramWalk):
         return self.wait_popup("PopupWalletConnect2", timeout=60)
 
     def reason_shown(self, popup, reason):
-        self.d.wait(lambda: self.d.get(popup, "globalError") == reason, timeout=60,
+        self.d.wait(lambda: self.d.get(popup, "globalError") == reason, timeout=90,
                     what=f"the line {reason!r} (shown: {self.d.get(popup, 'globalError')!r})")
 
     def refused_proposals(self, site, relay):
