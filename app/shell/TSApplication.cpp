@@ -517,6 +517,21 @@ void TSApplication::wipe(QVariant value) const
     std::fill_n(storage.data(), storage.size, u'\0');
 }
 
+QString TSApplication::siteOrigin(QString address) const
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    // EncodeUnicode gives the host in its ACE ("xn--") form whatever its
+    // top-level domain; a host the IDNA rules refuse comes back empty.
+    const QString host = url.host(QUrl::EncodeUnicode);
+    if (!url.isValid() || url.scheme().isEmpty() || host.isEmpty())
+        return QString();
+    QString origin = url.scheme() + QStringLiteral("://") +
+                     (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host);
+    if (url.port() != -1)
+        origin += QLatin1Char(':') + QString::number(url.port());
+    return origin;
+}
+
 QString TSApplication::shortcutName(QKeySequence::StandardKey shortcut) const
 {
     return QKeySequence(shortcut).toString(QKeySequence::NativeText);

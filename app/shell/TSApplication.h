@@ -123,6 +123,11 @@ public:
     Q_INVOKABLE QString cachedMapping(QString token, QStringList available);
     Q_INVOKABLE void terminateCurrentAction() const;
     Q_INVOKABLE QString amountToString(TSAmount amount, int base) const;
+    // The origin of an address a site gave, as the user is to read it: its
+    // scheme and host (and the port it names), the host in its ASCII form
+    // (IDNA), so that letters of another script cannot pass for those of a
+    // known name. Empty when the address names no scheme and valid host.
+    Q_INVOKABLE QString siteOrigin(QString address) const;
     Q_INVOKABLE void suspendInactiveTimeout(bool suspend);
     Q_INVOKABLE bool isMobile() const { return false; }
     Q_INVOKABLE void keepAppAlive(bool) const {}

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QUrlQuery>
 
 namespace apptest {
 
@@ -40,6 +41,24 @@ QList<int> WalletConnectSite::publishedTags(const QString& topic) const
         tags += world_.relay.PublishedTags(client, topic);
     return tags;
 }
+
+int WalletConnectSite::dropWallet()
+{
+    world_.relay.StopListening();
+    int dropped = 0;
+    // The wallet's address names no "ua": the sign client's names itself
+    // there, and this site's own has no query at all.
+    for (int client = 0; client < int(world_.relay.clients.size()); ++client) {
+        const QUrlQuery query(world_.relay.requestUrls.at(client));
+        if (world_.relay.clients.at(client) == nullptr || query.isEmpty() || query.hasQueryItem(QStringLiteral("ua")))
+            continue;
+        world_.relay.Drop(client);
+        ++dropped;
+    }
+    return dropped;
+}
+
+bool WalletConnectSite::listenAgain() { return world_.relay.ListenAgain(); }
 
 int WalletConnectSite::deliverAgain(const QString& topic, int tag) { return world_.relay.DeliverAgain(topic, tag); }
 

@@ -68,6 +68,13 @@ public:
     int deliverAgain(const QString& topic, int tag);
     // The tags of every message published on `topic`, client by client.
     QList<int> publishedTags(const QString& topic) const;
+    // The relay goes away from the wallet: it stops taking connections and
+    // drops the wallet's without a close, as a relay that fails or a
+    // network that is gone does; the sites' connections stay. The number
+    // of connections dropped.
+    int dropWallet();
+    // The relay takes connections again, on the same port.
+    bool listenAgain();
     // Keccak-256 of bytes (hex) as the site computes it, in hex.
     QString keccak(const QString& hex);
 

@@ -32,6 +32,10 @@
 //   deliverAgain {topic, tag}            the relay delivers the last message
 //                                        with that tag on that topic once
 //                                        more; the number of clients it reached
+//   dropWallet                           the relay stops taking connections
+//                                        and drops the wallet's without a
+//                                        close; the number dropped
+//   listenAgain                          the relay takes connections again
 //   keccak {hex}                         Keccak-256 of the bytes, hex
 //   recoverPersonalSigner {message, signature}
 //                                        the signer's 40 hex digits
@@ -121,6 +125,13 @@ QJsonValue Serve(apptest::WalletConnectSite& site, const QJsonObject& request, Q
     }
     if (op == "deliverAgain")
         return site.deliverAgain(request.value("topic").toString(), request.value("tag").toInt());
+    if (op == "dropWallet")
+        return site.dropWallet();
+    if (op == "listenAgain") {
+        if (!site.listenAgain())
+            error = QStringLiteral("the relay could not listen on its port again");
+        return true;
+    }
     if (op == "keccak") {
         const QString digest = site.keccak(request.value("hex").toString());
         if (digest.isEmpty())

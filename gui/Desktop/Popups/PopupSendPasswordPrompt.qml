@@ -29,6 +29,9 @@ TSPopup {
     readonly property var warningText: root.query ? root.query.warning : undefined
     readonly property bool binaryData: dataText !== "" && warningText === "BINARY"
     readonly property bool textData: dataText !== "" && warningText !== "BINARY"
+    // The message as the site's text is shown: nothing of it can reorder or
+    // hide what is read; the clipboard still gets it whole.
+    readonly property var revealedData: Globals.revealedSiteText(root.dataText)
 
     readonly property string bioWindow: "sendScreen"
 
@@ -197,12 +200,12 @@ TSPopup {
                 pixelSize: 14
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 textFormat: Text.PlainText
-                text: root.dataText
+                text: root.revealedData.text
 
                 MakeClickable {
                     id: ma
                     objectName: "ma"
-                    onClicked: TSApplication.clipboard = message.text
+                    onClicked: TSApplication.clipboard = root.dataText
                 }
 
                 TSTooltip {
@@ -213,6 +216,18 @@ TSPopup {
                     context: qsTr("Click here to copy data to the clipboard!")
                 }
             }
+        }
+
+        MonteText {
+            objectName: "hiddenTextNote"
+            width: parent.width
+            visible: root.textData && root.revealedData.held
+            horizontalAlignment: Text.AlignHCenter
+            color: Colors.yellow
+            pixelSize: 14
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTr("The message held characters that hide or reorder text; they are shown as [U+...].")
         }
 
         // The opener's own warning about the data (the prompt's callers

@@ -233,8 +233,10 @@ TSPopup {
     Column {
         id: permitWalletSelectArea
         objectName: "permitWalletSelectArea"
-        anchors.top: title.bottom
-        anchors.topMargin: 100
+        // Below the site panel, however many lines it takes (a line about
+        // hidden characters is one more).
+        anchors.top: col1.bottom
+        anchors.topMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         height: visible ? implicitHeight : 0

@@ -402,6 +402,11 @@ QString ApplicationDouble::amountToString(const TSAmount& amount, int base)
     return real()->amountToString(amount, base);
 }
 
+QString ApplicationDouble::siteOrigin(const QString& address)
+{
+    return real()->siteOrigin(address);
+}
+
 QVariantMap ApplicationDouble::backupNameToInfo(QString bkpName) const
 {
     for (const QVariant& entry : availableBackups_) {

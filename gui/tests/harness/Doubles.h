@@ -443,6 +443,8 @@ public:
     }
     // The real class's amount text of a base (10 or 16).
     Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
+    // The real class's origin of a site's address.
+    Q_INVOKABLE QString siteOrigin(const QString& address);
     // The installer's download and the debug log's upload, recorded; the
     // tests raise what the real class reports (downloadPart, updateError,
     // debugLogSubmitted).

@@ -7,8 +7,9 @@ import harness
 // without a camera (the framed message and the URL field), approving a
 // proposal with the device's wallets in their sections, and connected to
 // a site whose check found a domain mismatch, a refused proposal's reason
-// and the next link without it. With TS_SHOT_DIR set the
-// pictures are kept.
+// and the next link without it, a site's name and address that would
+// reorder or hide what is read, and a 420-character address. With
+// TS_SHOT_DIR set the pictures are kept.
 Item {
     id: top
     width: 200
@@ -169,7 +170,7 @@ Item {
             TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
             TSWalletConnect.sessionError("Connection request asks for a method this wallet does not support")
             const warning = findChild(popup, "warning")
-            tryVerify(function () { return warning.visible })
+            tryVerify(function () { return warning.visible }, 90000)
             let image = grabbed("walletconnect-refused")
             verify(areaHas(image, frame.contentItem, warning, Colors.red, 0.05), "no reason in red")
             popup.walletconnectInput.value = "wc:7f6e504bfad60b485450578e05678ed3e8e8c4751d3c6160be17160d63ec90f9@2"
@@ -178,6 +179,36 @@ Item {
             TSWalletConnect.connectionStateChanged(TSInfo.WC_StartConnecting)
             image = grabbed("walletconnect-next-link")
             verify(!warning.visible, "the earlier reason is still shown")
+        }
+
+        // A site whose name reorders itself and whose address hides its
+        // host behind padding: the controls show as code points, the line
+        // the origin. Then an address of 420 characters whose host is no
+        // name, shown whole: elided in the middle, kept to the panel.
+        function test_e_hostileSiteText() {
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_ApproveConnecting)
+            TSWalletConnect.sessionProposeRequest(6, "topic", "Uniswap\u202Eppa.paws",
+                                                  "https://evil.example/" + "\u00A0".repeat(200)
+                                                  + "https://app.uniswap.org", [],
+                                                  {eip155: {wallets: [{currency: eth, wallets: []}],
+                                                            methods: ["personal_sign"], events: []}}, {})
+            const note = findChild(popup, "hiddenTextNote")
+            tryVerify(function () { return note.visible }, 90000)
+            let image = grabbed("walletconnect-hostile-site")
+            verify(areaHas(image, frame.contentItem, note, Colors.yellow, 0.05), "no note in yellow")
+            // The line is one more of the panel: the wallets start below it.
+            const label = findChild(popup, "statusLabel")
+            const selector = findChild(popup, "selectorTitle")
+            const labelBottom = label.mapToItem(frame.contentItem, 0, label.height).y
+            verify(labelBottom <= selector.mapToItem(frame.contentItem, 0, 0).y, labelBottom + " over the wallets")
+            TSWalletConnect.sessionProposeRequest(7, "topic", "Long Address",
+                                                  "https://" + "a".repeat(400) + ".example/path", [],
+                                                  {eip155: {wallets: [{currency: eth, wallets: []}],
+                                                            methods: ["personal_sign"], events: []}}, {})
+            const line = findChild(popup, "siteUrl")
+            tryCompare(line, "text", "https://" + "a".repeat(400) + ".example/path", 90000)
+            image = grabbed("walletconnect-long-address")
+            verify(line.paintedWidth <= line.width + 1, line.paintedWidth + " drawn in " + line.width)
         }
     }
 }

@@ -165,6 +165,37 @@ Item {
             compare(TestSupport.openedUrls(), [])
         }
 
+        // The site's name and address read in the warning as the popup
+        // shows them: controls, invisible characters and padding as code
+        // points with a line that says so, the address as its origin (an
+        // IDNA host in ASCII, by Python's codec), an entity as its text.
+        function test_siteTextRevealed_data() {
+            const uniswap = "https://app.uniswap.org"
+            return [
+                {tag: "plain", name: "Uniswap", url: uniswap + "/swap", shownName: "Uniswap", shownUrl: uniswap,
+                 note: false},
+                {tag: "right-to-left override in the name", name: "Uniswap\u202Eppa.paws", url: uniswap,
+                 shownName: "Uniswap[U+202E]ppa.paws", shownUrl: uniswap, note: true},
+                {tag: "address padded with no-break spaces", name: "Site",
+                 url: "https://evil.example/" + "\u00A0".repeat(200) + uniswap, shownName: "Site",
+                 shownUrl: "https://evil.example", note: true},
+                {tag: "an entity of an override", name: "Uni&#x202E;swap", url: uniswap,
+                 shownName: "Uni&amp;#x202E;swap", shownUrl: uniswap, note: false},
+                {tag: "non-ASCII host", name: "Site", url: "https://b\u00FCcher.example/", shownName: "Site",
+                 shownUrl: "https://xn--bcher-kva.example", note: false},
+            ]
+        }
+
+        function test_siteTextRevealed(data) {
+            fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "WalletConnect", wc_name: data.name, wc_url: data.url})
+            const text = part("warning").text
+            const line = "via <b><font color=\"#3b98fc\">" + data.shownName + "</font></b> with URL <font color=\"#3b98fc\">"
+                         + data.shownUrl + "</font>."
+            verify(text.indexOf(line) > 0, text)
+            compare(text.indexOf(Titles.wcHiddenTextTitle) > 0, data.note, text)
+            verify(!/[\u00A0\u200B-\u200F\u202A-\u202E\u2066-\u2069]/.test(text), text)
+        }
+
         // The exchange's target decides the destination type, whatever
         // target the query names besides.
         function test_destinationType_data() {

@@ -519,6 +519,46 @@ WcFixture {
             verify(!fx.standIn("send2").shown)
         }
 
+        // A message's controls and invisible characters show as their
+        // code points on the prompt, with a line that says so; the
+        // clipboard gets the message whole.
+        function test_promptRevealsHiddenText_data() {
+            return [
+                {tag: "plain", message: "Sign in to the site", shown: "Sign in to the site", note: false},
+                {tag: "right-to-left override", message: "\u202Egnp.exe", shown: "[U+202E]gnp.exe", note: true},
+                {tag: "isolates", message: "pay \u2066100\u2069 USDC", shown: "pay [U+2066]100[U+2069] USDC",
+                 note: true},
+                {tag: "zero widths and byte-order mark", message: "a\u200B\u200B\u200Bb\uFEFF",
+                 shown: "a[U+200B x3]b[U+FEFF]", note: true},
+                {tag: "line breaks and spaces kept", message: "one  two\nthree", shown: "one  two\nthree",
+                 note: false},
+            ]
+        }
+
+        function test_promptRevealsHiddenText(data) {
+            fx.frame.host.realPasswordPrompt = true
+            fx.frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
+            TSWalletConnect.signDataRequest(23, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal,
+                                            data.message)
+            tryVerify(function () {
+                const prompt = fx.frame.host.passwordPrompt
+                return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
+            }, 90000)
+            const prompt = fx.frame.host.passwordPrompt
+            compare(findChild(prompt, "message").text, data.shown)
+            compare(findChild(prompt, "hiddenTextNote").visible, data.note)
+            click(findChild(prompt, "ma"))
+            compare(TSApplication.clipboard, data.message)
+            findChild(prompt, "passwordField").value = "wallet pass"
+            click(findChild(findChild(prompt, "continueButton"), "button"))
+            tryVerify(function () { return TSWallets.callsOf("signData").length === 1 }, 90000)
+            TSWallets.dataSigned(TSInfo.EC_NO_ERROR, 3, fx.eth, "signature", "", fx.ethA, 1)
+            tryVerify(function () { return fx.lastShow("alert") && fx.lastShow("alert").titleText === "SUCCESS" },
+                      90000)
+            fx.standIn("alert").hide(null, false)
+            backOnScreen()
+        }
+
         // The program's password prompt: it shows the site's message and the
         // warning, and the password typed there reaches the device.
         function test_realPrompt() {

@@ -72,8 +72,9 @@ WcFixture {
             fx.propose(fx.ns([fx.eth]), {}, "Dapp", "https://dapp.example/a/very/long/path/that/is/shown/whole", [])
             compare(String(part("wcImage").source), "")
             compare(part("siteName").text, "Dapp")
-            compare(part("siteUrl").text, "https://dapp.example/a/very/long/path/that/is/shown/whole")
-            compare(part("siteUrl").elide, Text.ElideNone)
+            // The origin: the whole address is the line's hint.
+            compare(part("siteUrl").text, "https://dapp.example")
+            compare(part("siteUrl").elide, Text.ElideMiddle)
             verify(part("statusLabel").visible)
             verify(!part("siteStatusLine").visible)
             TSWalletConnect.siteCheckState(TSInfo.WCSS_DomainMatched, "https://dapp.example")
@@ -207,6 +208,71 @@ WcFixture {
             const requests = TestSupport.networkRequests().filter(function (r) { return r.indexOf("evil") >= 0 || r.indexOf("passwd") >= 0 || r.indexOf("/x") >= 0 })
             compare(requests, [])
             compare(TestSupport.openedUrls(), [])
+        }
+
+        // A site's name and address cannot reorder or hide what is read:
+        // the controls and invisible characters show as their code points,
+        // with a line that says so; the address line shows the origin,
+        // elided in the middle and kept inside the panel, whatever its
+        // padding or length; the hint holds the whole address.
+        function test_siteTextRevealed_data() {
+            const uniswap = "https://app.uniswap.org"
+            return [
+                {tag: "plain", name: "Uniswap Interface", url: uniswap + "/swap?chain=1",
+                 shownName: "Uniswap Interface", shownUrl: uniswap, note: false},
+                {tag: "right-to-left override in the name", name: "Uniswap\u202Eppa.paws", url: uniswap,
+                 shownName: "Uniswap[U+202E]ppa.paws", shownUrl: uniswap, note: true},
+                {tag: "zero-width joiner in the name", name: "Uni\u200Dswap", url: uniswap,
+                 shownName: "Uni[U+200D]swap", shownUrl: uniswap, note: true},
+                {tag: "address padded with no-break spaces", name: "Site",
+                 url: "https://evil.example/" + "\u00A0".repeat(200) + uniswap,
+                 shownName: "Site", shownUrl: "https://evil.example", note: true},
+                {tag: "isolate before the host", name: "Site", url: "https://\u2067elpmaxe.live",
+                 shownName: "Site", shownUrl: "https://[U+2067]elpmaxe.live", note: true},
+                {tag: "user part before the host", name: "Site", url: "https://app.uniswap.org@evil.example/",
+                 shownName: "Site", shownUrl: "https://evil.example", note: false},
+                {tag: "420 characters", name: "Site", url: uniswap + "/" + "x".repeat(400),
+                 shownName: "Site", shownUrl: uniswap, note: false},
+                // A label past 63 letters is no host name: the whole text,
+                // elided.
+                {tag: "no host name", name: "Site", url: "https://" + "a".repeat(400) + ".example/x",
+                 shownName: "Site", shownUrl: "https://" + "a".repeat(400) + ".example/x", note: false},
+                // Python's IDNA codec gives the ASCII forms.
+                {tag: "non-ASCII host", name: "Site", url: "https://b\u00FCcher.example/shop",
+                 shownName: "Site", shownUrl: "https://xn--bcher-kva.example", note: false},
+                {tag: "Cyrillic letters posing as Latin ones", name: "Site",
+                 url: "https://\u0430\u0440\u0440\u04CF\u0435.com/", shownName: "Site",
+                 shownUrl: "https://xn--80ak6aa92e.com", note: false},
+                {tag: "port and upper case", name: "Site", url: "HTTPS://Dapp.Example:8443/a?b#c",
+                 shownName: "Site", shownUrl: "https://dapp.example:8443", note: false},
+                {tag: "no scheme", name: "Site", url: "dapp.example\u200B/x", shownName: "Site",
+                 shownUrl: "dapp.example[U+200B]/x", note: true},
+                {tag: "tag characters in the name", name: "Dapp\uDB40\uDC41\uDB40\uDC41", url: uniswap,
+                 shownName: "Dapp[U+E0041 x2]", shownUrl: uniswap, note: true},
+            ]
+        }
+
+        function test_siteTextRevealed(data) {
+            openShown()
+            fx.propose(fx.ns([fx.eth]), {}, data.name, data.url)
+            compare(part("siteName").text, data.shownName)
+            const line = part("siteUrl")
+            compare(line.text, data.shownUrl)
+            compare(part("hiddenTextNote").visible, data.note)
+            waitForItemPolished(part("siteData"))
+            // The line stays inside the panel, clear of its label.
+            verify(line.clip)
+            compare(line.elide, Text.ElideMiddle)
+            const label = part("urlLabel")
+            verify(line.x >= label.x + label.width, line.x + " inside the label")
+            verify(line.x + line.width <= part("siteData").width + 1, line.x + line.width + " past the panel")
+            verify(line.paintedWidth <= line.width + 1, line.paintedWidth + " drawn in " + line.width)
+            mouseMove(fx.frame.contentItem, 1, 1)
+            mouseMove(line, line.width / 2, line.height / 2)
+            tryCompare(part("siteUrlArea"), "containsMouse", true, 90000)
+            tryCompare(part("siteUrlTooltip"), "opened", true, 90000)
+            reader.text = part("siteUrlTooltip").contentItem.text
+            compare(reader.getText(0, reader.length), Globals.revealedSiteText(data.url).text)
         }
 
         // The name's hint is Markdown: a site's name there shows as

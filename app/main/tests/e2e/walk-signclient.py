@@ -7,16 +7,26 @@ under the virtual display (program-walk.sh starts this inside it).
 
 NODE_PATH names the folder holding the site's node_modules. Each case is
 checked from the site's side, on what the sign client itself read:
-a request whose expiryTimestamp has passed is never shown and request()
-rejects with the wallet's 8000; one that expires on screen closes, the
-device is not asked and the site hears 8000; a request delivered twice by
-the relay is shown and answered once; extend() resolves and update() is
-refused with 3003; the ids the site chose (its own payloadId, and the
-largest a JavaScript number holds) come back digit for digit; a method
-outside the session and one nobody knows are refused; a second site's link
-while the first is connected waits, and the first site's next request is
-shown and signed; the site's disconnect() closes the request on screen, the
-device is not asked and nothing is sent; the waiting link then comes.
+a proposal naming only chains the wallet lacks is refused with 5100 and no
+session; one past its expiryTimestamp on arrival is refused with 8000, and
+one that expires on screen closes with a line that says so, nothing
+settled (its site's name and address, which would reorder and hide what is
+read, show their controls); a request whose expiryTimestamp has passed is
+never shown and request() rejects with the wallet's 8000; one that expires
+on screen closes, the device is not asked and the site hears 8000; a
+request delivered twice by the relay is shown and answered once; extend()
+resolves and update() is refused with 3003; the ids the site chose (its
+own payloadId, and the largest a JavaScript number holds) come back digit
+for digit; a method outside the session and one nobody knows are refused;
+a transaction and typed data for another chain than the request's are
+refused with 5100, nothing shown or signed; a signature given while the
+relay is away reaches the site once it is back, and one whose request
+expired meanwhile never goes, the user told so; a second site's link while
+the first is connected waits, and the first site's next request is shown
+and signed; the site's disconnect() closes the request on screen, the
+device is not asked and nothing is sent; the waiting link then comes, and
+closing the program ends its session at the site (wc_sessionDelete, 6000
+"User disconnected").
 """
 
 import importlib
@@ -35,8 +45,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # The sign client takes no request() expiry under five minutes: the site's
 # clock is shifted while it makes one instead.
 MIN_EXPIRY = 300
-# The tags of a session request and of its reply.
-REQUEST_TAG, REPLY_TAG = 1108, 1109
+# The tags of a session request and of its reply, and of a proposal's
+# answer.
+REQUEST_TAG, REPLY_TAG, PROPOSAL_REPLY_TAG = 1108, 1109, 1101
+# The wallet's own lines, as the popup shows them.
+NO_CURRENCY = "Connection request names no currency this wallet holds"
+PROPOSAL_EXPIRED = "The connection request has expired. Open a new link from the site."
+ANSWER_LOST = "The site did not receive the answer: the relay could not be reached in time."
 
 
 class SignClientSite(WcSite):
@@ -58,10 +73,78 @@ class SignClientSite(WcSite):
 
 
 class SignClientWalk(ProgramWalk):
+    def take_link(self, link):
+        """The site's link handed over; with a popup on screen the program
+        asks first whether it may go for the link, and the user agrees."""
+        asks = self.ev("Globals.popupActive") is True
+        self.hand_link(link)
+        if asks:
+            h = self.wait_popup("PopupConfirmGeneric", timeout=60)
+            check("WalletConnect link" in self.ev("Globals.currentPopup.thisObj.bodyText"), f"asked {self.popup()}")
+            self.press("confirmButton", within=h)
+        return self.wait_popup("PopupWalletConnect2", timeout=60)
+
+    def reason_shown(self, popup, reason):
+        self.d.wait(lambda: self.d.get(popup, "globalError") == reason, timeout=90,
+                    what=f"the line {reason!r} (shown: {self.d.get(popup, 'globalError')!r})")
+
+    def refused_proposals(self, site, relay):
+        """Proposals the wallet cannot serve, or that the site gave up."""
+        asked = self.device_asked()
+
+        # Only chains the wallet lacks, none of them required: refused as
+        # an unsupported chain is, its reason on screen, no session.
+        lacked = {"eip155": {"chains": ["eip155:999999"], "methods": ["personal_sign"], "events": []},
+                  "cosmos": {"chains": ["cosmos:cosmoshub-4"], "methods": ["cosmos_signDirect"], "events": []}}
+        popup = self.take_link(site.call("connect", site="lacked", optionalNamespaces=lacked))
+        outcome = site.call("proposalOutcome", site="lacked", timeoutMs=60000, timeout=90)
+        check(outcome.get("error", {}).get("code") == 5100, f"the proposal settled as {outcome}")
+        check(outcome["sessions"] == 0, f"the site holds {outcome['sessions']} sessions")
+        self.reason_shown(popup, NO_CURRENCY)
+        check(self.d.get(popup, "connectionStatus") == "Disconnected", "the refused proposal left a session")
+        self.shot("signclient-no-currency")
+
+        # Past its expiry on arrival (the site's clock behind): refused with
+        # 8000, and the line names that reason, not the last one's.
+        popup = self.take_link(site.call("connect", site="late", clockShiftMs=-(MIN_EXPIRY + 5) * 1000))
+        self.reason_shown(popup, PROPOSAL_EXPIRED)
+        outcome = site.call("proposalOutcome", site="late", timeoutMs=60000, timeout=90)
+        # The sign client may read the answer on the pairing more than once
+        # (it came twice here): what counts is that the wallet sent one.
+        replies = site.replies(outcome["proposalId"])
+        check(replies and all(json.loads(r).get("error", {}).get("code") == 8000 for r in replies),
+              f"the site heard {replies} for its proposal")
+        tags = relay.published_tags(outcome["pairingTopic"])
+        check(tags.count(PROPOSAL_REPLY_TAG) == 1, f"the wallet published {tags} on the pairing")
+        check(outcome["sessions"] == 0, f"the site holds {outcome['sessions']} sessions")
+
+        # Expiring on screen: the popup closes the proposal with a line that
+        # says so and answers nothing; the site, which gave up, holds no
+        # session. Its name and address, made to read as another site's,
+        # show their controls and the address's origin.
+        left = 15
+        link = site.call("connect", site="waiting", clockShiftMs=-(MIN_EXPIRY - left) * 1000,
+                         siteName="Uniswap\u202eppa.paws",
+                         siteUrl="https://evil.example/" + "\u00a0" * 200 + "https://app.uniswap.org")
+        popup = self.take_link(link)
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60, what="the proposal")
+        check(self.text_of("siteName", within=popup) == "Uniswap[U+202E]ppa.paws", "the name's override hidden")
+        check(self.text_of("siteUrl", within=popup) == "https://evil.example", "the address line")
+        check(self.d.get(self.d.wait_find("hiddenTextNote", within=popup), "visible"), "no line about the controls")
+        self.shot("signclient-hostile-site")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Disconnected", timeout=left + 60,
+                    what="the expired proposal to close")
+        self.reason_shown(popup, PROPOSAL_EXPIRED)
+        self.shot("signclient-proposal-expired")
+        outcome = site.call("proposalOutcome", site="waiting", timeoutMs=60000, timeout=90)
+        check("error" in outcome and outcome["sessions"] == 0, f"the expired proposal settled as {outcome}")
+        tags = relay.published_tags(outcome["pairingTopic"])
+        check(PROPOSAL_REPLY_TAG not in tags, f"the expired proposal was answered: {tags}")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
     def pair(self, site, relay, name):
         link = site.call("connect", site=name)
-        self.hand_link(link)
-        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        popup = self.take_link(link)
         self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60, what="the proposal")
         row = self.d.wait_find("cb", within=popup)
         if not self.d.get(row, "checked"):
@@ -137,6 +220,9 @@ class SignClientWalk(ProgramWalk):
             check(outcome.get("error", {}).get("code") in (5101, -32601), f"{method} settled as {outcome}")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
+        self.other_chains(site)
+        self.relay_away(site, relay, topic)
+
         # A second site's link while this one is connected waits; this
         # site's next request is shown and signed.
         other = site.call("connect", site="b")
@@ -175,6 +261,84 @@ class SignClientWalk(ProgramWalk):
         check(relay.published_tags(topic).count(REPLY_TAG) == replies_before, "a reply was sent after the end")
         check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)}")
 
+    def other_chains(self, site):
+        """A transaction and typed data that name another chain than the
+        request's (Polygon on an Ethereum request): refused as an
+        unsupported chain before anything is shown, nothing signed."""
+        asked = self.device_asked()
+        record = self.start_record()
+        transaction = {"from": "0x" + ETHER, "to": "0x" + "35" * 20, "value": "0x0", "chainId": "0x89"}
+        rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+        self.refused_once(site, rpc_id, 5100)
+        permit = self.permit(ETHER)
+        permit["domain"]["chainId"] = 137
+        rpc_id = site.call("request", method="eth_signTypedData_v4", params=["0x" + ETHER, json.dumps(permit)])
+        self.refused_once(site, rpc_id, 5100)
+        check(self.end_record(record)["kinds"] == [], "a request for another chain was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def relay_away(self, site, relay, topic):
+        """The relay drops the wallet while a prompt is on screen. A
+        signature given meanwhile reaches the site once the relay is back;
+        one whose request expires before that is never sent, and the user
+        reads that the site did not receive it."""
+        connected = "TSWalletConnect.connectionState === TSInfo.WC_Connected"
+        for in_time in (True, False):
+            message = "Signed while the relay is away" if in_time else "Signed while the relay stays away"
+            # The second request expires on the site's clock a while after
+            # it is answered, the relay still away.
+            left = 40
+            shifted = {} if in_time else {"expiry": MIN_EXPIRY, "clockShiftMs": -(MIN_EXPIRY - left) * 1000}
+            rpc_id = site.personal_sign(message, **shifted)
+            prompt = self.prompt_of(message)
+            replies_before = relay.published_tags(topic).count(REPLY_TAG)
+            check(relay.drop_wallet() == 1, "the relay dropped no wallet")
+            self.d.wait(lambda: self.ev(connected) is False, timeout=60, what="the program to see the relay gone")
+            self.script_data_signature(self.p.sim.personalSignature(message))
+            self.sign_at_prompt(prompt, "signclient-sign-relay-away" if in_time else "signclient-sign-relay-gone")
+            h = self.wait_popup("PopupAlertGeneric", timeout=60)
+            self.press("confirmButton", within=h)
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+            check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)} through a relay away")
+            if not in_time:
+                self.reason_shown(popup, ANSWER_LOST)
+                self.shot("signclient-answer-lost")
+            relay.listen_again()
+            self.d.wait(lambda: self.ev(connected) is True, timeout=90, what="the program to reach the relay again")
+            if in_time:
+                outcome = site.outcome(rpc_id, 60)
+                signature = outcome.get("result")
+                check(isinstance(signature, str), f"the signing settled as {outcome}")
+                check(evmcheck.personal_signer(message.encode(), signature) == ETHER, "the signature's signer")
+                check(relay.published_tags(topic).count(REPLY_TAG) == replies_before + 1,
+                      "the answer was not published once")
+            else:
+                # Anything held would go first on the connection that is
+                # back: an answer after it shows that nothing did.
+                asked = self.device_asked()
+                rpc_after = site.call("unservedRequest", method="tessaro_unknown", params=[])
+                check("error" in site.outcome(rpc_after, 30), "the request after the reconnection")
+                check(site.replies(rpc_id) == [], f"the expired request's answer went: {site.replies(rpc_id)}")
+                check(relay.published_tags(topic).count(REPLY_TAG) == replies_before + 1,
+                      "more than the later request's refusal was published")
+                check(self.device_asked() == asked, "the device was asked")
+
+    def close_with_session(self, site, relay):
+        """The waiting second site approved, the program is closed: its
+        session ends at the site, with 6000 "User disconnected"."""
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        row = self.d.wait_find("cb", within=popup)
+        if not self.d.get(row, "checked"):
+            self.d.click(row)
+        self.press(self.ev("target.connectButton", handle=popup))
+        session = site.call("approval", timeout=90, site="b")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60, what="the session")
+        self.p.end()
+        ended = site.call("sessionEnded", site="b", timeoutMs=60000, timeout=90)
+        check("message" in ended, f"the site still holds its session {session['topic']}")
+        deleted = json.loads(ended["message"])
+        check(deleted.get("params") == {"code": 6000, "message": "User disconnected"}, f"the site read {deleted}")
+
     def run_roads(self):
         self.start("signclient")
         self.unlock("signclient")
@@ -183,14 +347,15 @@ class SignClientWalk(ProgramWalk):
         try:
             site = SignClientSite(relay.relay_url, relay.project_id, self.services["caFile"])
             try:
+                self.refused_proposals(site, relay)
                 topic = self.pair(site, relay, "a")
                 self.cases(site, relay, topic)
+                self.close_with_session(site, relay)
             finally:
                 site.close()
             check(relay.complaints() == [], "the relay's site's complaints")
         finally:
             relay.close()
-        self.p.end()
 
 
 if __name__ == "__main__":

@@ -137,6 +137,15 @@ class WcSite:
         more; the number of clients it went to."""
         return self.call("deliverAgain", topic=topic, tag=tag)
 
+    def drop_wallet(self):
+        """The relay stops taking connections and drops the wallet's
+        without a close; the sites stay connected. The number dropped."""
+        return self.call("dropWallet")
+
+    def listen_again(self):
+        """The relay takes connections again, on the same port."""
+        return self.call("listenAgain")
+
     def keccak(self, hex_bytes):
         return self.call("keccak", hex=hex_bytes)
 

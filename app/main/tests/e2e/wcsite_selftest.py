@@ -4,7 +4,8 @@ runs it, serves a wallet from outside its process. A wallet of this script's
 own (the websockets package, pycryptodome's ChaCha20-Poly1305) connects to
 the relay the ready line names, trusting the authority it names, listens on
 the topic of the pairing link the tool gives, and hears the site's proposal
-there, sealed with the link's key. The tool's other answers are checked
+there, sealed with the link's key; the relay drops that wallet and takes
+no connection until it listens again. The tool's other answers are checked
 against references of their own: Keccak-256's published digest of nothing,
 and the address of the secp256k1 key 1, which signs a message here.
 
@@ -119,7 +120,8 @@ def session_key(private, site_public):
 
 async def pair_and_sign(site, topic, key):
     """Connects as a wallet does, hears the proposal on the pairing, settles
-    the session the site then reads, and answers the site's request."""
+    the session the site then reads, and answers the site's request; then
+    the relay drops the wallet and takes it back."""
     context = ssl.create_default_context(cafile=site.ca_file)
     url = "%s/?auth=selftest&projectId=%s" % (site.relay_url, site.project_id)
     async with websockets.connect(url, ssl=context) as ws:
@@ -169,6 +171,24 @@ async def pair_and_sign(site, topic, key):
         check(answer.get("tag") == 1109 and answer.get("topic") == session
               and answer["message"] == {"id": PROPOSAL_ID + 1, "jsonrpc": "2.0", "result": "0x" + "ab" * 65},
               "the site heard the wallet's answer: %s" % answer)
+
+        # The relay goes away from the wallet: its connection ends and no
+        # new one is taken until the relay listens again.
+        check(site.drop_wallet() == 1, "the relay dropped the wallet's one connection")
+        try:
+            while True:
+                await asyncio.wait_for(ws.recv(), 60)
+        except websockets.ConnectionClosed:
+            pass
+    try:
+        async with websockets.connect(url, ssl=context, open_timeout=60):
+            raise AssertionError("the relay took a connection while away")
+    except OSError:
+        pass
+    site.listen_again()
+    async with websockets.connect(url, ssl=context) as ws:
+        check(isinstance(await Wallet(ws).call("irn_subscribe", {"topic": session}), str),
+              "a subscription on the relay that is back")
 
 
 def personal_sign(private, message):

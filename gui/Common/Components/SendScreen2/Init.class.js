@@ -168,10 +168,17 @@ Init.prototype.handleWarningWindow = function () {
     const query = root.query || ({})
     let text = ""
     if (this.walletConnect) {
-        const extra = vars.extraWarning ? Titles.warningTitle + vars.extraWarning : ""
-        text = fill(Titles.wcTransferTitle, [Globals.filterHTMLUserInput(String(query.wc_name === undefined ? "" : query.wc_name)),
-                                             Globals.filterHTMLUserInput(String(query.wc_url === undefined ? "" : query.wc_url)),
-                                             extra])
+        // The name and address read as the popup shows them (the address
+        // its origin), nothing in them reordering or hiding the line; an
+        // "&" is escaped as well, or an entity would bring back a control
+        // that revealing took out.
+        const name = Globals.revealedSiteText(query.wc_name)
+        const url = query.wc_url === undefined || query.wc_url === null ? "" : String(query.wc_url)
+        const rich = function (t) { return Globals.filterHTMLUserInput(String(t).replace(/&/g, "&amp;")) }
+        let extra = vars.extraWarning ? Titles.warningTitle + vars.extraWarning : ""
+        if (name.held || Globals.revealedSiteText(url).held)
+            extra = Titles.wcHiddenTextTitle + (extra !== "" ? "<br>" + extra : "")
+        text = fill(Titles.wcTransferTitle, [rich(name.text), rich(Globals.siteOrigin(url)), extra])
     } else if (this.isSpeedup) {
         text = "Tx ID: " + Globals.filterHTMLUserInput(Globals.decorateAddress(query.txHash))
     } else if (!this.delegating) {

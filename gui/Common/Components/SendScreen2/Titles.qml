@@ -46,6 +46,7 @@ Item {
     // the callers escape all three for rich text.
     readonly property string wcTransferTitle: qsTr("You are transfering funds via <b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font>. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.")
         + "<br><br><font color=\"#3b98fc\">%3</font>"
+    readonly property string wcHiddenTextTitle: qsTr("The site's name or address held characters that hide or reorder text; they are shown as [U+...].")
 
     // --- Input checks -------------------------------------------------------
     readonly property string destAddressMissingTitle: qsTr("Please enter a destination address!")

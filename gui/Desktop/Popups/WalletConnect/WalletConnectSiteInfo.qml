@@ -6,14 +6,21 @@ import com.quennic.tessaro 1.0
 // connection status and the verdict of the site check. While disconnected
 // only the status shows, at the left. The site's name, URL and icon come
 // from the site: they show as plain text (the name's hint, which is
-// Markdown, escaped), and the icon loads only from an https address.
+// Markdown, escaped) whose controls and invisible characters show as code
+// points, the URL as its origin, and the icon loads only from an https
+// address.
 Row {
     id: panel
 
     property Item popupRoot
 
     readonly property bool connected: panel.popupRoot.connectionStatus !== "Disconnected"
-    readonly property string siteName: panel.popupRoot.wc_name ? String(panel.popupRoot.wc_name) : ""
+    // What the site sent, as revealedSiteText shows it: nothing of it can
+    // reorder or hide what is read.
+    readonly property var revealedName: Globals.revealedSiteText(panel.popupRoot.wc_name ? panel.popupRoot.wc_name : "")
+    readonly property string siteName: panel.revealedName.text
+    readonly property string fullUrl: panel.popupRoot.providerURL ? String(panel.popupRoot.providerURL) : ""
+    readonly property bool textHeldHidden: panel.revealedName.held || Globals.revealedSiteText(panel.fullUrl).held
     // Only https: a relative address would resolve into the program's own
     // resources, and a plain http fetch tells anyone on the way which site
     // the user pairs with and lets them answer with a picture of their own.
@@ -126,12 +133,44 @@ Row {
             bold: true
             color: Colors.textlowkey
             textFormat: Text.PlainText
-            text: panel.popupRoot.providerURL ? panel.popupRoot.providerURL : ""
+            // The origin alone, elided in the middle and kept to the panel:
+            // padding or length cannot push another site's name into view or
+            // draw over the labels. The whole address is in its hint.
+            text: Globals.siteOrigin(panel.fullUrl)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.NoWrap
-            elide: Text.ElideNone
+            elide: Text.ElideMiddle
+            clip: true
             Layout.columnSpan: 2
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+
+            MakeClickable {
+                id: siteUrlArea
+                objectName: "siteUrlArea"
+            }
+
+            TSTooltip {
+                objectName: "siteUrlTooltip"
+                anchorTo: siteUrl
+                direction: topDirection
+                context: Globals.filterMarkdownUserInput(Globals.revealedSiteText(panel.fullUrl).text) || ""
+                showCondition: siteUrlArea.containsMouse && panel.fullUrl !== ""
+            }
+        }
+
+        MonteText {
+            objectName: "hiddenTextNote"
+            visible: panel.connected && panel.textHeldHidden
+            pixelSize: 14
+            color: Colors.yellow
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            text: qsTr("Hidden or reordering characters of the site shown as [U+...]")
+            Layout.columnSpan: 3
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
 
         MonteText {

@@ -9,8 +9,23 @@
 // one line {"id": n, "ok": true, "result": ...} or {"id": n, "ok": false,
 // "error": "..."}, in the order they end (a request waits for nothing else):
 //
-//   connect {site}                 a fresh pairing proposing a session; its link
+//   connect {site, optionalNamespaces, clockShiftMs, siteName, siteUrl}
+//                                  a fresh pairing proposing a session (on
+//                                  Ethereum's main network unless the
+//                                  namespaces are given) whose expiry is
+//                                  shifted by clockShiftMs, as the site's
+//                                  own clock is off; its link. The name and
+//                                  address a site first named "x" is made
+//                                  with are its metadata
 //   approval {site}                the session once the wallet approved: {topic, accounts}
+//   proposalOutcome {site, timeoutMs}
+//                                  the latest proposal: {proposalId, pairingTopic,
+//                                  sessions (how many the site holds), and
+//                                  once it settled session {topic, accounts}
+//                                  or error {code, message}}
+//   sessionEnded {site, timeoutMs} once the site's session was deleted by the
+//                                  wallet: {message}, the wc_sessionDelete it
+//                                  read as raw text; {} while it lasts
 //   request {site, method, params, chainId, expiry, clockShiftMs, rpcId}
 //                                  request() sent with the site's clock shifted
 //                                  by clockShiftMs while it is made (its
@@ -60,7 +75,7 @@ class MemoryStorage {
 
 const clients = new Map();  // site name -> {client, approval, session}
 const outcomes = new Map(); // request id -> {result} | {error}
-const heard = [];           // raw decrypted texts
+const heard = [];           // {topic, text}: raw decrypted texts
 
 function write(line) { process.stdout.write(JSON.stringify(line) + "\n"); }
 
@@ -69,7 +84,7 @@ function errorOf(e) {
   return { message: String(e && e.message ? e.message : e) };
 }
 
-async function site(name) {
+async function site(name, metadata) {
   name = name || "a";
   if (clients.has(name)) return clients.get(name);
   const client = await SignClient.init({
@@ -77,8 +92,14 @@ async function site(name) {
     // Its log goes to stderr, the test's log; stdout carries the lines alone.
     logger: pino({ level: process.env.TS_SIGNCLIENT_LOG || "silent" }, pino.destination(2)),
     telemetryEnabled: false, storage: new MemoryStorage(),
-    metadata: { name: "Sign Client Site " + name.toUpperCase(), description: "A dApp of the walk",
-                url: "https://site-" + name + ".example", icons: [] },
+    // A core of its own, as each site's page has: clients on one core each
+    // read every message of the others, and the sign client leaves the
+    // rejection of a delete for a session it does not know unhandled,
+    // which ends the process.
+    customStoragePrefix: "walk-site-" + name,
+    metadata: { name: (metadata && metadata.name) || "Sign Client Site " + name.toUpperCase(),
+                description: "A dApp of the walk",
+                url: (metadata && metadata.url) || "https://site-" + name + ".example", icons: [] },
   });
   const relayer = client.core.relayer;
   relayer.heartBeatTimeout = 3600 * 1000;
@@ -91,13 +112,16 @@ async function site(name) {
     const payload = await decode(topic, encoded, options);
     try {
       const symKey = crypto.keychain.get(topic);
-      heard.push(utils.decrypt({ symKey, encoded, encoding: options && options.encoding }));
+      heard.push({ topic, text: utils.decrypt({ symKey, encoded, encoding: options && options.encoding }) });
     } catch (e) {
-      heard.push("(undecryptable: " + e.message + ")");
+      heard.push({ topic, text: "(undecryptable: " + e.message + ")" });
     }
     return payload;
   };
-  const entry = { client, approval: null, session: null };
+  const entry = { client, approval: null, session: null, proposal: null, settled: null, deleted: null };
+  client.on("session_delete", ({ topic }) => {
+    if (entry.session && entry.session.topic === topic) entry.deleted = topic;
+  });
   clients.set(name, entry);
   return entry;
 }
@@ -111,6 +135,31 @@ function waitFor(promise, timeoutMs) {
   return Promise.race([promise.then((result) => ({ resolved: true, result }), (e) => ({ error: errorOf(e) })),
                        new Promise((done) => setTimeout(() => done({}), timeoutMs))]);
 }
+
+// Runs `make` (a connect()) with the expiries computed after its pairing is
+// made shifted by clockShiftMs: the proposal's expiryTimestamp, and the
+// site's own record of when the proposal expires, as a site whose clock is
+// off computes them. The pairing keeps its real expiry, so that the site
+// still reads what the wallet answers on it.
+async function shiftedProposal(entry, make, clockShiftMs) {
+  if (!clockShiftMs) return make();
+  const pairing = entry.client.core.pairing;
+  const realCreate = pairing.create;
+  const realCalcExpiry = utils.calcExpiry;
+  pairing.create = async (...args) => {
+    const made = await realCreate.apply(pairing, args);
+    utils.calcExpiry = (ttl, now) => realCalcExpiry(ttl, now) + Math.round(clockShiftMs / 1000);
+    return made;
+  };
+  try {
+    return await make();
+  } finally {
+    pairing.create = realCreate;
+    utils.calcExpiry = realCalcExpiry;
+  }
+}
+
+function topicOf(uri) { return /^wc:([0-9a-f]+)@/.exec(uri)[1]; }
 
 // Runs `make` with Date.now shifted and, with `id`, payloadId's next answer
 // that id, until the client tells that the request went out.
@@ -137,10 +186,37 @@ async function sent(entry, make, clockShiftMs, id) {
 
 const ops = {
   async connect(cmd) {
-    const entry = await site(cmd.site);
-    const { uri, approval } = await entry.client.connect({ optionalNamespaces: NAMESPACES });
+    const entry = await site(cmd.site, { name: cmd.siteName, url: cmd.siteUrl });
+    const { uri, approval } = await shiftedProposal(
+      entry, () => entry.client.connect({ optionalNamespaces: cmd.optionalNamespaces || NAMESPACES }),
+      cmd.clockShiftMs);
+    const pairingTopic = topicOf(uri);
+    const proposal = entry.client.proposal.getAll().find((p) => p.pairingTopic === pairingTopic);
+    entry.proposal = { proposalId: proposal ? proposal.id : null, pairingTopic };
+    entry.settled = null;
     entry.approval = approval();
+    entry.approval.then(
+      (session) => {
+        entry.session = session;
+        const eip155 = session.namespaces.eip155;
+        entry.settled = { session: { topic: session.topic, accounts: eip155 ? eip155.accounts : [] } };
+      },
+      (e) => { entry.settled = { error: errorOf(e) }; });
     return uri;
+  },
+  async proposalOutcome(cmd) {
+    const entry = await site(cmd.site);
+    const end = Date.now() + (cmd.timeoutMs || 20000);
+    while (!entry.settled && Date.now() < end) await new Promise((done) => setTimeout(done, 50));
+    return { ...entry.proposal, ...(entry.settled || {}), sessions: entry.client.session.getAll().length };
+  },
+  async sessionEnded(cmd) {
+    const entry = await site(cmd.site);
+    const end = Date.now() + (cmd.timeoutMs || 20000);
+    while (!entry.deleted && Date.now() < end) await new Promise((done) => setTimeout(done, 50));
+    if (!entry.deleted) return {};
+    const request = heard.find((h) => h.topic === entry.deleted && /"method"\s*:\s*"wc_sessionDelete"/.test(h.text));
+    return { message: request ? request.text : "" };
   },
   async approval(cmd) {
     const entry = await site(cmd.site);
@@ -176,7 +252,7 @@ const ops = {
   },
   async replies(cmd) {
     const mark = new RegExp('"id"\\s*:\\s*' + String(cmd.rpcId) + "(?![0-9.eE])");
-    return heard.filter((text) => mark.test(text) && /"(result|error)"\s*:/.test(text));
+    return heard.map((h) => h.text).filter((text) => mark.test(text) && /"(result|error)"\s*:/.test(text));
   },
   async extend(cmd) {
     const entry = await site(cmd.site);
