@@ -31,6 +31,7 @@
 #include "app/models/TSStakePools.h"
 #include "app/models/WalletModelInterface.h"
 #include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -841,5 +842,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTSCurrenciesServices)
+// A settings file of this run's own, not the account's, which every run of
+// this program on the machine shares and which kept its tokens between runs.
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSCurrenciesServices>(argc, argv);
+}
+
 #include "tst_tscurrencies_services.moc"

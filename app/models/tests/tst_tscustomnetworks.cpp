@@ -23,6 +23,7 @@
 #include "app/models/TSCustomNetworks.h"
 #include "app/models/TSDevices.h"
 #include "app/models/tests/LibrarySession.h"
+#include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/SimDeviceFacts.h"
 #include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
@@ -220,7 +221,8 @@ private slots:
         TSCustomNetworks late(lib.get(), settings.get(), currencies.get());
         QStringList lateRows = Rows(late);
         lateRows.sort();
-        QCOMPARE(lateRows, rows);
+        // Joined, so that a failure shows the rows themselves.
+        QCOMPARE(lateRows.join(QStringLiteral("; ")), rows.join(QStringLiteral("; ")));
     }
 
     // The chain ids of built-in EVM rows follow the currency model's
@@ -262,7 +264,9 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy added(&model, &TSCustomNetworks::networkAdded);
         QSignalSpy removed(&model, &TSCustomNetworks::networkRemoved);
-        QSignalSpy logs(lib.get(), &TSLib::logIt);
+        // The library's threads log too (the late answers to earlier fee
+        // requests among them): QSignalSpy would record those on their threads.
+        QueuedSpy logs(lib.get(), &TSLib::logIt);
 
         QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "My;Net.work", kRpc, "MYT", 31337, kExplorer, kApiKey, 18),
                  TSInfo::EC_NO_ERROR);
@@ -280,12 +284,23 @@ private slots:
             R"(SECRET-KEY;;18;;4294967295)");
         QCOMPARE(settings->readSetting(kGroup + ".ETH.31337").toString(), stored);
         // The write is logged with the parent and the value, the key left out.
-        QCOMPARE(logs.count(), 1);
-        QCOMPARE(logs.at(0).at(0).value<TSInfo::DebugLevelE>(), TSInfo::DL_Verbose);
-        const QString line = logs.at(0).at(1).toString();
+        // What the add logged on this thread has arrived once an event posted
+        // after it has; of the library's lines none is the store's.
+        bool posted = false;
+        QMetaObject::invokeMethod(
+            this, [&] { posted = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(posted, kWait);
+        QList<QVariantList> writes;
+        for (const QVariantList& log : std::as_const(logs.calls)) {
+            QVERIFY(!log.at(1).toString().contains(kApiKey));
+            if (log.at(1).toString().startsWith(QStringLiteral("Custom network ")))
+                writes.append(log);
+        }
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.at(0).at(0).value<TSInfo::DebugLevelE>(), TSInfo::DL_Verbose);
+        const QString line = writes.at(0).at(1).toString();
         QVERIFY2(line.contains("ETH") && line.contains(R"(;;MYT;;https:\2f\2fscan\2eexample;;;;18;;4294967295)"),
                  qPrintable(line));
-        QVERIFY(!line.contains(kApiKey));
 
         // Chain ids in use, and what the library refuses.
         QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Again", kRpc, "AGN", 31337, QString(), QString(), 18),
@@ -811,5 +826,12 @@ private:
     Plugged evm;
 };
 
-QTEST_MAIN(TestTSCustomNetworks)
+// A settings file of this run's own: the store of the account's
+// configuration folder is shared by every run of this program on the machine,
+// and another run's networks would show here.
+int main(int argc, char** argv)
+{
+    return apptest::RunWithOwnSettings<TestTSCustomNetworks>(argc, argv);
+}
+
 #include "tst_tscustomnetworks.moc"
