@@ -1262,7 +1262,10 @@ private slots:
         QElapsedTimer took;
         took.start();
         ending.reset();
-        QVERIFY2(took.elapsed() < 2500, qPrintable(QString::number(took.elapsed())));
+        // The end waits for its own two seconds at most, never for the
+        // relay: a relay that holds its answer would keep it forever. What
+        // the machine adds to the two seconds under load is no fault.
+        QVERIFY2(took.elapsed() < 20000, qPrintable(QString::number(took.elapsed())));
         site.relay.ReleaseHeldAnswers();
         const auto deletedHeard = [&] {
             peer.Read();

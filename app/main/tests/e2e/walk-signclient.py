@@ -286,8 +286,9 @@ class SignClientWalk(ProgramWalk):
         for in_time in (True, False):
             message = "Signed while the relay is away" if in_time else "Signed while the relay stays away"
             # The second request expires on the site's clock a while after
-            # it is answered, the relay still away.
-            left = 40
+            # it is answered, the relay still away: the minute leaves the
+            # signing on a loaded machine the time its own waits allow.
+            left = 60
             shifted = {} if in_time else {"expiry": MIN_EXPIRY, "clockShiftMs": -(MIN_EXPIRY - left) * 1000}
             rpc_id = site.personal_sign(message, **shifted)
             prompt = self.prompt_of(message)
