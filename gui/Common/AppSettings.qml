@@ -66,7 +66,7 @@ Item {
         selectedFiatMultiplier = Globals.one.number
         // The next start runs with the error log level unless something
         // changes it in between.
-        TSSettings.writeSetting("programSettings.debugLevel", TSInfo.DL_Error)
+        storeChanged("programSettings.debugLevel", TSInfo.DL_Error, TSInfo.ST_Int)
         if (TSSettings.enumerateKeys("AppSettings").indexOf("HiddenConfirmPopups") >= 0) {
             const text = TSSettings.readSetting("AppSettings.HiddenConfirmPopups", TSInfo.ST_String)
             try {
@@ -80,6 +80,14 @@ Item {
 
     // The stored value of `key`, read as the default's type implies; a key
     // the store lacks receives the default, which is returned.
+    // Stores what the start sets only where the store holds something
+    // else: a start that changes nothing writes no file, and so meets no
+    // full disk with a write the user never made.
+    function storeChanged(key, value, type) {
+        if (TSSettings.readSetting(key, type) !== value)
+            TSSettings.writeSetting(key, value)
+    }
+
     function loadSettingOrDefault(key, defaultValue) {
         let type = TSInfo.ST_Default
         if (typeof defaultValue === "string")
@@ -111,7 +119,7 @@ Item {
     }
 
     function loadSettings() {
-        TSSettings.writeSetting("AppSettings.lastVersion", Globals.version)
+        storeChanged("AppSettings.lastVersion", Globals.version, TSInfo.ST_String)
         _loadFiat()
 
         const language = TSLanguages.selectedLanguage()
@@ -196,7 +204,7 @@ Item {
             }
         }
         TSThemes.selectKey(selectedTheme)
-        TSSettings.writeSetting("AppSettings.theme", selectedTheme)
+        storeChanged("AppSettings.theme", selectedTheme, TSInfo.ST_String)
     }
 
     function reloadLanguage() {

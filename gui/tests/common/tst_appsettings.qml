@@ -83,6 +83,23 @@ TestCase {
         compare(alertShows().length, 0)
     }
 
+    SignalSpy {
+        id: writes
+        target: TSSettings
+        signalName: "settingChanged"
+    }
+
+    // The next start finds everything the first one stored: it writes no
+    // key (the version, the theme and the rest stay as they are), so a
+    // store that cannot write meets no failure the user did not cause.
+    function test_b_storedStartWritesNothing() {
+        writes.clear()
+        AppSettings.loadSettings()
+        compare(writes.count, 0)
+        compare(TSSettings.readSetting("AppSettings.lastVersion"), "3.303.2026.0720")
+        compare(TSSettings.readSetting("AppSettings.theme"), "dark")
+    }
+
     function test_fiat() {
         TSSettings.writeSetting("AppSettings.Fiat", "USD")
         AppSettings.loadSettings()

@@ -1,7 +1,10 @@
 """Exists for the end-to-end tests only: settings-problems.sh's checks of
 one start, on the real program through its test driver.
 
-    settings-problems.py <socket> <damaged|unwritable> <settings folder> <picture folder>
+    settings-problems.py <socket> <damaged|unwritable|first|fulldisk> <settings folder> <picture folder>
+
+first is the start on a disk with room that lays down the profile the
+fulldisk start finds.
 """
 
 import glob
@@ -13,6 +16,14 @@ from tsdriver import Driver, DriverError
 
 DAMAGED = "Settings file damaged"
 UNWRITABLE = "Settings cannot be saved"
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return b""
 
 
 def check(condition, what):
@@ -91,6 +102,29 @@ def main(path, mode, folder, shots):
               f"unchanged at {copies[0]}.", f"the alert reads {alert['body']!r}")
         check(d.eval('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies", TSInfo.ST_Bool)') is False,
               "the setting after the damaged line did not read back")
+    elif mode == "first":
+        d.wait(lambda: (screen.settled_popup() or {}).get("kind") == "PopupShowLicenses", what="the licence")
+        d.click(d.wait_find("acceptButton"))
+        d.wait(lambda: b"IsEULAAccepted=true" in read_bytes(settings), what="the licence kept")
+        d.quit()
+        return
+    elif mode == "fulldisk":
+        before = read_bytes(settings)
+        # The user picks another theme, shown at once; the store cannot
+        # keep it, and says so (at the latest then: a write of the start
+        # that fails is told at once).
+        d.wait_find("passField")
+        d.eval("""(function () {
+            const key = AppSettings.selectedTheme === "light" ? "dark" : "light"
+            TSThemes.selectKey(key)
+            AppSettings.selectedTheme = key
+            return TSSettings.writeSetting("AppSettings.theme", key)
+        })()""")
+        alert, seen = screen.told(UNWRITABLE)
+        check(seen == [], f"before the alert: {seen}")
+        check(alert["body"] == f"Tessaro cannot write its settings file {settings}. Nothing you change will be "
+              f"saved until the folder {folder} is writable.", f"the alert reads {alert['body']!r}")
+        check(read_bytes(settings) == before, "the settings file changed on a full disk")
     else:
         alert, seen = screen.told(UNWRITABLE)
         check(alert["body"] == f"Tessaro cannot write its settings file {settings}. Nothing you change will be "
