@@ -78,8 +78,6 @@ Item {
         }
     }
 
-    // The stored value of `key`, read as the default's type implies; a key
-    // the store lacks receives the default, which is returned.
     // Stores what the start sets only where the store holds something
     // else: a start that changes nothing writes no file, and so meets no
     // full disk with a write the user never made.
@@ -88,6 +86,8 @@ Item {
             TSSettings.writeSetting(key, value)
     }
 
+    // The stored value of `key`, read as the default's type implies; a key
+    // the store lacks receives the default, which is returned.
     function loadSettingOrDefault(key, defaultValue) {
         let type = TSInfo.ST_Default
         if (typeof defaultValue === "string")
@@ -179,7 +179,10 @@ Item {
         beforeLanguageSwitch()
         TSLanguages.selectLanguage(language)
         selectedLanguage = TSLanguages.selectedLanguage()
-        TSSettings.writeSetting("AppSettings.selectedLanguage", selectedLanguage)
+        // Every start comes here (this object holds no language before its
+        // first load), mostly with the language the model took from the
+        // store.
+        storeChanged("AppSettings.selectedLanguage", selectedLanguage, TSInfo.ST_String)
         afterLanguageSwitch()
     }
 

@@ -110,10 +110,23 @@ def main(path, mode, folder, shots):
         return
     elif mode == "fulldisk":
         before = read_bytes(settings)
-        # The user picks another theme, shown at once; the store cannot
-        # keep it, and says so (at the latest then: a write of the start
-        # that fails is told at once).
         d.wait_find("passField")
+        # The start, on the profile the earlier one left, writes nothing:
+        # no write of its settings met the full disk and nothing is told.
+        # The store writes once the event loop comes round after a change;
+        # this second answer comes after that for every change made before
+        # the lock screen was found.
+        d.eval("true")
+        real_folder = os.path.realpath(folder) + os.sep
+        refused = [p for p in read_bytes(os.environ["TS_FULL_DISK_LOG"]).decode().splitlines()
+                   if p.startswith(real_folder)]
+        check(refused == [], f"the start wrote its settings: {refused}")
+        titles = d.eval("""[Globals.currentPopup && Globals.currentPopup.thisObj
+            ? Globals.currentPopup.thisObj.titleText : ""].concat(Globals.popupQueue.map(function (p) {
+                return p.paramObject ? p.paramObject.titleText : "" }))""")
+        check(UNWRITABLE not in titles, f"told before any change: {titles}")
+        # The user picks another theme, shown at once; the store cannot
+        # keep it, and says so.
         d.eval("""(function () {
             const key = AppSettings.selectedTheme === "light" ? "dark" : "light"
             TSThemes.selectKey(key)

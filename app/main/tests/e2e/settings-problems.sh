@@ -11,10 +11,10 @@
 #               nothing will be saved until that folder is writable
 #   fulldisk    the profile of an earlier start (its licence accepted) on a
 #               disk that takes no more bytes (libtsfulldisk.so, named by
-#               TS_FULL_DISK_SHIM): a change the user makes is taken and
-#               shown, and the failed write (the start's own, or at the
-#               latest that change's) is told with the same alert, once,
-#               before anything else; the file stays as it was
+#               TS_FULL_DISK_SHIM): the start writes nothing of its
+#               settings and tells nothing; a change the user makes is taken
+#               and shown, and its failed write is told with the same
+#               alert, once, before anything else; the file stays as it was
 # Each start ends with 0 once its window closes, and writes to stderr only
 # the settings store's own warning of what it met.
 #
@@ -52,13 +52,15 @@ run() {
       printf 'not a folder\n' >"$folder"
       ;;
   esac
-  local preload=$simdevice full=
+  local preload=$simdevice full= refused=
   if [[ $mode == fulldisk ]]; then
     # The earlier start, on a disk with room: it leaves what a start
     # writes once (the licence accepted, the defaults of the preferences).
     start_checked first "$folder" '^$' || exit 1
     preload="$simdevice ${TS_FULL_DISK_SHIM:?the full-disk preload is not named}"
     full=$root/$mode
+    # The writes the full disk refused, for settings-problems.py to read.
+    refused=$root/$mode-refused.txt
   fi
   start_checked "$mode" "$folder" "$warning" || exit 1
 }
@@ -67,9 +69,9 @@ run() {
 start_checked() {
   local mode=$1 folder=$2 warning=$3 pid code
   export TESSARO_TEST_DRIVER=$root/run/$mode-driver.sock
-  TS_FULL_DISK=$full TESSARO_SIM_DEVICES=1 LD_PRELOAD=$preload "$program" >"$root/$mode.log" 2>"$root/$mode.err" &
+  TS_FULL_DISK=$full TS_FULL_DISK_LOG=$refused TESSARO_SIM_DEVICES=1 LD_PRELOAD=$preload "$program" >"$root/$mode.log" 2>"$root/$mode.err" &
   pid=$!
-  if ! python3 "$here/settings-problems.py" "$TESSARO_TEST_DRIVER" "$mode" "$folder" "${shots:-$root}"; then
+  if ! TS_FULL_DISK_LOG=$refused python3 "$here/settings-problems.py" "$TESSARO_TEST_DRIVER" "$mode" "$folder" "${shots:-$root}"; then
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     tail -20 "$root/$mode.log"

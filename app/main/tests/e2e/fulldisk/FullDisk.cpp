@@ -4,9 +4,12 @@
 // calls Qt's files make) to a file below TS_FULL_DISK fails with ENOSPC, as
 // on a file system that has no free block left: files can still be made,
 // opened, read, renamed and removed. Pipes, sockets and files elsewhere are
-// written as usual.
+// written as usual. With TS_FULL_DISK_LOG set, the path of each refused
+// write is appended to that file (a line each), so that a test can tell
+// which writes met the full disk and when.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -32,6 +35,29 @@ const std::string& FullFolder()
     return folder;
 }
 
+template <typename Function>
+Function Next(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+// One line, written whole with the real write (a line is short enough for
+// O_APPEND to keep lines of several threads apart).
+void LogRefused(const char* path)
+{
+    static const char* const log = std::getenv("TS_FULL_DISK_LOG");
+    if (log == nullptr || *log == '\0')
+        return;
+    static const auto real = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    const int fd = ::open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    std::string line = path;
+    line += '\n';
+    (void)real(fd, line.data(), line.size());
+    ::close(fd);
+}
+
 bool OnFullDisk(int fd)
 {
     const std::string& folder = FullFolder();
@@ -44,14 +70,11 @@ bool OnFullDisk(int fd)
     if (length <= 0)
         return false;
     path[length] = '\0';
-    return std::strncmp(path, folder.c_str(), folder.size()) == 0 &&
-           (path[folder.size()] == '/' || path[folder.size()] == '\0');
-}
-
-template <typename Function>
-Function Next(const char* name)
-{
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+    const bool below = std::strncmp(path, folder.c_str(), folder.size()) == 0 &&
+                       (path[folder.size()] == '/' || path[folder.size()] == '\0');
+    if (below)
+        LogRefused(path);
+    return below;
 }
 
 // Keeps errno as the refused call leaves it, whatever the look at the
