@@ -1,24 +1,33 @@
 #pragma once
-// The validator of the fields an amount is typed into: digits, at most one
-// decimal separator and at most `places` digits after it, no group
-// separators. Since the fields take no group separators, a typed "." or ","
-// can only mean the decimal separator, and it becomes the one the amounts
-// are read with. Refused, as a plain expression of the locale's separator
-// refuses the other mark, it would vanish and join the digits around it:
-// "0.1" typed in a comma locale would read as 01, one whole coin.
+// The validator of the fields an amount is typed or pasted into. The text
+// stays as the user wrote it; what it means is read apart from it
+// (amountText), and never as a number other than the one written:
+// - the locale's group separator, or a blank (plain, no-break or narrow
+//   no-break space), is grouping where the text is a well-formed grouped
+//   number ("1,000.5" in English is 1000.5, "1 000,5" in French);
+// - the locale's decimal separator is the decimal point, and so is the
+//   other of "." and "," standing alone where grouping cannot be meant
+//   ("0.1" in German, "0,5" in English);
+// - anything else that some way of writing numbers reads ("1.000" in
+//   French, "1.000,5" in English) is held with no amount, and problem()
+//   says how to write it.
+// Keys that make no number in any writing are refused, as are places beyond
+// `places`; refused() says why, so that a paste refused is not dropped in
+// silence. Blanks before the text and after it go.
 
-#include <QRegularExpressionValidator>
 #include <QString>
+#include <QValidator>
 #include <QtQml/qqmlregistration.h>
 
-class TSAmountValidator : public QRegularExpressionValidator {
+class TSAmountValidator : public QValidator {
     Q_OBJECT
     QML_ELEMENT
 
-    // The separator the field's text is read with (the default locale's
+    // The separators the field's text is read with (the default locale's
     // unless set).
     Q_PROPERTY(QString decimalSeparator READ decimalSeparator WRITE setDecimalSeparator NOTIFY
                    decimalSeparatorChanged FINAL)
+    Q_PROPERTY(QString groupSeparator READ groupSeparator WRITE setGroupSeparator NOTIFY groupSeparatorChanged FINAL)
     // Digits allowed after the separator; 0: whole numbers only.
     Q_PROPERTY(int places READ places WRITE setPlaces NOTIFY placesChanged FINAL)
     // Whether a digit must come before the separator.
@@ -29,6 +38,8 @@ public:
 
     QString decimalSeparator() const { return decimalSeparator_; }
     void setDecimalSeparator(const QString& separator);
+    QString groupSeparator() const { return groupSeparator_; }
+    void setGroupSeparator(const QString& separator);
     int places() const { return places_; }
     void setPlaces(int places);
     bool wholeDigitFirst() const { return wholeDigitFirst_; }
@@ -36,15 +47,31 @@ public:
 
     State validate(QString& input, int& pos) const override;
 
+    // The amount the text means, in digits and the decimal separator only
+    // ("1000,5" for "1.000,5" in German); empty when it means none.
+    Q_INVOKABLE QString amountText(const QString& text) const;
+    // What to tell of a text the field holds but takes no amount from;
+    // empty for a text that means an amount (or is empty).
+    Q_INVOKABLE QString problem(const QString& text) const;
+    // The state validate() gives the text, for the callers that check a
+    // text before it is set.
+    Q_INVOKABLE int stateOf(const QString& text) const;
+
 signals:
     void decimalSeparatorChanged();
+    void groupSeparatorChanged();
     void placesChanged();
     void wholeDigitFirstChanged();
+    // A text the field refused, and why.
+    void refused(const QString& text, const QString& reason) const;
 
 private:
-    void rebuild();
+    struct Reading;
+    Reading read(const QString& text) const;
+    QString howToWrite() const;
 
     QString decimalSeparator_;
+    QString groupSeparator_;
     int places_ = 0;
     bool wholeDigitFirst_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/core/TSSettings.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QEvent>
@@ -116,9 +117,18 @@ TSSettings::PlatformStore::PlatformStore(QMutex* lock) : QSettings(), lock_(lock
     // folder is not writable).
     setAtomicSyncRequired(true);
     // Qt reports an access error from the start when the application names
-    // no organisation (the store then lives under "Unknown Organization"):
-    // that is no failed write, and it would hide every later one.
-    openedClean_ = status() == QSettings::NoError;
+    // no organisation (the store then lives under "Unknown Organization"),
+    // and when the file exists and cannot be read: neither is a failed
+    // write, and either would hide every later one.
+    const bool openError = status() == QSettings::AccessError;
+    const QFileInfo file(fileName());
+    errorsAreWrites_ = !QCoreApplication::organizationName().isEmpty() &&
+                       !(openError && file.exists() && !file.isReadable());
+    // Every other access error of the opening is a write: the stores of one
+    // file in a process share its unwritten changes, and the first read of
+    // this one wrote those an earlier store of the run left (the program
+    // entry's, that removed its one-shot key), and failed.
+    failedAtOpen_ = errorsAreWrites_ && openError;
 }
 
 void TSSettings::PlatformStore::syncLocked()
@@ -130,10 +140,10 @@ void TSSettings::PlatformStore::syncLocked()
 
 void TSSettings::PlatformStore::checkWritten()
 {
-    // The status keeps the first error met; this store's reading met none
-    // (a damaged file was rewritten before it), so an error here is a write
-    // that failed.
-    if (openedClean_ && status() == QSettings::AccessError && writeFailed)
+    // The status keeps the first error met, and reading meets none (a
+    // damaged file was rewritten before it): an error here is a write that
+    // failed, now or at the opening (told then already).
+    if (errorsAreWrites_ && status() == QSettings::AccessError && writeFailed)
         writeFailed();
 }
 
@@ -173,6 +183,10 @@ bool TSSettings::PlatformStore::event(QEvent* event)
 TSSettings::TSSettings(TSLib* lib) : damage_(setAsideDamagedFile()), settings_(&lock_), lib_(lib)
 {
     settings_.writeFailed = [this] { notWritable(); };
+    // Told from the start, not at the first change the user makes: a store
+    // that cannot write keeps every change of the run in memory only.
+    if (settings_.failedAtOpen() || !settings_.isWritable())
+        notWritable();
     // The C locale (and some others) names no currency.
     cache_.fiat = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
     if (cache_.fiat.isEmpty())

@@ -21,7 +21,8 @@
 // swallows the entries after it) is copied aside unchanged before anything
 // is written, and rewritten with every entry that can still be read. That,
 // with the settings that could not be read back, and a change that cannot be
-// written, are logged once a run and announced with storeProblem.
+// written (a file that cannot be is told from the start), are logged once a
+// run and announced with storeProblem.
 //
 // Files: TSSettings.cpp (the store), TSSettingsDamage.cpp (a damaged file
 // set aside and read back), TSSettingsCrypto.cpp (the entry
@@ -163,6 +164,9 @@ private:
         void restrictFile();
         // Called, with the lock held, after a sync that could not write.
         std::function<void()> writeFailed;
+        // The opening wrote changes that an earlier store of the run left
+        // for the same file, and could not.
+        bool failedAtOpen() const { return failedAtOpen_; }
 
     protected:
         bool event(QEvent* event) override;
@@ -170,7 +174,8 @@ private:
     private:
         void checkWritten();
         QMutex* lock_;
-        bool openedClean_ = true;
+        bool errorsAreWrites_ = true;
+        bool failedAtOpen_ = false;
     };
 
     struct Cache {

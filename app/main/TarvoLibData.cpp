@@ -23,6 +23,7 @@
 #include "app/core/TSSettings.h"
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSAmountValidator.h"
+#include "app/core/TSByteLimitValidator.h"
 #include "app/core/TSValue.h"
 #include "app/main/StartupHelpers.h"
 #include "app/shell/BoundedNetworkAccess.h"
@@ -227,8 +228,8 @@ void TarvoLibData::registerTypes()
     if (registered)
         return;
     registered = true;
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator, TSQRBackupProcessor, TSMobileQRProcessor>(
-        kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator, TSByteLimitValidator,
+                                 TSQRBackupProcessor, TSMobileQRProcessor>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     // Models the screens reach through another object's property: named to
     // QML, so that a screen may declare one, and never made by it.

@@ -138,8 +138,13 @@ int main(int argc, char* argv[])
     const QVariant storedLevel = startSettings.readSetting(QStringLiteral("programSettings.debugLevel"));
     if (storedLevel.isValid()) {
         debugLevel = storedLevel.toUInt();
-        // A stored level applies to one start only.
-        startSettings.removeSetting(QStringLiteral("programSettings.debugLevel"));
+        // A stored level applies to one start only. The interface stores
+        // the error level for the next start at every start (AppSettings),
+        // so that one is left as it is: removed here and written again
+        // there, it would cost every start two writes of the file for
+        // nothing.
+        if (debugLevel != TSInfo::DL_Error)
+            startSettings.removeSetting(QStringLiteral("programSettings.debugLevel"));
     }
 
     const startup::CommandLine commandLine = startup::parseCommandLine(application.arguments().mid(1));

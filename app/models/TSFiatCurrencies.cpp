@@ -322,7 +322,10 @@ void TSFiatCurrencies::updateFiatValues(const QList<TSInfo::walletTypeWithAddres
             bool recent = true;
             for (const TSInfo::FiatTypeE fiat : fiats) {
                 const auto asked = requestTimes_.constFind(key(entry.type, fiat));
-                if (asked == requestTimes_.constEnd() || asked->secsTo(at) >= kRequestSpacingSeconds) {
+                // Asked "later" than now means the clock went back: asked
+                // again rather than once the clock has caught up.
+                const qint64 since = asked == requestTimes_.constEnd() ? -1 : asked->secsTo(at);
+                if (since < 0 || since >= kRequestSpacingSeconds) {
                     recent = false;
                     break;
                 }

@@ -849,11 +849,13 @@ private:
     QHash<QPair<int, QString>, cachedRowsS> cache_;
 
     // --- Status tracking ---
-    // A status request to send once `due` has passed.
+    // A status request to send once `due` has passed, or at once when the
+    // clock stands before `queued` (set back since).
     struct statusCheckS {
         TSInfo::WalletTypeE walletType = static_cast<TSInfo::WalletTypeE>(-1);
         QStringList ids;
         QDateTime due;
+        QDateTime queued;
     };
     // A status request sent and not answered yet: its ids in the form the
     // reply keys them (see statusKey), sorted and without duplicates.

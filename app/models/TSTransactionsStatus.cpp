@@ -66,7 +66,8 @@ void TSTransactions::addToTxStatusCheck(TSInfo::WalletTypeE walletType, const QS
     if (ids.isEmpty())
         return;
     QMutexLocker lock(&savedMutex_);
-    statusChecks_.append({walletType, ids, now().addMSecs(delay)});
+    const QDateTime queued = now();
+    statusChecks_.append({walletType, ids, queued.addMSecs(delay), queued});
 }
 
 void TSTransactions::onTxStatusAutoUpdatesTimeout()
@@ -74,7 +75,7 @@ void TSTransactions::onTxStatusAutoUpdatesTimeout()
     const QDateTime current = now();
     QMutexLocker lock(&savedMutex_);
     for (auto entry = statusChecks_.begin(); entry != statusChecks_.end();) {
-        if (entry->due > current) {
+        if (entry->due > current && entry->queued <= current) {
             ++entry;
             continue;
         }

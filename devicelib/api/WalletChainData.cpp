@@ -183,7 +183,8 @@ uint16_t Wallet::TransactionDetails(walletTypeE walletType, const std::string& t
         std::lock_guard<std::mutex> lock(detailsMutex_);
         std::optional<size_t> hit;
         for (size_t i = 0; i < detailsCache.size();) {
-            if (now - detailsCache[i].first > kDetailsCacheSeconds) {
+            // An entry stamped ahead of the clock (set back since) goes too.
+            if (now - detailsCache[i].first > kDetailsCacheSeconds || detailsCache[i].first > now) {
                 detailsCache.erase(detailsCache.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
@@ -223,7 +224,7 @@ uint16_t Wallet::CurrencyInfo(const std::vector<walletTypeE>& walletTypes, Curre
         std::lock_guard<std::mutex> lock(currencyInfoMutex_);
         for (const walletTypeE walletType : walletTypes) {
             const auto found = currencyInfoCache.find(walletType);
-            if (!fresh && found != currencyInfoCache.end()
+            if (!fresh && found != currencyInfoCache.end() && found->second.first <= now
                 && now - found->second.first <= kCurrencyInfoCacheSeconds)
                 std::memcpy(&cached[walletType], &found->second.second, sizeof(currencyExtraInfoS));
             else

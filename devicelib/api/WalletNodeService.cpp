@@ -88,9 +88,11 @@ constexpr int64_t kWindow = State::kWindowSeconds;
 // A ticker this long is no ticker.
 constexpr size_t kTickerLimit = 256;
 
+// A stamp ahead of the clock (the clock set back since) is stale: it would
+// keep the entry for as long as the clock takes to catch up.
 bool Fresh(int64_t now, int64_t stamped)
 {
-    return stamped >= now - kWindow;
+    return stamped <= now && stamped >= now - kWindow;
 }
 
 std::string Upper(std::string text)

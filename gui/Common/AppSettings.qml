@@ -66,7 +66,7 @@ Item {
         selectedFiatMultiplier = Globals.one.number
         // The next start runs with the error log level unless something
         // changes it in between.
-        TSSettings.writeSetting("programSettings.debugLevel", TSInfo.DL_Error)
+        storeChanged("programSettings.debugLevel", TSInfo.DL_Error, TSInfo.ST_Int)
         if (TSSettings.enumerateKeys("AppSettings").indexOf("HiddenConfirmPopups") >= 0) {
             const text = TSSettings.readSetting("AppSettings.HiddenConfirmPopups", TSInfo.ST_String)
             try {
@@ -76,6 +76,14 @@ Item {
                 settingsNeverShowAgainConfirmPopups = []
             }
         }
+    }
+
+    // Stores what the start sets only where the store holds something
+    // else: a start that changes nothing writes no file, and so meets no
+    // full disk with a write the user never made.
+    function storeChanged(key, value, type) {
+        if (TSSettings.readSetting(key, type) !== value)
+            TSSettings.writeSetting(key, value)
     }
 
     // The stored value of `key`, read as the default's type implies; a key
@@ -111,7 +119,7 @@ Item {
     }
 
     function loadSettings() {
-        TSSettings.writeSetting("AppSettings.lastVersion", Globals.version)
+        storeChanged("AppSettings.lastVersion", Globals.version, TSInfo.ST_String)
         _loadFiat()
 
         const language = TSLanguages.selectedLanguage()
@@ -171,7 +179,10 @@ Item {
         beforeLanguageSwitch()
         TSLanguages.selectLanguage(language)
         selectedLanguage = TSLanguages.selectedLanguage()
-        TSSettings.writeSetting("AppSettings.selectedLanguage", selectedLanguage)
+        // Every start comes here (this object holds no language before its
+        // first load), mostly with the language the model took from the
+        // store.
+        storeChanged("AppSettings.selectedLanguage", selectedLanguage, TSInfo.ST_String)
         afterLanguageSwitch()
     }
 
@@ -196,7 +207,7 @@ Item {
             }
         }
         TSThemes.selectKey(selectedTheme)
-        TSSettings.writeSetting("AppSettings.theme", selectedTheme)
+        storeChanged("AppSettings.theme", selectedTheme, TSInfo.ST_String)
     }
 
     function reloadLanguage() {

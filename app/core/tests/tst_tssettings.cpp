@@ -961,24 +961,32 @@ private slots:
 
     // A store whose changes cannot reach the disk says so, once: the first
     // failed write is announced with the file's path and logged, later ones
-    // are not, and the file on disk stays whole.
+    // are not, and the file on disk stays whole. Blocked from the start,
+    // as the program starts: the entry's store removes a one-shot debug
+    // level (which cannot reach the disk either) before the program's store
+    // opens, and that one tells it before anything else is written.
     void unwritableStore_data()
     {
         QTest::addColumn<int>("blocker");
-        QTest::newRow("settings folder cannot be made") << int(FolderIsAFile);
-        QTest::newRow("disk takes no more bytes") << int(NoMoreBytes);
-        QTest::newRow("read-only settings folder") << int(ReadOnlyFolder);
+        QTest::addColumn<bool>("fromTheStart");
+        QTest::newRow("settings folder cannot be made") << int(FolderIsAFile) << false;
+        QTest::newRow("disk takes no more bytes") << int(NoMoreBytes) << false;
+        QTest::newRow("read-only settings folder") << int(ReadOnlyFolder) << false;
+        QTest::newRow("disk full from the start") << int(NoMoreBytes) << true;
+        QTest::newRow("read-only settings folder from the start") << int(ReadOnlyFolder) << true;
     }
 
     void unwritableStore()
     {
         QFETCH(int, blocker);
+        QFETCH(bool, fromTheStart);
         std::unique_ptr<PermissionBitsHold> bitsHold;
         if (blocker == ReadOnlyFolder && ::geteuid() == 0) {
             bitsHold = std::make_unique<PermissionBitsHold>();
             QVERIFY2(bitsHold->held(), "root's capabilities could not be put out of effect");
         }
-        QCoreApplication::setApplicationName(QStringLiteral("unwritableStore-%1").arg(blocker));
+        QCoreApplication::setApplicationName(
+            QStringLiteral("unwritableStore-%1%2").arg(blocker).arg(fromTheStart ? "-start" : ""));
         const QString organisation = QCoreApplication::organizationName();
         const auto restoreOrganisation =
             qScopeGuard([&] { QCoreApplication::setOrganizationName(organisation); });
@@ -992,18 +1000,10 @@ private slots:
         if (blocker != FolderIsAFile) {
             TSSettings made(nullptr);
             QVERIFY(made.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("light")));
+            QVERIFY(made.writeSetting(QStringLiteral("programSettings.debugLevel"), int(TSInfo::DL_Extended)));
         }
         const QByteArray before = FileBytes();
         const QString folder = QFileInfo(SettingsPath()).absolutePath();
-
-        const QRegularExpression logged(QStringLiteral("could not be written"));
-        QTest::ignoreMessage(QtWarningMsg, logged);
-        QTest::failOnWarning(logged);
-        TSSettings store(nullptr);
-        QSignalSpy problems(&store, &TSSettings::storeProblem);
-        QCoreApplication::processEvents();
-        if (blocker != FolderIsAFile)
-            QCOMPARE(problems.count(), 0);
 
         rlimit fileSize{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &fileSize) == 0);
@@ -1013,18 +1013,42 @@ private slots:
             std::signal(SIGXFSZ, sizeSignal);
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
-        if (blocker == NoMoreBytes) {
-            // A write past the limit fails with EFBIG instead of ending the
-            // process.
-            sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit none{0, fileSize.rlim_max};
-            QVERIFY(::setrlimit(RLIMIT_FSIZE, &none) == 0);
-        } else if (blocker == ReadOnlyFolder) {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        }
+        const auto block = [&] {
+            if (blocker == NoMoreBytes) {
+                // A write past the limit fails with EFBIG instead of ending
+                // the process.
+                sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit none{0, fileSize.rlim_max};
+                return ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+            }
+            if (blocker == ReadOnlyFolder)
+                return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            return true;
+        };
 
-        store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dark"));
-        QTRY_COMPARE_WITH_TIMEOUT(problems.count(), 1, 90000);
+        const QRegularExpression logged(QStringLiteral("could not be written"));
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        QTest::failOnWarning(logged);
+        std::unique_ptr<TSSettings> entry;
+        if (fromTheStart) {
+            QVERIFY(block());
+            entry = std::make_unique<TSSettings>(nullptr);
+            QCOMPARE(entry->readSetting(QStringLiteral("programSettings.debugLevel"), TSInfo::ST_Int),
+                     QVariant(int(TSInfo::DL_Extended)));
+            QVERIFY(entry->removeSetting(QStringLiteral("programSettings.debugLevel")));
+        }
+        TSSettings store(nullptr);
+        QSignalSpy problems(&store, &TSSettings::storeProblem);
+        if (fromTheStart) {
+            QTRY_COMPARE_WITH_TIMEOUT(problems.count(), 1, 90000);
+        } else {
+            QCoreApplication::processEvents();
+            if (blocker != FolderIsAFile)
+                QCOMPARE(problems.count(), 0);
+            QVERIFY(block());
+            store.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dark"));
+            QTRY_COMPARE_WITH_TIMEOUT(problems.count(), 1, 90000);
+        }
         QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_NotWritable);
         QCOMPARE(problems.at(0).at(1).toString(), SettingsPath());
         QCOMPARE(problems.at(0).at(2).toStringList(), QStringList());

@@ -508,12 +508,44 @@ private slots:
         QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
     }
 
+
+    // The clock set back a day: the prices asked "later" are asked again at
+    // once, not a day on.
+    void clockSetBack()
+    {
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("EUR")));
+        lib->setCurrentDevice(255);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        currencies.setFiatCurrencies(&fiat);
+        const QDateTime start(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        QDateTime now = start;
+        fiat.setClock([&now] { return now; });
+        QueuedSpy answers(lib.get(), &TSLib::exchangeFiatValueFilled);
+        QVERIFY(LibraryEnvironment::script(RateServiceScript()));
+        lib->setCurrentDevice(first.id);
+        QTRY_COMPARE_WITH_TIMEOUT(currencies.rowCount(), 2, kWait);
+        QVERIFY(answers.wait(1, kWait));
+        QVERIFY(!fiat.refreshingFiats());
+
+        now = start.addDays(-1);
+        fiat.selectFiat(TSInfo::FT_Euro, true);
+        QVERIFY(fiat.refreshingFiats());
+        QVERIFY(answers.wait(2, kWait));
+        // Stamped anew on the clock as it stands: spaced from there.
+        now = now.addSecs(5);
+        fiat.selectFiat(TSInfo::FT_Euro, true);
+        QVERIFY(!fiat.refreshingFiats());
+    }
+
 private:
     std::unique_ptr<TSLib> lib;
     std::unique_ptr<TSSettings> settings;
     std::unique_ptr<TSDevices> devices;
     Plugged first;
     Plugged second;
+
 };
 
 int main(int argc, char** argv)

@@ -536,6 +536,23 @@ private slots:
         QCOMPARE(m.status(0), uint(TSInfo::TS_Pending));
     }
 
+    // The clock set back a day after a check was queued: the check goes out
+    // at the next tick, not a day on.
+    void clockSetBackSendsTheCheck()
+    {
+        QVERIFY(Script({Route(kBtcStatus, StatusReply({{Id(kTxA), "inMempool"}}))}));
+        Model m(*this);
+        Access::addRows(m.model, {Sent(kBtc, kTxA, m.clock.now, kBtcKeyHash)});
+        m.model.addToTxStatusCheck(kBtc, {kTxA}, 10000);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(!m.model.refreshingTransactions());
+        m.clock.now = m.clock.now.addDays(-1);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QVERIFY(m.answered());
+        QCOMPARE(StatusBodies(kBtcStatus, 1), std::vector<std::string>{Body({kTxA})});
+    }
+
     // A reply that says nothing of a row's id, once its ids are in upper
     // case, leaves the row as it was; a reply the model no longer awaits
     // changes nothing.

@@ -574,6 +574,45 @@ TEST_F(NodeExports, FiatValuesAskOnlyForTheMissingPairs)
     EXPECT_EQ(Bodies(kSupportedFiat).size(), 2u);
 }
 
+// The wall clock set back a day: what was stamped "later" is no fresher for
+// it, and prices and the supported lists are asked for again at once, not
+// once the clock has passed their stamps.
+TEST_F(NodeExports, ClockSetBackAsksAgain)
+{
+    ASSERT_TRUE(Script({
+        Route(kSupportedCrypto, {Currencies(R"("BTC")"), Currencies(R"("BTC","ETH")")}),
+        Route(kSupportedFiat, {Currencies(R"("USD")"), Currencies(R"("USD","EUR")")}),
+        Route(kFiatValues,
+              {
+                  Json("[" + FiatElement("BTC", {{"USD", 65000000}}, -1500) + "]"),
+                  Json("[" + FiatElement("BTC", {{"USD", 66000000}}, -1600) + "]"),
+              }),
+    }));
+    const std::vector<fiatTypeE> usd = {FT_USDollar};
+    const int64_t start = now_;
+    std::vector<cryptoFiatDetailS> out;
+    ASSERT_EQ(tl_ExchangeFiatValue("BTC", &usd, &out), 0x9000);
+    EXPECT_EQ(out[0].fiatValues.at(FT_USDollar).fiatMilUnits, 65000000u);
+    ASSERT_EQ(Bodies(kFiatValues).size(), 1u);
+    ASSERT_EQ(Bodies(kSupportedCrypto).size(), 1u);
+
+    now_ = start - 86400;
+    ASSERT_EQ(tl_ExchangeFiatValue("BTC", &usd, &out), 0x9000);
+    EXPECT_EQ(out[0].fiatValues.at(FT_USDollar).fiatMilUnits, 66000000u);
+    EXPECT_EQ(Bodies(kFiatValues).size(), 2u);
+    EXPECT_EQ(Bodies(kSupportedCrypto).size(), 2u);
+    EXPECT_EQ(Bodies(kSupportedFiat).size(), 2u);
+    char buffer[32];
+    uint32_t length = sizeof buffer;
+    ASSERT_EQ(tl_ExchangeSupportedCurrencies(0, buffer, &length), 0x9000);
+    EXPECT_STREQ(buffer, "BTC,ETH");
+
+    // Stamped anew on the clock as it now stands: cached from there.
+    now_ = start - 86400 + 60;
+    ASSERT_EQ(tl_ExchangeFiatValue("BTC", &usd, &out), 0x9000);
+    EXPECT_EQ(Bodies(kFiatValues).size(), 2u);
+}
+
 // ---------------------------------------------------------------------------
 // Market capitalisation
 // ---------------------------------------------------------------------------

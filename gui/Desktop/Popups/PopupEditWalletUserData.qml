@@ -68,6 +68,11 @@ TSPopup {
         inputPrompt: ""
         forceWidth: true
         maxLength: 32
+        // The device keeps 32 bytes of UTF-8: a name that would not fit is
+        // refused as typed, never cut once taken.
+        validator: TSByteLimitValidator {
+            bytes: 32
+        }
     }
 
     PopupFooter {

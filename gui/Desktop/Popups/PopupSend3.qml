@@ -694,8 +694,18 @@ TSPopup {
             maxLength: 30
             // As many places as the send amount has.
             validator: TSAmountValidator {
+                id: amtValidator
                 decimalSeparator: Globals.localizedDecimal
+                groupSeparator: Globals.localizedGroupSeperator
                 places: vars.sendAmtTSValue.multPlaces
+                onRefused: (text, reason) => amtField.showBadInput(reason)
+            }
+            // The amount the text means; the text stays as the user wrote it.
+            // Read again when the separators change as well as the text.
+            readonly property string amountValue: {
+                void amtValidator.decimalSeparator
+                void amtValidator.groupSeparator
+                return amtValidator.amountText(value)
             }
             visible: !(root.init && (root.init.delegating || root.init.isNFT))
             next: root.init && root.init.hasGas ? feeCountField
@@ -763,6 +773,7 @@ TSPopup {
             maxLength: 30
             validator: TSAmountValidator {
                 decimalSeparator: Globals.localizedDecimal
+                groupSeparator: Globals.localizedGroupSeperator
                 // The network's places come as an amount from the currency
                 // list, empty for a network it does not hold.
                 places: {
@@ -840,9 +851,12 @@ TSPopup {
                   ? "%1 %2".arg(vars.totalTransactionFee.string).arg(Globals.selectedWalletParentWalletTicker) : ""
             maxLength: 40
             validator: TSAmountValidator {
+                id: costValidator
                 decimalSeparator: Globals.localizedDecimal
+                groupSeparator: Globals.localizedGroupSeperator
                 places: 18
                 wholeDigitFirst: true
+                onRefused: (text, reason) => transactionCostField.showBadInput(reason)
             }
             onVisibleChanged: {
                 if (!visible || readOnly)
@@ -854,11 +868,12 @@ TSPopup {
             onValueChanged: {
                 if (!visible || value === "")
                     return
+                const amount = costValidator.amountText(value)
                 if (root.init && root.init.hasGwei) {
-                    transactionFeeSliderElement.transactionCostGwei.string = value
+                    transactionFeeSliderElement.transactionCostGwei.string = amount
                     vars.transactionCost.number = transactionFeeSliderElement.transactionCostGwei.number
                 } else {
-                    transactionFeeSliderElement.trxSliderValue.string = value
+                    transactionFeeSliderElement.trxSliderValue.string = amount
                     vars.transactionCost.number = transactionFeeSliderElement.trxSliderValue.number
                     Functions.refreshSendAllAmt()
                     Functions.refreshBadAmtInput()

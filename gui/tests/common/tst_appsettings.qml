@@ -83,6 +83,30 @@ TestCase {
         compare(alertShows().length, 0)
     }
 
+    SignalSpy {
+        id: writes
+        target: TSSettings
+        signalName: "settingChanged"
+    }
+
+    // The next start finds everything the first one stored: it writes no
+    // key (the version, the theme, the language and the rest stay as they
+    // are), so a store that cannot write meets no failure the user did not
+    // cause. A start's AppSettings holds no language yet, and takes the one
+    // the language model selected from the store.
+    function test_b_storedStartWritesNothing() {
+        const language = TSLanguages.selectedLanguage()
+        verify(language !== "", "the language model selected no language")
+        compare(TSSettings.readSetting("AppSettings.selectedLanguage"), language)
+        AppSettings.selectedLanguage = ""
+        writes.clear()
+        AppSettings.loadSettings()
+        compare(writes.count, 0)
+        compare(AppSettings.selectedLanguage, language)
+        compare(TSSettings.readSetting("AppSettings.lastVersion"), "3.303.2026.0720")
+        compare(TSSettings.readSetting("AppSettings.theme"), "dark")
+    }
+
     function test_fiat() {
         TSSettings.writeSetting("AppSettings.Fiat", "USD")
         AppSettings.loadSettings()

@@ -42,6 +42,7 @@
 #include "app/core/TSSettings.h"
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSAmountValidator.h"
+#include "app/core/TSByteLimitValidator.h"
 #include "app/core/TSValue.h"
 #include "app/shell/BoundedNetworkAccess.h"
 #include "app/shell/ImageProviders.h"
@@ -190,7 +191,7 @@ void RegisterTypes()
     }
     // The chart module, as the composition root registers it.
     qml_register_types_com_quennic_tessaro_tscharts();
-    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator>(kUri, 1);
+    qmlRegisterTypesAndRevisions<TSInfo, TSValue, TSAmount, TSAmountValidator, TSByteLimitValidator>(kUri, 1);
     qmlRegisterTypesAndRevisions<TSInfo, TSValue>(kBackEndUri, 1);
     // The paper backup's and the phone export's part collectors, the real
     // ones, as the composition root registers them: tests feed them codes

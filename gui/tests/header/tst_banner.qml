@@ -242,6 +242,9 @@ Item {
             timer(b).triggered()
             compare(indicator(b).currentIndex, 2)
 
+            // Each reading of the preferences stores the program's version
+            // over an earlier one (and writes nothing over its own).
+            TSSettings.writeSetting("AppSettings.lastVersion", "earlier")
             written.clear()
             click(findChild(b, "xChar"))
             compare(stored("AppSettings.ShowBanner", TSInfo.ST_Bool), false)
@@ -249,8 +252,8 @@ Item {
             expectShown(b, false)
             compare(indicator(b).currentIndex, 0)
             // The preferences are read once at once and once more when the
-            // notice is done with; each reading writes the program's version.
-            compare(writesOf("AppSettings.lastVersion").length, 1)
+            // notice is done with.
+            compare(writesOf("AppSettings.lastVersion"), [Globals.version])
             compare(alert.callsOf("show").length, 1)
             const notice = alert.config
             compare(notice.inverted, false)
@@ -260,8 +263,9 @@ Item {
             compare(notice.bodyText, "Banners will be hidden until we have something new to show you. "
                     + "You can always re-enable banners in Settings->Preferences.")
             compare(notice.okButtonText, "OK")
+            TSSettings.writeSetting("AppSettings.lastVersion", "earlier")
             notice.anyCallback()
-            compare(writesOf("AppSettings.lastVersion").length, 2)
+            compare(writesOf("AppSettings.lastVersion"), [Globals.version, "earlier", Globals.version])
             verify(!AppSettings.showBanners)
             expectShown(b, false)
             compare(confirm.callsOf("show").length, 0)

@@ -54,8 +54,8 @@ Item {
 
     // Builds the page and waits for its rows to be laid out. With `settle`
     // it also waits for the zoom row's one write of the zoom it was built
-    // with (300 ms on), for the tests that follow that key. The spy is then
-    // emptied.
+    // with (300 ms on), for the tests that follow that key. An older
+    // version is then stored (see reloaded) and the spy emptied.
     function build(testCase, settle) {
         writes.clear()
         page = pageComponent.createObject(fixture)
@@ -65,15 +65,14 @@ Item {
         testCase.tryVerify(function () { return fiatRow.y > 0 }, 90000, "the rows are not laid out")
         // What the page wrote while it was built (the switches that are on
         // write and reload once) is not the test's.
-        if (!settle)
-            writes.clear()
         if (settle) {
             testCase.tryVerify(function () { return fixture.writesOf("AppSettings.textZoomRatio").length === 1 },
                                90000, "the zoom row's first write")
             const zoomDebounce = testCase.findChild(page, "changeTextSize").resources[0]
             testCase.tryVerify(function () { return !zoomDebounce.running })
-            writes.clear()
         }
+        TSSettings.writeSetting("AppSettings.lastVersion", "earlier")
+        writes.clear()
         return page
     }
 
@@ -93,8 +92,10 @@ Item {
         return out
     }
 
-    // How often AppSettings reloaded since then: each load stamps the version.
-    function reloads() {
-        return writesOf("AppSettings.lastVersion").length
+    // Whether AppSettings loaded again since the page was built: a load
+    // stores the program's version over the older one build left (and
+    // writes nothing over its own, so a second load is not seen).
+    function reloaded() {
+        return writesOf("AppSettings.lastVersion").indexOf(Globals.version) >= 0
     }
 }

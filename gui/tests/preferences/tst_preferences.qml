@@ -200,7 +200,7 @@ Item {
             const stored = TSSettings.readSetting(data.key)
             compare(typeof stored, typeof data.value, "stored as " + JSON.stringify(stored))
             compare(stored, data.value)
-            compare(fixture.reloads() > 0, data.reload)
+            compare(fixture.reloaded(), data.reload)
             if (data.property)
                 compare(AppSettings[data.property], !before)
             if (data.feeAmount !== undefined)
@@ -410,7 +410,7 @@ Item {
             choose(part("fiatCombo"), data.pick)
             // The store announces a fiat only when it changes.
             compare(TSSettings.readSetting("AppSettings.Fiat"), data.written)
-            verify(fixture.reloads() > 0)
+            verify(fixture.reloaded())
             compare(AppSettings.selectedFiatTicker, data.written)
             compare(shown(part("fiatCombo")), data.pick)
         }
@@ -423,7 +423,7 @@ Item {
             compare(AppSettings.selectedTheme, "light")
             compare(TSThemes.selectedKey(), "light")
             compare(themeSpy.count, 1)
-            compare(fixture.reloads(), 0)
+            compare(fixture.reloaded(), false)
             choose(part("themeCombo"), "Dark Mode")
             compare(TSThemes.selectedKey(), "dark")
             compare(shown(part("themeCombo")), "Dark Mode")

@@ -63,34 +63,95 @@ Item {
                 return text.length <= field.maxLength
             if (text.length > field.maxLength)
                 return false
+            if (typeof validator.stateOf === "function")
+                return validator.stateOf(text) !== 0
             return validator.regularExpression.exec(text) !== null
                     && validator.regularExpression.exec(text)[0] === text
         }
 
-        // Keys typed into the amount and the manual-fee field of a Bitcoin
-        // form, per locale: the field and the amount it feeds read the
-        // locale's separators. The fields take no group separators, so a
-        // typed "." or "," is the decimal separator, shown as the locale's;
-        // no key is dropped to join the digits around it.
+        // Amounts typed (keys) or pasted (paste) into the amount and the
+        // manual-fee field of a Bitcoin form, per locale: the text stays as
+        // written (text), the amount taken is base (in satoshi, "0" for
+        // none), and the line under the field says line. The locale's group
+        // separator or a blank groups a well-formed grouped number; the
+        // locale's decimal separator, or the other of "." and "," standing
+        // alone where grouping cannot be meant, is the point; a text another
+        // writing reads is held with no amount and a line saying how to
+        // write it; a key or paste that makes no number is refused, and the
+        // line says why.
         function test_typedAmount_data() {
             const amount = "amtField"
             const fee = "transactionCostField"
+            const twoWays = "This amount can be read two ways."
+            const howTo = "Write the amount as "
+            const notOne = "Not an amount."
             return [
-                {tag: "de_DE, a full stop", locale: "de_DE", field: amount, keys: "0.1", text: "0,1", base: "10000000"},
-                {tag: "de_DE, a comma", locale: "de_DE", field: amount, keys: "0,1", text: "0,1", base: "10000000"},
-                {tag: "tr_TR, a full stop", locale: "tr_TR", field: amount, keys: "0.1", text: "0,1", base: "10000000"},
-                {tag: "tr_TR, a comma", locale: "tr_TR", field: amount, keys: "2,5", text: "2,5", base: "250000000"},
-                {tag: "en_US, a full stop", locale: "en_US", field: amount, keys: "0.1", text: "0.1", base: "10000000"},
-                {tag: "en_US, a comma", locale: "en_US", field: amount, keys: "0,1", text: "0.1", base: "10000000"},
-                {tag: "de_DE, a separator first", locale: "de_DE", field: amount, keys: ".5", text: ",5",
-                 base: "50000000"},
-                {tag: "de_DE, a second separator", locale: "de_DE", field: amount, keys: "1,2.", text: "1,2",
-                 base: "120000000"},
-                {tag: "de_DE, a ninth place", locale: "de_DE", field: amount, keys: "0.123456789", text: "0,12345678",
-                 base: "12345678"},
-                {tag: "de_DE, the fee", locale: "de_DE", field: fee, keys: "0.0001", text: "0,0001", base: "10000"},
-                {tag: "tr_TR, the fee", locale: "tr_TR", field: fee, keys: "0.0001", text: "0,0001", base: "10000"},
-                {tag: "en_US, the fee", locale: "en_US", field: fee, keys: "0,0001", text: "0.0001", base: "10000"}
+                {tag: "en_US, grouped", locale: "en_US", keys: "1,000", text: "1,000", base: "100000000000"},
+                {tag: "en_US, grouped with a point", locale: "en_US", keys: "1,000.5", text: "1,000.5",
+                 base: "100050000000"},
+                {tag: "en_US, grouped twice", locale: "en_US", keys: "1,000,000", text: "1,000,000",
+                 base: "100000000000000"},
+                {tag: "en_US, a point", locale: "en_US", keys: "1.000", text: "1.000", base: "100000000"},
+                {tag: "en_US, a lone comma", locale: "en_US", keys: "0,1", text: "0,1", base: "10000000"},
+                {tag: "en_US, a comma no grouping can mean", locale: "en_US", keys: "1,5", text: "1,5",
+                 base: "150000000"},
+                {tag: "en_US, German writing", locale: "en_US", keys: "1.000,5", text: "1.000,5", base: "0",
+                 line: twoWays + " Write it as 1,000.5 or 1000.5."},
+                {tag: "en_US, grouping unfinished", locale: "en_US", keys: "1,000,0", text: "1,000,0", base: "0",
+                 line: howTo + "1,000.5 or 1000.5."},
+                {tag: "en_US, ungrouped", locale: "en_US", keys: "1000.5", text: "1000.5", base: "100050000000"},
+                {tag: "en_US, typed blanks", locale: "en_US", keys: "1 000.5", text: "1 000.5",
+                 base: "100050000000"},
+                {tag: "en_US, pasted with a blank before", locale: "en_US", paste: " 0.1", text: "0.1",
+                 base: "10000000"},
+                {tag: "en_US, pasted with a blank after", locale: "en_US", paste: "0.1 ", text: "0.1",
+                 base: "10000000"},
+                {tag: "en_US, pasted between tabs and blanks", locale: "en_US", paste: "\t 0.25\u00a0\n",
+                 text: "0.25", base: "25000000"},
+                {tag: "en_US, pasted grouped", locale: "en_US", paste: "1,000.5", text: "1,000.5",
+                 base: "100050000000"},
+                {tag: "en_US, pasted with no-break spaces", locale: "en_US", paste: "1\u00a0000\u00a0000.5",
+                 text: "1\u00a0000\u00a0000.5", base: "100000050000000"},
+                {tag: "en_US, pasted German writing", locale: "en_US", paste: "1.000,5", text: "1.000,5", base: "0",
+                 line: twoWays},
+                {tag: "en_US, pasted with a ticker", locale: "en_US", paste: "0.1 BTC", text: "", base: "0",
+                 line: notOne},
+                {tag: "de_DE, grouped", locale: "de_DE", keys: "1.000", text: "1.000", base: "100000000000"},
+                {tag: "de_DE, grouped with a point", locale: "de_DE", keys: "1.000,5", text: "1.000,5",
+                 base: "100050000000"},
+                {tag: "de_DE, a point", locale: "de_DE", keys: "1,000", text: "1,000", base: "100000000"},
+                {tag: "de_DE, a lone full stop", locale: "de_DE", keys: "0.1", text: "0.1", base: "10000000"},
+                {tag: "de_DE, a full stop no grouping can mean", locale: "de_DE", keys: "2.50", text: "2.50",
+                 base: "250000000"},
+                {tag: "de_DE, English writing", locale: "de_DE", keys: "1,000.5", text: "1,000.5", base: "0",
+                 line: twoWays + " Write it as 1.000,5 or 1000,5."},
+                {tag: "de_DE, a separator first", locale: "de_DE", keys: ".5", text: ".5", base: "50000000"},
+                {tag: "de_DE, a second separator", locale: "de_DE", keys: "1,2.", text: "1,2", base: "120000000",
+                 line: notOne},
+                {tag: "de_DE, a ninth place", locale: "de_DE", keys: "0.123456789", text: "0.12345678",
+                 base: "12345678", line: "At most 8 decimal places."},
+                {tag: "de_DE, pasted with narrow no-break spaces", locale: "de_DE", paste: "1\u202f000,5",
+                 text: "1\u202f000,5", base: "100050000000"},
+                {tag: "de_DE, pasted around blanks", locale: "de_DE", paste: " 1 000,5 ", text: "1 000,5",
+                 base: "100050000000"},
+                {tag: "fr_FR, typed blanks", locale: "fr_FR", keys: "1 000,5", text: "1 000,5", base: "100050000000"},
+                {tag: "fr_FR, a point", locale: "fr_FR", keys: "1,000", text: "1,000", base: "100000000"},
+                {tag: "fr_FR, a lone full stop", locale: "fr_FR", keys: "0.5", text: "0.5", base: "50000000"},
+                {tag: "fr_FR, a full stop grouping may mean", locale: "fr_FR", keys: "1.000", text: "1.000",
+                 base: "0", line: twoWays + " Write it as 1\u202f000,5 or 1000,5."},
+                {tag: "fr_FR, German writing", locale: "fr_FR", keys: "1.000,5", text: "1.000,5", base: "0",
+                 line: twoWays},
+                {tag: "fr_FR, pasted grouped", locale: "fr_FR", paste: "12\u202f345,67", text: "12\u202f345,67",
+                 base: "1234567000000"},
+                {tag: "fr_FR, pasted with a blank after", locale: "fr_FR", paste: "0,1 ", text: "0,1",
+                 base: "10000000"},
+                {tag: "fr_FR, pasted English writing", locale: "fr_FR", paste: "1,000.5", text: "1,000.5", base: "0",
+                 line: twoWays},
+                {tag: "de_DE, the fee", locale: "de_DE", field: fee, keys: "0.0001", text: "0.0001", base: "10000"},
+                {tag: "fr_FR, the fee", locale: "fr_FR", field: fee, keys: "0,0001", text: "0,0001", base: "10000"},
+                {tag: "en_US, the fee", locale: "en_US", field: fee, keys: "0,0001", text: "0,0001", base: "10000"},
+                {tag: "en_US, the fee grouped", locale: "en_US", field: fee, paste: " 1,000.5", text: "1,000.5",
+                 base: "100050000000"}
             ]
         }
 
@@ -101,10 +162,11 @@ Item {
             // The manual fee shows while the fee table has failed.
             fx.form.fees.feeHasError = true
             const locale = Qt.locale(data.locale)
-            const field = part(data.field)
-            const amount = data.field === "amtField" ? fx.form.vars.sendAmtTSValue
-                                                     : part("transactionFeeSliderElement").trxSliderValue
+            const field = part(data.field || "amtField")
+            const amount = field.objectName === "amtField" ? fx.form.vars.sendAmtTSValue
+                                                           : part("transactionFeeSliderElement").trxSliderValue
             field.validator.decimalSeparator = locale.decimalPoint
+            field.validator.groupSeparator = locale.groupSeparator
             amount.separator = locale.decimalPoint
             amount.groupSeparator = locale.groupSeparator
             field.changeValueTo("")
@@ -114,10 +176,23 @@ Item {
             // the window system's own time.
             const input = findChild(field, "searchField")
             tryVerify(function () { return input.activeFocus }, 90000, "the field takes the keys")
-            for (const key of data.keys)
-                keyClick(key)
+            if (data.paste !== undefined) {
+                TSApplication.clipboard = data.paste
+                keySequence(StandardKey.Paste)
+            } else {
+                for (const key of data.keys)
+                    keyClick(key)
+            }
             compare(field.value, data.text)
             compare(amount.stringMultiplied, data.base)
+            const line = findChild(field, "errorField")
+            if (data.line) {
+                verify(line.visible, "a line under the field")
+                verify(line.text.indexOf(data.line) >= 0, line.text)
+            } else {
+                verify(!line.visible || (line.text.indexOf("Write") < 0 && line.text.indexOf("amount.") < 0),
+                       line.text)
+            }
         }
 
         // On the form: 8 places, at most 30 characters.

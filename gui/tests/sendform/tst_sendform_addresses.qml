@@ -68,7 +68,7 @@ Item {
                 {tag: "tab", text: "1Bg\tGZ9", field: "toField"},
                 {tag: "line break", text: "1Bg\nGZ9", field: "toField"},
                 {tag: "no-break space", text: "1Bg\u00a0GZ9", field: "toField"},
-                {tag: "several kinds", text: " 1Bg\u2003GZ\r9 ", field: "toField"},
+                {tag: "several kinds", text: " 1Bg\u2003GZ\r9 ", kept: "1Bg\u2003GZ\r9", field: "toField"},
                 {tag: "return address", text: "1Bg GZ\t9", field: "returnField"}
             ]
         }
@@ -84,7 +84,7 @@ Item {
             compare(field.showWarning, true)
             compare(field.warningToolTip, "Click here to remove whitespaces!")
             compare(fx.errorOf(field), "Error: Address contains whitespaces!")
-            compare(field.value, data.text)
+            compare(field.value, data.kept || data.text)
             const sign = findChild(field, "warningMouse")
             verify(sign.visible)
             click(sign)
@@ -161,6 +161,31 @@ Item {
             // off to its left.
             tryVerify(function () { return field.positionToRectangle(0).x >= 0 }, 90000,
                       "scrolled by " + field.positionToRectangle(0).x)
+        }
+
+        // An address pasted with blanks around it, as copied from a page
+        // or a mail, is the address: the blanks go, no warning stays.
+        function test_pastedWithBlanks_data() {
+            return [
+                {tag: "blanks", field: "toField", pasted: "  1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH "},
+                {tag: "a line break after", field: "toField", pasted: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\r\n"},
+                {tag: "no-break spaces", field: "toField", pasted: "\u00a01BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u202f"},
+                {tag: "return address, a tab", field: "returnField", pasted: "\t1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"}
+            ]
+        }
+
+        function test_pastedWithBlanks(data) {
+            onScreen()
+            openBitcoin()
+            part("changeReturnAddress").checked = true
+            const entry = part(data.field)
+            TSApplication.clipboard = data.pasted
+            click(findChild(entry, "pasteMouse"))
+            compare(entry.value, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            compare(entry.showWarning, false)
+            compare(fx.errorOf(entry), "")
+            if (data.field === "toField")
+                compare(fx.form.destinationAddress, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
         }
 
         // A recipient typed out in full stays in view from its first

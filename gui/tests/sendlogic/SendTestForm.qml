@@ -278,6 +278,7 @@ TSPopup {
         }
         MobileInput {
             id: amtField
+            readonly property string amountValue: value
             width: parent.width
             inputPrompt: qsTr("Amount")
             checkboxActive: true

@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
 
-// The wallet name popup: the 32-character field, one name per opening
-// whatever is pressed, the guard of the opening transition, the keys of the
-// field, and a device removal. The name goes to the opener's callback.
+// The wallet name popup: the field of 32 characters and 32 bytes of UTF-8,
+// one name per opening whatever is pressed, the guard of the opening
+// transition, the keys of the field, and a device removal. The name goes to the opener's callback.
 ActionsCase {
     id: renameCase
     name: "WalletActionsRename"
@@ -56,6 +56,45 @@ ActionsCase {
         update()
         waitHidden()
         compare(events, [["confirm", "abcdefghij".repeat(4).substring(0, 32)]])
+    }
+
+    // The device keeps 32 bytes of UTF-8: the field takes no key and no
+    // paste beyond them, so the name confirmed is the name kept.
+    function test_fieldBytes_data() {
+        const savings = "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026"
+        return [
+            {tag: "typed euro signs", typed: "\u20ac".repeat(12), kept: "\u20ac".repeat(10)},
+            {tag: "typed Cyrillic", typed: savings, kept: savings.substring(0, 17)},
+            {tag: "typed, a character of four bytes last", typed: "a".repeat(29) + "\ud83d\ude00",
+             kept: "a".repeat(29)},
+            {tag: "pasted Cyrillic beyond the room", initial: "Cold", pasted: savings, kept: "Cold"},
+            {tag: "pasted Cyrillic within the room", pasted: savings.substring(0, 16), kept: savings.substring(0, 16)}
+        ]
+    }
+
+    function test_fieldBytes(data) {
+        open(data.initial || "")
+        const field = input()
+        field.forceActiveFocus()
+        field.cursorPosition = field.length
+        if (data.typed) {
+            // One character after the other, each inserted as a key's text
+            // is (the test's keys are ASCII only).
+            for (const c of data.typed) {
+                TSApplication.clipboard = c
+                field.paste()
+            }
+        }
+        if (data.pasted) {
+            TSApplication.clipboard = data.pasted
+            field.paste()
+        }
+        const value = part("nameField", editPopup).value
+        compare(value, data.kept)
+        verify(unescape(encodeURIComponent(value)).length <= 32, value)
+        update()
+        waitHidden()
+        compare(events, [["confirm", data.kept]])
     }
 
     function test_oneNamePerOpening_data() {

@@ -516,7 +516,7 @@ class ProgramWalk(Walk):
         self.start("first")
         self.unlock("first")
         self.receive()
-        self.send()
+        self.send(grouped=True)
         exported = self.export_settings("walk-settings")
         self.unplug_while_signing()
         self.p.end()

@@ -1,7 +1,10 @@
 """Exists for the end-to-end tests only: settings-problems.sh's checks of
 one start, on the real program through its test driver.
 
-    settings-problems.py <socket> <damaged|unwritable> <settings folder> <picture folder>
+    settings-problems.py <socket> <damaged|unwritable|first|fulldisk> <settings folder> <picture folder>
+
+first is the start on a disk with room that lays down the profile the
+fulldisk start finds.
 """
 
 import glob
@@ -13,6 +16,14 @@ from tsdriver import Driver, DriverError
 
 DAMAGED = "Settings file damaged"
 UNWRITABLE = "Settings cannot be saved"
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return b""
 
 
 def check(condition, what):
@@ -91,6 +102,42 @@ def main(path, mode, folder, shots):
               f"unchanged at {copies[0]}.", f"the alert reads {alert['body']!r}")
         check(d.eval('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies", TSInfo.ST_Bool)') is False,
               "the setting after the damaged line did not read back")
+    elif mode == "first":
+        d.wait(lambda: (screen.settled_popup() or {}).get("kind") == "PopupShowLicenses", what="the licence")
+        d.click(d.wait_find("acceptButton"))
+        d.wait(lambda: b"IsEULAAccepted=true" in read_bytes(settings), what="the licence kept")
+        d.quit()
+        return
+    elif mode == "fulldisk":
+        before = read_bytes(settings)
+        d.wait_find("passField")
+        # The start, on the profile the earlier one left, writes nothing:
+        # no write of its settings met the full disk and nothing is told.
+        # The store writes once the event loop comes round after a change;
+        # this second answer comes after that for every change made before
+        # the lock screen was found.
+        d.eval("true")
+        real_folder = os.path.realpath(folder) + os.sep
+        refused = [p for p in read_bytes(os.environ["TS_FULL_DISK_LOG"]).decode().splitlines()
+                   if p.startswith(real_folder)]
+        check(refused == [], f"the start wrote its settings: {refused}")
+        titles = d.eval("""[Globals.currentPopup && Globals.currentPopup.thisObj
+            ? Globals.currentPopup.thisObj.titleText : ""].concat(Globals.popupQueue.map(function (p) {
+                return p.paramObject ? p.paramObject.titleText : "" }))""")
+        check(UNWRITABLE not in titles, f"told before any change: {titles}")
+        # The user picks another theme, shown at once; the store cannot
+        # keep it, and says so.
+        d.eval("""(function () {
+            const key = AppSettings.selectedTheme === "light" ? "dark" : "light"
+            TSThemes.selectKey(key)
+            AppSettings.selectedTheme = key
+            return TSSettings.writeSetting("AppSettings.theme", key)
+        })()""")
+        alert, seen = screen.told(UNWRITABLE)
+        check(seen == [], f"before the alert: {seen}")
+        check(alert["body"] == f"Tessaro cannot write its settings file {settings}. Nothing you change will be "
+              f"saved until the folder {folder} is writable.", f"the alert reads {alert['body']!r}")
+        check(read_bytes(settings) == before, "the settings file changed on a full disk")
     else:
         alert, seen = screen.told(UNWRITABLE)
         check(alert["body"] == f"Tessaro cannot write its settings file {settings}. Nothing you change will be "

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Exists for the end-to-end tests only. What the settings store met, told on
 # the real program's screen under a virtual X server (one simulated device
-# preloaded, the local test services, the test driver), in two starts on
+# preloaded, the local test services, the test driver), in starts on
 # profiles of their own (settings-problems.py checks each screen):
 #   damaged     a Tessaro.conf with a line the settings format cannot read:
 #               the alert names the setting that was not read back and the
@@ -9,6 +9,12 @@
 #               after the damaged line and the accepted licence read back
 #   unwritable  a file where the settings folder would be: the alert says
 #               nothing will be saved until that folder is writable
+#   fulldisk    the profile of an earlier start (its licence accepted) on a
+#               disk that takes no more bytes (libtsfulldisk.so, named by
+#               TS_FULL_DISK_SHIM): the start writes nothing of its
+#               settings and tells nothing; a change the user makes is taken
+#               and shown, and its failed write is told with the same
+#               alert, once, before anything else; the file stays as it was
 # Each start ends with 0 once its window closes, and writes to stderr only
 # the settings store's own warning of what it met.
 #
@@ -46,10 +52,26 @@ run() {
       printf 'not a folder\n' >"$folder"
       ;;
   esac
+  local preload=$simdevice full= refused=
+  if [[ $mode == fulldisk ]]; then
+    # The earlier start, on a disk with room: it leaves what a start
+    # writes once (the licence accepted, the defaults of the preferences).
+    start_checked first "$folder" '^$' || exit 1
+    preload="$simdevice ${TS_FULL_DISK_SHIM:?the full-disk preload is not named}"
+    full=$root/$mode
+    # The writes the full disk refused, for settings-problems.py to read.
+    refused=$root/$mode-refused.txt
+  fi
+  start_checked "$mode" "$folder" "$warning" || exit 1
+}
+
+# start_checked <mode> <settings folder> <the one warning expected on stderr>
+start_checked() {
+  local mode=$1 folder=$2 warning=$3 pid code
   export TESSARO_TEST_DRIVER=$root/run/$mode-driver.sock
-  TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" >"$root/$mode.log" 2>"$root/$mode.err" &
+  TS_FULL_DISK=$full TS_FULL_DISK_LOG=$refused TESSARO_SIM_DEVICES=1 LD_PRELOAD=$preload "$program" >"$root/$mode.log" 2>"$root/$mode.err" &
   pid=$!
-  if ! python3 "$here/settings-problems.py" "$TESSARO_TEST_DRIVER" "$mode" "$folder" "${shots:-$root}"; then
+  if ! TS_FULL_DISK_LOG=$refused python3 "$here/settings-problems.py" "$TESSARO_TEST_DRIVER" "$mode" "$folder" "${shots:-$root}"; then
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     tail -20 "$root/$mode.log"
@@ -61,7 +83,11 @@ run() {
   wait "$pid"
   code=$?
   [[ $code == 0 ]] || { echo "FAIL: the $mode start ended with $code"; cat "$root/$mode.err"; exit 1; }
-  grep -Eq "$warning" "$root/$mode.err" || { echo "FAIL: the $mode start did not log its warning"; cat "$root/$mode.err"; exit 1; }
+  if [[ $warning != '^$' ]] && ! grep -Eq "$warning" "$root/$mode.err"; then
+    echo "FAIL: the $mode start did not log its warning"
+    cat "$root/$mode.err"
+    exit 1
+  fi
   if grep -Ev "$warning" "$root/$mode.err" | grep -q .; then
     echo "FAIL: the $mode start wrote more to stderr:"
     cat "$root/$mode.err"
@@ -71,4 +97,5 @@ run() {
 
 run damaged 'could not be read whole; it was copied unchanged to .*; not read back: AppSettings\.ShowHiddenWallets$'
 run unwritable 'Changes to the settings file .* could not be written$'
+run fulldisk 'Changes to the settings file .* could not be written$'
 echo "PASS"

@@ -611,9 +611,10 @@ class Walk:
     def broadcasts(self):
         return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
 
-    def sign_held(self, shots):
+    def sign_held(self, shots, grouped=False):
         """Sends 0.1 BTC from the savings wallet up to the review, while the
-        device keeps the transaction on its screen (until released)."""
+        device keeps the transaction on its screen (until released); with
+        `grouped`, "1,000" is typed first and read as a thousand."""
         # The scene serves some currencies only: what failed before the form
         # opened is the scene's.
         failed = "TSApplication.failedCurrencies.map(function (f) { return f.walletType })"
@@ -630,6 +631,8 @@ class Walk:
         self.d.click(self.d.wait_find("toField", within=form))
         self.d.type(DESTINATION)
         self.d.click(self.d.wait_find("amtField", within=form))
+        if grouped:
+            self.grouped_amount(form)
         self.d.type("0.1")
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
@@ -646,15 +649,37 @@ class Walk:
         if shots:
             self.shot("send-password")
         self.press("continueButton", within=prompt)
-        self.wait_popup("PopupSendTransactionDetails", timeout=60)
+        review = self.wait_popup("PopupSendTransactionDetails", timeout=60)
         self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
+        if grouped:
+            shown = self.d.get(self.d.wait_find("row20", within=review), "value")
+            check(shown == "0.1 BTC", f"the review shows {shown!r} as the amount")
 
-    def send(self, shots=True):
+    def grouped_amount(self, form):
+        """In the English program a comma typed between thousands groups
+        them: "1,000" is a thousand bitcoin, more than the wallet holds, and
+        Send stays off with the balance told under the field; then the
+        field is emptied as a user empties it."""
+        amount = "Globals.currentPopup.thisObj.vars.sendAmtTSValue.stringMultiplied"
+        self.d.type("1,000")
+        self.d.wait(lambda: self.ev(amount) == "100000000000", what="1,000 read as a thousand bitcoin")
+        field = self.d.wait_find("amtField", within=form)
+        line = self.d.find("errorField", within=field, visibleOnly=False)
+        self.d.wait(lambda: "only have" in self.d.get(line, "text") and self.d.get(line, "visible"),
+                    what="the balance told under the amount")
+        check(self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+              "Send takes a thousand bitcoin")
+        self.shot("send-grouped-amount")
+        self.d.key("A", ["ctrl"])
+        self.d.key("Backspace")
+        self.d.wait(lambda: self.d.get(field, "value") == "", what="the amount field to empty")
+
+    def send(self, shots=True, grouped=False):
         signs = self.p.sim.signRequests(self.p.device)
         before = len(self.broadcasts())
         # The device keeps the transaction on its screen until released, so
         # that the review is seen while it asks.
-        self.sign_held(shots)
+        self.sign_held(shots, grouped)
         if shots:
             self.shot("send-review")
         self.p.sim.setSigningHeld(self.p.device, False)

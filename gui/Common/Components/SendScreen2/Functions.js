@@ -384,6 +384,15 @@ function refreshBadAmtInput() {
         }
         if (!root.isFullyShown || current.walletConnect)
             return
+        // A text that means no one amount takes none: the line says how to
+        // write it.
+        const unclear = amountProblem()
+        if (unclear !== "") {
+            amtField.showBadInput(unclear)
+            sendButton.btnDisabledTooltip = unclear
+            sendButton.btnDisabled = true
+            return
+        }
         const amount = vars.sendAmtTSValue
         if (exchangeWindow() && amtField.value !== "") {
             let limit = ""
@@ -489,6 +498,15 @@ function refreshBadAmtInput() {
         abortTransaction()
         throw new Error("ERROR: refreshBadAmtInput failed!")
     }
+}
+
+// What the amount field's text lacks to mean an amount; empty when it means
+// one (or is empty, or the amount is the balance's).
+function amountProblem() {
+    const validator = amtField.validator
+    if (amtField.checkboxValue || !validator || typeof validator.problem !== "function")
+        return ""
+    return validator.problem(amtField.value)
 }
 
 // White space of any kind, Unicode's included.

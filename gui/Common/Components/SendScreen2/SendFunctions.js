@@ -334,6 +334,11 @@ function _fieldChecks() {
         _refuseOn(amtField, Titles.amountMissingTitle)
         return false
     }
+    const unclear = init.isNFT ? "" : Functions.amountProblem()
+    if (unclear !== "") {
+        _refuseOn(amtField, unclear)
+        return false
+    }
     if (init.hasGas) {
         if (!root.isWindowInitialized) {
             // Not set up yet: nothing to say, but Send is given back.

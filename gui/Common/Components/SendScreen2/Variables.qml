@@ -175,12 +175,12 @@ Item {
         id: sendAmtTSValue
         property bool tooMuchForExchange: false
         multiplier: Globals.selectedWalletMultiplier
-        string: jsamtField ? jsamtField.value : ""
+        string: jsamtField ? jsamtField.amountValue : ""
         function reBind() {
-            string = Qt.binding(function () { return jsamtField ? jsamtField.value : "" })
+            string = Qt.binding(function () { return jsamtField ? jsamtField.amountValue : "" })
         }
         function unBind() {
-            string = jsamtField ? jsamtField.value : ""
+            string = jsamtField ? jsamtField.amountValue : ""
         }
         onStringChanged: {
             if (vars.jsFunctions)

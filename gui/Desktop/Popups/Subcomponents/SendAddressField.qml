@@ -17,7 +17,15 @@ MobileInput {
     minimumTextSize: 13 * Globals.pixelScaleFactor
 
     // Whether the text holds white space; the error and the sign follow.
+    // Blanks around the text (an address copied from a page or a mail) go
+    // at once: only white space inside it is the user's to look at.
     function checkWhitespace() {
+        const trimmed = String(field.value).trim()
+        if (trimmed !== field.value) {
+            // The change comes back here with the trimmed text.
+            field.value = trimmed
+            return
+        }
         if (field.value !== "")
             field.hideBadInput()
         if (/\s/.test(field.value)) {
