@@ -67,7 +67,13 @@ TestCase {
             wait(10)
             why = unclickable(item, x, y)
         }
-        verify(why === "", "no click taken: " + why + " (" + (item ? item.objectName || item : item) + ")")
+        let name = String(item)
+        try {
+            name = item ? item.objectName || String(item) : name
+        } catch (destroyed) {
+            name = "an item destroyed while it was waited for"
+        }
+        verify(why === "", "no click taken: " + why + " (" + name + ")")
     }
 
     // The child of `item` named `name`, which must be there.

@@ -272,6 +272,30 @@ Item {
             return null
         }
 
+        // The popups a row's click opens, all calls so far.
+        function opened() {
+            return shown("transactionDetails").length + shown("confirm").length + shown("alert").length
+        }
+
+        // A click on the row of `hash`. The list may build its rows again
+        // after they were first found (the history or a box's filter applied
+        // late on a loaded machine), and a row held across that never takes
+        // a click: each try takes the row there now and clicks it only while
+        // it takes one. The row opens its popup as the click lands, so one
+        // try that lands is the only one.
+        function clickRow(hash) {
+            const before = opened()
+            const until = Date.now() + 90000
+            while (opened() === before && Date.now() < until) {
+                const row = rowOf(hash)
+                if (row && unclickable(row) === "")
+                    clickAtOnce(row)
+                if (opened() === before)
+                    wait(50)
+            }
+            verify(opened() > before, "the row " + hash + " took no click")
+        }
+
         function test_cells_data() {
             return [
                 {tag: "hash on bitcoin", select: "btc", row: {hash: "abcd"}, cell: "hashText", text: "abcd"},
@@ -331,7 +355,7 @@ Item {
             verify(findChild(rowOf("spam"), "spamDim").visible)
             // Only the exact tag marks.
             verify(!findChild(rowOf("Spam"), "spamStrike").visible)
-            click(rowOf("spam"))
+            clickRow("spam")
             compare(shown("transactionDetails")[0].query.hash, "spam")
         }
 
@@ -342,7 +366,7 @@ Item {
                                  extraInfo: {delegatedTo: "", registrationAddress: "stake1"}}])
             screen.visible = true
             tryVerify(function () { return rowOf("h") }, 90000)
-            click(rowOf("h"))
+            clickRow("h")
             const q = shown("transactionDetails")[0].query
             compare(q.fromUserData, "Savings")
             compare(q.fee, "300")
@@ -360,7 +384,7 @@ Item {
                                  extraInfo: {registrationAddress: "stake1"}}])
             screen.visible = true
             tryVerify(function () { return rowOf("h") }, 90000)
-            click(rowOf("h"))
+            clickRow("h")
             compare(shown("transactionDetails")[0].query.poolInfo, "stake1")
         }
 
@@ -369,7 +393,7 @@ Item {
                                                                                exchangeTxId: "<a href=x>n</a>"})}])
             screen.visible = true
             tryVerify(function () { return rowOf("held") }, 90000)
-            click(rowOf("held"))
+            clickRow("held")
             compare(shown("transactionDetails").length, 0)
             const config = shown("confirm")[0]
             compare(config.titleText, "KYC Required")
@@ -381,7 +405,7 @@ Item {
             verify(TestSupport.openedUrls()[0].indexOf("mailto:kyc@exchange.test?subject=Transaction ID: %3Ca href%3Dx%3E")
                    === 0, TestSupport.openedUrls()[0])
             screen.exchangeEmail = ""
-            click(rowOf("held"))
+            clickRow("held")
             compare(shown("alert")[0].titleText, "KYC Required")
         }
 
