@@ -508,7 +508,6 @@ private slots:
         QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
     }
 
-
     // The clock set back a day: the prices asked "later" are asked again at
     // once, not a day on.
     void clockSetBack()
