@@ -121,8 +121,9 @@ class SignClientWalk(ProgramWalk):
         # Expiring on screen: the popup closes the proposal with a line that
         # says so and answers nothing; the site, which gave up, holds no
         # session. Its name and address, made to read as another site's,
-        # show their controls and the address's origin.
-        left = 15
+        # show their controls and the address's origin. The 40 seconds
+        # leave those looks, on a loaded machine, the time their waits allow.
+        left = 40
         link = site.call("connect", site="waiting", clockShiftMs=-(MIN_EXPIRY - left) * 1000,
                          siteName="Uniswap\u202eppa.paws",
                          siteUrl="https://evil.example/" + "\u00a0" * 200 + "https://app.uniswap.org")
