@@ -135,17 +135,6 @@ Result ReadAs(const Parsed& p, const Writing& w)
     return r;
 }
 
-QString Trimmed(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).isSpace())
-        ++begin;
-    while (end > begin && text.at(end - 1).isSpace())
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 struct TSAmountValidator::Reading {
@@ -207,7 +196,7 @@ void TSAmountValidator::setWholeDigitFirst(bool required)
 TSAmountValidator::Reading TSAmountValidator::read(const QString& given) const
 {
     Reading reading;
-    const QString text = Trimmed(given);
+    const QString text = given.trimmed();
     const QChar point = FirstOf(decimalSeparator_);
     const QChar group = Kind(FirstOf(groupSeparator_));
     Parsed parsed;
