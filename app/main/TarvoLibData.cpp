@@ -360,16 +360,15 @@ void TarvoLibData::listen()
     // default: every host would then be trusted on its word. Requests to the
     // update service carry their own trust.
     connect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
-    // Only this user may hand links over; a socket left by a run that
-    // crashed would keep the name taken.
-    eventServer->setSocketOptions(QLocalServer::UserAccessOption);
+    // Only this user may hand links over: the socket is made in the run's
+    // folder through its descriptor (a socket left by a run that crashed
+    // goes first), and the server takes it from there.
     QString problem;
-    const QString name = eventServerName(&problem);
-    if (!name.isEmpty()) {
-        QLocalServer::removeServer(name);
-        if (eventServer->listen(name))
+    const int listening = startup::runFolder().listen(QStringLiteral("tsrevent"), &problem);
+    if (listening >= 0) {
+        if (eventServer->listen(qintptr(listening)))
             return;
-        problem = QStringLiteral("%1: %2").arg(name, eventServer->errorString());
+        problem = QStringLiteral("%1: %2").arg(eventServerName(), eventServer->errorString());
     }
     // Links from the desktop then cannot reach this run; the second start
     // that brings one says so on its side.

@@ -16,6 +16,7 @@
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/main/StartupHelpers.h"
 #include "app/main/tests/TarvoLibDataSupport.h"
 #include "app/models/TSDevices.h"
 #include "app/testing/LibraryEnvironment.h"
@@ -350,8 +351,9 @@ private slots:
             QCOMPARE(links.at(0).at(0).toByteArray(), received);
         }
         // The socket and the folder it lies in are the user's alone.
-        const QString path = root->eventServerName();
+        const QString path = startup::runFolder().path() + QStringLiteral("/tsrevent");
         QCOMPARE(path, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tessaro/tsrevent"));
+        QVERIFY(QFileInfo(path).exists());
         QVERIFY(!(QFileInfo(path).permissions() & (QFile::WriteGroup | QFile::WriteOther)));
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                           | QFile::WriteOther | QFile::ExeOther;
