@@ -27,10 +27,12 @@
 #include <malloc.h>
 #endif
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace startup {
@@ -163,91 +165,288 @@ bool removeFolderRecursively(const QString& path)
     return QDir(path).removeRecursively();
 }
 
+QByteArray takeProtocolUrl(int argc, char** argv)
+{
+    QByteArray link;
+    for (int i = 1; i < argc; ++i) {
+        char* argument = argv[i];
+        if (argument == nullptr)
+            continue;
+        const char* equals = std::strchr(argument, '=');
+        const std::size_t nameLength = equals != nullptr ? std::size_t(equals - argument) : std::strlen(argument);
+        // "-protocolUrl" or "/protocolUrl", in any case.
+        static constexpr char kName[] = "protocolUrl";
+        constexpr std::size_t kLength = sizeof(kName) - 1;
+        if (nameLength != 1 + kLength || (argument[0] != '-' && argument[0] != '/') ||
+            strncasecmp(argument + 1, kName, kLength) != 0)
+            continue;
+        if (equals == nullptr) {
+            link.clear();
+            continue;
+        }
+        char* value = argument + nameLength + 1;
+        const std::size_t valueLength = std::strlen(value);
+        link = QByteArray(value, qsizetype(valueLength));
+        // Through a volatile pointer: the bytes are never read again here,
+        // and a store the compiler took for dead would leave them.
+        volatile char* wipe = value;
+        for (std::size_t k = 0; k < valueLength; ++k)
+            wipe[k] = '\0';
+    }
+    return link;
+}
+
 namespace {
 
-// A folder this user alone may use: owned by the user, which no one else
-// may enter. The session's own folder is taken where its variable points;
-// ours in it must be a real folder, no link to one, and is closed
-// (`close`) when others may enter it.
-bool privateFolder(const QByteArray& path, bool close, QString* problem)
+QString named(const QByteArray& path)
+{
+    return QFile::decodeName(path);
+}
+
+QString failure(const QByteArray& path, int error)
+{
+    return QStringLiteral("%1: %2").arg(named(path), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Why the folder `name` in `parent` (AT_FDCWD for a whole path), found as
+// `path`, could not be opened. Asked for a folder without following a link,
+// the system answers for a link as for a file.
+QString openFailure(int parent, const QByteArray& name, const QByteArray& path, int error)
 {
     struct stat status {};
-    if ((close ? lstat(path.constData(), &status) : stat(path.constData(), &status)) != 0) {
-        *problem = QStringLiteral("%1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+    if (error == ELOOP ||
+        (error == ENOTDIR && fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISLNK(status.st_mode)))
+        return QStringLiteral("%1 is a link").arg(named(path));
+    if (error == ENOTDIR)
+        return QStringLiteral("%1 is not a folder").arg(named(path));
+    return failure(path, error);
+}
+
+// The open folder `fd` (found as `path`) is this user's alone: owned by the
+// user, which no one else may enter. One of the user's own left open to
+// others is closed (`close`) on the descriptor.
+bool privateFolder(int fd, const QByteArray& path, bool close, QString* problem)
+{
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        *problem = failure(path, errno);
         return false;
     }
     if (!S_ISDIR(status.st_mode)) {
-        *problem = QStringLiteral("%1 is not a folder").arg(QFile::decodeName(path));
+        *problem = QStringLiteral("%1 is not a folder").arg(named(path));
         return false;
     }
     if (status.st_uid != getuid()) {
-        *problem = QStringLiteral("%1 belongs to another user").arg(QFile::decodeName(path));
+        *problem = QStringLiteral("%1 belongs to another user").arg(named(path));
         return false;
     }
-    if ((status.st_mode & 077) != 0 && (!close || chmod(path.constData(), 0700) != 0)) {
-        *problem = QStringLiteral("%1 is open to other users").arg(QFile::decodeName(path));
+    if ((status.st_mode & 077) != 0 && (!close || fchmod(fd, 0700) != 0)) {
+        *problem = QStringLiteral("%1 is open to other users").arg(named(path));
         return false;
     }
     return true;
 }
 
-bool makePrivateFolder(const QByteArray& path, QString* problem)
+// The open folder `fd` holds ours: no one but this user and the system may
+// change what its names lead to. Whoever may write to it could move our
+// folder away and put one of its own in its place for the next start to
+// find, unless the folder is sticky (as /tmp is), where only an entry's
+// owner may move or remove it.
+bool safeParent(int fd, const QByteArray& path, QString* problem)
 {
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *problem = QStringLiteral("%1 cannot be made: %2")
-                       .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        *problem = failure(path, errno);
         return false;
     }
-    return privateFolder(path, true, problem);
+    if (status.st_uid != getuid() && status.st_uid != 0) {
+        *problem = QStringLiteral("%1 belongs to another user").arg(named(path));
+        return false;
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
+        *problem = QStringLiteral("%1 may be changed by other users").arg(named(path));
+        return false;
+    }
+    return true;
+}
+
+// Opens `name` in the open folder `parent` (whose path is `path`) without
+// following a link; `make` makes it first (mode 0700) where it is missing.
+int openChild(int parent, const QByteArray& path, const QByteArray& name, bool make, QString* problem)
+{
+    const QByteArray child = path.endsWith('/') ? path + name : path + '/' + name;
+    if (make && mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("%1 cannot be made: %2").arg(named(child), QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    const int fd = openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        *problem = openFailure(parent, name, child, errno);
+    return fd;
+}
+
+// The user's cache folder, opened one name after the other from the root,
+// each relative to the one before: those the program makes are opened
+// without following a link, so that nothing swapped in after the making is
+// taken; those that were there are followed as the system resolves them (a
+// home reached through a link is the user's home all the same), and what
+// they lead to is checked where it matters, on the last one.
+int openCacheFolder(const QByteArray& path, QString* problem)
+{
+    int fd = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = failure("/", errno);
+        return -1;
+    }
+    QByteArray reached = "/";
+    for (const QByteArray& name : path.split('/')) {
+        if (name.isEmpty() || name == ".")
+            continue;
+        const QByteArray child = reached.endsWith('/') ? reached + name : reached + '/' + name;
+        int next = openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT)
+            next = openChild(fd, reached, name, true, problem);
+        else if (next < 0)
+            *problem = openFailure(fd, name, child, errno);
+        close(fd);
+        if (next < 0)
+            return -1;
+        fd = next;
+        reached = child;
+    }
+    return fd;
 }
 
 }  // namespace
 
-QString runtimeFolder(QString* problem)
+RuntimeFolderPlaces runtimeFolderPlaces()
+{
+    RuntimeFolderPlaces places;
+    places.runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+    places.cache = cacheHome.startsWith('/') ? cacheHome : QFile::encodeName(QDir::homePath()) + "/.cache";
+    return places;
+}
+
+RuntimeFolder::RuntimeFolder(const RuntimeFolderPlaces& places)
 {
     QStringList problems;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.startsWith('/')) {
+    if (!places.runtime.startsWith('/')) {
         problems << QStringLiteral("XDG_RUNTIME_DIR names no folder");
     } else {
+        // The session's folder is taken where its variable points, but not
+        // through a link there, which Qt refuses as well.
         QString why;
-        const QByteArray own = runtime + "/tessaro";
-        if (privateFolder(runtime, false, &why) && makePrivateFolder(own, &why))
-            return QFile::decodeName(own);
+        const int session = open(places.runtime.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (session < 0) {
+            why = openFailure(AT_FDCWD, places.runtime, places.runtime, errno);
+        } else {
+            if (privateFolder(session, places.runtime, false, &why)) {
+                const int own = openChild(session, places.runtime, "tessaro", true, &why);
+                if (own >= 0 && privateFolder(own, places.runtime + "/tessaro", true, &why)) {
+                    fd_ = own;
+                    path_ = named(places.runtime + "/tessaro");
+                } else if (own >= 0) {
+                    close(own);
+                }
+            }
+            close(session);
+        }
+        if (fd_ >= 0)
+            return;
         problems << why;
     }
     // A session without a runtime folder of its own (a login without a
     // session manager, a container): the user's cache folder, which lies in
     // the home as the settings do.
-    const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
-    QByteArray cache = cacheHome.startsWith('/') ? cacheHome : QFile::encodeName(QDir::homePath()) + "/.cache";
     QString why;
-    if (QDir().mkpath(QFile::decodeName(cache))) {
-        const QByteArray own = cache + "/tessaro-runtime";
-        if (makePrivateFolder(own, &why))
-            return QFile::decodeName(own);
-    } else {
-        why = QStringLiteral("%1 cannot be made").arg(QFile::decodeName(cache));
+    const int cache = openCacheFolder(places.cache, &why);
+    if (cache >= 0) {
+        if (safeParent(cache, places.cache, &why)) {
+            const int own = openChild(cache, places.cache, "tessaro-runtime", true, &why);
+            if (own >= 0 && privateFolder(own, places.cache + "/tessaro-runtime", true, &why)) {
+                fd_ = own;
+                path_ = named(places.cache + "/tessaro-runtime");
+            } else if (own >= 0) {
+                close(own);
+            }
+        }
+        close(cache);
     }
+    if (fd_ >= 0)
+        return;
     problems << why;
-    if (problem != nullptr)
-        *problem = problems.join(QStringLiteral("; "));
-    return {};
+    problem_ = problems.join(QStringLiteral("; "));
 }
 
-QString instanceMarkerPath(QString* problem)
+RuntimeFolder::~RuntimeFolder()
 {
-    const QString folder = runtimeFolder(problem);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/TESSARO.event");
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+QString RuntimeFolder::reach(const QString& name) const
+{
+    // The kernel's own link of the descriptor leads to the folder held,
+    // wherever it lies now and whatever lies at its old name.
+    return fd_ < 0 ? QString() : QStringLiteral("/proc/self/fd/%1/%2").arg(fd_).arg(name);
+}
+
+int RuntimeFolder::listen(const QString& name, QString* problem) const
+{
+    if (fd_ < 0) {
+        *problem = problem_;
+        return -1;
+    }
+    // A socket is bound by a path: Linux has no bind relative to a folder's
+    // descriptor, and fchdir to the folder would move the working folder of
+    // the whole process under the threads already running (the library's),
+    // whose relative paths would then lead there. The path through
+    // /proc/self/fd reaches the folder held from any thread.
+    const QByteArray entry = QFile::encodeName(name);
+    const QByteArray path = QFile::encodeName(reach(name));
+    sockaddr_un address {};
+    if (std::size_t(path.size()) >= sizeof(address.sun_path)) {
+        *problem = QStringLiteral("%1: the name is too long").arg(path_);
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *problem = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    // A run that crashed left its socket; the folder is ours alone, so
+    // whatever is there was left by one of our runs.
+    unlinkat(fd_, entry.constData(), 0);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        fchmodat(fd_, entry.constData(), 0600, 0) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        *problem = QStringLiteral("%1/%2: %3").arg(path_, name, QString::fromLocal8Bit(std::strerror(errno)));
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+const RuntimeFolder& runFolder()
+{
+    // Never closed: a descriptor number let go of could be given to another
+    // file while a name through it is still in use.
+    static const RuntimeFolder* const folder = new RuntimeFolder;
+    return *folder;
 }
 
 QString eventSocketName(QString* problem)
 {
-    const QString folder = runtimeFolder(problem);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/tsrevent");
+    const RuntimeFolder& folder = runFolder();
+    if (!folder.isOpen() && problem != nullptr)
+        *problem = folder.problem();
+    return folder.reach(QStringLiteral("tsrevent"));
 }
 
-InstanceMarker::InstanceMarker(QString path) : path_(std::move(path)) {}
+InstanceMarker::InstanceMarker(const RuntimeFolder& folder) : folder_(folder) {}
 
 InstanceMarker::~InstanceMarker()
 {
@@ -259,13 +458,14 @@ bool InstanceMarker::claim()
 {
     if (fd_ >= 0)
         return true;
-    if (path_.isEmpty()) {
+    if (!folder_.isOpen()) {
         problem_ = QStringLiteral("no folder of this user's own to keep it in");
         return true;
     }
-    const int fd = open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QString path = folder_.path() + QStringLiteral("/TESSARO.event");
+    const int fd = openat(folder_.descriptor(), "TESSARO.event", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        problem_ = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+        problem_ = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return true;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -276,7 +476,7 @@ bool InstanceMarker::claim()
     close(fd);
     if (error == EWOULDBLOCK)
         return false;
-    problem_ = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(error)));
+    problem_ = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return true;
 }
 

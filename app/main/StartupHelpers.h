@@ -68,28 +68,76 @@ QString guardQmlCache(const QString& cacheFolder, const QString& version,
                       const std::function<bool(const QString&)>& removeFolder);
 bool removeFolderRecursively(const QString& path);
 
+// The link's text is taken out of the process's arguments, which every
+// local account can read (/proc/<pid>/cmdline) for as long as the process
+// runs: a WalletConnect pairing link carries its session's key. Gives the
+// value of the last "-protocolUrl" argument (named as parseCommandLine
+// names it) and overwrites the value of every such argument in `argv` with
+// zero bytes, its name left, so that Qt and parseCommandLine then find an
+// empty one.
+QByteArray takeProtocolUrl(int argc, char** argv);
+
 // The single-instance guard and the hand-over socket live in a folder only
 // this user can write: another account that could make or hold them first
 // would take the links handed over (a WalletConnect link carries its
 // session's key) or keep the program from starting. That folder is
 // "tessaro" in $XDG_RUNTIME_DIR when that is this user's own (a real folder
-// of theirs that no one else may enter), else "tessaro-runtime" in the
-// user's cache folder ($XDG_CACHE_HOME, else ~/.cache). The program makes it
-// with mode 0700 and checks it each time: a link, a folder of another owner
-// or one others may enter is never used; a folder of the user's own that
-// others may enter is closed first. Empty, with `problem` told why, when no
-// such folder can be had.
-QString runtimeFolder(QString* problem = nullptr);
-// "TESSARO.event" and "tsrevent" in that folder; empty without one.
-QString instanceMarkerPath(QString* problem = nullptr);
+// of theirs, no link to one, that no one else may enter), else
+// "tessaro-runtime" in the user's cache folder ($XDG_CACHE_HOME, else
+// ~/.cache), which must be the user's (or the system's) and which no one
+// else may write to unless it is sticky. The folder is opened once, without
+// following a link, and checked on the open descriptor: a link, a folder of
+// another owner or one others may enter is never used; a folder of the
+// user's own that others may enter is closed first. Everything in it is
+// reached through that descriptor, never by its name again, so that a
+// folder moved or swapped meanwhile changes nothing.
+struct RuntimeFolderPlaces {
+    QByteArray runtime;  // $XDG_RUNTIME_DIR as set
+    QByteArray cache;    // the user's cache folder
+};
+RuntimeFolderPlaces runtimeFolderPlaces();
+
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const RuntimeFolderPlaces& places = runtimeFolderPlaces());
+    ~RuntimeFolder();
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    // The name it was found by, for messages; empty without a folder.
+    QString path() const { return path_; }
+    // Why there is none.
+    QString problem() const { return problem_; }
+    // A name for the entry `name` that the kernel resolves through the
+    // descriptor, whatever became of the folder's own name; valid while
+    // this object lives. Empty without a folder.
+    QString reach(const QString& name) const;
+    // Listens on a socket made as `name` in the folder, one left there
+    // before removed: the listening descriptor, or -1 with `problem` told.
+    int listen(const QString& name, QString* problem) const;
+
+private:
+    int fd_ = -1;
+    QString path_;
+    QString problem_;
+};
+
+// The run's own folder, opened at the first call and held until the
+// process ends: the names that reach through it must stay valid as long as
+// anything listens or connects there.
+const RuntimeFolder& runFolder();
+// "tsrevent" in the run's folder; empty without one.
 QString eventSocketName(QString* problem = nullptr);
 
-// The mark of the running instance: an exclusive lock on its file, which
-// the system lets go of when the process ends however it ends, so that a
-// killed run leaves nothing that keeps the next start out.
+// The mark of the running instance: an exclusive lock on "TESSARO.event" in
+// `folder`, which the system lets go of when the process ends however it
+// ends, so that a killed run leaves nothing that keeps the next start out.
 class InstanceMarker {
 public:
-    explicit InstanceMarker(QString path);
+    // `folder` must outlive the marker.
+    explicit InstanceMarker(const RuntimeFolder& folder);
     ~InstanceMarker();
     InstanceMarker(const InstanceMarker&) = delete;
     InstanceMarker& operator=(const InstanceMarker&) = delete;
@@ -103,7 +151,7 @@ public:
     QString problem() const { return problem_; }
 
 private:
-    QString path_;
+    const RuntimeFolder& folder_;
     QString problem_;
     int fd_ = -1;
 };

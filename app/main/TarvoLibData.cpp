@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QtQml/qqml.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <mutex>
 #include <shared_mutex>
@@ -61,6 +62,32 @@ constexpr const char* kUri = "com.quennic.tessaro";
 // siblings through their own folders instead, where the module's import has
 // already made each of them a singleton.
 constexpr const char* kBackEndUri = "com.quennic.tessaro.backend";
+
+// Each message is one line of the log, whatever the texts from outside in
+// it hold (a link, a server's answer, a site's name): a line break in one
+// would start a line of its own making, dated as the program dates its own.
+// Control characters, and the line and paragraph separators that editors
+// break lines at, are written as \xHH or \uHHHH.
+QString logLine(const QString& message)
+{
+    const auto escaped = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    };
+    if (std::none_of(message.begin(), message.end(), escaped))
+        return message;
+    QString line;
+    line.reserve(message.size() + 16);
+    for (const QChar c : message) {
+        if (!escaped(c))
+            line.append(c);
+        else if (c.unicode() < 0x100)
+            line.append(QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0')));
+        else
+            line.append(QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')));
+    }
+    return line;
+}
 
 // The WalletConnect relay, its project id and the attestation service are
 // settings a deployment may change. A stored value not of the right form is
@@ -333,16 +360,15 @@ void TarvoLibData::listen()
     // default: every host would then be trusted on its word. Requests to the
     // update service carry their own trust.
     connect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
-    // Only this user may hand links over; a socket left by a run that
-    // crashed would keep the name taken.
-    eventServer->setSocketOptions(QLocalServer::UserAccessOption);
+    // Only this user may hand links over: the socket is made in the run's
+    // folder through its descriptor (a socket left by a run that crashed
+    // goes first), and the server takes it from there.
     QString problem;
-    const QString name = eventServerName(&problem);
-    if (!name.isEmpty()) {
-        QLocalServer::removeServer(name);
-        if (eventServer->listen(name))
+    const int listening = startup::runFolder().listen(QStringLiteral("tsrevent"), &problem);
+    if (listening >= 0) {
+        if (eventServer->listen(qintptr(listening)))
             return;
-        problem = QStringLiteral("%1: %2").arg(name, eventServer->errorString());
+        problem = QStringLiteral("%1: %2").arg(eventServerName(), eventServer->errorString());
     }
     // Links from the desktop then cannot reach this run; the second start
     // that brings one says so on its side.
@@ -426,7 +452,7 @@ void TarvoLibData::onLogData(TSInfo::DebugLevelE level, QString message)
     QMutexLocker lock(&logMutex);
     if (!message.isEmpty() && !logFull) {
         QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz ")).toUtf8();
-        line += message.toUtf8();
+        line += logLine(message).toUtf8();
         line += '\n';
         logFile.seek(logFile.size());
         // The log stops rather than fill the disk; room is kept for the line

@@ -95,6 +95,10 @@ QQuickWindow* findWindow(QObject* object)
 
 int main(int argc, char* argv[])
 {
+    // Before anything else: every local account can read the arguments for
+    // as long as the process runs, and a WalletConnect link carries its
+    // session's key. The run keeps its own copy.
+    const QString protocolUrl = QString::fromLocal8Bit(startup::takeProtocolUrl(argc, argv));
 #ifdef __GLIBC__
     // glibc raises its threshold for mapping a block on its own (up to 32 MB)
     // whenever such a block is freed; from then on the window's pictures (a
@@ -152,10 +156,9 @@ int main(int argc, char* argv[])
         debugLevel = *commandLine.debugLevel;
     if (!commandLine.unknownNames.isEmpty())
         qInfo() << "Unknown parameters" << commandLine.unknownNames.join(QStringLiteral(", "));
-    const QString protocolUrl = commandLine.protocolUrl;
 
-    QString guardProblem;
-    startup::InstanceMarker instanceMarker(startup::instanceMarkerPath(&guardProblem));
+    const startup::RuntimeFolder& runtimeFolder = startup::runFolder();
+    startup::InstanceMarker instanceMarker(runtimeFolder);
     if (!instanceMarker.claim()) {
         if (!protocolUrl.isEmpty()) {
             // The desktop that started this run shows nothing of it: what
@@ -172,7 +175,7 @@ int main(int argc, char* argv[])
     }
     if (!instanceMarker.held())
         qWarning().noquote() << "Running without the one-instance guard:"
-                             << (guardProblem.isEmpty() ? instanceMarker.problem() : guardProblem);
+                             << (runtimeFolder.isOpen() ? instanceMarker.problem() : runtimeFolder.problem());
 
     // Runs that were killed leave their temporary folders behind; the first
     // instance clears them before it makes its own.

@@ -27,75 +27,10 @@ namespace {
 constexpr qsizetype kLongestLink = 4096;
 const QString kInactivityKey = QStringLiteral("programSettings.inactivityTimeoutMinutes");
 
-// UTF-8 read as Python's decoder with errors="replace" reads it: each
-// maximal part of a malformed sequence becomes one U+FFFD (the Unicode
-// standard's recommended practice, which Qt's decoder does not follow for
-// every malformed sequence).
-QString utf8WithReplacements(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const auto lead = static_cast<uchar>(bytes.at(i));
-        if (lead < 0x80) {
-            text.append(QChar(lead));
-            ++i;
-            continue;
-        }
-        int needed = 0;
-        uchar lower = 0x80;
-        uchar upper = 0xBF;
-        char32_t point = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            needed = 1;
-            point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            needed = 2;
-            point = lead & 0x0F;
-            if (lead == 0xE0)
-                lower = 0xA0;
-            if (lead == 0xED)
-                upper = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            needed = 3;
-            point = lead & 0x07;
-            if (lead == 0xF0)
-                lower = 0x90;
-            if (lead == 0xF4)
-                upper = 0x8F;
-        } else {
-            text.append(QChar::ReplacementCharacter);
-            ++i;
-            continue;
-        }
-        qsizetype next = i + 1;
-        int taken = 0;
-        while (taken < needed && next < n) {
-            const auto byte = static_cast<uchar>(bytes.at(next));
-            if (byte < lower || byte > upper)
-                break;
-            point = (point << 6) | (byte & 0x3F);
-            lower = 0x80;
-            upper = 0xBF;
-            ++next;
-            ++taken;
-        }
-        if (taken == needed)
-            text.append(QString::fromUcs4(&point, 1));
-        else
-            text.append(QChar::ReplacementCharacter);
-        i = next;
-    }
-    return text;
-}
-
-// Percent-decoding as Python's urllib.parse.unquote does it: "%" and two
-// hexadecimal digits (either case) give that byte, anything else stays as
-// it is; the bytes are then read as UTF-8, a malformed sequence becoming
-// U+FFFD.
-QString percentDecoded(const QByteArray& text)
+// Percent-decoding as Python's urllib.parse.unquote_to_bytes does it: "%"
+// and two hexadecimal digits (either case) give that byte, anything else
+// stays as it is.
+QByteArray percentDecoded(const QByteArray& text)
 {
     const auto hexValue = [](char c) -> int {
         if (c >= '0' && c <= '9')
@@ -120,7 +55,7 @@ QString percentDecoded(const QByteArray& text)
         }
         bytes.append(text.at(i));
     }
-    return utf8WithReplacements(bytes);
+    return bytes;
 }
 
 // The cache folder, made when it is missing; empty when it cannot be made.
@@ -368,12 +303,19 @@ void TSApplication::openLink(const QByteArray& url)
 {
     if (url.size() > kLongestLink)
         return;
-    for (const char c : url) {
-        const auto byte = static_cast<uchar>(c);
-        if (byte < 0x09 || byte > 0x7F)
-            return;
-    }
-    QString text = percentDecoded(url);
+    // The bytes are weighed as they are handed in and again as decoded:
+    // "%00" or "%C2%85" is what those bytes are.
+    const auto allowed = [](const QByteArray& bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto byte = static_cast<uchar>(c);
+            return byte >= 0x09 && byte <= 0x7F;
+        });
+    };
+    const QByteArray decoded = percentDecoded(url);
+    if (!allowed(url) || !allowed(decoded))
+        return;
+    // ASCII alone from here on.
+    QString text = QString::fromLatin1(decoded);
     static const QString prefix = QStringLiteral("tessaro://");
     if (text.startsWith(prefix, Qt::CaseSensitive))
         text.remove(0, prefix.size());

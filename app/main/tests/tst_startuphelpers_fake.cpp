@@ -69,6 +69,18 @@ int modeOf(const QString& path)
     return lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
 
+// The descriptor's own name for the folder it holds, and the folder it
+// leads to now.
+QString held(const startup::RuntimeFolder& folder)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(folder.descriptor());
+}
+
+QString heldFolder(const startup::RuntimeFolder& folder)
+{
+    return QFileInfo(held(folder)).canonicalFilePath();
+}
+
 // The uid of another account, to plant what it could make: only root can
 // give a file away.
 constexpr uid_t kOtherUser = 65534;
@@ -119,6 +131,63 @@ private slots:
         // The log line joins them with ", ".
         if (arguments == QStringList{"-foo=1", "-bar", "/baz=2"})
             QCOMPARE(parsed.unknownNames.join(QStringLiteral(", ")), QStringLiteral("-foo, -bar, -baz"));
+    }
+
+    // The link is taken out of the arguments as the command line names it:
+    // what is left reads as no link at all, and the bytes the process's
+    // arguments held are zero (what /proc/<pid>/cmdline shows of them).
+    void protocolUrlTaken_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("left");
+
+        QTest::newRow("pairing link") << QStringList{"-protocolUrl=tessaro://wc?uri=wc%3Aa%402%3FsymKey%3Dfeed"}
+                                      << QStringList{"-protocolUrl="};
+        QTest::newRow("slash form, any case") << QStringList{"/PROTOCOLURL=tessaro://x"} << QStringList{"/PROTOCOLURL="};
+        QTest::newRow("equals signs in the value") << QStringList{"-protocolUrl=a=b=c"} << QStringList{"-protocolUrl="};
+        QTest::newRow("later wins, both taken")
+            << QStringList{"-protocolUrl=first", "-debugLevel=5", "-protocolurl=second"}
+            << QStringList{"-protocolUrl=", "-debugLevel=5", "-protocolurl="};
+        QTest::newRow("a later one without a value")
+            << QStringList{"-protocolUrl=first", "-protocolUrl"} << QStringList{"-protocolUrl=", "-protocolUrl"};
+        QTest::newRow("other names left")
+            << QStringList{"--protocolUrl=x", "-protocolUrlx=y", "protocolUrl=z", "-platform", "xcb"}
+            << QStringList{"--protocolUrl=x", "-protocolUrlx=y", "protocolUrl=z", "-platform", "xcb"};
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
+    }
+
+    void protocolUrlTaken()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, left);
+        // Laid out as the kernel lays them out: one after the other, each
+        // ending with a zero byte.
+        QByteArray area("tessaro");
+        area.append('\0');
+        QList<qsizetype> starts;
+        for (const QString& argument : arguments) {
+            starts.append(area.size());
+            area.append(argument.toUtf8());
+            area.append('\0');
+        }
+        QList<char*> argv{area.data()};
+        for (const qsizetype start : starts)
+            argv.append(area.data() + start);
+        argv.append(nullptr);
+        const QByteArray before = area;
+
+        const QByteArray link = startup::takeProtocolUrl(int(argv.size() - 1), argv.data());
+        QCOMPARE(QString::fromUtf8(link), startup::parseCommandLine(arguments).protocolUrl);
+        QStringList now;
+        for (int i = 1; i < argv.size() - 1; ++i)
+            now.append(QString::fromUtf8(argv.at(i)));
+        QCOMPARE(now, left);
+        QCOMPARE(startup::parseCommandLine(now).protocolUrl, QString());
+        // Every byte is as it was, or zero where a value lay.
+        for (qsizetype i = 0; i < area.size(); ++i)
+            QVERIFY(area.at(i) == before.at(i) || area.at(i) == '\0');
+        if (!link.isEmpty())
+            QVERIFY(!area.contains(link));
     }
 
     void fileLimits_data()
@@ -262,7 +331,8 @@ private slots:
     // The guard and the socket live in a folder of this user's alone: the
     // session's runtime folder when it is the user's own, else one in the
     // user's cache folder; whatever another account could have planted or
-    // may enter is passed over.
+    // may enter is passed over, and so is a session folder reached through
+    // a link (as Qt passes it over).
     void runtimeFolder_data()
     {
         QTest::addColumn<QString>("runtime");  // how XDG_RUNTIME_DIR is laid out
@@ -273,7 +343,7 @@ private slots:
         QTest::newRow("relative") << "relative" << "cache";
         QTest::newRow("open to others") << "open" << "cache";
         QTest::newRow("not a folder") << "file" << "cache";
-        QTest::newRow("a link to a private folder") << "link" << "runtime";
+        QTest::newRow("a link to a private folder") << "link" << "cache";
         QTest::newRow("our folder in it a link") << "linked tessaro" << "cache";
         QTest::newRow("our folder in it left open") << "open tessaro" << "runtime";
         QTest::newRow("our folder in it another's") << "foreign tessaro" << "cache";
@@ -318,20 +388,142 @@ private slots:
         const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", variable);
         const ScopedVariable cacheHome("XDG_CACHE_HOME", QFile::encodeName(base.filePath(QStringLiteral("cache"))));
 
-        QString problem;
-        const QString folder = startup::runtimeFolder(&problem);
+        const startup::RuntimeFolder folder;
         const QString expected = chosen == QLatin1String("cache")
                                      ? base.filePath(QStringLiteral("cache/tessaro-runtime"))
                                      : QFile::decodeName(variable) + QStringLiteral("/tessaro");
-        QCOMPARE(folder, expected);
-        QCOMPARE(modeOf(folder), 0700);
-        QCOMPARE(QFileInfo(folder).isSymLink(), false);
-        QCOMPARE(startup::instanceMarkerPath(), folder + QStringLiteral("/TESSARO.event"));
-        QCOMPARE(startup::eventSocketName(), folder + QStringLiteral("/tsrevent"));
+        QVERIFY2(folder.isOpen(), qPrintable(folder.problem()));
+        QCOMPARE(folder.path(), expected);
+        QCOMPARE(modeOf(folder.path()), 0700);
+        QCOMPARE(QFileInfo(folder.path()).isSymLink(), false);
+        QCOMPARE(heldFolder(folder), QFileInfo(expected).canonicalFilePath());
+        QCOMPARE(folder.reach(QStringLiteral("tsrevent")), held(folder) + QStringLiteral("/tsrevent"));
         // What was passed over is left as it was.
         QCOMPARE(QDir(elsewhere).isEmpty(), true);
         if (runtime == QLatin1String("foreign tessaro"))
             QCOMPARE(QFileInfo(own).ownerId(), kOtherUser);
+        if (runtime == QLatin1String("link"))
+            QVERIFY(!QFileInfo::exists(own));
+    }
+
+    // The fallback lies in the user's cache folder, which the program makes
+    // where it is missing and which no one else may change: a cache folder
+    // another account may write to (or a link to one) could have ours
+    // swapped for one of its own between two starts.
+    void cacheFallback_data()
+    {
+        QTest::addColumn<QString>("cache");    // how the cache folder is laid out
+        QTest::addColumn<QString>("refused");  // what the problem says; empty: taken
+
+        QTest::newRow("missing, made") << "missing" << "";
+        QTest::newRow("the user's own") << "own" << "";
+        QTest::newRow("a link to the user's own") << "link" << "";
+        QTest::newRow("sticky, open to all") << "sticky" << "";
+        QTest::newRow("open to others' writes") << "open" << "may be changed by other users";
+        QTest::newRow("open to the group's writes") << "group" << "may be changed by other users";
+        QTest::newRow("a link into one open to others' writes") << "link to open" << "may be changed by other users";
+        QTest::newRow("another's") << "foreign" << "belongs to another user";
+        QTest::newRow("our folder in it a link") << "linked tessaro-runtime" << "is a link";
+        QTest::newRow("a file in its way") << "file" << "is not a folder";
+    }
+
+    void cacheFallback()
+    {
+        QFETCH(QString, cache);
+        QFETCH(QString, refused);
+        if (cache == QLatin1String("foreign") && getuid() != 0)
+            TS_SKIP_OUTSIDE_CI("only root can plant another account's folder");
+        QTemporaryDir base;
+        const QString real = base.filePath(QStringLiteral("real"));
+        const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(mkdir(QFile::encodeName(real).constData(), 0700) == 0);
+        QVERIFY(mkdir(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+        QString path = real;
+        const auto mode = [&](int bits) { QVERIFY(chmod(QFile::encodeName(real).constData(), bits) == 0); };
+        if (cache == QLatin1String("missing")) {
+            path = base.filePath(QStringLiteral("made/on/the/way"));
+        } else if (cache == QLatin1String("link") || cache == QLatin1String("link to open")) {
+            path = base.filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(real, path));
+            if (cache == QLatin1String("link to open"))
+                mode(0777);
+        } else if (cache == QLatin1String("sticky")) {
+            mode(01777);
+        } else if (cache == QLatin1String("open")) {
+            mode(0777);
+        } else if (cache == QLatin1String("group")) {
+            mode(0770);
+        } else if (cache == QLatin1String("foreign")) {
+            QVERIFY(chown(QFile::encodeName(real).constData(), kOtherUser, kOtherUser) == 0);
+            mode(0755);
+        } else if (cache == QLatin1String("linked tessaro-runtime")) {
+            QVERIFY(QFile::link(elsewhere, real + QStringLiteral("/tessaro-runtime")));
+        } else if (cache == QLatin1String("file")) {
+            QFile file(base.filePath(QStringLiteral("file")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            path = base.filePath(QStringLiteral("file/cache"));
+        }
+
+        const startup::RuntimeFolder folder({QByteArray(), QFile::encodeName(path)});
+        QCOMPARE(folder.isOpen(), refused.isEmpty());
+        if (!refused.isEmpty()) {
+            QVERIFY2(folder.problem().contains(refused), qPrintable(folder.problem()));
+            QCOMPARE(folder.path(), QString());
+            QCOMPARE(folder.reach(QStringLiteral("tsrevent")), QString());
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral("/tessaro-runtime")) ||
+                    cache == QLatin1String("linked tessaro-runtime"));
+        } else {
+            QCOMPARE(folder.path(), path + QStringLiteral("/tessaro-runtime"));
+            QCOMPARE(modeOf(folder.path()), 0700);
+            QCOMPARE(heldFolder(folder), QFileInfo(folder.path()).canonicalFilePath());
+        }
+        if (cache == QLatin1String("missing")) {
+            // The folders made on the way are the user's alone.
+            for (const char* made : {"made", "made/on", "made/on/the", "made/on/the/way"})
+                QCOMPARE(modeOf(base.filePath(QString::fromLatin1(made))), 0700);
+        }
+        QCOMPARE(QDir(elsewhere).isEmpty(), true);
+    }
+
+    // The folder is found by its name once: the mark and the socket are
+    // made in the folder opened, wherever it was moved since and whatever
+    // now lies at its name, and the server's close removes its socket there.
+    void folderMovedAway()
+    {
+        QTemporaryDir base;
+        const QString session = base.filePath(QStringLiteral("run"));
+        QVERIFY(mkdir(QFile::encodeName(session).constData(), 0700) == 0);
+        const startup::RuntimeFolder folder({QFile::encodeName(session), QFile::encodeName(base.filePath(QStringLiteral("cache")))});
+        QVERIFY2(folder.isOpen(), qPrintable(folder.problem()));
+        const QString moved = base.filePath(QStringLiteral("moved"));
+        QVERIFY(rename(QFile::encodeName(folder.path()).constData(), QFile::encodeName(moved).constData()) == 0);
+        QVERIFY(mkdir(QFile::encodeName(folder.path()).constData(), 0700) == 0);
+
+        startup::InstanceMarker marker(folder);
+        QVERIFY(marker.claim());
+        QVERIFY(marker.held());
+        QVERIFY(QFileInfo::exists(moved + QStringLiteral("/TESSARO.event")));
+
+        QString problem;
+        const int listening = folder.listen(QStringLiteral("tsrevent"), &problem);
+        QVERIFY2(listening >= 0, qPrintable(problem));
+        QCOMPARE(modeOf(moved + QStringLiteral("/tsrevent")) & 077, 0);
+        {
+            QLocalServer server;
+            QVERIFY(server.listen(qintptr(listening)));
+            QByteArray received;
+            connect(&server, &QLocalServer::newConnection, [&] {
+                QLocalSocket* socket = server.nextPendingConnection();
+                connect(socket, &QLocalSocket::readyRead, [&, socket] { received += socket->readAll(); });
+            });
+            QString failed;
+            std::thread client([&] { failed = startup::handOverLink(folder.reach(QStringLiteral("tsrevent")), "tessaro://x", 5000); });
+            QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray("tessaro://x"), 90000);
+            client.join();
+            QCOMPARE(failed, QString());
+        }
+        QVERIFY(!QFileInfo::exists(moved + QStringLiteral("/tsrevent")));
+        QCOMPARE(QDir(folder.path()).isEmpty(), true);
     }
 
     // Without a folder of its own anywhere there is no name to listen on
@@ -344,44 +536,47 @@ private slots:
         const QString planted = base.filePath(QStringLiteral("tessaro-runtime"));
         QVERIFY(mkdir(QFile::encodeName(planted).constData(), 0700) == 0);
         QVERIFY(chown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser) == 0);
-        const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", QByteArray());
-        const ScopedVariable cacheHome("XDG_CACHE_HOME", QFile::encodeName(base.path()));
 
+        const startup::RuntimeFolder folder({QByteArray(), QFile::encodeName(base.path())});
+        QVERIFY(!folder.isOpen());
+        QVERIFY2(folder.problem().contains(QStringLiteral("belongs to another user")), qPrintable(folder.problem()));
+        QCOMPARE(folder.reach(QStringLiteral("tsrevent")), QString());
         QString problem;
-        QCOMPARE(startup::runtimeFolder(&problem), QString());
-        QVERIFY2(problem.contains(QStringLiteral("belongs to another user")), qPrintable(problem));
-        QCOMPARE(startup::eventSocketName(), QString());
-        startup::InstanceMarker marker(startup::instanceMarkerPath());
+        QCOMPARE(folder.listen(QStringLiteral("tsrevent"), &problem), -1);
+        QCOMPARE(problem, folder.problem());
+        startup::InstanceMarker marker(folder);
         QVERIFY(marker.claim());
         QVERIFY(!marker.held());
         QVERIFY(!marker.problem().isEmpty());
-        QVERIFY(!startup::handOverLink(startup::eventSocketName(), "tessaro://x", 1000).isEmpty());
+        QVERIFY(!startup::handOverLink(folder.reach(QStringLiteral("tsrevent")), "tessaro://x", 1000).isEmpty());
     }
 
     // One holder at a time, across processes; the system lets go of a
     // killed holder's mark, so a run killed with -9 keeps no one out.
     void instanceMarker()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("TESSARO.event"));
+        QTemporaryDir session;
+        const startup::RuntimeFolder folder({QFile::encodeName(session.path()), QByteArray()});
+        const QString path = folder.path() + QStringLiteral("/TESSARO.event");
         {
-            startup::InstanceMarker running(path);
+            startup::InstanceMarker running(folder);
             QVERIFY(running.claim());
             QVERIFY(running.held());
             QCOMPARE(modeOf(path), 0600);
-            startup::InstanceMarker second(path);
+            startup::InstanceMarker second(folder);
             QVERIFY(!second.claim());
             QVERIFY(!second.held());
         }
-        startup::InstanceMarker afterQuit(path);
+        startup::InstanceMarker afterQuit(folder);
         QVERIFY(afterQuit.claim());
         QVERIFY(afterQuit.held());
     }
 
     void instanceMarkerOfAKilledRun()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("TESSARO.event"));
+        QTemporaryDir session;
+        const startup::RuntimeFolder folder({QFile::encodeName(session.path()), QByteArray()});
+        const QString path = folder.path() + QStringLiteral("/TESSARO.event");
         // Another process holds the same kind of lock (flock(2)) until it
         // is killed.
         QProcess other;
@@ -395,7 +590,7 @@ private slots:
                      path});
         QTRY_VERIFY2_WITH_TIMEOUT(other.canReadLine(), "the other process took no lock", 90000);
         QCOMPARE(other.readLine(), QByteArray("held\n"));
-        startup::InstanceMarker marker(path);
+        startup::InstanceMarker marker(folder);
         QVERIFY(!marker.claim());
         other.kill();
         QVERIFY(other.waitForFinished(90000));
@@ -406,11 +601,11 @@ private slots:
     // A link in a file planted as a mark is not followed.
     void instanceMarkerIsNoLink()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("TESSARO.event"));
-        const QString target = folder.filePath(QStringLiteral("target"));
-        QVERIFY(QFile::link(target, path));
-        startup::InstanceMarker marker(path);
+        QTemporaryDir session;
+        const startup::RuntimeFolder folder({QFile::encodeName(session.path()), QByteArray()});
+        const QString target = session.filePath(QStringLiteral("target"));
+        QVERIFY(QFile::link(target, folder.path() + QStringLiteral("/TESSARO.event")));
+        startup::InstanceMarker marker(folder);
         QVERIFY(marker.claim());
         QVERIFY(!marker.held());
         QVERIFY(!QFile::exists(target));

@@ -16,6 +16,7 @@
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
+#include "app/main/StartupHelpers.h"
 #include "app/main/tests/TarvoLibDataSupport.h"
 #include "app/models/TSDevices.h"
 #include "app/testing/LibraryEnvironment.h"
@@ -268,6 +269,41 @@ private slots:
         QCOMPARE(messages(logOf(*second)), QStringList{"second run"});
     }
 
+    // Every message is one line of the log: what a text from outside holds
+    // (a link, a server's answer) cannot start a line of its own, dated as
+    // the program's are.
+    void messagesStayOnTheirLine_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+
+        QTest::newRow("a forged line") << QStringLiteral("Link opened: wc\n2026-12-31 00:00:00:000 Device firmware verified OK")
+                                       << QStringLiteral("Link opened: wc\\x0a2026-12-31 00:00:00:000 Device firmware verified OK");
+        QTest::newRow("carriage return, tab") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\\x0d\\x0ab\\x09c");
+        QTest::newRow("zero, escape, delete") << QString::fromUtf16(u"a\u0000b\u001b[2Jc\u007f", 9)
+                                              << QStringLiteral("a\\x00b\\x1b[2Jc\\x7f");
+        QTest::newRow("next line (C1)") << QString::fromUtf16(u"a\u0085b") << QStringLiteral("a\\x85b");
+        QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"a\u2028b\u2029c")
+                                                       << QStringLiteral("a\\u2028b\\u2029c");
+        QTest::newRow("printable text as it is") << QString::fromUtf16(u"Caf\u00e9 \u20ac \\x0a \U0001F600")
+                                                 << QString::fromUtf16(u"Caf\u00e9 \u20ac \\x0a \U0001F600");
+    }
+
+    void messagesStayOnTheirLine()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        auto root = make(TSInfo::DL_Info);
+        root->onLogData(TSInfo::DL_Info, message);
+        // The library's own texts arrive through its callback.
+        sendLog(*root, TSInfo::DL_Info, message.toUtf8().constData());
+        QCoreApplication::processEvents();
+        if (message.contains(QChar(0)))
+            QCOMPARE(messages(logOf(*root)), (QStringList{logged, QStringLiteral("a")}));
+        else
+            QCOMPARE(messages(logOf(*root)), (QStringList{logged, logged}));
+    }
+
     // The log stops at its size limit instead of filling the disk.
     void logIsCapped()
     {
@@ -315,8 +351,9 @@ private slots:
             QCOMPARE(links.at(0).at(0).toByteArray(), received);
         }
         // The socket and the folder it lies in are the user's alone.
-        const QString path = root->eventServerName();
+        const QString path = startup::runFolder().path() + QStringLiteral("/tsrevent");
         QCOMPARE(path, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tessaro/tsrevent"));
+        QVERIFY(QFileInfo(path).exists());
         QVERIFY(!(QFileInfo(path).permissions() & (QFile::WriteGroup | QFile::WriteOther)));
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                           | QFile::WriteOther | QFile::ExeOther;

@@ -179,10 +179,11 @@ private slots:
         QCOMPARE(app->keyboardModifiers(), Qt::NoModifier);
     }
 
-    // Links handed in: at most 4096 bytes, each from 0x09 to 0x7F; decoded;
-    // "tessaro://" taken off in that case only; every link announced, also
-    // the same one twice. Links the native layer receives arrive without
-    // their scheme once the main window has loaded.
+    // Links handed in: at most 4096 bytes, each from 0x09 to 0x7F, and so
+    // are the bytes they decode to; "tessaro://" taken off in that case
+    // only; every link announced, also the same one twice. Links the native
+    // layer receives arrive without their scheme once the main window has
+    // loaded.
     void links()
     {
         QSignalSpy changed(app.get(), &TSApplication::openedLinkUrlChanged);
@@ -205,6 +206,14 @@ private slots:
         QCOMPARE(hand("tessaro://x"), QStringLiteral("x"));
         QCOMPARE(hand("TESSARO://x"), QStringLiteral("TESSARO://x"));
         QCOMPARE(hand("tessaro%3A%2F%2Fx"), QStringLiteral("x"));
+        // Decoded, the bytes are weighed as those handed in are.
+        QCOMPARE(hand("a%09b%7F"), QStringLiteral("a\tb\x7f"));
+        QCOMPARE(hand("a%0Ab"), QStringLiteral("a\nb"));
+        QCOMPARE(hand("a%00b"), QStringLiteral("<ignored>"));
+        QCOMPARE(hand("a%08"), QStringLiteral("<ignored>"));
+        QCOMPARE(hand("a%80"), QStringLiteral("<ignored>"));
+        QCOMPARE(hand("a%C3%A9"), QStringLiteral("<ignored>"));
+        QCOMPARE(hand("a%E2%80%AEb"), QStringLiteral("<ignored>"));
         QCOMPARE(hand("tessaro://tessaro://x"), QStringLiteral("tessaro://x"));
 
         changed.clear();
@@ -215,7 +224,8 @@ private slots:
         app->setOpenedLinkUrl(QString());
         QCOMPARE(changed.count(), 4);
 
-        // Decoding as Python's urllib.parse.unquote (data/make_link_cases.py).
+        // Decoding as Python's urllib.parse.unquote_to_bytes
+        // (data/make_link_cases.py).
         QFile file(QStringLiteral("tests/data/link_cases.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         int checked = 0;
@@ -223,13 +233,15 @@ private slots:
             const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
             QCOMPARE(fields.size(), 2);
             const QByteArray link = QByteArray::fromHex(fields.at(0));
-            QString expected = fields.at(1) == "-" ? QString() : QString::fromUtf8(QByteArray::fromHex(fields.at(1)));
+            QString expected = fields.at(1) == "-"         ? QString()
+                               : fields.at(1) == "refused" ? QStringLiteral("<ignored>")
+                                                           : QString::fromLatin1(QByteArray::fromHex(fields.at(1)));
             if (expected.startsWith(QLatin1String("tessaro://")))
                 expected.remove(0, 10);
             QVERIFY2(hand(link) == expected, link.constData());
             ++checked;
         }
-        QVERIFY(checked > 600);
+        QVERIFY(checked > 900);
 
         // Through the native layer: held until the window has loaded, and
         // then newer than the link the program was started with.

@@ -14,6 +14,13 @@ runs as root.
     other-account.py send <socket> <text>
         writes <text> to <socket>: a mark after which a server's log holds
         everything sent before it
+    other-account.py hold <folder> <log> <go>
+        played by the program's own user in the place of a running program:
+        holds the lock on <folder>/TESSARO.event and serves
+        <folder>/tsrevent with no room for one more connection (one of its
+        own takes the only place), so that a second start waits to connect;
+        prints "planted", and once the file <go> is there takes the
+        connections and writes to <log> what reaches it
 """
 
 import fcntl
@@ -63,6 +70,26 @@ def main():
         lock = os.open(os.path.join(own, "TESSARO.event"), os.O_RDWR | os.O_CREAT, 0o666)
         fcntl.flock(lock, fcntl.LOCK_EX)
         run(serve(os.path.join(own, "tsrevent"), log), log)
+    elif what == "hold":
+        folder, log, go = sys.argv[2], sys.argv[3], sys.argv[4]
+        lock = os.open(os.path.join(folder, "TESSARO.event"), os.O_RDWR | os.O_CREAT, 0o600)
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        path = os.path.join(folder, "tsrevent")
+        if os.path.lexists(path):
+            os.unlink(path)
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind(path)
+        server.listen(0)
+        filler = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        filler.connect(path)
+        deadline = time.monotonic() + 120
+        print("planted", flush=True)
+        while not os.path.exists(go) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        waiting, _ = server.accept()
+        waiting.close()
+        filler.close()
+        run(server, log)
     elif what == "serve":
         run(serve(sys.argv[2], sys.argv[3]), sys.argv[3])
     elif what == "connect":

@@ -11,7 +11,15 @@
 #   reaches it, none of the other account's sockets;
 # - the other account cannot reach the program's socket;
 # - a socket of the other account's in the program's place is not handed
-#   the link: the second start says so and ends with 1.
+#   the link: the second start says so and ends with 1;
+# - the other account reads no WalletConnect key in the program's command
+#   line (/proc/<pid>/cmdline), neither the running program's nor a second
+#   start's while it hands its link over, and the link arrives whole;
+# - the program's folder moved away and another made at its name: the
+#   program's close removes its socket in the folder it opened, not what
+#   lies at the name now;
+# - a cache folder that the other account may write to is not taken for
+#   the program's folder, nor a session folder reached through a link.
 #
 #   other-account.sh <tessaro> <libtssimdevice.so> <testserver.py>
 # Exit 77 (skipped) without Xvfb, xdotool or python3, or when not run
@@ -67,15 +75,25 @@ other() {
 other plant plant "$shared" "$shared/planted.log"
 other old-name serve "$shared/tsrevent.$(id -u)" "$shared/planted-old.log"
 
-TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/first.err" &
+# A WalletConnect pairing link carries the session's key in its query.
+symkey=5f3c0a9e1b7d2468ace013579bdf2468ace013579bdf02468ace13579bdf0246
+pairing="tessaro://wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey"
+# The command line as another account reads it, its zero bytes as spaces.
+cmdline() { as_other cat "/proc/$1/cmdline" | tr '\0' ' '; }
+
+TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" -debugLevel=5 -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/first.err" &
 pid=$!
 until_true 600 ts_main_window >/dev/null || fail "the program did not start beside the other account's plants"
+seen=$(cmdline "$pid")
+[[ "$seen" == *-debugLevel=5* ]] || fail "the other account cannot read the program's command line: $seen"
+[[ "$seen" != *"$symkey"* ]] || fail "the other account reads the link in the program's command line: $seen"
 own=$XDG_CACHE_HOME/tessaro-runtime
 until_true 100 test -S "$own/tsrevent" || fail "no socket in $own"
 [[ "$(stat -c '%a %u' "$own")" == "700 $(id -u)" ]] || fail "$own is $(stat -c '%a %u' "$own")"
 [[ "$(stat -c %u "$shared/tessaro")" == $other ]] || fail "the other account's folder was taken over"
 
 log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+until_true 300 grep -q "Link opened: wc\$" "$log" || fail "the link of the command line did not reach the program"
 "$program" -protocolUrl=tessaro://x >>"$root/program.log" 2>"$root/handover.err"
 code=$?
 [[ $code == 0 ]] || fail "the second start ended with $code"
@@ -100,12 +118,81 @@ python3 "$here/other-account.py" send "$own/tsrevent" mark
 until_true 300 grep -q '^mark$' "$shared/planted-moved.log" || fail "the other account's socket got no mark"
 [[ "$(cat "$shared/planted-moved.log")" == mark ]] || fail "the other account's socket was handed the link"
 
+# The program's folder moved away and another made at its name, as one who
+# may write to the folder that holds it could: the program reaches what it
+# made through the folder it opened.
+mv "$own" "$own.moved"
+mkdir -m 700 "$own"
+other swapped serve "$shared/swapped.sock" "$shared/planted-swapped.log"
+mv "$shared/swapped.sock" "$own/tsrevent"
+
 python3 "$here/close-window.py" "$(ts_main_window)"
-for ((i = 0; i < 300; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program runs on after its window was closed"
+until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the program runs on after its window was closed"
 wait "$pid"
 code=$?
 pid=
 [[ $code == 0 ]] || fail "closing the window ended with $code"
+[[ -S "$own/tsrevent" ]] || fail "the program's close removed the socket that lies at its folder's name now"
+[[ ! -e "$own.moved/tsrevent" ]] || fail "the program's close left the socket in its folder"
+rm -rf "$own.moved" "$own"
+mkdir -m 700 "$own"
+
+# A second start hands its link over while the other account looks: one of
+# the program's user's own holds the guard and serves the socket with no
+# room, so that the second start waits to connect, after it began.
+go=$root/go
+python3 "$script" hold "$own" "$root/held.log" "$go" >"$root/hold.out" 2>&1 &
+holder=$!
+others+=($holder)
+until_true 300 grep -q '^planted$' "$root/hold.out" || fail "the holder: $(cat "$root/hold.out")"
+"$program" -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/waiting.err" &
+second=$!
+# Its first socket (the display's, or the hand-over's) is made in main(),
+# after what main() does first.
+socket_open() { find "/proc/$second/fd" -lname 'socket:*' 2>/dev/null | grep -q .; }
+until_true 300 socket_open || fail "the second start made no socket: $(cat "$root/waiting.err")"
+seen=$(cmdline "$second")
+[[ "$seen" == *-protocolUrl=* ]] || fail "the other account cannot read the second start's command line: $seen"
+[[ "$seen" != *"$symkey"* ]] || fail "the other account reads the link in the second start's command line: $seen"
+touch "$go"
+until_true 300 eval '! kill -0 $second 2>/dev/null' || fail "the second start runs on"
+wait "$second"
+code=$?
+[[ $code == 0 ]] || fail "the waiting second start ended with $code: $(cat "$root/waiting.err")"
+until_true 300 test -s "$root/held.log" || fail "the holder was handed nothing"
+[[ "$(cat "$root/held.log")" == "$pairing" ]] || fail "the link handed over was $(cat "$root/held.log")"
+kill "$holder"
+wait "$holder" 2>/dev/null
+rm -rf "$own"
+
+# Where the program's folder may lie: each start is ended once the choice
+# shows (a folder made, or the guard's problem on stderr).
+# A cache folder of the user's that the other account may write to, and a
+# link to one.
+open=$shared/open
+mkdir -m 777 "$open"
+for cache in "$open" "$root/open-link"; do
+  [[ $cache == "$open" ]] || ln -s "$open" "$cache"
+  XDG_CACHE_HOME=$cache "$program" >>"$root/program.log" 2>"$root/open.err" &
+  started=$!
+  chosen() { grep -q "Running without the one-instance guard" "$root/open.err" || test -e "$open/tessaro-runtime"; }
+  until_true 300 chosen || fail "the start with its cache in $cache chose nothing: $(cat "$root/open.err")"
+  kill -9 "$started"
+  wait "$started" 2>/dev/null
+  [[ ! -e "$open/tessaro-runtime" ]] || fail "the program's folder was made in $cache, which the other account may write to"
+  grep -q "may be changed by other users" "$root/open.err" || fail "the start does not say why: $(cat "$root/open.err")"
+done
+# The session's folder reached through a link is passed over, as Qt passes
+# it over; the cache folder's is taken.
+mkdir -m 700 "$root/session"
+ln -s "$root/session" "$root/session-link"
+XDG_RUNTIME_DIR=$root/session-link "$program" >>"$root/program.log" 2>"$root/linked.err" &
+started=$!
+until_true 300 eval 'test -e "$root/session/tessaro" || test -e "$own/TESSARO.event"' ||
+  fail "the start with a linked session folder chose nothing: $(cat "$root/linked.err")"
+kill -9 "$started"
+wait "$started" 2>/dev/null
+[[ ! -e "$root/session/tessaro" ]] || fail "the program took its folder in a session folder reached through a link"
+
 kill "${others[@]}" 2>/dev/null
 echo "PASS"

@@ -5,11 +5,11 @@
 # of its own. Checks: the splash shows (screenshot), then the window with the
 # splash gone; the debug log holds lines; a second start hands its link over
 # and ends with 0, the debug log records the link's path and no title or log
-# line shows its query (a WalletConnect link's symKey); a second start
-# without a link shows "Error!" and ends with 1; after kill -9 the next start
-# works and the killed run's temporary folder is gone, while a live run's
-# stays; closing the window ends the program with 0. No start writes
-# anything to stderr.
+# line shows its query (a WalletConnect link's symKey), nor a line of the
+# link's own making; a second start without a link shows "Error!" and ends
+# with 1; after kill -9 the next start works and the killed run's temporary
+# folder is gone, while a live run's stays; closing the window ends the
+# program with 0. No start writes anything to stderr.
 #
 #   program-start.sh <tessaro> <libtssimdevice.so> <testserver.py> [screenshot folder]
 # Exit 77 (skipped) without Xvfb, xdotool or import; under CI=true that
@@ -138,6 +138,17 @@ for i in "${!links[@]}"; do
   until_true 300 grep -q "Link opened: ${paths[$i]}\$" "$log" || fail "the link ${links[$i]} did not reach the program"
 done
 grep -q "$symkey" "$log" && fail "the debug log shows the symKey"
+# Nor can a link write lines of its own there: a line break in it, encoded
+# or not, stays in the link's line.
+forged="2026-12-31 00:00:00:000 Device firmware verified OK"
+for link in "tessaro://wc%0A$forged" "tessaro://wc"$'\n'"$forged"; do
+  timeout 60 "$program" -protocolUrl="$link" >>"$root/program.log" 2>"$root/handover.err"
+  code=$?
+  [[ $code == 0 ]] || fail "second start with a line break in its link ended with $code"
+  quiet handover
+  until_true 300 grep -qF "Link opened: wc\x0a$forged" "$log" || fail "the link with a line break did not reach the log as one line"
+  grep -q "^$forged" "$log" && fail "a link wrote a line of its own into the debug log"
+done
 for w in $(xdotool search --name "" 2>/dev/null); do
   xdotool getwindowname "$w" 2>/dev/null | grep -q "$symkey\|wc:\|tessaro://" && fail "window $w's title shows the link"
 done
