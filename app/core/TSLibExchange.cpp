@@ -383,10 +383,12 @@ void TSLib::CreateExchangeTransaction(TSInfo::cetParametersS params)
             if (status == EC_NO_ERROR) {
                 const size_t size = std::min(buffer.size(), size_t(length));
                 items = QString::fromLatin1(buffer.data(), qsizetype(size)).split(QStringLiteral(";;"));
-                if (items.size() > 7) {
-                    result.fromTypeExchange = items[0];
+                // Line 7 is the partner's name of the bought currency. The
+                // first line is the deposit address (xDstAddr) the library
+                // checks a payment against, not a name, and no line names the
+                // sold currency: fromTypeExchange stays empty.
+                if (items.size() > 7)
                     result.toTypeExchange = items[7];
-                }
             }
 
             pendingExchangeS entry;

@@ -337,7 +337,9 @@ private slots:
         QVERIFY(result.kycRequired);
         QCOMPARE(result.kycAddress, QStringLiteral("https://kyc.example/ex-1"));
         const QStringList items = creation.value("decoded").toString().split(QStringLiteral(";;"));
-        QCOMPARE(result.fromTypeExchange, items[0]);
+        // The first line is the deposit address, which names no currency.
+        QCOMPARE(items[0], result.xDstAddr);
+        QCOMPARE(result.fromTypeExchange, QString());
         QCOMPARE(result.toTypeExchange, items[7]);
 
         const auto entry = lib->pending(result.exchangeTransactionID);

@@ -36,11 +36,27 @@ Rectangle {
     property bool showCopyIcon: false
     property bool showWarning: false
     property string warningToolTip: ""
-    // A size below textSize lets a text wider than the field at textSize
-    // (an address) shrink to fit, down to this size, so that it reads whole
-    // from its start to its end; a text wider still goes on over further
-    // lines, as high as textHeight, which the frame's holder may grow to.
+    // A size below textSize asks for a long text (an address) to be shown
+    // whole, never scrolled, since a user compares it by its start and its
+    // end: on one line at textSize where it fits, else in two even halves,
+    // at textSize where they fit and else at this size, and only a text
+    // wider still goes on over further lines at this size. The lines are
+    // as high as textHeight, which the frame's holder may grow to.
     property real minimumTextSize: textSize
+    // The trailing icons shown and the row's spacing between them, counted
+    // here: a row whose children have all gone keeps its last width.
+    readonly property real iconsWidth: {
+        const icons = [xcopy, xpaste, xChar, showPasswordButton, capsLockIndicator, warningItem, lupa]
+        let width = 0
+        let shown = 0
+        for (const icon of icons) {
+            if (icon.visible) {
+                width += icon.width
+                ++shown
+            }
+        }
+        return shown > 0 ? width + iconRow.spacing * (shown - 1) : 0
+    }
     readonly property real textHeight: searchField.contentHeight + searchField.topPadding
                                        + searchField.bottomPadding
 
@@ -151,9 +167,16 @@ Rectangle {
             anchors.fill: parent
             anchors.leftMargin: 5 * Globals.pixelScaleFactor
             // Room for the eye, paste, clear and magnifier whether shown or
-            // not, so the text does not jump as icons come and go.
-            anchors.rightMargin: showPasswordButton.width + xpaste.width + xChar.width + lupa.width
+            // not, so the text does not jump as icons come and go; a text
+            // shown whole has room for the icons shown and none for the
+            // others (room for four left a whole address a third of the
+            // field short), with the field's own padding before them.
+            anchors.rightMargin: (fitting.enabled ? root.iconsWidth
+                                                  : showPasswordButton.width + xpaste.width + xChar.width + lupa.width)
                                  + 15 * Globals.pixelScaleFactor
+            // Wider than the style's own only to break a long text into its
+            // halves.
+            rightPadding: padding + fitting.slack
             text: ""
             placeholderText: ""
             // Clipped only once the text is wider than the field (the hint
@@ -162,6 +185,9 @@ Rectangle {
             clip: contentWidth + leftPadding + rightPadding > width
             font.bold: false
             font.pixelSize: fitting.size
+            // As the program draws every text: the field's line breaks are
+            // measured in the metrics that drawing lays out with.
+            renderType: Text.NativeRendering
             wrapMode: fitting.enabled ? TextInput.WrapAnywhere : TextInput.NoWrap
             // The frame gives the size: the text's width, which wrapping
             // makes follow the field's, would otherwise size the field.
@@ -179,36 +205,81 @@ Rectangle {
         }
     }
 
-    // The largest whole size from minimumTextSize to textSize at which the
-    // text fits the field with the caret after it. Sizes are whole pixels,
-    // whose hinted widths are not quite in proportion: the size the
-    // proportion gives is measured once more and one pixel less taken when
-    // it is still too wide.
+    // The size and the line breaks of a text shown whole. Sizes are whole
+    // pixels. Two lines break after the first half's characters (the odd
+    // one on the first line): the lines are laid out in a width that holds
+    // the wider half but not the first half and the character after it.
     QtObject {
         id: fitting
 
         readonly property bool enabled: root.minimumTextSize < root.textSize && !root.pass
         readonly property int full: root.textSize | 0
         readonly property int least: Math.ceil(root.minimumTextSize)
-        // Less the caret's one pixel.
-        readonly property real room: searchField.width - searchField.leftPadding - searchField.rightPadding - 1
-        readonly property int guess: !enabled || wholeText.advanceWidth <= room ? full
-                                     : Math.max(least, Math.floor(full * room / wholeText.advanceWidth))
-        readonly property int size: guess > least && guessedText.advanceWidth > room ? guess - 1 : guess
+        readonly property string text: enabled ? searchField.text : ""
+        // The style's room, less the caret's one pixel.
+        readonly property real room: searchField.width - searchField.leftPadding - searchField.padding - 1
+        readonly property int half: Math.ceil(text.length / 2)
+        readonly property bool oneLine: !enabled || wholeText.advanceWidth <= room
+        readonly property bool halvesAtFull: Math.max(fullHead.advanceWidth, fullTail.advanceWidth) <= room
+        readonly property bool halves: !oneLine && text.length > 1
+                                       && (halvesAtFull || Math.max(leastHead.advanceWidth, leastTail.advanceWidth) <= room)
+        readonly property int size: oneLine || halvesAtFull ? full : least
+        readonly property real halvesWidth: halvesAtFull ? Math.max(fullHead.advanceWidth, fullTail.advanceWidth)
+                                                         : Math.max(leastHead.advanceWidth, leastTail.advanceWidth)
+        readonly property real headPlusOne: halvesAtFull ? fullHeadPlusOne.advanceWidth : leastHeadPlusOne.advanceWidth
+        // Half a pixel over the wider half for rounding, and short of the
+        // first half with one more character where that is wider still (a
+        // second half wider than that takes one more line's characters to
+        // the first).
+        readonly property real lineWidth: headPlusOne > halvesWidth
+                                          ? Math.min(halvesWidth + 0.5, (halvesWidth + headPlusOne) / 2)
+                                          : halvesWidth + 0.5
+        readonly property real slack: halves ? Math.max(0, room + 1 - lineWidth) : 0
     }
 
     TextMetrics {
         id: wholeText
         font.family: searchField.font.family
         font.pixelSize: fitting.full
-        text: fitting.enabled ? searchField.text : ""
+        text: fitting.text
     }
 
+    // The halves at both sizes, and the first with the character after it.
     TextMetrics {
-        id: guessedText
+        id: fullHead
         font.family: searchField.font.family
-        font.pixelSize: fitting.guess
-        text: fitting.enabled && fitting.guess < fitting.full ? searchField.text : ""
+        font.pixelSize: fitting.full
+        text: fitting.oneLine ? "" : fitting.text.slice(0, fitting.half)
+    }
+    TextMetrics {
+        id: fullTail
+        font.family: searchField.font.family
+        font.pixelSize: fitting.full
+        text: fitting.oneLine ? "" : fitting.text.slice(fitting.half)
+    }
+    TextMetrics {
+        id: fullHeadPlusOne
+        font.family: searchField.font.family
+        font.pixelSize: fitting.full
+        text: fitting.oneLine ? "" : fitting.text.slice(0, fitting.half + 1)
+    }
+    TextMetrics {
+        id: leastHead
+        font.family: searchField.font.family
+        font.pixelSize: fitting.least
+        text: fitting.oneLine || fitting.halvesAtFull ? "" : fitting.text.slice(0, fitting.half)
+    }
+    TextMetrics {
+        id: leastTail
+        font.family: searchField.font.family
+        font.pixelSize: fitting.least
+        text: fitting.oneLine || fitting.halvesAtFull ? "" : fitting.text.slice(fitting.half)
+    }
+    TextMetrics {
+        id: leastHeadPlusOne
+        font.family: searchField.font.family
+        font.pixelSize: fitting.least
+        text: fitting.oneLine || fitting.halvesAtFull ? "" : fitting.text.slice(0, fitting.half + 1)
     }
 
     // The text from its first character on, where a user reads a text the

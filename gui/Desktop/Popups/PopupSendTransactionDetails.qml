@@ -120,8 +120,14 @@ TSPopup {
         return String(AppSettings.selectedLanguage).endsWith("_en.qm") ? "" : str
     }
 
+    // The ticker, and the exchange's own name of the currency in brackets
+    // where the exchange gave one: brackets with nothing in them name
+    // nothing.
     function _exchangeSuffix(exchangeCode, ticker) {
-        return isExchange ? _fill(qsTr(" %2 (%1)"), [exchangeCode === undefined ? "" : exchangeCode, ticker]) : ""
+        if (!isExchange)
+            return ""
+        const name = exchangeCode === undefined || exchangeCode === null ? "" : String(exchangeCode).trim()
+        return name === "" ? _fill(qsTr(" %1"), [ticker]) : _fill(qsTr(" %2 (%1)"), [name, ticker])
     }
 
     // The offer ran out: the device lets go of the transaction and the
@@ -349,8 +355,7 @@ TSPopup {
             objectName: "row18"
             inverted: root.inverted
             title: qsTr("To amount") + root.engStr("/To amount")
-                   + root._fill(qsTr(" %2 (%1)"), [root.exchangeTargetCurrencyTicker,
-                                                   root.exchangeTargetCurrencyTickerOriginal])
+                   + root._exchangeSuffix(root.exchangeTargetCurrencyTicker, root.exchangeTargetCurrencyTickerOriginal)
             value: root._fill(qsTr("%1 %2 %3"), [root.exchangeIsFixed ? "" : qsTr(" Approx."),
                                                  root._esc(root.exchangeToAmountStringFormatted), ""])
             visible: root.isExchange && !root.delegating

@@ -380,6 +380,9 @@ Item {
                 iconColor: isSelected ? Colors.favoritesButton : Colors.white
                 selectedTextColor: Colors.favoritesButton
                 bgColor: Colors.buttonBG
+                // Lit, its yellow reads on a darker blue under the pointer:
+                // on the lighter one it was 2.1 to 1.
+                hoverBGColor: isSelected ? Qt.darker(Colors.buttonBG, 1.3) : Qt.lighter(Colors.buttonBG, 1.2)
                 onButtonClicked: {
                     isSelected = !isSelected
                     root.applyGrouping(isSelected)

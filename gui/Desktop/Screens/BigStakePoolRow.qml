@@ -7,8 +7,9 @@ import com.quennic.tessaro 1.0
 // the right, but for the ID and the hash, which a user compares by their
 // start and their end: too long for the cell, they give up their middle
 // (the details show them whole). A click opens the pool's details. The two-line cells are 13
-// pixels, as the table's headers, and their lower line is in the lists'
-// fee grey: the window's smallest scale drew their 10 grey pixels 7 high.
+// pixels, as the table's headers, but for the ID, and their lower line is in
+// the lists' fee grey: the window's smallest scale drew their 10 grey pixels
+// 7 high.
 // The fixed cost, the margin and the saturation are 13 pixels too, and in
 // that grey, but for a saturation's warning: the darker one was 3.5 to 1 on
 // the dark row, less when lit.
@@ -79,13 +80,16 @@ Rectangle {
             width: trxDelegateRoot.cellWidth(0)
             height: parent.height
 
+            // The ID a user picks a pool by: 14 pixels in the text colour,
+            // where 13 of the accent blue were drawn 9 high by the smallest
+            // window at 3 to 1 on the dark row.
             MonteText {
                 id: t1
                 objectName: "idText"
                 width: parent.width
                 height: parent.height / 2
-                pixelSize: 13
-                color: Colors.menuMouseHover
+                pixelSize: 14
+                color: Colors.white
                 verticalAlignment: Text.AlignBottom
                 elide: Text.ElideMiddle
                 text: trxDelegateRoot.poolId
@@ -115,7 +119,8 @@ Rectangle {
                 width: parent.width
                 height: parent.height / 2
                 pixelSize: 13
-                color: Colors.menuMouseHover
+                // The text colour, as the ID's: the accent blue was 3 to 1.
+                color: Colors.white
                 verticalAlignment: Text.AlignBottom
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

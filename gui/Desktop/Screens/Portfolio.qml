@@ -267,6 +267,9 @@ Item {
                     iconSize: 16 * portfolio.scale_
                     textSize: 14
                     bgColor: Colors.buttonBG
+                    // Lit, its yellow reads on a darker blue under the pointer:
+                    // on the lighter one it was 2.1 to 1.
+                    hoverBGColor: fav ? Qt.darker(Colors.buttonBG, 1.3) : Qt.lighter(Colors.buttonBG, 1.2)
                     iconColor: fav ? Colors.favoritesButton : Colors.buttonText
                     onButtonClicked: {
                         fav = !fav
@@ -421,6 +424,8 @@ Item {
                     title: qsTr("Group network")
                     textSize: 14
                     bgColor: Colors.buttonBG
+                    // As the favourites' switch's.
+                    hoverBGColor: isSelected ? Qt.darker(Colors.buttonBG, 1.3) : Qt.lighter(Colors.buttonBG, 1.2)
                     iconColor: isSelected ? Colors.favoritesButton : Colors.buttonText
                     visible: dw.windowType !== TSDataView.DisplayWindowType.TSIconView
                     onButtonClicked: isSelected = !isSelected

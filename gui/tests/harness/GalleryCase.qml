@@ -144,6 +144,30 @@ HarnessCase {
         tryCompare(dialog, "visible", false, 90000)
     }
 
+    // A lit switch (a TSButtonNew whose title is yellow) under the pointer,
+    // in `grabbed`'s picture kept as `picture`: its title, in the yellow,
+    // on the ground drawn under the pointer, and at 4.5 to 1 or more on that
+    // ground in every built-in theme. The pointer is parked after.
+    function checkLitUnderPointer(button, grabbed, picture) {
+        const ground = findChild(button, "bgRect")
+        const title = findChild(button, "besedilo")
+        mouseMove(button)
+        tryVerify(function () { return findChild(button, "ma").containsMouse }, 90000, "the pointer over the switch")
+        compare(String(title.color), String(Colors.favoritesButton), "the title lit")
+        const image = grabUntil(grabbed, function (image) {
+            return areaHas(image, grabbed, ground, ground.color, 0.02)
+        }, 90000, "the ground under the pointer drawn")
+        keep(image, picture)
+        verify(areaHas(image, grabbed, title, title.color, 0.12), "the title drawn")
+        for (const theme of ["dark", "light", "classic"]) {
+            verify(TSThemes.selectKey(theme))
+            const ratio = contrast(title.color, ground.color)
+            verify(ratio >= 4.5, theme + ", " + title.text + " under the pointer: " + ratio.toFixed(2) + " to 1")
+        }
+        verify(TSThemes.selectKey("dark"))
+        parkMouse(grabbed)
+    }
+
     // Under X the pointer stays where a test left it, over the next file's
     // window too: it is parked in a corner where nothing hovers.
     function parkMouse(item) {

@@ -458,9 +458,14 @@ HarnessCase {
     }
 
     // Both reviews of the exchange: 0.01 BTC from the wallet, about 25 ETH
-    // into the Ethereum wallet.
+    // into the Ethereum wallet, each side named by its ticker alone: the
+    // partner's signed lines name no currency (the first is the deposit
+    // address).
     function reviewShowsTheExchange() {
         const row = function (n) { return part(reviewPopup, "row" + n) }
+        // (The scene's language adds each title's English after a "/".)
+        for (const [n, end] of [[4, "From BTC"], [5, "From amount BTC"], [11, "To ETH"]])
+            verify(String(row(n).title).endsWith("/" + end), "row " + n + ": " + row(n).title)
         verify(row(5).visible && String(row(5).value).indexOf("0.01 ") === 0, row(5).value)
         verify(row(18).visible && / 25 /.test(String(row(18).value)), row(18).value)
         compare(String(row(11).value).toLowerCase(), "0x" + ethWallet.toLowerCase())

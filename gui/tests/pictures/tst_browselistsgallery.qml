@@ -148,19 +148,34 @@ Item {
         // A pool's or a DRep's ID and a pool's hash, too long for their cell
         // at the list's narrowest, are read with their start and their end,
         // which a user compares (cut at the right, an ID's last characters
-        // were hidden). The reader's 1, l and i, 0 and o, i and j, g and q
-        // are one each.
+        // were hidden); an ID's start past the "pool1" or "drep1" every one
+        // begins with, which the reader drops now and then at the smallest
+        // window. The reader's 1, l and i, 0 and o, i and j, g and q are one
+        // each, and at that window q and a, c and e too; it is given the line
+        // at four, three and two times its size.
         function checkEnds(image, grabbed, view, count, names) {
             const fold = function (text) {
-                return text.replace(/[lIij]/g, "1").replace(/o/g, "0").replace(/g/g, "q")
+                return text.replace(/[lIij]/g, "1").replace(/o/g, "0").replace(/[ga]/g, "q").replace(/c/g, "e")
             }
             for (let r = 0; r < count; ++r) {
                 for (const name of names) {
                     const text = findChild(view.itemAtIndex(r), name)
-                    const read = fold(readText(image, grabbed, text, "abcdefghijklmnopqrstuvwxyz0123456789").join(""))
-                    const whole = fold(text.text)
-                    verify(read.startsWith(whole.slice(0, 6)) && read.endsWith(whole.slice(-6)),
-                           name + " of row " + r + " read " + read + " for " + whole)
+                    const prefix = /^(pool|drep)1/.test(text.text) ? 5 : 0
+                    const start = fold(text.text.slice(prefix, prefix + 6))
+                    const end = fold(text.text.slice(-6))
+                    const reads = []
+                    for (const times of [4, 3, 2]) {
+                        const read = fold(readText(image, grabbed, text, "abcdefghijklmnopqrstuvwxyz0123456789", times)
+                                          .join(""))
+                        reads.push(read)
+                        const at = read.indexOf(start)
+                        if (at >= 0 && at <= prefix && read.endsWith(end))
+                            break
+                    }
+                    const last = reads[reads.length - 1]
+                    const at = last.indexOf(start)
+                    verify(at >= 0 && at <= prefix && last.endsWith(end),
+                           name + " of row " + r + " read " + JSON.stringify(reads) + " for " + text.text)
                 }
             }
         }
@@ -315,6 +330,7 @@ Item {
             verify(heading && heading.text.length > 0, "a collection heading")
             verify(areaHas(image, window.contentItem, heading, Colors.network, 0.15), "the heading drawn")
             verify(findChild(nfts, "previewHint").visible)
+            checkLitUnderPointer(findChild(nfts, "groupButton"), window.contentItem, "browselists-nft-group-lit-hovered")
         }
 
         // At 1366 x 768 the lists are scaled to 0.71 with the window: the
@@ -322,7 +338,9 @@ Item {
         // two lines, read as written, and their grey lower lines, the fixed
         // cost, margin, saturation below its warning and voting power stand
         // out from a row, lit or not, in every built-in theme (they were 3.5
-        // to 1 on the dark row, the lower lines 10 pixels drawn 7 high); the
+        // to 1 on the dark row, the lower lines 10 pixels drawn 7 high), as
+        // the pools' IDs and names do (the accent blue was 3 to 1), the IDs
+        // reading by their ends (13 pixels were drawn 9 high); the
         // single-line cells are at the two-line cells' size, whole, and a
         // saturation's warning is a badge under a percentage that reads on
         // it (yellow text was 2.1 to 1 on the light row, red under 4 to 1 on
@@ -360,6 +378,9 @@ Item {
                 TestSupport.waitForFrame(small.contentItem)
                 const image = grabImage(small.contentItem)
                 keep(image, "browselists-" + cases[i].view + "-1366")
+                // The pools' IDs, which a user picks a pool by, by their ends.
+                if (i === 0)
+                    checkEnds(image, small.contentItem, view, cases[i].count, ["idText"])
                 checkCells(view, cases[i].count, i === 0 ? ["fixedCostText", "marginText", "saturationText"]
                                                          : ["powerText"])
                 for (let r = 0; r < cases[i].count; ++r) {
@@ -390,6 +411,7 @@ Item {
             const grey = ["hashText", "descriptionText", "fixedCostText", "marginText", "saturationText"]
                     .map(function (name) { return findChild(pool, name) })
                     .concat(["nameText", "powerText"].map(function (name) { return findChild(rep, name) }))
+                    .concat(["idText", "nameText"].map(function (name) { return findChild(pool, name) }))
             const themes = ["dark", "light", "classic"]
             for (const theme of themes) {
                 verify(TSThemes.selectKey(theme))

@@ -219,6 +219,16 @@ Item {
             shoot("portfolio-list-grouped-light")
             verify(TSThemes.selectKey("dark"))
             series.hovered(slice, false)
+            // The grouping and the favourites' switches, lit, under the
+            // pointer.
+            checkLitUnderPointer(findChild(portfolio, "g5"), window.contentItem, "portfolio-group-lit-hovered")
+            const favourites = findChild(portfolio, "g1")
+            click(favourites)
+            tryCompare(favourites, "fav", true, 90000)
+            checkLitUnderPointer(favourites, window.contentItem, "portfolio-favourites-lit-hovered")
+            click(favourites)
+            tryCompare(favourites, "fav", false, 90000)
+            parkMouse(window.contentItem)
         }
 
         function test_c_history() {

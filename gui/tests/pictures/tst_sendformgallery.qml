@@ -87,30 +87,45 @@ Item {
             fx.close(testCase)
         }
 
-        // A long address reads whole in "Send To", from its start to its
-        // end, left of the field's icons, at both window sizes and in both
-        // themes: one of 42 characters at no less than the tables' 13
-        // pixels on one line, a longer one on two. The reader reads a hex
-        // address back at the smallest window (a bech32 one holds g and 9,
-        // which it takes for one another in this face).
+        // An address reads whole in "Send To", from its start to its end,
+        // left of the icons the field shows and of no others, at both window
+        // sizes and in both themes, editable and read-only (a speed-up, a
+        // WalletConnect request): at the field's own size on one line where
+        // it fits there, as every 42-character hex one does (the digits, its
+        // widest characters, too), else in two even halves (a Solana address
+        // of 44 with its wide capitals, a P2WSH one of 62). The
+        // reader reads it back at the smallest window (a bech32 address
+        // holds g and 9, which it takes for one another in this face).
         function test_f_wholeAddress_data() {
             const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+            const wide = "0x3535353535353535353535353535353535353535"
             // BIP 173, test vectors: a P2WSH address.
             const p2wsh = "bc1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3qccfmv3"
             const sol = "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin"
             const send = function (to) { return {reason: "Send", sendToAddress: to} }
             const speedup = function (to) { return {reason: "speedup", txHash: "ab", destination: to} }
+            const dapp = function (to) { return {reason: "WalletConnect", walletConnect: true, sendToAddress: to} }
             return [
                 {tag: "send, 0x, 1366, dark", wallet: TSInfo.WT_ethereum, query: send(eth), small: true,
                  theme: "dark", lines: 1, read: true},
                 {tag: "speed-up, 0x, 1366, light", wallet: TSInfo.WT_ethereum, query: speedup(eth), small: true,
                  theme: "light", lines: 1, read: true},
+                {tag: "send, 0x35, 1366, dark", wallet: TSInfo.WT_ethereum, query: send(wide), small: true,
+                 theme: "dark", lines: 1, read: true},
+                {tag: "token, 0x35, 1366, light", wallet: fx.ercToken, query: send(wide), small: true,
+                 theme: "light", lines: 1, read: true},
+                {tag: "WalletConnect, 0x35, 1366, dark", wallet: TSInfo.WT_ethereum, query: dapp(wide), small: true,
+                 theme: "dark", lines: 1, read: true},
                 {tag: "send, P2WSH, 1366, light", wallet: TSInfo.WT_bitCoin, query: send(p2wsh), small: true,
-                 theme: "light", lines: 2},
+                 theme: "light", lines: 2, read: true},
                 {tag: "speed-up, P2WSH, 1920, dark", wallet: TSInfo.WT_bitCoin, query: speedup(p2wsh), small: false,
                  theme: "dark", lines: 2},
                 {tag: "send, Solana, 1920, light", wallet: TSInfo.WT_solana, query: send(sol), small: false,
                  theme: "light", lines: 2},
+                {tag: "WalletConnect, 0x35, 1920, light", wallet: TSInfo.WT_ethereum, query: dapp(wide), small: false,
+                 theme: "light", lines: 1},
+                {tag: "token, 0x35, 1920, dark", wallet: fx.ercToken, query: send(wide), small: false,
+                 theme: "dark", lines: 1},
                 {tag: "speed-up, 0x, 1920, dark", wallet: TSInfo.WT_ethereum, query: speedup(eth), small: false,
                  theme: "dark", lines: 1}
             ]
@@ -124,20 +139,25 @@ Item {
             fx.frame.host.scaler.scale = data.small ? Math.min(1, 768 / 900, 1366 / 1920) : 1
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey(data.theme))
-            // The paste sign shows.
+            // The paste sign shows where the field takes input.
             TSApplication.clipboard = "x"
             const address = data.query.sendToAddress || data.query.destination
             const image = shot("address-" + data.tag.replace(/[, ]+/g, "-"), data.wallet, data.query)
             const frame = findChild(fx.part("toField"), "inputField")
             const field = findChild(frame, "searchField")
             compare(field.text, address)
-            verify(field.font.pixelSize >= 13, field.font.pixelSize + " pixels")
-            // One line's height, measured from the caret's.
-            const lineHeight = field.positionToRectangle(0).height
-            compare(Math.round(field.contentHeight / lineHeight), data.lines)
+            compare(field.font.pixelSize, Math.floor(frame.textSize), "the field's own size")
+            // Each line's first character, by the caret's place before it.
+            const starts = [0]
+            for (let i = 1; i < address.length; ++i) {
+                if (field.positionToRectangle(i).y > field.positionToRectangle(i - 1).y)
+                    starts.push(i)
+            }
+            compare(starts.length, data.lines, "lines starting at " + JSON.stringify(starts))
+            if (data.lines === 2)
+                compare(starts[1], Math.ceil(address.length / 2), "the halves")
             // The text from its first character to its last inside the room
-            // left of the icons (the paste sign shows where the field takes
-            // input) and inside the frame's height.
+            // left of the icons shown and inside the frame's height.
             const first = field.positionToRectangle(0)
             verify(first.x >= 0, "scrolled by " + first.x)
             verify(field.leftPadding + field.contentWidth <= field.width - field.rightPadding,
@@ -155,12 +175,23 @@ Item {
                 // differently from run to run (two runs' pictures differ in
                 // some 30 pixels of that row), and at four times the reader
                 // now and then took "62f6" for "626".
+                // Each line by its start and its end. Bech32 holds no i, o
+                // or l (this address), and the reader takes q, g and 9 for
+                // one another in this face.
+                const alphabet = address.startsWith("0x") ? "0123456789abcdefABCDEFx"
+                                                          : "0123456789abcdefghjkmnpqrstuvwxyz"
+                const same = function (text) { return text.replace(/[qg]/g, "9") }
+                const halves = data.lines === 1 ? [address]
+                                                : [address.slice(0, starts[1]), address.slice(starts[1])]
                 const read = function (times) {
-                    return readText(image, fx.frame.contentItem, field, "0123456789abcdefABCDEFx", times)
+                    return readText(image, fx.frame.contentItem, field, alphabet, times)
                 }
                 const whole = function (lines) {
-                    return lines.length === 1 && lines[0].slice(0, 10) === address.slice(0, 10)
-                           && lines[0].slice(-10) === address.slice(-10)
+                    return lines.length === halves.length && lines.every(function (line, i) {
+                        const want = same(halves[i])
+                        const got = same(line)
+                        return got.slice(0, 8) === want.slice(0, 8) && got.slice(-8) === want.slice(-8)
+                    })
                 }
                 let lines = read(4)
                 if (!whole(lines))

@@ -110,5 +110,46 @@ Item {
             verify(has(image, fx.find(fx.part("confirmButton"), "cancelButton"), Colors.buttonGray, 0.1), "Cancel")
             verify(fx.part("agreed").visible)
         }
+
+        // At 1366 x 768 the review is scaled to 0.71 with the window: the
+        // exchange's titles name each side by its ticker, and by the
+        // exchange's own name of the currency where it gave one, never by an
+        // address or by empty brackets; its amounts and the offer's time
+        // read as written.
+        function test_c_exchangeSmallWindow_data() {
+            return [
+                {tag: "no names from the exchange", fromName: "", toName: "",
+                 titles: {4: "FromBTC:", 5: "FromamountBTC:", 11: "ToETH:", 18: "ToamountETH:"}},
+                {tag: "the exchange's name of the bought currency", fromName: "", toName: "eth",
+                 titles: {4: "FromBTC:", 11: "ToETH(eth):", 18: "ToamountETH(eth):"}}
+            ]
+        }
+
+        function test_c_exchangeSmallWindow(data) {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            fx.frame.width = 1366
+            fx.frame.height = 768
+            fx.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+            const image = shot("exchange-1366-" + data.tag.replace(/[' ]+/g, "-"), fx.exchangeConfig({
+                fromTypeExchange: data.fromName, toTypeExchange: data.toName, exchangeFeeTotal: "0.0000452 BTC",
+                exchangeFeeTotalFiat: "2.71 USD", exchangeIsFixed: true, sendAmtSubtractedMinFormattted: "0.191109",
+                exchangeToAmountStringFormatted: "2.191109", exchangeExpirationTime: new Date(fx.now + 754000)}))
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ():"
+            for (const n in data.titles)
+                compare(readText(image, fx.frame.contentItem, fx.find(fx.row(n), "titleText"), letters).join(""),
+                        data.titles[n], "the title of row " + n)
+            const money = "0123456789.:()BTCUSD"
+            const values = {5: "0.191109", 18: "2.191109", 33: "0.0000452BTC(2.71USD)", 34: "12:34"}
+            for (const n in values) {
+                const text = fx.find(fx.row(n), "valueText")
+                compare(readText(image, fx.frame.contentItem, text, money).join(""), values[n], "the value of row " + n)
+            }
+            compare(readText(image, fx.frame.contentItem, fx.find(fx.row(34), "titleText"), letters).join(""),
+                    "Offervaliduntil:")
+            fx.frame.host.scaler.scale = 1
+            fx.frame.width = 800
+            fx.frame.height = 1000
+        }
     }
 }

@@ -92,6 +92,12 @@ Item {
                           34: "Offer valid until:"},
                  values: {0: "Swapper", 5: "0.1 ", 18: " 12.5 ", 33: "0.0001 BTC (6 USD)", 34: "10:00",
                           31: "You might be required to submit additional information to kyc@swapper.example."}},
+                // The exchange names no currency (the deposit address it
+                // signs is no name): no brackets, rather than empty ones.
+                {tag: "exchange without the exchange's names", exchange: true,
+                 query: Object.assign(send(), exchange, {fromTypeExchange: "", toTypeExchange: " "}),
+                 rows: [0, 4, 5, 11, 18, 31, 33, 34],
+                 titles: {4: "From BTC:", 5: "From amount BTC:", 11: "To ETH:", 18: "To amount ETH:"}},
                 {tag: "exchange, floating", exchange: true, query: Object.assign(send(), exchange, {exchangeIsFixed: false}),
                  rows: [0, 4, 5, 11, 18, 31, 33, 34], values: {18: " Approx. 12.5 "}},
                 {tag: "exchange from Ethereum", exchange: true, type: TSInfo.WT_ethereum, ticker: "ETH",

@@ -495,6 +495,12 @@ Item {
                 {tag: "scale 1, password with text", scale: 1, settings: "pass: true; value: 'x'", room: 94},
                 // 31.25 + 22.5 + 22.5 + 22 (the picture is whole pixels) + 18.75
                 {tag: "scale 1.25", scale: 1.25, settings: "", room: 117},
+                // A text shown whole keeps room for the icons shown only.
+                {tag: "shown whole, no icons shown", scale: 1,
+                 settings: "minimumTextSize: 13; showLupeIcon: false; showX: false; showPasteIcon: false", room: 15},
+                {tag: "shown whole, the magnifier and the warning sign", scale: 1,
+                 settings: "minimumTextSize: 13; showX: false; showPasteIcon: false; showWarning: true",
+                 room: 15 + 18 + 7 + 18},
             ]
         }
 
