@@ -11,7 +11,9 @@ preloaded libtse2edevice.so plays the device with the scene's wallets
 runs on a profile of its own (settings, data, cache, runtime and temporary
 folders in a folder that goes when it ends), so that neither a real profile nor a
 running Tessaro meets the simulated device. The device's global password
-and the wallet password are printed once the device is plugged in. The
+and the wallet password are printed once the device is plugged in. A
+Bitcoin transaction the program broadcasts is taken into the services'
+answers (history, unspent outputs, balance) as a node service takes it. The
 services stop when the program ends, also on Ctrl-C.
 """
 
@@ -22,11 +24,12 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 
 here = os.path.dirname(os.path.abspath(__file__))
 repo = os.path.dirname(here)
 sys.path.insert(0, os.path.join(repo, "app", "main", "tests", "e2e"))
-from simcontrol import SimControl, post_script, scene_library  # noqa: E402
+from simcontrol import SimControl, post_script, scene_library, server_log  # noqa: E402
 
 SERVER = os.path.join(repo, "devicelib", "webservice", "tests", "server", "testserver.py")
 # The update server's firmware offer: the simulated device runs the build it
@@ -42,6 +45,35 @@ LIFETIME = 30 * 86400
 FIRST_SETTINGS = """[programSettings]
 availableCurrencies\\ETH%7EERC20%7EE41D2489571D322189246DAFA5EBDE1F4699F498=true
 """
+
+
+BROADCAST = "/api-live/blockChain/BTC/sendTransaction"
+
+
+def follow_sends(control_port, sim, service_url, script, base_routes):
+    """Takes each Bitcoin transaction the program broadcasts into the
+    wallet's history, coins and balance as the services answer them (the
+    scene device's routes for what was sent), as a node service does; ends
+    with the services."""
+    seen, sent = 0, []
+    while True:
+        try:
+            entries = server_log(control_port, at_least=1, wait_ms=30000, since=seen)
+        except OSError:
+            return
+        for entry in entries:
+            seen = max(seen, entry["seq"])
+            if entry["path"] != BROADCAST or entry["status"] != 200:
+                continue
+            try:
+                sent.append(json.loads(entry["body"])["hexStr"])
+            except (ValueError, KeyError, TypeError):
+                continue
+            script["routes"] = sim.tryOutRoutes(service_url, sent) + base_routes
+            try:
+                post_script(control_port, script)
+            except OSError:
+                return
 
 
 class Stopped(Exception):
@@ -104,20 +136,25 @@ def main():
             env.pop(plain, None)
         # The services' answers are the scene device's (its library holds
         # them beside the wallets).
+        service_url = "https://%s:%d" % (services["host"], services["port"])
         with scene_library(preload, os.path.join(root, "script.sock"), env) as sim:
             script = sim.servicesScript()
             routes = [r for r in script["routes"] if FIRMWARE_OFFER not in r.get("bodyContains", "")]
-            script["routes"] = sim.tryOutRoutes("https://%s:%d" % (services["host"], services["port"])) + routes
+            script["routes"] = sim.tryOutRoutes(service_url) + routes
             passwords = sim.passwords()
         post_script(services["controlPort"], script)
         process = subprocess.Popen([program] + arguments, env=env)
-        with SimControl(env["TESSARO_SIM_CONTROL"], timeout=60) as sim:
-            sim.plug(name="Simulated device", uniqueId="TS-simulated-device", locked=True)
+        device = SimControl(env["TESSARO_SIM_CONTROL"], timeout=60)
+        device.plug(name="Simulated device", uniqueId="TS-simulated-device", locked=True)
+        # The device's library in the program knows the scene's routes too.
+        threading.Thread(target=follow_sends, args=(services["controlPort"], device, service_url, script, routes),
+                         daemon=True).start()
         print("\nTessaro runs with a simulated device, plugged in and locked; the local services answer for "
               "its wallets.\n"
               "  Global password: %s\n"
               "  Wallet password: %s\n"
-              "Settings and the debug log are kept in %s until the program ends.\n"
+              "Settings are kept in %s until the program ends, and so is a debug log when one is asked for\n"
+              "(-debugLevel=1 keeps the errors, up to 5 every request: bash scripts/run.sh --simulated -debugLevel=5).\n"
               % (passwords["global"], passwords["wallet"], root), flush=True)
         code = process.wait()
     except KeyboardInterrupt:

@@ -35,12 +35,20 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "  xvfb-run -a -s '-screen 0 1920x1080x24' bash scripts/run.sh$([[ $simulated -eq 1 ]] && echo ' --simulated')" >&2
   exit 1
 fi
-# A compile job of the program takes up to about 2 GB: as many jobs as the
-# cores this process may run on, and as the memory available holds.
+# The compiler cache of scripts/test.sh, with the same settings, so that a
+# later build of the test command (or the developer's loop in the README)
+# with these flags takes these objects, and this build takes its.
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaro-ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+# The largest compile jobs of the program take 0.6 to 0.9 GB: as many jobs as
+# the cores this process may run on, and as the memory available holds at
+# 1 GB a job.
 build_jobs() {
   local cores memory
   cores=$(nproc)
-  memory=$(awk '/^MemAvailable:/ { print int($2 / (2 * 1024 * 1024)) }' /proc/meminfo)
+  memory=$(awk '/^MemAvailable:/ { print int($2 / (1024 * 1024)) }' /proc/meminfo)
   local n=$(( cores < memory ? cores : memory ))
   echo $(( n < 1 ? 1 : n ))
 }

@@ -80,6 +80,12 @@ void TSCurrencies::onExchangeCurrencyInfoFilled(TSInfo::ErrorCodeE err,
             continue;
         TSCurrencyDetails* d = rows_.at(row);
         const cryptoFiatDetailS& record = it.value();
+        // A currency the reply left out comes as a record without a price:
+        // the library fills a record's figures only together with its first
+        // price, so its zeros say nothing, and the figures shown stay, as the
+        // prices do.
+        if (record.fiatValues.empty())
+            continue;
         // The rows keep the figures in millionths; the supplies are whole
         // coins.
         using marketunits::Millionths;

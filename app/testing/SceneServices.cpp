@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <utility>
 
 #include "app/models/tests/WalletsMoreChains.h"
@@ -207,6 +208,129 @@ std::string RawElement(const btcwallet::Tx& tx)
            + R"("})";
 }
 
+// The address an output pays: Base58Check of a key hash (version 0) or a
+// script hash (version 5); empty for a script of another kind.
+std::string AddressOf(const btcwallet::Bytes& script)
+{
+    btcwallet::Bytes payload;
+    if (script.size() == 25 && script[0] == 0x76 && script[1] == 0xA9 && script[2] == 20 && script[23] == 0x88
+        && script[24] == 0xAC)
+        payload.push_back(0x00), payload.insert(payload.end(), script.begin() + 3, script.begin() + 23);
+    else if (script.size() == 23 && script[0] == 0xA9 && script[1] == 20 && script[22] == 0x87)
+        payload.push_back(0x05), payload.insert(payload.end(), script.begin() + 2, script.begin() + 22);
+    else
+        return {};
+    const std::vector<uint8_t> check = TSHash::Sha256(TSHash::Sha256(payload));
+    payload.insert(payload.end(), check.begin(), check.begin() + 4);
+    return TSTools::EncodeBase58(payload, B58_bitcoin);
+}
+
+// The try-out's Bitcoin wallet as a node service sees it: the scene's three
+// transactions, a send of 0.05 BTC that no block holds yet, and what the
+// program broadcast since (`sent`, raw transactions in hex). Each
+// transaction that spends coins of the wallet's leaves them spent, and its
+// outputs to the wallet's address become coins; the balance is what the
+// coins hold, mempool included. The unspent outputs leave out coins that a
+// transaction not yet in a block spends, unless the request ignores the
+// mempool (a speed-up, which spends them again).
+std::vector<std::string> TryOutBitcoinRoutes(const std::string& own, const std::string& other, int64_t t, int64_t now,
+                                             const std::vector<std::string>& sent)
+{
+    const std::string node = "/api-live/blockChain/BTC/";
+    const BitcoinHistory history = SceneBitcoinHistory(own, other);
+    struct Coin {
+        std::string id;
+        uint32_t index;
+        uint64_t amount;
+        bool spent;
+    };
+    std::vector<Coin> coins = {{TxId(history.spent), 1, 139990000, false},
+                               {TxId(history.receivedAgain), 0, 10010000, false}};
+    std::map<std::string, btcwallet::Tx> raw = {{TxId(history.spent), history.spent},
+                                                {TxId(history.receivedAgain), history.receivedAgain}};
+    std::vector<std::string> elements = BitcoinElements(history, own, other, t);
+    const btcwallet::Bytes ownScript = btcwallet::P2pkh(KeyHashOf(own));
+    const auto take = [&](const btcwallet::Tx& tx, int64_t time) {
+        uint64_t in = 0;
+        for (const btcwallet::TxInput& input : tx.inputs) {
+            const std::string id =
+                btcwallet::Lower(TSTools::MakeHex(btcwallet::Bytes(input.previousId.rbegin(), input.previousId.rend()), true));
+            for (Coin& coin : coins)
+                if (!coin.spent && coin.id == id && coin.index == input.index) {
+                    coin.spent = true;
+                    in += coin.amount;
+                }
+        }
+        if (in == 0)
+            return;  // none of the wallet's coins
+        std::vector<std::pair<std::string, uint64_t>> outputs;
+        for (size_t i = 0; i < tx.outputs.size(); ++i) {
+            outputs.emplace_back(AddressOf(tx.outputs[i].script), tx.outputs[i].amount);
+            if (tx.outputs[i].script == ownScript)
+                coins.push_back({TxId(tx), uint32_t(i), tx.outputs[i].amount, false});
+        }
+        elements.push_back(UtxoElement(TxId(tx), own, in, outputs, time, 0));
+        raw[TxId(tx)] = tx;
+    };
+    btcwallet::Bytes signedScript;
+    btcwallet::PutScript(&signedScript, btcwallet::DummySignature());
+    btcwallet::PutScript(&signedScript, btcwallet::kPublicKey);
+    btcwallet::Tx pending;
+    pending.inputs.push_back(
+        {TSHash::Sha256(TSHash::Sha256(btcwallet::Serialize(history.receivedAgain, false))), 0, signedScript,
+         0xFFFFFFFF, {}});
+    pending.outputs = {{5000000, btcwallet::P2pkh(KeyHashOf(other))}, {5000000, ownScript}};
+    take(pending, t + 3 * 86400);
+    for (const std::string& hex : sent) {
+        const btcwallet::Bytes bytes = TSTools::DecodeHex(hex);
+        btcwallet::WireReader reader{bytes};
+        const btcwallet::Tx tx = btcwallet::ReadTx(reader);
+        if (reader.ok)
+            take(tx, now);
+    }
+
+    uint64_t balance = 0;
+    std::string unspent, all;
+    for (const Coin& coin : coins) {
+        const std::string element = R"({"address":")" + own + R"(","txHash":")" + coin.id + R"(","amount":")"
+                                    + std::to_string(coin.amount) + R"(","vOut":)" + std::to_string(coin.index)
+                                    + R"(,"type":16})";
+        all += (all.empty() ? "" : ",") + element;
+        if (!coin.spent) {
+            balance += coin.amount;
+            unspent += (unspent.empty() ? "" : ",") + element;
+        }
+    }
+    std::vector<std::string> routes = {
+        Route(node + "getBalances", Node("[" + Balance(QString::fromStdString(own), std::to_string(balance).c_str()) + "]")),
+        Route(node + "getTransactions", Node(List(elements))),
+        Route(node + "getUnspent", Node("[" + all + "]"), "ignoreMempoolFilter"),
+        Route(node + "getUnspent", Node("[" + unspent + "]")),
+    };
+    // The previous transactions of the coins a build spends, asked for in
+    // the order of the coins and answered in it: one route for each set of
+    // the coins a build may spend.
+    std::vector<const Coin*> spendable;
+    for (const Coin& coin : coins)
+        spendable.push_back(&coin);
+    std::sort(spendable.begin(), spendable.end(), [](const Coin* a, const Coin* b) {
+        return a->id != b->id ? a->id < b->id : a->index < b->index;
+    });
+    if (spendable.size() > 10)
+        spendable.resize(10);
+    for (uint32_t set = 1; set < (1u << spendable.size()); ++set) {
+        std::string ids;
+        std::vector<std::string> replies;
+        for (size_t i = 0; i < spendable.size(); ++i)
+            if (set & (1u << i)) {
+                ids += (ids.empty() ? "" : ",") + spendable[i]->id;
+                replies.push_back(RawElement(raw.at(spendable[i]->id)));
+            }
+        routes.push_back(Route(node + "getRawTransaction", Node(List(replies)), "\\\"" + ids + "\\\""));
+    }
+    return routes;
+}
+
 // The maker's signed information about a token, as the token search hands
 // it out: a CBOR map (RFC 8949) {0: payload, 1: signature} whose payload
 // {8: contract, 9: name, 10: decimals, 12: kind} is signed over its
@@ -391,7 +515,7 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
     return R"({"routes":[)" + joined + R"(],"default":{"status":404,"body":"no route"}})";
 }
 
-std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
+std::vector<std::string> TryOutRoutes(const std::string& serviceUrl, const std::vector<std::string>& sent)
 {
     const std::string node = "/api-live/blockChain/";
     const std::string btc = kBtcKeyHash.toStdString(), sol = kSolAddress.toStdString();
@@ -399,7 +523,6 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
     // ServicesScript's counterpart and first day.
     const std::string otherBtc = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
     const int64_t t = 1767225600;
-    const BitcoinHistory history = SceneBitcoinHistory(btc, otherBtc);
     // The NFTs' contract and mint, and two 32 x 32 pictures.
     const std::string contract = "2953399124f0cbb46d2cbacd8a89cf0599974963";
     const std::string mint = "So1NftMint1111111111111111111111111111111111";
@@ -450,15 +573,11 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl)
          PriceWithHistory("ADA", 400, 340, now), PriceWithHistory("XRP", 2000, 1700, now),
          PriceWithHistory("SOL", 150000, 127500, now)},
         PriceWithHistory(kSceneToken, 500, 425, now));
+    // The Bitcoin wallet with a send no block holds yet, and those the
+    // program made since.
+    const std::vector<std::string> bitcoin = TryOutBitcoinRoutes(btc, otherBtc, t, now, sent);
+    routes.insert(routes.end(), bitcoin.begin(), bitcoin.end());
     routes.insert(routes.end(), {
-        // The history again with a send of 0.05 BTC that no block holds yet.
-        Route(node + "BTC/getTransactions",
-              Node(List([&] {
-                  std::vector<std::string> elements = BitcoinElements(history, btc, otherBtc, t);
-                  elements.push_back(UtxoElement(std::string(64, 'f'), btc, 10010000,
-                                                 {{otherBtc, 5000000}, {btc, 5000000}}, t + 3 * 86400, 0));
-                  return elements;
-              }()))),
         // The fee walk's Bitcoin range (per 1024 units), in which a send's
         // fee shows in whole satoshis.
         Route("/api-live/rates/feeRecommendation",

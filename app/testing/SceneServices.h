@@ -39,8 +39,12 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
 // services' address), Changelly's exchange of Bitcoin into Ether and a
 // Bitcoin fee range in which a send's fee shows. They go before the routes
 // of ServicesScript, whose prices, Bitcoin history, fee ranges, pools, DReps,
-// NFTs and exchanges they answer in place of its own.
-std::vector<std::string> TryOutRoutes(const std::string& serviceUrl);
+// NFTs and exchanges they answer in place of its own. `sent` holds the Bitcoin
+// transactions the program has broadcast since (the raw transactions in hex,
+// in the order sent): each joins the history as one no block holds yet, and
+// its coins leave the wallet's unspent outputs and its balance, as they do at
+// a node service; its change becomes a coin of the wallet's.
+std::vector<std::string> TryOutRoutes(const std::string& serviceUrl, const std::vector<std::string>& sent = {});
 
 // A firmware image the library accepts: its length record, a payload of
 // `payloadSize` bytes, its checksum record.

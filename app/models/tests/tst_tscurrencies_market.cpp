@@ -87,6 +87,28 @@ std::vector<std::string> RateRoutes()
             Route("GET", "/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur"]}})"),
             Route("POST", "/api-live/rates/CryptoFiatValueBatch", R"({"json":)" + prices + "}")};
 }
+
+// The rate service's supported currencies, then Ether alone in Swiss francs,
+// and Bitcoin alone when Bitcoin and Ether are asked in pounds.
+std::vector<std::string> LeftOutRoutes()
+{
+    const auto quote = [](const char* ticker, const char* fiat, int change24h) {
+        return std::string(R"({"from":")") + ticker + R"(","to":[{"toFiat":")" + fiat
+               + R"(","fiatMilUnits":2500,"history":{"day":[{"fiatMilUnits":2500,"updated":1700000000000}],)"
+                 R"("week":[],"month":[],"year":[]}}],"changes":{"milPercent1h":10,"milPercent24h":)"
+               + std::to_string(change24h) + R"(,"milPercent7d":30,"milPercent30d":40,"milPercentBtc24h":50},)"
+                 R"("extraInfo":{"milTradingVol24h":6000,"totalSupply":120000000,"circulatingSupply":110000000,)"
+                 R"("milBtcValue":50}})";
+    };
+    std::vector<std::string> routes = RateRoutes();
+    routes.pop_back();  // its prices: Bitcoin's in dollars and euros
+    const std::string path = "/api-live/rates/CryptoFiatValueBatch";
+    routes.push_back(R"({"method":"POST","path":")" + path + R"(","bodyContains":"CHF","replies":[{"json":[)"
+                     + quote("ETH", "CHF", 2500) + "]}]}");
+    routes.push_back(R"({"method":"POST","path":")" + path + R"(","bodyContains":"GBP","replies":[{"json":[)"
+                     + quote("BTC", "GBP", -700) + "]}]}");
+    return routes;
+}
 #endif
 
 std::vector<wstest::LoggedRequest> RequestsTo(const std::string& path, size_t atLeastInLog)
@@ -301,6 +323,40 @@ private slots:
         QCOMPARE(d->changePercent7d(), 0.0);
         QCOMPARE(d->changePercent30d(), 0.0);
         QVERIFY(std::isnan(d->btcValue()));
+    }
+
+    // A price reply that leaves a currency out (here the second, asked in
+    // pounds with Bitcoin and answered for Bitcoin alone) changes nothing of
+    // it: its changes, supplies and histories stay, and its row is not
+    // announced; the currency it answers for takes its figures.
+    void replyLeavingACurrencyOut()
+    {
+        TSCurrencies model(lib.get(), settings.get(), devices.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        refreshQuietly(model);
+        const std::string path = "/api-live/rates/CryptoFiatValueBatch";
+        const std::vector<std::string> routes = LeftOutRoutes();
+        QVERIFY(Script(routes));
+        QueuedSpy market(lib.get(), &TSLib::exchangeCurrencyInfoFilled);
+        const TSCurrencyDetails* ether = model.currencyObject(TSInfo::WT_ethereum);
+        const TSCurrencyDetails* bitcoin = model.currencyObject(TSInfo::WT_bitCoin);
+        QVERIFY(ether != nullptr && bitcoin != nullptr);
+
+        lib->ExchangeFiatValue({Id(TSInfo::WT_ethereum)}, {TSInfo::FT_SwissFranc});
+        QVERIFY(market.wait(1, kWait));
+        QCOMPARE(ether->changePercent24h(), 2.5);
+
+        Announcements announced(&model);
+        lib->ExchangeFiatValue({Id(TSInfo::WT_bitCoin), Id(TSInfo::WT_ethereum)}, {TSInfo::FT_BritishPound});
+        QVERIFY(market.wait(2, kWait));
+        QCOMPARE(RequestsTo(path, 2).size(), size_t(2));
+        QCOMPARE(bitcoin->changePercent24h(), -0.7);
+        QCOMPARE(announced.rowsWith(274), QList<int>{model.findCurrency(TSInfo::WT_bitCoin)});
+        QCOMPARE(ether->changePercent24h(), 2.5);
+        QCOMPARE(ether->changePercent1h(), 0.01);
+        QCOMPARE(ether->changePercentBtc24h(), 0.05);
+        QCOMPARE(ether->circulatingSupply(), 110000000ull);
+        QCOMPARE(ether->history().value(TSInfo::FT_SwissFranc).day, QList<QPointF>{QPointF(1700000000.0, 2.5)});
     }
 
     // A chain's fee range is its tokens' too; the same range again is no

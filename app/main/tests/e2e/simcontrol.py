@@ -165,11 +165,13 @@ class SimControl:
         update server offering a firmware build."""
         return self.call("servicesScript")
 
-    def tryOutRoutes(self, serviceUrl):
+    def tryOutRoutes(self, serviceUrl, sent=()):
         """The routes that go before servicesScript's for a person trying the
         program: price histories, a pending send, stake pools and DReps,
-        NFTs (pictures at serviceUrl) and an exchange offer."""
-        return self.call("tryOutRoutes", serviceUrl=serviceUrl)
+        NFTs (pictures at serviceUrl) and an exchange offer; the Bitcoin
+        transactions in `sent` (raw, hex), broadcast since, taken into the
+        wallet's history, coins and balance."""
+        return self.call("tryOutRoutes", serviceUrl=serviceUrl, sent=list(sent))
 
     def passwords(self):
         """{"global", "wallet"}: what a locked scene device opens for and
@@ -205,9 +207,10 @@ def post_script(control_port, script, host="127.0.0.1"):
         return answer.read()
 
 
-def server_log(control_port, at_least=0, wait_ms=60000, host="127.0.0.1"):
+def server_log(control_port, at_least=0, wait_ms=60000, host="127.0.0.1", since=0):
     """The test server's request log (GET /log), waiting up to `wait_ms`
-    for at least `at_least` entries."""
-    url = "http://%s:%d/log?atLeast=%d&waitMs=%d" % (host, control_port, at_least, wait_ms)
+    for at least `at_least` entries; with `since`, only the entries logged
+    after the one of that sequence number."""
+    url = "http://%s:%d/log?atLeast=%d&waitMs=%d&since=%d" % (host, control_port, at_least, wait_ms, since)
     with urllib.request.urlopen(url, timeout=wait_ms / 1000 + 10) as answer:
         return json.loads(answer.read())["requests"]

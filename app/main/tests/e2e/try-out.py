@@ -28,11 +28,12 @@ import time
 from tsdriver import Driver
 from walking import Walk, WalkFailed, check, walk_main
 
-# What the scene's wallets are worth at the scene's prices: 1.5 BTC, 2.5
-# ETH, 42 ZRX, 12.345678 ADA, 250 XRP and 3.5 SOL, in dollars and in euros
-# (0.85 a dollar).
-WORTH = {"USD": 1.5 * 60000 + 2.5 * 3000 + 42 * 0.5 + 12.345678 * 0.4 + 250 * 2 + 3.5 * 150,
-         "EUR": 1.5 * 51000 + 2.5 * 2550 + 42 * 0.425 + 12.345678 * 0.34 + 250 * 1.7 + 3.5 * 127.5}
+# What the scene's wallets are worth at the scene's prices: 1.4499 BTC (1.5
+# less the send of 0.05 BTC with its fee of 0.0001 that no block holds yet),
+# 2.5 ETH, 42 ZRX, 12.345678 ADA, 250 XRP and 3.5 SOL, in dollars and in
+# euros (0.85 a dollar).
+WORTH = {"USD": 1.4499 * 60000 + 2.5 * 3000 + 42 * 0.5 + 12.345678 * 0.4 + 250 * 2 + 3.5 * 150,
+         "EUR": 1.4499 * 51000 + 2.5 * 2550 + 42 * 0.425 + 12.345678 * 0.34 + 250 * 1.7 + 3.5 * 127.5}
 
 
 class Started:
@@ -113,7 +114,7 @@ class TryOut(Walk):
         self.p = Started(self.run_sh, self.build, self.root)
         global_password = self.p.wait_line(r"^\s*Global password: (.+)$").group(1)
         self.p.wait_line(r"^\s*Wallet password: (.+)$")
-        self.p.profile = self.p.wait_line(r"debug log are kept in (\S+) until").group(1)
+        self.p.profile = self.p.wait_line(r"^Settings are kept in (\S+) until").group(1)
         self.p.d = Driver(self.p.driver_path, timeout=60)
         accept = self.d.wait_find("acceptButton", timeout=60)
         self.watch_network()

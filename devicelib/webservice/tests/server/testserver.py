@@ -49,9 +49,11 @@ Control endpoints (plain HTTP on controlPort):
                                    is still being answered (a delayed reply)
                                    belongs to the log that was cleared, so it
                                    is not recorded in the new one
-  GET  /log[?atLeast=N&inFlightAtLeast=M&waitMs=T]
+  GET  /log[?atLeast=N&inFlightAtLeast=M&waitMs=T&since=S]
                                    {"requests": [...], "inFlight": K}: the
-                                   request log and the number of requests
+                                   request log (with since, only the entries
+                                   whose seq is above S, which atLeast then
+                                   counts) and the number of requests
                                    received since the last reset but not yet
                                    recorded (waiting for their delay); with
                                    atLeast or inFlightAtLeast, waits up to
@@ -272,16 +274,23 @@ class State:
                 self.log.append(entry)
             self.log_changed.notify_all()
 
-    def snapshot(self, at_least, wait_ms, in_flight_at_least=0):
+    def snapshot(self, at_least, wait_ms, in_flight_at_least=0, since=0):
         deadline = time.monotonic() + wait_ms / 1000.0
+
+        def after():
+            # The log is in sequence order: its tail past `since`.
+            first = len(self.log)
+            while first > 0 and self.log[first - 1]["seq"] > since:
+                first -= 1
+            return self.log[first:]
         with self.lock:
-            while ((len(self.log) < at_least or self.in_flight < in_flight_at_least)
+            while ((len(after()) < at_least or self.in_flight < in_flight_at_least)
                    and not self.stopping.is_set()):
                 left = deadline - time.monotonic()
                 if left <= 0:
                     break
                 self.log_changed.wait(min(left, 0.25))
-            return list(self.log), self.in_flight
+            return list(after()), self.in_flight
 
 
 def _check_reply(reply):
@@ -488,10 +497,11 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
                 at_least = int(q.get("atLeast", ["0"])[0])
                 in_flight_at_least = int(q.get("inFlightAtLeast", ["0"])[0])
                 wait_ms = int(q.get("waitMs", ["5000"])[0])
+                since = int(q.get("since", ["0"])[0])
             except ValueError:
                 self._answer(400, {"error": "bad query"})
                 return
-            log, in_flight = self.server.state.snapshot(at_least, wait_ms, in_flight_at_least)
+            log, in_flight = self.server.state.snapshot(at_least, wait_ms, in_flight_at_least, since)
             self._answer(200, {"requests": log, "inFlight": in_flight})
         else:
             self._answer(404, {"error": "unknown"})

@@ -51,9 +51,11 @@
 //                            the node service, explorers and prices for the
 //                            scene wallets and of the update server offering
 //                            a firmware build for the scene device
-//   tryOutRoutes {serviceUrl}  the routes that go before those for a person
-//                            trying the program (SceneServices.h), with the
-//                            pictures at serviceUrl
+//   tryOutRoutes {serviceUrl, sent}  the routes that go before those for a
+//                            person trying the program (SceneServices.h),
+//                            with the pictures at serviceUrl and the Bitcoin
+//                            transactions broadcast so far (`sent`, raw hex,
+//                            optional) taken in
 //   passwords                {global, wallet}: what a locked scene device
 //                            opens for and what its wallets sign with
 //
@@ -637,8 +639,19 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         const std::string& script = ServicesScript();
         out.RawValue(script.c_str(), script.size(), rapidjson::kObjectType);
     } else if (op == "tryOutRoutes") {
+        std::vector<std::string> sent;
+        if (request.HasMember("sent")) {
+            const rapidjson::Value& list = Member(request, "sent");
+            if (!list.IsArray())
+                throw Refused("\"sent\" is no list");
+            for (const rapidjson::Value& hex : list.GetArray()) {
+                if (!hex.IsString())
+                    throw Refused("\"sent\" holds no text");
+                sent.emplace_back(hex.GetString(), hex.GetStringLength());
+            }
+        }
         out.StartArray();
-        for (const std::string& route : scenefixture::TryOutRoutes(Text(request, "serviceUrl")))
+        for (const std::string& route : scenefixture::TryOutRoutes(Text(request, "serviceUrl"), sent))
             out.RawValue(route.c_str(), route.size(), rapidjson::kObjectType);
         out.EndArray();
     } else if (op == "passwords") {
