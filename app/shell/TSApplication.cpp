@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -364,19 +365,28 @@ void TSApplication::onUrlOpened(QByteArray url)
     openLink(url);
 }
 
-void TSApplication::openLink(const QByteArray& url)
+std::optional<QString> TSApplication::linkText(const QByteArray& url)
 {
     if (url.size() > kLongestLink)
-        return;
+        return std::nullopt;
     for (const char c : url) {
         const auto byte = static_cast<uchar>(c);
         if (byte < 0x09 || byte > 0x7F)
-            return;
+            return std::nullopt;
     }
     QString text = percentDecoded(url);
     static const QString prefix = QStringLiteral("tessaro://");
     if (text.startsWith(prefix, Qt::CaseSensitive))
         text.remove(0, prefix.size());
+    return text;
+}
+
+void TSApplication::openLink(const QByteArray& url)
+{
+    const std::optional<QString> read = linkText(url);
+    if (!read)
+        return;
+    const QString text = *read;
     openedLinkUrl_ = text;
     // The query and fragment stay out of the log, which goes with bug
     // reports: a WalletConnect pairing link carries the session's key there.
