@@ -3,9 +3,15 @@
 prefix of its own, is the program users get. Checks that
 
 - a tree built with the tests refuses to install, and installs nothing;
-- the plain tree installs the program, the library it needs, the desktop
+- the plain tree, configured and installed as the README's package commands
+  say (for the prefix /usr, into a staging folder with DESTDIR), installs the
+  program, the library it needs in the multiarch library folder, the desktop
   entry with its icon, the udev rule and the licences where a Debian package
   keeps them;
+- the installed program and library are hardened as Debian builds its
+  packages: every symbol bound at the start, their relocations read-only
+  after it, position-independent, the stack protector and glibc's checked
+  calls in them;
 - no installed file holds the test configuration: no value of
   config/test-maker.cmake that differs from config/maker.cmake (its keys as
   bytes and as text, its loopback services, its API keys and texts), no
@@ -22,6 +28,7 @@ TS_SHOT_DIR, when set, keeps the picture of the installed program's window.
 
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -78,10 +85,55 @@ def check_refused(test_build, scratch):
     print("a tree built with the tests refuses to install")
 
 
+def package_commands():
+    """The README's package commands: the prefix its configure names and
+    its install command."""
+    with open(os.path.join(REPO, "README.md")) as f:
+        text = f.read()
+    block = re.search(r"^## Packaging\n.*?^```sh\n(.*?)^```", text, re.M | re.S)
+    if block is None:
+        fail("the README has no package commands")
+    lines = block.group(1).splitlines()
+    configure = next((line for line in lines if line.startswith("cmake -S . -B dist")), None)
+    install = next((line for line in lines if "cmake --install dist" in line), None)
+    if configure is None or install is None:
+        fail("the README's package commands lack the configure or the install:\n" + block.group(1))
+    prefix = re.search(r"-DCMAKE_INSTALL_PREFIX=(\S+)", configure)
+    if prefix is None:
+        fail("the README's configure names no prefix: " + configure)
+    return prefix.group(1), install.split("#")[0].strip()
+
+
+def install_as_readme(plain, staging):
+    """Installs the plain tree as the README says; the prefix under the
+    staging folder."""
+    prefix, command = package_commands()
+    with open(os.path.join(plain, "CMakeCache.txt")) as f:
+        configured = re.search(r"^CMAKE_INSTALL_PREFIX:PATH=(.*)$", f.read(), re.M)
+    if configured is None or configured.group(1) != prefix:
+        fail(f"{plain} is configured for the prefix {configured and configured.group(1)}, not {prefix} as the README's "
+             "package commands do")
+    command = command.replace("<staging folder>", shlex.quote(staging)).replace(
+        "cmake --install dist", "cmake --install " + shlex.quote(plain))
+    subprocess.run(command, shell=True, check=True, stdout=subprocess.DEVNULL)
+    print("installed as the README says: " + command)
+    return staging + prefix
+
+
+def library_folder():
+    """Where GNUInstallDirs puts libraries under /usr on this system, as the
+    README says: lib/<multiarch>."""
+    arch = subprocess.run(["gcc", "-print-multiarch"], capture_output=True, text=True).stdout.strip()
+    if not arch:
+        fail("no multiarch name from gcc -print-multiarch")
+    return "lib/" + arch
+
+
 def check_layout(prefix):
-    expected = ["bin/tessaro", "lib/libtarvolib.so.3", "share/applications/tessaro.desktop",
+    libdir = library_folder()
+    expected = ["bin/tessaro", libdir + "/libtarvolib.so.3", "share/applications/tessaro.desktop",
                 "share/icons/hicolor/scalable/apps/tessaro.svg", "lib/udev/rules.d/70-tessaro-device.rules",
-                "lib/tessaro/qml/com/quennic/tessaro/media/qmldir",
+                libdir + "/tessaro/qml/com/quennic/tessaro/media/qmldir",
                 "share/doc/tessaro/Montserrat-OFL.txt", "share/doc/tessaro/FontAwesome-LICENSE.txt",
                 "share/doc/tessaro/tabler-icons-LICENSE.txt", "share/doc/tessaro/LICENSE-cryptocurrency-icons.md"]
     for path in expected:
@@ -95,9 +147,50 @@ def check_layout(prefix):
     libraries = subprocess.run(["ldd", os.path.join(prefix, "bin/tessaro")], capture_output=True, text=True).stdout
     if "not found" in libraries:
         fail("the installed program misses libraries:\n" + libraries)
-    if os.path.join(prefix, "bin/../lib/libtarvolib.so.3") not in libraries:
+    if os.path.join(prefix, "bin/..", libdir, "libtarvolib.so.3") not in libraries:
         fail("the installed program does not find the installed library:\n" + libraries)
+    stray = [os.path.relpath(path, prefix) for path in installed_files(os.path.join(prefix, "lib"))
+             if not os.path.relpath(path, prefix).startswith((libdir + "/", "lib/udev/"))]
+    if stray:
+        fail("installed outside " + libdir + ": " + ", ".join(stray))
     print("installed: " + ", ".join(expected))
+
+
+def readelf(*arguments):
+    run = subprocess.run(["readelf", "-W", *arguments], capture_output=True, text=True)
+    if run.returncode != 0:
+        fail("readelf " + " ".join(arguments) + ": " + run.stderr)
+    return run.stdout
+
+
+def check_hardening(prefix):
+    """What Debian's hardening flags leave in a binary: BIND_NOW (-z now),
+    a GNU_RELRO segment (-z relro), a position-independent program (PIE),
+    and the stack protector's and _FORTIFY_SOURCE's checks, seen as the
+    glibc functions they call."""
+    for path, program in (("bin/tessaro", True), (library_folder() + "/libtarvolib.so.3", False)):
+        binary = os.path.join(prefix, path)
+        missing = []
+        dynamic = readelf("--dynamic", binary)
+        flags = " ".join(line for line in dynamic.splitlines() if "(FLAGS" in line)
+        if "BIND_NOW" not in flags and not re.search(r"\bNOW\b", flags):
+            missing.append("BIND_NOW (-Wl,-z,now)")
+        if "GNU_RELRO" not in readelf("--program-headers", binary):
+            missing.append("GNU_RELRO (-Wl,-z,relro)")
+        if "DYN" not in re.search(r"Type:\s*(\S+)", readelf("--file-header", binary)).group(1):
+            missing.append("type DYN (position independence)")
+        if program and not re.search(r"\(FLAGS_1\).*\bPIE\b", dynamic):
+            missing.append("PIE in FLAGS_1 (-pie)")
+        imported = set(re.findall(r"\sUND\s+([^\s@]+)", readelf("--dyn-syms", binary)))
+        if "__stack_chk_fail" not in imported:
+            missing.append("__stack_chk_fail (-fstack-protector-strong)")
+        checked = sorted(name for name in imported if re.fullmatch(r"__\w+_chk", name) and name != "__stack_chk_fail")
+        if not checked:
+            missing.append("__*_chk (-D_FORTIFY_SOURCE=2)")
+        if missing:
+            fail(path + " is not hardened; it lacks " + ", ".join(missing))
+        print(f"{path} is hardened: BIND_NOW, GNU_RELRO, DYN{', PIE' if program else ''}, __stack_chk_fail and "
+              f"{len(checked)} checked calls ({', '.join(checked[:4])}{', ...' if len(checked) > 4 else ''})")
 
 
 def check_contents(prefix):
@@ -217,9 +310,9 @@ def main():
     try:
         if len(sys.argv) == 3:
             check_refused(os.path.abspath(sys.argv[2]), scratch)
-        prefix = os.path.join(scratch, "usr")
-        subprocess.run(["cmake", "--install", plain, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        prefix = install_as_readme(plain, os.path.join(scratch, "staging"))
         check_layout(prefix)
+        check_hardening(prefix)
         check_contents(prefix)
         check_start(prefix, scratch)
     finally:

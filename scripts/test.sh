@@ -111,13 +111,16 @@ user_build() {
   cmake --build "$user" -j "$jobs" --target qml_tests e2e_tests
 }
 # What a distributor builds and installs: a plain configure (no tests, the
-# shipping configuration) installed into a prefix of its own, its files
+# shipping configuration) for the prefix /usr, installed into a staging
+# folder as the README's package commands do, its files and their hardening
 # checked and the installed program started from there
 # (scripts/check-install.py), with the user build's flags so that the
-# compiler cache serves most of it from that build's objects.
+# compiler cache serves most of it from that build's objects (the prefix
+# reaches only the program's entry, which the test build compiles apart in
+# any case).
 dist=${TS_DIST_BUILD_DIR:-build-dist}
 dist_check() {
-  cmake -S . -B "$dist" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$dist" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
   cmake --build "$dist" -j "$jobs"
   python3 scripts/check-install.py "$dist" "$user"

@@ -11,8 +11,6 @@
 
 #include <zlib.h>
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "app/core/LibraryBuffers.h"
+#include "app/core/UpdateAlerts.h"
 #include "devicelib/api/tarvolib.h"
 
 namespace {
@@ -97,44 +96,6 @@ QVariantMap VersionMap(const firmwareVersionS& record)
 {
     return VersionMap(record.major, record.minor, record.revision, QDate(record.year, record.month, record.day),
                       record.protoMajor, record.protoMinor);
-}
-
-struct Alert {
-    uint severity = 0;
-    QString message;
-    QDateTime date;
-};
-
-// The elements of the server's alert array that carry all three members
-// with their types; anything else is no alert.
-QList<Alert> Alerts(std::string_view text)
-{
-    constexpr std::string_view byteOrderMark("\xEF\xBB\xBF");
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    QList<Alert> alerts;
-    if (document.HasParseError() || !document.IsArray())
-        return alerts;
-    for (const rapidjson::Value& element : document.GetArray()) {
-        if (!element.IsObject())
-            continue;
-        const auto severity = element.FindMember("severity");
-        const auto message = element.FindMember("message");
-        const auto date = element.FindMember("date");
-        if (severity == element.MemberEnd() || message == element.MemberEnd() || date == element.MemberEnd()
-            || !severity->value.IsUint64() || !message->value.IsString()
-            || !(date->value.IsInt64() || date->value.IsUint64()))
-            continue;
-        const uint32_t seconds = date->value.IsInt64() ? static_cast<uint32_t>(date->value.GetInt64())
-                                                       : static_cast<uint32_t>(date->value.GetUint64());
-        alerts.append({static_cast<uint>(severity->value.GetUint64()),
-                       QString::fromUtf8(message->value.GetString(),
-                                         static_cast<qsizetype>(message->value.GetStringLength())),
-                       QDateTime::fromSecsSinceEpoch(seconds)});
-    }
-    return alerts;
 }
 
 // The leading decimal integer of a text (after blanks, with an optional
@@ -318,10 +279,10 @@ void TSLib::UpdateCheck(QString component, QVariantMap version, QString url, boo
         const bool answered = status == EC_NO_ERROR || status == EC_DATA_MUST_BE_UPDATED;
         const size_t size = std::min<size_t>(used, buffer.size());
 
-        QList<Alert> alertList;
+        QList<UpdateAlert> alertList;
         QString notes;
         if (answered && alerts) {
-            alertList = Alerts(std::string_view(buffer.data(), size));
+            alertList = UpdateAlerts(std::string_view(buffer.data(), size));
         } else if (answered) {
             // The length counts the zero byte that ends the text.
             const std::string_view text(buffer.data(), size);
@@ -331,7 +292,7 @@ void TSLib::UpdateCheck(QString component, QVariantMap version, QString url, boo
 
         if (Access access{life}) {
             if (answered) {
-                for (const Alert& entry : alertList)
+                for (const UpdateAlert& entry : alertList)
                     emit alert(name, entry.severity, entry.message, entry.date);
                 Report(this, EC_NO_ERROR, QString());
             } else {

@@ -238,23 +238,12 @@ void TSChainList::fetchRpcInfo(const qlonglong& chainId, const QString& rpcUrl)
 void TSChainList::onRpcRequestDone(QNetworkReply::NetworkError error, QString address)
 {
     auto* probe = qobject_cast<Downloader*>(sender());
-    qlonglong chainId = -1;
-    qint64 latency = -1;
-    quint64 height = 0;
-    if (error == QNetworkReply::NoError && probe != nullptr) {
-        const QJsonDocument answer = QJsonDocument::fromJson(probe->downloadData());
-        if (answer.isObject()) {
-            const QJsonObject object = answer.object();
-            qint64 sentMs = 0;
-            if (readProbeId(object.value(QStringLiteral("id")), chainId, sentMs))
-                latency = m_nowMs() - sentMs;
-            else
-                chainId = -1;
-            const QJsonValue result = object.value(QStringLiteral("result"));
-            if (result.isString())
-                height = static_cast<quint64>(uint256_t(result.toString().toStdString()));
-        }
-    }
+    probeAnswerS answer;
+    if (error == QNetworkReply::NoError && probe != nullptr)
+        answer = readProbeAnswer(probe->downloadData(), m_nowMs());
+    const qlonglong chainId = answer.chainId;
+    const qint64 latency = answer.latency;
+    const quint64 height = answer.height;
 
     QMutexLocker locker(&m_mutex);
     if (chainId != -1) {
@@ -282,6 +271,27 @@ void TSChainList::onRpcRequestDone(QNetworkReply::NetworkError error, QString ad
     locker.unlock();
     if (probe != nullptr)
         probe->deleteLater();
+}
+
+TSChainList::probeAnswerS TSChainList::readProbeAnswer(const QByteArray& answer, qint64 nowMs)
+{
+    probeAnswerS read;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer);
+    if (!doc.isObject())
+        return read;
+    const QJsonObject object = doc.object();
+    // The id is the endpoint's to echo: a send time still to come, or
+    // before the clock began, is none of the probes', whose response time
+    // would be one that never passed.
+    qint64 sentMs = 0;
+    if (readProbeId(object.value(QStringLiteral("id")), read.chainId, sentMs) && sentMs >= 0 && sentMs <= nowMs)
+        read.latency = nowMs - sentMs;
+    else
+        read.chainId = -1;
+    const QJsonValue result = object.value(QStringLiteral("result"));
+    if (result.isString())
+        read.height = static_cast<quint64>(uint256_t(result.toString().toStdString()));
+    return read;
 }
 
 void TSChainList::sortRpcInfo(std::vector<TSInfo::evmRpcInfoS>& endpoints)

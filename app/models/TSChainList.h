@@ -79,6 +79,16 @@ public:
     // quickest first within each, never-measured before measured.
     static void sortRpcInfo(std::vector<TSInfo::evmRpcInfoS>& endpoints);
 
+    // What an endpoint's answer to a probe says at `nowMs`: the chain and
+    // the send time its id echoes, and the block number it gives (0 when
+    // none). chainId -1 for an answer that is no probe's.
+    struct probeAnswerS {
+        qlonglong chainId = -1;
+        qint64 latency = -1;
+        quint64 height = 0;
+    };
+    static probeAnswerS readProbeAnswer(const QByteArray& answer, qint64 nowMs);
+
     // Milliseconds since 1970-01-01 UTC, for the probes' ids and response
     // times; the system clock unless a test sets another.
     void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -299,10 +300,10 @@ void TSApplication::onUrlOpened(QByteArray url)
     openLink(url);
 }
 
-void TSApplication::openLink(const QByteArray& url)
+std::optional<QString> TSApplication::linkText(const QByteArray& url)
 {
     if (url.size() > kLongestLink)
-        return;
+        return std::nullopt;
     // The bytes are weighed as they are handed in and again as decoded:
     // "%00" or "%C2%85" is what those bytes are.
     const auto allowed = [](const QByteArray& bytes) {
@@ -313,12 +314,21 @@ void TSApplication::openLink(const QByteArray& url)
     };
     const QByteArray decoded = percentDecoded(url);
     if (!allowed(url) || !allowed(decoded))
-        return;
+        return std::nullopt;
     // ASCII alone from here on.
     QString text = QString::fromLatin1(decoded);
     static const QString prefix = QStringLiteral("tessaro://");
     if (text.startsWith(prefix, Qt::CaseSensitive))
         text.remove(0, prefix.size());
+    return text;
+}
+
+void TSApplication::openLink(const QByteArray& url)
+{
+    const std::optional<QString> read = linkText(url);
+    if (!read)
+        return;
+    const QString text = *read;
     openedLinkUrl_ = text;
     // The query and fragment stay out of the log, which goes with bug
     // reports: a WalletConnect pairing link carries the session's key there.

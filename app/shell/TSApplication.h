@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <qrencode.h>
 
@@ -88,6 +89,13 @@ public:
                   TSDevices* devices, TSCurrencies* currencies, TSCustomNetworks* customNetworks, QObject* root,
                   QObject* parent = nullptr);
     ~TSApplication() override;
+
+    // The text a link handed in (from the command line or a second start)
+    // stands for; nothing for a link that is refused.
+    static std::optional<QString> linkText(const QByteArray& url);
+    // The device-data JSON object in plain JSON or in a one-part settings
+    // file; an empty object for anything else.
+    static QJsonObject deviceDataFromBytes(const QByteArray& data);
 
     // Property readers and writers.
     QString clipboard() const;
@@ -461,9 +469,6 @@ private:
     QJsonObject deviceDataObject(int dataType);
     // That object as compact JSON; empty bytes for an empty object.
     QByteArray deviceDataText(int dataType);
-    // The JSON object in plain JSON or in a one-part settings file; an
-    // empty object for anything else.
-    static QJsonObject deviceDataFromBytes(const QByteArray& data);
     // Runs `job` on the global pool, counted so that the destructor waits
     // for it; nothing runs once the object is going.
     void startDataJob(std::function<void()> job);

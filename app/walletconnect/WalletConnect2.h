@@ -200,6 +200,10 @@ protected:
 
     // --- site verification (WalletConnect2Verify.cpp) ---
     void startVerification(const QString& url, const QString& message);
+    // What the Verify service's reply says of the site whose proposal named
+    // `domain`.
+    TSInfo::WalletConnectSiteStateE attestationState(QNetworkReply::NetworkError error, const QByteArray& reply,
+                                                     const QString& domain) const;
 
     // --- session (WalletConnect2Session.cpp) ---
     int wc_sessionPropose(const QVariant& id, const QString& topic, const QJsonValue& params, const QString& message);

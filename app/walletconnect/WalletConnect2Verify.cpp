@@ -25,8 +25,14 @@ void WalletConnect2::startVerification(const QString& url, const QString& messag
 
 void WalletConnect2::onDownloadDone(QNetworkReply::NetworkError error, const QString&)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(downloader.downloadData());
     const QString domain = getConnectedDomain();
+    emit siteCheckState(attestationState(error, downloader.downloadData(), domain), domain);
+}
+
+TSInfo::WalletConnectSiteStateE WalletConnect2::attestationState(QNetworkReply::NetworkError error,
+                                                                 const QByteArray& reply, const QString& domain) const
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(reply);
     TSInfo::WalletConnectSiteStateE state = TSInfo::WCSS_NetworkError;
     if (error == QNetworkReply::NoError && doc.isObject()) {
         const QJsonObject answer = doc.object();
@@ -37,12 +43,15 @@ void WalletConnect2::onDownloadDone(QNetworkReply::NetworkError error, const QSt
             state = TSInfo::WCSS_KnownMalicious;
         else if (domain == QStringLiteral("unknown"))
             state = TSInfo::WCSS_Unverified;
-        else if (justDomain(domain) == justDomain(answer.value(QStringLiteral("origin")).toString()))
-            state = TSInfo::WCSS_DomainMatched;
-        else
-            state = TSInfo::WCSS_DomainMismatched;
+        else {
+            // Two texts without a host name none: nothing was matched.
+            const QString host = justDomain(domain);
+            state = !host.isEmpty() && host == justDomain(answer.value(QStringLiteral("origin")).toString())
+                        ? TSInfo::WCSS_DomainMatched
+                        : TSInfo::WCSS_DomainMismatched;
+        }
     } else if (error == QNetworkReply::ContentNotFoundError) {
         state = TSInfo::WCSS_Unverified;
     }
-    emit siteCheckState(state, domain);
+    return state;
 }

@@ -253,6 +253,12 @@ BoundedReply BoundedRequest(const std::string& url, const std::string& body, con
     return result;
 }
 
+} // namespace
+
+// The readers of what the update server hands out, reached by the fuzz
+// targets (devicelib/api/fuzz) as well.
+namespace WalletFirmwareReaders {
+
 // The image's header and checksum record: 0x9000, 0x6A80 for a malformed
 // image, 0x6602 for a checksum that does not match.
 uint16_t CheckImage(const uint8_t* image, size_t length)
@@ -287,7 +293,33 @@ uint16_t CheckImage(const uint8_t* image, size_t length)
                                                                   : uint16_t(EC_WRONG_CHECKSUM);
 }
 
-} // namespace
+// The update server's answer to a check: an array of offered builds, the
+// first of which gives the version, its date and the download path; each
+// build's release notes make one line of *notes. An answer that is no array
+// or an empty one offers nothing (*offered false, the rest untouched).
+// 0x6602 for an answer that is not JSON.
+uint16_t ReadUpdateOffer(std::string_view answer, bool* offered, firmwareVersionS* version, std::string* path,
+                         std::string* notes)
+{
+    rapidjson::Document document;
+    if (!ParseJsonText(answer, document))
+        return EC_WRONG_CHECKSUM;
+    *offered = document.IsArray() && !document.Empty();
+    if (!*offered)
+        return EC_NO_ERROR;
+    const rapidjson::Value& first = document[0];
+    notes->clear();
+    for (const rapidjson::Value& element : document.GetArray())
+        *notes += TextMember(element, "releaseNotesHtml") + "\n";
+    version->major = static_cast<uint8_t>(IntegerMember(first, "major"));
+    version->minor = static_cast<uint8_t>(IntegerMember(first, "minor"));
+    version->revision = static_cast<uint16_t>(IntegerMember(first, "revision"));
+    ReadDate(first, version);
+    *path = TextMember(first, "path");
+    return EC_NO_ERROR;
+}
+
+} // namespace WalletFirmwareReaders
 
 // ---------------------------------------------------------------------------
 // The update state: the download cache, the server address and the bounds
@@ -408,21 +440,22 @@ uint16_t UpdateCheck(Wallet& wallet, char** path, const char* component, firmwar
         return EC_NO_ERROR;
     }
 
-    rapidjson::Document document;
-    if (!ParseJsonText(std::string_view(reinterpret_cast<const char*>(reply.data.data()), reply.data.size()),
-                       document))
-        return EC_WRONG_CHECKSUM;
-    if (!document.IsArray() || document.Empty()) {
+    bool offered = false;
+    firmwareVersionS offer{};
+    std::string offerPath;
+    std::string text;
+    const uint16_t read = WalletFirmwareReaders::ReadUpdateOffer(
+        std::string_view(reinterpret_cast<const char*>(reply.data.data()), reply.data.size()), &offered, &offer,
+        &offerPath, &text);
+    if (read != EC_NO_ERROR)
+        return read;
+    if (!offered) {
         *path = nullptr;
         if (notesLength != nullptr)
             *notesLength = 0;
         return EC_NO_ERROR;
     }
 
-    const rapidjson::Value& first = document[0];
-    std::string text;
-    for (const rapidjson::Value& element : document.GetArray())
-        text += TextMember(element, "releaseNotesHtml") + "\n";
     if (notes != nullptr && notesLength == nullptr)
         return EC_WRONG_PARAMETER_VALUE;
     if (text.size() >= std::numeric_limits<uint32_t>::max())
@@ -442,20 +475,19 @@ uint16_t UpdateCheck(Wallet& wallet, char** path, const char* component, firmwar
 
     bool same = false;
     if (version != nullptr) {
-        const uint8_t major = static_cast<uint8_t>(IntegerMember(first, "major"));
-        const uint8_t minor = static_cast<uint8_t>(IntegerMember(first, "minor"));
-        const uint16_t revision = static_cast<uint16_t>(IntegerMember(first, "revision"));
-        same = major == version->major && minor == version->minor && revision == version->revision;
-        version->major = major;
-        version->minor = minor;
-        version->revision = revision;
-        ReadDate(first, version);
+        same = offer.major == version->major && offer.minor == version->minor && offer.revision == version->revision;
+        version->major = offer.major;
+        version->minor = offer.minor;
+        version->revision = offer.revision;
+        version->day = offer.day;
+        version->month = offer.month;
+        version->year = offer.year;
     }
 
     {
         std::lock_guard<std::mutex> lock(state.mutex);
         auto& entry = state.downloads[{Lower(name), Lower(kOperatingSystem), Lower(kPlatform)}];
-        entry = std::make_unique<std::string>(TextMember(first, "path"));
+        entry = std::make_unique<std::string>(std::move(offerPath));
         *path = entry->data();
         if (download != nullptr)
             *download = *entry;
@@ -477,7 +509,7 @@ uint16_t UpdateFirmware(Wallet& wallet, uint8_t id, const uint8_t* image, uint32
     if (!device)
         return EC_WRONG_PARAMETER_VALUE;
     if (image != nullptr) {
-        const uint16_t checked = CheckImage(image, length);
+        const uint16_t checked = WalletFirmwareReaders::CheckImage(image, length);
         return checked == EC_NO_ERROR ? Upload(wallet, *device, image, length) : checked;
     }
 
@@ -518,7 +550,7 @@ uint16_t UpdateFirmware(Wallet& wallet, uint8_t id, const uint8_t* image, uint32
     const std::vector<uint8_t>& downloaded = answer.reply.data;
     if (downloaded.size() > kImageMaximum)
         return EC_WRONG_DATA;
-    const uint16_t checked = CheckImage(downloaded.data(), downloaded.size());
+    const uint16_t checked = WalletFirmwareReaders::CheckImage(downloaded.data(), downloaded.size());
     if (checked != EC_NO_ERROR)
         return checked;
     return Upload(wallet, *device, downloaded.data(), static_cast<uint32_t>(downloaded.size()));

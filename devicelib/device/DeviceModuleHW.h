@@ -301,6 +301,12 @@ public:
     static uint16_t ReadDeviceID(const std::vector<uint8_t>& data, std::vector<uint8_t>* id);
     static uint16_t ReadExchangeTransactionID(const std::vector<uint8_t>& data, std::string* transactionId);
     static uint16_t ReadDeviceDataID(const std::vector<uint8_t>& data, uint32_t* id);
+    // The signed result of a signing reply into out (left alone on any
+    // failure): its status when that is not 0x9000; the reply's attachment 0
+    // when the data travelled as attachments, else the Base58 text of
+    // "signedData". failure names what did not read.
+    static uint16_t ReadSignedResult(const commandReplyS& reply, bool fromAttachments, std::vector<uint8_t>* out,
+                                     const char** failure);
 
 protected:
     // The channel that commands use, shared so that a Close from another

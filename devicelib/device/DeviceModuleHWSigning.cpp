@@ -49,17 +49,16 @@ std::string ExchangeSigInfoObject(const exchangeSigInfoS& exchange)
     return object.Take();
 }
 
-// The signed result of a 0x9000 reply into out (left alone on any failure):
-// the reply's attachment 0 when the data travelled as attachments, else the
-// Base58 text of "signedData". failure names what did not read.
-uint16_t ReadSignedResult(const commandReplyS& reply, bool fromAttachments, std::vector<uint8_t>* out,
-                          const char** failure)
+} // namespace
+
+uint16_t DeviceModuleHW::ReadSignedResult(const commandReplyS& reply, bool fromAttachments,
+                                          std::vector<uint8_t>* out, const char** failure)
 {
     if (reply.status != EC_NO_ERROR)
         return reply.status;
 
     if (fromAttachments) {
-        deviceAttachmentsT attachments = DeviceModuleHW::ReadAttachments(reply.data);
+        deviceAttachmentsT attachments = ReadAttachments(reply.data);
         const auto it = attachments.find(kDataKey);
         if (it == attachments.end()) {
             *failure = "the reply holds no attachment 0";
@@ -70,7 +69,7 @@ uint16_t ReadSignedResult(const commandReplyS& reply, bool fromAttachments, std:
     }
 
     rapidjson::Document json;
-    if (!DeviceModuleHW::ParseReply(reply.data, json)) {
+    if (!ParseReply(reply.data, json)) {
         *failure = "the reply is not JSON";
         return EC_WRONG_CHECKSUM;
     }
@@ -92,8 +91,6 @@ uint16_t ReadSignedResult(const commandReplyS& reply, bool fromAttachments, std:
     *out = std::move(decoded);
     return EC_NO_ERROR;
 }
-
-} // namespace
 
 std::string DeviceModuleHW::BinaryMember(const char* name, const std::vector<uint8_t>& data, uint32_t key) const
 {

@@ -193,6 +193,8 @@ private slots:
     void ignoredAnswers();
     void ranking_data();
     void ranking();
+    void probeAnswers_data();
+    void probeAnswers();
     void chosenChain();
     void oneProbePerEndpointAtATime();
     void silentEndpointAskedAgain();
@@ -457,6 +459,42 @@ void TestTSChainList::ranking()
     QFETCH(std::vector<Rpc>, ranked);
     TSChainList::sortRpcInfo(endpoints);
     QVERIFY(sameEndpoints(QList<Rpc>(endpoints.begin(), endpoints.end()), QList<Rpc>(ranked.begin(), ranked.end())));
+}
+
+// An answer's id echoes the chain and the send time: a time still to come
+// or before the clock began is no probe's, so that no endpoint can make
+// itself the quickest; the block number is the result's.
+void TestTSChainList::probeAnswers_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<qlonglong>("chainId");
+    QTest::addColumn<qint64>("latency");
+    QTest::addColumn<quint64>("height");
+    const auto answer = [](const QString& id, const QString& result) {
+        return QJsonDocument(QJsonObject{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}})
+            .toJson(QJsonDocument::Compact);
+    };
+    QTest::newRow("sent 40 ms ago") << answer(QStringLiteral("56_%1").arg(kNow - 40), "0x3e8") << 56LL
+                                    << qint64(40) << quint64(1000);
+    QTest::newRow("sent now") << answer(QStringLiteral("56_%1").arg(kNow), "0x1") << 56LL << qint64(0) << quint64(1);
+    QTest::newRow("sent at the clock's start") << answer("1_0", "0x2") << 1LL << kNow << quint64(2);
+    QTest::newRow("sent 1 ms from now") << answer(QStringLiteral("56_%1").arg(kNow + 1), "0x3e8") << -1LL
+                                        << qint64(-1) << quint64(1000);
+    QTest::newRow("sent far in the future") << answer("7_51699999999960", "0x3e8") << -1LL << qint64(-1)
+                                            << quint64(1000);
+    QTest::newRow("sent before 1970") << answer("7_-9223372036854775808", "0x3e8") << -1LL << qint64(-1)
+                                      << quint64(1000);
+    QTest::newRow("no result") << QByteArray(R"({"id":"56_0"})") << 56LL << kNow << quint64(0);
+    QTest::newRow("not an object") << QByteArray("[1]") << -1LL << qint64(-1) << quint64(0);
+}
+
+void TestTSChainList::probeAnswers()
+{
+    QFETCH(QByteArray, answer);
+    const TSChainList::probeAnswerS read = TSChainList::readProbeAnswer(answer, kNow);
+    QTEST(read.chainId, "chainId");
+    QTEST(read.latency, "latency");
+    QTEST(read.height, "height");
 }
 
 // Probing follows the chain chosen last: -1 keeps it, switching off stores a

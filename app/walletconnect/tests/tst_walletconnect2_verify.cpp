@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("host case differs") << site << answer("https://Site.Example", false)
                                            << TSInfo::WCSS_DomainMismatched;
         QTest::newRow("other host") << site << answer("https://evil.example", false) << TSInfo::WCSS_DomainMismatched;
+        QTest::newRow("no host on either side") << "://site.example" << answer("", false)
+                                                << TSInfo::WCSS_DomainMismatched;
         QTest::newRow("isScam true, hosts match") << site << answer(site, true) << TSInfo::WCSS_KnownMalicious;
         QTest::newRow("isScam null") << site << answer(site, QJsonValue::Null) << TSInfo::WCSS_DomainMatched;
         QTest::newRow("isScam missing") << site << json({{"attestationId", "a"}, {"origin", site}})
