@@ -393,7 +393,9 @@ private slots:
         QCOMPARE(At<TSInfo::WalletTypeE>(call, FromType), kBtc);
         QCOMPARE(At<TSInfo::WalletTypeE>(call, ToType), kEth);
         const QStringList decoded = creation.value("decoded").toString().split(QStringLiteral(";;"));
-        QCOMPARE(At<QString>(call, FromTypeExchange), decoded.at(0));
+        // The first signed line is the deposit address, no name of the sold
+        // currency: the partner gives none.
+        QCOMPARE(At<QString>(call, FromTypeExchange), QString());
         QCOMPARE(At<QString>(call, ToTypeExchange), decoded.at(7));
         QCOMPARE(At<QString>(call, FromPublicID), kBtcWitness);
         QCOMPARE(At<QString>(call, ToPublicID), kEthAddress);
