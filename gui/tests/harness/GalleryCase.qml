@@ -87,8 +87,28 @@ HarnessCase {
     // characters `alphabet` holds; a line without its spaces, which the
     // reader places by its own measure.
     function readText(image, grabbed, item, alphabet, times) {
-        const a = item.mapToItem(grabbed, 0, 0)
-        const b = item.mapToItem(grabbed, item.width, item.height)
+        return readArea(image, item.mapToItem(grabbed, 0, 0), item.mapToItem(grabbed, item.width, item.height),
+                        alphabet, times)
+    }
+
+    // As readText, the lines a text draws alone: a text placed in a cell
+    // larger than its lines (a slider's segment, an offer's row) is read
+    // without the frame, the handle or the border that share its cell,
+    // whose edges the reader takes for letters.
+    function readContent(image, grabbed, text, alphabet, times) {
+        const w = Math.min(text.width, text.contentWidth)
+        const h = Math.min(text.height, text.contentHeight)
+        const x = text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.rightPadding - w
+                : text.effectiveHorizontalAlignment === Text.AlignHCenter
+                  ? text.leftPadding + (text.width - text.leftPadding - text.rightPadding - w) / 2 : text.leftPadding
+        const y = text.verticalAlignment === Text.AlignBottom ? text.height - text.bottomPadding - h
+                : text.verticalAlignment === Text.AlignVCenter
+                  ? text.topPadding + (text.height - text.topPadding - text.bottomPadding - h) / 2 : text.topPadding
+        return readArea(image, text.mapToItem(grabbed, x, y), text.mapToItem(grabbed, x + w, y + h), alphabet, times)
+    }
+
+    // The lines read between the picture's points a and b.
+    function readArea(image, a, b, alphabet, times) {
         const x = Math.max(0, Math.floor(a.x) - 2)
         const y = Math.max(0, Math.floor(a.y))
         const geometry = (Math.ceil(b.x) + 2 - x) + "x" + (Math.ceil(b.y) - y) + "+" + x + "+" + y
