@@ -301,17 +301,18 @@ Item {
             return [
                 {tag: "delegation, 1366", small: true, wallet: TSInfo.WT_cardano, fees: ["191109", "191109", "191109"],
                  query: {reason: "Delegating", poolName: "Tessaro Pool", poolID: "pool1xyz"},
-                 summary: "totalDelegatingAmountContainer",
+                 summary: "totalDelegatingAmountContainer", fields: ["depositField"],
                  parts: ["text1", "amt", "totalFiat", "text2", "feeAmount", "feeFiat"],
                  slider: ["centerLabel"]},
                 {tag: "exchange, 1366", small: true, wallet: TSInfo.WT_bitCoin, fees: ["1000", "2000", "5000"],
                  query: exchange, amount: "1", quote: ["100000000", "25000000000000000000"],
-                 summary: "totalAmountContainerExchange",
+                 summary: "totalAmountContainerExchange", fields: ["amtField"],
                  parts: ["text1", "amt", "totalFiat", "text3", "exchangeAmount", "text4", "exchangeFeeAmount",
                          "exchangeFeeFiat"],
                  slider: ["leftLabel", "centerLabel", "rightLabel"], offer: true},
                 {tag: "send, 1366", small: true, wallet: TSInfo.WT_bitCoin, fees: ["1000", "2000", "5000"],
                  query: {reason: "Send"}, amount: "0.5", summary: "totalAmountContainer",
+                 fields: ["toField", "amtField"],
                  parts: ["text1", "amt", "totalFiat", "text2", "feeAmount", "feeFiat"],
                  slider: ["leftLabel", "centerLabel", "rightLabel"]},
                 {tag: "exchange, 1920", small: false, wallet: TSInfo.WT_bitCoin, fees: ["1000", "2000", "5000"],
@@ -357,7 +358,11 @@ Item {
             const misread = []
             const reads = function (item) {
                 verify(item.visible && item.text !== "", item.objectName + " shown")
-                const read = readContent(image, grabbed, item, letters).join("").replace(/,/g, ".")
+                // Four times larger, and three times where that read fails:
+                // at four the reader now and then takes an m for "rn".
+                let read = readContent(image, grabbed, item, letters).join("").replace(/,/g, ".")
+                if (read !== plain(item.text))
+                    read = readContent(image, grabbed, item, letters, 3).join("").replace(/,/g, ".")
                 if (read !== plain(item.text))
                     misread.push(item.objectName + " (" + item.font.pixelSize + " pixels) read " + read)
             }
@@ -378,6 +383,17 @@ Item {
                 reads(fx.part("leftText"))
                 reads(fx.part("fixedLabel"))
             }
+            // The fields: each one's name, its unit, what it holds and its
+            // switch's label; and the line to the options.
+            for (const name of data.fields || []) {
+                for (const inner of ["desc", "aux", "searchField", "chkBoxLabel"]) {
+                    const part = findChild(fx.part(name), inner)
+                    if (part.visible && part.text !== "")
+                        reads(part)
+                }
+            }
+            if (data.small)
+                reads(fx.part("speText"))
             verify(misread.length === 0, misread.join("; "))
             fx.close(testCase)
         }
