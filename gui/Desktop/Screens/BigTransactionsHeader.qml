@@ -13,7 +13,7 @@ Item {
     height: 38
 
     Row {
-        spacing: 10
+        spacing: headerArea.screen.cellGap
         height: parent.height
 
         Repeater {
@@ -36,7 +36,7 @@ Item {
                 textAlign: modelData.align
                 asc: false
                 active: headerArea.screen.sortBy === modelData.key
-                width: headerArea.screen.sizes[index].size * headerArea.screen.width
+                width: headerArea.screen.cellWidth(index)
                 height: headerArea.height
                 onClicked: headerArea.screen.sortClicked(cell, modelData.key, modelData.role)
             }

@@ -13,11 +13,21 @@ Item {
     property string sortBy: "null"
     property var sortRole: TSTransactions.roleForName("time")
     property bool sortAsc: false
-    // Column widths as fractions of the screen's width; header and rows
-    // read the same entry.
-    property var sizes: [{name: "type", size: 0.08}, {name: "amount", size: 0.08}, {name: "fee", size: 0.07},
-                         {name: "from", size: 0.20}, {name: "to", size: 0.20}, {name: "hash", size: 0.20},
-                         {name: "date", size: 0.06}]
+    // Column widths as shares of a row's room: the screen's width less the
+    // scroll bar's 15, the row's margins of 25 and the gaps between the
+    // cells; header and rows read the same entry. As fractions of the whole
+    // width beside gaps of 10, the cells left a right-aligned fee some 4
+    // pixels from the address after it at the width the program gives the
+    // list, and cut its fee; the addresses and the hash, cut in their middle
+    // anyway, give the amount and the fee their room.
+    property var sizes: [{name: "type", size: 0.09}, {name: "amount", size: 0.11}, {name: "fee", size: 0.11},
+                         {name: "from", size: 0.20}, {name: "to", size: 0.20}, {name: "hash", size: 0.19},
+                         {name: "date", size: 0.10}]
+    readonly property real cellGap: 20
+
+    function cellWidth(index) {
+        return sizes[index].size * (width - 15 - 2 * 25 - (sizes.length - 1) * cellGap)
+    }
     // The exchange desk a held exchange's notice offers to write to.
     property string exchangeEmail: MakerConfig.exchangeKycMailbox
 

@@ -61,7 +61,7 @@ Rectangle {
     }
 
     function cellWidth(index) {
-        return screen.sizes[index].size * screen.width
+        return screen.cellWidth(index)
     }
 
     width: screen.width - 15
@@ -87,7 +87,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 25
         anchors.rightMargin: 25
-        spacing: 10
+        spacing: trxDelegateRoot.screen.cellGap
 
         readonly property var sides: Rules.parties(trxDelegateRoot.env, {exchangeInfo: trxDelegateRoot.exchangeInfo,
                                                                           from: trxDelegateRoot.from,

@@ -245,14 +245,16 @@ function showAmount(env, transactionDirection, transactionType, value, exchangeI
     return (env.full ? "NFT ID: " : "NFT id: ") + nftId(env, value.number)
 }
 
-// The status glyph of the side panel's rows (rich text).
+// The status glyph of the side panel's rows (rich text). It ends at the
+// glyph: a blank after it was room the row's amount, cut short beside it,
+// could not use; the marks keep their own gaps.
 function statusGlyph(env, status, faRegularName) {
     const state = Number(status)
     if (state === TS.Finished)
         return ""
     const rejected = state === TS.Rejected
     return "<font color=" + String(rejected ? env.colors.disabled : env.colors.red) + ">"
-           + env.globals.getFontedString(faRegularName, rejected ? "\uf00d" : "\uf2f1") + "</font> "
+           + env.globals.getFontedString(faRegularName, rejected ? "\uf00d" : "\uf2f1") + "</font>"
 }
 
 // --- Parties and details ------------------------------------------------------------

@@ -80,24 +80,59 @@ HarnessCase {
     // The lines an outside reader (tesseract, English) reads in the item's
     // area of a picture grabbed from `grabbed`, as a person reads them: the
     // area cut out with a margin left and right (none above and below, where
-    // the neighbouring lines are), turned to its negative (light text on the
-    // dark theme's panels becomes dark on light), its levels stretched to
-    // black on white and four times larger (the reader wants letters some 30
-    // pixels high; `times` another factor), read as a block of the
-    // characters `alphabet` holds; a line without its spaces, which the
-    // reader places by its own measure.
+    // the neighbouring lines are), turned to its negative on a dark ground
+    // (light text on the dark theme's panels becomes dark on light), its
+    // levels stretched to black on white and four times larger (the reader
+    // wants letters some 30 pixels high; `times` another factor), read as a
+    // block of the characters `alphabet` holds; a line without its spaces,
+    // which the reader places by its own measure.
     function readText(image, grabbed, item, alphabet, times) {
-        const a = item.mapToItem(grabbed, 0, 0)
-        const b = item.mapToItem(grabbed, item.width, item.height)
+        return readArea(image, item.mapToItem(grabbed, 0, 0), item.mapToItem(grabbed, item.width, item.height),
+                        alphabet, times)
+    }
+
+    // As readText, the lines a text draws alone: a text placed in a cell
+    // larger than its lines (a slider's segment, an offer's row) is read
+    // without the frame, the handle or the border that share its cell,
+    // whose edges the reader takes for letters.
+    function readContent(image, grabbed, text, alphabet, times) {
+        const w = Math.min(text.width, text.contentWidth)
+        const h = Math.min(text.height, text.contentHeight)
+        const x = text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.rightPadding - w
+                : text.effectiveHorizontalAlignment === Text.AlignHCenter
+                  ? text.leftPadding + (text.width - text.leftPadding - text.rightPadding - w) / 2 : text.leftPadding
+        const y = text.verticalAlignment === Text.AlignBottom ? text.height - text.bottomPadding - h
+                : text.verticalAlignment === Text.AlignVCenter
+                  ? text.topPadding + (text.height - text.topPadding - text.bottomPadding - h) / 2 : text.topPadding
+        return readArea(image, text.mapToItem(grabbed, x, y), text.mapToItem(grabbed, x + w, y + h), alphabet, times)
+    }
+
+    // The lines read between the picture's points a and b. Dark text on a
+    // light ground (the light theme) is read as it stands: turned to its
+    // negative, the reader took "0x3535..." for "EEED..." once the field
+    // moved by a fraction of a pixel.
+    function readArea(image, a, b, alphabet, times) {
         const x = Math.max(0, Math.floor(a.x) - 2)
         const y = Math.max(0, Math.floor(a.y))
-        const geometry = (Math.ceil(b.x) + 2 - x) + "x" + (Math.ceil(b.y) - y) + "+" + x + "+" + y
+        const w = Math.ceil(b.x) + 2 - x
+        const h = Math.ceil(b.y) - y
+        const geometry = w + "x" + h + "+" + x + "+" + y
+        // The ground is most of the area: its mean lightness tells it.
+        let sum = 0
+        let count = 0
+        for (let j = y; j < y + h; j += 2) {
+            for (let i = x; i < x + w; i += 2) {
+                sum += lightness(image, i, j)
+                ++count
+            }
+        }
+        const negate = count === 0 || sum / count < 1.5 ? ["-negate"] : []
         const picture = TestSupport.scratchFile("read-whole.png")
         const line = TestSupport.scratchFile("read-line.png")
         image.save(picture)
-        const cut = TestSupport.run("convert", [picture, "-crop", geometry, "+repage", "-colorspace", "Gray",
-                                                "-negate", "-auto-level", "-resize", (times || 4) * 100 + "%",
-                                                "-bordercolor", "white", "-border", "20", line])
+        const cut = TestSupport.run("convert", [picture, "-crop", geometry, "+repage", "-colorspace", "Gray"]
+                                    .concat(negate, ["-auto-level", "-resize", (times || 4) * 100 + "%",
+                                                     "-bordercolor", "white", "-border", "20", line]))
         compare(cut.exitCode, 0, "ImageMagick cut the line out: " + cut.output)
         const read = TestSupport.run("tesseract", [line, "stdout", "-l", "eng", "--psm", "6",
                                                    "-c", "tessedit_char_whitelist=" + alphabet])

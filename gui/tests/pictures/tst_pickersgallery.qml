@@ -218,8 +218,8 @@ Item {
         }
 
         // At 1366 x 768 the popups and their lists are scaled to 0.71: an
-        // offer's rate and a listed wallet's address still read as written
-        // (thin strokes dropped out, an 8 read 0).
+        // offer's rate and kind and a listed wallet's address still read as
+        // written (thin strokes dropped out, an 8 read 0).
         function test_g_smallWindow() {
             if (GraphicsInfo.api === GraphicsInfo.Software)
                 skip("a popup shown again grabs stale on the software renderer")
@@ -237,6 +237,11 @@ Item {
             let image = shoot("pickers-offers-1366")
             compare(readText(image, frame.contentItem, rate, "0123456789.=ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                     [rate.text.replace(/\s/g, "")])
+            // And the offer's kind beside it, the word alone.
+            for (let i = 0; i < 2; ++i) {
+                const kind = findChild(list.itemAtIndex(i), "offerTypeLabel")
+                compare(readContent(image, frame.contentItem, kind, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), [kind.text])
+            }
             close(popup)
             const wallets = open(1, "walletSelect", {query: {from: "menuSend"}})
             const walletList = findChild(wallets, "walletsList")

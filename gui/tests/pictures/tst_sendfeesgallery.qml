@@ -107,7 +107,7 @@ Item {
             TestSupport.waitForFrame(fx.frame.contentItem)
             const hovered = grabImage(fx.frame.contentItem)
             keep(hovered, "sendfees_evm-1366-manual")
-            compare(manual.font.pixelSize, 13)
+            compare(manual.font.pixelSize, 14)
             compare(manual.lineCount, 1)
             const form = child("transactionFeeSliderElement")
             verify(manual.mapToItem(form, 0, 0).x >= 0 && manual.mapToItem(form, manual.width, 0).x <= form.width,

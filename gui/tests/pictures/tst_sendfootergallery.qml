@@ -115,6 +115,59 @@ Item {
             fx.close(testCase)
         }
 
+        // At 1366 x 768 the form is scaled to 0.71 with the window: every
+        // label and figure of its drawer reads as written, a Cardano send's
+        // rewards and time to live and a Bitcoin send's manual mode and
+        // return address.
+        function test_e_drawerSmallWindow_data() {
+            return [
+                {tag: "Cardano", wallet: TSInfo.WT_cardano, switches: ["useRewards"],
+                 texts: ["ttlText", "ttlInput", "ttlTextMin"]},
+                {tag: "Bitcoin", wallet: TSInfo.WT_bitCoin, switches: ["manualMode", "changeReturnAddress"], texts: []}
+            ]
+        }
+
+        function test_e_drawerSmallWindow(data) {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            fx.frame.width = 1366
+            fx.frame.height = 768
+            fx.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
+            openDrawer(data.wallet)
+            if (data.wallet === TSInfo.WT_cardano) {
+                click(fx.part("setTTLCheckBox"), 15, 6)
+                compare(fx.part("setTTLCheckBox").checked, true)
+            }
+            const image = grab("drawer-1366-" + data.tag)
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+            const misread = []
+            const reads = function (item) {
+                verify(item.visible && item.text !== "", item.objectName + " shown")
+                // Four times larger, and three times where that read fails:
+                // at four the reader now and then takes an m for "rn".
+                let read = readContent(image, fx.frame.contentItem, item, letters).join("")
+                if (read !== item.text.replace(/\s/g, ""))
+                    read = readContent(image, fx.frame.contentItem, item, letters, 3).join("")
+                if (read !== item.text.replace(/\s/g, ""))
+                    misread.push(item.objectName + " (" + item.font.pixelSize + " pixels) read " + read)
+            }
+            // A switch's label, on whichever side it stands.
+            for (const name of data.switches) {
+                const labels = ["labelText", "labelText2"].map(function (inner) {
+                    return findChild(fx.part(name) || child(fx.form, name), inner)
+                }).filter(function (label) { return label.visible })
+                compare(labels.length, 1, name + "'s label")
+                reads(labels[0])
+            }
+            for (const name of data.texts)
+                reads(fx.part(name) || child(fx.form, name))
+            verify(misread.length === 0, misread.join("; "))
+            fx.close(testCase)
+            fx.frame.host.scaler.scale = 1
+            fx.frame.width = 800
+            fx.frame.height = 1000
+        }
+
         // A prompt of its own for each picture: offscreen, the software
         // renderer kept the layer of a popup shown a second time as it was
         // drawn the first time.

@@ -286,5 +286,116 @@ Item {
             fx.frame.width = 800
             fx.frame.height = 1000
         }
+
+        // At 1366 x 768 every figure and label of the form reads as written:
+        // the offer's rate and kind, the speed names, the fee beside them, the
+        // summary's amounts, fees and fiat values with their labels, in a
+        // Cardano delegation, an exchange with its live quote and a Bitcoin
+        // send; at 1920 x 900 the same form is kept to look at.
+        function test_g_figures_data() {
+            const exchange = {reason: "exchange", titleText: "Exchange", toCurrency: TSInfo.WT_ethereum, currencyIndex: 1,
+                              exchangeOfferType: TSInfo.EOT_Fixed, textToShow: "1 BTC =  25 ETH\n",
+                              exchangeRateStringMultiplied: "25000000000000000000",
+                              multiplier: fx.amount("1000000000000000000"), minAmountStringMultiplied: "1000000",
+                              maxAmountStringMultiplied: "500000000"}
+            return [
+                {tag: "delegation, 1366", small: true, wallet: TSInfo.WT_cardano, fees: ["191109", "191109", "191109"],
+                 query: {reason: "Delegating", poolName: "Tessaro Pool", poolID: "pool1xyz"},
+                 summary: "totalDelegatingAmountContainer", fields: ["depositField"],
+                 parts: ["text1", "amt", "totalFiat", "text2", "feeAmount", "feeFiat"],
+                 slider: ["centerLabel"]},
+                {tag: "exchange, 1366", small: true, wallet: TSInfo.WT_bitCoin, fees: ["1000", "2000", "5000"],
+                 query: exchange, amount: "1", quote: ["100000000", "25000000000000000000"],
+                 summary: "totalAmountContainerExchange", fields: ["amtField"],
+                 parts: ["text1", "amt", "totalFiat", "text3", "exchangeAmount", "text4", "exchangeFeeAmount",
+                         "exchangeFeeFiat"],
+                 slider: ["leftLabel", "centerLabel", "rightLabel"], offer: true},
+                {tag: "send, 1366", small: true, wallet: TSInfo.WT_bitCoin, fees: ["1000", "2000", "5000"],
+                 query: {reason: "Send"}, amount: "0.5", summary: "totalAmountContainer",
+                 fields: ["toField", "amtField"],
+                 parts: ["text1", "amt", "totalFiat", "text2", "feeAmount", "feeFiat"],
+                 slider: ["leftLabel", "centerLabel", "rightLabel"]},
+                {tag: "exchange, 1920", small: false, wallet: TSInfo.WT_bitCoin, fees: ["1000", "2000", "5000"],
+                 query: exchange, amount: "1", quote: ["100000000", "25000000000000000000"],
+                 summary: "totalAmountContainerExchange", parts: [], slider: []},
+                {tag: "delegation, 1920", small: false, wallet: TSInfo.WT_cardano, fees: ["191109", "191109", "191109"],
+                 query: {reason: "Delegating", poolName: "Tessaro Pool", poolID: "pool1xyz"},
+                 summary: "totalDelegatingAmountContainer", parts: [], slider: []}
+            ]
+        }
+
+        function test_g_figures(data) {
+            if (data.small && GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            fx.frame.width = data.small ? 1366 : 1920
+            fx.frame.height = data.small ? 768 : 900
+            fx.frame.host.scaler.scale = data.small ? Math.min(1, 768 / 900, 1366 / 1920) : 1
+            TSTransactions.clearCalls()
+            const image = shot("figures-" + data.tag.replace(/[, ]+/g, "-"), data.wallet, data.query, {}, function () {
+                fx.form.fees.feeMap = {low: fx.amount(data.fees[0]), recommended: fx.amount(data.fees[1]),
+                                       high: fx.amount(data.fees[2]), base: fx.amount("0"), valid: 1}
+                if (data.amount)
+                    fx.part("amtField").changeValueTo(data.amount.replace(".", Globals.localizedDecimal))
+                if (data.quote) {
+                    tryVerify(function () { return TSTransactions.callsOf("getExchangeDetails").length > 0 }, 90000,
+                              "the live quote asked for")
+                    TSTransactions.exchangeDetailsFilled(TSInfo.EC_NO_ERROR, "", Globals.selectedWalletType, "btc",
+                                                         fx.form.queryAddress, TSInfo.WT_ethereum, "eth", "", "",
+                                                         fx.amount(data.quote[0]), false, "", "",
+                                                         fx.amount(data.quote[1]), fx.amount("0"), "", new Date(),
+                                                         false, "")
+                }
+            })
+            const grabbed = fx.frame.contentItem
+            // A text as the row holds it: its markup and blanks gone, a comma
+            // as a point (the two differ by a pixel the reader weighs by its
+            // own measure).
+            const plain = function (text) {
+                return text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, "").replace(/\s/g, "").replace(/,/g, ".")
+            }
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:()$=/-"
+            // Every text misread, to name them all at once.
+            const misread = []
+            const reads = function (item) {
+                verify(item.visible && item.text !== "", item.objectName + " shown")
+                // Four times larger, and three times where that read fails:
+                // at four the reader now and then takes an m for "rn".
+                let read = readContent(image, grabbed, item, letters).join("").replace(/,/g, ".")
+                if (read !== plain(item.text))
+                    read = readContent(image, grabbed, item, letters, 3).join("").replace(/,/g, ".")
+                if (read !== plain(item.text))
+                    misread.push(item.objectName + " (" + item.font.pixelSize + " pixels) read " + read)
+            }
+            const summary = findChild(fx.form, data.summary)
+            if (data.quote)
+                tryCompare(summary, "exchangeAmountCrypto", "25 ETH", 90000)
+            for (const name of data.parts)
+                reads(findChild(summary, name))
+            const slider = findChild(fx.form, "trxCostSlider")
+            for (const name of data.slider)
+                reads(findChild(slider, name))
+            if (data.slider.length > 0) {
+                reads(findChild(fx.form, "feeSliderLabel"))
+                reads(findChild(fx.part("transactionFeeSliderElement"), "higher"))
+                reads(findChild(fx.part("transactionFeeSliderElement"), "lower"))
+            }
+            if (data.offer) {
+                reads(fx.part("leftText"))
+                reads(fx.part("fixedLabel"))
+            }
+            // The fields: each one's name, its unit, what it holds and its
+            // switch's label; and the line to the options.
+            for (const name of data.fields || []) {
+                for (const inner of ["desc", "aux", "searchField", "chkBoxLabel"]) {
+                    const part = findChild(fx.part(name), inner)
+                    if (part.visible && part.text !== "")
+                        reads(part)
+                }
+            }
+            if (data.small)
+                reads(fx.part("speText"))
+            verify(misread.length === 0, misread.join("; "))
+            fx.close(testCase)
+        }
     }
 }

@@ -256,9 +256,16 @@ Item {
                     texts.push(fiat)
             }
             verify(texts.length > 3, "collapsed rows with a fiat value")
-            for (const item of texts)
-                compare(readText(image, small.contentItem, item, money).map(point), [point(item.text)],
-                        item.objectName)
+            // Read four times larger, and three times where that read fails:
+            // a text moved by a fraction of the scaled window's pixel is
+            // smoothed differently, and at four times the reader now and
+            // then takes the "$" of "30,000.00$" for a 4.
+            for (const item of texts) {
+                let read = readText(image, small.contentItem, item, money).map(point)
+                if (JSON.stringify(read) !== JSON.stringify([point(item.text)]))
+                    read = readText(image, small.contentItem, item, money, 3).map(point)
+                compare(read, [point(item.text)], item.objectName)
+            }
             // The parties' lines, which the reader does not read reliably
             // at this size, by their colour alone.
             const from = findChild(findChild(expanded, "fromLine"), "value")
@@ -275,6 +282,135 @@ Item {
             verify(TSThemes.selectKey("dark"))
             panel.destroy()
             small.visible = false
+        }
+
+        // The columns the full table has in the program's window with both
+        // side panels open: the window's 1920 less the panels (240 and
+        // 328), their tabs (25 each) and the spacer (10), of which the
+        // screen takes nine tenths.
+        readonly property real programTableWidth: (1920 - 240 - 328 - 25 - 25 - 10) * 0.9
+
+        // How many columns of the picture, between two neighbouring texts
+        // of `grabbed`'s picture, hold nothing but the ground: the run of
+        // such columns through the middle of the two cells' gap, over the
+        // lines the two share; 0 where ink crosses that middle.
+        function inkGap(image, grabbed, left, right, ground) {
+            const a = left.mapToItem(grabbed, 0, 0)
+            const a1 = left.mapToItem(grabbed, left.width, left.height)
+            const b = right.mapToItem(grabbed, 0, 0)
+            const b1 = right.mapToItem(grabbed, right.width, right.height)
+            const y0 = Math.ceil(Math.max(a.y, b.y))
+            const y1 = Math.floor(Math.min(a1.y, b1.y))
+            const x0 = Math.ceil(a.x)
+            const x1 = Math.floor(b1.x)
+            const g = Qt.color(ground)
+            const blank = function (x) {
+                for (let y = y0; y < y1; ++y) {
+                    const c = image.pixel(x, y)
+                    if (Math.abs(c.r - g.r) + Math.abs(c.g - g.g) + Math.abs(c.b - g.b) > 0.25)
+                        return false
+                }
+                return true
+            }
+            const middle = Math.round((a1.x + b.x) / 2)
+            if (!blank(middle))
+                return 0
+            let from = middle
+            while (from > x0 && blank(from - 1))
+                --from
+            let to = middle
+            while (to < x1 && blank(to + 1))
+                ++to
+            return to - from + 1
+        }
+
+        // Neighbouring texts of the full table, its header's and a row's,
+        // keep a gap of at least 14 of the design's pixels between their
+        // ink, in the program's window at 1920 x 900 and scaled to 1366 x
+        // 768 (a right-aligned fee ended some 3 pixels before the address
+        // after it, which read "BTC1BgGZ9", and two cut addresses touched);
+        // a row's amount and fee stand whole. In the side panel at the
+        // program's width a pending row's amount, with its status glyph and
+        // rocket, stands whole where the row holds it (it was cut to
+        // "0.05 B..." beside a blank of the glyph's).
+        function test_d_neighbours_data() {
+            return [{tag: "1920", small: false}, {tag: "1366", small: true}]
+        }
+
+        function test_d_neighbours(data) {
+            if (data.small && GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            const rows = [
+                {hash: "9f2c4e7a1b3d5f60718293a4b5c6d7e8f9012345678abcdef0123456789abcd", transactionDirection: TSInfo.TD_Sent,
+                 status: TSInfo.TS_Pending, canSpeedup: true, amount: fixture.amount("5000000"),
+                 amountFiat: fixture.fiat(3000000000), from: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                 to: "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy", time: new Date(2026, 4, 1, 10, 50)},
+                {hash: "4a5e1e4baab89f3a32518a88c31bc87f618f76673e2cc77ab2127b7afdeda33b",
+                 from: "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa", to: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                 amount: fixture.amount("1"), time: new Date(2026, 4, 1, 10, 40)}
+            ]
+            fixture.setHistory(rows)
+            screen.visible = false
+            const holder = data.small ? small : window
+            holder.visible = true
+            const grabbed = holder.contentItem
+            const list = screenComponent.createObject(data.small ? smallScaler : page,
+                                                      {visible: true, width: programTableWidth})
+            const panel = data.small ? panelComponent.createObject(smallScaler, {width: 328}) : null
+            const table = findChild(list, "transactionView")
+            tryVerify(function () { return table.count === 2 && table.itemAtIndex(1) !== null }, 90000)
+            if (panel) {
+                const view = findChild(panel.panel, "transactionView")
+                view.currentIndex = -1
+                tryVerify(function () { return view.count === 2 && view.itemAtIndex(1) !== null }, 90000)
+            }
+            parkMouse(grabbed)
+            TestSupport.waitForFrame(grabbed)
+            const image = grabImage(grabbed)
+            keep(image, "transactions-neighbours-" + data.tag)
+            const scale = data.small ? smallScaler.ratio : 1
+            const least = Math.floor(14 * scale)
+            const narrow = []
+            const weigh = function (where, left, right, ground) {
+                const gap = inkGap(image, grabbed, left, right, ground)
+                if (gap < least)
+                    narrow.push(where + ": " + left.objectName + " to " + right.objectName + " " + gap + " pixels")
+            }
+            const header = findChild(list, "headerArea")
+            const h = header.mapToItem(grabbed, 2, 2)
+            const headings = ["typeItem", "amountItem", "feeItem", "fromItem", "toItem", "hashItem", "dateItem"]
+            const titles = headings.map(function (name) { return findChild(findChild(header, name), "title") })
+            for (let i = 0; i + 1 < titles.length; ++i)
+                weigh("header's " + headings[i], titles[i], titles[i + 1], image.pixel(h.x, h.y))
+            const cells = ["typeText", "amountText", "feeText", "fromText", "toText", "hashText", "dateText"]
+            for (let r = 0; r < 2; ++r) {
+                const row = table.itemAtIndex(r)
+                const texts = cells.map(function (name) { return findChild(row, name) })
+                for (let i = 0; i + 1 < texts.length; ++i)
+                    weigh("row " + r, texts[i], texts[i + 1], Colors.listViewBG)
+                weigh("row " + r, findChild(row, "fiatText"), findChild(row, "feeFiatText"), Colors.listViewBG)
+                weigh("row " + r, findChild(row, "feeFiatText"), findChild(row, "fromText"), Colors.listViewBG)
+                for (const name of ["amountText", "feeText"]) {
+                    const text = findChild(row, name)
+                    if (text.truncated)
+                        narrow.push("row " + r + ": " + name + " " + text.text + " cut, " + text.implicitWidth
+                                    + " pixels in " + text.width)
+                }
+            }
+            if (panel) {
+                const pending = findChild(findChild(panel.panel, "transactionView").itemAtIndex(0), "amountText")
+                verify(findChild(pending.parent, "speedupIcon").visible, "the rocket shown")
+                const read = readContent(image, grabbed, pending, "0123456789.BTC")
+                if (pending.truncated || read.join("") !== "0.05BTC")
+                    narrow.push("the panel's pending amount read " + read + ", " + pending.implicitWidth
+                                + " pixels in " + pending.width)
+                panel.destroy()
+            }
+            verify(narrow.length === 0, narrow.join("; "))
+            list.destroy()
+            holder.visible = data.small ? false : true
+            screen.visible = true
+            fixture.setHistory(galleryRows)
         }
 
         // A history longer than a reply may be lists nothing; the line under

@@ -157,7 +157,9 @@ Item {
             return [
                 {tag: "22 characters", amount: "1".repeat(16), big: 19, small: 14},
                 {tag: "23 characters", amount: "1".repeat(17), big: 20, small: 18},
-                {tag: "48 characters", amount: "1".repeat(42), big: 10, small: 8},
+                {tag: "30 characters", amount: "1".repeat(24), big: 16, small: 14},
+                // Never smaller than the smallest window reads.
+                {tag: "48 characters", amount: "1".repeat(42), big: 15, small: 14},
                 {tag: "an entity counts as written", amount: "&lt;" + "1".repeat(13), big: 20, small: 18}
             ]
         }

@@ -30,8 +30,12 @@ Column {
     property string feeString: Globals.isEthereumLike ? qsTr("Max fee")
                                : Globals.selectedWallletBaseType === TSInfo.BT_polkadot ? qsTr("Approximate fee")
                                                                                          : qsTr("Fee")
-    property real fontSizeCalculated: row1.charNum > 22 ? Math.floor(480 / row1.charNum) : 19
-    property real fontSizeCalculatedSmall: row1.charNum > 22 ? Math.floor(420 / row1.charNum) : 14
+    // A long total is drawn smaller to stay on its line, but not below 15
+    // pixels, nor the fee lines below 14: the window's smallest scale
+    // (0.71) drew the fee lines of a total of 34 characters at 12 pixels
+    // some 6 high, where the reader lost their points and took a 1 for a 7.
+    property real fontSizeCalculated: row1.charNum > 22 ? Math.max(15, Math.floor(480 / row1.charNum)) : 19
+    property real fontSizeCalculatedSmall: row1.charNum > 22 ? Math.max(14, Math.floor(420 / row1.charNum)) : 14
     property string toolTip: ""
 
     // Tickers of custom tokens and network names come from outside: the

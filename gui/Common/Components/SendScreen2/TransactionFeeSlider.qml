@@ -221,11 +221,11 @@ Item {
                 id: manualTextTitile
                 objectName: "manualTextTitile"
                 anchors.centerIn: parent
-                // 13 pixels, as the fee it takes the place of, in the lists'
+                // 14 pixels, as the fee it takes the place of, in the lists'
                 // fee grey: 10 were drawn 7 high by the smallest window, in
                 // the network grey at 4.2 to 1 on the dark form.
                 color: Colors.transactionFeeText
-                pixelSize: 13
+                pixelSize: 14
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: qsTr("Switch to manual fees")
@@ -262,10 +262,11 @@ Item {
                 // network grey was 4.2 to 1 on the dark form.
                 color: Colors.transactionFeeText
                 textFormat: Text.RichText
-                // 13 pixels, as the transaction table's amounts: the window's
-                // smallest scale drew 11 pixels 8 high, where the point of
-                // "2.2 Gwei" was lost.
-                pixelSize: 13
+                // 14 pixels, as the summary's fee lines under it: the
+                // window's smallest scale drew 11 pixels 8 high, where the
+                // point of "2.2 Gwei" was lost, and 13 in this grey left
+                // "0.191109 ADA" reading "0.19T1103 ADA".
+                pixelSize: 14
                 text: Globals.isEthereumLike
                       ? "%1 %2".arg(transactionCostGwei.string.split(Globals.localizedGroupSeperator).join(""))
                         .arg("Gwei")
@@ -281,7 +282,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 color: Colors.transactionFeeText
                 textFormat: Text.RichText
-                pixelSize: 13
+                pixelSize: 14
                 // No price is no zero: a fee whose fiat value is unknown
                 // reads "N/A", as the totals do.
                 readonly property TSValueFiat shownFiat: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
