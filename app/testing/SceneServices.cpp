@@ -229,8 +229,9 @@ std::string AddressOf(const btcwallet::Bytes& script)
 // transactions, a send of 0.05 BTC that no block holds yet, and what the
 // program broadcast since (`sent`, raw transactions in hex). Each
 // transaction that spends coins of the wallet's leaves them spent, and its
-// outputs to the wallet's address become coins; the balance is what the
-// coins hold, mempool included. The unspent outputs leave out coins that a
+// outputs to the wallet's addresses become coins (the key's own and its
+// wrapped witness address, where the library sends a change); the balance
+// is what the coins hold, mempool included, each address's apart. The unspent outputs leave out coins that a
 // transaction not yet in a block spends, unless the request ignores the
 // mempool (a speed-up, which spends them again).
 std::vector<std::string> TryOutBitcoinRoutes(const std::string& own, const std::string& other, int64_t t, int64_t now,
@@ -243,13 +244,23 @@ std::vector<std::string> TryOutBitcoinRoutes(const std::string& own, const std::
         uint32_t index;
         uint64_t amount;
         bool spent;
+        std::string address;
     };
-    std::vector<Coin> coins = {{TxId(history.spent), 1, 139990000, false},
-                               {TxId(history.receivedAgain), 0, 10010000, false}};
+    std::vector<Coin> coins = {{TxId(history.spent), 1, 139990000, false, own},
+                               {TxId(history.receivedAgain), 0, 10010000, false, own}};
     std::map<std::string, btcwallet::Tx> raw = {{TxId(history.spent), history.spent},
                                                 {TxId(history.receivedAgain), history.receivedAgain}};
     std::vector<std::string> elements = BitcoinElements(history, own, other, t);
     const btcwallet::Bytes ownScript = btcwallet::P2pkh(KeyHashOf(own));
+    // The same key's witness program inside a script hash (BIP 141's
+    // P2SH-P2WPKH): OP_HASH160 <HASH160(0 <key hash>)> OP_EQUAL.
+    btcwallet::Bytes witnessProgram = {0x00, 0x14};
+    const btcwallet::Bytes keyHash = KeyHashOf(own);
+    witnessProgram.insert(witnessProgram.end(), keyHash.begin(), keyHash.end());
+    btcwallet::Bytes wrappedScript = {0xA9, 0x14};
+    const std::vector<uint8_t> scriptHash = TSHash::Ripemd160(TSHash::Sha256(witnessProgram));
+    wrappedScript.insert(wrappedScript.end(), scriptHash.begin(), scriptHash.end());
+    wrappedScript.push_back(0x87);
     const auto take = [&](const btcwallet::Tx& tx, int64_t time) {
         uint64_t in = 0;
         for (const btcwallet::TxInput& input : tx.inputs) {
@@ -265,9 +276,10 @@ std::vector<std::string> TryOutBitcoinRoutes(const std::string& own, const std::
             return;  // none of the wallet's coins
         std::vector<std::pair<std::string, uint64_t>> outputs;
         for (size_t i = 0; i < tx.outputs.size(); ++i) {
-            outputs.emplace_back(AddressOf(tx.outputs[i].script), tx.outputs[i].amount);
-            if (tx.outputs[i].script == ownScript)
-                coins.push_back({TxId(tx), uint32_t(i), tx.outputs[i].amount, false});
+            const std::string address = AddressOf(tx.outputs[i].script);
+            outputs.emplace_back(address, tx.outputs[i].amount);
+            if (tx.outputs[i].script == ownScript || tx.outputs[i].script == wrappedScript)
+                coins.push_back({TxId(tx), uint32_t(i), tx.outputs[i].amount, false, address});
         }
         elements.push_back(UtxoElement(TxId(tx), own, in, outputs, time, 0));
         raw[TxId(tx)] = tx;
@@ -289,20 +301,28 @@ std::vector<std::string> TryOutBitcoinRoutes(const std::string& own, const std::
             take(tx, now);
     }
 
-    uint64_t balance = 0;
+    // The key's own address first, with or without coins.
+    std::vector<std::pair<std::string, uint64_t>> balances = {{own, 0}};
     std::string unspent, all;
     for (const Coin& coin : coins) {
-        const std::string element = R"({"address":")" + own + R"(","txHash":")" + coin.id + R"(","amount":")"
-                                    + std::to_string(coin.amount) + R"(","vOut":)" + std::to_string(coin.index)
-                                    + R"(,"type":16})";
+        const std::string element = R"({"address":")" + coin.address + R"(","txHash":")" + coin.id
+                                    + R"(","amount":")" + std::to_string(coin.amount) + R"(","vOut":)"
+                                    + std::to_string(coin.index) + R"(,"type":16})";
         all += (all.empty() ? "" : ",") + element;
         if (!coin.spent) {
-            balance += coin.amount;
+            auto held = std::find_if(balances.begin(), balances.end(),
+                                     [&coin](const auto& entry) { return entry.first == coin.address; });
+            if (held == balances.end())
+                held = balances.insert(balances.end(), {coin.address, 0});
+            held->second += coin.amount;
             unspent += (unspent.empty() ? "" : ",") + element;
         }
     }
+    std::string balance;
+    for (const auto& [address, amount] : balances)
+        balance += (balance.empty() ? "" : ",") + Balance(QString::fromStdString(address), std::to_string(amount).c_str());
     std::vector<std::string> routes = {
-        Route(node + "getBalances", Node("[" + Balance(QString::fromStdString(own), std::to_string(balance).c_str()) + "]")),
+        Route(node + "getBalances", Node("[" + balance + "]")),
         Route(node + "getTransactions", Node(List(elements))),
         Route(node + "getUnspent", Node("[" + all + "]"), "ignoreMempoolFilter"),
         Route(node + "getUnspent", Node("[" + unspent + "]")),

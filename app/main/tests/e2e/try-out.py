@@ -6,14 +6,21 @@ display):
 
 run.sh --simulated starts on the build folder without building (--built);
 the walk reads the passwords it prints, accepts the licence and unlocks with
-the global password through the test driver, finds the portfolio's worth and
-its chart, opens Bitcoin from the portfolio and finds its history's rows (a
-send not yet in a block among them) beside its price chart, finds the NFTs
-with their pictures loaded from the local services, and closes the window:
+the global password through the test driver, finds the portfolio's worth,
+its chart and every coin's 24-hour change, opens Bitcoin from the portfolio
+and finds its history's rows (a send not yet in a block among them) beside
+its price chart, the wallet's balance what the history leaves. It sends
+0.02 BTC, its review showing a fee a node relays, asks for a refresh and
+finds the send in the history and the balance lowered by it and its fee;
+finds the NFTs with their pictures loaded from the local services; waits
+for the program's refresh of the prices (its timer set to 60 s), which asks
+for every coin at once, and finds each coin's 24-hour change as before; and
+closes the window:
 run.sh ends with 0 and its local services with it. Nothing warns of an
 unsupported configuration on the way: the simulated device's firmware is
 one the program supports, and the network entry reads "Connected"
-throughout. Each screen is kept as a PNG in the picture folder.
+throughout, the states the program asks of the send among what the
+services answer. Each screen is kept as a PNG in the picture folder.
 """
 
 import os
@@ -25,7 +32,8 @@ import sys
 import threading
 import time
 
-from tsdriver import Driver
+from simcontrol import SimControl
+from tsdriver import Driver, DriverError
 from walking import Walk, WalkFailed, check, walk_main
 
 # What the scene's wallets are worth at the scene's prices: 1.4499 BTC (1.5
@@ -34,6 +42,17 @@ from walking import Walk, WalkFailed, check, walk_main
 # euros (0.85 a dollar).
 WORTH = {"USD": 1.4499 * 60000 + 2.5 * 3000 + 42 * 0.5 + 12.345678 * 0.4 + 250 * 2 + 3.5 * 150,
          "EUR": 1.4499 * 51000 + 2.5 * 2550 + 42 * 0.425 + 12.345678 * 0.34 + 250 * 1.7 + 3.5 * 127.5}
+# The scene's Bitcoin wallet holds 1.4499 BTC, in satoshis.
+BITCOIN_BALANCE = 144990000
+# What the try-out sends: 0.02 BTC.
+SENT = 2000000
+# The price service's names of the five coins and the 0X token.
+TICKERS = {"BTC", "ETH", "ADA", "XRP", "SOL", "ETH~ERC20~E41D2489571D322189246DAFA5EBDE1F4699F498"}
+# The one refresh of the prices that asks for every coin at once is the
+# timer's (programSettings.fiatUpdateInterval) once the library's cache of
+# the first prices has run out: at the second or third round of a 60-second
+# timer, waited for with a ceiling that only a hang reaches.
+PRICE_REFRESH_CEILING_S = 3 * 60 + 90
 
 
 class Started:
@@ -53,6 +72,8 @@ class Started:
         self.printed = []
         self.profile = None
         self.d = None
+        self.sim = None
+        self.device = None
 
     def _read(self):
         for line in self.process.stdout:
@@ -116,6 +137,11 @@ class TryOut(Walk):
         self.p.wait_line(r"^\s*Wallet password: (.+)$")
         self.p.profile = self.p.wait_line(r"^Settings are kept in (\S+) until").group(1)
         self.p.d = Driver(self.p.driver_path, timeout=60)
+        # The scene device's control channel, which run-simulated.py keeps
+        # beside the profile.
+        self.p.sim = SimControl(os.path.join(self.p.profile, "device.sock"), timeout=60)
+        self.p.device = self.d.wait(lambda: next((d["path"] for d in self.p.sim.devices() if d["plugged"]), None),
+                                    what="the simulated device")
         accept = self.d.wait_find("acceptButton", timeout=60)
         self.watch_network()
         self.wait_settled()
@@ -145,12 +171,22 @@ class TryOut(Walk):
         total = self.d.wait_find("totalValueNumber")
         self.d.wait(lambda: self.d.get(total, "text") == worth, timeout=60,
                     what=f"the portfolio's worth {worth} (shown: {self.d.get(total, 'text')})")
+        # The prices' timer at its shortest (60 s, what a profile may hold)
+        # from here, after the first prices came: the refresh that asks for
+        # every coin at once then comes once the library's cache of those
+        # prices (120 s) runs out, rather than at the default 180 s from
+        # the start.
+        self.ev('TSSettings.writeSetting("programSettings.fiatUpdateInterval", 60)')
         names = [self.d.get(n, "text") for n in self.d.find_all("name", within=self.d.find("dw"))]
         check(sorted(names) == ["0X", "Bitcoin", "Cardano", "Ethereum", "Ripple", "Solana"],
               f"the portfolio lists {names}")
         # Bitcoin, Ethereum and the rest together: a slice each.
         slices = self.ev("target.series(0).count", handle=self.d.find("chart"))
         check(slices == 3, f"{slices} slices in the portfolio's chart")
+        # Each coin's 24-hour change, as the prices' first answers give it.
+        self.d.wait(lambda: all(c != "N/A" for c in self.changes().values()) and len(self.changes()) == 6,
+                    timeout=60, what=lambda: f"the 24-hour changes (shown: {self.changes()})")
+        changes = self.changes()
         self.shot("portfolio-worth")
 
         # Bitcoin from the portfolio: its price chart and its history, the
@@ -177,7 +213,21 @@ class TryOut(Walk):
         history = self.d.wait_find("history")
         check(not self.d.get(self.d.find("noData", within=history, visibleOnly=False), "visible"),
               "the price chart has no data")
+        self.check_balance(rows, BITCOIN_BALANCE)
         self.shot("history")
+
+        # A send of 0.02 BTC: its review shows the fee it pays, which a
+        # refresh then finds in the history beside the send, and in the
+        # balance.
+        fee = self.send_bitcoin()
+        self.refresh()
+        self.d.wait(lambda: self.d.get(rows, "count") == 5, timeout=60,
+                    what=f"the send in the history (shown: {self.d.get(rows, 'count')} rows)")
+        self.check_balance(rows, BITCOIN_BALANCE - SENT - fee, after_send=True)
+        # The program follows the send's state at the node service.
+        self.d.wait(lambda: "getTransactionStatus" in self.p.debug_log(), timeout=60,
+                    what="the program to ask for the send's state")
+        self.shot("history-sent")
 
         # The NFTs of the Ethereum and the Solana wallet, each tile with its
         # picture from the local services, not the placeholder of a failed
@@ -200,6 +250,16 @@ class TryOut(Walk):
         notes = self.d.get(shown, "texts")
         check(not any("unsupported configuration" in n for n in notes), f"the try-out warned: {notes}")
 
+        # The prices' refresh asks for every coin at once, and every coin
+        # keeps its 24-hour change.
+        self.d.click(self.d.wait_find("first"))
+        self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
+        self.d.wait(self.prices_refreshed, timeout=PRICE_REFRESH_CEILING_S, what="the prices' refresh")
+        self.d.wait(lambda: not self.ev("TSFiatCurrencies.refreshingFiats"), what="the refresh's answer")
+        after = self.changes()
+        check(after == changes, f"the 24-hour changes after the prices' refresh are {after}, before {changes}")
+        self.shot("portfolio-refreshed")
+
         # Closing the window ends the program, and run.sh with it.
         self.check_network()
         self.d.quit()
@@ -215,6 +275,85 @@ class TryOut(Walk):
         left = subprocess.run(["ps", "-o", "pid=,args=", "-g", str(self.p.process.pid)], capture_output=True,
                               text=True).stdout
         check("testserver.py" not in left, f"the local services run on after run.sh ended:\n{left}")
+
+    def changes(self):
+        """The 24-hour change of each coin the portfolio's tiles show, by
+        ticker."""
+        return {self.d.get(r, "ticker"): self.d.get(r, "change")
+                for r in self.d.find_all("portfolioIconItem", within=self.d.find("dw"))}
+
+    def check_balance(self, rows, expected, after_send=False):
+        """The Bitcoin wallet's balance is `expected` (satoshis), and what
+        its history leaves: the receipts less the sends and their fees.
+        `after_send`: the services take a broadcast a moment after they
+        answer it, and a refresh may find the balance from before; another
+        is asked for once the last has been answered, as a user asks."""
+        seen = [None, None, None]
+
+        def held():
+            balance = int(self.ev("""(function () {
+                for (let i = 0; i < TSWallets.rowCount(); ++i)
+                    if (TSWallets.dataFromRow(i, "userData") === "Savings")
+                        return TSApplication.amountToString(TSWallets.dataFromRow(i, "fullAmount"), 10)
+                return "-1" })()"""))
+            moves = self.ev("""(function () {
+                const out = []
+                for (let i = 0; i < target.model.rowCount(); ++i)
+                    out.push([target.model.dataFromRow(i, "transactionDirection") === TSInfo.TD_Sent,
+                              TSApplication.amountToString(target.model.dataFromRow(i, "amount"), 10),
+                              TSApplication.amountToString(target.model.dataFromRow(i, "totalFee"), 10)])
+                return out })()""", handle=rows)
+            left = sum(-(int(amount) + int(fee)) if sent else int(amount) for sent, amount, fee in moves)
+            seen[:] = [balance, left, moves]
+            if balance == expected and left == expected:
+                return True
+            if after_send and not self.ev("TSWallets.refreshingBalance || TSTransactions.refreshingTransactions"):
+                self.refresh()
+            return False
+        try:
+            self.d.wait(held, timeout=90, what="the balance")
+        except DriverError:
+            raise WalkFailed("the Bitcoin balance is %s sat and its history leaves %s sat, not %d: %s"
+                             % (seen[0], seen[1], expected, seen[2])) from None
+
+    def send_bitcoin(self):
+        """Sends 0.02 BTC to the genesis address; answers the fee the review
+        shows (satoshis), which must be one a node relays."""
+        signs = self.p.sim.signRequests(self.p.device)
+        # A fee above half a euro, as the scene's rates and price make it,
+        # asks to be confirmed.
+        review = self.sign_held(False, amount="0.02", fee_warning=True)
+        shown = self.d.get(self.d.wait_find("row27", within=review), "value")
+        found = re.fullmatch(r"([0-9.]+) BTC", shown)
+        check(found is not None, f"the review shows the fee {shown!r}")
+        fee = round(float(found.group(1)) * 1e8)
+        self.shot("send-review")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        done = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        p = self.popup()
+        check(p["title"] == "Success", f"the send ended in {p}")
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        # A fee a node relays: at least a satoshi a byte of the transaction
+        # broadcast (Bitcoin Core's default minimum relay fee, 1000 satoshis
+        # a kilobyte; its inputs pay to key hashes, whose bytes are virtual
+        # bytes too).
+        sent = re.findall(r'POST DATA - Data: \{[^\n]*"hexStr" *: *"([0-9a-fA-F]+)"', self.p.debug_log())
+        check(sent, "the debug log shows no broadcast")
+        size = len(sent[-1]) // 2
+        check(fee >= size, f"the review shows the fee {shown!r} for a transaction of {size} bytes")
+        self.press("confirmButton", within=done)
+        self.wait_no_popup()
+        return fee
+
+    def prices_refreshed(self):
+        """Whether the program asked for the prices of every coin in one
+        request and had its answer, as its debug log tells: each request's
+        body and reply under the request's number."""
+        log = self.p.debug_log()
+        for tickers, number in re.findall(r'POST DATA - Data: \{"fromCrypto":"([^"]*)",[^\n]*\((\d+)\)$', log, re.M):
+            if set(tickers.split(",")) == TICKERS and re.search(r"REPLY - Data: .*\(%s\) - \d+$" % number, log, re.M):
+                return True
+        return False
 
 
 if __name__ == "__main__":

@@ -24,7 +24,6 @@ PNG in the picture folder.
 
 import copy
 import json
-import subprocess
 import time
 
 from simcontrol import post_script, server_log
@@ -44,18 +43,6 @@ OUTCOME_WINDOW_S = 60
 
 class DevicesWalk(Walk):
     # --- The screen ---
-
-    def refresh(self):
-        """Alt and a click on the network entry: the program fetches every
-        balance anew. The program reads the
-        modifier off the display, so the key is held there."""
-        self.wait_settled()
-        entry = self.d.wait_find("nets")
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        try:
-            self.d.click(entry)
-        finally:
-            subprocess.run(["xdotool", "keyup", "alt"], check=True)
 
     def nets(self):
         entry = self.d.wait_find("nets")

@@ -442,6 +442,18 @@ class Walk:
         check(not alarms, "the network entry left \"Connected\" without a fault the walk injected: "
               + "; ".join(alarms) + " (network entry: %s)" % self.nets_shown())
 
+    def refresh(self):
+        """Alt and a click on the network entry: the program fetches every
+        balance anew, and the open wallet's history. The program reads the
+        modifier off the display, so the key is held there."""
+        self.wait_settled()
+        entry = self.d.wait_find("nets")
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        try:
+            self.d.click(entry)
+        finally:
+            subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
     def nets_shown(self):
         try:
             entry = self.d.find("nets", visibleOnly=False)
@@ -611,10 +623,12 @@ class Walk:
     def broadcasts(self):
         return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
 
-    def sign_held(self, shots, grouped=False):
-        """Sends 0.1 BTC from the savings wallet up to the review, while the
-        device keeps the transaction on its screen (until released); with
-        `grouped`, "1,000" is typed first and read as a thousand."""
+    def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False):
+        """Sends `amount` BTC from the savings wallet up to the review, while
+        the device keeps the transaction on its screen (until released);
+        with `grouped`, "1,000" is typed first and read as a thousand; with
+        `fee_warning`, the warning of a fee above the user's limit is
+        confirmed where it comes. Answers the review's handle."""
         # The scene serves some currencies only: what failed before the form
         # opened is the scene's.
         failed = "TSApplication.failedCurrencies.map(function (f) { return f.walletType })"
@@ -633,7 +647,7 @@ class Walk:
         self.d.click(self.d.wait_find("amtField", within=form))
         if grouped:
             self.grouped_amount(form)
-        self.d.type("0.1")
+        self.d.type(amount)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
@@ -642,6 +656,13 @@ class Walk:
             self.shot("send-form")
         self.p.sim.setSigningHeld(self.p.device, True)
         self.press("sendButton", within=form)
+        if fee_warning:
+            self.d.wait(lambda: self.settled() and (self.popup() or {}).get("kind") in
+                        ("PopupConfirmGeneric", "PopupSendPasswordPrompt"), timeout=60,
+                        what=f"the fee warning or the password prompt (on screen: {self.popup()})")
+            if self.popup()["kind"] == "PopupConfirmGeneric":
+                check(self.popup()["title"] == "High Transaction Fee!", f"the send asks {self.popup()}")
+                self.press("confirmButton", within=self.popup_handle())
         prompt = self.wait_popup("PopupSendPasswordPrompt")
         field = self.d.wait_find("passwordField", within=prompt)
         self.d.click(field)
@@ -654,6 +675,7 @@ class Walk:
         if grouped:
             shown = self.d.get(self.d.wait_find("row20", within=review), "value")
             check(shown == "0.1 BTC", f"the review shows {shown!r} as the amount")
+        return review
 
     def grouped_amount(self, form):
         """In the English program a comma typed between thousands groups
