@@ -329,6 +329,23 @@ RuntimeFolderPlaces runtimeFolderPlaces()
     return places;
 }
 
+// The program's own folder <name> in the open folder <parent> (at <path>),
+// made when missing: held from here on when it is a private folder of this
+// user's.
+void RuntimeFolder::takeOwnFolder(int parent, const QByteArray& path, const char* name, QString* why)
+{
+    const QByteArray own = path + '/' + name;
+    const int fd = openChild(parent, path, name, true, why);
+    if (fd < 0)
+        return;
+    if (!privateFolder(fd, own, true, why)) {
+        close(fd);
+        return;
+    }
+    fd_ = fd;
+    path_ = named(own);
+}
+
 RuntimeFolder::RuntimeFolder(const RuntimeFolderPlaces& places)
 {
     QStringList problems;
@@ -342,15 +359,8 @@ RuntimeFolder::RuntimeFolder(const RuntimeFolderPlaces& places)
         if (session < 0) {
             why = openFailure(AT_FDCWD, places.runtime, places.runtime, errno);
         } else {
-            if (privateFolder(session, places.runtime, false, &why)) {
-                const int own = openChild(session, places.runtime, "tessaro", true, &why);
-                if (own >= 0 && privateFolder(own, places.runtime + "/tessaro", true, &why)) {
-                    fd_ = own;
-                    path_ = named(places.runtime + "/tessaro");
-                } else if (own >= 0) {
-                    close(own);
-                }
-            }
+            if (privateFolder(session, places.runtime, false, &why))
+                takeOwnFolder(session, places.runtime, "tessaro", &why);
             close(session);
         }
         if (fd_ >= 0)
@@ -363,15 +373,8 @@ RuntimeFolder::RuntimeFolder(const RuntimeFolderPlaces& places)
     QString why;
     const int cache = openCacheFolder(places.cache, &why);
     if (cache >= 0) {
-        if (safeParent(cache, places.cache, &why)) {
-            const int own = openChild(cache, places.cache, "tessaro-runtime", true, &why);
-            if (own >= 0 && privateFolder(own, places.cache + "/tessaro-runtime", true, &why)) {
-                fd_ = own;
-                path_ = named(places.cache + "/tessaro-runtime");
-            } else if (own >= 0) {
-                close(own);
-            }
-        }
+        if (safeParent(cache, places.cache, &why))
+            takeOwnFolder(cache, places.cache, "tessaro-runtime", &why);
         close(cache);
     }
     if (fd_ >= 0)

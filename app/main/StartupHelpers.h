@@ -119,6 +119,8 @@ public:
     int listen(const QString& name, QString* problem) const;
 
 private:
+    void takeOwnFolder(int parent, const QByteArray& path, const char* name, QString* why);
+
     int fd_ = -1;
     QString path_;
     QString problem_;
