@@ -168,8 +168,10 @@ class PortfolioWalk(Walk):
         self.d.click(self.d.wait_find("xChar", within=self.screen))
         self.d.wait(lambda: len(self.rows_shown()) == len(self.history_ids), what="the cleared search's rows")
 
-        # The AMOUNT header sorts by amount, up, then down.
-        amount = self.d.wait_find("amountItem", within=self.screen)
+        # The AMOUNT header sorts by amount, up, then down: a click on its
+        # word, which is what takes it (the rest of the column's heading is
+        # room the word is aligned in).
+        amount = self.d.wait_find("title", within=self.d.wait_find("amountItem", within=self.screen))
         self.d.click(amount)
         up = lambda rows: [int(a) for _, a in rows] == sorted(int(a) for _, a in rows)
         self.d.wait(lambda: up(self.rows_shown()), what="the rows ascending by amount")
