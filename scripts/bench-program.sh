@@ -30,8 +30,13 @@
 #     rest before the click and once listed, each settled, beside the same
 #     program's with an empty history, whose click shows the empty list.
 # Everything runs under one virtual X server (scripts/xvfb.sh) with the local test
-# services as every service the program reaches. Ends with 1 when a limit is
-# broken: a median first frame above 1000 ms, memory above 1.6 times the
+# services as every service the program reaches. A figure of one run moves
+# with whatever else the machine does, so every figure but the cold start
+# (its own series of starts) is measured in each of several rounds, each
+# round beside its own floor (the empty window, the empty history), and is
+# printed as its minimum, median and maximum over the rounds, with the
+# number of cores the program could use. Ends with 1 when a median breaks
+# its limit: a first frame above 1000 ms, memory above 1.6 times the
 # empty window's at the lock screen or 2.0 times unlocked, the lock screen
 # at rest above 3 % of a core with its window shown or 1 % minimised, a
 # first opening above 150 ms, 10,000 records listed later than 300 ms or
@@ -43,14 +48,18 @@
 # well: what the program's start-up must make before any screen of its own,
 # with a window drawing one of each kind of thing the lock screen draws
 # (app/main/bench/StartupFloor.cpp). It is information; no limit reads it.
-# TS_BENCH_STARTS: the number of cold starts (default 7). TS_SHOT_DIR, when
-# set, keeps pictures of the program at the lock screen, at rest and with
-# each popup opened.
+# TS_BENCH_STARTS: the number of cold starts (default 7); TS_BENCH_ROUNDS:
+# the rounds of the other figures (default 5); TS_BENCH_IDLE_SECONDS: each
+# idle measurement's length (default 20); TS_BENCH_HISTORIES: the history
+# lengths listed (default "1000 10000 100000"; a limit on a length left out
+# is not checked). TS_SHOT_DIR, when set, keeps pictures of the program at
+# the lock screen, at rest and with each popup opened (of the last round).
 set -uo pipefail
 
 program=$1 simdevice=$2 empty=$3 server=$4 startfloor=${5:-}
 shots=${TS_SHOT_DIR:-}
 starts=${TS_BENCH_STARTS:-7}
+rounds=${TS_BENCH_ROUNDS:-5}
 limit_ms=1000
 limit_lock_ratio=1.6
 limit_rest_ratio=2.0
@@ -60,8 +69,8 @@ limit_idle_minimised=1
 limit_listed_10k_ms=300
 limit_listed_100k_ms=1500
 limit_listed_100k_mb=100
-history_counts=(1000 10000 100000)
-idle_seconds=20
+read -r -a history_counts <<<"${TS_BENCH_HISTORIES:-1000 10000 100000}"
+idle_seconds=${TS_BENCH_IDLE_SECONDS:-20}
 for tool in Xvfb xdotool python3 curl import; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is needed"; exit 1; }
 done
@@ -69,8 +78,9 @@ done
 if [[ -z "${TS_BENCH_INNER:-}" ]]; then
   root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench-XXXXXX")
   trap 'rm -rf "$root"' EXIT
-  # The local services live as long as this script's end of the pipe.
-  coproc SERVER { python3 "$server" --lifetime 1200; }
+  # The local services live as long as this script's end of the pipe, and
+  # at most some 20 minutes a round, well over what a round takes.
+  coproc SERVER { python3 "$server" --lifetime $((1200 * (rounds + 1))); }
   read -r info <&"${SERVER[0]}" || { echo "bench: the test services did not start"; exit 1; }
   field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$info" "$1"; }
   export TESSARO_TEST_CA_FILE=$(field caFile) TESSARO_TEST_LOOPBACK_PORT=$(field port) TESSARO_TEST_USB_RESCAN=1
@@ -167,20 +177,54 @@ settled_rss() {
   done
   echo "$now"
 }
-# The CPU time of the process so far, in clock ticks, and its wake-ups:
-# the context switches of all its threads (the renderer's among them).
+# The CPU time of the process so far, in clock ticks (an ended thread's
+# time stays in the process's), and its wake-ups: the context switches of
+# each of its threads (the renderer's among them), "<thread> <switches>" a
+# line.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null; }
-wakeups() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/ {n += $2} END {print n}'; }
-# idle: "<percent of a core> <wake-ups a second>" over $idle_seconds.
+thread_switches() {
+  awk '/^Pid:/ {tid = $2} /^(non)?voluntary_ctxt_switches:/ {n[tid] += $2} END {for (t in n) print t, n[t]}' \
+    /proc/"$pid"/task/*/status 2>/dev/null
+}
+# idle: "<percent of a core> <wake-ups a second>" over $idle_seconds. The
+# wake-ups are summed thread by thread, read every second: a thread that
+# ends takes its count with it, which a difference of two sums over all
+# threads took off the others' (and could make negative); counted this way
+# a thread that ends loses at most its last second, and one that starts
+# counts whole.
 idle() {
-  local t0 w0 t1 w1
-  t0=$(cpu_ticks) w0=$(wakeups)
-  sleep "$idle_seconds"
-  t1=$(cpu_ticks) w1=$(wakeups)
+  local t0 t1 tid n woken=0 second
+  local -A last=() seen=()
+  t0=$(cpu_ticks)
+  while read -r tid n; do last[$tid]=$n; done < <(thread_switches)
+  for ((second = 0; second < idle_seconds; second++)); do
+    sleep 1
+    seen=()
+    while read -r tid n; do
+      woken=$((woken + n - ${last[$tid]:-0}))
+      last[$tid]=$n
+      seen[$tid]=1
+    done < <(thread_switches)
+    for tid in "${!last[@]}"; do [[ -n "${seen[$tid]:-}" ]] || unset "last[$tid]"; done
+  done
+  t1=$(cpu_ticks)
   [[ -n "$t0" && -n "$t1" ]] || return 1
-  awk -v t="$((t1 - t0))" -v w="$((w1 - w0))" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+  awk -v t="$((t1 - t0))" -v w="$woken" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
     'BEGIN {printf "%.2f %.0f", t / hz / s * 100, w / s}'
 }
+# stats <values...>: "<minimum> <median> <maximum>" (the median of an even
+# count is the mean of the middle two).
+stats() {
+  printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1}
+    END {printf "%.10g %.10g %.10g", v[1], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[NR]}'
+}
+# spread <values...>: "<median> (<minimum> to <maximum>)".
+spread() {
+  local lo mid hi
+  read -r lo mid hi <<<"$(stats "$@")"
+  echo "$mid ($lo to $hi)"
+}
+median_of() { stats "$@" | awk '{print $2}'; }
 # minimise <window> iconic|normal: what a window manager does to minimise a
 # window (unmaps it and marks its WM_STATE iconic) or to show it again; the
 # virtual display has no window manager of its own.
@@ -274,10 +318,13 @@ for ((run = 1; run <= starts; run++)); do
   until_true 50 eval '! splash_window' || fail "start $run: the splash's window stays after the first frame"
   finish
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2)}')
-echo "first frame of the lock screen, cold (ms): ${times[*]}; median $median (limit $limit_ms)"
+median=$(median_of "${times[@]}")
+# nproc counts the cores this script may use (a taskset pins the program
+# as well), which is also how many threads llvmpipe starts.
+echo "on $(nproc) of the machine's $(nproc --all) cores; every figure but the cold start over $rounds rounds," \
+  "as its median (minimum to maximum), each limit on the median"
+echo "first frame of the lock screen, cold (ms), $starts starts: ${times[*]}; $(spread "${times[@]}") (limit $limit_ms)"
 
-# --- Memory at the lock screen and at rest ---
 # The licence was accepted and the update check at start switched off at
 # an earlier start (the test services know no update server's answer, and
 # a failed check would leave its message open); the rest is a first start.
@@ -308,73 +355,21 @@ unlock() {
   return 1
 }
 
-p=$(rest_profile rest)
-launch "$p" "${device_env[@]}" QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$program"
-await_lock_screen "$p"
-lock_kb=$(settled_rss) || fail "the program ended at the lock screen"
-[[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
-unlock || fail "the program did not unlock"
-program_kb=$(settled_rss) || fail "the program ended at rest"
-[[ -n "$shots" ]] && import -window root "$shots/bench-rest.png"
-program_renderer=$(renderer "$p")
-finish
-
-# --- Idle at the lock screen ---
-# At rest: the device chosen, the password field holding the focus, the
-# carousel turning; then minimised, and shown again.
-p=$(rest_profile idle)
-launch "$p" "${device_env[@]}" "$program"
-await_lock_screen "$p"
-settled_rss >/dev/null || fail "the program ended at the lock screen"
-sleep 2
-idle_shown=$(idle) || fail "the program ended at the lock screen"
-minimise "$window" iconic || fail "the window could not be minimised"
-sleep 2
-idle_minimised=$(idle) || fail "the program ended minimised"
-minimise "$window" normal || fail "the window could not be shown again"
-until_true 100 locked || fail "the lock screen did not show again"
-finish
-
-p=$(profile empty)
-launch "$p" env QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$empty"
-until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no empty window"
-empty_kb=$(settled_rss) || fail "the empty window ended"
-idle_empty=$(idle) || fail "the empty window ended"
-empty_renderer=$(renderer "$p")
-finish
-
-floor_kb=
-if [[ -n "$startfloor" ]]; then
-  p=$(profile startfloor)
-  launch "$p" "$startfloor" "$here/../resources/splash/Images/plsholdon.png" \
-    "$here/../resources/Images/Common/Images/mascotChill.svg"
-  until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no start-up floor window"
-  floor_kb=$(settled_rss) || fail "the start-up floor ended"
-  finish
-fi
-
 # --- First openings ---
 # One device with the funded Bitcoin wallet, WalletConnect switched on. The
 # window lies at the screen's top left at its design size (1920 x 900: no
 # window manager maximises it), where the portfolio shows the Bitcoin tile,
 # the wallets view the wallet's send and receive icons, and the navigation
 # panel its WalletConnect entry.
-curl -s -X POST --data "$(funded_routes)" "http://127.0.0.1:$TS_BENCH_CONTROL_PORT/script" >/dev/null \
-  || fail "the test services took no routes"
-p=$(rest_profile openings 'walletConnectEnabled=true\n')
-launch "$p" env TESSARO_SIM_DEVICES=1 "TESSARO_SIM_REPLIES=$(replies bitcoin)" LD_PRELOAD=$simdevice \
-  TESSARO_BENCH_OPENINGS=1 QT_FORCE_STDERR_LOGGING=1 "$program"
-await_lock_screen "$p"
-unlock || fail "the program did not unlock for the openings"
 opened_ms() { grep -m1 "^popup $1 opened " "$p/out" | awk '{print $4}'; }
 # click_and_time <x> <y> <popup id> <name>: the popup's first opening, which
 # Escape closes again. A popup made in the background answers the click
 # with its busy ring: the opening counts to the ring's first frame, the
 # popup's own frame is given beside it.
-openings=()
-opening_max=0
+opening_names=("send form" "receive popup" "WalletConnect popup")
+declare -A opening_shown opening_popup
 click_and_time() {
-  local ms ring shown before id=$3 name=$4
+  local ms ring before id=$3 name=$4
   sleep 2
   before=$(wc -l <"$p/out")
   xdotool mousemove --sync "$1" "$2" click 1
@@ -386,27 +381,12 @@ click_and_time() {
   ms=$(opened_ms "$id")
   ring=$(tail -n +$((before + 1)) "$p/out" | grep -m1 '^busy ring shown ' | awk '{print $4}')
   [[ -n "$shots" ]] && import -window root "$shots/bench-opened-$id.png"
-  if [[ -n "$ring" ]]; then
-    shown=$ring
-    openings+=("$name $ring (the busy ring; the popup after $ms)")
-  else
-    shown=$ms
-    openings+=("$name $ms")
-  fi
-  ((shown > opening_max)) && opening_max=$shown
+  opening_shown[$name]+=" ${ring:-$ms}"
+  [[ -n "$ring" ]] && opening_popup[$name]+=" $ms"
   # Escape once the popup has finished appearing.
   sleep 1.5
   xdotool key Escape
 }
-# The Bitcoin tile leads to the wallets view, whose wallet shows its
-# balance before its send icon takes clicks.
-sleep 2
-xdotool mousemove --sync 547 250 click 1
-sleep 3
-click_and_time 527 456 send2 "send form"
-click_and_time 576 456 receive "receive popup"
-click_and_time 133 525 walletConnect "WalletConnect popup"
-finish
 
 # --- A long history ---
 # The services' answers for the funded wallet with a history of <count>
@@ -430,13 +410,13 @@ json.dump(funded, sys.stdout, separators=(",", ":"))
 EOF
 }
 listed_ms() { grep -m1 "^history of $1 rows listed " "$p/out" | awk '{print $6}'; }
-# history_run <count>: "<ms> <rest kB> <listed kB>" with that history.
+# history_run <count> <round>: "<ms> <rest kB> <listed kB>" with that history.
 history_run() {
   local count=$1 rest listed
   history_routes "$count" >"$root/history.json"
   curl -s -X POST --data-binary "@$root/history.json" "http://127.0.0.1:$TS_BENCH_CONTROL_PORT/script" >/dev/null \
     || fail "the test services took no history of $count"
-  p=$(rest_profile "history$count")
+  p=$(rest_profile "history$count-$2")
   launch "$p" env TESSARO_SIM_DEVICES=1 "TESSARO_SIM_REPLIES=$(replies bitcoin)" LD_PRELOAD=$simdevice \
     TESSARO_BENCH_HISTORY=$count QT_FORCE_STDERR_LOGGING=1 "$program"
   await_lock_screen "$p"
@@ -452,52 +432,169 @@ history_run() {
   history_result="$(listed_ms "$count") $rest $listed"
   finish
 }
-history_run 0
-read -r empty_history_ms empty_history_rest_kb empty_history_listed_kb <<<"$history_result"
-histories=()
-declare -A listed_at listed_kb
-for count in "${history_counts[@]}"; do
-  history_run "$count"
+
+# Each round's figures, one entry a round; memory in MB.
+mb() { echo $(($1 / 1024)); }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+lock_mb=() rest_mb=() empty_mb=() floor_mb=() lock_ratio=() rest_ratio=() floor_ratio=() above_floor_mb=()
+shown_cpu=() shown_wakeups=() minimised_cpu=() minimised_wakeups=() empty_cpu=() empty_wakeups=()
+empty_history_ms=() empty_history_rest_mb=() empty_history_listed_mb=()
+declare -A listed_at listed_rest_mb listed_mb listed_above_mb
+for ((round = 1; round <= rounds; round++)); do
+  # --- Memory at the lock screen and at rest ---
+  p=$(rest_profile "rest$round")
+  launch "$p" "${device_env[@]}" QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$program"
+  await_lock_screen "$p"
+  lock_kb=$(settled_rss) || fail "the program ended at the lock screen"
+  [[ -n "$shots" ]] && import -window root "$shots/bench-lockscreen.png"
+  unlock || fail "the program did not unlock"
+  program_kb=$(settled_rss) || fail "the program ended at rest"
+  [[ -n "$shots" ]] && import -window root "$shots/bench-rest.png"
+  program_renderer=$(renderer "$p")
+  finish
+
+  # --- Idle at the lock screen ---
+  # At rest: the device chosen, the password field holding the focus, the
+  # carousel turning; then minimised, and shown again.
+  p=$(rest_profile "idle$round")
+  launch "$p" "${device_env[@]}" "$program"
+  await_lock_screen "$p"
+  settled_rss >/dev/null || fail "the program ended at the lock screen"
+  sleep 2
+  figures=$(idle) || fail "the program ended at the lock screen"
+  read -r cpu woken <<<"$figures"
+  shown_cpu+=("$cpu") shown_wakeups+=("$woken")
+  minimise "$window" iconic || fail "the window could not be minimised"
+  sleep 2
+  figures=$(idle) || fail "the program ended minimised"
+  read -r cpu woken <<<"$figures"
+  minimised_cpu+=("$cpu") minimised_wakeups+=("$woken")
+  minimise "$window" normal || fail "the window could not be shown again"
+  until_true 100 locked || fail "the lock screen did not show again"
+  finish
+
+  # --- The floors: the empty window, the start-up's floor ---
+  p=$(profile "empty$round")
+  launch "$p" env QSG_INFO=1 QT_FORCE_STDERR_LOGGING=1 "$empty"
+  until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no empty window"
+  empty_kb=$(settled_rss) || fail "the empty window ended"
+  figures=$(idle) || fail "the empty window ended"
+  read -r cpu woken <<<"$figures"
+  empty_cpu+=("$cpu") empty_wakeups+=("$woken")
+  empty_renderer=$(renderer "$p")
+  finish
+  empty_mb+=("$(mb "$empty_kb")") lock_mb+=("$(mb "$lock_kb")") rest_mb+=("$(mb "$program_kb")")
+  lock_ratio+=("$(ratio "$lock_kb" "$empty_kb")") rest_ratio+=("$(ratio "$program_kb" "$empty_kb")")
+
+  if [[ -n "$startfloor" ]]; then
+    p=$(profile "startfloor$round")
+    launch "$p" "$startfloor" "$here/../resources/splash/Images/plsholdon.png" \
+      "$here/../resources/Images/Common/Images/mascotChill.svg"
+    until_true 300 eval '[[ -n "$(process_windows --onlyvisible --name "")" ]]' || fail "no start-up floor window"
+    floor_kb=$(settled_rss) || fail "the start-up floor ended"
+    finish
+    floor_mb+=("$(mb "$floor_kb")") floor_ratio+=("$(ratio "$floor_kb" "$empty_kb")")
+    above_floor_mb+=("$(mb $((lock_kb - floor_kb)))")
+  fi
+
+  # --- First openings ---
+  curl -s -X POST --data "$(funded_routes)" "http://127.0.0.1:$TS_BENCH_CONTROL_PORT/script" >/dev/null \
+    || fail "the test services took no routes"
+  p=$(rest_profile "openings$round" 'walletConnectEnabled=true\n')
+  launch "$p" env TESSARO_SIM_DEVICES=1 "TESSARO_SIM_REPLIES=$(replies bitcoin)" LD_PRELOAD=$simdevice \
+    TESSARO_BENCH_OPENINGS=1 QT_FORCE_STDERR_LOGGING=1 "$program"
+  await_lock_screen "$p"
+  unlock || fail "the program did not unlock for the openings"
+  # The Bitcoin tile leads to the wallets view, whose wallet shows its
+  # balance before its send icon takes clicks.
+  sleep 2
+  xdotool mousemove --sync 547 250 click 1
+  sleep 3
+  click_and_time 527 456 send2 "${opening_names[0]}"
+  click_and_time 576 456 receive "${opening_names[1]}"
+  click_and_time 133 525 walletConnect "${opening_names[2]}"
+  finish
+
+  # --- A long history, beside the empty history of the same round ---
+  history_run 0 "$round"
   read -r ms rest_kb now_kb <<<"$history_result"
-  listed_at[$count]=$ms
-  listed_kb[$count]=$now_kb
-  histories+=("$count records: listed after $ms ms, resident $((rest_kb / 1024)) MB at rest, $((now_kb / 1024)) MB listed")
+  empty_history_ms+=("$ms") empty_history_rest_mb+=("$(mb "$rest_kb")") empty_history_listed_mb+=("$(mb "$now_kb")")
+  empty_rest_kb=$rest_kb
+  for count in "${history_counts[@]}"; do
+    history_run "$count" "$round"
+    read -r ms rest_kb now_kb <<<"$history_result"
+    listed_at[$count]+=" $ms"
+    listed_rest_mb[$count]+=" $(mb "$rest_kb")"
+    listed_mb[$count]+=" $(mb "$now_kb")"
+    listed_above_mb[$count]+=" $(mb $((now_kb - empty_rest_kb)))"
+  done
+  echo "round $round of $rounds measured"
 done
 
-ratio() { awk -v a="$1" -v b="$empty_kb" 'BEGIN {printf "%.2f", a / b}'; }
-lock_ratio=$(ratio "$lock_kb")
-rest_ratio=$(ratio "$program_kb")
 echo "renderer: program ${program_renderer:-unknown}, empty window ${empty_renderer:-unknown}"
-echo "resident memory (MB), beside the empty Qt Quick window's $((empty_kb / 1024)) in this run:"
-echo "  at the lock screen $((lock_kb / 1024)), ratio $lock_ratio (limit $limit_lock_ratio)"
-echo "  unlocked at rest $((program_kb / 1024)), ratio $rest_ratio (limit $limit_rest_ratio)"
-[[ -n "$floor_kb" ]] && echo "  the start-up's floor under the lock screen $((floor_kb / 1024)), ratio $(ratio "$floor_kb")" \
+echo "resident memory (MB), beside the empty Qt Quick window's $(spread "${empty_mb[@]}") in the same rounds:"
+echo "  at the lock screen $(spread "${lock_mb[@]}"), ratio $(spread "${lock_ratio[@]}") (limit $limit_lock_ratio)"
+echo "  unlocked at rest $(spread "${rest_mb[@]}"), ratio $(spread "${rest_ratio[@]}") (limit $limit_rest_ratio)"
+((${#floor_mb[@]})) && echo "  the start-up's floor under the lock screen $(spread "${floor_mb[@]}"), ratio $(spread "${floor_ratio[@]}")" \
   "(the application object and its splash, the two WalletConnect sockets, libcurl, and a window drawing" \
-  "a rectangle, a rounded one, text and an SVG picture; the lock screen is $(((lock_kb - floor_kb) / 1024)) above it)"
-read -r shown_cpu shown_wakeups <<<"$idle_shown"
-read -r minimised_cpu minimised_wakeups <<<"$idle_minimised"
-read -r empty_cpu empty_wakeups <<<"$idle_empty"
-echo "idle at rest over $idle_seconds s (% of a core, wake-ups a second), beside the empty window's $empty_cpu %, $empty_wakeups/s:"
-echo "  the lock screen shown $shown_cpu %, $shown_wakeups/s (limit $limit_idle_shown %)"
-echo "  the lock screen minimised $minimised_cpu %, $minimised_wakeups/s (limit $limit_idle_minimised %)"
-listed=$(printf '%s, ' "${openings[@]}")
-echo "first openings after the click (ms): ${listed%, } (limit $limit_opening_ms)"
+  "a rectangle, a rounded one, text and an SVG picture; the lock screen is $(spread "${above_floor_mb[@]}") above it)"
+echo "idle at rest over $idle_seconds s (% of a core, wake-ups a second), beside the empty window's" \
+  "$(spread "${empty_cpu[@]}") %, $(spread "${empty_wakeups[@]}")/s:"
+echo "  the lock screen shown $(spread "${shown_cpu[@]}") %, $(spread "${shown_wakeups[@]}")/s (limit $limit_idle_shown %)"
+echo "  the lock screen minimised $(spread "${minimised_cpu[@]}") %, $(spread "${minimised_wakeups[@]}")/s" \
+  "(limit $limit_idle_minimised %)"
+echo "first openings after the click (ms; a popup made in the background: to its busy ring, the popup's own frame after; limit $limit_opening_ms):"
+opening_worst=0
+for name in "${opening_names[@]}"; do
+  read -r -a shown <<<"${opening_shown[$name]}"
+  line="  $name $(spread "${shown[@]}")"
+  if [[ -n "${opening_popup[$name]:-}" ]]; then
+    read -r -a popup <<<"${opening_popup[$name]}"
+    line+=", the popup after $(spread "${popup[@]}") (the busy ring in ${#popup[@]} of $rounds rounds)"
+  fi
+  echo "$line"
+  mid=$(median_of "${shown[@]}")
+  awk -v m="$mid" -v w="$opening_worst" 'BEGIN {exit !(m > w)}' && opening_worst=$mid
+done
 echo "a long history, from the click on Bitcoin to every row listed, beside the empty history's" \
-  "$empty_history_ms ms, $((empty_history_rest_kb / 1024)) MB at rest and $((empty_history_listed_kb / 1024)) MB listed" \
-  "(limits: 10,000 in $limit_listed_10k_ms ms; 100,000 in $limit_listed_100k_ms ms and $limit_listed_100k_mb MB above" \
-  "the empty history at rest):"
-printf '  %s\n' "${histories[@]}"
+  "$(spread "${empty_history_ms[@]}") ms, $(spread "${empty_history_rest_mb[@]}") MB at rest and" \
+  "$(spread "${empty_history_listed_mb[@]}") MB listed (limits: 10,000 in $limit_listed_10k_ms ms; 100,000 in" \
+  "$limit_listed_100k_ms ms and $limit_listed_100k_mb MB above the empty history at rest):"
+for count in "${history_counts[@]}"; do
+  read -r -a at <<<"${listed_at[$count]}"
+  read -r -a rest <<<"${listed_rest_mb[$count]}"
+  read -r -a now <<<"${listed_mb[$count]}"
+  read -r -a above <<<"${listed_above_mb[$count]}"
+  echo "  $count records: listed after $(spread "${at[@]}") ms, resident $(spread "${rest[@]}") MB at rest," \
+    "$(spread "${now[@]}") MB listed, $(spread "${above[@]}") MB above the empty history at rest"
+done
 
 broken=0
 over() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r > l)}'; }
-((median > limit_ms)) && { echo "bench: the first frame's median is above $limit_ms ms"; broken=1; }
-over "$lock_ratio" "$limit_lock_ratio" && { echo "bench: memory at the lock screen is above $limit_lock_ratio times the empty window's"; broken=1; }
-over "$rest_ratio" "$limit_rest_ratio" && { echo "bench: memory at rest is above $limit_rest_ratio times the empty window's"; broken=1; }
-over "$shown_cpu" "$limit_idle_shown" && { echo "bench: the lock screen at rest is above $limit_idle_shown % of a core with its window shown"; broken=1; }
-over "$minimised_cpu" "$limit_idle_minimised" && { echo "bench: the lock screen at rest is above $limit_idle_minimised % of a core minimised"; broken=1; }
-((opening_max > limit_opening_ms)) && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
-((listed_at[10000] > limit_listed_10k_ms)) && { echo "bench: 10,000 records are listed later than $limit_listed_10k_ms ms after the click"; broken=1; }
-((listed_at[100000] > limit_listed_100k_ms)) && { echo "bench: 100,000 records are listed later than $limit_listed_100k_ms ms after the click"; broken=1; }
-(((listed_kb[100000] - empty_history_rest_kb) > limit_listed_100k_mb * 1024)) \
+# over_median <limit> <values...>
+over_median() { over "$(median_of "${@:2}")" "$1"; }
+# history_median <count> <what>: the median of that history's figures, or
+# nothing when the length was not listed.
+history_median() {
+  local values
+  [[ -n "${2:-}" ]] || return 1
+  read -r -a values <<<"$2"
+  median_of "${values[@]}"
+}
+over "$median" "$limit_ms" && { echo "bench: the first frame's median is above $limit_ms ms"; broken=1; }
+over_median "$limit_lock_ratio" "${lock_ratio[@]}" \
+  && { echo "bench: memory at the lock screen is above $limit_lock_ratio times the empty window's"; broken=1; }
+over_median "$limit_rest_ratio" "${rest_ratio[@]}" \
+  && { echo "bench: memory at rest is above $limit_rest_ratio times the empty window's"; broken=1; }
+over_median "$limit_idle_shown" "${shown_cpu[@]}" \
+  && { echo "bench: the lock screen at rest is above $limit_idle_shown % of a core with its window shown"; broken=1; }
+over_median "$limit_idle_minimised" "${minimised_cpu[@]}" \
+  && { echo "bench: the lock screen at rest is above $limit_idle_minimised % of a core minimised"; broken=1; }
+over "$opening_worst" "$limit_opening_ms" && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
+m=$(history_median 10000 "${listed_at[10000]:-}") && over "$m" "$limit_listed_10k_ms" \
+  && { echo "bench: 10,000 records are listed later than $limit_listed_10k_ms ms after the click"; broken=1; }
+m=$(history_median 100000 "${listed_at[100000]:-}") && over "$m" "$limit_listed_100k_ms" \
+  && { echo "bench: 100,000 records are listed later than $limit_listed_100k_ms ms after the click"; broken=1; }
+m=$(history_median 100000 "${listed_above_mb[100000]:-}") && over "$m" "$limit_listed_100k_mb" \
   && { echo "bench: 100,000 records listed hold more than $limit_listed_100k_mb MB above the wallet at rest"; broken=1; }
 exit $broken

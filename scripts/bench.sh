@@ -8,14 +8,16 @@
 # the first openings of the send form, the receive and the WalletConnect
 # popups, and the listing of a history of 1,000, 10,000 and 100,000 records
 # with the memory it holds, each against its limit, and where the figures
-# of earlier runs are
-# (docs/performance.md). Extra
-# arguments go to Google Benchmark
-# (e.g. --benchmark_filter=sha).
+# of earlier runs are (docs/performance.md). A figure of a single run moves
+# with whatever else the machine does: each is measured in several runs
+# (TS_BENCH_ROUNDS, 5 unless told), printed as its minimum, median and
+# maximum, and its limit is checked on the median. Extra arguments go to
+# Google Benchmark (e.g. --benchmark_filter=sha).
 #
 #   bash scripts/bench.sh [--program] [Google Benchmark arguments]
 # --program: the program's figures alone (no reference libraries needed).
-# Ends with 1 when one of the program's limits is broken.
+# Ends with 1 when the median of one of the program's figures breaks its
+# limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program_only=
@@ -25,6 +27,7 @@ if [[ "${1:-}" == "--program" ]]; then
 fi
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaro-ccache}"
 build=${TS_BENCH_BUILD_DIR:-build-bench}
+export TS_BENCH_ROUNDS=${TS_BENCH_ROUNDS:-5}
 # The program is measured against the local test services, so the build
 # takes the tests' maker configuration (every service on 127.0.0.1); the
 # program is built for release all the same, without the tests.
@@ -33,9 +36,11 @@ if [[ -z "$program_only" ]]; then
   bash scripts/install-deps.sh --bench
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_BUILD_TESTS=OFF -DTS_BENCH=ON "$maker"
   cmake --build "$build" -j "$(nproc)" --target foundation_bench transactions_bench
-  "$build/shared/bench/foundation_bench" "$@"
+  # The repetitions' mean, median, spread and extremes, not each run's line.
+  "$build/shared/bench/foundation_bench" --benchmark_repetitions="$TS_BENCH_ROUNDS" \
+    --benchmark_report_aggregates_only=true "$@"
   # The transaction list: a long history reply merged, sorted and filtered.
-  "$build/app/models/bench/transactions_bench"
+  "$build/app/models/bench/transactions_bench" "$TS_BENCH_ROUNDS"
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_BUILD_TESTS=OFF "$maker" >/dev/null
 fi

@@ -1,6 +1,9 @@
 // Our primitives beside the same operations of OpenSSL's libcrypto, libsodium
 // and libb2 (hashes and ciphers per byte, curve operations per call); at the end a table of ratios (our time over the
-// fastest reference's), where 1.0 means as fast as the reference.
+// fastest reference's), where 1.0 means as fast as the reference. Run with
+// --benchmark_repetitions=N (scripts/bench.sh gives it), each operation is
+// given as its minimum, median and maximum over the N runs beside Google
+// Benchmark's mean, and the ratios are of the medians.
 #include <benchmark/benchmark.h>
 
 #include <blake2.h>
@@ -36,6 +39,9 @@ std::vector<uint8_t> Message() {
 const uint8_t kKey[32] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                           17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 const uint8_t kIv[16] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+
+double Minimum(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double Maximum(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 void PerByte(benchmark::State& state) { state.SetBytesProcessed(int64_t(state.iterations()) * kMessage); }
 
@@ -282,36 +288,45 @@ void x25519_libsodium(benchmark::State& state) {
     }
 }
 
-BENCHMARK(blake2b_ours);
-BENCHMARK(blake2b_libsodium);
-BENCHMARK(blake2b_libb2);
-BENCHMARK(ed25519sign_ours);
-BENCHMARK(ed25519sign_libsodium);
-BENCHMARK(ed25519verify_ours);
-BENCHMARK(ed25519verify_libsodium);
-BENCHMARK(x25519_ours);
-BENCHMARK(x25519_libsodium);
-BENCHMARK(sha256_ours);
-BENCHMARK(sha256_ours_rfc6234);
-BENCHMARK(sha256_openssl);
-BENCHMARK(sha256_libsodium);
-BENCHMARK(sha512_ours);
-BENCHMARK(sha512_openssl);
-BENCHMARK(sha512_libsodium);
-BENCHMARK(keccak256_ours);
-BENCHMARK(keccak256_openssl);
-BENCHMARK(aes256cbc_ours);
-BENCHMARK(aes256cbc_openssl);
-BENCHMARK(chacha20poly1305_ours);
-BENCHMARK(chacha20poly1305_libsodium);
-BENCHMARK(chacha20poly1305_openssl);
+// A single run's figure moves with whatever else the machine does: with
+// repetitions, the spread is given beside the mean and the median.
+#define TS_BENCHMARK(fn) \
+    BENCHMARK(fn)->ComputeStatistics("min", Minimum)->ComputeStatistics("max", Maximum)
+
+TS_BENCHMARK(blake2b_ours);
+TS_BENCHMARK(blake2b_libsodium);
+TS_BENCHMARK(blake2b_libb2);
+TS_BENCHMARK(ed25519sign_ours);
+TS_BENCHMARK(ed25519sign_libsodium);
+TS_BENCHMARK(ed25519verify_ours);
+TS_BENCHMARK(ed25519verify_libsodium);
+TS_BENCHMARK(x25519_ours);
+TS_BENCHMARK(x25519_libsodium);
+TS_BENCHMARK(sha256_ours);
+TS_BENCHMARK(sha256_ours_rfc6234);
+TS_BENCHMARK(sha256_openssl);
+TS_BENCHMARK(sha256_libsodium);
+TS_BENCHMARK(sha512_ours);
+TS_BENCHMARK(sha512_openssl);
+TS_BENCHMARK(sha512_libsodium);
+TS_BENCHMARK(keccak256_ours);
+TS_BENCHMARK(keccak256_openssl);
+TS_BENCHMARK(aes256cbc_ours);
+TS_BENCHMARK(aes256cbc_openssl);
+TS_BENCHMARK(chacha20poly1305_ours);
+TS_BENCHMARK(chacha20poly1305_libsodium);
+TS_BENCHMARK(chacha20poly1305_openssl);
 
 // Collects each run's time per iteration while the console reporter prints.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            // A single run's own time, or with repetitions their median.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !times_.count(run.run_name.str())))
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 

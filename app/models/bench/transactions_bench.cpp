@@ -4,7 +4,9 @@
 // filtered by a search text and "!=spam" through the layered filtering proxy
 // QML puts in front of the list, and sorted most recent first with "!=spam"
 // alone, as the list opens, where every row is sorted. Each step is timed
-// (the clock and the thread's processor time) and printed against the
+// (the clock and the thread's processor time) in several rounds, each in a
+// fresh model (`transactions_bench [rounds]`, 5 unless told), and printed
+// as its median with the minimum and maximum, the median against the
 // 150 ms the list may take, with the memory the model and proxy hold per
 // row; nothing fails on time.
 
@@ -16,9 +18,13 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/core/MetaTypes.h"
 #include "app/core/TSLib.h"
@@ -99,16 +105,70 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-void Print(const std::string& step, const StepTimer& timer)
+// The minimum, median and maximum of a round's figures.
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread SpreadOf(std::vector<double> v)
 {
-    const double cpu = timer.cpuMs();
-    std::printf("%-62s %8.2f ms, processor %8.2f ms  (%s %.0f ms), %ld page faults\n",
-                step.c_str(), timer.wallMs(), cpu, cpu <= kBudgetMs ? "within" : "OVER", kBudgetMs, timer.faults());
+    Spread s;
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    s.min = v.front();
+    s.max = v.back();
+    s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return s;
 }
+
+// Each step's figures, one a round, in the order the steps first ran.
+class Steps {
+public:
+    void Add(const std::string& step, const StepTimer& timer)
+    {
+        auto it = std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.name == step; });
+        if (it == steps_.end()) {
+            steps_.push_back({step, {}, {}, {}});
+            it = steps_.end() - 1;
+        }
+        it->wall.push_back(timer.wallMs());
+        it->cpu.push_back(timer.cpuMs());
+        it->faults.push_back(static_cast<double>(timer.faults()));
+    }
+
+    void Print() const
+    {
+        for (const Step& step : steps_) {
+            const Spread wall = SpreadOf(step.wall);
+            const Spread cpu = SpreadOf(step.cpu);
+            std::printf("%-62s %8.2f ms (%.2f to %.2f), processor %8.2f ms (%.2f to %.2f)  (%s %.0f ms),"
+                        " %.0f page faults\n",
+                        step.name.c_str(), wall.median, wall.min, wall.max, cpu.median, cpu.min, cpu.max,
+                        cpu.median <= kBudgetMs ? "within" : "OVER", kBudgetMs, SpreadOf(step.faults).median);
+        }
+    }
+
+private:
+    struct Step {
+        std::string name;
+        std::vector<double> wall, cpu, faults;
+    };
+    std::vector<Step> steps_;
+};
+
+// What a round of one count left: the rows, those the search shows, and the
+// bytes the model and proxy held.
+struct Held {
+    int rows = 0;
+    int shown = 0;
+    double bytes = 0;
+};
 
 // One count's steps in a fresh model; false when the rows or the filter
 // came out wrong.
-bool Run(int count)
+bool Run(int count, Steps& steps, Held& held)
 {
     const size_t heapBefore = HeapInUse();
     TSTransactions model(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -136,12 +196,12 @@ bool Run(int count)
     TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
     timer.restart();
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
-    Print("merge " + n + " history records into an empty list", timer);
+    steps.Add("merge " + n + " history records into an empty list", timer);
 
     TSTransactionsTestAccess::awaitHistory(model, currency, addresses);
     timer.restart();
     TSTransactionsTestAccess::reply(model, currency, addresses, records);
-    Print("merge the same " + n + " records over their listed rows", timer);
+    steps.Add("merge the same " + n + " records over their listed rows", timer);
 
     // Made as QML makes it: the proxy sorts once its component is complete.
     TSSortMultiLayerFilterProxyModel proxy;
@@ -159,7 +219,7 @@ bool Run(int count)
                       QVariantMap{{QStringLiteral("tag"), QStringLiteral("!=spam")}}}}});
     proxy.componentComplete();
     const int shown = proxy.rowCount();
-    Print("sort by time, filter by search text and \"!=spam\" (" + n + ")", timer);
+    steps.Add("sort by time, filter by search text and \"!=spam\" (" + n + ")", timer);
     const int timeRole = proxy.roleForName(QStringLiteral("time"));
     bool sorted = true;
     for (int row = 1; row < shown; ++row)
@@ -184,7 +244,7 @@ bool Run(int count)
         opened.setSourceModel(&model);
         opened.componentComplete();
         listed = opened.rowCount();
-        Print("sort by time, most recent first, filter by \"!=spam\" (" + n + ")", timer);
+        steps.Add("sort by time, most recent first, filter by \"!=spam\" (" + n + ")", timer);
         for (int row = 1; row < listed; ++row)
             sorted = sorted
                      && opened.index(row - 1, 0).data(timeRole).toDateTime()
@@ -195,9 +255,9 @@ bool Run(int count)
     records.clear();
     records.squeeze();
     const size_t now = HeapInUse();
-    const size_t held = now > heapBefore ? now - heapBefore : 0;
-    std::printf("rows %d, shown %d, model and proxy %.1f MB, %.0f bytes a row\n\n", model.rowCount(), shown,
-                static_cast<double>(held) / 1e6, static_cast<double>(held) / count);
+    held.rows = model.rowCount();
+    held.shown = shown;
+    held.bytes = static_cast<double>(now > heapBefore ? now - heapBefore : 0);
     return model.rowCount() == count && shown > 0 && shown < count && listed == count - count / 10 && sorted;
 }
 
@@ -207,8 +267,21 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     registerSharedMetaTypes();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::printf("each step over %d rounds, each in a fresh model: the median (minimum to maximum)\n\n", rounds);
     bool ok = true;
-    for (const int count : {1000, 10000, 100000})
-        ok = Run(count) && ok;
+    for (const int count : {1000, 10000, 100000}) {
+        Steps steps;
+        std::vector<double> bytes;
+        Held held;
+        for (int round = 0; round < rounds; ++round) {
+            ok = Run(count, steps, held) && ok;
+            bytes.push_back(held.bytes);
+        }
+        steps.Print();
+        const Spread b = SpreadOf(bytes);
+        std::printf("rows %d, shown %d, model and proxy %.1f MB (%.1f to %.1f), %.0f bytes a row\n\n", held.rows,
+                    held.shown, b.median / 1e6, b.min / 1e6, b.max / 1e6, b.median / count);
+    }
     return ok ? 0 : 1;
 }
