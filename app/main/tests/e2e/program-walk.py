@@ -261,7 +261,7 @@ class ProgramWalk(Walk):
             check(evmcheck.personal_signer(message.encode(), signature) == account,
                   f"the personal signature recovers to {evmcheck.personal_signer(message.encode(), signature)}")
             check(site.recover_personal_signer(message, signature).lower() == account, "the site's own recovery")
-            h = self.wait_popup("PopupAlertGeneric", timeout=60)
+            h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
             self.shot("walletconnect-signed")
 
             # An EIP-2612 permit while the popup is away behind that result:
@@ -289,7 +289,7 @@ class ProgramWalk(Walk):
             handed = self.p.sim.requests(self.p.device, 0x11) + self.p.sim.requests(self.p.device, 0x41)
             check(any((separator + message_hash).hex() in (r["hex"] + r["text"]).lower() for r in handed),
                   "the device was not handed the permit's domain separator and message hash")
-            h = self.wait_popup("PopupAlertGeneric", timeout=60)
+            h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
             self.press("confirmButton", within=h)
             popup = self.wait_popup("PopupWalletConnect2", timeout=60)
 
@@ -405,7 +405,7 @@ class ProgramWalk(Walk):
         check(isinstance(signature, str), f"the site heard {answer}")
         signer = evmcheck.personal_signer(message.encode(), signature)
         check(signer == account, f"the personal signature recovers to {signer}")
-        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         check(self.popup()["title"] == "SUCCESS", f"the signing ended in {self.popup()}")
         self.press("confirmButton", within=h)
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)

@@ -182,9 +182,15 @@ class Walk:
                 return False
             if closable is not None and p["closable"] != closable:
                 return False
-            return self.settled()
-        self.d.wait(shown, timeout=timeout, what=f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
-        return self.popup_handle()
+            if not self.settled():
+                return False
+            # Taken in the same round as the checks: a popup that closes in
+            # between (a device prompt giving way to the result) is waited
+            # past, not answered as a handle of nothing.
+            handle = self.ev("Globals.currentPopup ? Globals.currentPopup.thisObj : null")
+            return handle if handle and self.popup() == p else None
+        return self.d.wait(shown, timeout=timeout,
+                           what=lambda: f"the popup {kind or ''} {title or ''} (on screen: {self.popup()})")
 
     def wait_no_popup(self, timeout=60):
         self.d.wait(lambda: self.popup() is None and self.ev("Globals.allowAnyTSButtons"), timeout=timeout,
