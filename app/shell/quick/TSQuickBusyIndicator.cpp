@@ -38,6 +38,42 @@ bool lit(int i, int t) {
 
 TSQuickBusyIndicator::TSQuickBusyIndicator(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
+  // A step due at its start, not up to 5 % off as a coarse timer may be.
+  m_stepTimer.setTimerType(Qt::PreciseTimer);
+  m_stepTimer.setSingleShot(true);
+  connect(&m_stepTimer, &QTimer::timeout, this, &TSQuickBusyIndicator::advance);
+  followVisibility();
+}
+
+int TSQuickBusyIndicator::elapsed() const {
+  if (!m_clock.isValid()) {
+    return m_kept;
+  }
+  return int((m_kept + m_clock.elapsed()) % busyring::kPeriodMs);
+}
+
+void TSQuickBusyIndicator::followVisibility() {
+  if (isVisible() && !m_clock.isValid()) {
+    m_clock.start();
+    advance();
+  } else if (!isVisible() && m_clock.isValid()) {
+    m_kept = elapsed();
+    m_clock.invalidate();
+    m_stepTimer.stop();
+  }
+}
+
+void TSQuickBusyIndicator::advance() {
+  const int t = elapsed();
+  const int now = busyring::step(t);
+  if (now != m_step) {
+    m_step = now;
+    update();
+  }
+  // The clock decides the step, so a late timer on a busy machine shows the
+  // step that is due rather than slowing the ring down; a timer a little
+  // early only comes once more.
+  m_stepTimer.start(busyring::kStepMs - t % busyring::kStepMs);
 }
 
 void TSQuickBusyIndicator::setPen(const QColor& pen) {
@@ -74,6 +110,7 @@ void TSQuickBusyIndicator::setRunning(bool running) {
 void TSQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged) {
+    followVisibility();
     update();
   } else if (change == ItemOpacityHasChanged && qFuzzyIsNull(data.realValue) && !m_running) {
     // Faded out after it stopped: nothing left to draw.
@@ -84,26 +121,17 @@ void TSQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData& d
 QSGNode* TSQuickBusyIndicator::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
   auto* node = static_cast<TSQuickBusyIndicatorNode*>(oldNode);
   if (!isVisible() || width() <= 0 || height() <= 0) {
-    // The time stays while hidden, also through repaints without a node, so
-    // that the ring resumes where it stopped.
-    if (node) {
-      m_elapsed = node->currentTime();
-      delete node;
-    }
+    delete node;
     return nullptr;
   }
   if (!node) {
     node = new TSQuickBusyIndicatorNode(this);
-    node->start(node->duration());
   }
   node->sync(this);
   return node;
 }
 
-TSQuickBusyIndicatorNode::TSQuickBusyIndicatorNode(TSQuickBusyIndicator* item) : QQuickAnimatedNode(item) {
-  setLoopCount(Infinite);
-  setDuration(busyring::kPeriodMs);
-  setCurrentTime(item->elapsed());
+TSQuickBusyIndicatorNode::TSQuickBusyIndicatorNode(TSQuickBusyIndicator* item) {
   QSGContext* context = QQuickItemPrivate::get(item)->sceneGraphContext();
   for (int i = 0; i < busyring::kCircles; ++i) {
     auto* transform = new QSGTransformNode;
@@ -114,12 +142,9 @@ TSQuickBusyIndicatorNode::TSQuickBusyIndicatorNode(TSQuickBusyIndicator* item) :
   }
 }
 
-void TSQuickBusyIndicatorNode::sync(QQuickItem* item) {
+void TSQuickBusyIndicatorNode::sync(TSQuickBusyIndicator* item) {
   const busyring::Geometry g = busyring::geometry(item->width(), item->height());
-  auto* indicator = static_cast<TSQuickBusyIndicator*>(item);
-  m_pen = indicator->pen();
-  m_fill = indicator->fill();
-
+  const int step = item->currentStep();
   QSGNode* child = firstChild();
   for (int i = 0; i < busyring::kCircles && child; ++i, child = child->nextSibling()) {
     auto* transform = static_cast<QSGTransformNode*>(child);
@@ -129,15 +154,8 @@ void TSQuickBusyIndicatorNode::sync(QQuickItem* item) {
     auto* circle = static_cast<QSGInternalRectangleNode*>(transform->firstChild());
     circle->setRect(QRectF(0, 0, 2 * g.r, 2 * g.r));
     circle->setRadius(g.r);
-  }
-}
-
-void TSQuickBusyIndicatorNode::updateCurrentTime(int time) {
-  QSGNode* child = firstChild();
-  for (int i = 0; i < busyring::kCircles && child; ++i, child = child->nextSibling()) {
-    auto* circle = static_cast<QSGInternalRectangleNode*>(child->firstChild());
-    circle->setColor(busyring::lit(i, time) ? m_fill : QColor(Qt::transparent));
-    circle->setPenColor(m_pen);
+    circle->setColor(busyring::litInStep(i, step) ? item->fill() : QColor(Qt::transparent));
+    circle->setPenColor(item->pen());
     circle->setPenWidth(1);
     circle->update();
   }

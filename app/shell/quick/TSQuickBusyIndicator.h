@@ -3,10 +3,12 @@
 #include "app/shell/quick/QtQuickPin.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QQuickItem>
+#include <QSGNode>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
-#include <QtQuickControls2Impl/private/qquickanimatednode_p.h>
 
 // The ring of the busy indicator, as pure functions of the item's size and of
 // the animation time, so that both are checked without a scene graph.
@@ -14,6 +16,10 @@ namespace busyring {
 
 inline constexpr int kCircles = 10;
 inline constexpr int kPeriodMs = 2000;
+// The lit table changes only every 100 ms: the ring is drawn in these
+// steps, each picture once, instead of at every frame the window could draw.
+inline constexpr int kStepMs = 100;
+inline constexpr int kSteps = kPeriodMs / kStepMs;
 
 struct Geometry {
   qreal dx = 0;  // offset of the ring's square within the item
@@ -34,6 +40,11 @@ QPointF translation(const Geometry& g, int i);
 // half they light one after the other every 100 ms from the top, in the
 // second half they go dark in the same order.
 bool lit(int i, int t);
+
+// The step shown at time t (ms within the period), and whether circle i is
+// lit in step s: as at the middle of the step, where no edge of the table lies.
+inline int step(int t) { return t / kStepMs % kSteps; }
+inline bool litInStep(int i, int s) { return lit(i, s * kStepMs + kStepMs / 2); }
 
 }  // namespace busyring
 
@@ -57,9 +68,11 @@ public:
   bool isRunning() const;
   void setRunning(bool running);
 
-  // The animation time kept while no scene-graph node exists, so that the
-  // ring resumes where it stopped when it shows again.
-  int elapsed() const { return m_elapsed; }
+  // The animation time (ms within the period): running on while the ring
+  // shows, kept while it is hidden, so that it resumes where it stopped.
+  int elapsed() const;
+  // The step of the lit table the ring shows (busyring::step).
+  int currentStep() const { return m_step; }
 
 signals:
   void runningChanged();
@@ -69,25 +82,26 @@ protected:
   QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
+  // Starts or stops the clock as the ring shows or hides.
+  void followVisibility();
+  // Shows the step the clock has reached, asking for a frame only when it
+  // differs from the one shown, and waits for the next step's start.
+  void advance();
+
   bool m_running = false;
-  int m_elapsed = 0;
+  int m_kept = 0;
+  int m_step = 0;
+  QElapsedTimer m_clock;
+  QTimer m_stepTimer;
   QColor m_pen;
   QColor m_fill;
 };
 
-// Lives in the scene graph: sync() runs while the GUI thread is blocked,
-// updateCurrentTime() on the render thread for each frame, on the node's own
-// copies of the colours.
-class TSQuickBusyIndicatorNode : public QQuickAnimatedNode {
+// The ring's nodes: made and synchronised while the GUI thread is blocked,
+// with the item's geometry, colours and step.
+class TSQuickBusyIndicatorNode : public QSGNode {
 public:
   explicit TSQuickBusyIndicatorNode(TSQuickBusyIndicator* item);
 
-  void sync(QQuickItem* item) override;
-
-protected:
-  void updateCurrentTime(int time) override;
-
-private:
-  QColor m_pen;
-  QColor m_fill;
+  void sync(TSQuickBusyIndicator* item);
 };

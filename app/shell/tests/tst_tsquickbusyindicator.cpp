@@ -1,7 +1,8 @@
 // The busy indicator: the ring's geometry and the lit table as pure
 // functions, and the item in a window: its scene-graph node, when it repaints,
 // how running and visibility follow each other, and the animation time kept
-// across a hide.
+// across a hide. What a shown ring draws over time is gui/tests' (frames
+// counted in a real window).
 
 #include <QtTest>
 
@@ -105,6 +106,26 @@ private slots:
         got << i;
     }
     QCOMPARE(got, lit);
+  }
+
+  void stepsHoldTheTable() {
+    // Within each step the table holds still, and the next step's picture
+    // differs: each of the 20 steps is a picture drawn once.
+    for (int s = 0; s < busyring::kSteps; ++s) {
+      QList<bool> shown;
+      for (int i = 0; i < busyring::kCircles; ++i)
+        shown << busyring::litInStep(i, s);
+      for (int t = s * busyring::kStepMs + 1; t < (s + 1) * busyring::kStepMs; ++t) {
+        QCOMPARE(busyring::step(t), s);
+        for (int i = 0; i < busyring::kCircles; ++i)
+          QVERIFY2(busyring::lit(i, t) == shown[i], qPrintable(QStringLiteral("%1 ms, circle %2").arg(t).arg(i)));
+      }
+      QList<bool> next;
+      for (int i = 0; i < busyring::kCircles; ++i)
+        next << busyring::litInStep(i, (s + 1) % busyring::kSteps);
+      QVERIFY2(next != shown, qPrintable(QString::number(s)));
+    }
+    QCOMPARE(busyring::step(busyring::kPeriodMs), 0);
   }
 
   void runningFollowsVisibility() {
@@ -225,31 +246,32 @@ private slots:
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
     window.grabWindow();
-    auto* node = static_cast<TSQuickBusyIndicatorNode*>(paintNode(&item));
-    QVERIFY(node);
-    QVERIFY(node->isRunning());
-    QCOMPARE(node->duration(), busyring::kPeriodMs);
-    QTRY_VERIFY_WITH_TIMEOUT(node->currentTime() >= 20, 90000);
-    const int before = node->currentTime();
+    QVERIFY(paintNode(&item));
+    // The clock runs while the ring shows, and the step follows it.
+    QTRY_VERIFY_WITH_TIMEOUT(item.currentStep() >= 2, 90000);
 
-    // Hiding drops the node and keeps its time.
+    // Hiding drops the node and keeps the time.
     item.setRunning(false);
+    const int kept = item.elapsed();
     window.grabWindow();
     QVERIFY(!paintNode(&item));
-    QVERIFY(item.elapsed() >= before);
-    const int kept = item.elapsed();
+    const int step = item.currentStep();
 
-    // A repaint while hidden (a new colour) keeps it too.
+    // A repaint while hidden (a new colour) keeps it too, and the step
+    // timer is still: the time does not move however long it stays hidden.
     item.setFill(Qt::red);
     window.grabWindow();
+    QTest::qWait(busyring::kStepMs * 2);
     QCOMPARE(item.elapsed(), kept);
+    QCOMPARE(item.currentStep(), step);
 
-    // Shown again, the ring resumes where it stopped.
+    // Shown again, the ring resumes where it stopped (the time goes round
+    // the period, and was at least two steps in).
     item.setRunning(true);
+    const int since = (item.elapsed() - kept + busyring::kPeriodMs) % busyring::kPeriodMs;
+    QVERIFY2(since < busyring::kPeriodMs / 2, qPrintable(QStringLiteral("%1 after %2").arg(item.elapsed()).arg(kept)));
     window.grabWindow();
-    node = static_cast<TSQuickBusyIndicatorNode*>(paintNode(&item));
-    QVERIFY(node);
-    QVERIFY(node->currentTime() >= kept);
+    QVERIFY(paintNode(&item));
 
     // A ring of no size draws nothing.
     item.setWidth(0);

@@ -75,47 +75,77 @@ Item {
         }
     }
 
-    // The clock of the frame cycle: `phase` runs linearly from 0 to 1 in
-    // each cycle and is cut into as many equal shares as there are frames,
-    // so every frame stays on screen for the same time, in list order.
+    // The frame cycle: each cycle of `cycleMs` is cut into as many equal
+    // shares as there are frames, so every frame stays on screen for the
+    // same time, in list order. The frame shown is read from the clock at
+    // the start of each share, and the icon changes only then: an animation
+    // of the share's phase would ask the window for a frame at every vsync
+    // while a refresh runs, which a busy machine draws whole each time.
     QtObject {
         id: frames
         objectName: "frames"
 
-        property real phase: 0
+        readonly property int cycleMs: 1200
+        readonly property int count: root.animatedIcons ? root.animatedIcons.length || 0 : 0
+        readonly property bool wanted: root.animated && count > 0
         // From the start of a run until the cycle in progress when
         // `animated` turned false has been played out.
         property bool cycling: false
-        readonly property int count: root.animatedIcons ? root.animatedIcons.length || 0 : 0
+        property double startedAt: 0
+        // The last cycle to play: the one in progress when `wanted` fell.
+        property int lastCycle: -1
 
-        onPhaseChanged: {
-            if (count > 0)
-                root.imageNum = Math.min(count, Math.floor(phase * count) + 1)
+        function start() {
+            if (cycling)
+                return
+            startedAt = Date.now()
+            lastCycle = -1
+            // A run starts on the first frame, whatever the last run ended on.
+            root.imageNum = 1
+            ani.interval = Math.ceil(cycleMs / count)
+            cycling = true
+        }
+
+        // Shows the frame the clock has reached and sets the timer to the
+        // next share's start; a late tick shows the frame that is due, so a
+        // stalled machine skips a frame rather than slowing the cycle.
+        function tick() {
+            const elapsed = Math.max(0, Date.now() - startedAt)
+            const cycle = Math.floor(elapsed / cycleMs)
+            if (count === 0 || (!wanted && cycle > lastCycle)) {
+                cycling = false
+                return
+            }
+            const share = Math.floor((elapsed % cycleMs) * count / cycleMs)
+            root.imageNum = share + 1
+            const nextAt = cycle * cycleMs + Math.ceil((share + 1) * cycleMs / count)
+            // A new interval restarts the timer from now; an unchanged one
+            // keeps its beat, which is already on the shares' starts.
+            ani.interval = Math.max(1, nextAt - elapsed)
+        }
+
+        onWantedChanged: {
+            if (wanted) {
+                lastCycle = -1
+                start()
+            } else if (cycling) {
+                lastCycle = Math.floor(Math.max(0, Date.now() - startedAt) / cycleMs)
+            }
+        }
+        Component.onCompleted: {
+            if (wanted)
+                start()
         }
     }
 
-    NumberAnimation {
+    // Not scaled by the animation speed setting: it signals work in
+    // progress, and a frozen icon would hide it.
+    Timer {
         id: ani
         objectName: "ani"
-        target: frames
-        property: "phase"
-        from: 0
-        to: 1
-        // Not scaled by the animation speed setting: it signals work in
-        // progress, and a frozen icon would hide it.
-        duration: 1200
-        easing.type: Easing.Linear
-        loops: Animation.Infinite
-        alwaysRunToEnd: true
-        // With no frames there is nothing to cycle: the plain icon stays.
-        running: root.animated && frames.count > 0
-        // A run starts on the first frame, whatever the last run ended on.
-        onStarted: {
-            root.imageNum = 1
-            frames.cycling = true
-        }
-        // Only once the last cycle has been played out.
-        onStopped: frames.cycling = false
+        repeat: true
+        running: frames.cycling
+        onTriggered: frames.tick()
     }
 
     Image {
