@@ -134,11 +134,9 @@ QSGNode* TSQuickBusyIndicator::updatePaintNode(QSGNode* oldNode, UpdatePaintNode
 TSQuickBusyIndicatorNode::TSQuickBusyIndicatorNode(TSQuickBusyIndicator* item) {
   QSGContext* context = QQuickItemPrivate::get(item)->sceneGraphContext();
   for (int i = 0; i < busyring::kCircles; ++i) {
-    auto* transform = new QSGTransformNode;
-    appendChildNode(transform);
     QSGInternalRectangleNode* circle = context->createInternalRectangleNode();
     circle->setAntialiasing(true);
-    transform->appendChildNode(circle);
+    appendChildNode(circle);
   }
 }
 
@@ -147,12 +145,12 @@ void TSQuickBusyIndicatorNode::sync(TSQuickBusyIndicator* item) {
   const int step = item->currentStep();
   QSGNode* child = firstChild();
   for (int i = 0; i < busyring::kCircles && child; ++i, child = child->nextSibling()) {
-    auto* transform = static_cast<QSGTransformNode*>(child);
-    QMatrix4x4 matrix;
-    matrix.translate(QVector3D(busyring::translation(g, i)));
-    transform->setMatrix(matrix);
-    auto* circle = static_cast<QSGInternalRectangleNode*>(transform->firstChild());
-    circle->setRect(QRectF(0, 0, 2 * g.r, 2 * g.r));
+    // Each circle is placed by its own rectangle, with no transform node
+    // above it: the software renderer drew the circles away from the item
+    // once a transform node's matrix was set again after the first frame,
+    // which every step does.
+    auto* circle = static_cast<QSGInternalRectangleNode*>(child);
+    circle->setRect(QRectF(busyring::translation(g, i), QSizeF(2 * g.r, 2 * g.r)));
     circle->setRadius(g.r);
     circle->setColor(busyring::litInStep(i, step) ? item->fill() : QColor(Qt::transparent));
     circle->setPenColor(item->pen());

@@ -1,8 +1,8 @@
 // The busy indicator: the ring's geometry and the lit table as pure
-// functions, and the item in a window: its scene-graph node, when it repaints,
-// how running and visibility follow each other, and the animation time kept
-// across a hide. What a shown ring draws over time is gui/tests' (frames
-// counted in a real window).
+// functions, and the item in a window: its scene-graph node, the pictures it
+// draws step by step, when it repaints, how running and visibility follow
+// each other, and the animation time kept across a hide. How many frames a
+// shown ring draws is gui/tests' (frames counted in a real window).
 
 #include <QtTest>
 
@@ -196,15 +196,49 @@ private slots:
     QSGNode* node = paintNode(&item);
     QVERIFY(node);
     QCOMPARE(node->childCount(), busyring::kCircles);
-    const busyring::Geometry g = busyring::geometry(100, 40);
-    int i = 0;
-    for (QSGNode* child = node->firstChild(); child; child = child->nextSibling(), ++i) {
-      QCOMPARE(child->type(), QSGNode::TransformNodeType);
-      const QPointF at = static_cast<QSGTransformNode*>(child)->matrix().map(QPointF(0, 0));
-      const QPointF want = busyring::translation(g, i);
-      // The node keeps its matrix in floats.
-      QVERIFY2(qAbs(at.x() - want.x()) < 1e-4 && qAbs(at.y() - want.y()) < 1e-4, qPrintable(QString::number(i)));
-      QCOMPARE(child->childCount(), 1);
+    for (QSGNode* child = node->firstChild(); child; child = child->nextSibling()) {
+      QCOMPARE(child->type(), QSGNode::GeometryNodeType);
+      QCOMPARE(child->childCount(), 0);
+    }
+  }
+
+  // The ring as the window draws it: each circle's middle holds the fill
+  // exactly where the step shown lights it, in the first picture and in
+  // pictures of later steps, and in its place in the item (centred across
+  // the wider side). The software renderer that offscreen windows use once
+  // drew later steps away from the item.
+  void picturesFollowTheSteps() {
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(180, 110);
+    TSQuickBusyIndicator item(window.contentItem());
+    item.setPosition(QPointF(10, 5));
+    item.setSize(QSizeF(160, 96));
+    item.setPen(Qt::black);
+    item.setFill(Qt::red);
+    item.setRunning(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 90000));
+    const busyring::Geometry g = busyring::geometry(160, 96);
+    QCOMPARE(g.dx, 32.0);
+
+    int pictures = 0;
+    int last = -1;
+    while (pictures < 4) {
+      if (pictures > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(item.currentStep() != last, 90000);
+      }
+      // No events between the grab and the step read: the step is the one
+      // the picture shows.
+      const QImage image = window.grabWindow();
+      last = item.currentStep();
+      for (int i = 0; i < busyring::kCircles; ++i) {
+        const QPointF middle = item.position() + busyring::translation(g, i) + QPointF(g.r, g.r);
+        const QColor drawn = image.pixelColor(middle.toPoint());
+        const QColor want = busyring::litInStep(i, last) ? QColor(Qt::red) : QColor(Qt::white);
+        QVERIFY2(drawn == want, qPrintable(QStringLiteral("step %1, circle %2: %3").arg(last).arg(i).arg(drawn.name())));
+      }
+      ++pictures;
     }
   }
 
