@@ -22,6 +22,12 @@
 #     background, with the popup's own frame beside it (the program prints
 #     both with TESSARO_BENCH_OPENINGS=1), on a device that holds one funded
 #     Bitcoin wallet;
+#   - a refresh on a busy machine: with a spinning loop on every core the
+#     program may use, the frames the window draws (the render loop's own
+#     count, QSG_RENDER_TIMING) and the CPU the program spends in the 5 s
+#     after Alt and a click on the network entry fetch every balance anew,
+#     while the entry's icon steps through its pictures, beside the same 5 s
+#     at rest beside the loops with no click;
 #   - a long history: with the node service answering 1,000, 10,000 and
 #     100,000 records for that wallet (each start in a fresh profile), the
 #     time from the click on Bitcoin to the first frame whose transaction
@@ -39,7 +45,8 @@
 # its limit: a first frame above 1000 ms, memory above 1.6 times the
 # empty window's at the lock screen or 2.0 times unlocked, the lock screen
 # at rest above 3 % of a core with its window shown or 1 % minimised, a
-# first opening above 150 ms, 10,000 records listed later than 300 ms or
+# first opening above 150 ms, a refresh on a busy machine drawing more than
+# 12 frames, 10,000 records listed later than 300 ms or
 # 100,000 later than 1500 ms after the click, or 100,000 listed holding more
 # than 100 MB above the wallet at rest with an empty history.
 #
@@ -69,6 +76,7 @@ limit_idle_minimised=1
 limit_listed_10k_ms=300
 limit_listed_100k_ms=1500
 limit_listed_100k_mb=100
+limit_refresh_frames=12
 read -r -a history_counts <<<"${TS_BENCH_HISTORIES:-1000 10000 100000}"
 idle_seconds=${TS_BENCH_IDLE_SECONDS:-20}
 for tool in Xvfb xdotool python3 curl import; do
@@ -95,7 +103,28 @@ fi
 root=$TS_BENCH_ROOT
 here=$(cd "$(dirname "$0")" && pwd)
 [[ -n "$shots" ]] && mkdir -p "$shots"
-fail() { echo "bench: $*"; [[ -n "${pid:-}" ]] && kill -9 "$pid" 2>/dev/null; exit 1; }
+fail() {
+  echo "bench: $*"
+  [[ -n "${pid:-}" ]] && kill -9 "$pid" 2>/dev/null
+  spin_stop
+  exit 1
+}
+# A spinning loop on every core this script may use, as a user's busy
+# machine; spin_stop ends them.
+spinners=()
+spin_start() {
+  local i
+  for ((i = 0; i < $(nproc); i++)); do
+    (while :; do :; done) &
+    spinners+=("$!")
+  done
+}
+spin_stop() {
+  ((${#spinners[@]})) || return 0
+  kill "${spinners[@]}" 2>/dev/null
+  wait "${spinners[@]}" 2>/dev/null
+  spinners=()
+}
 
 # profile <name>: a home, XDG folders and a temporary folder of its own.
 profile() {
@@ -366,6 +395,23 @@ opened_ms() { grep -m1 "^popup $1 opened " "$p/out" | awk '{print $4}'; }
 # Escape closes again. A popup made in the background answers the click
 # with its busy ring: the opening counts to the ring's first frame, the
 # popup's own frame is given beside it.
+# busy_window [refresh]: "<frames> <percent of a core>" of the program over
+# the next 5 s, after Alt and a click on the network entry with "refresh".
+frames_drawn() { grep -c 'frame rendered' "$p/err"; }
+busy_window() {
+  local f0 t0 f1 t1
+  f0=$(frames_drawn)
+  t0=$(cpu_ticks)
+  if [[ "${1:-}" == refresh ]]; then
+    xdotool keydown alt mousemove --sync "${nets_at[@]}" click 1 keyup alt
+  fi
+  sleep 5
+  f1=$(frames_drawn)
+  t1=$(cpu_ticks)
+  [[ -n "$t0" && -n "$t1" ]] || return 1
+  awk -v f="$((f1 - f0))" -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%d %.1f", f, t / hz / 5 * 100}'
+}
+nets_at=(100 656)
 opening_names=("send form" "receive popup" "WalletConnect popup")
 declare -A opening_shown opening_popup
 click_and_time() {
@@ -439,6 +485,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 lock_mb=() rest_mb=() empty_mb=() floor_mb=() lock_ratio=() rest_ratio=() floor_ratio=() above_floor_mb=()
 shown_cpu=() shown_wakeups=() minimised_cpu=() minimised_wakeups=() empty_cpu=() empty_wakeups=()
 empty_history_ms=() empty_history_rest_mb=() empty_history_listed_mb=()
+rest_busy_frames=() rest_busy_cpu=() refresh_frames=() refresh_cpu=()
 declare -A listed_at listed_rest_mb listed_mb listed_above_mb
 for ((round = 1; round <= rounds; round++)); do
   # --- Memory at the lock screen and at rest ---
@@ -515,6 +562,29 @@ for ((round = 1; round <= rounds; round++)); do
   click_and_time 133 525 walletConnect "${opening_names[2]}"
   finish
 
+  # --- A refresh on a busy machine ---
+  # The funded wallet unlocked at rest, the loops spinning: 5 s with no
+  # click, then Alt and a click on the network entry (the program reads the
+  # modifier off the display, so the key is held there).
+  p=$(rest_profile "refresh$round")
+  launch "$p" env TESSARO_SIM_DEVICES=1 "TESSARO_SIM_REPLIES=$(replies bitcoin)" LD_PRELOAD=$simdevice \
+    QSG_RENDER_TIMING=1 QT_FORCE_STDERR_LOGGING=1 "$program"
+  await_lock_screen "$p"
+  unlock || fail "the program did not unlock for the refresh"
+  settled_rss >/dev/null || fail "the program ended at rest before the refresh"
+  sleep 2
+  spin_start
+  sleep 1
+  figures=$(busy_window) || fail "the program ended at rest beside the loops"
+  read -r frames cpu <<<"$figures"
+  rest_busy_frames+=("$frames") rest_busy_cpu+=("$cpu")
+  figures=$(busy_window refresh) || fail "the program ended in the refresh"
+  read -r frames cpu <<<"$figures"
+  refresh_frames+=("$frames") refresh_cpu+=("$cpu")
+  spin_stop
+  [[ -n "$shots" ]] && import -window root "$shots/bench-refreshed.png"
+  finish
+
   # --- A long history, beside the empty history of the same round ---
   history_run 0 "$round"
   read -r ms rest_kb now_kb <<<"$history_result"
@@ -556,6 +626,10 @@ for name in "${opening_names[@]}"; do
   mid=$(median_of "${shown[@]}")
   awk -v m="$mid" -v w="$opening_worst" 'BEGIN {exit !(m > w)}' && opening_worst=$mid
 done
+echo "a refresh on a busy machine ($(nproc) spinning loops beside it), over the 5 s after the click:" \
+  "$(spread "${refresh_frames[@]}") frames drawn (limit $limit_refresh_frames), $(spread "${refresh_cpu[@]}") % of a core;" \
+  "beside 5 s at rest with the loops and no click: $(spread "${rest_busy_frames[@]}") frames," \
+  "$(spread "${rest_busy_cpu[@]}") %"
 echo "a long history, from the click on Bitcoin to every row listed, beside the empty history's" \
   "$(spread "${empty_history_ms[@]}") ms, $(spread "${empty_history_rest_mb[@]}") MB at rest and" \
   "$(spread "${empty_history_listed_mb[@]}") MB listed (limits: 10,000 in $limit_listed_10k_ms ms; 100,000 in" \
@@ -591,6 +665,8 @@ over_median "$limit_idle_shown" "${shown_cpu[@]}" \
 over_median "$limit_idle_minimised" "${minimised_cpu[@]}" \
   && { echo "bench: the lock screen at rest is above $limit_idle_minimised % of a core minimised"; broken=1; }
 over "$opening_worst" "$limit_opening_ms" && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
+over_median "$limit_refresh_frames" "${refresh_frames[@]}" \
+  && { echo "bench: a refresh on a busy machine draws more than $limit_refresh_frames frames"; broken=1; }
 m=$(history_median 10000 "${listed_at[10000]:-}") && over "$m" "$limit_listed_10k_ms" \
   && { echo "bench: 10,000 records are listed later than $limit_listed_10k_ms ms after the click"; broken=1; }
 m=$(history_median 100000 "${listed_at[100000]:-}") && over "$m" "$limit_listed_100k_ms" \
