@@ -6,7 +6,8 @@
 # rest beside an empty Qt Quick window's, the lock screen's idle CPU and
 # wake-ups with its window shown and minimised beside the empty window's,
 # the first openings of the send form, the receive and the WalletConnect
-# popups, and the listing of a history of 1,000, 10,000 and 100,000 records
+# popups, the frames a refresh draws on a machine the bench makes busy, and
+# the listing of a history of 1,000, 10,000 and 100,000 records
 # with the memory it holds, each against its limit, and where the figures
 # of earlier runs are (docs/performance.md). A figure of a single run moves
 # with whatever else the machine does: each is measured in several runs
