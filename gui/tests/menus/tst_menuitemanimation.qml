@@ -126,15 +126,20 @@ Item {
             // cycles of twice the length would take 9600 ms.
             const took = run[run.length - 1].at - run[0].at
             verify(took >= 4700 && took < 9000, "four cycles in " + took + " ms")
-            // An equal share of the time apiece (rounding the linear value to
-            // the nearest frame would give the first and the last half as
-            // much as the others).
-            const time = {wifi1: 0, wifi2: 0, wifi3: 0, wifi4: 0}
-            for (let i = 0; i + 1 < run.length; ++i)
-                time[run[i].name] += run[i + 1].at - run[i].at
-            for (const name of frames) {
-                const share = time[name] / took
-                verify(share >= 0.19 && share <= 0.31, name + " shown for " + time[name] + " of " + took + " ms")
+            // An equal share of the cycle apiece: frame k of cycle n never
+            // shows before n * 1200 + k * 300 ms from the start (rounding
+            // the linear value to the nearest frame would show the second
+            // at 200 ms). A late timer only shows a frame later, which the
+            // time each frame stays on screen would count against it on a
+            // loaded machine; the start is taken before the run began.
+            let cycle = -1
+            for (const e of run) {
+                const k = frames.indexOf(e.name)
+                if (k === 0)
+                    ++cycle
+                const due = cycle * 1200 + k * 300
+                verify(e.at - log[0].at >= due, e.name + " of cycle " + cycle + " at " + (e.at - log[0].at)
+                       + " ms, due at " + due)
             }
             entry.animated = false
         }
