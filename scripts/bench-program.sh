@@ -254,6 +254,8 @@ spread() {
   echo "$mid ($lo to $hi)"
 }
 median_of() { stats "$@" | awk '{print $2}'; }
+# over <value> <limit>: whether the value is above the limit.
+over() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r > l)}'; }
 # minimise <window> iconic|normal: what a window manager does to minimise a
 # window (unmaps it and marks its WM_STATE iconic) or to show it again; the
 # virtual display has no window manager of its own.
@@ -395,23 +397,6 @@ opened_ms() { grep -m1 "^popup $1 opened " "$p/out" | awk '{print $4}'; }
 # Escape closes again. A popup made in the background answers the click
 # with its busy ring: the opening counts to the ring's first frame, the
 # popup's own frame is given beside it.
-# busy_window [refresh]: "<frames> <percent of a core>" of the program over
-# the next 5 s, after Alt and a click on the network entry with "refresh".
-frames_drawn() { grep -c 'frame rendered' "$p/err"; }
-busy_window() {
-  local f0 t0 f1 t1
-  f0=$(frames_drawn)
-  t0=$(cpu_ticks)
-  if [[ "${1:-}" == refresh ]]; then
-    xdotool keydown alt mousemove --sync "${nets_at[@]}" click 1 keyup alt
-  fi
-  sleep 5
-  f1=$(frames_drawn)
-  t1=$(cpu_ticks)
-  [[ -n "$t0" && -n "$t1" ]] || return 1
-  awk -v f="$((f1 - f0))" -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%d %.1f", f, t / hz / 5 * 100}'
-}
-nets_at=(100 656)
 opening_names=("send form" "receive popup" "WalletConnect popup")
 declare -A opening_shown opening_popup
 click_and_time() {
@@ -432,6 +417,26 @@ click_and_time() {
   # Escape once the popup has finished appearing.
   sleep 1.5
   xdotool key Escape
+}
+
+# --- A refresh on a busy machine ---
+# The navigation panel's network entry, where the window lies.
+nets_at=(100 656)
+frames_drawn() { grep -c 'frame rendered' "$p/err"; }
+# busy_window [refresh]: "<frames> <percent of a core>" of the program over
+# the next 5 s, after Alt and a click on the network entry with "refresh".
+busy_window() {
+  local f0 t0 f1 t1
+  f0=$(frames_drawn)
+  t0=$(cpu_ticks)
+  if [[ "${1:-}" == refresh ]]; then
+    xdotool keydown alt mousemove --sync "${nets_at[@]}" click 1 keyup alt
+  fi
+  sleep 5
+  f1=$(frames_drawn)
+  t1=$(cpu_ticks)
+  [[ -n "$t0" && -n "$t1" ]] || return 1
+  awk -v f="$((f1 - f0))" -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%d %.1f", f, t / hz / 5 * 100}'
 }
 
 # --- A long history ---
@@ -624,7 +629,7 @@ for name in "${opening_names[@]}"; do
   fi
   echo "$line"
   mid=$(median_of "${shown[@]}")
-  awk -v m="$mid" -v w="$opening_worst" 'BEGIN {exit !(m > w)}' && opening_worst=$mid
+  over "$mid" "$opening_worst" && opening_worst=$mid
 done
 echo "a refresh on a busy machine ($(nproc) spinning loops beside it), over the 5 s after the click:" \
   "$(spread "${refresh_frames[@]}") frames drawn (limit $limit_refresh_frames), $(spread "${refresh_cpu[@]}") % of a core;" \
@@ -644,7 +649,6 @@ for count in "${history_counts[@]}"; do
 done
 
 broken=0
-over() { awk -v r="$1" -v l="$2" 'BEGIN {exit !(r > l)}'; }
 # over_median <limit> <values...>
 over_median() { over "$(median_of "${@:2}")" "$1"; }
 # history_median <count> <what>: the median of that history's figures, or
