@@ -102,30 +102,44 @@ QImage fillGradient(int width, int height, QRgb fromColour, QRgb toColour, bool 
     return image;
 }
 
-QImage makeGradientImage(int width, int height, double rotation, const QString& fromCol, const QString& toCol,
-                         bool dithered)
-{
-    QRgb from = 0, to = 0;
-    if (width <= 0 || height <= 0 || !parseColour(fromCol, &from) || !parseColour(toCol, &to))
-        return {};
+namespace {
 
-    // A turn that is no number (NaN, infinite) has no bounding box: the
-    // corners come back as NaN and the integer box's edges as the ends of
-    // int, whose difference overflows. Such a request is refused, as is a
-    // box too large for an image's line to hold, before the integer box is
-    // taken.
+// The integer bounding box of the turned rectangle, false when the request
+// makes no image. A turn that is no number (NaN, infinite) has no bounding
+// box: the corners come back as NaN and the integer box's edges as the ends
+// of int, whose difference overflows. Such a request is refused, as is a box
+// too large for an image's line to hold, before the integer box is taken.
+bool gradientBox(int width, int height, double rotation, const QString& fromCol, const QString& toCol,
+                 QRgb* from, QRgb* to, QRect* box)
+{
+    if (width <= 0 || height <= 0 || !parseColour(fromCol, from) || !parseColour(toCol, to))
+        return false;
     if (!std::isfinite(rotation))
-        return {};
+        return false;
     QTransform turn;
     turn.rotate(rotation);
     const QRectF exactBounds = turn.mapRect(QRectF(0, 0, width, height));
     constexpr double largestSide = 1 << 29;
     if (!(exactBounds.width() < largestSide && exactBounds.height() < largestSide))
+        return false;
+    *box = turn.mapRect(QRect(0, 0, width, height));
+    return true;
+}
+
+} // namespace
+
+QImage makeGradientImage(int width, int height, double rotation, const QString& fromCol, const QString& toCol,
+                         bool dithered)
+{
+    QRgb from = 0, to = 0;
+    QRect bounds;
+    if (!gradientBox(width, height, rotation, fromCol, toCol, &from, &to, &bounds))
         return {};
-    const QRect bounds = turn.mapRect(QRect(0, 0, width, height));
     QImage image = fillGradient(bounds.width(), bounds.height(), from, to, dithered);
 
     if (!image.isNull() && rotation != 0) {
+        QTransform turn;
+        turn.rotate(rotation);
         image = image.transformed(turn, Qt::FastTransformation);
         image = image.copy((image.width() - width) / 2, (image.height() - height) / 2, width, height);
     }
@@ -172,42 +186,26 @@ QImage GradientStore::Request::draw() const
 bool GradientStore::make(const QString& id, int width, int height, double rotation, const QString& fromCol,
                          const QString& toCol, bool dithered, double corner)
 {
-    const QString request = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                                .arg(width)
-                                .arg(height)
-                                .arg(QString::number(rotation, 'g', 17), fromCol, toCol)
-                                .arg(int(dithered))
-                                .arg(QString::number(corner, 'g', 17));
-    {
-        QMutexLocker lock(&lock_);
-        if (requests_.value(id) == request)
-            return true;
-    }
-    const Request asked{width, height, rotation, fromCol, toCol, dithered, corner};
-    // Drawn outside the lock: the provider may read the id's earlier picture meanwhile.
-    const QImage image = asked.draw();
-    if (image.isNull())
+    QRgb from = 0, to = 0;
+    QRect box;
+    if (!gradientBox(width, height, rotation, fromCol, toCol, &from, &to, &box))
         return false;
     QMutexLocker lock(&lock_);
-    images_.insert(id, image);
-    requests_.insert(id, request);
-    drawn_.insert(id, asked);
+    requests_.insert(id, Request{width, height, rotation, fromCol, toCol, dithered, corner});
     return true;
 }
 
 QImage GradientStore::take(const QString& id, std::function<QImage()>* redraw)
 {
     Request asked;
-    QImage image;
     {
         QMutexLocker lock(&lock_);
-        const auto found = drawn_.constFind(id);
-        if (found == drawn_.constEnd())
+        const auto found = requests_.constFind(id);
+        if (found == requests_.constEnd())
             return {};
         asked = found.value();
-        image = images_.take(id);
     }
     if (redraw)
         *redraw = [asked] { return asked.draw(); };
-    return image.isNull() ? asked.draw() : image;
+    return asked.draw();
 }

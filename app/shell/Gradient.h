@@ -1,11 +1,11 @@
-// Smooth gradients for the interface's rectangles, drawn once per size and
-// colour pair and served as images. The filler works on the raw pixel bytes
+// Smooth gradients for the interface's rectangles, drawn for the size and
+// colour pair asked and served as images. The filler works on the raw pixel bytes
 // in integer arithmetic, so the same request always gives the same bytes.
 #pragma once
 
 #include <QHash>
 #include <QImage>
-#include <QRecursiveMutex>
+#include <QMutex>
 #include <QString>
 
 #include <functional>
@@ -33,29 +33,25 @@ QImage makeGradientImage(int width, int height, double rotation, const QString& 
 // is.
 QImage roundedCorners(const QImage& image, double corner);
 
-// The panels' gradients, one per id, each kept with the request that drew
+// The panels' gradients, one per id, each kept as the request that draws
 // it. A panel asks again whenever it shows and whenever its colours or the
-// theme change; a request its id already holds costs no drawing, since the
-// same request always gives the same bytes. The picture a request drew is
-// kept until the provider hands it to the renderer, which holds it from
-// then on; the provider draws it again from the request when asked anew.
+// theme change. A large panel's picture takes tens of milliseconds to draw,
+// which the interface thread would spend before the view it opens could
+// show: make() only checks and keeps the request, and the picture is drawn
+// when the provider, on its own thread, takes it for the renderer, which
+// holds it from then on.
 class GradientStore
 {
 public:
-    // Draws the gradient makeGradientImage makes of the arguments under `id`,
-    // its corners rounded to `corner` pixels. False, and the id's picture
-    // left as it was, when they make no image.
+    // Keeps the request for the gradient makeGradientImage makes of the
+    // arguments under `id`, its corners rounded to `corner` pixels. False,
+    // and the id's request left as it was, when they make no image.
     bool make(const QString& id, int width, int height, double rotation, const QString& fromCol,
               const QString& toCol, bool dithered, double corner = 0);
 
-    // The id's picture for the provider: the one make() drew, taken out of
-    // the store, or else drawn again from the id's request; null for an id
-    // never asked. `redraw`, when given, gets what draws it again.
+    // The id's picture for the provider, drawn from its latest request; null
+    // for an id never asked. `redraw`, when given, gets what draws it again.
     QImage take(const QString& id, std::function<QImage()>* redraw = nullptr);
-
-    // The pictures drawn and not yet taken, and the lock they are read under.
-    QHash<QString, QImage>* images() { return &images_; }
-    QRecursiveMutex* lock() { return &lock_; }
 
 private:
     struct Request
@@ -71,8 +67,6 @@ private:
         QImage draw() const;
     };
 
-    QHash<QString, QImage> images_;
-    QHash<QString, QString> requests_;
-    QHash<QString, Request> drawn_;
-    QRecursiveMutex lock_;
+    QHash<QString, Request> requests_;
+    QMutex lock_;
 };

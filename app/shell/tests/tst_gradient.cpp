@@ -49,8 +49,7 @@ private slots:
     void colourTexts_data();
     void colourTexts();
     void rotation();
-    void storeDrawsOncePerRequest();
-    void storeHandsOver();
+    void storeKeepsRequests();
     void roundedCorners();
 };
 
@@ -227,89 +226,62 @@ void TestGradient::rotation()
     QCOMPARE(makeGradientImage(30, 10, -1e12, QStringLiteral("red"), QStringLiteral("blue"), true).size(), QSize(30, 10));
 }
 
-// A panel asks for its gradient whenever it shows: the same request keeps
-// the picture already drawn (the same image, not a copy drawn again), any
-// other request under the id draws anew, and one that makes no image
-// leaves the id's picture as it was.
-void TestGradient::storeDrawsOncePerRequest()
+// A panel asks for its gradient whenever it shows. The store keeps the
+// latest request of each id, drawn only as the provider takes it (off the
+// interface thread), each take the same bytes again; a request that makes
+// no image leaves the id's request as it was.
+void TestGradient::storeKeepsRequests()
 {
     GradientStore store;
-    const QString red = QStringLiteral("red");
-    const QString blue = QStringLiteral("blue");
-    const auto stored = [&store](const QString& id) {
-        QMutexLocker lock(store.lock());
-        return store.images()->value(id);
-    };
-    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true));
-    const QImage first = stored(QStringLiteral("5"));
-    QCOMPARE(first, makeGradientImage(40, 30, 45, red, blue, true));
-
-    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true));
-    QCOMPARE(stored(QStringLiteral("5")).cacheKey(), first.cacheKey());
+    const QString red = QStringLiteral("red"), blue = QStringLiteral("blue");
+    const QString id = QStringLiteral("5");
+    QVERIFY(store.take(id).isNull());
 
     struct Change {
         int width, height;
         double rotation;
         QString from, to;
         bool dithered;
+        double corner;
     };
-    const Change changes[] = {{41, 30, 45, red, blue, true}, {40, 31, 45, red, blue, true},
-                              {40, 30, 46, red, blue, true}, {40, 30, 45, blue, blue, true},
-                              {40, 30, 45, red, red, true},  {40, 30, 45, red, blue, false}};
-    QImage last = first;
+    const Change changes[] = {{40, 30, 45, red, blue, true, 0},  {41, 30, 45, red, blue, true, 0},
+                              {40, 31, 45, red, blue, true, 0},  {40, 30, 46, red, blue, true, 0},
+                              {40, 30, 45, blue, blue, true, 0}, {40, 30, 45, red, red, true, 0},
+                              {40, 30, 45, red, blue, false, 0}, {40, 30, 45, red, blue, true, 6}};
+    QImage last;
     for (const Change& c : changes) {
-        QVERIFY(store.make(QStringLiteral("5"), c.width, c.height, c.rotation, c.from, c.to, c.dithered));
-        const QImage now = stored(QStringLiteral("5"));
-        QVERIFY(now.cacheKey() != last.cacheKey());
-        QCOMPARE(now, makeGradientImage(c.width, c.height, c.rotation, c.from, c.to, c.dithered));
-        last = now;
+        QVERIFY(store.make(id, c.width, c.height, c.rotation, c.from, c.to, c.dithered, c.corner));
+        const QImage drawn =
+            ::roundedCorners(makeGradientImage(c.width, c.height, c.rotation, c.from, c.to, c.dithered), c.corner);
+        std::function<QImage()> redraw;
+        const QImage taken = store.take(id, &redraw);
+        QCOMPARE(taken, drawn);
+        QVERIFY(taken != last);
+        QCOMPARE(store.take(id), drawn);
+        QVERIFY(redraw);
+        QCOMPARE(redraw(), drawn);
+        last = taken;
     }
-    // Another id keeps a picture of its own.
-    QVERIFY(store.make(QStringLiteral("6"), 40, 30, 45, red, blue, true));
-    QCOMPARE(stored(QStringLiteral("5")).cacheKey(), last.cacheKey());
+    // Another id keeps a request of its own.
+    QVERIFY(store.make(QStringLiteral("6"), 10, 10, 0, red, red, false));
+    QCOMPARE(store.take(id), last);
+    QCOMPARE(store.take(QStringLiteral("6")).size(), QSize(10, 10));
 
-    QVERIFY(!store.make(QStringLiteral("5"), 0, 30, 45, red, blue, true));
-    QVERIFY(!store.make(QStringLiteral("5"), 40, 30, 45, QStringLiteral("no colour"), blue, true));
-    QCOMPARE(stored(QStringLiteral("5")).cacheKey(), last.cacheKey());
-}
-
-// The provider takes a picture out of the store as it hands it to the
-// renderer, so that it is not held twice: the store keeps the request, a
-// panel asking the same again costs no drawing, and the provider draws the
-// same bytes again from the request when asked anew.
-void TestGradient::storeHandsOver()
-{
-    GradientStore store;
-    const QString red = QStringLiteral("red"), blue = QStringLiteral("blue");
-    const auto held = [&store](const QString& id) {
-        QMutexLocker lock(store.lock());
-        return store.images()->contains(id);
-    };
-    QVERIFY(store.take(QStringLiteral("5")).isNull());
-    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true, 6));
-    const QImage drawn = ::roundedCorners(makeGradientImage(40, 30, 45, red, blue, true), 6);
-    std::function<QImage()> redraw;
-    QCOMPARE(store.take(QStringLiteral("5"), &redraw), drawn);
-    QVERIFY(!held(QStringLiteral("5")));
-    QVERIFY(redraw);
-    QCOMPARE(redraw(), drawn);
-
-    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 45, red, blue, true, 6));
-    QVERIFY(!held(QStringLiteral("5")));
-    QCOMPARE(store.take(QStringLiteral("5")), drawn);
-
-    // Another request under the id draws and keeps its picture again.
-    QVERIFY(store.make(QStringLiteral("5"), 41, 30, 45, red, blue, true, 6));
-    QVERIFY(held(QStringLiteral("5")));
-    QCOMPARE(store.take(QStringLiteral("5")).size(), QSize(41, 30));
-    // The redraw kept from before still draws what it was given.
-    QCOMPARE(redraw(), drawn);
+    // Refused requests: the id's picture stays the last one asked.
+    QVERIFY(!store.make(id, 0, 30, 45, red, blue, true));
+    QVERIFY(!store.make(id, 40, -1, 45, red, blue, true));
+    QVERIFY(!store.make(id, 40, 30, 45, QStringLiteral("no colour"), blue, true));
+    QVERIFY(!store.make(id, 40, 30, 45, red, QStringLiteral("#12"), true));
+    QVERIFY(!store.make(id, 40, 30, std::numeric_limits<double>::quiet_NaN(), red, blue, true));
+    QVERIFY(!store.make(id, 1 << 30, 1, 0, red, blue, true));
+    QVERIFY(!store.make(QStringLiteral("7"), 0, 0, 0, red, blue, true));
+    QCOMPARE(store.take(id), last);
+    QVERIFY(store.take(QStringLiteral("7")).isNull());
 }
 
 // The panel's rounded corners are cut into its picture: outside the curve
 // transparent, on it partly covered, inside the pixels as they were (as
-// premultiplied ARGB, which the renderer takes as it is); the store keeps
-// the corner as part of the request.
+// premultiplied ARGB, which the renderer takes as it is).
 void TestGradient::roundedCorners()
 {
     const QImage square = makeGradientImage(40, 30, 0, QStringLiteral("#ff204080"), QStringLiteral("#ff80a0c0"), true);
@@ -329,19 +301,6 @@ void TestGradient::roundedCorners()
     QCOMPARE(pill.pixel(20, 15), square.pixel(20, 15));
     QCOMPARE(qAlpha(pill.pixel(0, 15)) > 0, true);
     QCOMPARE(::roundedCorners(square, 0), square);
-
-    GradientStore store;
-    const QString red = QStringLiteral("red"), blue = QStringLiteral("blue");
-    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 0, red, blue, true, 10));
-    QImage first;
-    {
-        QMutexLocker lock(store.lock());
-        first = store.images()->value(QStringLiteral("5"));
-    }
-    QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
-    QVERIFY(store.make(QStringLiteral("5"), 40, 30, 0, red, blue, true, 12));
-    QMutexLocker lock(store.lock());
-    QVERIFY(store.images()->value(QStringLiteral("5")).cacheKey() != first.cacheKey());
 }
 
 QTEST_MAIN(TestGradient)

@@ -3,9 +3,9 @@ import com.quennic.tessaro 1.0
 
 // The background of the large content panels: a rounded rectangle filled
 // with a two-colour gradient at an angle, with a drop shadow. The
-// application draws the gradient once per trigger, its corners already
-// rounded, and keeps it under `baseId`; the panel shows it through the
-// "gradients" provider, with no mask to draw through.
+// application keeps the request under `baseId`, and the "gradients" provider
+// draws it, its corners already rounded, on the image loader's thread as the
+// panel shows it, with no mask to draw through.
 Item {
     id: root
     property alias radius: k.radius
@@ -15,7 +15,7 @@ Item {
     property color gradientStartColor: Colors.gradientStartColor
     property color gradientStopColor: Colors.gradientStopColor
 
-    // The picture is drawn while the panel shows: a hidden panel (a view
+    // The picture is asked for while the panel shows: a hidden panel (a view
     // not shown, or left) draws nothing, and is drawn afresh when it shows.
     function draw(width, height) {
         if (!root.visible || !(width > 0) || !(height > 0))
