@@ -148,10 +148,12 @@ user_tests() {
 tsan=${TS_TSAN_BUILD_DIR:-build-tsan}
 # clang, as the sanitizer build: it builds the threaded tests' back end in
 # about two thirds of g++'s time, and its precompiled headers serve the tests.
+# Unoptimised: its tests wait on each other's threads rather than compute
+# (the same 70 s either way), and the build takes a tenth less.
 tsan_build() {
   CC=clang CXX=clang++ cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
     "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON -DTS_QML_AHEAD=OFF
   cmake --build "$tsan" -j "$jobs" --target threads_tests
 }
