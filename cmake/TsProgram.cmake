@@ -1,7 +1,7 @@
 # Precompiled headers for the program's Qt Test programs (TS_PCH, see
 # cmake/TsTesting.cmake). Qt's headers take most of a test program's compile
-# time; each folder's tests share one precompiled header per library they
-# run against (see ts_program_tests).
+# time; each folder's tests share one precompiled header (see
+# ts_program_tests).
 
 # What nearly every program test includes: Qt Test and Qt Core whole, the
 # gateway to the library and the test support of app/testing.
@@ -188,26 +188,19 @@ function(ts_program_tests folder)
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${folder}/tst_*.cpp)
-  # One precompiled header per library the folder's tests run against.
+  # One precompiled header for the folder's tests, whichever library they run
+  # against: the two environments differ in what they link, and in the
+  # real one's test server definition and hidapi include folder, neither of
+  # which clang holds against a precompiled header (only a definition that
+  # contradicts one does). A second header for the fake's tests took some
+  # 40 CPU seconds of a cold sanitizer build.
   get_filename_component(area ${folder} DIRECTORY)
   get_filename_component(area ${area} NAME)
-  set(pch_real)
-  set(pch_fake)
-  if(TS_PCH)
-    foreach(test IN LISTS tests)
-      set(library real)
-      if(test MATCHES "_fake[^/]*$")
-        set(library fake)
-      endif()
-      if(NOT pch_${library})
-        set(pch_${library} ts_pch_${area}_${library})
-        set(libs ${ARG_LIBS} tessaro_testenv_${library} Qt6::Test)
-        if(library STREQUAL "real")
-          list(APPEND libs ts_simdevice)
-        endif()
-        ts_test_pch(${pch_${library}} LIBS ${libs} HEADERS ${TS_PROGRAM_TEST_PCH} ${ARG_PCH})
-      endif()
-    endforeach()
+  set(pch)
+  if(TS_PCH AND tests)
+    set(pch ts_pch_${area})
+    ts_test_pch(${pch} LIBS ${ARG_LIBS} tessaro_testenv_real ts_simdevice Qt6::Test
+      HEADERS ${TS_PROGRAM_TEST_PCH} ${ARG_PCH})
   endif()
   foreach(test IN LISTS tests)
     get_filename_component(stem ${test} NAME_WE)
@@ -220,7 +213,7 @@ function(ts_program_tests folder)
       set(labels threads)
     endif()
     ts_program_test(${stem} SOURCES ${test} LIBRARY ${library} LIBS ${ARG_LIBS} LABELS ${labels}
-      PCH_FROM ${pch_${library}})
+      PCH_FROM ${pch})
     ts_test_moc(${stem})
     if(stem MATCHES "_threads$" AND TS_TSAN)
       set(tsan_options "TSAN_OPTIONS=${TS_PROGRAM_TSAN_OPTIONS}")
