@@ -28,9 +28,10 @@ endfunction()
 #
 # The target that builds one precompiled header for test programs that reuse
 # it (target_precompile_headers(REUSE_FROM)). Clang accepts a precompiled
-# header only where the compile options and definitions are the same, so the
-# holder is compiled at the tests' level and linked to the same libraries
-# (Qt's QT_*_LIB definitions come from them). It is an object library, built
+# header only where the compile options are the same and no definition
+# contradicts one of the header's, so the holder is compiled at the tests'
+# level and linked to the libraries they link (Qt's QT_*_LIB definitions
+# come from them). It is an object library, built
 # but never linked: Qt makes its users position-independent code (-fPIC
 # last), executables and libraries alike.
 function(ts_test_pch holder)
