@@ -42,13 +42,15 @@
 # round beside its own floor (the empty window, the empty history), and is
 # printed as its minimum, median and maximum over the rounds, with the
 # number of cores the program could use. Ends with 1 when a median breaks
-# its limit: a first frame above 1000 ms, memory above 1.6 times the
+# its limit: a first frame above 700 ms, memory above 1.6 times the
 # empty window's at the lock screen or 2.0 times unlocked, the lock screen
-# at rest above 3 % of a core with its window shown or 1 % minimised, a
+# at rest above 2 % of a core with its window shown or 1 % minimised, a
 # first opening above 150 ms, a refresh on a busy machine drawing more than
-# 12 frames, 10,000 records listed later than 300 ms or
-# 100,000 later than 1500 ms after the click, or 100,000 listed holding more
-# than 100 MB above the wallet at rest with an empty history.
+# 12 frames, an empty history or 1,000 records listed later than 150 ms,
+# 10,000 later than 250 ms or 100,000 later than 1200 ms after the click, or
+# 100,000 listed holding more than 100 MB above the wallet at rest with an
+# empty history. These are the program's aims, tighter than its ceilings
+# (a second to the first frame, 3 % at rest, 300 ms for 10,000 records).
 #
 #   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py> [<tessaro_startfloor>]
 # With the last, the lock screen's memory is given beside a second floor as
@@ -67,14 +69,16 @@ program=$1 simdevice=$2 empty=$3 server=$4 startfloor=${5:-}
 shots=${TS_SHOT_DIR:-}
 starts=${TS_BENCH_STARTS:-7}
 rounds=${TS_BENCH_ROUNDS:-5}
-limit_ms=1000
+limit_ms=700
 limit_lock_ratio=1.6
 limit_rest_ratio=2.0
 limit_opening_ms=150
-limit_idle_shown=3
+limit_idle_shown=2
 limit_idle_minimised=1
-limit_listed_10k_ms=300
-limit_listed_100k_ms=1500
+limit_listed_empty_ms=150
+limit_listed_1k_ms=150
+limit_listed_10k_ms=250
+limit_listed_100k_ms=1200
 limit_listed_100k_mb=100
 limit_refresh_frames=12
 read -r -a history_counts <<<"${TS_BENCH_HISTORIES:-1000 10000 100000}"
@@ -637,7 +641,8 @@ echo "a refresh on a busy machine ($(nproc) spinning loops beside it), over the 
   "$(spread "${rest_busy_cpu[@]}") %"
 echo "a long history, from the click on Bitcoin to every row listed, beside the empty history's" \
   "$(spread "${empty_history_ms[@]}") ms, $(spread "${empty_history_rest_mb[@]}") MB at rest and" \
-  "$(spread "${empty_history_listed_mb[@]}") MB listed (limits: 10,000 in $limit_listed_10k_ms ms; 100,000 in" \
+  "$(spread "${empty_history_listed_mb[@]}") MB listed (limits: the empty history in $limit_listed_empty_ms ms;" \
+  "1,000 in $limit_listed_1k_ms ms; 10,000 in $limit_listed_10k_ms ms; 100,000 in" \
   "$limit_listed_100k_ms ms and $limit_listed_100k_mb MB above the empty history at rest):"
 for count in "${history_counts[@]}"; do
   read -r -a at <<<"${listed_at[$count]}"
@@ -671,6 +676,10 @@ over_median "$limit_idle_minimised" "${minimised_cpu[@]}" \
 over "$opening_worst" "$limit_opening_ms" && { echo "bench: a first opening takes more than $limit_opening_ms ms"; broken=1; }
 over_median "$limit_refresh_frames" "${refresh_frames[@]}" \
   && { echo "bench: a refresh on a busy machine draws more than $limit_refresh_frames frames"; broken=1; }
+over_median "$limit_listed_empty_ms" "${empty_history_ms[@]}" \
+  && { echo "bench: the empty history is listed later than $limit_listed_empty_ms ms after the click"; broken=1; }
+m=$(history_median 1000 "${listed_at[1000]:-}") && over "$m" "$limit_listed_1k_ms" \
+  && { echo "bench: 1,000 records are listed later than $limit_listed_1k_ms ms after the click"; broken=1; }
 m=$(history_median 10000 "${listed_at[10000]:-}") && over "$m" "$limit_listed_10k_ms" \
   && { echo "bench: 10,000 records are listed later than $limit_listed_10k_ms ms after the click"; broken=1; }
 m=$(history_median 100000 "${listed_at[100000]:-}") && over "$m" "$limit_listed_100k_ms" \
