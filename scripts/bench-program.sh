@@ -49,8 +49,9 @@
 # 12 frames, an empty history or 1,000 records listed later than 150 ms,
 # 10,000 later than 250 ms or 100,000 later than 1200 ms after the click, or
 # 100,000 listed holding more than 100 MB above the wallet at rest with an
-# empty history. These are the program's aims, tighter than its ceilings
-# (a second to the first frame, 3 % at rest, 300 ms for 10,000 records).
+# empty history. These are the program's aims, tighter than the limits the
+# bench had before (a second to the first frame, 3 % at rest, 300 ms for
+# 10,000 records).
 #
 #   bench-program.sh <tessaro> <libtssimdevice.so> <tessaro_emptywindow> <testserver.py> [<tessaro_startfloor>]
 # With the last, the lock screen's memory is given beside a second floor as
