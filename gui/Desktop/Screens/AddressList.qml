@@ -38,8 +38,13 @@ Item {
         filterCaseSensitivity: Qt.CaseInsensitive
         // Silent while another view shows; one reset when the panel shows
         // again brings the tiles and the histories up to date.
-        updatesDisabled: !addressList.visible
+        updatesDisabled: addressList._shown && !addressList.visible
     }
+    // Shown at least once. A view is made hidden and shown at once: frozen
+    // until then, the thaw's reset would make every tile a second time.
+    property bool _shown: false
+    onVisibleChanged: _shown = _shown || visible
+    Component.onCompleted: _shown = visible
 
     // Writes a wallet's new name: a tile's row of this panel's proxy, or a
     // row of the full wallet list's own proxy. The alert is recorded before

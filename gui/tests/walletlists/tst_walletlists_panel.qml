@@ -5,7 +5,7 @@ import com.quennic.tessaro 1.0
 // The wallet list panel: the results of renames, erasures and reveals
 // (the device-action alert closed, then the result), the switch to the
 // portfolio after the last shown wallet is erased, the shortcut buttons, and
-// a proxy that keeps silent while the panel is hidden.
+// a proxy that keeps silent while the panel is hidden once it has shown.
 WalletListsCase {
     id: panelCase
     name: "WalletListsPanel"
@@ -328,5 +328,29 @@ WalletListsCase {
         // Shown, it follows every change.
         TSWallets.setRow(0, walletRow(TSInfo.WT_bitCoin, savings, "Again", "150000000"))
         verify(watch.changes > 0)
+    }
+
+    // The unlocked window makes a view hidden and shows it at once: the
+    // panel's proxy follows its rows until the panel first shows, so that
+    // the first showing makes no tile twice. Hidden after that, it is
+    // silent as above.
+    function test_madeHiddenThenShown() {
+        make(TSInfo.WT_bitCoin, bitcoinWallets(), undefined, true, "panel")
+        verify(!panel.visible)
+        verify(!panel.filteredWallets.updatesDisabled)
+        const watch = TestSupport.watchModel(panel.filteredWallets)
+        const made = tiles(2)
+        host.panelShown = true
+        compare(watch.resets, 0)
+        const shown = tiles(2)
+        verify(shown.every(function (tile, i) { return tile === made[i] }), "the tiles made hidden are shown")
+
+        host.panelShown = false
+        verify(panel.filteredWallets.updatesDisabled)
+        TSWallets.insertRow(1, walletRow(TSInfo.WT_bitCoin, "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", "Boat", "5"))
+        compare(watch.changes, 0)
+        host.panelShown = true
+        compare(watch.resets, 1)
+        compare(tiles(3).map(function (t) { return t.walletDescription }).sort(), ["Boat", "Savings", "Spare"])
     }
 }
