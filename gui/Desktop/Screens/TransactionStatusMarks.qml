@@ -48,13 +48,19 @@ Item {
             onPressed: function (mouse) { mouse.accepted = false }
         }
 
-        TSTooltip {
-            objectName: "statusTooltip"
-            anchorTo: statusTitle
-            direction: topDirection
-            context: marks.status === Rules.TS.Rejected ? qsTr("Transaction was rejected")
-                                                        : qsTr("Transaction is pending")
-            showCondition: pendingArea.containsMouse && statusTitle.visible
+        // Each hint is made while the pointer is over its mark: a list makes
+        // these marks for every row it shows, and two hints (each a popup)
+        // were a good part of a row's making.
+        Loader {
+            active: pendingArea.containsMouse
+            sourceComponent: TSTooltip {
+                objectName: "statusTooltip"
+                anchorTo: statusTitle
+                direction: topDirection
+                context: marks.status === Rules.TS.Rejected ? qsTr("Transaction was rejected")
+                                                            : qsTr("Transaction is pending")
+                showCondition: pendingArea.containsMouse && statusTitle.visible
+            }
         }
     }
 
@@ -77,11 +83,14 @@ Item {
             onClicked: marks.speedUpClicked()
         }
 
-        TSTooltip {
-            anchorTo: speedup
-            direction: topDirection
-            context: qsTr("Speed the transaction up by paying higher fees")
-            showCondition: speedupArea.containsMouse && speedup.visible
+        Loader {
+            active: speedupArea.containsMouse
+            sourceComponent: TSTooltip {
+                anchorTo: speedup
+                direction: topDirection
+                context: qsTr("Speed the transaction up by paying higher fees")
+                showCondition: speedupArea.containsMouse && speedup.visible
+            }
         }
     }
 }

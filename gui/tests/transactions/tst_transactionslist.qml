@@ -177,6 +177,26 @@ Item {
             holder.destroy()
         }
 
+        // A row's hint is made under the pointer and goes with it.
+        function test_statusHintUnderThePointer() {
+            mouseMove(root, 2, 2)
+            fixture.setHistory([{hash: "a", time: at(2), status: TSInfo.TS_Pending}])
+            tryCompare(view, "count", 1, 90000)
+            TestSupport.waitForFrame(view)
+            const glyph = findChild(rowAt(0), "statusGlyph")
+            verify(glyph.visible)
+            compare(findChild(rowAt(0), "statusTooltip"), null)
+            mouseMove(glyph, glyph.width / 2, glyph.height / 2)
+            let tip = null
+            tryVerify(function () {
+                tip = findChild(glyph, "statusTooltip")
+                return tip !== null && tip.visible
+            }, 90000, "the hint shown")
+            compare(tip.context, "Transaction is pending")
+            mouseMove(root, 2, 2)
+            tryVerify(function () { return findChild(glyph, "statusTooltip") === null }, 90000, "the hint gone")
+        }
+
         function test_oneExpandedRowAtATime() {
             fixture.setHistory([{hash: "a", time: at(2), status: TSInfo.TS_Pending}, {hash: "b", time: at(1)}])
             tryCompare(view, "count", 2, 90000)
