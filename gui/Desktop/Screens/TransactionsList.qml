@@ -112,15 +112,7 @@ Rectangle {
         id: item1
         anchors.fill: parent
 
-        // Not before the panel first shows: a view is made hidden and shown
-        // at once, and the thaw's reset would make every row a second time.
-        property bool shown: false
-        property bool disableUpdates: shown && !transactionsList.visible
-        Connections {
-            target: transactionsList
-            function onVisibleChanged() { item1.shown = item1.shown || transactionsList.visible }
-        }
-        Component.onCompleted: shown = transactionsList.visible
+        property bool disableUpdates: !transactionsList.visible
 
         Rectangle {
             id: latestTransactions

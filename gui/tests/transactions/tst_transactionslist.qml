@@ -30,15 +30,6 @@ Item {
 
     property var panel
 
-    Component {
-        id: hiddenHolder
-        Item {
-            visible: false
-            width: 420
-            height: 600
-        }
-    }
-
     HarnessCase {
         name: "TransactionsList"
         when: windowShown
@@ -145,36 +136,6 @@ Item {
             References.expandedRight = true
             tryCompare(view, "count", 3, 90000)
             compare(hashes(), ["b", "late", "a"])
-        }
-
-        // The unlocked window makes a view hidden and shows it at once: a
-        // panel made hidden follows its rows until it first shows, so that
-        // the first showing makes no row twice; hidden after that, it is
-        // silent until shown again.
-        function test_madeHiddenThenShown() {
-            fixture.setHistory([{hash: "a", time: at(1)}, {hash: "b", time: at(5)}])
-            const holder = hiddenHolder.createObject(root)
-            const made = panelComponent.createObject(holder)
-            const madeView = findChild(made, "transactionView")
-            const proxy = findChild(made, "filteredTransactions")
-            verify(!made.visible)
-            verify(!proxy.updatesDisabled)
-            const watch = TestSupport.watchModel(proxy)
-            tryCompare(madeView, "count", 2, 90000)
-            const first = madeView.itemAtIndex(0)
-            verify(first)
-            holder.visible = true
-            compare(watch.resets, 0)
-            compare(madeView.itemAtIndex(0), first)
-
-            holder.visible = false
-            verify(proxy.updatesDisabled)
-            TSTransactions.insertRow(0, fixture.row({hash: "late", time: at(3)}))
-            compare(madeView.count, 2)
-            holder.visible = true
-            compare(watch.resets, 1)
-            tryCompare(madeView, "count", 3, 90000)
-            holder.destroy()
         }
 
         // A row's hint is made under the pointer and goes with it.
