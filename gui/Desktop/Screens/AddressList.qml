@@ -44,7 +44,7 @@ Item {
     // until then, the thaw's reset would make every tile a second time.
     property bool _shown: false
     onVisibleChanged: _shown = _shown || visible
-    Component.onCompleted: _shown = visible
+    Component.onCompleted: _shown = _shown || visible
 
     // Writes a wallet's new name: a tile's row of this panel's proxy, or a
     // row of the full wallet list's own proxy. The alert is recorded before
