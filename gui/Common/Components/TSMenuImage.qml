@@ -29,6 +29,10 @@ Image {
     property color backColor: Colors.red
     property color backColorHover: Colors.menuMouseHover
     default property alias contents: columnLayout.children
+    // Lines made at the first opening instead of with the icon, below any
+    // declared inside: one item, its lines its children (a Column).
+    property Component lazyContents: null
+    property Item _lazyLines: null
     // Accepted from callers; the menu does not use it.
     property bool loadOwer: true
 
@@ -38,12 +42,26 @@ Image {
     signal clicked()
     signal imIn()
 
+    // Makes the lazy lines, laid out, so that the placement at this
+    // opening reads the menu's full height.
+    function _makeLines() {
+        if (!lazyContents || _lazyLines)
+            return
+        _lazyLines = lazyContents.createObject(columnLayout)
+        if (_lazyLines && _lazyLines.forceLayout)
+            _lazyLines.forceLayout()
+        columnLayout.forceLayout()
+    }
+
     function closeMenu() {
         moreMenu.close()
         iconColor = Colors.white
     }
 
-    onOpen: moreMenu.open()
+    onOpen: {
+        _makeLines()
+        moreMenu.open()
+    }
 
     // The colour's text starts with "#" (eight digits, alpha first, when
     // translucent): the id holds "##".
@@ -73,6 +91,7 @@ Image {
                 moreButton.curPos = backMa.mapToItem(window.contentItem, mouse.x, mouse.y).y
         }
         onClicked: {
+            moreButton._makeLines()
             moreMenu.open()
             moreButton.iconColor = Colors.menuMouseHover
         }

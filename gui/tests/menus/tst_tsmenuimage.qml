@@ -44,6 +44,30 @@ Item {
         }
     }
 
+    // The same two entries, made at the first opening.
+    Component {
+        id: lazyMenuComponent
+        TSMenuImage {
+            id: lazyMenu
+            x: 300
+            y: 200
+            opensUp: false
+            property real entryWidth: 120
+            property real entryHeight: 30
+            lazyContents: Component {
+                Column {
+                    Rectangle {
+                        objectName: "lazyFirst"
+                        width: lazyMenu.entryWidth
+                        height: lazyMenu.entryHeight
+                        color: "green"
+                    }
+                    Rectangle { width: lazyMenu.entryWidth / 2; height: lazyMenu.entryHeight; color: "blue" }
+                }
+            }
+        }
+    }
+
     HarnessCase {
         name: "TSMenuImage"
         when: windowShown
@@ -62,8 +86,8 @@ Item {
             win = null
         }
 
-        function make(props) {
-            return createTemporaryObject(menuComponent, win.host, props || {})
+        function make(props, lazy) {
+            return createTemporaryObject(lazy ? lazyMenuComponent : menuComponent, win.host, props || {})
         }
 
         function popupOf(menu) { return findChild(menu, "moreMenu") }
@@ -109,6 +133,13 @@ Item {
                  curPos: 0, entryHeight: 30, opensUp: false, y: 5, panelTop: 29, scale: 0.8},
                 {tag: "scaled 0.8, up",
                  curPos: 331, entryHeight: 30, opensUp: false, y: -100, panelBottom: -6, scale: 0.8},
+                // Placed by the height of entries made at this opening.
+                {tag: "entries made at the first opening: down",
+                 curPos: 0, entryHeight: 30, opensUp: false, y: 5, panelTop: 29, lazy: true},
+                {tag: "entries made at the first opening: up",
+                 curPos: 331, entryHeight: 30, opensUp: false, y: -100, panelBottom: -6, lazy: true},
+                {tag: "entries made at the first opening, taller than the window: up",
+                 curPos: 0, entryHeight: 200, opensUp: false, y: -440, panelBottom: -6, lazy: true},
             ]
         }
 
@@ -116,10 +147,10 @@ Item {
             const scale = data.scale || 1
             win.host.scale = scale
             Globals.scaleRatio = scale
-            const menu = make({entryHeight: data.entryHeight, opensUp: data.opensUp})
+            const menu = make({entryHeight: data.entryHeight, opensUp: data.opensUp}, data.lazy)
             const popup = popupOf(menu)
             const height = 2 * data.entryHeight + 10
-            compare(popup.height, height)
+            compare(popup.height, data.lazy ? 10 : height)
             menu.curPos = data.curPos
             menu.open(0, 0)
             verify(popup.visible)
@@ -137,6 +168,28 @@ Item {
             const scenePanel = popup.panel.mapToItem(null, 0, 0)
             const sceneEnd = popup.panel.mapToItem(null, popup.panel.width, popup.panel.height)
             fuzzyCompare(sceneEnd.y - scenePanel.y, height * scale, 0.01)
+        }
+
+        // Lazy entries: none before the first opening; the click on the icon
+        // makes them, placed and sized, and they are kept once closed.
+        function test_lazyEntriesMadeOnce() {
+            const menu = make({}, true)
+            const popup = popupOf(menu)
+            verify(!findChild(menu, "lazyFirst"), "no entry before the first opening")
+            click(menu)
+            tryCompare(popup, "opened", true, 90000)
+            const first = findChild(menu, "lazyFirst")
+            verify(first, "the opening made the entries")
+            compare(popup.height, 70)
+            compare(popup.width, 120)
+            compare(popup.y, 5)
+            menu.closeMenu()
+            tryCompare(popup, "visible", false, 90000)
+            tryCompare(areaOf(menu), "enabled", true, 90000)
+            click(menu)
+            tryCompare(popup, "opened", true, 90000)
+            verify(findChild(menu, "lazyFirst") === first, "the same entries at the second opening")
+            menu.closeMenu()
         }
 
         // The icon is 20 wide; the menu is as wide as its first entry.

@@ -210,8 +210,11 @@ WalletMenuCase {
         compare(menu.backColorHover, Colors.menuMouseHover)
         compare(menu.searchingForTokens, false)
         Globals.pixelScaleFactor = 1
-        // The row's menus open to the left, the tile's to the right.
+        // The row's menus open to the left, the tile's to the right. The
+        // entries are made at the menu's first opening.
         start(TSInfo.WT_cardano, {opensLeft: true})
+        verify(!findChild(menu, "staking"), "entries made before the menu opened")
+        openMenu()
         compare(entry("staking").opensLeft, true)
         compare(entry("governance").opensLeft, true)
         compare(entry("transferOut").opensLeft, false)
