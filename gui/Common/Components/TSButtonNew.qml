@@ -141,20 +141,18 @@ Item {
             onPressAndHold: root.longPressed()
         }
 
-        TSTooltip {
-            id: tooltip
-            anchorTo: bgRect
-            direction: topDirection
-            showCondition: ma.containsMouse && root.disabledTooltip === ""
-            context: root.tooltipText
-        }
-
-        TSTooltip {
-            id: tooltipDisabled
-            anchorTo: bgRect
-            direction: topDirection
-            showCondition: ma.containsMouse && root.disabledTooltip !== ""
-            context: root.disabledTooltip
+        // The hint is made while the pointer is over the button: a view
+        // holds many of these buttons, and a hint is a popup of its own.
+        // The disabled hint, when there is one, is the one shown.
+        Loader {
+            objectName: "hint"
+            active: ma.containsMouse
+            sourceComponent: TSTooltip {
+                anchorTo: bgRect
+                direction: topDirection
+                showCondition: ma.containsMouse
+                context: root.disabledTooltip !== "" ? root.disabledTooltip : root.tooltipText
+            }
         }
     }
 }

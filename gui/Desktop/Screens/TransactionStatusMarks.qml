@@ -19,77 +19,88 @@ Item {
     readonly property int status: modelData && modelData.status !== undefined ? Number(modelData.status) : 0
     readonly property bool canSpeedup: !!(modelData && modelData.canSpeedup)
 
-    width: statusTitle.width + (speedup.visible ? 5 * Globals.pixelScaleFactor + speedup.width : 0)
+    width: glyphHolder.width + (speedHolder.active ? 5 * Globals.pixelScaleFactor + speedHolder.width : 0)
     height: lineHeight
 
-    Text {
-        id: statusTitle
-        objectName: "statusGlyph"
-        anchors.right: speedup.visible ? speedup.left : parent.right
-        anchors.rightMargin: speedup.visible ? 5 * Globals.pixelScaleFactor : 0
-        height: parent.height
-        visible: marks.status !== Rules.TS.Finished
-        // A hidden glyph takes no room by showing nothing: a width bound to
-        // the implicit width is a loop Qt reports when the layout changes.
-        text: marks.status !== Rules.TS.Finished ? Rules.statusGlyph(marks.env, marks.status, Style.faRegular.name) : ""
-        textFormat: Text.RichText
-        font.family: Style.faSolid.name
-        font.bold: true
-        font.pixelSize: 14 * Globals.pixelScaleFactor
-        color: Colors.red
-        horizontalAlignment: Text.AlignRight
-        verticalAlignment: Text.AlignVCenter
+    // Each mark is made only for a row that shows it: most rows are
+    // finished and cannot be sped up, and a list makes these marks for
+    // every row it shows.
+    Loader {
+        id: glyphHolder
+        anchors.right: speedHolder.active ? speedHolder.left : parent.right
+        anchors.rightMargin: speedHolder.active ? 5 * Globals.pixelScaleFactor : 0
+        anchors.verticalCenter: parent.verticalCenter
+        active: marks.status !== Rules.TS.Finished
+        sourceComponent: Component {
+            Text {
+                id: statusTitle
+                objectName: "statusGlyph"
+                height: marks.lineHeight
+                text: Rules.statusGlyph(marks.env, marks.status, Style.faRegular.name)
+                textFormat: Text.RichText
+                font.family: Style.faSolid.name
+                font.bold: true
+                font.pixelSize: 14 * Globals.pixelScaleFactor
+                color: Colors.red
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
 
-        MakeClickable {
-            id: pendingArea
-            objectName: "statusHover"
-            anchors.margins: -5
-            // Hover for the tooltip only: every click goes on to the row.
-            onPressed: function (mouse) { mouse.accepted = false }
-        }
+                MakeClickable {
+                    id: pendingArea
+                    objectName: "statusHover"
+                    anchors.margins: -5
+                    // Hover for the tooltip only: every click goes on to the row.
+                    onPressed: function (mouse) { mouse.accepted = false }
+                }
 
-        // Each hint is made while the pointer is over its mark: a list makes
-        // these marks for every row it shows, and two hints (each a popup)
-        // were a good part of a row's making.
-        Loader {
-            active: pendingArea.containsMouse
-            sourceComponent: TSTooltip {
-                objectName: "statusTooltip"
-                anchorTo: statusTitle
-                direction: topDirection
-                context: marks.status === Rules.TS.Rejected ? qsTr("Transaction was rejected")
-                                                            : qsTr("Transaction is pending")
-                showCondition: pendingArea.containsMouse && statusTitle.visible
+                // Each hint is made while the pointer is over its mark: a hint
+                // is a popup of its own.
+                Loader {
+                    active: pendingArea.containsMouse
+                    sourceComponent: TSTooltip {
+                        objectName: "statusTooltip"
+                        anchorTo: statusTitle
+                        direction: topDirection
+                        context: marks.status === Rules.TS.Rejected ? qsTr("Transaction was rejected")
+                                                                    : qsTr("Transaction is pending")
+                        showCondition: pendingArea.containsMouse
+                    }
+                }
             }
         }
     }
 
-    Image {
-        id: speedup
-        objectName: "speedupIcon"
-        property color iconColor: speedupArea.containsMouse ? Colors.white : Colors.speedupIconColor
+    Loader {
+        id: speedHolder
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: marks.canSpeedup
-        source: Rules.iconSource("raketa", iconColor)
-        sourceSize.width: Math.trunc(18 * Globals.pixelScaleFactor)
-        sourceSize.height: Math.trunc(18 * Globals.pixelScaleFactor)
+        active: marks.canSpeedup
+        sourceComponent: Component {
+            Image {
+                id: speedup
+                objectName: "speedupIcon"
+                property color iconColor: speedupArea.containsMouse ? Colors.white : Colors.speedupIconColor
+                source: Rules.iconSource("raketa", iconColor)
+                sourceSize.width: Math.trunc(18 * Globals.pixelScaleFactor)
+                sourceSize.height: Math.trunc(18 * Globals.pixelScaleFactor)
 
-        MakeClickable {
-            id: speedupArea
-            objectName: "speedupArea"
-            anchors.margins: -10
-            propagateComposedEvents: false
-            onClicked: marks.speedUpClicked()
-        }
+                MakeClickable {
+                    id: speedupArea
+                    objectName: "speedupArea"
+                    anchors.margins: -10
+                    propagateComposedEvents: false
+                    onClicked: marks.speedUpClicked()
+                }
 
-        Loader {
-            active: speedupArea.containsMouse
-            sourceComponent: TSTooltip {
-                anchorTo: speedup
-                direction: topDirection
-                context: qsTr("Speed the transaction up by paying higher fees")
-                showCondition: speedupArea.containsMouse && speedup.visible
+                Loader {
+                    active: speedupArea.containsMouse
+                    sourceComponent: TSTooltip {
+                        anchorTo: speedup
+                        direction: topDirection
+                        context: qsTr("Speed the transaction up by paying higher fees")
+                        showCondition: speedupArea.containsMouse
+                    }
+                }
             }
         }
     }

@@ -50,13 +50,9 @@ Item {
             mouseMove(root, root.width - 2, 2)
         }
 
-        function tooltips(button) {
-            const bg = part(button, "bgRect")
-            const found = []
-            for (let i = 0; i < bg.data.length; ++i)
-                if (bg.data[i].showCondition !== undefined)
-                    found.push(bg.data[i])
-            return found
+        // The hint, made only while the pointer is over the button.
+        function hint(button) {
+            return part(button, "hint").item
         }
 
         function init() {
@@ -282,22 +278,16 @@ Item {
         function test_tooltips(data) {
             data.props.title = "Update"
             const button = make(data.props)
-            const tips = tooltips(button)
-            compare(tips.length, 2)
-            for (const tip of tips)
-                compare(tip.direction, tip.topDirection)
-            const showing = function () { return tips.filter(function (t) { return t.visible }) }
-            compare(showing().length, 0)
+            verify(!hint(button), "a hint made before the pointer came")
             mouseMove(button)
-            if (data.shows === "") {
-                tryVerify(function () { return part(button, "ma").containsMouse }, 90000)
-                compare(showing().length, 0)
-            } else {
-                tryCompare(showing(), "length", 1, 90000)
-                compare(showing()[0].context, data.shows)
-            }
+            tryVerify(function () { return part(button, "ma").containsMouse }, 90000)
+            const tip = hint(button)
+            verify(tip)
+            compare(tip.direction, tip.topDirection)
+            compare(tip.context, data.shows)
+            tryCompare(tip, "visible", data.shows !== "", 90000)
             away()
-            tryCompare(showing(), "length", 0, 90000)
+            tryVerify(function () { return !hint(button) }, 90000)
         }
 
         function test_zoom() {

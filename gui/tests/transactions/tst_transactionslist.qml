@@ -138,12 +138,19 @@ Item {
             compare(hashes(), ["b", "late", "a"])
         }
 
-        // A row's hint is made under the pointer and goes with it.
+        // A row makes only the marks it shows; a mark's hint is made under
+        // the pointer and goes with it.
         function test_statusHintUnderThePointer() {
             mouseMove(root, 2, 2)
-            fixture.setHistory([{hash: "a", time: at(2), status: TSInfo.TS_Pending}])
-            tryCompare(view, "count", 1, 90000)
+            fixture.setHistory([{hash: "a", time: at(2), status: TSInfo.TS_Pending},
+                                {hash: "b", time: at(1)}, {hash: "c", time: at(0), canSpeedup: true}])
+            tryCompare(view, "count", 3, 90000)
             TestSupport.waitForFrame(view)
+            compare(findChild(rowAt(0), "speedupArea"), null)
+            compare(findChild(rowAt(1), "statusGlyph"), null)
+            compare(findChild(rowAt(1), "speedupArea"), null)
+            compare(findChild(rowAt(2), "statusGlyph"), null)
+            verify(findChild(rowAt(2), "speedupArea").visible)
             const glyph = findChild(rowAt(0), "statusGlyph")
             verify(glyph.visible)
             compare(findChild(rowAt(0), "statusTooltip"), null)
