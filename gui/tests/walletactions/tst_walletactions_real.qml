@@ -229,7 +229,9 @@ TestCase {
         return menuHost.menu
     }
 
+    // The menu makes its entries at its first opening.
     function entry(menu, name) {
+        menu.open(0, 0)
         const found = findChild(menu, name)
         verify(found, "no entry " + name)
         return found
