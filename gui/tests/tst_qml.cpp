@@ -18,11 +18,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QtQuickTest>
 #include <QtTest>
 #include <memory>
 
 #include "app/shell/media/TSMediaTypes.h"
+#include "app/main/StartupHelpers.h"
 #include "app/shell/quick/TSQuickTypes.h"
 #include "gui/tests/harness/Harness.h"
 #include "gui/tests/harness/RealBackEnd.h"
@@ -190,6 +192,11 @@ int main(int argc, char** argv)
   QTEST_SET_MAIN_SOURCE_PATH
   Setup setup;
   QApplication app(argc, argv);
+  // The pool as the program sizes it: the camera's code reader holds one of
+  // its threads for as long as it lives, and the software renderer's fills
+  // wait for the pool's threads, so a pool of one thread (one core) would
+  // never draw again.
+  startup::raiseThreadPool(*QThreadPool::globalInstance());
   return quick_test_main_with_setup(argc, argv, "tessaro", QUICK_TEST_SOURCE_DIR, &setup);
 }
 
