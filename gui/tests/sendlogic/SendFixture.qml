@@ -20,6 +20,10 @@ Item {
     readonly property string solAddress: "6x5SYnLroiN7WYq8NQYU9KHcH4YjpBbwpUfVu3EB7ieH"
     readonly property string dotAddress: "15oF4uVJwmo4TdGW7VfQxNLavjCXviqxT9S1MgbjMNHr6Sp5"
     property var form: null
+    // How often the form has said it is fully shown: its set-up steps run
+    // then, after its show transition, and a test that typed before would
+    // see those steps clear what its keys raised.
+    property int fullyShownCount: 0
     // The logic tables need no picture behind the form; a gallery does.
     property bool pictures: false
     property alias frame: frame
@@ -31,6 +35,11 @@ Item {
         id: frame
         width: 800
         height: 1000
+    }
+
+    Connections {
+        target: fixture.form
+        function onFullyShown() { ++fixture.fullyShownCount }
     }
 
     Component {
@@ -173,9 +182,11 @@ Item {
     }
 
     function openShown(testCase, type, query, available, address, config) {
+        const shown = fullyShownCount
         open(type, query, available, address, config)
-        testCase.tryVerify(function () { return form.isFullyShown && form.isWindowInitialized }, 90000,
-                           "the form shown and set up")
+        testCase.tryVerify(function () {
+            return fullyShownCount > shown && form.isFullyShown && form.isWindowInitialized
+        }, 90000, "the form shown and set up")
     }
 
     // Hides the form as its own steps do, and waits until it is gone.
