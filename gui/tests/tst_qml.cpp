@@ -23,8 +23,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/shell/media/TSMediaTypes.h"
 #include "app/main/StartupHelpers.h"
+#include "app/shell/media/TSMediaTypes.h"
 #include "app/shell/quick/TSQuickTypes.h"
 #include "gui/tests/harness/Harness.h"
 #include "gui/tests/harness/RealBackEnd.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The main of an application-services test program: a GUI application (the
 // clipboard, windows and key events need one; tests run offscreen) with a
-// settings folder and a cache folder of this run's own. The cache folder is
-// not made: the code under test makes it.
+// settings folder, a cache folder and a temporary folder of this run's own,
+// so that another run on the machine is never read as this one's. The cache
+// folder is not made: the code under test makes it.
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,9 @@ int RunApplicationTest(int argc, char** argv)
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    if (!QDir().mkpath(home.filePath(QStringLiteral("tmp"))))
+        return 1;
+    qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tessaro-test"));
     Test test;

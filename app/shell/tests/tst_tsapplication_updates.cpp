@@ -181,12 +181,6 @@ class TestTSApplicationUpdates : public QObject {
 private slots:
     void initTestCase()
     {
-        // The saved copies are looked for in every folder of the temporary
-        // folder: one of this run's own, so that another run on the machine
-        // saving the same file is not taken for this one's.
-        QVERIFY(ownTemp.isValid());
-        qputenv("TMPDIR", QFile::encodeName(ownTemp.path()));
-        QCOMPARE(QDir::tempPath(), ownTemp.path());
         QVERIFY(apptest::StartSession(lib, settings));
         fixture = Fixture();
         QVERIFY(!fixture.isEmpty());
@@ -853,7 +847,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir ownTemp;
     std::unique_ptr<TSLib> lib;
     std::unique_ptr<TSSettings> settings;
     std::unique_ptr<TSDevices> devices;
