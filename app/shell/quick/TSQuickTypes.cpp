@@ -4,6 +4,7 @@
 #include "app/models/TSGroupProxyModel.h"
 #include "app/models/TSSortFilterLimitProxyModel.h"
 #include "app/models/TSSortFilterProxies.h"
+#include "app/shell/TSQuickRendererInfo.h"
 #include "app/shell/quick/QtQuickPin.h"
 #include "app/shell/quick/TSQuickBusyIndicator.h"
 #include "app/shell/quick/QuickRegistration.h"
@@ -37,6 +38,7 @@ void registerQuickTypes(const char* uri) {
   quicktypes::registerElement<TSQuickScrollView>(uri, "TSQuickScrollView");
   quicktypes::registerElement<TSQuickSwipeView>(uri, "TSQuickSwipeView");
   quicktypes::registerElement<TSQuickBusyIndicator>(uri, "TSQuickBusyIndicator");
+  quicktypes::registerElement<TSQuickRendererInfo>(uri, "TSQuickRendererInfo");
 
   // Qt's own types under our names.
   quicktypes::registerElement<QQuickSwitch>(uri, "TSQuickSwitch");

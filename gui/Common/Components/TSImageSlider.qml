@@ -172,18 +172,28 @@ Item {
     // of its own. Every frame of a turn redraws the whole window, and where
     // nothing waits for the display's refresh (a software renderer on a
     // virtual display) a scrolling animation drew some 23 frames a turn,
-    // most of a resting lock screen's work. The pages are shifted by
-    // `offset` from where the pager has them, which is the new page at once.
+    // most of a resting lock screen's work. Where the processor draws the
+    // window the turn takes four steps: on a machine of many cores each
+    // frame also wakes the renderer's threads on every core, and with eight
+    // the lock screen at rest cost nearly twice as much. The pages are
+    // shifted by `offset` from where the pager has them, which is the new
+    // page at once.
+    TSQuickRendererInfo {
+        id: rendererInfo
+        objectName: "rendererInfo"
+    }
+
     QtObject {
         id: turn
         objectName: "turn"
 
-        readonly property int steps: 8
+        property int steps: rendererInfo.software ? 4 : 8
         // The shift at the start of the turn, and the steps taken.
         property real from: 0
         property int step: turn.steps
         readonly property real offset: {
-            const t = turn.step / turn.steps
+            // (Held to the turn's end should the count change in a turn.)
+            const t = Math.min(1, turn.step / turn.steps)
             const eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)
             return turn.from * (1 - eased)
         }
@@ -203,6 +213,7 @@ Item {
 
     Timer {
         id: turning
+        objectName: "turning"
         interval: 250 / (turn.steps - 1)
         repeat: true
         onTriggered: {

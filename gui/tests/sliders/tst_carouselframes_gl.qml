@@ -50,7 +50,27 @@ Item {
         name: "CarouselFrames"
         when: windowShown
 
-        function test_aFrameAStep() {
+        // The processor draws the window in both runs (offscreen, Qt's
+        // software adaptation; on the display, Mesa's llvmpipe): a turn takes
+        // four steps there, once the window has drawn with the carousel in it.
+        function test_stepsFollowTheRenderer() {
+            const slider = createTemporaryObject(carouselComponent, root)
+            verify(slider)
+            tryCompare(findChild(slider, "rendererInfo"), "software", true, 90000)
+            compare(findChild(slider, "turn").steps, 4)
+            // A quarter of a second: the three steps after the first, 83 ms apart.
+            compare(findChild(slider, "turning").interval, 83)
+        }
+
+        // Each count a turn may take, the renderer's and the other. Counted
+        // from the second round, as at rest: the first shows each page for
+        // the first time, and what its picture and text make then may take
+        // a frame of its own.
+        function test_aFrameAStep_data() {
+            return [{tag: "eight steps", steps: 8}, {tag: "four steps", steps: 4}]
+        }
+
+        function test_aFrameAStep(data) {
             const slider = createTemporaryObject(carouselComponent, root)
             verify(slider)
             const clock = findChild(slider, "stevec")
@@ -58,13 +78,19 @@ Item {
             // Turned by hand only.
             clock.stop()
             verify(TestSupport.waitForFrame(slider))
+            turn.steps = data.steps
+            for (const page of [1, 2, 0]) {
+                clock.triggered()
+                tryVerify(() => turn.step === data.steps, 90000, "the first turn to page " + page + " never ended")
+            }
+            verify(TestSupport.waitForFrame(slider))
             for (const page of [1, 2, 0]) {
                 count(turn)
                 clock.triggered()
                 compare(findChild(slider, "pageIndicator").currentIndex, page)
                 tryVerify(() => root.ended, 90000, "the turn to page " + page + " never ended")
-                verify(root.frames <= turn.steps,
-                       root.frames + " frames for a turn of " + turn.steps + " steps to page " + page)
+                verify(root.frames <= data.steps,
+                       root.frames + " frames for a turn of " + data.steps + " steps to page " + page)
             }
         }
     }

@@ -323,17 +323,23 @@ Item {
         }
 
         // Where the pages show is where a turn has brought them, and a turn
-        // takes no more places than its steps: read at every change of the
-        // pager's scroll and of the pages' shift, the next page comes in
-        // from the right edge to the left one, never back, in at most eight
-        // places; a turn begun in the middle of another goes on from where
+        // takes no more places than its steps (four where the processor
+        // draws the window, eight elsewhere: both are taken here): read at
+        // every change of the pager's scroll and of the pages' shift, the
+        // next page comes in from the right edge to the left one, never
+        // back; a turn begun in the middle of another goes on from where
         // the pages are.
-        function test_turnInSteps() {
+        function test_turnInSteps_data() {
+            return [{tag: "four steps", steps: 4}, {tag: "eight steps", steps: 8}]
+        }
+
+        function test_turnInSteps(data) {
             const slider = make(entries(3)).slider
             const view = pager(slider)
             const list = view.contentItem
             const shift = findChild(slider, "turn")
             verify(shift)
+            shift.steps = data.steps
             showsPage(slider, 0)
             const places = []
             const note = () => places.push(view.itemAt(1).mapToItem(view, 0, 0).x)
@@ -346,7 +352,7 @@ Item {
             // (The shift is set just before the pager jumps, in the same
             // call: the page's place in between is never drawn.)
             const shown = places.filter((x, i) => x < view.width && (i === places.length - 1 || x !== places[i + 1]))
-            verify(shown.length >= 2 && shown.length <= 8, "places " + places)
+            verify(shown.length >= 2 && shown.length <= data.steps, "places " + places)
             compare(shown[shown.length - 1], 0)
             for (let i = 0; i < shown.length; ++i) {
                 verify(shown[i] >= 0 && shown[i] < view.width, "place " + i + " of " + shown)
@@ -355,16 +361,22 @@ Item {
             }
 
             // Half way to the third page the dots send it back to the first:
-            // the first page comes from the left, passing the second.
+            // the first page comes from the left, passing the second. (The
+            // turn's clock is stepped by hand to its middle: a busy machine
+            // may run it to its end between two looks.)
             timer(slider).triggered()
-            tryVerify(() => shift.step >= 4, 90000)
+            const steps = findChild(slider, "turning")
+            steps.stop()
+            while (shift.step < data.steps / 2)
+                steps.triggered()
             const middle = view.itemAt(2).mapToItem(view, 0, 0).x
             verify(middle > 0 && middle < view.width, "the third page at " + middle)
             click(dots(slider)[0])
             // The new turn's first step, taken with the click: a small one
-            // from where the third page was, towards its place two views on.
+            // from where the third page was, towards its place two views on
+            // (an eased turn's first step, 2 / steps² of the way).
             const back = view.itemAt(2).mapToItem(view, 0, 0).x
-            verify(back > middle && back - middle < (2 * view.width - middle) / 10,
+            verify(back > middle && back - middle < (2 * view.width - middle) * 2 / (data.steps * data.steps) + 0.5,
                    "no jump at the new turn: from " + middle + " to " + back)
             showsPage(slider, 0)
         }
