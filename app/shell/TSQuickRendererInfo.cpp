@@ -80,11 +80,6 @@ void TSQuickRendererInfo::watch(QQuickWindow* window)
     forget();
     if (window == nullptr || apply())
         return;
-    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
-        g_kind.store(Software, std::memory_order_release);
-        apply();
-        return;
-    }
     // The renderer is asked where the window is drawn, at the start of a
     // frame; the answer is taken here once that frame has synchronised. The
     // asking is tied to the window (which outlives its render thread's

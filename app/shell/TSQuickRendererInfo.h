@@ -22,8 +22,7 @@ bool drawsOnProcessor(QByteArrayView glRenderer);
 
 // An item without content that reads the renderer of the window it is put in:
 // `software` is false until the scene graph has said otherwise, which it
-// does with the first frame drawn (or at once, where the software adaptation
-// is chosen). Every window of the program draws through the same driver, so
+// does with the first frame drawn. Every window of the program draws through the same driver, so
 // what one window learnt holds for the items of any other.
 class TSQuickRendererInfo : public QQuickItem
 {
