@@ -15,9 +15,34 @@ bool IsBlank(QChar c)
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
 }
 
-bool IsDigit(QChar c)
+// The digit a character writes in the scripts amounts are typed in: ASCII,
+// Arabic-Indic, Persian (Extended Arabic-Indic) and full-width; -1 for none.
+int DigitOf(QChar c)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const char16_t u = c.unicode();
+    for (const char16_t zero : {u'0', u'\u0660', u'\u06F0', u'\uFF10'})
+        if (u >= zero && u <= zero + 9)
+            return u - zero;
+    return -1;
+}
+
+// What goes around a pasted text: blanks and the invisible format
+// characters (direction marks, zero-width spaces) that pages and
+// right-to-left text carry along.
+bool IsAround(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
+QString Trimmed(const QString& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && IsAround(text.at(from)))
+        ++from;
+    while (to > from && IsAround(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
 }
 
 // A mark as grouping sees it: every blank is one kind.
@@ -26,35 +51,76 @@ QChar Kind(QChar c)
     return IsBlank(c) ? QChar(QLatin1Char(' ')) : c;
 }
 
+// The mark a character stands for in an amount: the decimal separator of
+// Arabic script (U+066B) is the locale's in every locale, its thousands
+// separator (U+066C) and the ideographic space are grouping as a blank is;
+// the Arabic and full-width commas are a comma, the full stops of Chinese
+// and Japanese input methods (ideographic, full-width, half-width) and the
+// middle dot some of them send for "." are a full stop; in Persian a "/"
+// is the decimal separator, as written by hand and typed on its keyboards.
+QChar MarkOf(QChar c, QChar point, bool slashPoint)
+{
+    switch (c.unicode()) {
+    case 0x066B:
+        return point;
+    case 0x066C:
+    case 0x3000:
+        return QLatin1Char(' ');
+    case 0x060C:
+    case 0xFF0C:
+        return QLatin1Char(',');
+    case 0x00B7:
+    case 0x3002:
+    case 0xFF0E:
+    case 0xFF61:
+        return QLatin1Char('.');
+    case u'/':
+        return slashPoint ? point : c;
+    default:
+        return Kind(c);
+    }
+}
+
 QChar FirstOf(const QString& text)
 {
     return text.isEmpty() ? QChar() : text.front();
 }
 
 // One way of writing numbers: its decimal point, its group mark (a blank
-// too groups in every way), and the mark that, standing alone where
-// grouping cannot be meant, is the decimal point as well.
+// too groups in every way), and the marks that, standing alone where
+// grouping cannot be meant, are the decimal point as well.
 struct Writing {
     QChar point;
     QChar group;
-    QChar other;
+    QString others;
 };
 
 enum class Shape { None, Prefix, Complete };
 
+bool MiddleRunsOf(const QStringList& runs, qsizetype size)
+{
+    for (qsizetype i = 1; i + 1 < runs.size(); ++i)
+        if (runs.at(i).size() != size)
+            return false;
+    return true;
+}
+
 // The digit runs split by marks, from the first group to the last.
-// Complete: each group after the first three digits, the first one to
-// three without a leading zero; Prefix: so far, the last group still short.
+// Complete: the last group three digits, those between three each after a
+// first of one to three, or (Indian grouping, "12,34,567") two each after
+// a first of one or two; the first without a leading zero. Prefix: so far,
+// the last group still short.
 Shape GroupShape(const QStringList& runs)
 {
     if (runs.size() < 2)
         return Shape::None;
     const QString& first = runs.front();
-    if (first.isEmpty() || first.size() > 3 || first.front() == QLatin1Char('0'))
+    if (first.isEmpty() || first.front() == QLatin1Char('0'))
         return Shape::None;
-    for (qsizetype i = 1; i + 1 < runs.size(); ++i)
-        if (runs.at(i).size() != 3)
-            return Shape::None;
+    const bool thousands = first.size() <= 3 && MiddleRunsOf(runs, 3);
+    const bool indian = first.size() <= 2 && MiddleRunsOf(runs, 2);
+    if (!thousands && !indian)
+        return Shape::None;
     const qsizetype last = runs.back().size();
     return last == 3 ? Shape::Complete : last < 3 ? Shape::Prefix : Shape::None;
 }
@@ -111,7 +177,7 @@ Result ReadAs(const Parsed& p, const Writing& w)
     }
     // The last mark the decimal point, alone of its kind.
     const QChar last = p.marks.back();
-    if (last != w.point && (w.other.isNull() || last != w.other))
+    if (last != w.point && !w.others.contains(last))
         return r;
     if (std::count(p.marks.cbegin(), p.marks.cend(), last) != 1)
         return r;
@@ -154,6 +220,7 @@ struct TSAmountValidator::Reading {
 TSAmountValidator::TSAmountValidator(QObject* parent)
     : QValidator(parent), decimalSeparator_(QLocale().decimalPoint()), groupSeparator_(QLocale().groupSeparator())
 {
+    setLocaleName(QLocale().name());
 }
 
 void TSAmountValidator::setDecimalSeparator(const QString& separator)
@@ -193,20 +260,31 @@ void TSAmountValidator::setWholeDigitFirst(bool required)
     emit changed();
 }
 
+void TSAmountValidator::setLocaleName(const QString& name)
+{
+    if (name == localeName_)
+        return;
+    localeName_ = name;
+    slashPoint_ = QLocale(name).language() == QLocale::Persian;
+    emit localeNameChanged();
+    emit changed();
+}
+
 TSAmountValidator::Reading TSAmountValidator::read(const QString& given) const
 {
     Reading reading;
-    const QString text = given.trimmed();
+    const QString text = Trimmed(given);
     const QChar point = FirstOf(decimalSeparator_);
-    const QChar group = Kind(FirstOf(groupSeparator_));
+    const QChar group = MarkOf(FirstOf(groupSeparator_), point, false);
     Parsed parsed;
     parsed.runs.append(QString());
     for (const QChar c : text) {
-        if (IsDigit(c)) {
-            parsed.runs.back().append(c);
+        const int digit = DigitOf(c);
+        if (digit >= 0) {
+            parsed.runs.back().append(QChar(u'0' + digit));
             continue;
         }
-        const QChar kind = Kind(c);
+        const QChar kind = MarkOf(c, point, slashPoint_);
         if (kind != QLatin1Char('.') && kind != QLatin1Char(',') && kind != QLatin1Char(' ') && kind != point
             && kind != group) {
             reading.kind = Reading::Foreign;
@@ -218,8 +296,13 @@ TSAmountValidator::Reading TSAmountValidator::read(const QString& given) const
 
     const QChar dot(QLatin1Char('.'));
     const QChar comma(QLatin1Char(','));
-    const QChar other = point == dot ? comma : point == comma ? dot : QChar();
-    const Result own = ReadAs(parsed, {point, group, other});
+    // Of "." and ",", those that are not the locale's own point: in a
+    // locale whose point is neither (Arabic script's), both.
+    QString others;
+    for (const QChar mark : {dot, comma})
+        if (mark != point)
+            others += mark;
+    const Result own = ReadAs(parsed, {point, group, others});
     if (own.shape == Shape::Complete) {
         reading.kind = Reading::Amount;
         reading.whole = own.whole;
@@ -229,7 +312,7 @@ TSAmountValidator::Reading TSAmountValidator::read(const QString& given) const
     }
     // The two common writings, where they are not the locale's: what one
     // of them reads is a number the user may have meant.
-    for (const Writing& w : {Writing{dot, comma, QChar()}, Writing{comma, dot, QChar()}}) {
+    for (const Writing& w : {Writing{dot, comma, {}}, Writing{comma, dot, {}}}) {
         if (w.point == point && w.group == group)
             continue;
         if (ReadAs(parsed, w).shape != Shape::None) {
@@ -249,87 +332,81 @@ QString TSAmountValidator::howToWrite() const
     return groupSeparator_.isEmpty() ? plain : tr("%1 or %2").arg(grouped, plain);
 }
 
+TSAmountValidator::Verdict TSAmountValidator::judge(const QString& text) const
+{
+    Verdict verdict;
+    const Reading reading = read(text);
+    switch (reading.kind) {
+    case Reading::Foreign:
+    case Reading::Nothing:
+        verdict.problem = tr("Not an amount. Write it as %1.").arg(howToWrite());
+        return verdict;
+    case Reading::TwoWays:
+        verdict.problem = tr("This amount can be read two ways. Write it as %1.").arg(howToWrite());
+        return verdict;
+    case Reading::Unfinished:
+        verdict.problem = tr("Write the amount as %1.").arg(howToWrite());
+        return verdict;
+    case Reading::Amount:
+        break;
+    }
+    if (reading.point && places_ == 0)
+        verdict.problem = tr("Whole numbers only.");
+    else if (reading.fraction.size() > places_)
+        verdict.problem = tr("At most %n decimal places.", nullptr, places_);
+    else if (wholeDigitFirst_ && reading.whole.isEmpty() && reading.point)
+        verdict.problem = tr("Write a digit before the decimal separator.");
+    if (!verdict.problem.isEmpty() || (wholeDigitFirst_ && reading.whole.isEmpty()))
+        return verdict;
+    verdict.state = Acceptable;
+    verdict.amount = reading.fraction.isEmpty() ? reading.whole : reading.whole + decimalSeparator_ + reading.fraction;
+    return verdict;
+}
+
 QValidator::State TSAmountValidator::validate(QString& input, int& pos) const
 {
-    // Blanks around a pasted amount go; one blank after digits stays while
-    // it may be the grouping the user is typing.
+    // Blanks and format characters around a pasted amount go; one blank
+    // after digits stays while it may be the grouping the user is typing.
     qsizetype lead = 0;
-    while (lead < input.size() && input.at(lead).isSpace())
+    while (lead < input.size() && IsAround(input.at(lead)))
         ++lead;
     if (lead > 0) {
         input.remove(0, lead);
         pos = std::max(0, pos - static_cast<int>(lead));
     }
     qsizetype end = input.size();
-    while (end > 0 && input.at(end - 1).isSpace())
+    while (end > 0 && IsAround(input.at(end - 1)))
         --end;
     if (end < input.size()) {
         const QString body = input.left(end);
         const bool groupingSoFar = std::all_of(body.cbegin(), body.cend(), [](QChar c) {
-            return IsDigit(c) || IsBlank(c);
+            return DigitOf(c) >= 0 || IsBlank(c);
         });
         qsizetype lastRun = 0;
-        while (lastRun < body.size() && IsDigit(body.at(body.size() - 1 - lastRun)))
+        while (lastRun < body.size() && DigitOf(body.at(body.size() - 1 - lastRun)) >= 0)
             ++lastRun;
         const bool keepOne = groupingSoFar && lastRun >= 1 && lastRun <= 3 && IsBlank(input.at(end));
         input.truncate(keepOne ? end + 1 : end);
         pos = std::min(pos, static_cast<int>(input.size()));
     }
-
-    const Reading reading = read(input);
-    const auto refuse = [&](const QString& reason) {
-        emit refused(input, reason);
-        return Invalid;
-    };
-    switch (reading.kind) {
-    case Reading::Foreign:
-    case Reading::Nothing:
-        return refuse(tr("Not an amount. Write it as %1.").arg(howToWrite()));
-    case Reading::TwoWays:
-    case Reading::Unfinished:
-        return Intermediate;
-    case Reading::Amount:
-        break;
-    }
-    if (reading.point && places_ == 0)
-        return refuse(tr("Whole numbers only."));
-    if (reading.fraction.size() > places_)
-        return refuse(tr("At most %n decimal places.", nullptr, places_));
-    if (wholeDigitFirst_ && reading.whole.isEmpty())
-        return reading.point ? refuse(tr("Write a digit before the decimal separator.")) : Intermediate;
-    return Acceptable;
+    // Nothing is refused: the text stays as typed, and what it lacks to be
+    // an amount is told by problem().
+    return judge(input).state;
 }
 
 QString TSAmountValidator::amountText(const QString& text) const
 {
-    const Reading reading = read(text);
-    if (reading.kind != Reading::Amount)
-        return QString();
-    if (reading.fraction.isEmpty())
-        return reading.whole;
-    return reading.whole + decimalSeparator_ + reading.fraction;
+    return judge(text).amount;
 }
 
 QString TSAmountValidator::problem(const QString& text) const
 {
-    switch (read(text).kind) {
-    case Reading::Amount:
-        return QString();
-    case Reading::TwoWays:
-        return tr("This amount can be read two ways. Write it as %1.").arg(howToWrite());
-    case Reading::Unfinished:
-    case Reading::Nothing:
-    case Reading::Foreign:
-        break;
-    }
-    return tr("Write the amount as %1.").arg(howToWrite());
+    return judge(text).problem;
 }
 
 int TSAmountValidator::stateOf(const QString& text) const
 {
     QString copy = text;
     int pos = static_cast<int>(copy.size());
-    // A check, not a refusal the user made: nothing is told.
-    const QSignalBlocker quiet(const_cast<TSAmountValidator*>(this));
     return validate(copy, pos);
 }

@@ -11,9 +11,17 @@
 // - anything else that some way of writing numbers reads ("1.000" in
 //   French, "1.000,5" in English) is held with no amount, and problem()
 //   says how to write it.
-// Keys that make no number in any writing are refused, as are places beyond
-// `places`; refused() says why, so that a paste refused is not dropped in
-// silence. Blanks before the text and after it go.
+// What other scripts and input methods type reads as what it means: the
+// digits of Arabic, Persian and full-width forms are digits; U+066B is the
+// decimal separator and U+066C grouping in every locale; the Arabic comma
+// and the full-width comma are a comma; the ideographic and full-width full
+// stops and the middle dot are a full stop; in Persian a "/" is the decimal
+// separator; Indian grouping ("1,00,000") groups in every locale.
+// No key is ever refused: a key the field drops would join the digits
+// around it into another number ("0x1" into 01). A text that is no amount,
+// or has more places than `places`, stays as typed, takes no amount and
+// problem() says why. Blanks and invisible format characters before the
+// text and after it go.
 
 #include <QString>
 #include <QValidator>
@@ -32,6 +40,9 @@ class TSAmountValidator : public QValidator {
     Q_PROPERTY(int places READ places WRITE setPlaces NOTIFY placesChanged FINAL)
     // Whether a digit must come before the separator.
     Q_PROPERTY(bool wholeDigitFirst READ wholeDigitFirst WRITE setWholeDigitFirst NOTIFY wholeDigitFirstChanged FINAL)
+    // The locale whose habits beyond its separators the text is read with
+    // (Persian's "/"); the default locale's unless set.
+    Q_PROPERTY(QString localeName READ localeName WRITE setLocaleName NOTIFY localeNameChanged FINAL)
 
 public:
     explicit TSAmountValidator(QObject* parent = nullptr);
@@ -44,14 +55,18 @@ public:
     void setPlaces(int places);
     bool wholeDigitFirst() const { return wholeDigitFirst_; }
     void setWholeDigitFirst(bool required);
+    QString localeName() const { return localeName_; }
+    void setLocaleName(const QString& name);
 
     State validate(QString& input, int& pos) const override;
 
-    // The amount the text means, in digits and the decimal separator only
-    // ("1000,5" for "1.000,5" in German); empty when it means none.
+    // The amount the text means, in ASCII digits and the decimal separator
+    // only ("1000,5" for "1.000,5" in German); empty when it means none,
+    // or more places than the field takes.
     Q_INVOKABLE QString amountText(const QString& text) const;
     // What to tell of a text the field holds but takes no amount from;
-    // empty for a text that means an amount (or is empty).
+    // empty for a text that means an amount (or is empty, or unfinished
+    // only by a missing digit before the separator).
     Q_INVOKABLE QString problem(const QString& text) const;
     // The state validate() gives the text, for the callers that check a
     // text before it is set.
@@ -62,16 +77,23 @@ signals:
     void groupSeparatorChanged();
     void placesChanged();
     void wholeDigitFirstChanged();
-    // A text the field refused, and why.
-    void refused(const QString& text, const QString& reason) const;
+    void localeNameChanged();
 
 private:
     struct Reading;
+    struct Verdict {
+        State state = Intermediate;
+        QString problem;
+        QString amount;
+    };
     Reading read(const QString& text) const;
+    Verdict judge(const QString& text) const;
     QString howToWrite() const;
 
     QString decimalSeparator_;
     QString groupSeparator_;
     int places_ = 0;
     bool wholeDigitFirst_ = false;
+    QString localeName_;
+    bool slashPoint_ = false;
 };

@@ -648,6 +648,7 @@ TSPopup {
         MobileInput {
             id: amtField
             objectName: "amtField"
+            leftToRight: true
 
             // Send-all: the balance less the fees, held off the field's text
             // while the text is rewritten.
@@ -698,7 +699,6 @@ TSPopup {
                 decimalSeparator: Globals.localizedDecimal
                 groupSeparator: Globals.localizedGroupSeperator
                 places: vars.sendAmtTSValue.multPlaces
-                onRefused: (text, reason) => amtField.showBadInput(reason)
             }
             // The amount the text means; the text stays as the user wrote it.
             // Read again when the separators change as well as the text.
@@ -759,6 +759,7 @@ TSPopup {
         MobileInput {
             id: depositField
             objectName: "depositField"
+            leftToRight: true
             width: parent.width
             height: visible ? implicitHeight : 0
             visible: !!(root.init && root.init.delegating)
@@ -794,6 +795,7 @@ TSPopup {
         MobileInput {
             id: feeCountField
             objectName: "feeCountField"
+            leftToRight: true
             width: parent.width
             height: visible ? implicitHeight : 0
             visible: !!(root.init && root.init.hasGas)
@@ -835,6 +837,7 @@ TSPopup {
         MobileInput {
             id: transactionCostField
             objectName: "transactionCostField"
+            leftToRight: true
             width: parent.width
             height: visible ? implicitHeight : 0
             visible: (feeMapCalculator.feeHasError || manualMode.checked) && Globals.selectedWalletHasFee
@@ -856,7 +859,6 @@ TSPopup {
                 groupSeparator: Globals.localizedGroupSeperator
                 places: 18
                 wholeDigitFirst: true
-                onRefused: (text, reason) => transactionCostField.showBadInput(reason)
             }
             onVisibleChanged: {
                 if (!visible || readOnly)
@@ -876,8 +878,8 @@ TSPopup {
                     transactionFeeSliderElement.trxSliderValue.string = amount
                     vars.transactionCost.number = transactionFeeSliderElement.trxSliderValue.number
                     Functions.refreshSendAllAmt()
-                    Functions.refreshBadAmtInput()
                 }
+                Functions.refreshBadAmtInput()
                 if (amtField.checkboxValue)
                     amtField.updateValue()
             }

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QDirIterator>
 #include <QMetaProperty>
 #include <QFile>
@@ -418,6 +420,38 @@ bool TestSupport::waitForFrame(QObject* item, int timeout) const
             return false;
     }
     return true;
+}
+
+void TestSupport::typeText(QObject* item, const QString& text) const
+{
+    const auto* quickItem = qobject_cast<QQuickItem*>(item);
+    QQuickWindow* window = quickItem ? quickItem->window() : nullptr;
+    if (!window)
+        return;
+    for (const QChar character : text) {
+        // Qt's key codes of the printable ASCII characters are their
+        // upper-case codes; other characters carry their text alone.
+        const ushort code = character.toUpper().unicode();
+        const int key = code >= 0x20 && code < 0x7f ? int(code) : int(Qt::Key_unknown);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(window, &event);
+        }
+    }
+}
+
+void TestSupport::commitText(QObject* item, const QString& text) const
+{
+    const auto* quickItem = qobject_cast<QQuickItem*>(item);
+    QQuickWindow* window = quickItem ? quickItem->window() : nullptr;
+    QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
+    if (!focus)
+        return;
+    for (const QChar character : text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString(character));
+        QCoreApplication::sendEvent(focus, &event);
+    }
 }
 
 QStringList TestSupport::networkRequests() const

@@ -72,6 +72,13 @@ public:
     // waitForRendering waits for a frame without asking for one, so on a
     // still window it sat out its whole time-out before going on.
     Q_INVOKABLE bool waitForFrame(QObject* item, int timeout = 90000) const;
+    // Text as a keyboard sends it, a key press and release per character
+    // carrying the character's text, in any script, as the program's test
+    // driver types it, to the window of `item`; and as an
+    // input method commits it, one commit per character, to the window's
+    // focus item.
+    Q_INVOKABLE void typeText(QObject* item, const QString& text) const;
+    Q_INVOKABLE void commitText(QObject* item, const QString& text) const;
     Q_INVOKABLE void clearNetworkRequests();
     // The warning and critical messages raised so far, those a test named
     // with ignoreWarning included: a test waits here for a warning it named

@@ -56,7 +56,9 @@ Item {
                                    base: fx.amount("0"), valid: 1}
         }
 
-        // What a field's validator lets through, as typing would.
+        // What a field takes: the amount fields hold any text as typed and
+        // take it only as an amount they can read; the others let through
+        // what their pattern matches.
         function accepts(field, text) {
             const validator = field.validator
             if (!validator)
@@ -64,21 +66,22 @@ Item {
             if (text.length > field.maxLength)
                 return false
             if (typeof validator.stateOf === "function")
-                return validator.stateOf(text) !== 0
+                return validator.stateOf(text) === 2
             return validator.regularExpression.exec(text) !== null
                     && validator.regularExpression.exec(text)[0] === text
         }
 
-        // Amounts typed (keys) or pasted (paste) into the amount and the
-        // manual-fee field of a Bitcoin form, per locale: the text stays as
-        // written (text), the amount taken is base (in satoshi, "0" for
-        // none), and the line under the field says line. The locale's group
+        // Amounts typed key by key (keys), committed by an input method
+        // (ime) or pasted (paste) into the amount and the manual-fee field
+        // of a Bitcoin form, per locale: the text stays as written (text),
+        // the amount taken is base (in satoshi, "0" for none), and the line
+        // under the field says line, with Send off. The locale's group
         // separator or a blank groups a well-formed grouped number; the
         // locale's decimal separator, or the other of "." and "," standing
         // alone where grouping cannot be meant, is the point; a text another
         // writing reads is held with no amount and a line saying how to
-        // write it; a key or paste that makes no number is refused, and the
-        // line says why.
+        // write it; a key or paste that makes no number stays as typed, and
+        // the line says why: no key vanishes to join the digits around it.
         function test_typedAmount_data() {
             const amount = "amtField"
             const fee = "transactionCostField"
@@ -114,8 +117,61 @@ Item {
                  text: "1\u00a0000\u00a0000.5", base: "100000050000000"},
                 {tag: "en_US, pasted German writing", locale: "en_US", paste: "1.000,5", text: "1.000,5", base: "0",
                  line: twoWays},
-                {tag: "en_US, pasted with a ticker", locale: "en_US", paste: "0.1 BTC", text: "", base: "0",
+                {tag: "en_US, pasted with a ticker", locale: "en_US", paste: "0.1 BTC", text: "0.1 BTC", base: "0",
                  line: notOne},
+                {tag: "en_US, pasted between invisible marks", locale: "en_US", paste: "\u200e0.1\u200b\u2060",
+                 text: "0.1", base: "10000000"},
+                {tag: "en_US, an invisible mark inside", locale: "en_US", paste: "0.\u200b1", text: "0.\u200b1",
+                 base: "0", line: notOne},
+                {tag: "en_US, an exponent", locale: "en_US", keys: "1e-3", text: "1e-3", base: "0", line: notOne},
+                {tag: "en_US, hexadecimal", locale: "en_US", keys: "0x10", text: "0x10", base: "0", line: notOne},
+                {tag: "en_US, a minus", locale: "en_US", keys: "-0,1", text: "-0,1", base: "0", line: notOne},
+                {tag: "en_US, a minus sign", locale: "en_US", keys: "\u22120,1", text: "\u22120,1", base: "0",
+                 line: notOne},
+                {tag: "en_US, a letter between digits", locale: "en_US", keys: "1a5", text: "1a5", base: "0",
+                 line: notOne},
+                {tag: "en_US, a slash", locale: "en_US", keys: "1/5", text: "1/5", base: "0", line: notOne},
+                {tag: "en_US, Arabic decimal separator", locale: "en_US", keys: "1\u066b5", text: "1\u066b5",
+                 base: "150000000"},
+                {tag: "en_US, Arabic thousands separator", locale: "en_US", keys: "1\u066c000", text: "1\u066c000",
+                 base: "100000000000"},
+                {tag: "en_US, Indian grouping", locale: "en_US", keys: "1,00,000", text: "1,00,000",
+                 base: "10000000000000"},
+                {tag: "en_US, Indian grouping with a point", locale: "en_US", keys: "12,34,567.5",
+                 text: "12,34,567.5", base: "123456750000000"},
+                {tag: "en_US, Indian grouping unfinished", locale: "en_US", keys: "1,00,00", text: "1,00,00",
+                 base: "0", line: howTo},
+                {tag: "en_US, grouping of neither kind", locale: "en_US", keys: "1,0,000", text: "1,0,000",
+                 base: "0", line: notOne},
+                {tag: "en_IN, Indian grouping", locale: "en_IN", keys: "1,00,000", text: "1,00,000",
+                 base: "10000000000000"},
+                {tag: "en_IN, Indian grouping pasted", locale: "en_IN", paste: "10,00,000.25", text: "10,00,000.25",
+                 base: "100000025000000"},
+                {tag: "fa_IR, the Persian slash", locale: "fa_IR", keys: "0/1", text: "0/1", base: "10000000"},
+                {tag: "fa_IR, the Persian slash in Persian digits", locale: "fa_IR", keys: "\u06f1/\u06f5",
+                 text: "\u06f1/\u06f5", base: "150000000"},
+                {tag: "fa_IR, two slashes", locale: "fa_IR", keys: "1/2/3", text: "1/2/3", base: "0", line: notOne},
+                {tag: "fa_IR, the locale's separator", locale: "fa_IR", keys: "0\u066b1", text: "0\u066b1",
+                 base: "10000000"},
+                {tag: "fa_IR, Persian digits grouped", locale: "fa_IR", keys: "\u06f1\u066c\u06f0\u06f0\u06f0",
+                 text: "\u06f1\u066c\u06f0\u06f0\u06f0", base: "100000000000"},
+                {tag: "fa_IR, a full stop", locale: "fa_IR", keys: "0.5", text: "0.5", base: "50000000"},
+                {tag: "fa_IR, a comma grouping may mean", locale: "fa_IR", keys: "1,000", text: "1,000", base: "0",
+                 line: twoWays},
+                {tag: "ar_EG, Arabic comma", locale: "ar_EG", keys: "0\u060c1", text: "0\u060c1", base: "10000000"},
+                {tag: "ar_EG, Arabic-Indic digits", locale: "ar_EG", keys: "\u0660\u066b\u0665",
+                 text: "\u0660\u066b\u0665", base: "50000000"},
+                {tag: "ar_EG, a slash is no point", locale: "ar_EG", keys: "0/1", text: "0/1", base: "0",
+                 line: notOne},
+                {tag: "zh_CN, ideographic full stop", locale: "zh_CN", ime: "0\u30021", text: "0\u30021",
+                 base: "10000000"},
+                {tag: "zh_CN, full-width full stop", locale: "zh_CN", ime: "0\uff0e1", text: "0\uff0e1",
+                 base: "10000000"},
+                {tag: "zh_CN, middle dot", locale: "zh_CN", ime: "0\u00b71", text: "0\u00b71", base: "10000000"},
+                {tag: "zh_CN, full-width digits and comma", locale: "zh_CN", ime: "\uff11\uff0c\uff10\uff10\uff10",
+                 text: "\uff11\uff0c\uff10\uff10\uff10", base: "100000000000"},
+                {tag: "zh_CN, typed full stop", locale: "zh_CN", keys: "0\u30021", text: "0\u30021",
+                 base: "10000000"},
                 {tag: "de_DE, grouped", locale: "de_DE", keys: "1.000", text: "1.000", base: "100000000000"},
                 {tag: "de_DE, grouped with a point", locale: "de_DE", keys: "1.000,5", text: "1.000,5",
                  base: "100050000000"},
@@ -126,10 +182,16 @@ Item {
                 {tag: "de_DE, English writing", locale: "de_DE", keys: "1,000.5", text: "1,000.5", base: "0",
                  line: twoWays + " Write it as 1.000,5 or 1000,5."},
                 {tag: "de_DE, a separator first", locale: "de_DE", keys: ".5", text: ".5", base: "50000000"},
-                {tag: "de_DE, a second separator", locale: "de_DE", keys: "1,2.", text: "1,2", base: "120000000",
+                {tag: "de_DE, a second separator", locale: "de_DE", keys: "1,2.", text: "1,2.", base: "0",
                  line: notOne},
-                {tag: "de_DE, a ninth place", locale: "de_DE", keys: "0.123456789", text: "0.12345678",
-                 base: "12345678", line: "At most 8 decimal places."},
+                {tag: "de_DE, a ninth place", locale: "de_DE", keys: "0.123456789", text: "0.123456789",
+                 base: "0", line: "At most 8 decimal places."},
+                {tag: "de_DE, a ninth place with the comma", locale: "de_DE", keys: "0,123456789",
+                 text: "0,123456789", base: "0", line: "At most 8 decimal places."},
+                {tag: "de_DE, Arabic decimal separator", locale: "de_DE", keys: "1\u066b5", text: "1\u066b5",
+                 base: "150000000"},
+                {tag: "de_DE, Indian grouping", locale: "de_DE", keys: "1.00.000", text: "1.00.000",
+                 base: "10000000000000"},
                 {tag: "de_DE, pasted with narrow no-break spaces", locale: "de_DE", paste: "1\u202f000,5",
                  text: "1\u202f000,5", base: "100050000000"},
                 {tag: "de_DE, pasted around blanks", locale: "de_DE", paste: " 1 000,5 ", text: "1 000,5",
@@ -151,7 +213,16 @@ Item {
                 {tag: "fr_FR, the fee", locale: "fr_FR", field: fee, keys: "0,0001", text: "0,0001", base: "10000"},
                 {tag: "en_US, the fee", locale: "en_US", field: fee, keys: "0,0001", text: "0,0001", base: "10000"},
                 {tag: "en_US, the fee grouped", locale: "en_US", field: fee, paste: " 1,000.5", text: "1,000.5",
-                 base: "100050000000"}
+                 base: "100050000000"},
+                {tag: "fa_IR, the fee with the Persian slash", locale: "fa_IR", field: fee, keys: "0/0001",
+                 text: "0/0001", base: "10000"},
+                {tag: "ar_EG, the fee in Arabic-Indic digits", locale: "ar_EG", field: fee,
+                 keys: "\u0660\u066b\u0660\u0660\u0660\u0661", text: "\u0660\u066b\u0660\u0660\u0660\u0661",
+                 base: "10000"},
+                {tag: "en_US, the fee with a letter", locale: "en_US", field: fee, keys: "0.0x01", text: "0.0x01",
+                 base: "0", line: notOne},
+                {tag: "en_US, the fee's separator first", locale: "en_US", field: fee, keys: ".5", text: ".5",
+                 base: "0", line: "Write a digit before the decimal separator."}
             ]
         }
 
@@ -167,6 +238,7 @@ Item {
                                                            : part("transactionFeeSliderElement").trxSliderValue
             field.validator.decimalSeparator = locale.decimalPoint
             field.validator.groupSeparator = locale.groupSeparator
+            field.validator.localeName = data.locale
             amount.separator = locale.decimalPoint
             amount.groupSeparator = locale.groupSeparator
             field.changeValueTo("")
@@ -179,9 +251,10 @@ Item {
             if (data.paste !== undefined) {
                 TSApplication.clipboard = data.paste
                 keySequence(StandardKey.Paste)
+            } else if (data.ime !== undefined) {
+                TestSupport.commitText(input, data.ime)
             } else {
-                for (const key of data.keys)
-                    keyClick(key)
+                TestSupport.typeText(input, data.keys)
             }
             compare(field.value, data.text)
             compare(amount.stringMultiplied, data.base)
@@ -189,6 +262,7 @@ Item {
             if (data.line) {
                 verify(line.visible, "a line under the field")
                 verify(line.text.indexOf(data.line) >= 0, line.text)
+                verify(part("sendButton").btnDisabled, "Send stays off")
             } else {
                 verify(!line.visible || (line.text.indexOf("Write") < 0 && line.text.indexOf("amount.") < 0),
                        line.text)

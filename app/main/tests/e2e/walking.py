@@ -632,7 +632,9 @@ class Walk:
     def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False):
         """Sends `amount` BTC from the savings wallet up to the review, while
         the device keeps the transaction on its screen (until released);
-        with `grouped`, "1,000" is typed first and read as a thousand; with
+        with `grouped`, "1,000" and then "0x1" are typed first, read as a
+        thousand and as no amount, and the amount is typed with the Arabic
+        decimal separator as "0\u066b1"; with
         `fee_warning`, the warning of a fee above the user's limit is
         confirmed where it comes. Answers the review's handle."""
         # The scene serves some currencies only: what failed before the form
@@ -653,6 +655,7 @@ class Walk:
         self.d.click(self.d.wait_find("amtField", within=form))
         if grouped:
             self.grouped_amount(form)
+            amount = amount.replace(".", "\u066b")
         self.d.type(amount)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
@@ -698,9 +701,21 @@ class Walk:
         check(self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
               "Send takes a thousand bitcoin")
         self.shot("send-grouped-amount")
+        self.empty(field)
+        # A key that makes no number stays as typed, and the field takes no
+        # amount: the "x" dropped would have left 01, one bitcoin.
+        self.d.type("0x1")
+        self.d.wait(lambda: self.d.get(field, "value") == "0x1", what="0x1 kept as typed")
+        self.d.wait(lambda: "Not an amount." in self.d.get(line, "text") and self.d.get(line, "visible"),
+                    what="the line saying how to write the amount")
+        check(self.ev(amount) == "0", f"0x1 taken as {self.ev(amount)} satoshi")
+        check(self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"), "Send takes 0x1")
+        self.empty(field)
+
+    def empty(self, field):
         self.d.key("A", ["ctrl"])
         self.d.key("Backspace")
-        self.d.wait(lambda: self.d.get(field, "value") == "", what="the amount field to empty")
+        self.d.wait(lambda: self.d.get(field, "value") == "", what="the field to empty")
 
     def send(self, shots=True, grouped=False):
         signs = self.p.sim.signRequests(self.p.device)

@@ -393,6 +393,13 @@ function refreshBadAmtInput() {
             sendButton.btnDisabled = true
             return
         }
+        const unclearFee = feeProblem()
+        if (unclearFee !== "") {
+            transactionCostField.showBadInput(unclearFee)
+            sendButton.btnDisabledTooltip = unclearFee
+            sendButton.btnDisabled = true
+            return
+        }
         const amount = vars.sendAmtTSValue
         if (exchangeWindow() && amtField.value !== "") {
             let limit = ""
@@ -507,6 +514,16 @@ function amountProblem() {
     if (amtField.checkboxValue || !validator || typeof validator.problem !== "function")
         return ""
     return validator.problem(amtField.value)
+}
+
+// What the manual fee's text lacks to mean a fee; empty when it means one,
+// or the fee is not typed.
+function feeProblem() {
+    const validator = transactionCostField.validator
+    if (!transactionCostField.visible || transactionCostField.readOnly || !validator
+            || typeof validator.problem !== "function")
+        return ""
+    return validator.problem(transactionCostField.value)
 }
 
 // White space of any kind, Unicode's included.
