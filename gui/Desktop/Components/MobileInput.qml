@@ -46,6 +46,9 @@ Column {
     property alias showPasteIcon: inputField.showPasteIcon
     property alias showCopyIcon: inputField.showCopyIcon
     property alias minimumTextSize: inputField.minimumTextSize
+    // An amount's or an address's entry: its text from the left in every
+    // language.
+    property alias leftToRight: inputField.leftToRight
 
     signal enteredText(string query)
     signal enterDownPressed()

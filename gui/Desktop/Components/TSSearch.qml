@@ -43,6 +43,10 @@ Rectangle {
     // wider still goes on over further lines at this size. The lines are
     // as high as textHeight, which the frame's holder may grow to.
     property real minimumTextSize: textSize
+    // Amounts and addresses read from the left in every language: a field
+    // that followed the input direction of Hebrew, Arabic or Persian put
+    // them at its right end, under the switch and icons there.
+    property bool leftToRight: false
     // The trailing icons shown and the row's spacing between them, counted
     // here: a row whose children have all gone keeps its last width.
     readonly property real iconsWidth: {
@@ -202,6 +206,15 @@ Rectangle {
             Keys.onEnterPressed: root.enterDown()
             Keys.onReturnPressed: root.enterDown()
             Keys.onEscapePressed: root.escapeDownFunc()
+        }
+
+        // Set only where asked: an alignment given at all no longer follows
+        // the text's own direction, which a name or a memo needs.
+        Binding {
+            target: searchField
+            property: "horizontalAlignment"
+            value: TextInput.AlignLeft
+            when: root.leftToRight
         }
     }
 

@@ -15,6 +15,7 @@ MobileInput {
     // scrolled field hides: a long one shrinks, down to the size of the
     // tables' text, and goes on over a second line beyond that.
     minimumTextSize: 13 * Globals.pixelScaleFactor
+    leftToRight: true
 
     // Whether the text holds white space; the error and the sign follow.
     // Blanks around the text (an address copied from a page or a mail) go
