@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include "app/core/TSAmount.h"
 #include "shared/bigint/uint256_t.h"
 
@@ -58,6 +60,23 @@ bool isList(const QVariant& value)
 }
 
 } // namespace
+
+QString SearchFolded(QString text)
+{
+    const auto turkish = [](QChar c) { return c.unicode() == 0x130 || c.unicode() == 0x131; };
+    // Read through constant iterators: most texts hold neither letter and
+    // keep the storage they share.
+    const auto first = std::find_if(text.cbegin(), text.cend(), turkish);
+    if (first == text.cend())
+        return text;
+    const qsizetype from = first - text.cbegin();
+    QChar* letters = text.data();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (turkish(letters[i]))
+            letters[i] = QLatin1Char('i');
+    }
+    return text;
+}
 
 // --- The row test both proxies share ---
 
@@ -120,11 +139,13 @@ bool TSFilterRowTest::accept(const TSFilterProxyModel& proxy, const QModelIndex&
         return compareWith(op, value.toDouble(), text.toDouble());
     }
 
-    const patternS& compiled = pattern(text, proxy.filterCaseSensitivity() == Qt::CaseInsensitive);
-    const bool found = value.typeId() == QMetaType::QString
-                           ? compiled.expression.match(*static_cast<const QString*>(value.constData())).hasMatch()
-                           : compiled.expression.match(value.toString()).hasMatch();
-    return found != compiled.inverted;
+    const bool caseInsensitive = proxy.filterCaseSensitivity() == Qt::CaseInsensitive;
+    const patternS& compiled = pattern(text, caseInsensitive);
+    QString subject =
+        value.typeId() == QMetaType::QString ? *static_cast<const QString*>(value.constData()) : value.toString();
+    if (caseInsensitive)
+        subject = SearchFolded(std::move(subject));
+    return compiled.expression.match(subject).hasMatch() != compiled.inverted;
 }
 
 const TSFilterRowTest::patternS& TSFilterRowTest::pattern(const QString& text, bool caseInsensitive) const
@@ -137,7 +158,8 @@ const TSFilterRowTest::patternS& TSFilterRowTest::pattern(const QString& text, b
         if (patterns.size() >= 64)
             patterns.clear();
         const bool inverted = text.startsWith(QLatin1String("!="));
-        const QString wanted = inverted ? text.mid(2) : text;
+        const QString written = inverted ? text.mid(2) : text;
+        const QString wanted = caseInsensitive ? SearchFolded(written) : written;
         const auto options =
             caseInsensitive ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption;
         QRegularExpression expression(wanted, options);

@@ -9,7 +9,9 @@
 //   "currentDateTime") or a number (amounts as 256-bit integers);
 // - any other role is matched, anywhere in its text, against the filter as
 //   a regular expression, inverted by a leading "!=". A text that is not a
-//   valid pattern (a typed "(") is matched as literal text instead.
+//   valid pattern (a typed "(") is matched as literal text instead. Without
+//   letter case, the pattern and the text are read as SearchFolded reads
+//   them.
 // An empty filter text passes every row.
 //
 // Role names in the filters are resolved to role ids whenever a filter is
@@ -26,6 +28,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/models/TSFilterProxyModel.h"
+
+// A text as a search with letter case aside reads it: the Turkish dotted
+// capital I and dotless small i (U+0130, U+0131) as i. Unicode's case rules
+// tie them to i only in Turkish and Azeri, where the plain I and i go with
+// them instead; a search folds both to i whatever the language, so that
+// "BİTCOİN" or "bıtcoın" typed on a Turkish keyboard finds Bitcoin and a
+// name written with them is found from a plain i.
+QString SearchFolded(QString text);
 
 // The compiled patterns of one proxy's text filters, looked up by pattern
 // and letter-case rule so that rows are not compiled against one by one.

@@ -19,6 +19,7 @@
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
 #include "app/models/FoundationTypes.h"
+#include "app/models/TSSortFilterProxies.h"
 #include "app/shell/FolderGate.h"
 #include "app/shell/TSNativeEventFilter.h"
 #include "shared/tools/TSTools.h"
@@ -482,6 +483,11 @@ QString TSApplication::siteOrigin(QString address) const
     if (url.port() != -1)
         origin += QLatin1Char(':') + QString::number(url.port());
     return origin;
+}
+
+QString TSApplication::searchFolded(QString text) const
+{
+    return SearchFolded(std::move(text));
 }
 
 QString TSApplication::shortcutName(QKeySequence::StandardKey shortcut) const

@@ -136,6 +136,9 @@ public:
     // (IDNA), so that letters of another script cannot pass for those of a
     // known name. Empty when the address names no scheme and valid host.
     Q_INVOKABLE QString siteOrigin(QString address) const;
+    // A text as the list proxies' searches read it with letter case aside
+    // (SearchFolded), for a search the interface makes over its own copy.
+    Q_INVOKABLE QString searchFolded(QString text) const;
     Q_INVOKABLE void suspendInactiveTimeout(bool suspend);
     Q_INVOKABLE bool isMobile() const { return false; }
     Q_INVOKABLE void keepAppAlive(bool) const {}

@@ -1,11 +1,14 @@
 // The filtering proxies: the row test on booleans, amounts, counts, dates and
 // text; flat AND/OR filters and lists of them; layered filters; filters
 // resolved again after the source resets; a typed text that is no pattern;
-// the same rows as Qt's own proxy for plain patterns; and every proxy, alone
-// and stacked, under Qt's model tester while the source changes.
+// the same rows as Qt's own proxy for plain patterns; the Turkish dotted and
+// dotless i read as i without letter case, in any language; and every proxy,
+// alone and stacked, under Qt's model tester while the source changes.
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -69,6 +72,8 @@ private slots:
     void layers();
     void layersFollowTheSource();
     void sameRowsAsQtsOwnProxy();
+    void turkishLetters_data();
+    void turkishLetters();
     void testersWhileTheSourceChanges();
 };
 
@@ -336,6 +341,53 @@ void TestTSSortFilterProxies::sameRowsAsQtsOwnProxy()
         QCOMPARE(namesOf(flat), expected);
         QCOMPARE(namesOf(layered), expected);
     }
+}
+
+void TestTSSortFilterProxies::turkishLetters_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("expected");
+
+    // Typed on a Turkish keyboard with the caps lock on, "i" gives U+0130
+    // and "I" without it gives U+0131; the language the program runs in
+    // changes nothing.
+    for (const char* locale : {"en_US", "tr_TR"}) {
+        auto row = [&](const char* tag) -> QTestData& {
+            return QTest::addRow("%s, %s", locale, tag) << QString::fromLatin1(locale);
+        };
+        row("capitals with a dotted I") << QStringLiteral("BİTCOİN") << QStringList{"Bitcoin"};
+        row("one dotted I") << QStringLiteral("RİPPLE") << QStringList{"Ripple"};
+        row("small letters with a dotless i") << QStringLiteral("bıtcoın") << QStringList{"Bitcoin"};
+        row("a dotless i alone, every i") << QStringLiteral("ı") << QStringList{"Bitcoin", "Ripple", "Altın"};
+        row("a name with a dotless i, from a plain i") << QStringLiteral("altin") << QStringList{"Altın"};
+        row("a name with a dotless i, from capitals") << QStringLiteral("ALTIN") << QStringList{"Altın"};
+        row("inverted") << QStringLiteral("!=bİt") << QStringList{"Ripple", "Ethereum", "Altın"};
+    }
+}
+
+void TestTSSortFilterProxies::turkishLetters()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, search);
+    QFETCH(QStringList, expected);
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    ProxyTestSource source({named("Bitcoin"), named("Ripple"), named("Ethereum"), named(QStringLiteral("Altın"))});
+
+    TSSortMultiFilterProxyModel flat;
+    flat.setSourceModel(&source);
+    flat.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    flat.setMultiFilter({{"name", search}});
+    QCOMPARE(namesOf(flat), expected);
+
+    TSSortMultiLayerFilterProxyModel layered;
+    layered.setSourceModel(&source);
+    layered.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    layered.setMultiFilter({{"type", "AND"}, {"filter", QVariantList{QVariantMap{{"name", search}}}}});
+    QCOMPARE(namesOf(layered), expected);
 }
 
 void TestTSSortFilterProxies::testersWhileTheSourceChanges()

@@ -167,10 +167,14 @@ TSQuickComboBox {
     function filterModel(filter) {
         const first = control.stickyText !== "" ? 1 : 0
         updateModel()
-        const wanted = control.__text(filter).toUpperCase()
+        // Letter case aside as the lists' searches read it, the Turkish
+        // dotted and dotless i as i.
+        const folded = function (value) {
+            return TSApplication.searchFolded(control.__text(value)).toUpperCase()
+        }
+        const wanted = folded(filter)
         for (let position = languageDataObject.count - 1; position >= first; --position) {
-            const text = control.__text(languageDataObject.get(position)[control.textRole])
-            if (!text.toUpperCase().includes(wanted))
+            if (!folded(languageDataObject.get(position)[control.textRole]).includes(wanted))
                 languageDataObject.remove(position)
         }
         control.__revision++

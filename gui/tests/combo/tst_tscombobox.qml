@@ -305,6 +305,24 @@ Item {
 
         // --- search ---------------------------------------------------------
 
+        // The Turkish dotted capital and dotless small i, as a Turkish
+        // keyboard types them, are an i, in the search and in the names.
+        function test_filterTurkishLetters_data() {
+            return [
+                { tag: "capitals with a dotted I", filter: "BİTCOİN", want: ["Bitcoin"] },
+                { tag: "one dotted I", filter: "RİPPLE", want: ["Ripple"] },
+                { tag: "small letters with a dotless i", filter: "bıtcoın", want: ["Bitcoin"] },
+                { tag: "a name with a dotless i, from a plain i", filter: "altin", want: ["Altın"] },
+            ]
+        }
+
+        function test_filterTurkishLetters(data) {
+            TSNFTs.setRows(rowsOf(["Bitcoin", "Ripple", "Ethereum", "Altın"]))
+            const box = make({ inputModel: TSNFTs, searchEnabled: true })
+            box.filterModel(data.filter)
+            compare(entries(box).map(e => e.text), data.want)
+        }
+
         function typeText(text) {
             for (const c of text)
                 keyClick(c)

@@ -407,6 +407,11 @@ QString ApplicationDouble::siteOrigin(const QString& address)
     return real()->siteOrigin(address);
 }
 
+QString ApplicationDouble::searchFolded(const QString& text)
+{
+    return real()->searchFolded(text);
+}
+
 QVariantMap ApplicationDouble::backupNameToInfo(QString bkpName) const
 {
     for (const QVariant& entry : availableBackups_) {

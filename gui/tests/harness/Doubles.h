@@ -445,6 +445,8 @@ public:
     Q_INVOKABLE QString amountToString(const TSAmount& amount, int base);
     // The real class's origin of a site's address.
     Q_INVOKABLE QString siteOrigin(const QString& address);
+    // The real class's text as a search reads it.
+    Q_INVOKABLE QString searchFolded(const QString& text);
     // The installer's download and the debug log's upload, recorded; the
     // tests raise what the real class reports (downloadPart, updateError,
     // debugLogSubmitted).

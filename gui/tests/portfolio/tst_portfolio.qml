@@ -205,6 +205,8 @@ PortfolioCase {
             {tag: "!= lists the names without it", query: "!=bit", names: ["(Old) Wrapped", "0X", "Cardano", "Ethereum",
                                                                               "Ripple", "Solana"]},
             {tag: "a pattern", query: "^s", names: ["Solana"]},
+            {tag: "capitals with a Turkish dotted I", query: "BİTCOİN", names: ["Bitcoin"]},
+            {tag: "small letters with a Turkish dotless i", query: "rıpple", names: ["Ripple"]},
             {tag: "( is taken as written", query: "(", names: ["(Old) Wrapped"]},
             {tag: "!= alone lists none", query: "!=", names: []},
             {tag: "nothing lists all", query: "", names: ["(Old) Wrapped", "0X", "Bitcoin", "Cardano", "Ethereum",
