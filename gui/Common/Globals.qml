@@ -507,19 +507,29 @@ Item {
         }
     }
 
+    // One character that draws nothing, as a pattern: the controls that
+    // reorder what follows them (U+202A to U+202E, U+2066 to U+2069 and the
+    // older U+206A to U+206F) and Unicode's default ignorables (U+00AD,
+    // U+034F, U+061C, U+115F, U+1160, U+17B4, U+17B5, U+180B to U+180F,
+    // U+200B to U+200F, U+2060 to U+2065, U+3164, U+FEFF, U+FFA0 and the
+    // tags U+E0000 to U+E007F). Qt 6.4's engine knows no \p{Cf}.
+    readonly property string invisibleCharacter: "\\uDB40[\\uDC00-\\uDC7F]|[\\u00AD\\u034F\\u061C\\u115F\\u1160\\u17B4\\u17B5\\u180B-\\u180F\\u200B-\\u200F\\u202A-\\u202E\\u2060-\\u206F\\u3164\\uFEFF\\uFFA0]"
+
+    // Whether a text holds a character that draws nothing.
+    function holdsInvisible(input) {
+        return new RegExp(invisibleCharacter).test(input === undefined || input === null ? "" : String(input))
+    }
+
     // A text a site sends, shown so that what is read is what it holds:
-    // the controls that reorder what follows them (U+202A to U+202E, U+2066
-    // to U+2069 and the older U+206A to U+206F), the characters that draw
-    // nothing (Unicode's default ignorables: U+00AD, U+034F, U+061C, U+115F,
-    // U+1160, U+17B4, U+17B5, U+180B to U+180F, U+200B to U+200F, U+2060 to
-    // U+2065, U+3164, U+FEFF, U+FFA0 and the tags U+E0000 to U+E007F) and
-    // the blanks other than the plain space and line breaks (a no-break
-    // space pads a line as far as it likes) each show as their code point,
-    // "[U+202E]", a run of one of them once with its count, "[U+00A0 x200]".
-    // `held` tells that it held any.
+    // the characters that draw nothing (invisibleCharacter) and the blanks
+    // other than the plain space and line breaks (a no-break space pads a
+    // line as far as it likes) each show as their code point, "[U+202E]", a
+    // run of one of them once with its count, "[U+00A0 x200]". `held` tells
+    // that it held any.
     function revealedSiteText(input) {
         const text = input === undefined || input === null ? "" : String(input)
-        const hidden = /(\uDB40[\uDC00-\uDC7F]|[\u00A0\u00AD\u034F\u061C\u115F\u1160\u1680\u17B4\u17B5\u180B-\u180F\u2000-\u200F\u2028-\u202F\u205F-\u206F\u3000\u3164\uFEFF\uFFA0])\1*/g
+        const hidden = new RegExp("(" + invisibleCharacter
+                                  + "|[\\u00A0\\u1680\\u2000-\\u200A\\u2028\\u2029\\u202F\\u205F\\u3000])\\1*", "g")
         let held = false
         const shown = text.replace(hidden, function (run, one) {
             held = true

@@ -7,7 +7,8 @@ import "../sendform"
 // The send form as its kinds open it: a Bitcoin send with the wallet's
 // name, an exchange with its offer and target-wallet list, a Cardano
 // delegation with its pool, and an NFT with its token id; a recipient with
-// a blank in it shows its warning sign, and a long recipient reads whole.
+// a blank in it shows its warning sign, one with an invisible character its
+// line, and a long recipient reads whole.
 // With TS_SHOT_DIR set the pictures are kept.
 Item {
     id: top
@@ -74,6 +75,21 @@ Item {
             verify(has(image, fx.part("addressFrom"), Colors.transactionFeeText, 0.2), "the source line")
             verify(has(image, findChild(fx.part("toField"), "warningItem"), Colors.yellow), "the white-space sign")
             verify(has(image, findChild(fx.part("toField"), "errorField"), Colors.red), "the white-space error")
+            fx.close(testCase)
+        }
+
+        // A recipient holding a mark that draws nothing says so in red under
+        // the field, without the white-space sign.
+        function test_a_invisibleMark() {
+            const image = shot("invisible", TSInfo.WT_bitCoin, {reason: "Send", walletName: "Savings"}, {}, function () {
+                fx.part("toField").changeValueTo("1A1zP1eP5QGefi2\u200bDMPTfTL5SLmv7DivfNa")
+            })
+            const error = findChild(fx.part("toField"), "errorField")
+            verify(has(image, error, Colors.red), "the invisible-character error")
+            verify(!findChild(fx.part("toField"), "warningItem").visible, "no white-space sign")
+            compare(readText(image, fx.frame.contentItem, error,
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz:."),
+                    ["Error:Thisaddressholdsaninvisiblecharacter."])
             fx.close(testCase)
         }
 

@@ -170,7 +170,15 @@ Item {
                 {tag: "blanks", field: "toField", pasted: "  1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH "},
                 {tag: "a line break after", field: "toField", pasted: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\r\n"},
                 {tag: "no-break spaces", field: "toField", pasted: "\u00a01BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u202f"},
-                {tag: "return address, a tab", field: "returnField", pasted: "\t1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"}
+                {tag: "return address, a tab", field: "returnField", pasted: "\t1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"},
+                // Marks that draw nothing, as a chat or a page adds them.
+                {tag: "a zero-width space after", field: "toField", pasted: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u200b"},
+                {tag: "a word joiner after", field: "toField", pasted: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u2060"},
+                {tag: "a left-to-right mark before", field: "toField", pasted: "\u200e1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"},
+                {tag: "marks and blanks mixed", field: "toField",
+                 pasted: " \u202a\u200e 1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u202c\u200b\r\n"},
+                {tag: "return address, a byte-order mark and a soft hyphen", field: "returnField",
+                 pasted: "\ufeff1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u00ad"}
             ]
         }
 
@@ -186,6 +194,32 @@ Item {
             compare(fx.errorOf(entry), "")
             if (data.field === "toField")
                 compare(fx.form.destinationAddress, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+        }
+
+        // A mark that draws nothing inside an address stays for the user to
+        // see: the field says so, without the white-space sign, and says no
+        // more once it is gone.
+        function test_invisibleInside_data() {
+            return [
+                {tag: "a zero-width space", field: "toField", text: "1BgGZ9tcN4\u200brm9KBzDn7KprQz87SZ26SAMH"},
+                {tag: "a right-to-left override", field: "toField", text: "1BgGZ9tcN4\u202erm9KBzDn7KprQz87SZ26SAMH"},
+                {tag: "a tag character", field: "toField", text: "1BgGZ9tcN4\udb40\udc41rm9KBzDn7KprQz87SZ26SAMH"},
+                {tag: "return address, a soft hyphen", field: "returnField",
+                 text: "1BgGZ9tcN4\u00adrm9KBzDn7KprQz87SZ26SAMH"}
+            ]
+        }
+
+        function test_invisibleInside(data) {
+            onScreen()
+            openBitcoin()
+            part("changeReturnAddress").checked = true
+            const field = part(data.field)
+            field.changeValueTo(data.text)
+            compare(field.value, data.text)
+            compare(fx.errorOf(field), "Error: This address holds an invisible character.")
+            compare(field.showWarning, false)
+            field.changeValueTo("1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+            compare(fx.errorOf(field), "")
         }
 
         // A recipient typed out in full stays in view from its first

@@ -80,6 +80,12 @@ Item {
                  amount: "0.1", field: "toField", text: "That is not a valid Bitcoin address."},
                 {tag: "an invalid destination, lookup on", wallet: TSInfo.WT_bitCoin, to: "not-an-address",
                  amount: "0.1", lookup: true},
+                {tag: "a mark that draws nothing inside the destination", wallet: TSInfo.WT_bitCoin,
+                 to: "1BgGZ9tcN\u20604rm9KBzDn7KprQz87SZ26SAMH", amount: "0.1", field: "toField",
+                 text: "This address holds an invisible character."},
+                {tag: "a mark that draws nothing inside the destination, lookup on", wallet: TSInfo.WT_bitCoin,
+                 to: "1BgGZ9tcN\u200b4rm9KBzDn7KprQz87SZ26SAMH", amount: "0.1", lookup: true, field: "toField",
+                 text: "This address holds an invisible character."},
                 {tag: "an invalid destination of a transfer names the network", wallet: fx.ercToken,
                  query: {reason: "Transfer", sendToNwtworkName: "Polygon"}, to: "not-an-address", amount: "1",
                  gas: "60000", field: "toField", text: "That is not a valid Polygon address."}

@@ -233,6 +233,11 @@ function _destinationType() {
 
 // Checks an address field; answers true when the step goes on here.
 function _checkAddress(field, text, type, label) {
+    // The library would call it not valid, and the user sees no reason.
+    if (Globals.holdsInvisible(text)) {
+        _refuseOn(field, Titles.addressInvisibleTitle)
+        return false
+    }
     if (TSApplication.isInputValid(type, TSInfo.IT_address, text))
         return true
     if (AppSettings.addressDomainLookup) {

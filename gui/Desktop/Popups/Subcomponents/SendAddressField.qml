@@ -3,7 +3,8 @@ import com.quennic.tessaro 1.0
 
 // An address entry of the send form: white space anywhere in it is marked
 // as an error with a warning sign, whose click takes every white-space
-// character out; Enter presses the form's Send, Escape cancels the form.
+// character out, and a character that draws nothing is marked as held;
+// Enter presses the form's Send, Escape cancels the form.
 MobileInput {
     id: field
 
@@ -17,11 +18,14 @@ MobileInput {
     minimumTextSize: 13 * Globals.pixelScaleFactor
     leftToRight: true
 
-    // Whether the text holds white space; the error and the sign follow.
-    // Blanks around the text (an address copied from a page or a mail) go
-    // at once: only white space inside it is the user's to look at.
+    // Whether the text holds white space or a character that draws
+    // nothing; the error and the sign follow. Both go at once around the
+    // text (an address copied from a page, a mail or a chat, which may add a
+    // zero-width space or a direction mark at an end): only what is inside
+    // it is the user's to look at.
     function checkWhitespace() {
-        const trimmed = String(field.value).trim()
+        const around = "(?:\\s|" + Globals.invisibleCharacter + ")+"
+        const trimmed = String(field.value).replace(new RegExp("^" + around + "|" + around + "$", "g"), "")
         if (trimmed !== field.value) {
             // The change comes back here with the trimmed text.
             field.value = trimmed
@@ -33,6 +37,10 @@ MobileInput {
             field.showWarning = true
             field.showBadInput(qsTr("Address contains whitespaces!"))
             field.warningToolTip = qsTr("Click here to remove whitespaces!")
+        } else if (Globals.holdsInvisible(field.value)) {
+            field.showWarning = false
+            field.warningToolTip = ""
+            field.showBadInput(Titles.addressInvisibleTitle)
         } else {
             field.hideBadInput()
             field.showWarning = false
