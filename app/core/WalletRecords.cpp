@@ -1,6 +1,7 @@
 #include "app/core/WalletRecords.h"
 
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <string>
@@ -101,8 +102,25 @@ QByteArray cutUserData(const QByteArray& utf8, qsizetype room)
         room = 0;
     if (utf8.size() <= room)
         return utf8;
-    // The first byte left out: while it continues a character, that
-    // character began inside the room and goes too.
+    // Text is cut where a character as a reader sees it ends (QTextBoundaryFinder's
+    // graphemes), so that "e" and its combining accent, or a flag's two
+    // regional indicators, go or stay together.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(utf8);
+    if (!decoder.hasError()) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        qsizetype kept = 0;
+        qsizetype bytes = 0;
+        for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+            bytes += QStringView(text).mid(kept, at - kept).toUtf8().size();
+            if (bytes > room)
+                break;
+            kept = at;
+        }
+        return text.left(kept).toUtf8();
+    }
+    // Bytes that are not UTF-8: the first byte left out, while it continues
+    // a character, takes that character's first bytes out with it.
     qsizetype end = room;
     while (end > 0 && (static_cast<uchar>(utf8.at(end)) & 0xC0) == 0x80)
         --end;

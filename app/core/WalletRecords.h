@@ -35,7 +35,9 @@ QVariantMap fromJson(const QString& json);
 QString textFromDevice(QByteArrayView bytes);
 
 // A wallet name's UTF-8 bytes cut to the device's room: never inside a
-// character, so a character that would not fit whole is left out whole.
+// character or a combining sequence, so one that would not fit whole is
+// left out whole. The fields refuse a longer name; this keeps the device
+// from a broken one whatever else hands it in.
 QByteArray cutUserData(const QByteArray& utf8, qsizetype room);
 
 }  // namespace walletrecords

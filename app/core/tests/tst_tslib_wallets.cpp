@@ -199,9 +199,10 @@ private slots:
     }
 
     // A name longer than the device's 32 bytes is cut where a character
-    // ends: a character that does not fit whole is left out whole, both
-    // when a wallet is made and when it is renamed. The expected bytes are
-    // written out by hand from the UTF-8 definition.
+    // ends, a combining sequence counted as one: a character that does not
+    // fit whole is left out whole, both when a wallet is made and when it
+    // is renamed. The expected bytes are written out by hand from the UTF-8
+    // definition.
     void userDataCut_data()
     {
         QTest::addColumn<QString>("name");
@@ -217,6 +218,15 @@ private slots:
                                          << QByteArray(29, 'c');
         QTest::newRow("exactly 32 with a two-byte end") << QString(30, QLatin1Char('d')) + QChar(0x00E9)
                                                         << QByteArray(30, 'd') + "\xC3\xA9";
+        // A combining sequence goes whole: 31 ASCII bytes, "e" at byte 32 and
+        // U+0301 (CC 81) at bytes 33 and 34; an "e" kept without its accent
+        // would be another letter.
+        QTest::newRow("e and a combining acute at 32-34")
+            << QString(31, QLatin1Char('f')) + QStringLiteral(u"e\u0301") << QByteArray(31, 'f');
+        // A flag is two regional indicators (F0 9F 87 A9, F0 9F 87 AA: "DE"),
+        // at bytes 29 to 36: one of them alone would show as a letter.
+        QTest::newRow("a flag at 29-36") << QString(28, QLatin1Char('g')) + QStringLiteral(u"\U0001F1E9\U0001F1EA")
+                                         << QByteArray(28, 'g');
     }
 
     void userDataCut()
