@@ -14,14 +14,33 @@ void TSByteLimitValidator::setBytes(int bytes)
     emit changed();
 }
 
+void TSByteLimitValidator::setMarkupEscaped(bool escaped)
+{
+    if (escaped == markupEscaped_)
+        return;
+    markupEscaped_ = escaped;
+    emit markupEscapedChanged();
+    emit changed();
+}
+
 QValidator::State TSByteLimitValidator::validate(QString& input, int&) const
 {
-    if (bytes_ > 0 && bytesOf(input) > bytes_)
-        return Invalid;
-    return Acceptable;
+    if (bytes_ == 0)
+        return Acceptable;
+    const int taken = bytesOf(input);
+    if (taken <= bytes_)
+        return Acceptable;
+    // QValidator's validate is const; the refusal changes nothing of the
+    // validator, it only tells the field's holder.
+    emit const_cast<TSByteLimitValidator*>(this)->refused(taken);
+    return Invalid;
 }
 
 int TSByteLimitValidator::bytesOf(const QString& text) const
 {
-    return static_cast<int>(text.toUtf8().size());
+    qsizetype taken = text.toUtf8().size();
+    // "&lt;" and "&gt;" stand for one byte each: three more.
+    if (markupEscaped_)
+        taken += 3 * (text.count(QLatin1Char('<')) + text.count(QLatin1Char('>')));
+    return static_cast<int>(taken);
 }
