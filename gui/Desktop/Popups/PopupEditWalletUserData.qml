@@ -1,10 +1,12 @@
 import QtQuick
 import com.quennic.tessaro 1.0
 
-// Asks for a wallet's new name. It checks nothing and writes nothing: the
-// name, as typed, goes to the opener's confirm callback once the popup has
-// hidden, and the opener takes it to the device. One opening gives at most
-// one name, however often Update or Return is pressed.
+// Asks for a wallet's new name. It writes nothing: the name, as typed, goes
+// to the opener's confirm callback once the popup has hidden, and the
+// opener takes it to the device. Only a name that fits the device's room
+// and is not empty is given (Update is off otherwise, and the line under
+// the field says why a key or a paste was refused). One opening gives at
+// most one name, however often Update or Return is pressed.
 TSPopup {
     id: popup
 
@@ -12,15 +14,16 @@ TSPopup {
     property string walletName: ""
 
     // The field has emptied itself on becoming visible; each showing starts
-    // from the wallet's stored name (the field's limit cuts a longer one).
+    // from the wallet's stored name, whole (a longer one is told, not cut).
     onVisibleChanged: {
         if (!popup.visible)
             return
+        room.forget()
         nameField.value = popup.queryString
     }
 
     function _update() {
-        if (popup.hasBeenClicked)
+        if (popup.hasBeenClicked || !room.fits)
             return
         popup.hasBeenClicked = true
         popup.walletName = nameField.value
@@ -67,19 +70,29 @@ TSPopup {
         height: 33
         inputPrompt: ""
         forceWidth: true
-        maxLength: 32
         // The device keeps 32 bytes of UTF-8: a name that would not fit is
-        // refused as typed, never cut once taken.
-        validator: TSByteLimitValidator {
-            bytes: 32
-        }
+        // refused as typed, never cut once taken. No limit of characters
+        // comes first, as it would cut a paste between a letter and its
+        // accent.
+        validator: room.validator
+    }
+
+    NameRoom {
+        id: room
+        objectName: "nameRoom"
+        anchors.top: nameField.bottom
+        anchors.topMargin: visible ? 6 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        name: nameField.value
+        bytes: 32
     }
 
     PopupFooter {
         id: footer
         objectName: "footer"
         popupRoot: popup
-        anchors.top: nameField.bottom
+        anchors.top: room.bottom
         anchors.topMargin: 20
 
         PopupStandardButtonWithCancel {
@@ -87,6 +100,8 @@ TSPopup {
             objectName: "updateButton"
             popupRoot: popup
             btnText: qsTr("Update")
+            btnDisabled: !room.fits
+            btnDisabledTooltip: room.reason
 
             Component.onCompleted: popup.onReturn = function () { updateButton.forceClick() }
 

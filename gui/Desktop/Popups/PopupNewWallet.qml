@@ -59,6 +59,7 @@ TSPopup {
         root.forceVisible = true
         manualMode.checked = false
         addNewQuorle.invalidInput = false
+        descriptionRoom.forget()
         if (root.selectedCurrency === TSInfo.WT_eos) {
             _refuse(qsTr("Error"), root.eosNotice)
             return
@@ -178,7 +179,10 @@ TSPopup {
                 objectName: "descriptionField"
                 showLupeIcon: false
                 placeholder: qsTr("eg. 'My favourite wallet'")
-                maximumLength: 32
+                // The wallet's name: the device keeps 32 bytes of UTF-8, and
+                // no limit of characters comes first (it would cut a paste
+                // between a letter and its accent).
+                validator: descriptionRoom.validator
                 enabled: root._hasType
                 height: 33
                 Layout.preferredHeight: 33
@@ -186,6 +190,17 @@ TSPopup {
                 err: label2.badInput
                 onBadInputShown: (e) => label2.showBadInput(e)
                 onBadInputHidden: label2.hideBadInput()
+            }
+
+            // A wallet may be made without a name.
+            NameRoom {
+                id: descriptionRoom
+                objectName: "descriptionRoom"
+                name: descriptionField.value
+                bytes: 32
+                required: false
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
             }
 
             TSInputLabel {
@@ -238,14 +253,10 @@ TSPopup {
         onOutput: {
             if (!TSApplication.isInputValid(root.selectedCurrency, TSInfo.IT_privateKey, privateKeyField.value)) {
                 privateKeyField.showBadInput(qsTr("Please enter a valid private key"))
-                addNewQuorle.btnDisabledTooltip = qsTr("Please enter a valid private key")
                 addNewQuorle.invalidInput = true
-                addNewQuorle.btnDisabled = true
             } else {
                 addNewQuorle.invalidInput = false
                 privateKeyField.hideBadInput()
-                addNewQuorle.btnDisabledTooltip = ""
-                addNewQuorle.btnDisabled = false
             }
         }
     }
@@ -325,13 +336,7 @@ TSPopup {
             padding: 9
             enabled: AppSettings.advancedMode && advancedStuff.deployed
             onCheckedChanged: {
-                if (manualMode.checked) {
-                    root.privateKeyImport = true
-                } else {
-                    root.privateKeyImport = false
-                    addNewQuorle.btnDisabledTooltip = ""
-                    addNewQuorle.btnDisabled = false
-                }
+                root.privateKeyImport = manualMode.checked
                 addNewQuorle.invalidInput = false
             }
         }
@@ -362,8 +367,10 @@ TSPopup {
 
             popupRoot: root
             btnText: qsTr("Create")
-            btnDisabled: invalidInput || !root._hasType
-            btnDisabledTooltip: qsTr("Select currency first.")
+            btnDisabled: invalidInput || !root._hasType || !descriptionRoom.fits
+            btnDisabledTooltip: !root._hasType ? qsTr("Select currency first.")
+                                : invalidInput ? qsTr("Please enter a valid private key")
+                                : descriptionRoom.reason
 
             Component.onCompleted: root.onReturn = function () { addNewQuorle.forceClick() }
 

@@ -130,6 +130,23 @@ Item {
             close(popup)
         }
 
+        // A paste beyond the device's 32 bytes: the field keeps nothing, the
+        // line under it says why in red and Update is off.
+        function test_b_renameRefused() {
+            const popup = open(1, "editWalletUserData", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                         queryString: ""})
+            const field = findChild(findChild(popup, "nameField"), "searchField")
+            field.forceActiveFocus()
+            TSApplication.clipboard = "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026"
+            field.paste()
+            const line = findChild(popup, "nameRoom")
+            verify(line.visible)
+            const image = shoot("walletactions-rename-refused")
+            verify(areaHas(image, frame.contentItem, findChild(line, "line"), Colors.red, 0.05), "the red line")
+            verify(findChild(findChild(popup, "updateButton"), "actionButton").btnDisabled)
+            close(popup)
+        }
+
         function test_c_importChoice() {
             const popup = open(2, "importChoice", {})
             const image = shoot("walletactions-import-choice")

@@ -183,6 +183,14 @@ Item {
             verify(areaHas(image, frame.contentItem, findChild(findChild(popup, "label1"), "caption"), Colors.red, 0.2),
                    "the key's error")
             verify(areaHas(image, frame.contentItem, findChild(popup, "notice"), Colors.yellow, 0.15), "the notice")
+            // A description of 36 bytes for the device's 32: told under the
+            // row, across the form.
+            findChild(popup, "descriptionField").changeValueTo(
+                "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026")
+            const room = findChild(popup, "descriptionRoom")
+            tryVerify(function () { return room.visible && room.width > 0 }, 90000)
+            const longName = shoot(frame.contentItem, "walletlists-import-popup-long-name")
+            verify(areaHas(longName, frame.contentItem, findChild(room, "line"), Colors.red, 0.05), "the name's line")
             AppSettings.advancedMode = false
         }
     }

@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
 
-// The wallet name popup: the field of 32 characters and 32 bytes of UTF-8,
-// one name per opening whatever is pressed, the guard of the opening
-// transition, the keys of the field, and a device removal. The name goes to the opener's callback.
+// The wallet name popup: the field of 32 bytes of UTF-8 and the line that
+// says why a key or a paste was refused, no empty name given, one name per
+// opening whatever is pressed, the guard of the opening transition, the
+// keys of the field, and a device removal. The name goes to the opener's
+// callback.
 ActionsCase {
     id: renameCase
     name: "WalletActionsRename"
@@ -33,53 +35,39 @@ ActionsCase {
         tryVerify(function () { return Globals.allowAnyTSButtons && !Globals.popupActive }, 90000)
     }
 
-    function test_fieldLimit_data() {
-        const forty = "abcdefghij".repeat(4)
-        return [
-            {tag: "initial name", initial: forty, typed: "", pasted: ""},
-            {tag: "typed", initial: "", typed: forty, pasted: ""},
-            {tag: "pasted", initial: "", typed: "", pasted: forty},
-        ]
+    function nameRoom() {
+        return part("nameRoom", editPopup)
     }
 
-    function test_fieldLimit(data) {
-        open(data.initial)
-        const field = input()
-        field.forceActiveFocus()
-        for (let i = 0; i < data.typed.length; ++i)
-            keyClick(data.typed[i])
-        if (data.pasted !== "") {
-            TSApplication.clipboard = data.pasted
-            field.paste()
-        }
-        compare(part("nameField", editPopup).value, "abcdefghij".repeat(4).substring(0, 32))
-        update()
-        waitHidden()
-        compare(events, [["confirm", "abcdefghij".repeat(4).substring(0, 32)]])
+    function updateButton() {
+        return part("actionButton", part("updateButton", editPopup))
     }
 
-    // The device keeps 32 bytes of UTF-8: the field takes no key and no
-    // paste beyond them, so the name confirmed is the name kept.
-    function test_fieldBytes_data() {
-        const savings = "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026"
-        return [
-            {tag: "typed euro signs", typed: "\u20ac".repeat(12), kept: "\u20ac".repeat(10)},
-            {tag: "typed Cyrillic", typed: savings, kept: savings.substring(0, 17)},
-            {tag: "typed, a character of four bytes last", typed: "a".repeat(29) + "\ud83d\ude00",
-             kept: "a".repeat(29)},
-            {tag: "pasted Cyrillic beyond the room", initial: "Cold", pasted: savings, kept: "Cold"},
-            {tag: "pasted Cyrillic within the room", pasted: savings.substring(0, 16), kept: savings.substring(0, 16)}
-        ]
+    // The UTF-8 bytes of a text, counted from the encoding's definition.
+    function utf8Bytes(text) {
+        return unescape(encodeURIComponent(text)).length
     }
 
-    function test_fieldBytes(data) {
-        open(data.initial || "")
+    // What the line under the field says of a key or a paste refused, or of
+    // a name that came in longer.
+    function refusedLine(bytes) {
+        return "Not taken: a name holds at most 32 bytes, and that would take " + bytes
+                + " (letters outside A to Z take 2 to 4 bytes each)."
+    }
+
+    function overLine(bytes) {
+        return "Too long: a name holds at most 32 bytes, and this one takes " + bytes
+                + " (letters outside A to Z take 2 to 4 bytes each)."
+    }
+
+    // One character after the other, each inserted as a key's text is (the
+    // test's keys are ASCII only), or a paste, or the paste icon, which sets
+    // the text whole.
+    function enter(data) {
         const field = input()
         field.forceActiveFocus()
         field.cursorPosition = field.length
         if (data.typed) {
-            // One character after the other, each inserted as a key's text
-            // is (the test's keys are ASCII only).
             for (const c of data.typed) {
                 TSApplication.clipboard = c
                 field.paste()
@@ -89,12 +77,130 @@ ActionsCase {
             TSApplication.clipboard = data.pasted
             field.paste()
         }
+        if (data.icon) {
+            TSApplication.clipboard = data.icon
+            click(part("pasteMouse", part("nameField", editPopup)))
+        }
+    }
+
+    // The device keeps 32 bytes of UTF-8: the field takes no key and no
+    // paste beyond them, and never a part of one (a letter without its
+    // accent, half a pair), and the line under it says why; a name that
+    // came in longer is told and cannot be given. Only a name that fits is
+    // confirmed, so the name confirmed is the name kept.
+    function test_fieldBytes_data() {
+        const forty = "abcdefghij".repeat(4)
+        const savings = "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026"
+        const acute = "e\u0301"
+        const cjk = "\u5bb6\u5ead\u50a8\u84c4\u8d26\u6237\u51b7\u94b1\u5305\u5907\u7528\u91d1"
+        return [
+            {tag: "typed ASCII", typed: forty, kept: forty.substring(0, 32), refused: 33},
+            {tag: "pasted ASCII beyond the room", pasted: forty, kept: "", refused: 40},
+            {tag: "a longer starting name", initial: forty, kept: forty, over: 40},
+            {tag: "typed euro signs", typed: "\u20ac".repeat(12), kept: "\u20ac".repeat(10), refused: 33},
+            // "Сбережения семьи 2026" is 36 bytes: typing stops after the
+            // blank, at 32.
+            {tag: "typed Cyrillic", typed: savings, kept: savings.substring(0, 17), refused: 33},
+            {tag: "typed, a character of four bytes last", typed: "a".repeat(29) + "\ud83d\ude00",
+             kept: "a".repeat(29), refused: 33},
+            {tag: "pasted Cyrillic beyond the room", initial: "Cold", pasted: savings, kept: "Cold", refused: 40},
+            {tag: "pasted Cyrillic within the room", pasted: savings.substring(0, 16), kept: savings.substring(0, 16)},
+            // 31 + 1 + 2 bytes: a cut at 32 would keep the "e" alone.
+            {tag: "pasted, an accent past the room", pasted: "a".repeat(31) + acute, kept: "", refused: 34},
+            {tag: "pasted, 32 bytes ending in an accent", pasted: "a".repeat(29) + acute,
+             kept: "a".repeat(29) + acute},
+            {tag: "pasted, eight emoji", pasted: "\ud83d\udcb0".repeat(8), kept: "\ud83d\udcb0".repeat(8)},
+            {tag: "pasted, nine emoji", pasted: "\ud83d\udcb0".repeat(9), kept: "", refused: 36},
+            {tag: "pasted CJK beyond the room", pasted: cjk, kept: "", refused: 36},
+            {tag: "pasted CJK within the room", pasted: cjk.substring(0, 10) + "ab", kept: cjk.substring(0, 10) + "ab"},
+            {tag: "the paste icon beyond the room", icon: savings, kept: savings, over: 36}
+        ]
+    }
+
+    function test_fieldBytes(data) {
+        open(data.initial || "")
+        enter(data)
         const value = part("nameField", editPopup).value
         compare(value, data.kept)
-        verify(unescape(encodeURIComponent(value)).length <= 32, value)
+        const line = nameRoom()
+        if (data.refused) {
+            compare(line.text, refusedLine(data.refused))
+            verify(line.visible)
+        } else if (data.over) {
+            compare(line.text, overLine(data.over))
+            verify(line.visible)
+        } else {
+            compare(line.text, "")
+            verify(!line.visible)
+        }
+        if (data.over || value === "") {
+            // Neither Update nor Return gives the name.
+            verify(updateButton().btnDisabled)
+            compare(updateButton().disabledTooltip, data.over ? overLine(data.over) : "A name cannot be empty.")
+            updateButton().forceClick()
+            keyClick(Qt.Key_Return)
+            compare(editPopup.state, "Shown")
+            compare(events, [])
+            return
+        }
+        verify(utf8Bytes(value) <= 32, value)
         update()
         waitHidden()
         compare(events, [["confirm", data.kept]])
+    }
+
+    // A name that does not fit, pasted into the cleared field, is refused
+    // with its reason, and the empty field gives no name; a key that then
+    // fits, or a paste, clears the line, and what fits is given.
+    function test_emptyNameNeverGiven_data() {
+        return [
+            {tag: "cleared with Escape", clear: function (field) { keyClick(Qt.Key_Escape) }},
+            {tag: "cleared with the cross", clear: function (field) { click(part("xCharMouse", part("nameField", editPopup))) }},
+            {tag: "blanks left", clear: function (field) { field.selectAll(); TSApplication.clipboard = "   "; field.paste() }}
+        ]
+    }
+
+    function test_emptyNameNeverGiven(data) {
+        open("Savings")
+        const field = input()
+        field.forceActiveFocus()
+        data.clear(field)
+        verify(part("nameField", editPopup).value.trim() === "", part("nameField", editPopup).value)
+        verify(updateButton().btnDisabled)
+        compare(updateButton().disabledTooltip, "A name cannot be empty.")
+        field.selectAll()
+        TSApplication.clipboard = "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026!"
+        field.paste()
+        verify(part("nameField", editPopup).value.trim() === "")
+        compare(nameRoom().text, refusedLine(37))
+        verify(nameRoom().visible)
+        verify(updateButton().btnDisabled)
+        updateButton().forceClick()
+        keyClick(Qt.Key_Return)
+        compare(editPopup.state, "Shown")
+        compare(events, [])
+        field.selectAll()
+        TSApplication.clipboard = "Cold storage"
+        field.paste()
+        compare(nameRoom().text, "")
+        verify(!updateButton().btnDisabled)
+        update()
+        waitHidden()
+        compare(events, [["confirm", "Cold storage"]])
+    }
+
+    // The refusal of one opening is not shown at the next.
+    function test_lineGoesWithTheOpening() {
+        open("")
+        TSApplication.clipboard = "x".repeat(40)
+        input().forceActiveFocus()
+        input().paste()
+        verify(nameRoom().visible)
+        click(part("cancelButton", part("updateButton", editPopup)))
+        waitHidden()
+        open("")
+        compare(nameRoom().text, "")
+        verify(!nameRoom().visible)
     }
 
     function test_oneNamePerOpening_data() {
@@ -164,7 +270,9 @@ ActionsCase {
         open(hostile, hostile)
         compare(part("addressLine", editPopup).textFormat, Text.PlainText)
         compare(part("addressLine", editPopup).text, "Address: " + hostile)
-        compare(part("nameField", editPopup).value, hostile.substring(0, 32))
+        // Shown whole, as written; longer than the room, it is told.
+        compare(part("nameField", editPopup).value, hostile)
+        verify(nameRoom().visible)
         compare(TestSupport.networkRequests(), [])
     }
 }

@@ -70,12 +70,11 @@ NewWalletCase {
     }
 
     // A key of up to 300 characters for the Cardano family, 80 otherwise;
-    // a description of 32; typing and pasting stop there.
+    // typing and pasting stop there.
     function test_fieldLimits_data() {
         return [
             {tag: "cardano key", type: TSInfo.WT_cardano, field: "privateKeyField", limit: 300},
-            {tag: "bitcoin key", type: TSInfo.WT_bitCoin, field: "privateKeyField", limit: 80},
-            {tag: "description", type: TSInfo.WT_bitCoin, field: "descriptionField", limit: 32}
+            {tag: "bitcoin key", type: TSInfo.WT_bitCoin, field: "privateKeyField", limit: 80}
         ]
     }
 
@@ -91,6 +90,59 @@ NewWalletCase {
         keyClick(Qt.Key_End)
         keyClick("z")
         compare(field.value.length, data.limit)
+    }
+
+    // The description is the wallet's name on the device, 32 bytes of
+    // UTF-8: a key or a paste beyond them, or a part of one, is refused and
+    // the line under it says why; a description set longer is told and
+    // Create is off. A wallet may be made without one.
+    function test_descriptionBytes_data() {
+        const savings = "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026"
+        return [
+            {tag: "typed ASCII", typed: "k".repeat(37), kept: "k".repeat(32), refused: 33},
+            {tag: "typed Cyrillic", typed: savings, kept: savings.substring(0, 17), refused: 33},
+            {tag: "pasted Cyrillic", pasted: savings, kept: "", refused: 36},
+            {tag: "pasted, an accent past the room", pasted: "a".repeat(31) + "e\u0301", kept: "", refused: 34},
+            {tag: "pasted emoji within the room", pasted: "\ud83d\udcb0".repeat(8), kept: "\ud83d\udcb0".repeat(8)},
+            {tag: "set longer", set: savings, kept: savings, over: 36},
+            {tag: "none", kept: ""}
+        ]
+    }
+
+    function test_descriptionBytes(data) {
+        open(TSInfo.WT_bitCoin)
+        const field = part("descriptionField")
+        const text = part("searchField", field)
+        text.forceActiveFocus()
+        for (const c of data.typed || "") {
+            TSApplication.clipboard = c
+            text.paste()
+        }
+        if (data.pasted) {
+            TSApplication.clipboard = data.pasted
+            text.paste()
+        }
+        if (data.set)
+            field.changeValueTo(data.set)
+        compare(field.value, data.kept)
+        const line = part("descriptionRoom")
+        const letters = " (letters outside A to Z take 2 to 4 bytes each)."
+        compare(line.text, data.refused ? "Not taken: a name holds at most 32 bytes, and that would take "
+                                          + data.refused + letters
+                           : data.over ? "Too long: a name holds at most 32 bytes, and this one takes "
+                                         + data.over + letters
+                           : "")
+        compare(line.visible, !!(data.refused || data.over))
+        const create = part("addNewQuorle")
+        compare(create.btnDisabled, !!data.over)
+        if (data.over) {
+            compare(create.btnDisabledTooltip, line.text)
+            return
+        }
+        compare(create.btnDisabledTooltip, "")
+        clickCreate()
+        tryVerify(function () { return formCase.createdCalls().length === 1 }, 90000)
+        compare(createdCalls()[0][2], data.kept)
     }
 
     // The key is looked at once typing has paused (the field's 200 ms and
