@@ -2,20 +2,31 @@ import QtQuick
 import com.quennic.tessaro 1.0
 
 // The interface's one-line prompt (a backup's or a device's name): a title,
-// a rich-text message, a field of at most 32 characters filled with the
-// request's query when that is a text, a confirming button and Cancel. The
-// confirm callback gets the field's text, also an empty one: the opener
-// judges it. The field is plain text, so whatever is typed or handed in
-// shows as written.
+// a rich-text message, a field of at most 32 bytes of UTF-8 (the room of a
+// name on the device), a confirming button and Cancel. The request's query
+// is the field's starting text, or a record {text, required,
+// markupEscaped}: with `required` an empty name is never confirmed, and
+// with `markupEscaped` the name is counted as the opener keeps it, "<" and
+// ">" escaped. A key or a paste that would not fit is refused, and the line
+// under the field says why; a name over the room, or empty where one is
+// required, leaves the button off. Otherwise the confirm callback gets the
+// field's text, also an empty one: the opener judges it. The field is plain
+// text, so whatever is typed or handed in shows as written.
 TSPopup {
     id: popup
 
-    // Each showing starts from the request's text (the field has emptied
-    // itself on becoming visible, before this runs).
+    readonly property bool _record: popup.query !== null && typeof popup.query === "object"
+
+    // Each showing starts from the request's text, whole (the field has
+    // emptied itself on becoming visible, before this runs); a text over the
+    // room is told, not cut.
     onVisibleChanged: {
         if (!popup.visible)
             return
-        inputArea.value = typeof popup.query === "string" ? popup.query : ""
+        room.forget()
+        const query = popup.query
+        inputArea.value = typeof query === "string" ? query
+                        : popup._record && typeof query.text === "string" ? query.text : ""
         inputArea.forceFocus()
     }
 
@@ -56,7 +67,9 @@ TSPopup {
         anchors.right: body.right
         height: 33
         placeholder: popup.queryString
-        maxLength: 32
+        // No limit of characters before the room's: it would cut a paste
+        // between a letter and its accent.
+        validator: room.validator
         showLupeIcon: false
         textSize: 16
 
@@ -65,11 +78,24 @@ TSPopup {
         onEnterDown: confirmButton.forceClick()
     }
 
+    NameRoom {
+        id: room
+        objectName: "nameRoom"
+        anchors.top: inputArea.bottom
+        anchors.topMargin: visible ? 6 : 0
+        anchors.left: body.left
+        anchors.right: body.right
+        name: inputArea.value
+        bytes: 32
+        required: popup._record && popup.query.required === true
+        markupEscaped: popup._record && popup.query.markupEscaped === true
+    }
+
     PopupFooter {
         id: formButtons
         objectName: "formButtons"
         popupRoot: popup
-        anchors.top: inputArea.bottom
+        anchors.top: room.bottom
         anchors.topMargin: 20
 
         PopupStandardButtonWithCancel {
@@ -77,6 +103,8 @@ TSPopup {
             objectName: "confirmButton"
             popupRoot: popup
             btnText: popup.okButtonText
+            btnDisabled: !room.fits
+            btnDisabledTooltip: room.reason
             visible: !popup.noButtons
 
             Component.onCompleted: popup.onReturn = function () { confirmButton.forceClick() }

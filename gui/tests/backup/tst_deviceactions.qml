@@ -111,7 +111,9 @@ Item {
             const prompt = startRename("New <b>name</b>")
             compare(prompt.titleText, "Change device name")
             compare(prompt.queryString, "Device name")
-            compare(prompt.query, "Old<name>")
+            // The field starts from the name as the user wrote it, counts it
+            // as it is kept, escaped, and gives no empty one.
+            compare(prompt.query, {text: "Old<name>", required: true, markupEscaped: true})
             const alert = lastShow("alert")
             compare(alert.titleText, "Device action required")
             compare(alert.bodyText, "Confirm the new device name on your Tessaro")

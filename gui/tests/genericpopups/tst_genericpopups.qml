@@ -266,7 +266,10 @@ Item {
                 compare(field.width, body.width)
                 compare(field.height, 33)
                 compare(field.y, body.y + body.height + 15)
-                compare(field.maxLength, 32)
+                // The room is 32 bytes, counted by the validator; no
+                // limit of characters comes before it.
+                compare(field.maxLength, 512)
+                compare(field.validator.bytes, 32)
                 compare(field.textSize, 16)
                 verify(!part(field, "lupa").visible)
                 compare(footer.y, field.y + field.height + 20)
@@ -757,16 +760,29 @@ Item {
 
         // --- the input field ---
 
+        // The request's text, or the text of its record, shown whole: one
+        // over the 32 bytes of the room is told and not given (Enter does
+        // nothing), an empty one is given unless the record requires a name.
         function test_inputQuery_data() {
             const forty = "0123456789abcdefghijABCDEFGHIJ0123456789"
             return [
                 {tag: "a text", query: "Backup 1", shown: "Backup 1"},
-                {tag: "40 characters", query: forty, shown: forty.substring(0, 32)},
+                {tag: "40 characters", query: forty, shown: forty, over: 40},
                 {tag: "32 characters", query: forty.substring(0, 32), shown: forty.substring(0, 32)},
                 {tag: "a number", query: 42, shown: ""},
                 {tag: "no query", shown: ""},
                 {tag: "an empty text", query: "", shown: ""},
-                {tag: "a record", query: {name: "x"}, shown: ""},
+                {tag: "a record without a text", query: {name: "x"}, shown: ""},
+                {tag: "a record's text", query: {text: "Old"}, shown: "Old"},
+                {tag: "a record requiring a name, empty", query: {text: "", required: true}, shown: "", empty: true},
+                {tag: "a record requiring a name, blanks", query: {text: "  ", required: true}, shown: "  ",
+                 empty: true},
+                {tag: "a record requiring a name", query: {text: "Old", required: true}, shown: "Old"},
+                // Escaped, "<" and ">" take four bytes each: 8 x 4.
+                {tag: "escaped angles within the room", query: {text: "<><><><>", markupEscaped: true},
+                 shown: "<><><><>"},
+                {tag: "escaped angles beyond the room", query: {text: "<><><><>a", markupEscaped: true},
+                 shown: "<><><><>a", over: 33},
                 {tag: "markup", query: "<b>x</b>", shown: "<b>x</b>"},
             ]
         }
@@ -782,8 +798,25 @@ Item {
             compare(input.displayText, data.shown)
             compare(field.placeholder, "Name of the backup")
             tryVerify(function () { return input.activeFocus }, 90000)
-            // Enter in the field confirms with what it holds, also nothing.
+            const line = part(popup, "nameRoom")
+            const button = part(actionOf(popup), "button")
+            if (data.over) {
+                compare(line.text, "Too long: a name holds at most 32 bytes, and this one takes " + data.over
+                        + (data.query.markupEscaped
+                           ? " (letters outside A to Z, \"<\" and \">\" take 2 to 4 bytes each)."
+                           : " (letters outside A to Z take 2 to 4 bytes each)."))
+            } else {
+                compare(line.text, "")
+            }
+            compare(button.btnDisabled, !!(data.over || data.empty))
+            compare(button.disabledTooltip, data.over ? line.text : data.empty ? "A name cannot be empty." : "")
             keyClick(Qt.Key_Enter)
+            if (data.over || data.empty) {
+                compare(popup.state, "Shown")
+                compare(events, [])
+                return
+            }
+            // Enter in the field confirms with what it holds, also nothing.
             closed(popup)
             compare(events, ["confirm:" + JSON.stringify(data.shown), "any"])
         }
@@ -818,9 +851,13 @@ Item {
                 keyClick(i < 20 ? Qt.Key_A : Qt.Key_B)
             compare(field.value.length, 32)
             compare(field.value, "aaaaaaaaaaaaaaaaaaaabbbbbbbbbbbb")
+            // The keys past the room are refused, and the line says why.
+            compare(part(popup, "nameRoom").text, "Not taken: a name holds at most 32 bytes, and that would take 33"
+                    + " (letters outside A to Z take 2 to 4 bytes each).")
             // Escape in the field empties it and keeps the popup.
             keyClick(Qt.Key_Escape)
             compare(field.value, "")
+            compare(part(popup, "nameRoom").text, "")
             compare(popup.state, "Shown")
             compare(events, [])
             keyClick(Qt.Key_C)

@@ -181,6 +181,20 @@ Item {
             close(popups.inputGeneric)
         }
 
+        // A device name of 36 bytes for the device's 32 ("Сбережения семьи
+        // 2026"): shown whole, told in red under the field, the button off.
+        function test_c_inputTooLong() {
+            Globals.popupInput({titleText: "Change device name", queryString: "Device name",
+                                query: {text: "\u0421\u0431\u0435\u0440\u0435\u0436\u0435\u043d\u0438\u044f \u0441\u0435\u043c\u044c\u0438 2026",
+                                        required: true, markupEscaped: true}})
+            const image = shown(popups.inputGeneric, "genericpopups-input-too-long")
+            const room = findChild(popups.inputGeneric, "nameRoom")
+            verify(room.visible)
+            verify(areaHas(image, frame.contentItem, findChild(room, "line"), Colors.red, 0.05), "the red line")
+            verify(findChild(findChild(popups.inputGeneric, "confirmButton"), "actionButton").btnDisabled)
+            close(popups.inputGeneric)
+        }
+
 
         function test_d_tabsAndShadow() {
             const page = pageComponent.createObject(frame.host.screen)

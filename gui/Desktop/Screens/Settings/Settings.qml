@@ -231,8 +231,9 @@ Item {
             titleText: qsTr("Change device name"),
             queryString: qsTr("Device name"),
             // The name is kept escaped for rich text; the field shows it as
-            // the user wrote it.
-            query: Globals.unfilterHTMLUserInput(current),
+            // the user wrote it and counts it as it is kept, for the
+            // device's room. No empty name is sent.
+            query: {text: Globals.unfilterHTMLUserInput(current), required: true, markupEscaped: true},
             confirmCallback: function (newName) {
                 root.unclosablePopup = Globals.popupAlert({
                     inverted: true,
