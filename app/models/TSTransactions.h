@@ -880,10 +880,19 @@ private:
     // balance when none is followed.
     void refreshAfterFinalStatus();
 
+    // The balances of the wallets a broadcast moved, asked once the
+    // services have answered the broadcast and once more at the send's first
+    // status check, whatever its status: a service takes a broadcast a
+    // moment after it answers it, and the history shows the send at once.
+    void refreshBalancesAfterSend(TSInfo::WalletTypeE walletType, const QStringList& addresses) const;
+
     // Under the saved-transactions lock.
     QList<statusCheckS> statusChecks_;
     QHash<TSInfo::WalletTypeE, QStringList> watchedIds_;
     QList<awaitedStatusS> awaitedStatus_;
+    // The own addresses a send moved, by its status key, until its first
+    // status reply.
+    QHash<QString, QStringList> balancesAfterSend_;
 
     // --- Following wallets, devices and settings ---
     // The update timer's period for a setting's value: whole seconds, never

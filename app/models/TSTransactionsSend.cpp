@@ -415,6 +415,8 @@ void TSTransactions::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTyp
     if (recordBase == TSInfo::BT_cardano && (row.chain().delegation & kStakingTasks) != 0 && wallets_ != nullptr)
         wallets_->setWalletBusyStaking(row.walletType, row.from, true);
     addToTxStatusCheck(walletType, {key}, kFirstStatusCheckMs);
+    balancesAfterSend_.insert(statusKey(walletType, key), own);
     savedLock.unlock();
+    refreshBalancesAfterSend(walletType, own);
     emit transactionSent(err, walletType, data, testOnly);
 }

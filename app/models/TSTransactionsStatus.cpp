@@ -149,11 +149,15 @@ void TSTransactions::onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::W
     QHash<TSInfo::WalletTypeE, QStringList> balanceLists;
     QHash<TSInfo::WalletTypeE, QStringList> tokenLists;
     QHash<TSInfo::WalletTypeE, QStringList> nftLists;
+    QStringList movedBySend;
     bool finalSeen = false;
     {
         QMutexLocker rowsLock(&rowsMutex_);
         QMutexLocker savedLock(&savedMutex_);
         QStringList watched = watchedIds_.value(walletType);
+        for (auto it = byKey.constBegin(); it != byKey.constEnd(); ++it)
+            for (const QString& address : balancesAfterSend_.take(it.key()))
+                appendOnce(movedBySend, address);
 
         for (auto saved = savedTransactions_.begin(); saved != savedTransactions_.end(); ++saved) {
             const auto found = byKey.constFind(statusKey(walletType, saved.key()));
@@ -246,6 +250,7 @@ void TSTransactions::onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::W
 
     if (finalSeen)
         refreshAfterFinalStatus();
+    refreshBalancesAfterSend(walletType, movedBySend);
     if (wallets_ != nullptr) {
         for (auto it = balanceLists.constBegin(); it != balanceLists.constEnd(); ++it)
             refreshSingleWalletBalance(it.key(), it.value(), FBT_Balance, false);
@@ -258,12 +263,22 @@ void TSTransactions::onTransactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::W
     updateOutstandingRequests(-1);
 }
 
+void TSTransactions::refreshBalancesAfterSend(TSInfo::WalletTypeE walletType, const QStringList& addresses) const
+{
+    refreshSingleWalletBalance(walletType, addresses, FBT_Balance, false);
+    // A token's fee is paid in its network's coin.
+    const TSInfo::WalletTypeE parent = parentOf(walletType);
+    if (parent != walletType)
+        refreshSingleWalletBalance(parent, addresses, FBT_Balance, false);
+}
+
 void TSTransactions::resetStatusTracking()
 {
     int forgotten = 0;
     {
         QMutexLocker lock(&savedMutex_);
         watchedIds_.clear();
+        balancesAfterSend_.clear();
         forgotten = static_cast<int>(awaitedStatus_.size());
         awaitedStatus_.clear();
     }

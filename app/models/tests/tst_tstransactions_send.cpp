@@ -55,6 +55,9 @@ using apptest::LibraryEnvironment;
 
 struct TSTransactionsTestAccess {
     static bool tick(TSTransactions& model) { return QMetaObject::invokeMethod(&model.statusTimer_, "timeout"); }
+    // No periodic refresh of every balance, which would ask for the one a
+    // test looks for on a clock of its own.
+    static void holdRefreshes(TSTransactions& model) { model.updateTimer_.stop(); }
     static int held(TSTransactions& model) { return static_cast<int>(model.signedHold_.size()); }
     static void hold(TSTransactions& model, const QString& key, const TSTransactions::savedTxInfo& record)
     {
@@ -523,6 +526,60 @@ private slots:
         // In the block chain but without its confirmations yet: a Bitcoin
         // transaction stays pending until the history counts them.
         QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+    }
+
+    // After a broadcast the sending wallet's balance is asked at once, and
+    // once more at the send's first status check though the transaction is
+    // still pending (a service takes a broadcast a moment after it answers
+    // it), so that the balance soon agrees with the history, which shows the
+    // send at once; later checks of a pending send ask nothing.
+    void balanceAskedAfterTheBroadcast()
+    {
+        const QString expectedId = ExpectedId("bitcoin");
+        QVERIFY(!expectedId.isEmpty());
+        std::vector<std::string> routes = BitcoinRoutes(NodeReply(R"("accepted")"), StatusReply(expectedId, "inMempool"));
+        // Answered, so that each time the balance is asked shows once.
+        routes.push_back(Route(kBtcBase + "getBalances",
+                               NodeReply(R"([{"address":")" + btcwallet::kSource + R"(","totalBalance":"110000"}])")));
+        QVERIFY(Script(routes));
+        Model m(*this);
+        Access::holdRefreshes(m.model);
+        const auto asks = [this] {
+            size_t asked = 0;
+            for (const std::string& b : BodiesOn(kBtcBase + "getBalances"))
+                asked += b.find(source.toStdString()) != std::string::npos ? 1 : 0;
+            return asked;
+        };
+        const auto settled = [&] { return !wallets->refreshingBalance() && !m.model.refreshingTransactions(); };
+        const QByteArray signedData = SignBitcoin(m);
+        QVERIFY(!signedData.isEmpty());
+        const size_t before = asks();
+        QCOMPARE(Send(m, kBtc, signedData, false).value(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QTRY_VERIFY_WITH_TIMEOUT(asks() > before, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), kWait);
+        const size_t afterSend = asks();
+
+        // Asked as the status reply is taken: a balance request is under way
+        // by the time the check has ended, apart from the wallets' own
+        // refreshes of balances they could not get.
+        QSignalSpy balanceAsked(wallets.get(), &TSWallets::refreshingBalanceChanged);
+        m.clock.now = m.clock.now.addSecs(20);
+        QVERIFY(Access::tick(m.model));
+        QVERIFY(m.model.refreshingTransactions());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+        QVERIFY(balanceAsked.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(asks() > afterSend, kWait);
+        QCOMPARE(m.value(0, TSTransactions::StatusRole).toUInt(), uint(TSInfo::TS_Pending));
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), kWait);
+
+        // The pending send is watched on; its next checks ask no balance.
+        for (int check = 0; check < 2; ++check) {
+            balanceAsked.clear();
+            m.clock.now = m.clock.now.addSecs(600);
+            QVERIFY(Access::tick(m.model));
+            QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingTransactions(), kWait);
+            QCOMPARE(balanceAsked.count(), 0);
+        }
     }
 
     // Bitcoin speed-up end to end: A (the review road's transaction) is

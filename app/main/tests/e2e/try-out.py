@@ -216,14 +216,13 @@ class TryOut(Walk):
         self.check_balance(rows, BITCOIN_BALANCE)
         self.shot("history")
 
-        # A send of 0.02 BTC: its review shows the fee it pays, which a
-        # refresh then finds in the history beside the send, and in the
-        # balance.
+        # A send of 0.02 BTC: its review shows the fee it pays, which the
+        # history shows beside the send at once, and the balance once the
+        # program has asked for it after the broadcast (no refresh asked).
         fee = self.send_bitcoin()
-        self.refresh()
         self.d.wait(lambda: self.d.get(rows, "count") == 5, timeout=60,
                     what=f"the send in the history (shown: {self.d.get(rows, 'count')} rows)")
-        self.check_balance(rows, BITCOIN_BALANCE - SENT - fee, after_send=True)
+        self.check_balance(rows, BITCOIN_BALANCE - SENT - fee)
         # The program follows the send's state at the node service.
         self.d.wait(lambda: "getTransactionStatus" in self.p.debug_log(), timeout=60,
                     what="the program to ask for the send's state")
@@ -282,12 +281,12 @@ class TryOut(Walk):
         return {self.d.get(r, "ticker"): self.d.get(r, "change")
                 for r in self.d.find_all("portfolioIconItem", within=self.d.find("dw"))}
 
-    def check_balance(self, rows, expected, after_send=False):
+    def check_balance(self, rows, expected):
         """The Bitcoin wallet's balance is `expected` (satoshis), and what
         its history leaves: the receipts less the sends and their fees.
-        `after_send`: the services take a broadcast a moment after they
-        answer it, and a refresh may find the balance from before; another
-        is asked for once the last has been answered, as a user asks."""
+        After a send the program asks for the balance itself, once the
+        broadcast is answered and again at the send's first status check
+        (the services take a broadcast a moment after they answer it)."""
         seen = [None, None, None]
 
         def held():
@@ -307,8 +306,6 @@ class TryOut(Walk):
             seen[:] = [balance, left, moves]
             if balance == expected and left == expected:
                 return True
-            if after_send and not self.ev("TSWallets.refreshingBalance || TSTransactions.refreshingTransactions"):
-                self.refresh()
             return False
         try:
             self.d.wait(held, timeout=90, what="the balance")
