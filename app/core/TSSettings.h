@@ -19,7 +19,9 @@
 // A settings file that the platform's reader cannot take whole (a broken
 // line, bytes that are no text, a quotation that runs on across lines and
 // swallows the entries after it) is copied aside unchanged before anything
-// is written, and rewritten with every entry that can still be read. That,
+// is written, and rewritten with every entry of the store's groups that can
+// still be read; a file larger than any the store writes is moved aside
+// unread, and the store starts without it. That,
 // with the settings that could not be read back, and a change that cannot be
 // written (a file that cannot be is told from the start), are logged once a
 // run and announced with storeProblem.
@@ -74,6 +76,17 @@ public:
         QString copy;
         QStringList unread;
     };
+
+    // The largest settings file the store reads; a larger one counts as
+    // damaged and is moved aside unread. What grows a real file is the
+    // saved transactions, one entry of every device each: an encrypted
+    // record in Base32 of one to two kilobytes (a Bitcoin send with many
+    // inputs up to some fifteen), beside which the wallets' and currencies'
+    // entries and the lists of hidden messages are a few hundred kilobytes
+    // at most. 64 MiB holds tens of thousands of sends, more than years of
+    // busy use on several devices; reading that much at every start still
+    // costs only seconds.
+    static constexpr qint64 kLargestFile = qint64(64) << 20;
 
     // Without a gateway every key is plain (the program entry's early store).
     explicit TSSettings(TSLib* lib);

@@ -10,10 +10,17 @@
 // the settings format writes, each under the last sound header above it, and
 // any other entry the reader itself took. A line of any other form is left
 // to the copy; so are the entries below a header that cannot be read, which
-// have no group to go to.
+// have no group to go to. Of what can be read, only keys the store can have
+// written go back: bytes of any kind (a file of random data in the
+// settings' place) read as thousands of entries the program never made,
+// which would bloat the live file and every later start.
+//
+// A file larger than any the program writes is not read at all: it is moved
+// aside whole, and the store starts without it.
 
 #include "app/core/TSSettings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -43,6 +50,21 @@ QSet<QString> runUnwritable;
 
 // The group prefix of a device's entries (TSSettings.cpp).
 constexpr QByteArrayView kDeviceGroupPrefix("device_");
+
+// A key, in the reader's form, that the store can have written: an entry
+// below one of its groups (TSSettings.h), each part named. The groups are
+// taken in any letter case: a caller's spelling of a key reaches the file
+// as it is.
+bool IsStoreKey(const QString& key)
+{
+    const QStringList parts = key.split(QLatin1Char('/'));
+    if (parts.size() < 2 || parts.contains(QString()))
+        return false;
+    const QString& group = parts.first();
+    return group.compare(QLatin1String("AppSettings"), Qt::CaseInsensitive) == 0 ||
+           group.compare(QLatin1String("programSettings"), Qt::CaseInsensitive) == 0 ||
+           group.startsWith(QLatin1String(kDeviceGroupPrefix), Qt::CaseInsensitive);
+}
 
 bool IsBlank(char c)
 {
@@ -191,15 +213,15 @@ QString ShownName(QByteArrayView group, QByteArrayView name)
     return ReaderKey(group, name).replace(QLatin1Char('/'), QLatin1Char('.'));
 }
 
-// The settings of the left lines that the rewritten file does not hold as
-// they were written, each once, in file order. A line that was not whole
-// is listed even when the reader took something of it: what it took is the
-// reader's guess.
-QStringList UnreadNames(const QList<LeftLine>& left, const QMap<QString, QVariant>& entries)
+// The settings of the left lines that the reader did not take as they were
+// written, each once, in file order. A line that was not whole is listed
+// even when the reader took something of it: what it took is the reader's
+// guess.
+QStringList UnreadNames(const QList<LeftLine>& left, const QSet<QString>& taken)
 {
     QStringList unread;
     for (const LeftLine& line : left) {
-        if (line.entry && IsWrittenName(line.group) && entries.contains(ReaderKey(line.group, line.name)))
+        if (line.entry && IsWrittenName(line.group) && taken.contains(ReaderKey(line.group, line.name)))
             continue;
         const QString shown = ShownName(line.group, line.name);
         if (!shown.isEmpty() && !unread.contains(shown))
@@ -209,8 +231,9 @@ QStringList UnreadNames(const QList<LeftLine>& left, const QMap<QString, QVarian
 }
 
 // What the format's reader takes from `lines`, read from a file of the
-// user's alone beside the settings file.
-QMap<QString, QVariant> ReadLines(const QByteArray& lines, const QString& folder)
+// user's alone beside the settings file: the store's keys with their values,
+// and in `taken` every key it took.
+QMap<QString, QVariant> ReadLines(const QByteArray& lines, const QString& folder, QSet<QString>& taken)
 {
     QMap<QString, QVariant> entries;
     QTemporaryFile file(folder + QStringLiteral("/.sound-XXXXXX.conf"));
@@ -218,18 +241,30 @@ QMap<QString, QVariant> ReadLines(const QByteArray& lines, const QString& folder
         return entries;
     file.close();
     const QSettings reader(file.fileName(), QSettings::IniFormat);
-    for (const QString& key : reader.allKeys())
-        entries.insert(key, reader.value(key));
+    for (const QString& key : reader.allKeys()) {
+        taken.insert(key);
+        if (IsStoreKey(key))
+            entries.insert(key, reader.value(key));
+    }
     return entries;
+}
+
+// The names a copy of the settings file at `path` may take, the first one
+// free being used: "<file>.damaged-<UTC time>", then "-2" and on.
+QStringList AsideNames(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = path + QStringLiteral(".damaged-") + stamp;
+    QStringList names{base};
+    for (int attempt = 2; attempt < 100; ++attempt)
+        names.append(base + QLatin1Char('-') + QString::number(attempt));
+    return names;
 }
 
 // A new file of the user's alone holding `bytes`; its path, or empty.
 QString CopyAside(const QString& path, const QByteArray& bytes)
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString base = path + QStringLiteral(".damaged-") + stamp;
-    for (int attempt = 1; attempt < 100; ++attempt) {
-        const QString copyPath = attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);
+    for (const QString& copyPath : AsideNames(path)) {
         QFile copy(copyPath);
         if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             if (QFileInfo::exists(copyPath))
@@ -246,10 +281,65 @@ QString CopyAside(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+// The file at `path` renamed to a free copy's name, the user's alone: its
+// bytes are neither read nor written again, and no room is needed for
+// them. The new path, or empty when it stays where it was.
+QString MoveAside(const QString& path)
+{
+    for (const QString& copyPath : AsideNames(path)) {
+        // A rename never replaces a file that is there.
+        if (QFile::rename(path, copyPath)) {
+            QFile::setPermissions(copyPath, QFile::ReadOwner | QFile::WriteOwner);
+            return copyPath;
+        }
+        if (!QFileInfo::exists(copyPath))
+            return {};
+    }
+    return {};
+}
+
+// The platform store's file, found without reading it (a settings object
+// of the file reads it whole as it is made). The application's file is
+// "<application>.conf" in a folder named after the organisation, beside
+// the organisation's own "<organisation>.conf": an object of the latter
+// reads that small file alone.
+QString StoreFilePath()
+{
+    const QFileInfo organisation(QSettings(QCoreApplication::organizationName(), QString()).fileName());
+    const QString application = QCoreApplication::applicationName();
+    if (application.isEmpty())
+        return organisation.filePath();
+    return organisation.path() + QLatin1Char('/') + organisation.completeBaseName() + QLatin1Char('/') + application +
+           QStringLiteral(".conf");
+}
+
 }  // namespace
 
 TSSettings::Damage TSSettings::setAsideDamagedFile()
 {
+    {
+        const QString path = StoreFilePath();
+        const QFileInfo file(path);
+        if (file.size() > kLargestFile) {
+            const QString copyPath = MoveAside(path);
+            if (copyPath.isEmpty()) {
+                // Read rather than lost: the platform store takes it as it is.
+                qCWarning(lcSettings).noquote() << "The settings file" << path << "is larger than any the program"
+                                                << "writes and could not be moved aside";
+            } else {
+                qCWarning(lcSettings).noquote()
+                    << QStringLiteral("The settings file %1 is larger than any the program writes (%2 bytes); it "
+                                      "was moved unchanged to %3 and not read")
+                           .arg(path)
+                           .arg(file.size())
+                           .arg(copyPath);
+                const Damage damage{copyPath, {}};
+                QMutexLocker locker(&runMutex);
+                runCopies.insert(path, damage);
+                return damage;
+            }
+        }
+    }
     // The platform store's own view: its reading is shared with the store
     // made after this, as long as the file does not change.
     QSettings probe;
@@ -277,21 +367,27 @@ TSSettings::Damage TSSettings::setAsideDamagedFile()
                                         << "could not be read whole and could not be copied aside";
         return {};
     }
-    QMap<QString, QVariant> entries = ReadLines(soundLines, QFileInfo(path).absolutePath());
+    // Every key the reader took, kept or not: a line it took whole is not
+    // one the user lost.
+    QSet<QString> taken;
+    QMap<QString, QVariant> entries = ReadLines(soundLines, QFileInfo(path).absolutePath(), taken);
     {
         // The file alone, without the fallbacks of the platform store's view.
         QSettings file(path, QSettings::IniFormat);
         for (const QString& key : file.allKeys()) {
-            if (!entries.contains(key))
+            taken.insert(key);
+            if (IsStoreKey(key) && !entries.contains(key))
                 entries.insert(key, file.value(key));
         }
         file.setAtomicSyncRequired(true);
         file.clear();
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-            file.setValue(it.key(), it.value());
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (it.value().isValid())
+                file.setValue(it.key(), it.value());
+        }
         file.sync();
     }
-    const Damage damage{copyPath, UnreadNames(left, entries)};
+    const Damage damage{copyPath, UnreadNames(left, taken)};
     const QString unread =
         damage.unread.isEmpty() ? QStringLiteral("no named setting") : damage.unread.join(QStringLiteral(", "));
     qCWarning(lcSettings).noquote()

@@ -238,10 +238,13 @@ enum Damage {
     BadBytesInSection,
     RandomBytesMidFile,
     RandomFile,
+    LargeRandomFile,
     HeaderWithoutBracket,
     HeaderWithQuote,
     EntryWithOpenQuote,
-    DeviceEntryBroken
+    DeviceEntryBroken,
+    ForeignEntries,
+    NamelessEntry
 };
 
 QByteArray Damaged(Damage damage, QByteArray file)
@@ -257,6 +260,8 @@ QByteArray Damaged(Damage damage, QByteArray file)
         return file.replace("[programSettings]", SeededBytes(11, 600) + "\n[programSettings]");
     case RandomFile:
         return SeededBytes(29, 4096);
+    case LargeRandomFile:
+        return SeededBytes(31, 1 << 20);
     case HeaderWithoutBracket:
         return file.replace("[programSettings]", "[programSettings");
     case HeaderWithQuote:
@@ -268,8 +273,27 @@ QByteArray Damaged(Damage damage, QByteArray file)
         // A device's group (names and values encrypted), one line cut off
         // by a control byte.
         return file + "\n[device_GEZDGNBVGY3TQOJQ]\nMFRGGZDF=MJUGS\x01\nMNUGK3DM=OBZHKYLU\n";
+    case ForeignEntries:
+        // Sound lines of groups the store never writes, beside a line of
+        // no form at all.
+        return "top=1\n" + file + "\n[Zz9]\nq=1\nno form here\n";
+    case NamelessEntry:
+        // The reader takes the name "/", which the format writes back as
+        // an empty name: a line of no form again.
+        return "/=x\n" + file;
     }
     return file;
+}
+
+// A key, as the reader gives it, that the store can have written: below
+// one of its groups, each part named.
+bool IsStoreKey(const QString& key)
+{
+    const QStringList parts = key.split(QLatin1Char('/'));
+    if (parts.size() < 2 || parts.contains(QString()))
+        return false;
+    return parts.first() == QLatin1String("AppSettings") || parts.first() == QLatin1String("programSettings") ||
+           parts.first().startsWith(QLatin1String("device_"));
 }
 
 // The copies of the current settings file set aside as damaged.
@@ -329,6 +353,21 @@ private:
     static QString raw(const QString& group, const QString& name)
     {
         return QSettings(QSettings::UserScope).value(group + QLatin1Char('/') + name).toString();
+    }
+
+    // The one announcement of a damaged file that a new store makes: the
+    // settings it names, and the copy, which is set in `copy` (or, when
+    // that is given, must be it).
+    static void expectDamage(TSSettings& store, const QStringList& unread, QString& copy)
+    {
+        QSignalSpy problems(&store, &TSSettings::storeProblem);
+        QVERIFY(problems.wait(90000));
+        QCOMPARE(problems.count(), 1);
+        QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
+        QCOMPARE(problems.at(0).at(2).toStringList(), unread);
+        if (copy.isEmpty())
+            copy = problems.at(0).at(1).toString();
+        QCOMPARE(problems.at(0).at(1).toString(), copy);
     }
 
 private slots:
@@ -798,7 +837,11 @@ private slots:
     // damage too, which the format's own reader loses when the damage opens
     // a quotation that runs across lines. The announcement names the
     // settings that could not be read back; a line of bytes that names none
-    // in plain characters is left out of that list, never shown.
+    // in plain characters is left out of that list, never shown. The live
+    // file keeps only keys the store can have written: whatever else the
+    // bytes read as (thousands of entries in a file of random data) stays in
+    // the copy, and the rewritten file is sound, so no later store of the
+    // run, nor the next run, sets it aside again.
     void damagedFileSetAside_data()
     {
         QTest::addColumn<int>("damage");
@@ -821,6 +864,10 @@ private slots:
         QTest::newRow("a file of random bytes")
             << int(RandomFile) << QStringList{QStringLiteral("AppSettings"), QStringLiteral("programSettings")}
             << QStringList();
+        QTest::newRow("a large file of random bytes")
+            << int(LargeRandomFile) << QStringList{QStringLiteral("AppSettings"), QStringLiteral("programSettings")}
+            // A line of the bytes that begins "6Q=" and goes on in no form.
+            << QStringList{QStringLiteral("6Q")};
         // The format's reader takes the header as meant.
         QTest::newRow("section header without its bracket")
             << int(HeaderWithoutBracket) << QStringList() << QStringList();
@@ -833,6 +880,10 @@ private slots:
             << QStringList{QStringLiteral("AppSettings.Theme")};
         QTest::newRow("a broken line of a device's group")
             << int(DeviceEntryBroken) << QStringList() << QStringList{QStringLiteral("curDevice")};
+        QTest::newRow("entries of groups the store never writes")
+            << int(ForeignEntries) << QStringList() << QStringList();
+        QTest::newRow("an entry the format writes back without a name")
+            << int(NamelessEntry) << QStringList() << QStringList();
     }
 
     void damagedFileSetAside()
@@ -872,12 +923,9 @@ private slots:
         QString copy;
         {
             TSSettings store(nullptr);
-            QSignalSpy problems(&store, &TSSettings::storeProblem);
-            QVERIFY(problems.wait(90000));
-            QCOMPARE(problems.count(), 1);
-            QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
-            copy = problems.at(0).at(1).toString();
-            QCOMPARE(problems.at(0).at(2).toStringList(), unread);
+            expectDamage(store, unread, copy);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(store.writeSetting(QStringLiteral("AppSettings.afterDamage"), QStringLiteral("written")));
         }
 
@@ -902,17 +950,64 @@ private slots:
             QCOMPARE(after.value(it.key()), it.value());
         }
         QCOMPARE(after.value(QStringLiteral("AppSettings/afterDamage")), QVariant(QStringLiteral("written")));
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(IsStoreKey(it.key()) && it.value().isValid(), qPrintable(it.key()));
         QCOMPARE(FileMode(), 0600);
 
         // A later store of the run finds a sound file, announces the same
         // copy and makes no other.
         TSSettings later(nullptr);
-        QSignalSpy problems(&later, &TSSettings::storeProblem);
-        QVERIFY(problems.wait(90000));
-        QCOMPARE(problems.count(), 1);
-        QCOMPARE(problems.at(0).at(0).value<TSSettings::StoreProblemE>(), TSSettings::SP_Damaged);
-        QCOMPARE(problems.at(0).at(1).toString(), copy);
-        QCOMPARE(problems.at(0).at(2).toStringList(), unread);
+        expectDamage(later, unread, copy);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(DamagedCopies(), QStringList{copy});
+    }
+
+    // A file larger than any the store writes is not read: it is moved aside
+    // whole (the same bytes, the user's alone), announced with no setting
+    // named, and the store starts from its defaults alone, even where the
+    // file begins with lines of the written form. The file is sparse: the
+    // test needs no room for its size, nor does the store.
+    void oversizedFileMovedAsideUnread()
+    {
+        const QByteArray head = "[AppSettings]\nTheme=dark\n[programSettings]\nconfirmationsForConfirmed=9\n";
+        const qint64 size = TSSettings::kLargestFile + 1;
+        QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
+        {
+            QFile file(SettingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(head), head.size());
+            QVERIFY(file.resize(size));
+        }
+        const QRegularExpression logged(QStringLiteral("is larger than any the program writes"));
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QString copy;
+        {
+            TSSettings store(nullptr);
+            expectDamage(store, {}, copy);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(store.confirmationsForConfirmed(), 4u);
+            QVERIFY(!store.readSetting(QStringLiteral("AppSettings.Theme")).isValid());
+        }
+        QCOMPARE(DamagedCopies(), QStringList{copy});
+        QVERIFY2(copy.startsWith(SettingsPath() + QStringLiteral(".damaged-")), qPrintable(copy));
+        QFile copied(copy);
+        QCOMPARE(copied.size(), size);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.read(head.size()), head);
+        QCOMPARE(FileMode(copy), 0600);
+        // The live file: the defaults the store writes when they are absent.
+        QCOMPARE(Snapshot().keys(),
+                 (QStringList{QStringLiteral("programSettings/addressDomainLookup"),
+                              QStringLiteral("programSettings/bitcoinDisplayAddressType")}));
+        QVERIFY(FileBytes().size() < 1024);
+
+        TSSettings later(nullptr);
+        expectDamage(later, {}, copy);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(DamagedCopies(), QStringList{copy});
     }
 
