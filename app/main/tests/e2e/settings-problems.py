@@ -1,14 +1,18 @@
 """Exists for the end-to-end tests only: settings-problems.sh's checks of
 one start, on the real program through its test driver.
 
-    settings-problems.py <socket> <damaged|unwritable|first|fulldisk> <settings folder> <picture folder>
+    settings-problems.py <socket> <mode> <settings folder> <picture folder>
+    settings-problems.py --damage <random|random-large|oversized> <settings file>
 
-first is the start on a disk with room that lays down the profile the
-fulldisk start finds.
+Modes: damaged, random, random-large, oversized, unwritable, first,
+fulldisk, and later-<mode> for the start after one. first is the start on a
+disk with room that lays down the profile the fulldisk start finds.
+--damage writes the file a mode starts on.
 """
 
 import glob
 import os
+import random
 import sys
 import time
 
@@ -16,6 +20,33 @@ from tsdriver import Driver, DriverError
 
 DAMAGED = "Settings file damaged"
 UNWRITABLE = "Settings cannot be saved"
+LOST_NOTHING_NAMED = ("Your settings file could not be read whole. What could not be read back was left out; "
+                      "every setting that could be read was kept.")
+
+# The largest settings file the store reads (TSSettings::kLargestFile).
+LARGEST = 64 << 20
+# Lines of the written form at the start of the oversized file: were it
+# read, the licence would count as accepted.
+OVERSIZED_HEAD = b"[AppSettings]\nIsEULAAccepted=true\n"
+# The live file after a start on damage: the program's own keys, a few
+# hundred bytes, nothing near the damage's size.
+LIVE_AT_MOST = 16 << 10
+
+
+def random_bytes(mode):
+    """The random file of a mode, the same on every run."""
+    seeded = random.Random(mode)
+    return seeded.randbytes(4096 if mode == "random" else 50 << 20)
+
+
+def write_damage(mode, path):
+    with open(path, "wb") as f:
+        if mode == "oversized":
+            # Sparse: no room is needed for its size.
+            f.write(OVERSIZED_HEAD)
+            f.truncate(LARGEST + 1)
+        else:
+            f.write(random_bytes(mode))
 
 
 def read_bytes(path):
@@ -29,6 +60,31 @@ def read_bytes(path):
 def check(condition, what):
     if not condition:
         raise AssertionError(what)
+
+
+def check_live(settings):
+    """The live settings file holds only groups the program writes, and
+    is small."""
+    data = read_bytes(settings)
+    check(0 < len(data) <= LIVE_AT_MOST, f"the live settings file holds {len(data)} bytes")
+    try:
+        lines = data.decode("utf-8").splitlines()
+    except UnicodeDecodeError:
+        raise AssertionError(f"the live settings file is not text: {data[:200]!r}") from None
+    group = None
+    for line in lines:
+        if not line:
+            continue
+        if line.startswith("["):
+            check(line in ("[AppSettings]", "[programSettings]") or line.startswith("[device_"),
+                  f"the live settings file holds the group {line!r}")
+            group = line
+        else:
+            check(group is not None and not line.startswith("="), f"the live settings file holds {line!r}")
+
+
+def damaged_copies(settings):
+    return glob.glob(settings + ".damaged-*")
 
 
 class Screen:
@@ -86,12 +142,45 @@ def main(path, mode, folder, shots):
     d = Driver(path, timeout=60)
     d.wait(lambda: [w for w in d.windows() if w["visible"] and w["title"] == "Tessaro"], timeout=60,
            what="the main window")
+    with open(os.environ["TS_WINDOW_MS_FILE"], "w") as f:
+        f.write(str(int(time.time() * 1000) - int(os.environ["TS_STARTED_MS"])))
     screen = Screen(d)
     settings = os.path.join(folder, "Tessaro.conf")
-    if mode == "damaged":
+    if mode in ("random", "random-large", "oversized"):
+        alert, seen = screen.told(DAMAGED)
+        copies = damaged_copies(settings)
+        check(len(copies) == 1, f"copies set aside: {copies}")
+        check(alert["body"].endswith(f"<br><br>The damaged file is kept unchanged at {copies[0]}."),
+              f"the alert reads {alert['body']!r}")
+        if mode == "oversized":
+            check(alert["body"].startswith(LOST_NOTHING_NAMED + "<br><br>"), f"the alert reads {alert['body']!r}")
+            check(os.path.getsize(copies[0]) == LARGEST + 1, "the copy is not the whole file")
+            with open(copies[0], "rb") as f:
+                check(f.read(len(OVERSIZED_HEAD)) == OVERSIZED_HEAD, "the copy is not the file")
+        else:
+            check(alert["body"].startswith("Your settings file could not be read whole. "),
+                  f"the alert reads {alert['body']!r}")
+            with open(copies[0], "rb") as f:
+                check(f.read() == random_bytes(mode), "the copy is not the file")
+        check_live(settings)
+    elif mode.startswith("later-"):
+        # A problem of the store is queued before the window shows; this
+        # answer of the program comes after it.
+        d.eval("true")
+        titles = d.eval("""[Globals.currentPopup && Globals.currentPopup.thisObj
+            ? Globals.currentPopup.thisObj.titleText : ""].concat(Globals.popupQueue.map(function (p) {
+                return p.paramObject ? p.paramObject.titleText : "" }))""")
+        check(DAMAGED not in titles, f"the file the damaged start left was told damaged: {titles}")
+        copies = damaged_copies(settings)
+        check(len(copies) == 1, f"copies set aside: {copies}")
+        check_live(settings)
+        d.quit()
+        print(f"{mode}: nothing told, nothing set aside")
+        return
+    elif mode == "damaged":
         alert, seen = screen.told(DAMAGED)
         check("EULA" not in seen, "the accepted licence was asked again")
-        copies = glob.glob(settings + ".damaged-*")
+        copies = damaged_copies(settings)
         check(len(copies) == 1, f"copies set aside: {copies}")
         with open(copies[0], "rb") as f:
             copied = f.read()
@@ -145,6 +234,10 @@ def main(path, mode, folder, shots):
     d.grab(os.path.join(shots, f"settings-{mode}.png"))
     screen.press("confirmButton")
     d.wait(lambda: (screen.popup() or {}).get("title") != alert["title"], what="the alert to go")
+    if mode == "oversized" and "EULA" not in seen:
+        # The licence the unread file accepted is asked again.
+        d.wait(lambda: (screen.settled_popup() or {}).get("kind") == "PopupShowLicenses",
+               what="the licence to be asked again")
     # Told once: a later write of this run, which fails again when the
     # store cannot write, brings no second alert.
     d.eval('TSSettings.writeSetting("AppSettings.extendLeftMenu", true)')
@@ -155,6 +248,9 @@ def main(path, mode, folder, shots):
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--damage":
+        write_damage(sys.argv[2], sys.argv[3])
+        sys.exit(0)
     try:
         main(*sys.argv[1:5])
     except (AssertionError, DriverError) as error:

@@ -7,6 +7,17 @@
 #               the alert names the setting that was not read back and the
 #               copy set aside, which holds the file as it was; the setting
 #               after the damaged line and the accepted licence read back
+#   random, random-large
+#               4 KB and 50 MB of random bytes in the settings' place: told
+#               the same way, one copy of them, and a live file that holds
+#               a few of the program's own keys, none of the bytes. The next
+#               start on that profile tells nothing, copies nothing, and
+#               reaches its window about as soon after the large file as
+#               after the small one (a live file of what the bytes read as
+#               made every later start seconds slower)
+#   oversized   a file larger than any the program writes, whose first lines
+#               accept the licence: moved aside unread (the licence is asked
+#               again), told with no setting named
 #   unwritable  a file where the settings folder would be: the alert says
 #               nothing will be saved until that folder is writable
 #   fulldisk    the profile of an earlier start (its licence accepted) on a
@@ -51,6 +62,10 @@ run() {
     unwritable)
       printf 'not a folder\n' >"$folder"
       ;;
+    random | random-large | oversized)
+      mkdir -p "$folder"
+      python3 "$here/settings-problems.py" --damage "$mode" "$folder/Tessaro.conf" || exit 1
+      ;;
   esac
   local preload=$simdevice full= refused=
   if [[ $mode == fulldisk ]]; then
@@ -63,12 +78,17 @@ run() {
     refused=$root/$mode-refused.txt
   fi
   start_checked "$mode" "$folder" "$warning" || exit 1
+  # The next start on what that one left.
+  [[ $mode == random* ]] && { start_checked "later-$mode" "$folder" '^$' || exit 1; }
 }
 
 # start_checked <mode> <settings folder> <the one warning expected on stderr>
 start_checked() {
   local mode=$1 folder=$2 warning=$3 pid code
   export TESSARO_TEST_DRIVER=$root/run/$mode-driver.sock
+  # When the program was started, for the time to its window (written to
+  # $root/<mode>.window-ms).
+  export TS_STARTED_MS=$(now_ms) TS_WINDOW_MS_FILE=$root/$mode.window-ms
   TS_FULL_DISK=$full TS_FULL_DISK_LOG=$refused TESSARO_SIM_DEVICES=1 LD_PRELOAD=$preload "$program" >"$root/$mode.log" 2>"$root/$mode.err" &
   pid=$!
   if ! TS_FULL_DISK_LOG=$refused python3 "$here/settings-problems.py" "$TESSARO_TEST_DRIVER" "$mode" "$folder" "${shots:-$root}"; then
@@ -96,6 +116,18 @@ start_checked() {
 }
 
 run damaged 'could not be read whole; it was copied unchanged to .*; not read back: AppSettings\.ShowHiddenWallets$'
+run random 'could not be read whole; it was copied unchanged to .*; not read back: .*$'
+run random-large 'could not be read whole; it was copied unchanged to .*; not read back: .*$'
+run oversized 'is larger than any the program writes \([0-9]+ bytes\); it was moved unchanged to .* and not read$'
 run unwritable 'Changes to the settings file .* could not be written$'
 run fulldisk 'Changes to the settings file .* could not be written$'
+# A generous bound: twice the small file's start and two seconds more, far
+# above what the two starts differ by on a busy machine, and below the
+# three seconds a live file of 58 MB of junk added.
+small=$(<"$root/later-random.window-ms") large=$(<"$root/later-random-large.window-ms")
+echo "the starts after the random files reached their windows after $small ms (4 KB) and $large ms (50 MB)"
+if ((large > 2 * small + 2000)); then
+  echo "FAIL: the start after the large random file reached its window after $large ms, after the small one $small ms"
+  exit 1
+fi
 echo "PASS"
