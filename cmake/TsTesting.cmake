@@ -100,3 +100,50 @@ function(ts_label_targets name)
     add_dependencies(${label}_tests ${name})
   endforeach()
 endfunction()
+
+# A locale in which the C library folds letters otherwise than ASCII does
+# (tr_TR: tolower('I') is 'I'), for the tests of protocol text. localedef
+# compiles it from the sources of Debian's locales package into the build
+# folder, and LOCPATH points the tests there: no system locale, no root.
+if(TS_BUILD_TESTS)
+  set(TS_FOLDING_LOCALE tr_TR.UTF-8)
+  set(TS_LOCALE_DIR ${CMAKE_BINARY_DIR}/locales)
+  if(NOT EXISTS ${TS_LOCALE_DIR}/${TS_FOLDING_LOCALE}/LC_CTYPE)
+    find_program(TS_LOCALEDEF localedef)
+    if(TS_LOCALEDEF)
+      file(MAKE_DIRECTORY ${TS_LOCALE_DIR})
+      execute_process(COMMAND ${TS_LOCALEDEF} -i tr_TR -f UTF-8 ${TS_LOCALE_DIR}/${TS_FOLDING_LOCALE}
+                      OUTPUT_QUIET ERROR_VARIABLE localedef_errors)
+    endif()
+  endif()
+  if(EXISTS ${TS_LOCALE_DIR}/${TS_FOLDING_LOCALE}/LC_CTYPE)
+    set(TS_HAVE_FOLDING_LOCALE ON)
+  elseif("$ENV{CI}" STREQUAL "true")
+    message(FATAL_ERROR "localedef could not make ${TS_FOLDING_LOCALE} (Debian's locales package, "
+                        "scripts/install-deps.sh): ${localedef_errors}")
+  else()
+    message(STATUS "No ${TS_FOLDING_LOCALE} (Debian's locales package): the tests of protocol text run in C only")
+  endif()
+endif()
+
+# ts_add_locale_run(<test> [FILTER <gtest filter>])
+# Runs the GoogleTest program <test> once more, as <test>_tr_TR, with the C
+# locale of the program's start taken from an environment that names
+# TS_FOLDING_LOCALE; the program includes shared/tools/tests/
+# LocaleFromEnvironment.h, which sets it and fails when it cannot be had.
+function(ts_add_locale_run name)
+  if(NOT TS_BUILD_TESTS OR NOT TS_HAVE_FOLDING_LOCALE)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(arguments)
+  if(ARG_FILTER)
+    set(arguments --gtest_filter=${ARG_FILTER})
+  endif()
+  get_test_property(${name} WORKING_DIRECTORY folder)
+  get_test_property(${name} LABELS labels)
+  add_test(NAME ${name}_tr_TR COMMAND ${name} ${arguments} WORKING_DIRECTORY ${folder})
+  set_tests_properties(${name}_tr_TR PROPERTIES
+    ENVIRONMENT "LOCPATH=${TS_LOCALE_DIR};LANG=${TS_FOLDING_LOCALE};LC_ALL=${TS_FOLDING_LOCALE};TS_TEST_LOCALE=${TS_FOLDING_LOCALE}"
+    LABELS "${labels}")
+endfunction()

@@ -10,6 +10,9 @@ packages=(
   # tests
   googletest libgtest-dev libgmock-dev
   python3-cryptography python3-pycryptodome
+  # the locale sources from which the build makes tr_TR, where the tests of
+  # protocol text run once more (cmake/TsTesting.cmake)
+  locales
   # sanitizer and fuzz builds
   clang libclang-rt-14-dev lld
   # libraries of the foundation and the device library

@@ -27,7 +27,6 @@
 #include <malloc.h>
 #endif
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -174,11 +173,12 @@ QByteArray takeProtocolUrl(int argc, char** argv)
             continue;
         const char* equals = std::strchr(argument, '=');
         const std::size_t nameLength = equals != nullptr ? std::size_t(equals - argument) : std::strlen(argument);
-        // "-protocolUrl" or "/protocolUrl", in any case.
+        // "-protocolUrl" or "/protocolUrl", in any ASCII case: Qt's comparison
+        // folds without the C library's locale.
         static constexpr char kName[] = "protocolUrl";
         constexpr std::size_t kLength = sizeof(kName) - 1;
         if (nameLength != 1 + kLength || (argument[0] != '-' && argument[0] != '/') ||
-            strncasecmp(argument + 1, kName, kLength) != 0)
+            qstrnicmp(argument + 1, kName, kLength) != 0)
             continue;
         if (equals == nullptr) {
             link.clear();

@@ -557,8 +557,7 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl, const std::
     };
     const auto pool = [](const std::string& id, const std::string& name, const std::string& hash,
                          const char* fixedCost, int margin, const char* stake, int saturation) {
-        std::string ticker = name;
-        std::transform(ticker.begin(), ticker.end(), ticker.begin(), ::toupper);
+        const std::string ticker = TSTools::AsciiUpper(name);
         return R"({"currency":"ADA","details":{"name":")" + name + R"(","description":")" + name
                + R"( pool","ticker":")" + ticker + R"(","id":")" + id + R"(","hash":")" + hash
                + R"(","fixedCost":")" + fixedCost

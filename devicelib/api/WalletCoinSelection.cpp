@@ -64,14 +64,6 @@ std::string FieldText(const char (&field)[N])
 
 bool Given(const char* text) { return text != nullptr && text[0] != '\0'; }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 std::string No0x(const std::string& text)
 {
     return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') ? text.substr(2) : text;
@@ -113,7 +105,7 @@ bool KeyBefore(const CoinId& a, const CoinId& b)
 
 // The identity under which duplicates are recognised: hexadecimal ids in
 // either letter case name the same transaction.
-CoinId Identity(const CoinRecord& record) { return {Lower(record.txId), record.outputIndex}; }
+CoinId Identity(const CoinRecord& record) { return {TSTools::AsciiLower(record.txId), record.outputIndex}; }
 
 std::vector<CoinRecord> FromInputs(const transactionInputS* inputs, uint64_t count)
 {
@@ -342,7 +334,7 @@ uint16_t Wallet::GenerateBitcoinFamilyTransaction(uint8_t deviceId, walletTypeE 
         if (!inputs.empty() && totalIn >= needed)
             break;
         unspentOutputS input = AsInput(coin);
-        input.txId = Lower(input.txId);
+        input.txId = TSTools::AsciiLower(input.txId);
         inputs.push_back(std::move(input));
         totalIn += coin.amount;
     }

@@ -14,7 +14,6 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -44,6 +43,7 @@
 #include "devicelib/webservice/HttpUrlPolicy.h"
 #include "shared/hash/Hashes.h"
 #include "shared/tools/JsonText.h"
+#include "shared/tools/TSTools.h"
 
 namespace {
 
@@ -91,13 +91,6 @@ enum HashAlgorithm : uint32_t {
     kGroestl512 = 7,
     kBlake2b = 8,
 };
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A JSON string's inner text: a caller's component must not end the
 // request's string or add members to it.
@@ -486,7 +479,7 @@ uint16_t UpdateCheck(Wallet& wallet, char** path, const char* component, firmwar
 
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        auto& entry = state.downloads[{Lower(name), Lower(kOperatingSystem), Lower(kPlatform)}];
+        auto& entry = state.downloads[{TSTools::AsciiLower(name), TSTools::AsciiLower(kOperatingSystem), TSTools::AsciiLower(kPlatform)}];
         entry = std::make_unique<std::string>(std::move(offerPath));
         *path = entry->data();
         if (download != nullptr)

@@ -95,20 +95,12 @@ bool Fresh(int64_t now, int64_t stamped)
     return stamped <= now && stamped >= now - kWindow;
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // A comma-joined host list, split and trimmed, each part in upper case.
 std::vector<std::string> UpperList(const char* text)
 {
     std::vector<std::string> parts = TSTools::SplitWithSeparator(text, ',', true);
     for (std::string& part : parts)
-        part = Upper(std::move(part));
+        part = TSTools::AsciiUpper(std::move(part));
     return parts;
 }
 
@@ -171,7 +163,7 @@ std::optional<std::string> SupportedCurrencies(Wallet& wallet, uint8_t kind)
         std::vector<std::string> codes;
         if (wallet.NodeService()->ExchangeSupportedCurrencies(kind, &codes) == EC_NO_ERROR) {
             for (std::string& code : codes)
-                code = Upper(std::move(code));
+                code = TSTools::AsciiUpper(std::move(code));
             entry = State::CodeList{wallet.Now(), std::move(codes)};
         }
     }
@@ -469,7 +461,7 @@ TL_EXPORT uint16_t tl_ExchangeMarketCap(const char* ticker, uint32_t fiat, uint6
             return EC_REFERENCED_DATA_NOT_FOUND;
         if (marketCap == nullptr || ticker == nullptr || strnlen(ticker, kTickerLimit) >= kTickerLimit)
             return EC_WRONG_PARAMETER_VALUE;
-        return MarketCap(w, code, Upper(ticker), marketCap);
+        return MarketCap(w, code, TSTools::AsciiUpper(ticker), marketCap);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "shared/tools/TSTools.h"
+
 namespace {
 
 constexpr uint32_t kBech32Const = 1;
@@ -14,8 +16,7 @@ constexpr size_t kChecksumLength = 6;
 // Charset value of a character in either case, -1 for anything else.
 int8_t CharValue(unsigned char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        c = uint8_t(c - 'A' + 'a');
+    c = static_cast<unsigned char>(TSTools::AsciiLower(static_cast<char>(c)));
     for (int v = 0; v < 32; ++v)
         if (static_cast<unsigned char>(kBech32Charset[v]) == c)
             return int8_t(v);
@@ -102,10 +103,7 @@ bech32DecodeS Bech32Decode(std::string_view text)
         values.push_back(uint8_t(v));
     }
 
-    std::string hrp(text.substr(0, sep));
-    for (char& c : hrp)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    const std::string hrp = TSTools::AsciiLower(text.substr(0, sep));
 
     std::vector<uint8_t> check = ExpandHrp(hrp);
     check.insert(check.end(), values.begin(), values.end());

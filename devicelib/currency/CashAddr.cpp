@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "devicelib/currency/Bech32.h"
+#include "shared/tools/TSTools.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ uint64_t PolyMod(std::string_view prefix, std::span<const uint8_t> values, size_
 
 int8_t CharValue(unsigned char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        c = uint8_t(c - 'A' + 'a');
+    c = static_cast<unsigned char>(TSTools::AsciiLower(static_cast<char>(c)));
     for (int v = 0; v < 32; ++v)
         if (static_cast<unsigned char>(kBech32Charset[v]) == c)
             return int8_t(v);
@@ -95,10 +95,7 @@ cashAddrDecodeS CashAddrDecode(std::string_view text, const std::string& expecte
     std::string prefix;
     size_t start = 0;
     if (colon != std::string_view::npos) {
-        prefix.assign(text.substr(0, colon));
-        for (char& c : prefix)
-            if (IsUpper(static_cast<unsigned char>(c)))
-                c = char(c - 'A' + 'a');
+        prefix = TSTools::AsciiLower(text.substr(0, colon));
         if (!expectedPrefix.empty() && prefix != expectedPrefix)
             return {};
         start = colon + 1;

@@ -2,13 +2,14 @@
 // here reads parse state; every function may run on any thread.
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "devicelib/currency/Bech32.h"
 #include "devicelib/currency/CashAddr.h"
 #include "devicelib/currency/CurrencyBitCoin.h"
 #include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 
 namespace {
 
@@ -21,20 +22,8 @@ constexpr uint8_t kTaproot = 6;
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
-    if (prefix.empty() || text.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    }
-    return true;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    return !prefix.empty() && text.size() >= prefix.size()
+        && TSTools::CaseInsensitiveEquals(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 bool Contains(const std::vector<uint8_t>& kinds, uint8_t kind)
@@ -267,5 +256,5 @@ bool CurrencyBitCoin::SameAddress(const std::string& a, const std::string& b) co
     const uint8_t kind = AddressType(a);
     const bool caseFree = kind == AT_P2WPKH || kind == AT_P2WSH || kind == kTaproot || kind == AT_BCHPKH
                           || kind == AT_BCHPSH;
-    return caseFree && !a.empty() && NormalizedAddress(Lower(a)) == NormalizedAddress(Lower(b));
+    return caseFree && !a.empty() && NormalizedAddress(TSTools::AsciiLower(a)) == NormalizedAddress(TSTools::AsciiLower(b));
 }

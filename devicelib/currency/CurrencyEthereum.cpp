@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "shared/hash/Hashes.h"
+#include "shared/tools/TSTools.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ bool IsLowerHexLetter(char c) { return c >= 'a' && c <= 'f'; }
 bool IsUpperHexLetter(char c) { return c >= 'A' && c <= 'F'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // EIP-55: character i is upper-case exactly when nibble i of the digest of
 // the lower-case text is 8 or more.
@@ -69,7 +68,7 @@ std::string CurrencyEthereum::CheckedHexAddress(const char* address) const
     if (upper && lower) {
         char lowered[kAddressDigits];
         for (size_t i = 0; i < kAddressDigits; ++i)
-            lowered[i] = ToLower(digits[i]);
+            lowered[i] = TSTools::AsciiLower(digits[i]);
         uint8_t digest[32];
         Hash(reinterpret_cast<const uint8_t*>(lowered), kAddressDigits, digest, sizeof digest);
         for (size_t i = 0; i < kAddressDigits; ++i) {
@@ -91,7 +90,7 @@ std::string CurrencyEthereum::ApplyChecksumCase(const std::string& lowerHex) con
     Hash(reinterpret_cast<const uint8_t*>(text.data()), count, digest, sizeof digest);
     for (size_t i = 0; i < count; ++i) {
         if (NibbleSaysUpper(digest, i))
-            text[i] = ToUpper(text[i]);
+            text[i] = TSTools::AsciiUpper(text[i]);
     }
     return text;
 }
@@ -156,7 +155,7 @@ std::string CurrencyEthereum::NormalizedAddress(const std::string& address) cons
     else
         return {};
     for (char& c : digits)
-        c = ToUpper(c);
+        c = TSTools::AsciiUpper(c);
     return digits;
 }
 

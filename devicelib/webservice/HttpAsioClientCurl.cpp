@@ -4,21 +4,11 @@
 #include "devicelib/webservice/HttpCurlSession.h"
 #include "devicelib/webservice/HttpRequestWrapper.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
+#include "shared/tools/TSTools.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // "Content-Type" first when given, then the extra pairs in order; a later
 // pair replaces an earlier entry of the same name (names compared as HTTP
@@ -28,7 +18,7 @@ AsioHeaderList MergeHeaders(const std::string& contentType, const AsioHeaderList
     AsioHeaderList merged;
     auto put = [&](const std::string& name, const std::string& value) {
         for (auto& entry : merged) {
-            if (SameName(entry.first, name)) {
+            if (TSTools::CaseInsensitiveEquals(entry.first, name)) {
                 entry.second = value;
                 return;
             }

@@ -3,24 +3,14 @@
 #include "devicelib/webservice/HttpAsioClientTesting.h"
 #include "devicelib/webservice/HttpSerialQueue.h"
 #include "devicelib/webservice/HttpUrlPolicy.h"
+#include "shared/tools/TSTools.h"
 
-#include <algorithm>
-#include <cctype>
 #include <system_error>
 
 namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr int kIdlePollMs = 1000;
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Appends one header field; "Name;" sends an empty field, where "Name:"
 // would remove the field.
@@ -67,7 +57,7 @@ std::shared_ptr<HttpCurlTask> HttpCurlTask::Create(const HttpCurlRequest& reques
     for (const auto& [name, value] : request.headers) {
         if (!AppendHeader(&task->headerList_, name, value))
             return nullptr;
-        if (SameName(name, "Content-Type")) {
+        if (TSTools::CaseInsensitiveEquals(name, "Content-Type")) {
             if (!AppendHeader(&task->plainHeaderList_, name, value))
                 return nullptr;
         } else {
@@ -193,7 +183,7 @@ size_t HttpCurlTask::OnHeader(char* data, size_t size, size_t count, void* self)
     const std::string_view name = Trim(line.substr(0, colon));
     const std::string_view value = Trim(line.substr(colon + 1));
     for (auto& [k, v] : task->headers_) {
-        if (SameName(k, name)) {
+        if (TSTools::CaseInsensitiveEquals(k, name)) {
             // Repeated fields are combined as one list (RFC 9110, section 5.3).
             v += ", ";
             v += value;

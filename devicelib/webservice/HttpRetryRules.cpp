@@ -2,19 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <limits>
 
-namespace {
+#include "shared/tools/TSTools.h"
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+namespace {
 
 // Reads exactly n decimal digits at pos.
 bool Digits(std::string_view s, size_t& pos, size_t n, int& out)
@@ -48,7 +40,7 @@ int NameIndex(std::string_view s, size_t& pos, const std::array<std::string_view
     if (pos + 3 > s.size())
         return -1;
     for (size_t i = 0; i < N; ++i) {
-        if (EqualsIgnoringCase(s.substr(pos, 3), names[i])) {
+        if (TSTools::CaseInsensitiveEquals(s.substr(pos, 3), names[i])) {
             pos += 3;
             return static_cast<int>(i);
         }
@@ -79,7 +71,7 @@ const std::string* HttpRetryRules::FindHeader(
     const std::unordered_map<std::string, std::string>& headers, std::string_view name)
 {
     for (const auto& [k, v] : headers) {
-        if (EqualsIgnoringCase(k, name))
+        if (TSTools::CaseInsensitiveEquals(k, name))
             return &v;
     }
     return nullptr;

@@ -4,18 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <memory>
 
-namespace {
+#include "shared/tools/TSTools.h"
 
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
+namespace {
 
 int HexValue(char c)
 {
@@ -65,11 +58,11 @@ HttpUrlPolicy::Access HttpUrlPolicy::Check(const std::string& url)
         return Access::Refused;
     std::unique_ptr<char, decltype(&curl_free)> hostHolder(host, &curl_free);
 
-    const std::string s = Lower(scheme);
+    const std::string s = TSTools::AsciiLower(scheme);
     if (s == "https")
         return Access::Https;
     if (s == "http") {
-        const std::string h = Lower(host);
+        const std::string h = TSTools::AsciiLower(host);
         if (h == "127.0.0.1" || h == "[::1]" || h == "localhost")
             return Access::LoopbackHttp;
     }
@@ -93,7 +86,7 @@ bool ReadOrigin(const std::string& url, Origin* origin)
         char* text = nullptr;
         if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK || text == nullptr)
             return false;
-        *out = Lower(text);
+        *out = TSTools::AsciiLower(text);
         curl_free(text);
         return true;
     };
@@ -115,7 +108,7 @@ bool HttpUrlPolicy::IsSecretName(std::string_view name)
 {
     // Separators dropped, so api_key, api-key, apiKey and APIKEY read alike.
     std::string n;
-    for (char c : Lower(DecodeName(name))) {
+    for (char c : TSTools::AsciiLower(DecodeName(name))) {
         if (c != '_' && c != '-' && c != '.' && c != ' ')
             n.push_back(c);
     }
@@ -148,7 +141,7 @@ bool IsSubjectWord(std::string_view segment)
     static constexpr std::array<std::string_view, 14> kWords = {
         "account", "accounts", "address", "addresses", "addr", "addrs", "utxo",
         "utxos",   "tx",       "txs",     "transaction", "transactions", "block", "blocks"};
-    const std::string lower = Lower(segment);
+    const std::string lower = TSTools::AsciiLower(segment);
     return std::find(kWords.begin(), kWords.end(), lower) != kWords.end();
 }
 

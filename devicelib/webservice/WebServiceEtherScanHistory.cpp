@@ -467,8 +467,7 @@ void WebServiceEtherScan::ReadStatusBatch(const rapidjson::Value& batch, const s
         if (cut == std::string::npos)
             continue;
         const std::string kind = text.substr(0, cut);
-        std::string hash = text.substr(cut + 1);
-        std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string hash = TSTools::AsciiLower(std::string_view(text).substr(cut + 1));
         if (kind == "1") {
             if (const rapidjson::Value* status = StringOf(*result, "status"))
                 fromReceipt[hash] = TextOf(*status) == "0x0" ? kStateFailed : kStateConfirmed;
@@ -480,8 +479,7 @@ void WebServiceEtherScan::ReadStatusBatch(const rapidjson::Value& batch, const s
         }
     }
     for (size_t i = 0; i < hashes.size() && i < count; ++i) {
-        std::string hash = TSTools::no0x(hashes[i]);
-        std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string hash = TSTools::AsciiLower(TSTools::no0x(hashes[i]));
         if (const auto it = fromReceipt.find(hash); it != fromReceipt.end())
             statuses[i] = it->second;
         else if (const auto jt = fromTransaction.find(hash); jt != fromTransaction.end())

@@ -118,14 +118,6 @@ constexpr const char* kRedacted = "***";
 constexpr std::array<std::string_view, 7> kSecretMembers = {"apikey", "api_key", "token", "password",
                                                             "pin", "privatekey", "mnemonic"};
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 size_t BackslashesBefore(const std::string& text, size_t at)
 {
     size_t n = 0;
@@ -143,7 +135,7 @@ void RedactJsonMembers(std::string& text)
         size_t from = 0;
         while (from + name.size() <= text.size()) {
             size_t s = from;
-            while (s + name.size() <= text.size() && !EqualsNoCase(std::string_view(text).substr(s, name.size()), name))
+            while (s + name.size() <= text.size() && !TSTools::CaseInsensitiveEquals(std::string_view(text).substr(s, name.size()), name))
                 ++s;
             if (s + name.size() > text.size())
                 break;
@@ -200,9 +192,18 @@ void RedactJsonMembers(std::string& text)
     }
 }
 
+// Classified as ASCII, as the names are folded: in a single-byte locale the
+// C library counts letters of other scripts, and a byte before "Authorization"
+// would then hide the header's start.
+bool IsAsciiAlnum(char c)
+{
+    const char lower = TSTools::AsciiLower(c);
+    return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'z');
+}
+
 bool IsHeaderNameChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    return IsAsciiAlnum(c) || c == '-' || c == '_';
 }
 
 // "Authorization: Bearer ..." and header lines named like keys or tokens
@@ -216,10 +217,10 @@ void RedactHeaderValues(std::string& text)
         while (start > 0 && IsHeaderNameChar(text[start - 1]))
             --start;
         const std::string_view name = std::string_view(text).substr(start, colon - start);
-        const bool wordStart = start == 0 || !std::isalnum(static_cast<unsigned char>(text[start - 1]));
+        const bool wordStart = start == 0 || !IsAsciiAlnum(text[start - 1]);
         size_t next = colon + 1;
         if (!name.empty() && wordStart
-            && (EqualsNoCase(name, "authorization") || EqualsNoCase(name, "proxy-authorization")
+            && (TSTools::CaseInsensitiveEquals(name, "authorization") || TSTools::CaseInsensitiveEquals(name, "proxy-authorization")
                 || HttpUrlPolicy::IsSecretName(name))) {
             size_t p = colon + 1;
             while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
@@ -239,7 +240,7 @@ void RedactHeaderValues(std::string& text)
 
 bool IsTokenDelimiter(char c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '<' || c == '>'
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == '"' || c == '\'' || c == '<' || c == '>'
         || c == '`' || c == '\\';
 }
 

@@ -69,14 +69,6 @@ uint64_t ExchangeIdOf(std::string_view text)
     return id;
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string FirstTicker(const std::vector<std::string>& tickers)
 {
     for (const std::string& t : tickers)
@@ -127,8 +119,8 @@ replyjson::ElementE ReadConversion(const rapidjson::Value& element, exchangeOffe
     if (!AmountOf(*toAmount, &offer->toAmount) || !AmountOf(*minAmount, &offer->minAmountFrom)
         || !ReadMaxAmount(Member(element, "maxAmountFrom"), &offer->maxAmountFrom))
         return replyjson::ElementE::refused;
-    offer->fromCurrency = Upper(std::string(TextOf(*from)));
-    offer->toCurrency = Upper(std::string(TextOf(*to)));
+    offer->fromCurrency = TSTools::AsciiUpper(std::string(TextOf(*from)));
+    offer->toCurrency = TSTools::AsciiUpper(std::string(TextOf(*to)));
     offer->txType = txType->GetUint();
     offer->signatureType = SignatureTypeOf(TextOf(*signature));
     return replyjson::ElementE::taken;

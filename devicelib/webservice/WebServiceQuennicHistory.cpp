@@ -239,17 +239,6 @@ bool ReadEosAction(const std::string& type, const rapidjson::Value& data, transa
 // ---------------------------------------------------------------------------
 // The explorer's share of an ERC-20 history
 
-// The key under which TSTools::CaseInsensitiveEquals finds two hashes equal:
-// ASCII letters lowered, every other byte kept.
-std::string HashKey(const std::string& hash)
-{
-    std::string key = hash;
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
-
 // Shared by the history call and its explorer thread, so that it lives
 // until both are done with it.
 struct EthScanState {
@@ -328,10 +317,10 @@ public:
         // spell them differently.
         std::unordered_set<std::string> known;
         for (const transactionDataS& record : *transactions)
-            known.insert(HashKey(record.txId));
+            known.insert(TSTools::AsciiLower(record.txId));
         bool appended = false;
         for (transactionDataS& record : state->transactions) {
-            if (!known.insert(HashKey(record.txId)).second)
+            if (!known.insert(TSTools::AsciiLower(record.txId)).second)
                 continue;
             transactions->push_back(std::move(record));
             appended = true;

@@ -19,32 +19,12 @@ using quennic::kRatesPrefix;
 // word, in any letter case.
 constexpr std::string_view kRefusal = "invalid";
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-char AsciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool IsRefusal(const std::vector<uint8_t>& body)
 {
     if (body.size() < kRefusal.size())
         return false;
     for (size_t i = 0; i < kRefusal.size(); ++i)
-        if (AsciiLower(static_cast<char>(body[i])) != kRefusal[i])
-            return false;
-    return true;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+        if (TSTools::AsciiLower(static_cast<char>(body[i])) != kRefusal[i])
             return false;
     return true;
 }
@@ -255,7 +235,7 @@ uint16_t WebServiceQuennic::ReadFiatValues(const AsioReplyS* reply, const std::v
             return EC_WRONG_CHECKSUM;
         // The first requested ticker equal to "from" in any letter case.
         size_t index = 0;
-        while (index < cryptos.size() && !EqualsIgnoringCase(cryptos[index], TextOf(*from)))
+        while (index < cryptos.size() && !TSTools::CaseInsensitiveEquals(cryptos[index], TextOf(*from)))
             ++index;
         if (index == cryptos.size())
             return EC_WRONG_CHECKSUM;
@@ -303,10 +283,7 @@ uint16_t WebServiceQuennic::ReadMarketCap(const AsioReplyS* reply, std::unordere
         if (error != std::errc() || text.empty() || text.front() < '0' || text.front() > '9')
             return EC_WRONG_CHECKSUM;
         (void)end;
-        std::string key(TextOf(member->name));
-        for (char& c : key)
-            c = AsciiUpper(c);
-        (*out)[key] = value;  // a later equal key replaces the earlier one
+        (*out)[TSTools::AsciiUpper(TextOf(member->name))] = value;  // a later equal key replaces the earlier one
     }
     return EC_NO_ERROR;
 }

@@ -514,10 +514,7 @@ uint16_t WebServiceStellar::TransactionStatus(walletTypeE walletType, const std:
         return EC_WRONG_PARAMETER_VALUE;
     const size_t n = std::min<size_t>(hashes.size(), count);
     for (size_t i = 0; i < n; ++i) {
-        std::string hash = hashes[i];
-        std::transform(hash.begin(), hash.end(), hash.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        });
+        const std::string hash = TSTools::AsciiLower(hashes[i]);
         bool found = false;
         const uint16_t status = ReadFound(FetchSync(base + "/transactions/" + PercentEncode(hash)), &found);
         if (status != EC_NO_ERROR)

@@ -2,7 +2,6 @@
 #include "devicelib/webservice/ReplyJson.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -35,13 +34,6 @@ bool ReadDecimal64(const std::string& text, uint64_t* value)
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
     return error == std::errc() && end == text.data() + text.size();
-}
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // What makes two transfer elements the same transfer: one extrinsic ("hash")
@@ -472,7 +464,7 @@ uint16_t WebServiceSubScan::TransactionStatus(walletTypeE walletType, const std:
         std::string digits = hash;
         if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
             digits.erase(0, 2);
-        const AsioReplyS reply = Fetch(base + kExtrinsicPath, JsonBody("hash", "0x" + Lower(digits)), headers);
+        const AsioReplyS reply = Fetch(base + kExtrinsicPath, JsonBody("hash", "0x" + TSTools::AsciiLower(digits)), headers);
         uint8_t state = 0;
         bool apiError = false;
         const uint16_t status = ReadStatus(reply, &state, &apiError);

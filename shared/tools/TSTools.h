@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -124,7 +125,14 @@ public:
                                          bool skipEmpty);
     static void trim(std::string& text);
     static void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
-    static bool CaseInsensitiveEquals(const std::string& a, const std::string& b);
+    // Protocol text (header and parameter names, schemes, hosts, hex, address
+    // prefixes) folds as ASCII: the C library's tolower follows the process's
+    // locale, and in tr_TR leaves 'I' as it is.
+    static char AsciiLower(char c);
+    static char AsciiUpper(char c);
+    static std::string AsciiLower(std::string_view text);
+    static std::string AsciiUpper(std::string_view text);
+    static bool CaseInsensitiveEquals(std::string_view a, std::string_view b);
     static int IndexOf(const std::vector<std::string>& list, const std::string& text, bool caseInsensitive);
     static std::unordered_map<std::string, std::string> ExtraDataFromJson(const std::string& json);
     static std::string ExtraDataToJson(const std::unordered_map<std::string, std::string>& map);

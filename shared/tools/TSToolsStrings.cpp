@@ -18,11 +18,6 @@ bool IsPosixSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // JSON string body (RFC 8259, section 7): the literal without its quotation
 // marks, so plain keys and values come out byte for byte.
 void AppendJsonEscaped(std::string& out, const std::string& text)
@@ -91,7 +86,33 @@ void TSTools::ReplaceAll(std::string& text, const std::string& from, const std::
     }
 }
 
-bool TSTools::CaseInsensitiveEquals(const std::string& a, const std::string& b)
+char TSTools::AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char TSTools::AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string TSTools::AsciiLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = AsciiLower(c);
+    return out;
+}
+
+std::string TSTools::AsciiUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = AsciiUpper(c);
+    return out;
+}
+
+bool TSTools::CaseInsensitiveEquals(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;

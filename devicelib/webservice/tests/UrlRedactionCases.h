@@ -47,6 +47,11 @@ inline std::vector<UrlRedactionCase> UrlRedactionCases()
         {"auth, authorization, sig, signature",
          "https://h.example/api?auth=a1&Authorization=Bearer%20b2&sig=c3&Signature=d4&n=5",
          "https://h.example/api?auth=***&Authorization=***&sig=***&Signature=***&n=5"},
+        // Names in capitals, as some providers spell them: the C library of
+        // a Turkish locale folds 'I' to no 'i' (the tests' tr_TR runs).
+        {"credential names in capitals",
+         "https://h.example/api?SIG=h8&SIGNATURE=i9&AUTHORIZATION=j0&CLIENT_SECRET=k1&API_KEY=l2&ID=7",
+         "https://h.example/api?SIG=***&SIGNATURE=***&AUTHORIZATION=***&CLIENT_SECRET=***&API_KEY=***&ID=7"},
         {"access_token and a prefixed auth name", "https://h.example/api?access_token=e5&x-auth=f6&basicAuth=g7",
          "https://h.example/api?access_token=***&x-auth=***&basicAuth=***"},
         // Public values and ordinary words stay readable.

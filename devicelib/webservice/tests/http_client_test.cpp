@@ -12,6 +12,7 @@
 #include "devicelib/webservice/WebServiceTron.h"
 #include "UrlRedactionCases.h"
 #include "server/TestServer.h"
+#include "shared/tools/tests/LocaleFromEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -939,6 +940,7 @@ TEST(HttpUrlPolicyTest, SameOrigin)
     const Case cases[] = {
         {"https://a.example/x", "https://a.example/y?z=1#f", true},
         {"https://A.Example/x", "HTTPS://a.example", true},
+        {"https://API.MINING.EXAMPLE/x", "https://api.mining.example/", true},
         {"https://a.example/", "https://a.example:443/", true},
         {"https://user:pw@a.example/", "https://a.example/", true},
         {"https://a.example:8443/", "https://a.example/", false},

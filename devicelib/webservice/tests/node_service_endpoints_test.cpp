@@ -14,6 +14,7 @@
 #include "server/TestServer.h"
 #include "shared/tools/JsonText.h"
 #include "shared/tools/TSTools.h"
+#include "shared/tools/tests/LocaleFromEnvironment.h"
 #include "server/ReplyFixtures.h"
 #include "UrlRedactionCases.h"
 
@@ -322,6 +323,8 @@ TEST(NodeServiceDebugLog, RedactionRules)
          R"({"publicKey":"03ab","tokenName":"USDT"})"},
         {"header names any case", "authorization: Basic dXNlcg==\r\nx-auth-token:zz\r\nAccept: */*",
          "authorization: ***\r\nx-auth-token:***\r\nAccept: */*"},
+        {"header names in capitals", "AUTHORIZATION: Bearer q\r\nPROXY-AUTHORIZATION: Basic r\r\nX-API-KEY: s",
+         "AUTHORIZATION: ***\r\nPROXY-AUTHORIZATION: ***\r\nX-API-KEY: ***"},
         {"header inside a quoted text", R"(headers "Authorization: Bearer q" sent)",
          R"(headers "Authorization: ***" sent)"},
         {"already redacted stays", R"({"apiKey":"***"} Authorization: ***)", R"({"apiKey":"***"} Authorization: ***)"},

@@ -11,6 +11,7 @@
 #include <rapidjson/document.h>
 
 #include "shared/tools/TSTools.h"
+#include "shared/tools/tests/LocaleFromEnvironment.h"
 
 namespace {
 
@@ -178,10 +179,46 @@ TEST(CaseInsensitiveEquals, Cases)
         // ASCII only: bytes of other scripts compare as they stand.
         {"\xC4", "\xE4", false},
         {"\xC3\x84", "\xC3\xA4", false},
+        // The letter the C library folds otherwise in tr_TR (its run
+        // strings_test_tr_TR): protocol names are ASCII whatever the locale.
+        {"SIGNATURE", "signature", true},
+        {"PIN", "pin", true},
+        // Dotted capital I and dotless small i (UTF-8) are no 'i'.
+        {"\xC4\xB0", "i", false},
+        {"\xC4\xB1", "I", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TSTools::CaseInsensitiveEquals(c.a, c.b), c.equal) << c.a << " / " << c.b;
         EXPECT_EQ(TSTools::CaseInsensitiveEquals(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+}
+
+TEST(AsciiFold, Cases)
+{
+    struct Case {
+        const char* text;
+        const char* lower;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"Authorization", "authorization", "AUTHORIZATION"},
+        {"IiIi", "iiii", "IIII"},
+        {"0xAbCdEf09", "0xabcdef09", "0XABCDEF09"},
+        // Neighbours of the letters by 0x20 are not letters.
+        {"@[`{", "@[`{", "@[`{"},
+        // Bytes of other scripts stand as they are (UTF-8 \u0130, \u0131, \u00C4).
+        {"\xC4\xB0\xC4\xB1\xC3\x84", "\xC4\xB0\xC4\xB1\xC3\x84", "\xC4\xB0\xC4\xB1\xC3\x84"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TSTools::AsciiLower(c.text), c.lower) << c.text;
+        EXPECT_EQ(TSTools::AsciiUpper(c.text), c.upper) << c.text;
+    }
+    // Every byte: only A-Z and a-z move, by 0x20.
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        EXPECT_EQ(TSTools::AsciiLower(c), b >= 'A' && b <= 'Z' ? static_cast<char>(b + 0x20) : c) << b;
+        EXPECT_EQ(TSTools::AsciiUpper(c), b >= 'a' && b <= 'z' ? static_cast<char>(b - 0x20) : c) << b;
     }
 }
 
