@@ -17,6 +17,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -95,7 +98,14 @@ QQuickWindow* findWindow(QObject* object)
 
 int main(int argc, char* argv[])
 {
-    // Before anything else: every local account can read the arguments for
+#ifdef __linux__
+    // No core file and no reading of the memory (/proc/<pid>/mem, environ)
+    // by the same account without the right to trace: the process holds
+    // handed-over keys and PINs. Its own /proc/self stays open to it, which
+    // the runtime folder's hand-over goes through.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
+    // Then, before anything else: every local account can read the arguments for
     // as long as the process runs, and a WalletConnect link carries its
     // session's key. The run keeps its own copy.
     const QString protocolUrl = QString::fromLocal8Bit(startup::takeProtocolUrl(argc, argv));

@@ -15,6 +15,8 @@
 # - the other account reads no WalletConnect key in the program's command
 #   line (/proc/<pid>/cmdline), neither the running program's nor a second
 #   start's while it hands its link over, and the link arrives whole;
+# - the program cannot be dumped: its /proc files are root's, not its
+#   group's (a process of the same group that is no program keeps its own);
 # - the program's folder moved away and another made at its name: the
 #   program's close removes its socket in the folder it opened, not what
 #   lies at the name now;
@@ -81,9 +83,21 @@ pairing="tessaro://wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$sym
 # The command line as another account reads it, its zero bytes as spaces.
 cmdline() { as_other cat "/proc/$1/cmdline" | tr '\0' ' '; }
 
-TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" -debugLevel=5 -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/first.err" &
+# The program runs in a group of its own, so that the owner of its /proc
+# files tells whether the kernel lets it be dumped: for a process that may
+# not be, they are root's (and a core, or a read of its memory by its own
+# account, is refused alike); a process that may be keeps its group there.
+group=65533
+in_group=(setpriv --regid=$group --clear-groups)
+"${in_group[@]}" env TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/first.err" &
 pid=$!
 until_true 600 ts_main_window >/dev/null || fail "the program did not start beside the other account's plants"
+"${in_group[@]}" sleep 600 &
+sleeper=$!
+others+=($sleeper)
+until_true 300 grep -qx sleep "/proc/$sleeper/comm" || fail "the group's process did not start"
+[[ "$(stat -c %g "/proc/$sleeper/environ")" == $group ]] || fail "a process of the group shows another"
+[[ "$(stat -c %u:%g "/proc/$pid/environ")" == 0:0 ]] || fail "the program can be dumped: its memory is its group's to read"
 seen=$(cmdline "$pid")
 [[ "$seen" == *-debugLevel=5* ]] || fail "the other account cannot read the program's command line: $seen"
 [[ "$seen" != *"$symkey"* ]] || fail "the other account reads the link in the program's command line: $seen"
