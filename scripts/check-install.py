@@ -8,10 +8,10 @@ prefix of its own, is the program users get. Checks that
   program, the library it needs in the multiarch library folder, the desktop
   entry with its icon, the udev rule and the licences where a Debian package
   keeps them;
-- the installed program and library are hardened as Debian builds its
-  packages: every symbol bound at the start, their relocations read-only
-  after it, position-independent, the stack protector and glibc's checked
-  calls in them;
+- every installed ELF file (the program, the library, the media plugin) is
+  hardened as Debian builds its packages: every symbol bound at the start,
+  its relocations read-only after it, position-independent, the stack
+  protector and glibc's checked calls in it;
 - no installed file holds the test configuration: no value of
   config/test-maker.cmake that differs from config/maker.cmake (its keys as
   bytes and as text, its loopback services, its API keys and texts), no
@@ -22,10 +22,16 @@ prefix of its own, is the program users get. Checks that
   window is closed.
 
     check-install.py <plain build folder> [<test build folder>]
+    check-install.py --self-test
+
+--self-test checks the hardening check itself on staged trees of small
+binaries it builds with cc.
 
 TS_SHOT_DIR, when set, keeps the picture of the installed program's window.
 """
 
+import contextlib
+import io
 import os
 import re
 import shlex
@@ -163,34 +169,133 @@ def readelf(*arguments):
     return run.stdout
 
 
+# The calls _FORTIFY_SOURCE=2 replaces by glibc's checked ones wherever they
+# stand (bits/stdio2.h; their check of "%n" leaves the compiler nothing to
+# prove away, as it may for a buffer it knows is large enough): one of them
+# imported as it is was built without.
+ALWAYS_CHECKED = {"printf", "fprintf", "vprintf", "vfprintf", "dprintf", "vdprintf", "asprintf", "vasprintf",
+                  "obstack_printf", "obstack_vprintf"}
+
+
+def elf_files(prefix):
+    """Every installed ELF file (links are checked where they lead)."""
+    for path in sorted(installed_files(prefix)):
+        if os.path.islink(path):
+            continue
+        with open(path, "rb") as f:
+            if f.read(4) == b"\x7fELF":
+                yield path
+
+
+def hardening_gaps(binary):
+    """What Debian's hardening flags leave in a binary and this one lacks:
+    BIND_NOW (-z now), a GNU_RELRO segment (-z relro), position independence
+    (a program is PIE), the stack protector's check, and _FORTIFY_SOURCE's
+    checked calls, seen as the glibc functions they call. A binary none of
+    whose calls has a size known when built (the media plugin's only one is
+    memmove) imports no checked call and shows no unchecked one either.
+    Returns the gaps and the checked calls."""
+    missing = []
+    dynamic = readelf("--dynamic", binary)
+    headers = readelf("--program-headers", binary)
+    flags = " ".join(line for line in dynamic.splitlines() if "(FLAGS" in line)
+    if "BIND_NOW" not in flags and not re.search(r"\bNOW\b", flags):
+        missing.append("BIND_NOW (-Wl,-z,now)")
+    if "GNU_RELRO" not in headers:
+        missing.append("GNU_RELRO (-Wl,-z,relro)")
+    if "DYN" not in re.search(r"Type:\s*(\S+)", readelf("--file-header", binary)).group(1):
+        missing.append("type DYN (position independence)")
+    if re.search(r"^\s*INTERP\b", headers, re.M) and not re.search(r"\(FLAGS_1\).*\bPIE\b", dynamic):
+        missing.append("PIE in FLAGS_1 (-pie)")
+    imported = set(re.findall(r"\sUND\s+([^\s@]+)", readelf("--dyn-syms", binary)))
+    if "__stack_chk_fail" not in imported:
+        missing.append("__stack_chk_fail (-fstack-protector-strong)")
+    checked = sorted(name for name in imported if re.fullmatch(r"__\w+_chk", name) and name != "__stack_chk_fail")
+    unchecked = sorted(imported & ALWAYS_CHECKED)
+    if unchecked:
+        missing.append(", ".join(unchecked) + " unchecked (-D_FORTIFY_SOURCE=2)")
+    return missing, checked
+
+
 def check_hardening(prefix):
-    """What Debian's hardening flags leave in a binary: BIND_NOW (-z now),
-    a GNU_RELRO segment (-z relro), a position-independent program (PIE),
-    and the stack protector's and _FORTIFY_SOURCE's checks, seen as the
-    glibc functions they call."""
-    for path, program in (("bin/tessaro", True), (library_folder() + "/libtarvolib.so.3", False)):
-        binary = os.path.join(prefix, path)
-        missing = []
-        dynamic = readelf("--dynamic", binary)
-        flags = " ".join(line for line in dynamic.splitlines() if "(FLAGS" in line)
-        if "BIND_NOW" not in flags and not re.search(r"\bNOW\b", flags):
-            missing.append("BIND_NOW (-Wl,-z,now)")
-        if "GNU_RELRO" not in readelf("--program-headers", binary):
-            missing.append("GNU_RELRO (-Wl,-z,relro)")
-        if "DYN" not in re.search(r"Type:\s*(\S+)", readelf("--file-header", binary)).group(1):
-            missing.append("type DYN (position independence)")
-        if program and not re.search(r"\(FLAGS_1\).*\bPIE\b", dynamic):
-            missing.append("PIE in FLAGS_1 (-pie)")
-        imported = set(re.findall(r"\sUND\s+([^\s@]+)", readelf("--dyn-syms", binary)))
-        if "__stack_chk_fail" not in imported:
-            missing.append("__stack_chk_fail (-fstack-protector-strong)")
-        checked = sorted(name for name in imported if re.fullmatch(r"__\w+_chk", name) and name != "__stack_chk_fail")
-        if not checked:
-            missing.append("__*_chk (-D_FORTIFY_SOURCE=2)")
+    """Every installed ELF file is hardened as Debian builds its packages."""
+    binaries = list(elf_files(prefix))
+    if not binaries:
+        fail("no ELF file is installed")
+    for binary in binaries:
+        path = os.path.relpath(binary, prefix)
+        missing, checked = hardening_gaps(binary)
         if missing:
             fail(path + " is not hardened; it lacks " + ", ".join(missing))
-        print(f"{path} is hardened: BIND_NOW, GNU_RELRO, DYN{', PIE' if program else ''}, __stack_chk_fail and "
-              f"{len(checked)} checked calls ({', '.join(checked[:4])}{', ...' if len(checked) > 4 else ''})")
+        calls = (f"{len(checked)} checked calls ({', '.join(checked[:4])}{', ...' if len(checked) > 4 else ''})"
+                 if checked else "no call whose size is known when built")
+        print(f"{path} is hardened: BIND_NOW, GNU_RELRO, DYN, __stack_chk_fail, {calls}")
+
+
+HARDENED = ["-O2", "-fstack-protector-strong", "-D_FORTIFY_SOURCE=2", "-Wl,-z,relro", "-Wl,-z,now"]
+
+
+def self_test():
+    """The hardening check on staged trees of small binaries made here: a
+    program, the library and a plugin where the media plugin lies, the
+    plugin each time without one of the flags."""
+    source_lib = ('#include <stdio.h>\n#include <string.h>\n'
+                  'int f(const char* s, int n) { char b[16]; snprintf(b, sizeof b, "%s%d", s, n);'
+                  ' printf("%s:%d\\n", b, n); return (int)strlen(b); }\n')
+    source_program = ('#include <stdio.h>\nint f(const char*, int);\n'
+                      'int main(int argc, char** argv) { char b[32]; snprintf(b, sizeof b, "%s", argv[0]);'
+                      ' printf("%s:%d\\n", b, argc); return f(b, argc); }\n')
+    plugin = library_folder() + "/tessaro/qml/com/quennic/tessaro/media/libtessaro_mediaplugin.so"
+    cases = [
+        ("hardened", HARDENED, None),
+        ("bound lazily", [f for f in HARDENED if f != "-Wl,-z,now"] + ["-Wl,-z,lazy"], "BIND_NOW"),
+        ("no read-only relocations", [f for f in HARDENED if f not in ("-Wl,-z,relro", "-Wl,-z,now")]
+         + ["-Wl,-z,norelro"], "GNU_RELRO"),
+        ("no stack protector", [f for f in HARDENED if f != "-fstack-protector-strong"] + ["-fno-stack-protector"],
+         "__stack_chk_fail"),
+        ("no checked calls", [f for f in HARDENED if f != "-D_FORTIFY_SOURCE=2"] + ["-U_FORTIFY_SOURCE"],
+         "printf unchecked"),
+    ]
+    scratch = tempfile.mkdtemp(prefix="tessaro-install-selftest-")
+    failures = []
+    try:
+        sources = {}
+        for name, text in (("lib.c", source_lib), ("main.c", source_program)):
+            sources[name] = os.path.join(scratch, name)
+            with open(sources[name], "w") as f:
+                f.write(text)
+
+        def build(output, flags, *arguments):
+            os.makedirs(os.path.dirname(output), exist_ok=True)
+            subprocess.run(["cc", *flags, *arguments, "-o", output], check=True)
+
+        for name, flags, gap in cases:
+            prefix = os.path.join(scratch, name.replace(" ", "-"), "usr")
+            libdir = os.path.join(prefix, library_folder())
+            build(os.path.join(libdir, "libtarvolib.so.3.0"), HARDENED, "-fPIC", "-shared", sources["lib.c"])
+            os.symlink("libtarvolib.so.3.0", os.path.join(libdir, "libtarvolib.so.3"))
+            build(os.path.join(prefix, "bin/tessaro"), HARDENED, "-fPIE", "-pie", sources["main.c"],
+                  os.path.join(libdir, "libtarvolib.so.3.0"))
+            build(os.path.join(prefix, plugin), flags, "-fPIC", "-shared", sources["lib.c"])
+            with open(os.path.join(os.path.dirname(os.path.join(prefix, plugin)), "qmldir"), "w") as f:
+                f.write("module com.quennic.tessaro.media\n")
+            out = io.StringIO()
+            try:
+                with contextlib.redirect_stdout(out):
+                    check_hardening(prefix)
+                refused = None
+            except SystemExit:
+                refused = out.getvalue()
+            if gap is None and refused is not None:
+                failures.append(f"{name}: refused: {refused}")
+            elif gap is not None and (refused is None or plugin not in refused or gap not in refused):
+                failures.append(f"{name}: the plugin without it is not named with {gap}: {refused or out.getvalue()}")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    for failure in failures:
+        print("FAIL: " + failure)
+    print(f"{len(cases) - len(failures)} passed, {len(failures)} failed")
+    sys.exit(1 if failures else 0)
 
 
 def check_contents(prefix):
@@ -300,6 +405,8 @@ def check_start(prefix, scratch):
 
 
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        self_test()
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     plain = os.path.abspath(sys.argv[1])
