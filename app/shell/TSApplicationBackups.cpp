@@ -19,7 +19,12 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/core/TSLib.h"
 #include "app/shell/QRParts.h"
@@ -47,6 +52,27 @@ TSApplication::PrintChoice platformPrintDialog(QPrinter& printer, int firstPage,
     choice.fromPage = printer.fromPage();
     choice.toPage = printer.toPage();
     return choice;
+}
+
+// Qt's PDF engine creates the file of "Print to File" as any file, readable
+// by every account under the usual umask, and a printed backup or settings
+// page is as secret as an export: the file is made the user's alone before
+// the engine opens it (its truncation keeps the mode). *created says whether
+// it was made here, to be removed when no page follows. Only a file is
+// printed over, as only a file is exported over.
+bool MakeOwnOutputFile(const QString& path, bool* created)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    *created = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool own = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    return own;
 }
 
 TSApplication::PrintDialog& printDialog()
@@ -254,9 +280,19 @@ bool TSApplication::printImages(const QVariantList& images) const
         return false;
 
     printer.setResolution(printer.physicalDpiX());
-    QPainter painter;
-    if (!painter.begin(&printer))
+    const QString output = printer.outputFileName();
+    bool created = false;
+    if (!output.isEmpty() && !MakeOwnOutputFile(output, &created)) {
+        if (created)
+            QFile::remove(output);
         return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (created)
+            QFile::remove(output);
+        return false;
+    }
     const QSize target = printer.pageRect(QPrinter::DevicePixel).size().toSize();
     bool first = true;
     for (int number = from; number <= to; ++number) {

@@ -28,6 +28,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -698,6 +699,42 @@ private slots:
                                                                      << lastSecond;
         QTest::newRow("no fields") << "20240131235959" << QString() << QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59));
     }
+    // A printed file is the user's alone, as an export is, whatever the
+    // umask and whatever mode an earlier file of that name had.
+    void printedFileIsTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over a file every account may read") << true;
+    }
+    void printedFileIsTheUsersAlone()
+    {
+        QFETCH(bool, earlier);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PdfDialog dialog;
+        dialog.page = kSmallPage;
+        dialog.file = folder.filePath(QStringLiteral("print.pdf"));
+        if (earlier) {
+            QFile file(dialog.file);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier pages");
+            file.close();
+            QVERIFY(QFile::setPermissions(dialog.file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                           | QFile::ReadOther));
+        }
+        TSApplication::setPrintDialog(dialog.dialog());
+        app->clearImageArray();
+        app->appendToImageArray(qrparts::textToQrImage(QStringLiteral("page"), QColor(Qt::black)));
+        const mode_t before = umask(022);
+        const bool printed = app->printImageArray();
+        umask(before);
+        QVERIFY(printed);
+        QVERIFY(QFileInfo(dialog.file).size() > 0);
+        QCOMPARE(QFile::permissions(dialog.file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     void backupNameToInfo()
     {
         QFETCH(QString, fileName);
