@@ -54,19 +54,53 @@ TSApplication::PrintChoice platformPrintDialog(QPrinter& printer, int firstPage,
     return choice;
 }
 
+// The kernel's rule for links in sticky folders every account may write
+// (fs.protected_symlinks), where anyone may plant one: a link there is
+// followed only when it is the follower's own or the folder owner's. A
+// chosen file's links are resolved by the program itself (QSaveFile renames
+// onto the target; the PDF engine opens the name), so the kernel is never
+// asked: the same is asked here, of every link on the way. Empty when the
+// path may be written; else what is refused, for the log.
+QString ForeignLinkProblem(const QString& path)
+{
+    QString hop = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat link {};
+        if (::lstat(QFile::encodeName(hop).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return QString();
+        struct stat folder {};
+        if (::stat(QFile::encodeName(QFileInfo(hop).absolutePath()).constData(), &folder) != 0)
+            return QString();
+        const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+        if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+            return QStringLiteral("Not written: %1 is a symbolic link of another account's in a folder every account "
+                                  "may write")
+                .arg(hop);
+        hop = QFileInfo(hop).symLinkTarget();
+    }
+    return QString();
+}
+
 // Qt's PDF engine creates the file of "Print to File" as any file, readable
 // by every account under the usual umask, and a printed backup or settings
 // page is as secret as an export: the file is made the user's alone before
 // the engine opens it (its truncation keeps the mode). *created says whether
-// it was made here, to be removed when no page follows. Only a file is
-// printed over, as only a file is exported over.
-bool MakeOwnOutputFile(const QString& path, bool* created)
+// it was made here, to be removed when no page follows; *problem what was
+// refused. Only a file is printed over, as only a file is exported over.
+bool MakeOwnOutputFile(const QString& path, bool* created, QString* problem)
 {
     const QByteArray name = QFile::encodeName(path);
+    // A name made here, with no link followed, is the user's: in a sticky
+    // folder nobody else can put a link in its place before the engine
+    // opens it.
     int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     *created = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
+    if (fd < 0 && errno == EEXIST) {
+        *problem = ForeignLinkProblem(path);
+        if (!problem->isEmpty())
+            return false;
         fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    }
     if (fd < 0)
         return false;
     struct stat status {};
@@ -282,7 +316,10 @@ bool TSApplication::printImages(const QVariantList& images) const
     printer.setResolution(printer.physicalDpiX());
     const QString output = printer.outputFileName();
     bool created = false;
-    if (!output.isEmpty() && !MakeOwnOutputFile(output, &created)) {
+    QString problem;
+    if (!output.isEmpty() && !MakeOwnOutputFile(output, &created, &problem)) {
+        if (!problem.isEmpty())
+            debugLog(TSInfo::DL_Warning, problem);
         if (created)
             QFile::remove(output);
         return false;
@@ -319,21 +356,39 @@ bool TSApplication::writeToFile(QString file, QByteArray data) const
     // export can hold explorer keys.
     // Only a file is replaced: a device or a pipe under that name is no
     // place for an export, and renaming over it would remove it.
+    // A free name is taken first, with no link followed: in a sticky folder
+    // nobody else can then put a link of theirs in its place before it is
+    // written; a name taken so goes again when the write fails.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool taken = fd >= 0;
+    if (taken)
+        ::close(fd);
+    else if (errno != EEXIST)
+        return false;
+    const QString problem = ForeignLinkProblem(path);
+    if (!problem.isEmpty()) {
+        debugLog(TSInfo::DL_Warning, problem);
+        return false;
+    }
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return false;
     QSaveFile out(path);
     out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    bool written = out.open(QIODevice::WriteOnly);
+    if (written && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         out.cancelWriting();
         out.commit();
-        return false;
+        written = false;
+    } else if (written) {
+        if (out.write(data) != data.size())
+            out.cancelWriting();
+        written = out.commit();
     }
-    if (out.write(data) != data.size())
-        out.cancelWriting();
-    return out.commit();
+    if (!written && taken)
+        ::unlink(name.constData());
+    return written;
 }
 
 QByteArray TSApplication::readFromFile(QString file) const

@@ -17,6 +17,9 @@
 #   start's while it hands its link over, and the link arrives whole;
 # - the program cannot be dumped: its /proc files are root's, not its
 #   group's (a process of the same group that is no program keeps its own);
+# - an export to a name that is the other account's link in a sticky folder
+#   is refused with a word and leaves the user's file the link names; the
+#   user's own link there is written through;
 # - the program's folder moved away and another made at its name: the
 #   program's close removes its socket in the folder it opened, not what
 #   lies at the name now;
@@ -89,7 +92,8 @@ cmdline() { as_other cat "/proc/$1/cmdline" | tr '\0' ' '; }
 # account, is refused alike); a process that may be keeps its group there.
 group=65533
 in_group=(setpriv --regid=$group --clear-groups)
-"${in_group[@]}" env TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/first.err" &
+driver=$root/driver.sock
+"${in_group[@]}" env TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" TESSARO_TEST_DRIVER="$driver" "$program" -debugLevel=5 -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/first.err" &
 pid=$!
 until_true 600 ts_main_window >/dev/null || fail "the program did not start beside the other account's plants"
 "${in_group[@]}" sleep 600 &
@@ -116,6 +120,37 @@ until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach
 
 reach=$(as_other /usr/bin/python3 "$script" connect "$own/tsrevent")
 [[ "$reach" == "Permission denied" ]] || fail "the other account reaching the program's socket: $reach"
+
+# An export to a name in a sticky folder every account may write, as /tmp
+# is, where the other account planted a link to a file of the user's: the
+# program refuses it with a word, as the kernel refuses to follow such a
+# link, and the user's file stays; a link of the user's own there is
+# written through.
+sticky=$root/sticky
+mkdir -m 1777 "$sticky"
+echo "the user's own" >"$root/victim.txt"
+as_other ln -s "$root/victim.txt" "$sticky/export.csv"
+echo "earlier" >"$root/own.txt"
+ln -s "$root/own.txt" "$sticky/own.csv"
+# export_to <path>: what TSApplication.writeToFile answers for it.
+export_to() {
+  python3 - "$here" "$driver" "$1" <<'EOF'
+import json, sys, urllib.request
+sys.path.insert(0, sys.argv[1])
+from tsdriver import Driver
+with Driver(sys.argv[2]) as d:
+    url = "file://" + urllib.request.pathname2url(sys.argv[3])
+    print(d.eval("TSApplication.writeToFile(%s, 'exported')" % json.dumps(url)))
+EOF
+}
+written=$(export_to "$sticky/export.csv")
+[[ "$written" == False ]] || fail "the export to the other account's link answered $written"
+[[ "$(cat "$root/victim.txt")" == "the user's own" ]] || fail "the export through the other account's link replaced the user's file"
+[[ "$(stat -c %u "$sticky/export.csv")" == $other ]] || fail "the other account's link was replaced"
+grep -q "export.csv is a symbolic link of another account's" "$log" || fail "the refusal says no word"
+written=$(export_to "$sticky/own.csv")
+[[ "$written" == True ]] || fail "the export to the user's own link answered $written"
+[[ "$(cat "$root/own.txt")" == exported && -L "$sticky/own.csv" ]] || fail "the export did not go through the user's own link"
 
 # A socket of the other account's where the program's lies: made where that
 # account may write, then moved there by root, as only root could.
