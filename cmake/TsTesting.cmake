@@ -144,6 +144,6 @@ function(ts_add_locale_run name)
   get_test_property(${name} LABELS labels)
   add_test(NAME ${name}_tr_TR COMMAND ${name} ${arguments} WORKING_DIRECTORY ${folder})
   set_tests_properties(${name}_tr_TR PROPERTIES
-    ENVIRONMENT "LOCPATH=${TS_LOCALE_DIR};LANG=${TS_FOLDING_LOCALE};LC_ALL=${TS_FOLDING_LOCALE};TS_TEST_LOCALE=${TS_FOLDING_LOCALE}"
+    ENVIRONMENT "LOCPATH=${TS_LOCALE_DIR};LANG=${TS_FOLDING_LOCALE};LC_ALL=${TS_FOLDING_LOCALE};TS_TEST_LOCALE=${TS_FOLDING_LOCALE};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan-locale.supp"
     LABELS "${labels}")
 endfunction()
