@@ -136,8 +136,7 @@ class PortfolioWalk(Walk):
         if self.ev("Globals.activeView") != "portfolio":
             self.d.click(self.d.wait_find("first"))
             self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
-        item = self.d.wait(row, what=f"{name} in the portfolio")
-        self.d.click(item)
+        self.click_found(row, f"{name} in the portfolio to take the click")
         self.d.wait(lambda: self.ev("Globals.activeView") == "wallets", what=f"the wallets of {name}")
 
     # --- Road: history and CSV ---

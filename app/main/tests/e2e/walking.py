@@ -262,6 +262,23 @@ class Walk:
             return same
         self.d.wait(still, what="the item to stand still")
 
+    def click_found(self, find, what):
+        """Clicks what `find` answers once it takes the click: a list made
+        anew (a model that changed, a view fading in) may answer an item
+        that goes, or one not drawn yet, and is asked again."""
+        def clicked():
+            item = find()
+            if item is None:
+                return False
+            try:
+                self.d.click(item)
+            except DriverError as error:
+                if str(error) in ("gone", "the item is not visible", "the item is fully transparent"):
+                    return False
+                raise
+            return True
+        self.d.wait(clicked, what=what)
+
     def click_shown(self, name, **kw):
         """Waits for the item, brings it into view and clicks it."""
         item = self.d.wait_find(name, **kw)
