@@ -18,11 +18,13 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTest>
+#include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/testing/LibraryEnvironment.h"
@@ -113,7 +115,9 @@ struct RelayCertificates {
 // every other client subscribed to the topic), unsubscribe, their batch
 // forms that the sign client sends after a reconnect, its session proposal
 // (published on the pairing's topic), and the acknowledgements of
-// deliveries. Every frame is logged; faults are set by the test.
+// deliveries. Every frame is logged; faults are set by the test, among them
+// the refusals of a relay that restarts or sheds load: the wallet's new
+// connections closed before anything it sent there is answered.
 //
 // In bridge mode it is a version 1 bridge instead: frames {"topic", "type",
 // "payload"}; "sub" subscribes the client to the topic, "pub" is passed on
@@ -141,6 +145,20 @@ public:
     int holdPublishAnswersOf = -1;
     // Version 1 bridge frames instead of relay requests; set before Start.
     bool bridge = false;
+
+    // How a connection of the wallet is refused. Nothing the wallet sends
+    // on it is taken: its frames are logged, none is answered, subscribed
+    // or published.
+    enum class Refusal {
+        // Closed with 1013 (Try Again Later) right after the handshake.
+        TryAgainLater,
+        // Dropped without a close once the wallet's first request came.
+        DropAfterRequests,
+    };
+    // The refusals of the wallet's next connections, one each, in order.
+    QList<Refusal> refusals;
+    // While set, every new connection of the wallet is refused so.
+    std::optional<Refusal> refuseEvery;
 
     bool Start(const QString& leafFile = {}, const QString& keyFile = {})
     {
@@ -172,6 +190,17 @@ public:
     QList<QUrl> requestUrls;
     // The close code each client's connection ended with (-1 while open).
     QList<int> closeCodes;
+    // Whether each client's connection was refused.
+    QList<bool> refused;
+
+    // Whether a client is the wallet: its address has a query that names
+    // no "ua" (the sign client names itself there, the Python site's
+    // address has no query at all).
+    bool IsWallet(int client) const
+    {
+        const QUrlQuery query(requestUrls.at(client));
+        return !query.isEmpty() && !query.hasQueryItem(QStringLiteral("ua"));
+    }
 
     // Frames one client sent, in order.
     QList<QJsonObject> From(int client) const
@@ -342,6 +371,8 @@ private:
             clients.append(socket);
             requestUrls.append(socket->requestUrl());
             closeCodes.append(-1);
+            const std::optional<Refusal> refusal = RefusalOf(index);
+            refused.append(refusal.has_value());
             socket->setParent(this);
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, index](const QString& text) { onText(index, text); });
@@ -350,7 +381,21 @@ private:
                 clients[index] = nullptr;
                 subscriptions.removeIf([index](const Subscription& s) { return s.client == index; });
             });
+            if (refusal == Refusal::TryAgainLater)
+                socket->close(QWebSocketProtocol::CloseCode(1013), QStringLiteral("Try Again Later"));
         }
+    }
+
+    // How a new connection is refused; none for one that is taken.
+    std::optional<Refusal> RefusalOf(int client)
+    {
+        if (!IsWallet(client))
+            return std::nullopt;
+        if (refuseEvery)
+            return refuseEvery;
+        if (refusals.isEmpty())
+            return std::nullopt;
+        return refusals.takeFirst();
     }
 
     void Answer(int client, const QJsonValue& id, const QJsonValue& result)
@@ -386,6 +431,12 @@ private:
     void onText(int client, const QString& text)
     {
         frames.append({client, true, text});
+        if (refused.at(client)) {
+            // A connection closed with 1013 has nothing more to drop.
+            if (QWebSocket* socket = clients.at(client); socket && socket->state() == QAbstractSocket::ConnectedState)
+                QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
+            return;
+        }
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
         if (bridge) {
             onBridgeFrame(client, o, text);
@@ -603,12 +654,12 @@ struct RelayWorld {
         return settings;
     }
 
-    // The relay client the wallet connected last (the site's connection
-    // has no query).
+    // The wallet's last connection that the relay took (the site's
+    // connection has no query; a refused one is passed over).
     int WalletClient() const
     {
         for (qsizetype i = relay.requestUrls.size() - 1; i >= 0; --i)
-            if (relay.requestUrls.at(i).hasQuery())
+            if (relay.requestUrls.at(i).hasQuery() && !relay.refused.at(i))
                 return int(i);
         return -1;
     }

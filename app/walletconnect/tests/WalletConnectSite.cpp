@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QUrlQuery>
+#include <QTimer>
 
 namespace apptest {
 
@@ -36,21 +36,38 @@ QString WalletConnectSite::relayUrl() const { return world_.relay.Url(); }
 
 QList<int> WalletConnectSite::publishedTags(const QString& topic) const
 {
+    // A refused connection published nothing: the relay took none of it.
     QList<int> tags;
     for (int client = 0; client < int(world_.relay.clients.size()); ++client)
-        tags += world_.relay.PublishedTags(client, topic);
+        if (!world_.relay.refused.at(client))
+            tags += world_.relay.PublishedTags(client, topic);
     return tags;
 }
 
 int WalletConnectSite::dropWallet()
 {
     world_.relay.StopListening();
+    return dropWalletConnections();
+}
+
+int WalletConnectSite::refuseWallet(int ms, TestRelay::Refusal refusal)
+{
+    TestRelay& relay = world_.relay;
+    relay.refuseEvery = refusal;
+    // A later refusal's time is its own: this one's end leaves it alone.
+    const int generation = ++refusalGeneration_;
+    QTimer::singleShot(ms, &relay, [this, generation] {
+        if (generation == refusalGeneration_)
+            world_.relay.refuseEvery.reset();
+    });
+    return dropWalletConnections();
+}
+
+int WalletConnectSite::dropWalletConnections()
+{
     int dropped = 0;
-    // The wallet's address names no "ua": the sign client's names itself
-    // there, and this site's own has no query at all.
     for (int client = 0; client < int(world_.relay.clients.size()); ++client) {
-        const QUrlQuery query(world_.relay.requestUrls.at(client));
-        if (world_.relay.clients.at(client) == nullptr || query.isEmpty() || query.hasQueryItem(QStringLiteral("ua")))
+        if (world_.relay.clients.at(client) == nullptr || !world_.relay.IsWallet(client))
             continue;
         world_.relay.Drop(client);
         ++dropped;

@@ -73,6 +73,11 @@ public:
     // network that is gone does; the sites' connections stay. The number
     // of connections dropped.
     int dropWallet();
+    // The relay refuses the wallet for `ms` milliseconds, as one that
+    // restarts or sheds load does: it drops the wallet's connection
+    // without a close and refuses each new one as `refusal` says, then
+    // takes them again. The number of connections dropped.
+    int refuseWallet(int ms, TestRelay::Refusal refusal);
     // The relay takes connections again, on the same port.
     bool listenAgain();
     // Keccak-256 of bytes (hex) as the site computes it, in hex.
@@ -84,7 +89,11 @@ public:
     static QString recoverPersonalSigner(const QString& message, const QString& signatureHex);
 
 private:
+    // Drops each open connection of the wallet without a close; how many.
+    int dropWalletConnections();
+
     RelayWorld world_;
+    int refusalGeneration_ = 0;
     bool started_ = false;
     QString pairing_, session_;
     int consumed_ = 0;

@@ -36,6 +36,14 @@
 //                                        and drops the wallet's without a
 //                                        close; the number dropped
 //   listenAgain                          the relay takes connections again
+//   refuseWallet {ms, how}               for ms milliseconds the relay
+//                                        refuses the wallet: it drops its
+//                                        connection without a close and
+//                                        closes each new one before
+//                                        answering anything on it, with
+//                                        1013 at once (how "1013") or by a
+//                                        drop once its first request came
+//                                        (how "drop"); the number dropped
 //   keccak {hex}                         Keccak-256 of the bytes, hex
 //   recoverPersonalSigner {message, signature}
 //                                        the signer's 40 hex digits
@@ -127,6 +135,16 @@ QJsonValue Serve(apptest::WalletConnectSite& site, const QJsonObject& request, Q
         return site.deliverAgain(request.value("topic").toString(), request.value("tag").toInt());
     if (op == "dropWallet")
         return site.dropWallet();
+    if (op == "refuseWallet") {
+        const QString how = request.value("how").toString();
+        if ((how != "1013" && how != "drop") || !request.value("ms").isDouble()) {
+            error = QStringLiteral("refuseWallet needs ms and how (\"1013\" or \"drop\")");
+            return {};
+        }
+        return site.refuseWallet(request.value("ms").toInt(), how == "1013"
+                                                                  ? apptest::TestRelay::Refusal::TryAgainLater
+                                                                  : apptest::TestRelay::Refusal::DropAfterRequests);
+    }
     if (op == "listenAgain") {
         if (!site.listenAgain())
             error = QStringLiteral("the relay could not listen on its port again");

@@ -142,6 +142,14 @@ class WcSite:
         without a close; the sites stay connected. The number dropped."""
         return self.call("dropWallet")
 
+    def refuse_wallet(self, ms, how):
+        """For `ms` milliseconds the relay refuses the wallet, as one that
+        restarts or sheds load does: it drops the wallet's connection and
+        closes each new one before answering anything there, with 1013 at
+        once (how "1013") or by a drop once its first request came (how
+        "drop"). The number of connections dropped."""
+        return self.call("refuseWallet", ms=ms, how=how)
+
     def listen_again(self):
         """The relay takes connections again, on the same port."""
         return self.call("listenAgain")

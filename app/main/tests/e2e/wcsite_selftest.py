@@ -5,7 +5,8 @@ own (the websockets package, pycryptodome's ChaCha20-Poly1305) connects to
 the relay the ready line names, trusting the authority it names, listens on
 the topic of the pairing link the tool gives, and hears the site's proposal
 there, sealed with the link's key; the relay drops that wallet and takes
-no connection until it listens again. The tool's other answers are checked
+no connection until it listens again, then refuses it a while (a close
+with 1013, a drop) and takes it again. The tool's other answers are checked
 against references of their own: Keccak-256's published digest of nothing,
 and the address of the secp256k1 key 1, which signs a message here.
 
@@ -189,6 +190,38 @@ async def pair_and_sign(site, topic, key):
     async with websockets.connect(url, ssl=context) as ws:
         check(isinstance(await Wallet(ws).call("irn_subscribe", {"topic": session}), str),
               "a subscription on the relay that is back")
+        # The relay refuses the wallet a while: this connection is dropped,
+        # and each new one closed before anything on it is answered.
+        check(site.refuse_wallet(600000, "1013") == 1, "the relay dropped the wallet's one connection")
+        await refused(ws)
+    async with websockets.connect(url, ssl=context) as ws:
+        check(await refused(ws, subscribe=session) == 1013, "a close with 1013 (Try Again Later)")
+    check(site.refuse_wallet(2000, "drop") == 0, "no connection of the wallet was open")
+    async with websockets.connect(url, ssl=context) as ws:
+        check(await refused(ws, subscribe=session) == 1006, "a drop without a close")
+    # Once the time is over, a connection is taken again.
+    deadline = time.monotonic() + 60
+    while True:
+        async with websockets.connect(url, ssl=context) as ws:
+            if await refused(ws, subscribe=session, answered=True) is None:
+                break
+        check(time.monotonic() < deadline, "the relay refuses the wallet past its time")
+
+
+async def refused(ws, subscribe=None, answered=False):
+    """The close code of a connection the relay ends without answering
+    the subscription sent on it; None when, allowed by `answered`, the
+    subscription is answered instead."""
+    try:
+        if subscribe:
+            await ws.send(json.dumps({"id": 1, "jsonrpc": "2.0", "method": "irn_subscribe",
+                                      "params": {"topic": subscribe}}))
+        while True:
+            message = json.loads(await asyncio.wait_for(ws.recv(), 60))
+            check(answered and message.get("id") == 1, "the relay answered a refused connection: %s" % message)
+            return None
+    except websockets.ConnectionClosed:
+        return ws.close_code
 
 
 def personal_sign(private, message):
