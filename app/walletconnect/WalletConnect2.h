@@ -154,12 +154,18 @@ protected:
     void closeWhenPublished();
     void closeSocket();
     void sendMessage(const QString& text);
-    // The held publications, sent on a connection that is back; those past
-    // their deadline, or all when `all`, are dropped instead, and the user
-    // is told of any answer among them.
+    // The held publications, written on a connection that is up; those
+    // waiting past their deadline, or all waiting when `all`, are dropped
+    // instead, and the user is told of any answer among them.
     void publishHeld();
     void dropHeld(bool all);
     void armHeld();
+    // Whether the relay's answer with this id acknowledges a held
+    // publication, which then goes.
+    bool acknowledgePublish(const QString& relayId);
+    // The topics a connection subscribes: the pairing's and every held
+    // session's, whatever the relay acknowledged before.
+    QStringList heldTopics() const;
     void subscribe(const QString& topic);
     QString makeMessage(const QVariant& id, const QString& method, const QVariantMap& params) const;
     QString crossBridgeRequest(const QVariant& id, const QString& topic, const QString& method,
@@ -234,11 +240,17 @@ protected:
         qint64 deadlineMs = 0;
         bool answer = false;
     };
-    // A publication made while the relay was away, sent once it is back.
+    // A publication the relay has not acknowledged. It is written again, as
+    // it was (its relay id and envelope), on each new connection: the relay
+    // names a message by its SHA-256 and a site drops one it has heard, so
+    // a copy the relay had taken after all reaches the site once.
     struct heldPublishS {
+        QString relayId;
         QString text;
         qint64 deadlineMs = 0;
         bool answer = false;
+        // Written on the connection that is up.
+        bool sent = false;
     };
 
     Settings settings_;
@@ -255,8 +267,12 @@ protected:
     // The approved session's methods per namespace key ("eip155" or
     // "eip155:1"); set with confirmedWallets.
     QHash<QString, QStringList> approvedMethods_;
+    // The relay's subscription ids on this connection, and their topics.
     QHash<QString, QString> subscriptions;
+    // The requests sent on this connection that await the relay's answer;
+    // a publication's entry passes to held_ once it is written.
     QHash<QString, pendingRelayS> pendingRelay;
+    // The publications not yet acknowledged, in the order they were made.
     QList<heldPublishS> held_;
     QTimer heldTimer_;
     QHash<QString, TSInfo::WalletTypeE> chainTypes;

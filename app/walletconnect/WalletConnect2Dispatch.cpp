@@ -61,13 +61,14 @@ void WalletConnect2::parseReceived(const QJsonDocument& doc)
     if (!confirmedWallets.isEmpty())
         setConnectionState(TSInfo::WC_Connected);
 
+    if (acknowledgePublish(idText)) {
+        if (closing_ && !publishPending())
+            closeSocket();
+        return;
+    }
     const auto pending = pendingRelay.find(idText);
     if (pending != pendingRelay.end()) {
-        if (pending->kind == 1) {
-            pendingRelay.erase(pending);
-            if (closing_ && !publishPending())
-                closeSocket();
-        } else if (message.contains(QStringLiteral("result"))) {
+        if (message.contains(QStringLiteral("result"))) {
             subscriptions.insert(message.value(QStringLiteral("result")).toVariant().toString(), pending->topic);
             pendingRelay.erase(pending);
         }

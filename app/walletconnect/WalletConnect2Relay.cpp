@@ -114,30 +114,35 @@ quint64 WalletConnect2::nextRelayId()
 
 void WalletConnect2::sendMessage(const QString& text)
 {
-    if (socket.state() == QAbstractSocket::ConnectedState) {
-        socket.sendTextMessage(text);
+    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (message.value(QStringLiteral("method")).toString() == QStringLiteral("irn_publish")) {
+        // A publication is the relay's only once it has answered it: an
+        // answer written to a socket that closes before then is lost, and
+        // the site hears nothing. It is held until then, through as many
+        // connections as its deadline allows.
+        const QString relayId = QString::number(message.value(QStringLiteral("id")).toInteger());
+        const pendingRelayS pending = pendingRelay.take(relayId);
+        if (!connected && !keepConnected)
+            return;
+        held_.append({relayId, text, pending.deadlineMs, pending.answer, connected});
+        if (!connected) {
+            armHeld();
+            return;
+        }
+    } else if (!connected) {
+        // Subscriptions are made again on the new connection, and
+        // deliveries not acknowledged come again.
         return;
     }
-    // While the relay is away and is to be reached again, a publication
-    // waits for it: an answer written to a closed socket is lost, and the
-    // site hears nothing. Subscriptions are made again on the new
-    // connection, and deliveries not acknowledged come again.
-    if (!keepConnected)
-        return;
-    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-    if (message.value(QStringLiteral("method")).toString() != QStringLiteral("irn_publish"))
-        return;
-    const pendingRelayS pending =
-        pendingRelay.value(QString::number(message.value(QStringLiteral("id")).toInteger()));
-    held_.append({text, pending.deadlineMs, pending.answer});
-    armHeld();
+    socket.sendTextMessage(text);
 }
 
 void WalletConnect2::armHeld()
 {
     qint64 earliest = 0;
     for (const heldPublishS& held : std::as_const(held_))
-        if (earliest == 0 || held.deadlineMs < earliest)
+        if (!held.sent && (earliest == 0 || held.deadlineMs < earliest))
             earliest = held.deadlineMs;
     if (earliest == 0) {
         heldTimer_.stop();
@@ -151,8 +156,9 @@ void WalletConnect2::dropHeld(bool all)
     const qint64 now = currentMs();
     bool answerLost = false;
     for (qsizetype i = held_.size() - 1; i >= 0; --i) {
-        if (all || held_.at(i).deadlineMs <= now) {
-            answerLost = answerLost || held_.at(i).answer;
+        const heldPublishS& held = held_.at(i);
+        if (!held.sent && (all || held.deadlineMs <= now)) {
+            answerLost = answerLost || held.answer;
             held_.removeAt(i);
         }
     }
@@ -164,10 +170,35 @@ void WalletConnect2::dropHeld(bool all)
 void WalletConnect2::publishHeld()
 {
     dropHeld(false);
-    const QList<heldPublishS> going = std::exchange(held_, {});
     heldTimer_.stop();
-    for (const heldPublishS& held : going)
-        sendMessage(held.text);
+    for (heldPublishS& held : held_) {
+        if (held.sent)
+            continue;
+        held.sent = true;
+        socket.sendTextMessage(held.text);
+    }
+}
+
+bool WalletConnect2::acknowledgePublish(const QString& relayId)
+{
+    for (qsizetype i = 0; i < held_.size(); ++i) {
+        if (held_.at(i).sent && held_.at(i).relayId == relayId) {
+            held_.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList WalletConnect2::heldTopics() const
+{
+    QStringList topics;
+    if (!pairingTopic.isEmpty())
+        topics.append(pairingTopic);
+    for (const QString& topic : sessionTopics)
+        if (isSessionTopic(topic) && !topics.contains(topic))
+            topics.append(topic);
+    return topics;
 }
 
 void WalletConnect2::subscribe(const QString& topic)
@@ -234,12 +265,12 @@ void WalletConnect2::onSocketConnected()
 {
     keepConnected = true;
     reconnectDelayMs_ = 0;
-    QStringList topics = subscriptions.values();
+    // The subscriptions of the last connection are gone with it, and a
+    // relay that refused that one acknowledged nothing there: what this
+    // connection subscribes is what the wallet holds.
     subscriptions.clear();
     setConnectionState(TSInfo::WC_ConnectionHadshake);
-    if (topics.isEmpty())
-        topics.append(pairingTopic);
-    for (const QString& topic : std::as_const(topics))
+    for (const QString& topic : heldTopics())
         subscribe(topic);
     publishHeld();
 }
@@ -250,9 +281,17 @@ void WalletConnect2::onSocketDisconnected()
     closeTimer_.stop();
     pendingRelay.clear();
     const bool tooLarge = takeClosedForSize();
+    // What went out unacknowledged goes again on the next connection; once
+    // the session has ended, what the relay took without answering is left
+    // to it, and only what never went is told.
+    if (!keepConnected || tooLarge)
+        held_.removeIf([](const heldPublishS& held) { return held.sent; });
+    for (heldPublishS& held : held_)
+        held.sent = false;
     setConnectionState(TSInfo::WC_Disconnected);
     if (openAfterClose_) {
         openAfterClose_ = false;
+        dropHeld(true);
         openConnection();
         return;
     }
@@ -264,6 +303,7 @@ void WalletConnect2::onSocketDisconnected()
         return;
     }
     if (keepConnected) {
+        armHeld();
         scheduleReconnect();
         return;
     }

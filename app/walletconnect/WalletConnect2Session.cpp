@@ -255,14 +255,15 @@ void WalletConnect2::endSession()
     for (const openRequestS& open : takeOpenRequests())
         if (isSessionTopic(open.topic))
             refuseRequest(open.id, open.topic, RF_Rejected);
-    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
-        if (isSessionTopic(it.value()))
-            sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_sessionDelete"), reason,
+    // Every session and pairing held is deleted, whatever the relay has
+    // acknowledged of their subscriptions on this connection.
+    for (const QString& topic : heldTopics())
+        if (isSessionTopic(topic))
+            sendMessage(crossBridgeRequest(nextRelayId(), topic, QStringLiteral("wc_sessionDelete"), reason,
                                            MT_SessionDelete));
-    for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
-        if (it.value() == pairingTopic)
-            sendMessage(crossBridgeRequest(nextRelayId(), it.value(), QStringLiteral("wc_pairingDelete"), reason,
-                                           MT_PairingDelete));
+    if (topicKeys.contains(pairingTopic))
+        sendMessage(crossBridgeRequest(nextRelayId(), pairingTopic, QStringLiteral("wc_pairingDelete"), reason,
+                                       MT_PairingDelete));
     for (auto it = subscriptions.cbegin(); it != subscriptions.cend(); ++it)
         sendMessage(makeMessage(nextRelayId(), QStringLiteral("irn_unsubscribe"),
                                 QVariantMap{{QStringLiteral("id"), it.key()}, {QStringLiteral("topic"), it.value()}}));
@@ -283,8 +284,8 @@ void WalletConnect2::endSession()
 
 bool WalletConnect2::publishPending() const
 {
-    for (const pendingRelayS& request : pendingRelay)
-        if (request.kind == 1)
+    for (const heldPublishS& held : held_)
+        if (held.sent)
             return true;
     return false;
 }

@@ -2,7 +2,8 @@
 // (token and query), the relay requests' exact texts, acknowledgements and
 // deliveries that are refused, the proposal's answers, the approval with its
 // settlement, the end (the wallet's and the site's, each delete on its own
-// kind of topic, the close after the relay's answers), a drop mid-session, and a new pairing while the old
+// kind of topic, the close after the relay's answers), a drop mid-session,
+// reconnections the relay refuses, and a new pairing while the old
 // connection is still closing. The relay is a QWebSocketServer on 127.0.0.1
 // whose certificate comes from the local HTTPS server's per-run authority,
 // which only this test adds to the trusted ones.
@@ -34,7 +35,15 @@ using apptest::parsed;
 using apptest::randomHex;
 using apptest::request;
 
+// Where the site's answer is when the relay drops the wallet: none given,
+// given while the relay is away, taken by the relay but not acknowledged,
+// or given while away and its time run out before a connection is taken.
+enum class Answer { None, WhileAway, OnTheWire, TooLate };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(QList<TestRelay::Refusal>)
 
 class TestWalletConnect2Session : public QObject {
     Q_OBJECT
@@ -883,6 +892,143 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
         QVERIFY2(timer.elapsed() >= 2800, qPrintable(QString::number(timer.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.values(), QStringList{pairing}, kWait);
+    }
+
+    // Reconnections the relay refuses, as one that restarts or sheds load
+    // does: each socket sequence is a drop, the wallet's next connections
+    // closed before anything on them is acknowledged, then one taken. The
+    // connection taken subscribes every topic the wallet holds, whatever the
+    // relay acknowledged last; an answer the relay has not acknowledged is
+    // published on it once, byte for byte as first written (a relay names a
+    // message by its SHA-256, and a site drops one it has heard), unless its
+    // time ran out meanwhile, when the user is told; the site's next request
+    // is heard, and the end deletes the session.
+    void refusedReconnects_data()
+    {
+        using R = TestRelay::Refusal;
+        QTest::addColumn<QList<R>>("refusals");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("1013, no answer") << QList<R>{R::TryAgainLater} << Answer::None;
+        QTest::newRow("dropped after the requests, answered while away")
+            << QList<R>{R::DropAfterRequests} << Answer::WhileAway;
+        QTest::newRow("1013, dropped, 1013, answered while away")
+            << QList<R>{R::TryAgainLater, R::DropAfterRequests, R::TryAgainLater} << Answer::WhileAway;
+        QTest::newRow("1013, answered on the wire, unacknowledged")
+            << QList<R>{R::TryAgainLater} << Answer::OnTheWire;
+        QTest::newRow("dropped after the requests, the answer's time runs out")
+            << QList<R>{R::DropAfterRequests} << Answer::TooLate;
+    }
+    void refusedReconnects()
+    {
+        QFETCH(QList<TestRelay::Refusal>, refusals);
+        QFETCH(Answer, answer);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        const int delivered = int(peer.Delivered().size());
+        // The answers a connection carried, as the frames' texts.
+        const auto answers = [&](int of) {
+            QStringList texts;
+            for (const TestRelay::Frame& f : std::as_const(relay.frames))
+                if (f.client == of && f.fromClient && f.json().value("method").toString() == "irn_publish" &&
+                    f.json().value("params").toObject().value("tag").toInt() == 1109)
+                    texts.append(f.text);
+            return texts;
+        };
+        const QByteArray signature(65, '\x11');
+        if (answer == Answer::OnTheWire) {
+            // The relay takes the answer and delivers it, but the connection
+            // drops before its acknowledgement.
+            relay.holdPublishAnswersOf = client;
+            w->signDataReply(41, sessionTopic, apptest::wallets::kEth, signature);
+            QTRY_COMPARE_WITH_TIMEOUT(answers(client).size(), 1, kWait);
+            relay.refusals = refusals;
+            relay.Drop(client);
+        } else if (answer != Answer::None) {
+            relay.StopListening();
+            relay.Drop(client);
+            QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_StartConnecting, kWait);
+            w->signDataReply(41, sessionTopic, apptest::wallets::kEth, signature);
+            // A deadline is passed only once a refused connection has
+            // carried the answer: until then every connection is refused.
+            if (answer == Answer::TooLate)
+                relay.refuseEvery = refusals.first();
+            else
+                relay.refusals = refusals;
+            QVERIFY(relay.ListenAgain());
+        } else {
+            relay.refusals = refusals;
+            relay.Drop(client);
+        }
+        const int first = int(relay.clients.size());
+        if (answer == Answer::TooLate) {
+            // The first refused connection had the answer written with its
+            // subscriptions, the first of which the relay read.
+            QTRY_VERIFY_WITH_TIMEOUT(relay.clients.size() > first && relay.closeCodes.at(first) != -1, kWait);
+            w->nowMs = QDateTime::currentMSecsSinceEpoch() + 301 * 1000;
+            relay.refuseEvery.reset();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
+        const int again = site.WalletClient();
+        if (answer != Answer::TooLate)
+            QCOMPARE(again, first + int(refusals.size()));
+        QVERIFY(again > first);
+        for (int refusedClient = first; refusedClient < again; ++refusedClient)
+            QVERIFY(relay.refused.at(refusedClient));
+
+        // The answer goes once on the connection taken, as first written,
+        // or the user hears that its time ran out.
+        const bool published = answer == Answer::OnTheWire || answer == Answer::WhileAway;
+        QTRY_COMPARE_WITH_TIMEOUT(answers(again).size(), published ? 1 : 0, kWait);
+        if (answer == Answer::OnTheWire)
+            QCOMPARE(answers(again).first(), answers(client).first());
+        if (answer == Answer::WhileAway) {
+            for (int refusedClient = first; refusedClient < again; ++refusedClient)
+                for (const QString& text : answers(refusedClient))
+                    QCOMPARE(text, answers(again).first());
+        }
+        const QString lost = "The site did not receive the answer: the relay could not be reached in time.";
+        if (answer == Answer::TooLate)
+            QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), kWait);
+        QCOMPARE(errors.isEmpty() ? QString() : errors.last().at(0).toString(),
+                 answer == Answer::TooLate ? lost : QString());
+
+        const auto subscribed = [&] {
+            QSet<QString> topics;
+            for (const QJsonObject& o : relay.Requests(again, "irn_subscribe"))
+                topics.insert(o.value("params").toObject().value("topic").toString());
+            return topics;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(subscribed(), (QSet<QString>{pairing, sessionTopic}), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 2, kWait);
+
+        // The site hears the answer, then its ping's answer.
+        site.Publish(sessionTopic, request(42, "wc_sessionPing", QJsonObject{}), 1114);
+        const QString answerText = "{\"id\":41,\"jsonrpc\":\"2.0\",\"result\":\"0x" + QString(130, '1') + "\"}";
+        const QString pong = "{\"id\":42,\"jsonrpc\":\"2.0\",\"result\":true}";
+        QStringList expected;
+        if (published)
+            expected.append(answerText);
+        // This relay keeps no record of what it took: the copy it took
+        // before the drop reaches this site too. The sign client, which
+        // drops a message it has heard, reads it once (the walk shows it).
+        if (answer == Answer::OnTheWire)
+            expected.append(answerText);
+        expected.append(pong);
+        const QList<QJsonObject> got = peer.Deliveries(delivered + int(expected.size()));
+        QStringList heard;
+        for (const QJsonObject& o : got.mid(delivered))
+            heard.append(o.value("message").toString());
+        QCOMPARE(heard, expected);
+
+        const int deleted = int(peer.Events("session_deleted").size());
+        w->endSession();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(again), 1000, kWait);
+        deletesOnTheirOwnTopics(again, 1);
+        const QList<QJsonObject> ended = peer.Await("session_deleted", deleted + 1);
+        QCOMPARE(ended.size(), deleted + 1);
+        QCOMPARE(ended.last().value("topic").toString(), sessionTopic);
     }
 
     // A new pairing while connected, with or without a settled session:

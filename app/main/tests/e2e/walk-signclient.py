@@ -24,9 +24,12 @@ relay is away reaches the site once it is back, and one whose request
 expired meanwhile never goes, the user told so; a second site's link while
 the first is connected waits, and the first site's next request is shown
 and signed; the site's disconnect() closes the request on screen, the
-device is not asked and nothing is sent; the waiting link then comes, and
-closing the program ends its session at the site (wc_sessionDelete, 6000
-"User disconnected").
+device is not asked and nothing is sent; the waiting link then comes; the
+relay refuses the wallet's reconnections for a while (closed with 1013 at
+once while the user signs, then dropped once the wallet's requests came),
+and the signature reaches the site once, and the session's next request is
+delivered and refused once after it; closing the program then ends its
+session at the site (wc_sessionDelete, 6000 "User disconnected").
 """
 
 import importlib
@@ -325,9 +328,49 @@ class SignClientWalk(ProgramWalk):
                       "more than the later request's refusal was published")
                 check(self.device_asked() == asked, "the device was asked")
 
+    def relay_refuses(self, site, relay, topic):
+        """The relay drops the wallet and refuses its reconnections, as one
+        that restarts or sheds load does: each closed with 1013 at once
+        while the user signs, then, for a few seconds, each dropped once
+        the wallet's requests came. The connection the relay takes at last
+        carries the session: the signature reaches the site once, and the
+        site's next request is delivered, shown and refused once."""
+        connected = "TSWalletConnect.connectionState === TSInfo.WC_Connected"
+        message = "Signed while the relay refuses"
+        rpc_id = site.personal_sign(message, site="b")
+        prompt = self.prompt_of(message)
+        replies_before = relay.published_tags(topic).count(REPLY_TAG)
+        # Until the next refusal takes over.
+        check(relay.refuse_wallet(600000, "1013") == 1, "the relay dropped no wallet")
+        self.d.wait(lambda: self.ev(connected) is False, timeout=60, what="the program to see the relay gone")
+        self.script_data_signature(self.p.sim.personalSignature(message))
+        self.sign_at_prompt(prompt, "signclient-sign-relay-refuses")
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        self.press("confirmButton", within=h)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)} through a relay that refuses")
+        relay.refuse_wallet(4000, "drop")
+        self.d.wait(lambda: self.ev(connected) is True, timeout=90, what="the relay to take the program again")
+        outcome = site.outcome(rpc_id, 60)
+        signature = outcome.get("result")
+        check(isinstance(signature, str), f"the signing settled as {outcome}")
+        check(evmcheck.personal_signer(message.encode(), signature) == ETHER, "the signature's signer")
+        check(len(site.replies(rpc_id)) == 1, f"the site heard {site.replies(rpc_id)}")
+        check(relay.published_tags(topic).count(REPLY_TAG) == replies_before + 1,
+              "the answer was not published once")
+        check(self.d.get(popup, "globalError") != ANSWER_LOST, "the user read that the answer was lost")
+
+        message = "Asked once the relay took the program again"
+        rpc_id = site.personal_sign(message, site="b")
+        prompt = self.prompt_of(message)
+        self.press(self.d.wait_find("cancelButton", within=prompt))
+        self.refused_once(site, rpc_id, 5002)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
+
     def close_with_session(self, site, relay):
-        """The waiting second site approved, the program is closed: its
-        session ends at the site, with 6000 "User disconnected"."""
+        """The waiting second site approved, a relay that refused the
+        program a while, and the program closed: the session ends at the
+        site, with 6000 "User disconnected"."""
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)
         row = self.d.wait_find("cb", within=popup)
         if not self.d.get(row, "checked"):
@@ -335,6 +378,7 @@ class SignClientWalk(ProgramWalk):
         self.press(self.ev("target.connectButton", handle=popup))
         session = site.call("approval", timeout=90, site="b")
         self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60, what="the session")
+        self.relay_refuses(site, relay, session["topic"])
         self.p.end()
         ended = site.call("sessionEnded", site="b", timeoutMs=60000, timeout=90)
         check("message" in ended, f"the site still holds its session {session['topic']}")
