@@ -164,36 +164,75 @@ bool removeFolderRecursively(const QString& path)
     return QDir(path).removeRecursively();
 }
 
-QByteArray takeProtocolUrl(int argc, char** argv)
+namespace {
+
+// Through a volatile pointer: the bytes are never read again here, and a
+// store the compiler took for dead would leave them.
+void wipe(char* bytes, std::size_t size)
 {
-    QByteArray link;
+    volatile char* wiped = bytes;
+    for (std::size_t i = 0; i < size; ++i)
+        wiped[i] = '\0';
+}
+
+bool isLink(const char* argument)
+{
+    // Schemes are compared as ASCII (qstrnicmp folds without the C
+    // library's locale).
+    for (const char* scheme : {"tessaro:", "wc:"}) {
+        if (qstrnicmp(argument, scheme, std::strlen(scheme)) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CommandLineLink takeLinks(int& argc, char** argv)
+{
+    CommandLineLink taken;
+    int kept = 1;
     for (int i = 1; i < argc; ++i) {
         char* argument = argv[i];
         if (argument == nullptr)
             continue;
-        const char* equals = std::strchr(argument, '=');
-        const std::size_t nameLength = equals != nullptr ? std::size_t(equals - argument) : std::strlen(argument);
-        // "-protocolUrl" or "/protocolUrl", in any ASCII case: Qt's comparison
-        // folds without the C library's locale.
-        static constexpr char kName[] = "protocolUrl";
-        constexpr std::size_t kLength = sizeof(kName) - 1;
-        if (nameLength != 1 + kLength || (argument[0] != '-' && argument[0] != '/') ||
-            qstrnicmp(argument + 1, kName, kLength) != 0)
-            continue;
-        if (equals == nullptr) {
-            link.clear();
+        const std::size_t length = std::strlen(argument);
+        if (isLink(argument)) {
+            taken.link = QByteArray(argument, qsizetype(length));
+            wipe(argument, length);
             continue;
         }
-        char* value = argument + nameLength + 1;
-        const std::size_t valueLength = std::strlen(value);
-        link = QByteArray(value, qsizetype(valueLength));
-        // Through a volatile pointer: the bytes are never read again here,
-        // and a store the compiler took for dead would leave them.
-        volatile char* wipe = value;
-        for (std::size_t k = 0; k < valueLength; ++k)
-            wipe[k] = '\0';
+        argv[kept++] = argument;
+        const char* equals = std::strchr(argument, '=');
+        const std::size_t nameLength = equals != nullptr ? std::size_t(equals - argument) : length;
+        // "-protocolUrl" or "/protocolUrl" in any ASCII case, as
+        // parseCommandLine reads it; "--protocolUrl" and the like are not.
+        std::size_t marks = 0;
+        while (marks < nameLength && (argument[marks] == '-' || argument[marks] == '/'))
+            ++marks;
+        static constexpr char kName[] = "protocolUrl";
+        constexpr std::size_t kLength = sizeof(kName) - 1;
+        if (marks == 0 || nameLength != marks + kLength || qstrnicmp(argument + marks, kName, kLength) != 0)
+            continue;
+        if (marks > 1) {
+            if (equals != nullptr && equals[1] != '\0') {
+                wipe(argument + nameLength + 1, length - nameLength - 1);
+                taken.refused.append(QString::fromLatin1(argument, qsizetype(nameLength)));
+            }
+            continue;
+        }
+        if (equals == nullptr) {
+            taken.link.clear();
+            continue;
+        }
+        taken.link = QByteArray(equals + 1, qsizetype(length - nameLength - 1));
+        wipe(argument + nameLength + 1, length - nameLength - 1);
     }
-    return link;
+    if (kept < argc) {
+        argc = kept;
+        argv[argc] = nullptr;
+    }
+    return taken;
 }
 
 namespace {

@@ -68,14 +68,23 @@ QString guardQmlCache(const QString& cacheFolder, const QString& version,
                       const std::function<bool(const QString&)>& removeFolder);
 bool removeFolderRecursively(const QString& path);
 
-// The link's text is taken out of the process's arguments, which every
-// local account can read (/proc/<pid>/cmdline) for as long as the process
-// runs: a WalletConnect pairing link carries its session's key. Gives the
-// value of the last "-protocolUrl" argument (named as parseCommandLine
-// names it) and overwrites the value of every such argument in `argv` with
-// zero bytes, its name left, so that Qt and parseCommandLine then find an
-// empty one.
-QByteArray takeProtocolUrl(int argc, char** argv);
+// Every link is taken out of the process's arguments, which every local
+// account can read (/proc/<pid>/cmdline) for as long as the process runs: a
+// WalletConnect pairing link carries its session's key. A link is the value
+// of "-protocolUrl=" (named as parseCommandLine names it), or an argument
+// that is a link of its own, beginning with "tessaro:" or "wc:" in any ASCII
+// case (what "-protocolUrl <link>" and a desktop's bare "%u" give); the last
+// one is used, and a later "-protocolUrl" without a value leaves none. The
+// value of an argument named so with more than one mark ("--protocolUrl=")
+// is no option of the program's: it is wiped, not used, and the argument's
+// name goes to `refused`. A value is overwritten with zero bytes and its
+// name left, so that Qt and parseCommandLine find an empty one; an argument
+// that is a link is overwritten whole and taken out of `argv` and `argc`.
+struct CommandLineLink {
+    QByteArray link;
+    QStringList refused;
+};
+CommandLineLink takeLinks(int& argc, char** argv);
 
 // The single-instance guard and the hand-over socket live in a folder only
 // this user can write: another account that could make or hold them first

@@ -108,7 +108,11 @@ int main(int argc, char* argv[])
     // Then, before anything else: every local account can read the arguments for
     // as long as the process runs, and a WalletConnect link carries its
     // session's key. The run keeps its own copy.
-    const QString protocolUrl = QString::fromLocal8Bit(startup::takeProtocolUrl(argc, argv));
+    const startup::CommandLineLink taken = startup::takeLinks(argc, argv);
+    const QString protocolUrl = QString::fromLocal8Bit(taken.link);
+    for (const QString& name : taken.refused)
+        std::fprintf(stderr, "The link given with %s= is not opened: Tessaro takes a link as -protocolUrl=<link>.\n",
+                     qPrintable(name));
 #ifdef __GLIBC__
     // glibc raises its threshold for mapping a block on its own (up to 32 MB)
     // whenever such a block is freed; from then on the window's pictures (a

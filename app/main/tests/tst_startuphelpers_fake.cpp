@@ -133,33 +133,58 @@ private slots:
             QCOMPARE(parsed.unknownNames.join(QStringLiteral(", ")), QStringLiteral("-foo, -bar, -baz"));
     }
 
-    // The link is taken out of the arguments as the command line names it:
-    // what is left reads as no link at all, and the bytes the process's
-    // arguments held are zero (what /proc/<pid>/cmdline shows of them).
-    void protocolUrlTaken_data()
+    // Every form of a link is taken out of the arguments: what is left reads
+    // as no link at all, and the bytes the process's arguments held are zero
+    // (what /proc/<pid>/cmdline shows of them). The program's option and a
+    // bare link are used, the last one given; a value of a name the program
+    // does not know is refused, named.
+    void linksTaken_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QStringList>("refused");
 
-        QTest::newRow("pairing link") << QStringList{"-protocolUrl=tessaro://wc?uri=wc%3Aa%402%3FsymKey%3Dfeed"}
-                                      << QStringList{"-protocolUrl="};
-        QTest::newRow("slash form, any case") << QStringList{"/PROTOCOLURL=tessaro://x"} << QStringList{"/PROTOCOLURL="};
-        QTest::newRow("equals signs in the value") << QStringList{"-protocolUrl=a=b=c"} << QStringList{"-protocolUrl="};
-        QTest::newRow("later wins, both taken")
-            << QStringList{"-protocolUrl=first", "-debugLevel=5", "-protocolurl=second"}
-            << QStringList{"-protocolUrl=", "-debugLevel=5", "-protocolurl="};
+        const QString pairing = QStringLiteral("tessaro://wc?uri=wc%3Aa%402%3FsymKey%3Dfeed");
+        const QString bare = QStringLiteral("wc:a1b2@2?relay-protocol=irn&symKey=feed");
+        QTest::newRow("-protocolUrl=<link>") << QStringList{"-protocolUrl=" + pairing} << QStringList{"-protocolUrl="}
+                                             << pairing << QStringList{};
+        QTest::newRow("slash form, any case") << QStringList{"/PROTOCOLURL=tessaro://x"} << QStringList{"/PROTOCOLURL="}
+                                              << "tessaro://x" << QStringList{};
+        QTest::newRow("equals signs in the value") << QStringList{"-protocolUrl=a=b=c"} << QStringList{"-protocolUrl="}
+                                                   << "a=b=c" << QStringList{};
+        QTest::newRow("-protocolUrl <link>") << QStringList{"-protocolUrl", pairing, "-debugLevel=5"}
+                                             << QStringList{"-protocolUrl", "-debugLevel=5"} << pairing << QStringList{};
+        QTest::newRow("bare tessaro: link") << QStringList{pairing} << QStringList{} << pairing << QStringList{};
+        QTest::newRow("bare wc: link") << QStringList{"-debugLevel=5", bare} << QStringList{"-debugLevel=5"} << bare
+                                       << QStringList{};
+        QTest::newRow("schemes in any ASCII case") << QStringList{"WC:x?symKey=feed", "Tessaro:y"} << QStringList{}
+                                                   << "Tessaro:y" << QStringList{};
+        QTest::newRow("--protocolUrl=<link> refused")
+            << QStringList{"--protocolUrl=" + pairing, "-debugLevel=5"} << QStringList{"--protocolUrl=", "-debugLevel=5"}
+            << "" << QStringList{"--protocolUrl"};
+        QTest::newRow("--protocolUrl <link>: the bare link used")
+            << QStringList{"--PROTOCOLURL", bare} << QStringList{"--PROTOCOLURL"} << bare << QStringList{};
+        QTest::newRow("later wins, all taken")
+            << QStringList{"-protocolUrl=first", bare, "-debugLevel=5", "-protocolurl=second", "//protocolUrl=third"}
+            << QStringList{"-protocolUrl=", "-debugLevel=5", "-protocolurl=", "//protocolUrl="} << "second"
+            << QStringList{"//protocolUrl"};
         QTest::newRow("a later one without a value")
-            << QStringList{"-protocolUrl=first", "-protocolUrl"} << QStringList{"-protocolUrl=", "-protocolUrl"};
-        QTest::newRow("other names left")
-            << QStringList{"--protocolUrl=x", "-protocolUrlx=y", "protocolUrl=z", "-platform", "xcb"}
-            << QStringList{"--protocolUrl=x", "-protocolUrlx=y", "protocolUrl=z", "-platform", "xcb"};
-        QTest::newRow("nothing") << QStringList{} << QStringList{};
+            << QStringList{"-protocolUrl=first", "-protocolUrl"} << QStringList{"-protocolUrl=", "-protocolUrl"} << ""
+            << QStringList{};
+        QTest::newRow("other names and schemes left")
+            << QStringList{"-protocolUrlx=y", "protocolUrl=z", "https://x?k=feed", "x-wc:y", "-platform", "xcb"}
+            << QStringList{"-protocolUrlx=y", "protocolUrl=z", "https://x?k=feed", "x-wc:y", "-platform", "xcb"}
+            << "" << QStringList{};
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << "" << QStringList{};
     }
 
-    void protocolUrlTaken()
+    void linksTaken()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, left);
+        QFETCH(QString, link);
+        QFETCH(QStringList, refused);
         // Laid out as the kernel lays them out: one after the other, each
         // ending with a zero byte.
         QByteArray area("tessaro");
@@ -176,18 +201,23 @@ private slots:
         argv.append(nullptr);
         const QByteArray before = area;
 
-        const QByteArray link = startup::takeProtocolUrl(int(argv.size() - 1), argv.data());
-        QCOMPARE(QString::fromUtf8(link), startup::parseCommandLine(arguments).protocolUrl);
+        int argc = int(argv.size() - 1);
+        const startup::CommandLineLink taken = startup::takeLinks(argc, argv.data());
+        QCOMPARE(QString::fromUtf8(taken.link), link);
+        QCOMPARE(taken.refused, refused);
+        QCOMPARE(argv.at(0), area.data());
+        QCOMPARE(argv.at(argc), nullptr);
         QStringList now;
-        for (int i = 1; i < argv.size() - 1; ++i)
+        for (int i = 1; i < argc; ++i)
             now.append(QString::fromUtf8(argv.at(i)));
         QCOMPARE(now, left);
         QCOMPARE(startup::parseCommandLine(now).protocolUrl, QString());
-        // Every byte is as it was, or zero where a value lay.
+        // Every byte is as it was, or zero where a link lay; no key is left.
         for (qsizetype i = 0; i < area.size(); ++i)
             QVERIFY(area.at(i) == before.at(i) || area.at(i) == '\0');
+        QVERIFY(!area.contains("symKey"));
         if (!link.isEmpty())
-            QVERIFY(!area.contains(link));
+            QVERIFY(!area.contains(link.toUtf8()));
     }
 
     void fileLimits_data()

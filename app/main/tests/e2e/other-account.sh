@@ -14,7 +14,10 @@
 #   the link: the second start says so and ends with 1;
 # - the other account reads no WalletConnect key in the program's command
 #   line (/proc/<pid>/cmdline), neither the running program's nor a second
-#   start's while it hands its link over, and the link arrives whole;
+#   start's while it hands its link over, in any form a command line gives
+#   it ("-protocolUrl=", "-protocolUrl <link>", a bare tessaro: or wc: link),
+#   and the link arrives whole; a start with a form refused says so, and its
+#   "only one copy" box holds no key either;
 # - the program cannot be dumped: its /proc files are root's, not its
 #   group's (a process of the same group that is no program keeps its own);
 # - an export to a name that is the other account's link in a sticky folder
@@ -186,32 +189,59 @@ pid=
 rm -rf "$own.moved" "$own"
 mkdir -m 700 "$own"
 
-# A second start hands its link over while the other account looks: one of
-# the program's user's own holds the guard and serves the socket with no
-# room, so that the second start waits to connect, after it began.
+# A second start hands its link over while the other account looks, in each
+# form a command line may carry it: one of the program's user's own holds
+# the guard and serves the socket with no room, so that the second start
+# waits to connect, after it began. A form the program refuses leaves it
+# with no link: it says so and waits with its "only one copy" box. No form
+# keeps the key where the other account reads it.
 go=$root/go
-python3 "$script" hold "$own" "$root/held.log" "$go" >"$root/hold.out" 2>&1 &
-holder=$!
-others+=($holder)
-until_true 300 grep -q '^planted$' "$root/hold.out" || fail "the holder: $(cat "$root/hold.out")"
-"$program" -protocolUrl="$pairing" >>"$root/program.log" 2>"$root/waiting.err" &
-second=$!
+wclink="wc:a1b2c3@2?relay-protocol=irn&symKey=$symkey"
 # Its first socket (the display's, or the hand-over's) is made in main(),
 # after what main() does first.
 socket_open() { find "/proc/$second/fd" -lname 'socket:*' 2>/dev/null | grep -q .; }
-until_true 300 socket_open || fail "the second start made no socket: $(cat "$root/waiting.err")"
-seen=$(cmdline "$second")
-[[ "$seen" == *-protocolUrl=* ]] || fail "the other account cannot read the second start's command line: $seen"
-[[ "$seen" != *"$symkey"* ]] || fail "the other account reads the link in the second start's command line: $seen"
-touch "$go"
-until_true 300 eval '! kill -0 $second 2>/dev/null' || fail "the second start runs on"
-wait "$second"
-code=$?
-[[ $code == 0 ]] || fail "the waiting second start ended with $code: $(cat "$root/waiting.err")"
-until_true 300 test -s "$root/held.log" || fail "the holder was handed nothing"
-[[ "$(cat "$root/held.log")" == "$pairing" ]] || fail "the link handed over was $(cat "$root/held.log")"
-kill "$holder"
-wait "$holder" 2>/dev/null
+for form in equals separate bare wc refused; do
+  case $form in
+  equals) given=("-protocolUrl=$pairing") link=$pairing left=-protocolUrl= ;;
+  separate) given=(-protocolUrl "$pairing") link=$pairing left=-protocolUrl ;;
+  bare) given=(-debugLevel=5 "$pairing") link=$pairing left=-debugLevel=5 ;;
+  wc) given=("$wclink") link=$wclink left=tessaro ;;
+  refused) given=("--protocolUrl=$pairing") link= left=--protocolUrl= ;;
+  esac
+  rm -rf "$own" "$go" "$root/held.log"
+  mkdir -m 700 "$own"
+  python3 "$script" hold "$own" "$root/held.log" "$go" >"$root/hold.out" 2>&1 &
+  holder=$!
+  others+=($holder)
+  until_true 300 grep -q '^planted$' "$root/hold.out" || fail "the holder: $(cat "$root/hold.out")"
+  "$program" "${given[@]}" >>"$root/program.log" 2>"$root/waiting.err" &
+  second=$!
+  until_true 300 socket_open || fail "the second start ($form) made no socket: $(cat "$root/waiting.err")"
+  if [[ -z $link ]]; then
+    until_true 300 eval 'xdotool search --onlyvisible --name "^Error!\$" >/dev/null' ||
+      fail "the second start ($form) shows no box"
+  fi
+  seen=$(cmdline "$second")
+  [[ "$seen" == *"$left"* ]] || fail "the other account cannot read the second start's ($form) command line: $seen"
+  [[ "$seen" != *"$symkey"* ]] || fail "the other account reads the link in the second start's ($form) command line: $seen"
+  if [[ -n $link ]]; then
+    touch "$go"
+    until_true 300 eval '! kill -0 $second 2>/dev/null' || fail "the second start ($form) runs on"
+    wait "$second"
+    code=$?
+    [[ $code == 0 ]] || fail "the waiting second start ($form) ended with $code: $(cat "$root/waiting.err")"
+    until_true 300 test -s "$root/held.log" || fail "the holder was handed nothing ($form)"
+    [[ "$(cat "$root/held.log")" == "$link" ]] || fail "the link handed over ($form) was $(cat "$root/held.log")"
+  else
+    grep -q "The link given with --protocolUrl= is not opened" "$root/waiting.err" ||
+      fail "the second start ($form) does not say why it opens no link: $(cat "$root/waiting.err")"
+    kill -9 "$second"
+    wait "$second" 2>/dev/null
+    [[ ! -s "$root/held.log" ]] || fail "the refused link was handed over: $(cat "$root/held.log")"
+  fi
+  kill "$holder"
+  wait "$holder" 2>/dev/null
+done
 rm -rf "$own"
 
 # Where the program's folder may lie: each start is ended once the choice
