@@ -6,8 +6,9 @@ prefix of its own, is the program users get. Checks that
 - the plain tree, configured and installed as the README's package commands
   say (for the prefix /usr, into a staging folder with DESTDIR), installs the
   program, the library it needs in the multiarch library folder, the desktop
-  entry with its icon, the udev rule and the licences where a Debian package
-  keeps them;
+  entry (D-Bus activatable, named by the application id) with its icon and
+  the session bus's service file that starts the installed program, the udev
+  rule and the licences where a Debian package keeps them;
 - every installed ELF file (the program, the library, the media plugin) is
   hardened as Debian builds its packages: every symbol bound at the start,
   its relocations read-only after it, position-independent, the stack
@@ -43,6 +44,8 @@ import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLOSE_WINDOW = os.path.join(REPO, "app", "main", "tests", "e2e", "close-window.py")
+# The desktop entry's name and the session bus's name of the program.
+APPLICATION_ID = "com.quennic.Tessaro"
 
 
 def fail(what):
@@ -137,7 +140,8 @@ def library_folder():
 
 def check_layout(prefix):
     libdir = library_folder()
-    expected = ["bin/tessaro", libdir + "/libtarvolib.so.3", "share/applications/tessaro.desktop",
+    expected = ["bin/tessaro", libdir + "/libtarvolib.so.3", "share/applications/" + APPLICATION_ID + ".desktop",
+                "share/dbus-1/services/" + APPLICATION_ID + ".service",
                 "share/icons/hicolor/scalable/apps/tessaro.svg", "lib/udev/rules.d/70-tessaro-device.rules",
                 libdir + "/tessaro/qml/com/quennic/tessaro/media/qmldir",
                 "share/doc/tessaro/Montserrat-OFL.txt", "share/doc/tessaro/FontAwesome-LICENSE.txt",
@@ -145,11 +149,22 @@ def check_layout(prefix):
     for path in expected:
         if not os.path.exists(os.path.join(prefix, path)):
             fail(path + " is not installed")
-    with open(os.path.join(prefix, "share/applications/tessaro.desktop")) as f:
+    with open(os.path.join(prefix, "share/applications", APPLICATION_ID + ".desktop")) as f:
         entry = f.read()
-    for line in ("Icon=tessaro", "Exec=tessaro -protocolUrl=%u", "MimeType=x-scheme-handler/tessaro;"):
+    # The desktop opens links over the session bus, under the name the
+    # entry's file has; the command stays for desktops that start it anyway.
+    for line in ("Icon=tessaro", "Exec=tessaro -protocolUrl=%u", "DBusActivatable=true",
+                 "MimeType=x-scheme-handler/tessaro;"):
         if line not in entry.splitlines():
             fail("the desktop entry lacks " + line)
+    # What the bus starts for that name: the installed program, where the
+    # package puts it (the README's prefix), with no link on its command line.
+    installed_prefix, _ = package_commands()
+    with open(os.path.join(prefix, "share/dbus-1/services", APPLICATION_ID + ".service")) as f:
+        service = f.read().splitlines()
+    for line in ("[D-BUS Service]", "Name=" + APPLICATION_ID, "Exec=" + installed_prefix + "/bin/tessaro"):
+        if line not in service:
+            fail("the bus's service file lacks " + line + ":\n" + "\n".join(service))
     libraries = subprocess.run(["ldd", os.path.join(prefix, "bin/tessaro")], capture_output=True, text=True).stdout
     if "not found" in libraries:
         fail("the installed program misses libraries:\n" + libraries)
@@ -344,8 +359,10 @@ def check_start(prefix, scratch):
         runtime = os.path.join(scratch, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
+        # No session bus of the caller's: the program would take its name
+        # there, and the caller's desktop would open links with it.
         env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("TESSARO_", "XDG_", "QT_", "LD_PRELOAD"))}
+               if not key.startswith(("TESSARO_", "XDG_", "QT_", "LD_PRELOAD", "DBUS_"))}
         env.update(HOME=home, XDG_RUNTIME_DIR=runtime, DISPLAY=display, QT_QPA_PLATFORM="xcb", LP_NUM_THREADS="0")
         # Asked for, as the tests ask a test build: a program that ships
         # takes no driver.

@@ -66,6 +66,9 @@ packages=(
   qt6-websockets-dev
   # the WalletConnect tests' site peer, written in Python
   python3-websockets
+  # the desktop's way in: the tests run a session bus of their own and open
+  # links with GLib's launcher, as a desktop does
+  dbus-daemon python3-gi gir1.2-glib-2.0
 )
 
 # The whole-program walk's WalletConnect site, the real sign client, runs

@@ -29,11 +29,13 @@
 
 #include "app/core/TSInfo.h"
 #include "app/main/BenchProbe.h"
+#include "app/main/DesktopActivation.h"
 #include "app/core/TSSettings.h"
 #include "app/main/SceneGraphDefaults.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
 #include "app/shell/OwnedFolder.h"
+#include "app/shell/TSNativeEventFilter.h"
 #include "app/shell/TSLanguages.h"
 #include "app/shell/TSSplashScreen.h"
 #ifdef TS_TEST_DRIVER
@@ -107,7 +109,9 @@ int main(int argc, char* argv[])
 #endif
     // Then, before anything else: every local account can read the arguments for
     // as long as the process runs, and a WalletConnect link carries its
-    // session's key. The run keeps its own copy.
+    // session's key. The run keeps its own copy. (The desktop's way hands
+    // the link over the session bus instead, DesktopActivation: this one is
+    // for desktops that start the desktop entry's command all the same.)
     const startup::CommandLineLink taken = startup::takeLinks(argc, argv);
     const QString protocolUrl = QString::fromLocal8Bit(taken.link);
     for (const QString& name : taken.refused)
@@ -239,6 +243,27 @@ int main(int argc, char* argv[])
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));
 
+    // Where the desktop opens links with this run, and starts it for one.
+    // A session without a bus (a container, a login without a session
+    // manager) has the command line and the second start's hand-over alone.
+    std::unique_ptr<DesktopActivation> desktop;
+    if (TSNativeEventFilter* filter = TSNativeEventFilter::instance()) {
+        desktop = std::make_unique<DesktopActivation>(filter);
+        const QString problem = desktop->offer(QDBusConnection::sessionBus());
+        if (!problem.isEmpty())
+            root->onLogData(TSInfo::DL_Info, QStringLiteral("Links from the desktop cannot reach this run: ") + problem);
+        QObject::connect(desktop.get(), &DesktopActivation::activated, engine, [engine] {
+            for (QObject* object : engine->rootObjects()) {
+                if (QQuickWindow* window = findWindow(object)) {
+                    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+                    window->raise();
+                    window->requestActivate();
+                    return;
+                }
+            }
+        });
+    }
+
 #ifdef TS_TEST_DRIVER
     // The end-to-end tests drive the program through this socket; a test
     // build without TESSARO_TEST_DRIVER runs as any other.
@@ -338,6 +363,7 @@ int main(int argc, char* argv[])
 #ifdef TS_TEST_DRIVER
     testDriver.reset();
 #endif
+    desktop.reset();
     delete engine;
     delete root;
     return code;

@@ -5,9 +5,10 @@
 // of keeping the process awake and of writing several chosen files (which do
 // nothing here).
 //
-// On Linux the links come from the program entry (its .desktop handler, the
-// command line and the single-instance socket), which hands them to
-// openUrl(). Activation is the application's state becoming active. Caps
+// On Linux the desktop's links come over the session bus (the freedesktop
+// Application interface, app/main/DesktopActivation), which hands them to
+// openUrl(); the command line's and a second start's reach TSApplication
+// through the program entry and the composition root. Activation is the application's state becoming active. Caps
 // lock is read from the X server's keyboard indicators when the program runs
 // on X11; elsewhere (Wayland, offscreen) it follows the Caps Lock key
 // presses that reach the program's windows, starting from off.

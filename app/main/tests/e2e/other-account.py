@@ -21,6 +21,12 @@ runs as root.
         own takes the only place), so that a second start waits to connect;
         prints "planted", and once the file <go> is there takes the
         connections and writes to <log> what reaches it
+    other-account.py watch <needle> <log> <stop>
+        reads every process's command line (/proc/<pid>/cmdline) over and
+        over and writes to <log> each one that holds the bytes of the file
+        <needle>, with its pid first (the needle itself is on no command
+        line); prints "planted" once the first round is done, and ends once
+        the file <stop> is there
 """
 
 import fcntl
@@ -90,6 +96,27 @@ def main():
         waiting.close()
         filler.close()
         run(server, log)
+    elif what == "watch":
+        with open(sys.argv[2], "rb") as f:
+            needle = f.read().strip()
+        log, stop = sys.argv[3], sys.argv[4]
+        rounds = 0
+        deadline = time.monotonic() + 240
+        while not os.path.exists(stop) and time.monotonic() < deadline:
+            for entry in os.listdir("/proc"):
+                if not entry.isdigit():
+                    continue
+                try:
+                    with open("/proc/" + entry + "/cmdline", "rb") as f:
+                        line = f.read()
+                except OSError:
+                    continue
+                if needle in line:
+                    with open(log, "ab") as f:
+                        f.write(entry.encode() + b" " + line.replace(b"\0", b" ") + b"\n")
+            rounds += 1
+            if rounds == 1:
+                print("planted", flush=True)
     elif what == "serve":
         run(serve(sys.argv[2], sys.argv[3]), sys.argv[3])
     elif what == "connect":

@@ -18,6 +18,10 @@
 #   it ("-protocolUrl=", "-protocolUrl <link>", a bare tessaro: or wc: link),
 #   and the link arrives whole; a start with a form refused says so, and its
 #   "only one copy" box holds no key either;
+# - a link opened over the session bus (the desktop entry is D-Bus
+#   activatable; GLib's launcher on a bus of the test's own) starts the
+#   program and reaches it, and the next reaches it running; the other
+#   account, reading every command line meanwhile, reads the key in none;
 # - the program cannot be dumped: its /proc files are root's, not its
 #   group's (a process of the same group that is no program keeps its own);
 # - an export to a name that is the other account's link in a sticky folder
@@ -272,6 +276,102 @@ until_true 300 eval 'test -e "$root/session/tessaro" || test -e "$own/TESSARO.ev
 kill -9 "$started"
 wait "$started" 2>/dev/null
 [[ ! -e "$root/session/tessaro" ]] || fail "the program took its folder in a session folder reached through a link"
+
+# The desktop's way: the desktop entry is D-Bus activatable, so GLib's
+# launcher, as a browser hands it a link, calls Open on the session bus (the
+# test's own), which starts the program through its service file. The other
+# account reads every command line from before the call until the link is
+# in, and finds the key in none; it finds it where one holds it.
+bus=$root/bus
+mkdir -p "$bus/services"
+cat >"$bus/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$bus/socket</listen>
+  <servicedir>$bus/services</servicedir>
+  <limit name="service_start_timeout">120000</limit>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+driver=$root/driver-bus.sock
+cat >"$bus/services/com.quennic.Tessaro.service" <<EOF
+[D-BUS Service]
+Name=com.quennic.Tessaro
+Exec=/usr/bin/env TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice TESSARO_TEST_DRIVER=$driver $program -debugLevel=5
+EOF
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$bus/socket
+dbus-daemon --config-file="$bus/session.conf" --nofork --nopidfile >>"$root/program.log" 2>"$root/bus.err" &
+others+=($!)
+until_true 300 test -S "$bus/socket" || fail "the session bus did not start: $(cat "$root/bus.err")"
+
+printf '%s' "$symkey" >"$shared/needle"
+other watch watch "$shared/needle" "$shared/seen.log" "$shared/stop"
+# One that holds the key on its command line, and is seen.
+(exec -a "$symkey" sleep 300) &
+holding=$!
+others+=($holding)
+until_true 300 grep -q "^$holding " "$shared/seen.log" || fail "the other account's watch does not see a key in a command line"
+kill "$holding"
+wait "$holding" 2>/dev/null
+
+rm -f "$log"
+# launch <desktop entry>, the links on stdin, one a line: GLib's launcher,
+# as a desktop runs it (it takes no entry whose command is not on the path);
+# the bus starts the program and holds the call until it answers, which a
+# slow start may outlast (the link is looked for where it arrives).
+launch() {
+  PATH=$(dirname "$program"):$PATH /usr/bin/python3 -c '
+import sys
+from gi.repository import Gio, GLib
+app = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+if app is None:
+    sys.exit("GLib takes no desktop entry from " + sys.argv[1])
+loop = GLib.MainLoop()
+def done(source, result):
+    try:
+        source.launch_uris_finish(result)
+    except GLib.Error as error:
+        if not error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT) and "timed out" not in error.message:
+            print(error.message)
+    loop.quit()
+app.launch_uris_async(sys.stdin.read().split(), None, None, done)
+loop.run()
+' "$1"
+}
+entry=$here/../../../../resources/linux/com.quennic.Tessaro.desktop
+said=$(launch "$entry" <<<"$wclink" 2>&1)
+[[ -z "$said" ]] || fail "the launcher: $said"
+until_true 600 grep -q "Link opened: wc\$" "$log" || fail "the link opened over the bus did not reach the program"
+started=$(pgrep -f -x ".*$program -debugLevel=5") || fail "no program started by the bus"
+# opened: what the program holds as the opened link.
+opened() {
+  python3 - "$here" "$driver" <<'EOF'
+import sys
+sys.path.insert(0, sys.argv[1])
+from tsdriver import Driver
+with Driver(sys.argv[2]) as d:
+    print(d.eval("TSApplication.openedLinkUrl"))
+EOF
+}
+[[ "$(opened)" == "wc?uri=$wclink" ]] || fail "the program opened $(opened) from the bus"
+# The running program takes the next one over the bus, started by no one.
+said=$(launch "$entry" <<<"tessaro://wc?uri=wc%3Ad4e5%402%3FsymKey%3D$symkey" 2>&1)
+[[ -z "$said" ]] || fail "the launcher, once more: $said"
+until_true 300 eval '[[ "$(opened)" == "wc?uri=wc:d4e5@2?symKey=$symkey" ]]' ||
+  fail "the running program did not take the second link over the bus: $(opened)"
+[[ "$(pgrep -f -x ".*$program -debugLevel=5")" == "$started" ]] || fail "the bus started the program once more"
+touch "$shared/stop"
+[[ "$(cut -d' ' -f1 "$shared/seen.log" | sort -u)" == "$holding" ]] ||
+  fail "the other account read the key in a command line: $(grep -v "^$holding " "$shared/seen.log")"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 300 eval '! kill -0 $started 2>/dev/null' || fail "the program started by the bus runs on after its window was closed"
+unset DBUS_SESSION_BUS_ADDRESS
 
 kill "${others[@]}" 2>/dev/null
 echo "PASS"
