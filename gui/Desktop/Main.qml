@@ -177,7 +177,7 @@ Window {
                 names.push(name)
         }
         if (others > 0)
-            names.push(others === 1 ? qsTr("one other setting") : qsTr("%1 other settings").arg(others))
+            names.push(others === 1 ? qsTr("one other setting") : qsTr("%n other settings", "", others))
         return names
     }
 
@@ -199,7 +199,7 @@ Window {
         let lost = qsTr("Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.")
         if (names.length > 0) {
             const list = names.length > listed
-                    ? qsTr("%1 and %2 more").arg(names.slice(0, listed).join(", ")).arg(names.length - listed)
+                    ? qsTr("%1 and %n more", "", names.length - listed).arg(names.slice(0, listed).join(", "))
                     : names.join(", ")
             lost = qsTr("Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: %1.").arg(list)
         }

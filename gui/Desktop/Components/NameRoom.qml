@@ -44,8 +44,8 @@ Item {
         ? qsTr("letters outside A to Z, \"<\" and \">\" take 2 to 4 bytes each")
         : qsTr("letters outside A to Z take 2 to 4 bytes each")
     readonly property string _tooLong:
-        qsTr("Too long: a name holds at most %1 bytes, and this one takes %2 (%3).")
-            .arg(limit.bytes).arg(room.taken).arg(room._letters)
+        qsTr("Too long: a name holds at most %n bytes, and this one takes %1 (%2).", "", limit.bytes)
+            .arg(room.taken).arg(room._letters)
 
     visible: line.text !== ""
     implicitHeight: visible ? line.implicitHeight : 0
@@ -55,8 +55,8 @@ Item {
         objectName: "line"
         width: room.width
         text: room._refused > 0
-              ? qsTr("Not taken: a name holds at most %1 bytes, and that would take %2 (%3).")
-                    .arg(limit.bytes).arg(room._refused).arg(room._letters)
+              ? qsTr("Not taken: a name holds at most %n bytes, and that would take %1 (%2).", "", limit.bytes)
+                    .arg(room._refused).arg(room._letters)
               : room.taken > limit.bytes ? room._tooLong : ""
         pixelSize: 13
         color: Colors.red

@@ -300,7 +300,7 @@ Item {
             objectName: "eraseButton"
             z: 2
             bgColor: Colors.red
-            btnText: qsTr("Erase %2 of %1 backup(s)").arg(backupModel.countAsSet).arg(root.numRemoved)
+            btnText: qsTr("Erase %1 of %n backup(s)", "", backupModel.countAsSet).arg(root.numRemoved)
             btnDisabled: root.numRemoved === 0
             onClicked: root.eraseChosen()
         }

@@ -268,7 +268,7 @@ Item {
             titleText: qsTr("Confirm"),
             timedConfirm: true,
             bodyText: count > 0
-                      ? qsTr("WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?").arg(count)
+                      ? qsTr("WARNING: This SD card contains %n backups, are you sure you want to format (erase) it?", "", count)
                       : qsTr("Are you sure you want to format (erase) this SD card?"),
             confirmCallback: function () {
                 root.unclosablePopup = Globals.popupAlert({
