@@ -62,6 +62,9 @@ packages=(
   # the chart tests measure and draw their labels in DejaVu Sans, so text
   # has the same size on every machine
   fonts-dejavu-core
+  # the font the Chinese interface draws its texts in: the program's own
+  # faces hold no CJK characters, and fontconfig falls back to this one
+  fonts-wqy-microhei
   # WalletConnect: the relay's and the bridge's WebSocket
   qt6-websockets-dev
   # the WalletConnect tests' site peer, written in Python
