@@ -91,9 +91,10 @@ def unfinished(message):
     if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
         return True
     forms = translation.findall("numerusform")
+    # A blank is a translation (of a blank); nothing at all is none.
     if forms:
-        return any(not (form.text or "").strip() for form in forms)
-    return not (translation.text or "").strip()
+        return any(not form.text for form in forms)
+    return not translation.text
 
 
 def problems(tree_messages, catalogue):
