@@ -412,13 +412,21 @@ void TSFiatCurrencies::onSettingChanged(const QString& key, const QVariant& valu
         if (row >= 0 && rows_.at(row).type != selected_)
             changeSelection(rows_.at(row).type);
     } else if (SameKey(key, kLanguageKey)) {
-        for (fiatInfoS& row : rows_)
-            row.name = tr(row.sourceName.toUtf8().constData());
-        QList<int> all;
-        for (int row = 0; row < rows_.size(); ++row)
-            all.append(row);
-        emitChanges(all, {NameRole});
+        // The preferences store the choice before the catalogue is
+        // installed: the names are made again, in the language then in use,
+        // when the language has changed (retranslate).
+        retranslate();
     }
+}
+
+void TSFiatCurrencies::retranslate()
+{
+    for (fiatInfoS& row : rows_)
+        row.name = tr(row.sourceName.toUtf8().constData());
+    QList<int> all;
+    for (int row = 0; row < rows_.size(); ++row)
+        all.append(row);
+    emitChanges(all, {NameRole});
 }
 
 TSAmount TSFiatCurrencies::fiatValue(TSInfo::WalletTypeE type, TSAmount amount) const

@@ -108,6 +108,11 @@ public:
     // empty. For tests.
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
+public slots:
+    // Names every row in the catalogue installed now: the composition root
+    // calls it once the language in use has changed.
+    void retranslate();
+
 signals:
     void fiatChanged(TSInfo::FiatTypeE fiat);
     void refreshingFiatsChanged();

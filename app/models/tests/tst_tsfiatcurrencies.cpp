@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -506,6 +507,37 @@ private slots:
         QCOMPARE(renamed.at(0).at(0).toModelIndex().row(), 0);
         QCOMPARE(renamed.at(0).at(1).toModelIndex().row(), 17);
         QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
+    }
+
+    // The names follow the catalogue installed when the language has
+    // changed, whatever the store said before: the preferences store the
+    // choice first, and a name made then would keep the language before.
+    void namesInTheLanguageInstalled()
+    {
+        class Names : public QTranslator {
+        public:
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return QLatin1String(context) == QLatin1String("TSFiatCurrencies")
+                           ? QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">")
+                           : QString();
+            }
+            bool isEmpty() const override { return false; }
+        };
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.selectedLanguage"), QStringLiteral("other")));
+        QCOMPARE(fiat.dataFromRow(1, QStringLiteral("name")).toString(), QStringLiteral("US dollar"));
+
+        Names names;
+        QCoreApplication::installTranslator(&names);
+        QSignalSpy renamed(&fiat, &QAbstractItemModel::dataChanged);
+        fiat.retranslate();
+        QCoreApplication::removeTranslator(&names);
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
+        QCOMPARE(fiat.dataFromRow(0, QStringLiteral("name")).toString(), QStringLiteral("<Euro>"));
+        QCOMPARE(fiat.dataFromRow(17, QStringLiteral("name")).toString(), QStringLiteral("<New Zealand dollar>"));
     }
 
     // The clock set back a day: the prices asked "later" are asked again at
