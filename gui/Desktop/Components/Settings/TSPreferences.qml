@@ -345,6 +345,16 @@ Item {
                         }
                     }
 
+                    // The shown text is a copy of a name: it is asked
+                    // again in the language the user switched to.
+                    Connections {
+                        target: TSLanguages
+                        function onLanguageChanged() {
+                            biometryCombo.updateModel()
+                            biometryCombo.checkForBiometry()
+                        }
+                    }
+
                     onSettingApplied: function (setting, value, idx) {
                         if (idx === 1 || idx === 2) {
                             Globals.popupConfirm({

@@ -82,16 +82,16 @@ Item {
         {page: removeBackupsPage, title: qsTr("Remove backups"), icon: "removebackup"}
     ]
 
-    function updateWindowTitle(title, icon) {
-        titleLine.title = title
-        titleLine.icon = icon
-    }
+    // The last type shown that has a title: the title line binds to its
+    // row, so that it reads in the language the user switches to while the
+    // page shows.
+    property int titledType: -1
 
     function showPage() {
         const known = Number.isInteger(dialogType) && dialogType >= 0 && dialogType < pages.length
         const row = known ? pages[dialogType] : {page: defaultSettingView}
         if (row.title !== undefined)
-            updateWindowTitle(row.title, row.icon)
+            titledType = dialogType
         if (row.page === currentComponent && currentPage)
             return
         if (currentPage)
@@ -521,8 +521,9 @@ Item {
         id: titleLine
         objectName: "titleLine"
 
-        property string title: ""
-        property string icon: ""
+        readonly property var row: root.titledType >= 0 ? root.pages[root.titledType] : null
+        property string title: row ? row.title : ""
+        property string icon: row ? row.icon : ""
 
         x: body.x + pageArea.x + pageArea.width - 20 - width
         y: body.y - 5 - height
