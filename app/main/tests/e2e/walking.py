@@ -58,6 +58,8 @@ class Program:
                    XDG_CONFIG_HOME=os.path.join(base, "config"), XDG_CACHE_HOME=os.path.join(base, "cache"),
                    TESSARO_TEST_DRIVER=self.driver_path, TESSARO_SIM_CONTROL=self.sim_path,
                    LD_PRELOAD=walk.preload)
+        # What a walk sets of the user's system (its language, say).
+        env.update(getattr(walk, "extra_env", {}))
         env.pop("TESSARO_SIM_DEVICES", None)
         env.pop("TESSARO_SIM_SCENE", None)
         self.env = env
