@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "app/core/TSInfo.h"
 #include "app/main/BenchProbe.h"
@@ -200,7 +201,10 @@ int main(int argc, char* argv[])
     ownedfolder::removeAbandoned(QDir::tempPath(), QCoreApplication::applicationName());
 
     TSSettings languageSettings(nullptr);
-    TSLanguages startLanguages(nullptr, &languageSettings);
+    // Until the interface's own language list has installed its catalogue;
+    // kept installed after, this one would answer every text the catalogue
+    // a user switches to leaves out, in the language of the start.
+    std::optional<TSLanguages> startLanguages(std::in_place, nullptr, &languageSettings);
 
     const QStringList texts = splashTexts();
     QFont splashFont(startup::addResourceFont(QStringLiteral(":/Fonts/Common/Fonts/Montserrat-Medium.ttf")));
@@ -301,6 +305,7 @@ int main(int argc, char* argv[])
                                   QObject::tr("Error %1 initializing library").arg(result), QMessageBox::Ok);
         },
         [&] {
+            startLanguages.reset();
             QObject::connect(
                 engine, &QQmlApplicationEngine::objectCreated, &application,
                 [&, root](QObject* object, const QUrl&) {
