@@ -87,6 +87,29 @@ class LanguagesWalk(Walk):
         check(source, f"the walk knows no name of {fiat}")
         self.text_reads("displayText", catalogue.tr("TSFiatCurrencies", source), within=self.d.wait_find("fiatCombo"))
 
+    def shown_texts(self):
+        """The texts of every item shown in the main window."""
+        return self.ev("""(function () {
+            const found = []
+            const look = function (item) {
+                if (!item || !item.visible || item.opacity === 0)
+                    return
+                if (typeof item.text === "string" && item.text !== "")
+                    found.push(item.text)
+                for (let i = 0; i < item.children.length; ++i)
+                    look(item.children[i])
+            }
+            look(Globals.mainWindow.contentItem)
+            return found })()""")
+
+    def none_left(self, earlier, now, where):
+        """No text shown reads as a language shown before has it, where the
+        language now has another."""
+        kept = set(now.texts.values()) | {source for _, source in now.texts}
+        old = {text for catalogue in earlier for text in catalogue.texts.values() if text not in kept}
+        left = sorted({text for text in self.shown_texts() if text in old})
+        check(not left, f"{where} still shows, in the language before: {left}")
+
     def switch_to(self, code):
         name = self.ev("""(function () {
             for (let row = 0; row < TSLanguages.rowCount(); ++row)
@@ -145,10 +168,19 @@ class LanguagesWalk(Walk):
         self.preferences_read(de)
         self.shot("preferences-de")
 
+        earlier = [de]
         for code, catalogue in (("en", en), ("zh", zh)):
             self.switch_to(code)
             self.preferences_read(catalogue)
+            self.none_left(earlier, catalogue, "the preferences page")
             self.shot("preferences-" + code)
+            self.click_shown("first")
+            self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
+            self.wait_settled()
+            self.none_left(earlier, catalogue, "the portfolio")
+            self.shot("portfolio-" + code)
+            self.open_settings("setingsMenu", "entryPreferences")
+            earlier.append(catalogue)
             self.popup_reads(catalogue)
             self.open_settings("setingsMenu", "entryPreferences")
 
