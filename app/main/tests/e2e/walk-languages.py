@@ -10,8 +10,10 @@ menu, the preferences page with its title and its biometry row, and the
 comparison fiat's name (a text the program translates itself) read as the
 German catalogue has them. Chosen in the
 preferences, English and then Chinese take the place of the language before
-at once, on the page shown, on the screens behind it (the lock screen, read
-after a log-out) and in the next popup. Each text expected is read from the
+at once, on the page shown, on the screens behind it (the portfolio, and
+the lock screen read after a log-out) and in the next popup, and no text
+shown on the preferences page or the portfolio is left in a language shown
+before (a text the new catalogue leaves out falls back to English). Each text expected is read from the
 catalogue sources of the tree (resources/translations), so the walk holds to
 whatever the catalogues say; a text a catalogue leaves unfinished fails it.
 Each screen is kept as a PNG in the picture folder.
