@@ -27,14 +27,6 @@ if [[ -n "$built" && $simulated -eq 0 ]]; then
   echo "run.sh: --built goes with --simulated" >&2
   exit 2
 fi
-# The program is a window: without a display there is nothing to show it on,
-# so stop before installing or building anything.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-  echo "Start Tessaro on a virtual display instead:" >&2
-  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' bash scripts/run.sh$([[ $simulated -eq 1 ]] && echo ' --simulated')" >&2
-  exit 1
-fi
 # The compiler cache of scripts/test.sh, with the same settings, so that a
 # later build of the test command (or the developer's loop in the README)
 # with these flags takes these objects, and this build takes its.
@@ -52,10 +44,20 @@ build_jobs() {
   local n=$(( cores < memory ? cores : memory ))
   echo $(( n < 1 ? 1 : n ))
 }
+# What the build needs, the virtual display among it, comes first, so that a
+# machine without a display has it before it is told to start one.
+[[ -n "$built" ]] || bash scripts/install-deps.sh
+# The program is a window: without a display there is nothing to show it on,
+# so stop before building anything.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "Start Tessaro on a virtual display of its own instead:" >&2
+  echo "  bash scripts/xvfb.sh -s '-screen 0 1920x1080x24' bash scripts/run.sh$([[ $simulated -eq 1 ]] && echo ' --simulated')" >&2
+  exit 1
+fi
 if [[ $simulated -eq 1 ]]; then
   folder=${built:-build-simulated}
   if [[ -z "$built" ]]; then
-    bash scripts/install-deps.sh
     # The flags of the build users run (-O2, the program's own code -Os,
     # assertions off), without debug information, as scripts/test.sh builds
     # it.
@@ -66,7 +68,10 @@ if [[ $simulated -eq 1 ]]; then
   fi
   exec python3 scripts/run-simulated.py "$folder/app/main/tessaro" "$folder/app/main/libtse2edevice.so" "$@"
 fi
-bash scripts/install-deps.sh
-cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTS_BUILD_TESTS=OFF >/dev/null
+# The flags of the test command's build of what ships (scripts/test.sh:
+# build-dist), so that the compiler cache serves one build from the other.
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DTS_BUILD_TESTS=OFF >/dev/null
 cmake --build build-run --target tessaro -j "$(build_jobs)"
 exec build-run/app/main/tessaro "$@"
