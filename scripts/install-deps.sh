@@ -59,6 +59,9 @@ packages=(
   # the tests run their own keyring daemon in a private D-Bus session, wait
   # for its name with gdbus and look the key up with secret-tool
   qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-x11 libglib2.0-bin
+  # a session bus of its own for the program where none runs (the try-out
+  # and the walks): dbus-daemon and dbus-run-session
+  dbus-daemon
   # the chart tests measure and draw their labels in DejaVu Sans, so text
   # has the same size on every machine
   fonts-dejavu-core

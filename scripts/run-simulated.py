@@ -14,7 +14,8 @@ running Tessaro meets the simulated device. The device's global password
 and the wallet password are printed once the device is plugged in. A
 Bitcoin transaction the program broadcasts is taken into the services'
 answers (history, unspent outputs, balance) as a node service takes it. The
-services stop when the program ends, also on Ctrl-C.
+services stop when the program ends, also on Ctrl-C, and so does the
+session bus the program is given where none runs.
 """
 
 import json
@@ -95,7 +96,7 @@ def main():
     for signum in (signal.SIGTERM, signal.SIGHUP):
         signal.signal(signum, stop)
     root = tempfile.mkdtemp(prefix="tessaro-simulated-")
-    server = process = None
+    server = process = session_bus = None
     code = 1
     try:
         for sub in ("data", "config/QUENNIC", "cache", "tmp"):
@@ -127,6 +128,18 @@ def main():
             sound = os.path.join(session, "pulse", "native")
             if "PULSE_SERVER" not in env and os.path.exists(sound):
                 env["PULSE_SERVER"] = "unix:" + sound
+        # Without a session bus (a bare X server, a virtual display) Qt
+        # would start one through dbus-launch that outlives the try-out:
+        # the program gets one of the try-out's own, which ends with it.
+        if not env.get("DBUS_SESSION_BUS_ADDRESS"):
+            # Ctrl-C reaches the bus too: it is ended after the program.
+            session_bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                           stderr=subprocess.DEVNULL, text=True, preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_IGN))
+            address = session_bus.stdout.readline().strip()
+            if not address:
+                raise SystemExit("run.sh: the session bus (dbus-daemon --session) did not start")
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
         env.update(XDG_DATA_HOME=os.path.join(root, "data"), XDG_CONFIG_HOME=os.path.join(root, "config"),
                    XDG_CACHE_HOME=os.path.join(root, "cache"), TMPDIR=os.path.join(root, "tmp"),
                    TESSARO_TEST_CA_FILE=services["caFile"], TESSARO_TEST_LOOPBACK_PORT=str(services["port"]),
@@ -176,6 +189,9 @@ def main():
             except subprocess.TimeoutExpired:
                 server.kill()
                 server.wait()
+        if session_bus is not None:
+            session_bus.terminate()
+            session_bus.wait()
         shutil.rmtree(root, ignore_errors=True)
     sys.exit(code if code >= 0 else 128 - code)
 

@@ -8,8 +8,9 @@
 # The first call (outside the display) makes the run's own folder with a
 # home, XDG folders and a temporary folder, starts the local test services
 # (node service, explorers, update server) and exports what the program
-# reads of them, then runs the same script again under Xvfb (scripts/xvfb.sh) and ends
-# with that run's code; the folder and the services go with it. Inside
+# reads of them, then runs the same script again under Xvfb (scripts/xvfb.sh),
+# in a session bus of its own where none runs, and ends with that run's
+# code; the folder, the bus and the services go with it. Inside
 # (TS_E2E_INNER set) the call only sets $root. Environment:
 #   TS_E2E_SCREEN    the virtual screen (default 1280x800x24)
 #   TS_E2E_LIFETIME  seconds the services live at most (default 240)
@@ -67,7 +68,11 @@ ts_e2e_enter() {
   # ("could not connect to display"). The tests' short xdotool clients and a
   # killed program leave the display without clients many times a run, so
   # the virtual display keeps running as a desktop's server does.
-  bash "$ts_e2e_repo/scripts/xvfb.sh" -s "-noreset -screen 0 ${TS_E2E_SCREEN:-1280x800x24}" bash "$@"
+  # Without a session bus Qt starts one through dbus-launch that outlives
+  # the run: the run has one of its own, which ends with it.
+  local bus=()
+  [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || bus=(dbus-run-session --)
+  bash "$ts_e2e_repo/scripts/xvfb.sh" -s "-noreset -screen 0 ${TS_E2E_SCREEN:-1280x800x24}" "${bus[@]}" bash "$@"
   local code=$?
   # Bash unsets the coprocess's variables once it has ended on its own.
   [[ -n "${SERVER_PID:-}" ]] && kill "$SERVER_PID" 2>/dev/null
