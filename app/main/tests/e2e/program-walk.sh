@@ -6,7 +6,7 @@
 # through its control channel, the local test services as node service,
 # explorers and update server, the WalletConnect tests' relay and site
 # (tswcsite), and the test driver. A PNG per screen goes to the picture
-# folder.
+# folder (TS_SHOT_DIR/<walk> when set, else the run's own).
 #
 #   program-walk.sh <walk script> <tessaro> <libtse2edevice.so> <tswcsite> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb or python3; under CI=true that fails
@@ -14,7 +14,10 @@
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
-walk=$1 program=$2 preload=$3 wcsite=$4 server=$5 shots=${6:-${TS_SHOT_DIR:-}}
+# Each walk numbers its pictures from 01 with names other walks use too: in
+# TS_SHOT_DIR they go in a folder of the walk's own name (walk-backup/...),
+# so that one folder keeps every walk of a run.
+walk=$1 program=$2 preload=$3 wcsite=$4 server=$5 shots=${6:-${TS_SHOT_DIR:+$TS_SHOT_DIR/${1%.py}}}
 for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done

@@ -13,7 +13,9 @@
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
-run=$1 build=$2 shots=${3:-${TS_SHOT_DIR:-}}
+# Its pictures are numbered from 01 as the walks' are: in TS_SHOT_DIR they
+# go in a folder of their own.
+run=$1 build=$2 shots=${3:-${TS_SHOT_DIR:+$TS_SHOT_DIR/try-out}}
 for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
