@@ -26,9 +26,16 @@ if [[ "${1:-}" == "--built" ]]; then
   built=1
   shift
 fi
+# Built alone, configured as scripts/test.sh configures its sanitizer build
+# (the test configuration, its flags, lld), so that the fuzz targets are the
+# ones the test command runs and the compiler cache serves one from the
+# other; only the fuzz targets are built.
 if [[ $built -eq 0 ]]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTS_BUILD_TESTS=OFF -DTS_FUZZ=ON
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+    -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON -DTS_QML_AHEAD=OFF
   cmake --build "$build" -j "$(nproc)" --target fuzzers
 fi
 
@@ -39,7 +46,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/script
 run_one() {
   local name=$1 corpus=$2 work kept
   work=$(mktemp -d)
-  if "$build/fuzz/$name" -runs=0 -artifact_prefix="$work/" "$corpus" >"$work/replay.log" 2>&1 &&
+  # The replay has the fuzzing's limits of time and memory: a corpus input
+  # that hangs is a finding, not a run that never ends.
+  if "$build/fuzz/$name" -runs=0 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$corpus" \
+       >"$work/replay.log" 2>&1 &&
      "$build/fuzz/$name" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$work/" "$work" "$corpus" >"$work/fuzz.log" 2>&1; then
     echo "ok $name ($(grep -o 'Done [0-9]* runs' "$work/fuzz.log" | tail -n 1 | cut -d' ' -f2) runs)"
