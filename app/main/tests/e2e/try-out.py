@@ -16,7 +16,7 @@ finds the NFTs with their pictures loaded from the local services; waits
 for the program's refresh of the prices (its timer set to 60 s), which asks
 for every coin at once, and finds each coin's 24-hour change as before; and
 closes the window:
-run.sh ends with 0 and its local services with it. Nothing warns of an
+run.sh ends with 0 and its local services and session bus with it. Nothing warns of an
 unsupported configuration on the way: the simulated device's firmware is
 one the program supports, and the network entry reads "Connected"
 throughout, the states the program asks of the send among what the
@@ -53,6 +53,26 @@ TICKERS = {"BTC", "ETH", "ADA", "XRP", "SOL", "ETH~ERC20~E41D2489571D322189246DA
 # the first prices has run out: at the second or third round of a 60-second
 # timer, waited for with a ceiling that only a hang reaches.
 PRICE_REFRESH_CEILING_S = 3 * 60 + 90
+
+
+def buses_of(root):
+    """The D-Bus daemons and launchers that run with the try-out's folder in
+    their environment (its home, its temporary folder): started for the
+    program, by whatever started them."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                name = f.read().strip()
+            if name not in ("dbus-daemon", "dbus-launch"):
+                continue
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:
+            continue
+        if any(root.encode() in entry for entry in environment):
+            found.append(f"{pid} {name}")
+    return found
 
 
 class Started:
@@ -268,12 +288,14 @@ class TryOut(Walk):
             raise WalkFailed("run.sh runs on after the window closed")
         check(code == 0, f"run.sh ended with {code}")
         check(not os.path.exists(self.p.profile), "the try-out's profile stays after the end")
-        # The local services went with it. (The session bus that the
-        # program started for itself on the display, which has none, stays
-        # until the display goes.)
+        # The local services went with it, and so did the session bus the
+        # program was given: the display has none, and one that Qt starts
+        # itself (dbus-launch) would run on without a parent, in no group.
         left = subprocess.run(["ps", "-o", "pid=,args=", "-g", str(self.p.process.pid)], capture_output=True,
                               text=True).stdout
         check("testserver.py" not in left, f"the local services run on after run.sh ended:\n{left}")
+        buses = buses_of(self.root)
+        check(not buses, f"D-Bus runs on after run.sh ended: {buses}")
 
     def changes(self):
         """The 24-hour change of each coin the portfolio's tiles show, by
