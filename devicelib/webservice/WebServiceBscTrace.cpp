@@ -231,7 +231,8 @@ std::string WebServiceBscTrace::HistoryBatch(const std::vector<std::string>& add
 
 uint16_t WebServiceBscTrace::ReadTransfers(walletTypeE walletType, const rapidjson::Document& document,
                                            const std::string& contract,
-                                           std::unordered_map<std::string, transactionDataS>& records) const
+                                           std::unordered_map<std::string, transactionDataS>& records,
+                                           size_t* leftOut) const
 {
     if (!document.IsArray())
         return EC_WRONG_DATA;
@@ -261,19 +262,20 @@ uint16_t WebServiceBscTrace::ReadTransfers(walletTypeE walletType, const rapidjs
             const rapidjson::Value* timeStamp = MemberOf(transfer, "blockTimeStamp");
             const rapidjson::Value* gasUsed = MemberOf(transfer, "gasUsed");
             const rapidjson::Value* receipt = MemberOf(transfer, "receiptsStatus");
-            // The gas words are JSON numbers and the value is text: one that
-            // is there but no whole number within its range (negative, with
-            // a fraction or an exponent, beyond 64 or 256 bits) fails the
-            // reply rather than show as 0 or as its low bits.
-            // The records already read go too, as for a root that is no array.
+            // The gas words are JSON numbers and the value is text: a
+            // transfer with one that is there but no whole number within its
+            // range (negative, with a fraction or an exponent, beyond 64 or
+            // 256 bits) is left out rather than shown with 0 or its low
+            // bits; the transfers beside it stay.
             uint256_t amount;
             const bool wordsFit = (!gas || gas->IsUint64()) && (!gasPrice || gasPrice->IsUint64())
                                   && (!gasUsed || gasUsed->IsUint64());
             if (!wordsFit
                 || (value && value->IsString()
                     && replyjson::ReadAmount(value, ~uint256_t(0), &amount) != NumberTextE::ok)) {
-                records.clear();
-                return EC_WRONG_DATA;
+                if (leftOut != nullptr)
+                    ++*leftOut;
+                continue;
             }
             if (!hash || !hash->IsString() || !from || !from->IsString() || !to || !to->IsString() || !value
                 || !value->IsString() || !gas || !gasPrice || !timeStamp || !timeStamp->IsUint64() || !gasUsed

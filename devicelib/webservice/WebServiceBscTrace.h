@@ -88,11 +88,13 @@ public:
                                     const std::vector<std::string>& categories);
     // One checked reply of the batch into the records; a later transfer with
     // the same id replaces the earlier one. Transfers with missing or
-    // mistyped members are skipped; 0x6A80 when the root is no array, or a
-    // transfer's value or gas is no whole number within its range.
+    // mistyped members are skipped; a transfer whose value or gas is there
+    // but no whole number within its range is left out and counted in
+    // leftOut (when given), the others kept; 0x6A80 when the root is no
+    // array.
     uint16_t ReadTransfers(walletTypeE walletType, const rapidjson::Document& document,
-                           const std::string& contract,
-                           std::unordered_map<std::string, transactionDataS>& records) const;
+                           const std::string& contract, std::unordered_map<std::string, transactionDataS>& records,
+                           size_t* leftOut = nullptr) const;
 
 private:
     struct NodeProvider {

@@ -194,10 +194,13 @@ public:
     // One element of a history or details reply into record; record is
     // untouched unless it is taken.
     ElementE ReadTransaction(walletTypeE walletType, const rapidjson::Value& element, transactionDataS* record) const;
-    // One getTransactions reply: accepted records appended; with a source
-    // text, "providedBy" and the "cutoffAny" marker record are honoured.
+    // One getTransactions reply: accepted records appended; an element that
+    // cannot be read exactly is left out and counted in leftOut (when
+    // given); with a source text, "providedBy" and the "cutoffAny" marker
+    // record are honoured.
     uint16_t ReadHistoryReply(walletTypeE walletType, const AsioReplyS* reply,
-                              std::vector<transactionDataS>* transactions, std::string* sourceText) const;
+                              std::vector<transactionDataS>* transactions, std::string* sourceText,
+                              size_t* leftOut = nullptr) const;
     // The address batches of a history call, each the comma-joined text of
     // one request.
     static std::vector<std::string> HistoryBatches(const std::vector<std::string>& addresses);

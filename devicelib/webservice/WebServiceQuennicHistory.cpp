@@ -450,7 +450,7 @@ void WebServiceQuennic::SetSteadyClock(SteadyClock clock)
 
 uint16_t WebServiceQuennic::ReadHistoryReply(walletTypeE walletType, const AsioReplyS* reply,
                                              std::vector<transactionDataS>* transactions,
-                                             std::string* sourceText) const
+                                             std::string* sourceText, size_t* leftOut) const
 {
     if (!transactions)
         return EC_WRONG_PARAMETER_VALUE;
@@ -458,13 +458,14 @@ uint16_t WebServiceQuennic::ReadHistoryReply(walletTypeE walletType, const AsioR
     const uint16_t status = ReadEnvelope(reply, BodyKind::Array, document);
     if (status != EC_NO_ERROR)
         return status;
-    // Collected apart, so that a refused reply adds none of its records.
     std::vector<transactionDataS> records;
     for (const rapidjson::Value& element : document["responseBody"].GetArray()) {
         transactionDataS record;
         const ElementE read = ReadTransaction(walletType, element, &record);
-        if (read == ElementE::refused)
-            return EC_WRONG_DATA;
+        // A record with an amount that is no number, or does not fit, is
+        // left out rather than shown wrong; the others stay.
+        if (read == ElementE::refused && leftOut != nullptr)
+            ++*leftOut;
         if (read == ElementE::taken)
             records.push_back(std::move(record));
     }

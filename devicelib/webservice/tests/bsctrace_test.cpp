@@ -266,11 +266,11 @@ TEST_F(BscTraceReader, MalformedTransfersAreSkipped)
     }
 }
 
-TEST_F(BscTraceReader, ValuesAndGasThatAreNoNumberOrDoNotFitFailTheReply)
+TEST_F(BscTraceReader, ValuesAndGasThatAreNoNumberOrDoNotFitLeaveTheTransferOut)
 {
     // The value is decimal or "0x" text of at most 256 bits; the gas words
-    // are JSON integers of at most 64 bits. Any other value fails the whole
-    // reply, the good transfer beside it included.
+    // are JSON integers of at most 64 bits. A transfer with any other value
+    // is left out and counted; the good transfers around it stay.
     const std::string good = Transfer(Hash('1'), "0x" + kAlice, "0x" + kBob, "5");
     const auto transfer = [](const std::string& value, const std::string& gas, const std::string& gasPrice,
                              const std::string& gasUsed) {
@@ -296,9 +296,19 @@ TEST_F(BscTraceReader, ValuesAndGasThatAreNoNumberOrDoNotFitFailTheReply)
         {"gas price in exponent form", transfer("1", "1", "5e9", "1")},
         {"gas used null", transfer("1", "1", "1", "null")},
     };
+    const std::string other = Transfer(Hash('2'), "0x" + kBob, "0x" + kAlice, "7");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_TRUE(Read(WT_bsc, Batch({Element(kAlice, {good, row.transfer})}), "", 0x6A80).empty());
+        std::unordered_map<std::string, transactionDataS> records;
+        size_t leftOut = 0;
+        ASSERT_EQ(client.ReadTransfers(WT_bsc, Parse(Batch({Element(kAlice, {good, row.transfer, other})})), "",
+                                       records, &leftOut),
+                  0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records.count(std::string(64, '1')), 1u);
+        EXPECT_EQ(records.count(std::string(64, '2')), 1u);
+        EXPECT_EQ(records.count("ab"), 0u);
     }
     const auto list = Read(WT_bsc, Batch({Element(kAlice, {transfer("0x" + std::string(64, 'f'), "18446744073709551615",
                                                                      "18446744073709551615", "1")})}));

@@ -236,12 +236,39 @@ TEST(NodeServiceHistoryReader, AmountsThatAreNoNumberOrDoNotFitAreRefused)
     };
     RunReaderCases(node, cases);
 
-    // One refused element fails the whole reply, which then adds nothing.
+    // In a history, each refused element is left out and counted; the good
+    // elements around it are kept, in order.
+    const auto good = [&](uint32_t type) {
+        switch (type) {
+        case WT_ripple: return xrp("12", "1");
+        case WT_solana: return solana("1", "1");
+        case WT_ethereum: return evm("1", "1", "1");
+        case WT_cryptoOrg:
+            return std::string(R"({"txHash":"C1","from":"a","to":"b","gas":"1","gasPrice":"1","value":"1",)"
+                               R"("memo":"","time":"1","confirmations":"1"})");
+        case WT_eos: return eos("12345");
+        default: return utxo("2", "1");
+        }
+    };
+    for (const ReaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<transactionDataS> transactions(1);
+        size_t leftOut = 0;
+        const AsioReplyS reply = wstest::ReplyOf(R"({"errorCode":null,"responseBody":[)" + good(c.walletType) + ","
+                                                 + c.element + "," + good(c.walletType) + "]}");
+        ASSERT_EQ(node.ReadHistoryReply(static_cast<walletTypeE>(c.walletType), &reply, &transactions, nullptr,
+                                        &leftOut),
+                  0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        EXPECT_EQ(transactions.size(), 3u);
+    }
+    // A reply that is no history still fails, and adds nothing.
     std::vector<transactionDataS> transactions(1);
-    const AsioReplyS reply = wstest::ReplyOf(R"({"errorCode":null,"responseBody":[)" + xrp("12", "1") + ","
-                                             + xrp("12", over64) + "]}");
-    EXPECT_EQ(node.ReadHistoryReply(WT_ripple, &reply, &transactions, nullptr), 0x6A80);
+    size_t leftOut = 0;
+    const AsioReplyS reply = wstest::ReplyOf(R"({"errorCode":null,"responseBody":{"txHash":"E1"}})");
+    EXPECT_NE(node.ReadHistoryReply(WT_ripple, &reply, &transactions, nullptr, &leftOut), 0x9000);
     EXPECT_EQ(transactions.size(), 1u);
+    EXPECT_EQ(leftOut, 0u);
 }
 
 TEST(NodeServiceHistoryReader, EosActions)
