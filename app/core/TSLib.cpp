@@ -22,7 +22,8 @@ TSInfo::ErrorCodeE Status(uint16_t word) { return static_cast<TSInfo::ErrorCodeE
 
 bool TSLib::exchangeFailed(uint16_t status)
 {
-    return status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED || status == EC_WRONG_CHECKSUM
+    return status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED || status == EC_SECURITY_CONDITION_NOT_SATISFIED
+           || status == EC_WRONG_CHECKSUM
            || status == EC_SERVICE_NOT_AVAILABLE;
 }
 

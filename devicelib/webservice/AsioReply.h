@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/types/Enumerations.h"
+
 struct AsioReplyS {
     std::vector<uint8_t> data;  // the response body exactly as received
     int32_t statusCode = 0;     // HTTP status of the last attempt; 0 without a response
@@ -16,8 +18,24 @@ struct AsioReplyS {
     // With networkError: the reply was longer than the request's limit, so
     // the server answered but too much to take.
     bool tooLarge = false;
+    // With networkError: the peer's certificate was refused (not trusted,
+    // not for the host, not the pinned key), where any other failure is a
+    // connection that did not carry a reply.
+    bool certificateRefused = false;
     std::unordered_map<std::string, std::string> headers;  // response header fields
 };
+
+// The status word of a reply with networkError set: the service answered
+// more than the request may take, its certificate was refused, or no reply
+// came at all (refused, reset, timed out, name not found, TLS failure).
+inline uint16_t TransportFailureStatus(const AsioReplyS& reply)
+{
+    if (reply.tooLarge)
+        return EC_MEMORY_FAILURE;
+    if (reply.certificateRefused)
+        return EC_SECURITY_CONDITION_NOT_SATISFIED;
+    return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+}
 
 // A completion receives a pointer valid only during the call; the reply is
 // dropped once the call returns, so a completion may move its body away

@@ -84,6 +84,26 @@ void HttpRequestWrapper::CancelTask()
         httpSession->Cancel(std::move(current));
 }
 
+namespace {
+
+// The failures of a peer whose certificate did not check: libcurl's codes of
+// a chain not trusted or not for the host, a bad issuer, a revoked status or
+// a public key other than the pinned one.
+bool IsCertificateRefusal(CURLcode code)
+{
+    switch (code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>& weak,
                                          HttpCurlResult result)
 {
@@ -114,6 +134,7 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
     AsioReplyS reply;
     reply.networkError = networkError ? 1 : 0;
     reply.tooLarge = result.tooLarge;
+    reply.certificateRefused = IsCertificateRefusal(result.code);
     if (!networkError) {
         reply.data = std::move(result.body);
         reply.statusCode = status;

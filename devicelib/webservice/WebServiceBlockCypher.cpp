@@ -183,7 +183,7 @@ uint16_t WebServiceBlockCypher::SendTransaction(walletTypeE walletType, uint8_t*
     const AsioReplyS reply = Fetch(BroadcastUrl(base, testOnly, Setting(kExplorer | kApiKey, walletType)),
                                    BroadcastBody(buffer, static_cast<size_t>(length)));
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
 
     // The reply text goes back to the caller whatever it says, so that a
     // refusal can be shown with the service's own words.

@@ -229,7 +229,7 @@ uint16_t WebServiceBnb::SendTransaction(walletTypeE walletType, uint8_t* buffer,
     const std::string body = TSTools::MakeHex(std::vector<uint8_t>(buffer, buffer + length), false);
     const AsioReplyS reply = Fetch(base + "/broadcast?sync=true", body);
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     return ReadBroadcast(reply, buffer, length);
 }
 
@@ -266,7 +266,7 @@ uint16_t WebServiceBnb::TransactionStatus(walletTypeE walletType, const std::vec
     for (size_t i = 0; i < hashes.size(); ++i) {
         const AsioReplyS reply = Get(base + "/tx/" + PercentEncode(hashes[i]) + "?format=json");
         if (reply.networkError)
-            return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return TransportFailureStatus(reply);
         // An unknown hash (404) stays unknown; the hashes after it are
         // still asked.
         if (reply.statusCode == 404)
@@ -291,7 +291,7 @@ uint16_t WebServiceBnb::AddressExists(walletTypeE walletType, const std::string&
         return EC_BAD_CURRENCY;
     const AsioReplyS reply = Get(base + "/account/" + PercentEncode(address) + "/sequence");
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     if (reply.statusCode == 404 || reply.data.empty()) {
         *exists = false;
         return EC_NO_ERROR;
@@ -326,7 +326,7 @@ uint16_t WebServiceBnb::TokenSearch(const std::string& typeName, const tokenSear
             continue;
         const AsioReplyS reply = Get(base + "/account/" + PercentEncode(holder));
         if (reply.networkError)
-            return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return TransportFailureStatus(reply);
         if (reply.statusCode == 404)
             continue;
         rapidjson::Document document;

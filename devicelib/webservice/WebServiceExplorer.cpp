@@ -38,7 +38,7 @@ uint16_t WebServiceExplorer::ReadReply(const AsioReplyS& reply, rapidjson::Docum
     // The service answered, with more than the request may take: said as
     // such, not as a connection that failed.
     if (reply.networkError)
-        return reply.tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     if (!ParseReplyJson(reply.data, document))
         return EC_WRONG_CHECKSUM;
     return EC_NO_ERROR;

@@ -241,7 +241,7 @@ uint16_t WebServiceQuennic::ReadEnvelope(const AsioReplyS* reply, BodyKind kind,
     // The service answered, with more than the request may take: said as
     // such, not as a connection that failed.
     if (reply->networkError)
-        return reply->tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(*reply);
     if (!ParseBody(reply->data, document) || !document.IsObject())
         return EC_WRONG_CHECKSUM;
     if (!document.HasMember("errorCode") || !document.HasMember("responseBody"))

@@ -45,7 +45,8 @@ bool HasAll(const rapidjson::Value& object, std::initializer_list<const char*> n
 uint16_t ReadEnvelopeNoNullBody(const AsioReplyS* reply, rapidjson::Document& document)
 {
     const uint16_t status = WebServiceQuennic::ReadEnvelope(reply, WebServiceQuennic::BodyKind::Any, document);
-    if (status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED || status == EC_WRONG_CHECKSUM)
+    // No reply, or none read: nothing more to look at.
+    if (status == EC_WRONG_CHECKSUM || !document.IsObject())
         return status;
     const rapidjson::Value* body = Member(document, "responseBody");
     if (!body || body->IsNull())

@@ -32,7 +32,7 @@ constexpr const char* kElementNumbers[] = {"marginLeft", "marginRight", "marginT
 uint16_t ReadCommon(const AsioReplyS* reply, rapidjson::Document& document)
 {
     const uint16_t status = WebServiceQuennic::ReadEnvelope(reply, WebServiceQuennic::BodyKind::Any, document);
-    if (status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+    if (!document.IsObject())
         return status;
     const rapidjson::Value* body = Member(document, "responseBody");
     if (body && body->IsNull() && Member(document, "errorCode"))

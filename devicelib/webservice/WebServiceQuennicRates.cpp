@@ -178,8 +178,10 @@ uint16_t WebServiceQuennic::ExchangeMarketCap(const std::string& fiatCode,
 
 uint16_t WebServiceQuennic::ReadRatesDocument(const AsioReplyS* reply, rapidjson::Document& document)
 {
-    if (!reply || reply->networkError)
+    if (!reply)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+    if (reply->networkError)
+        return TransportFailureStatus(*reply);
     if (reply->data.empty())
         return EC_WRONG_CHECKSUM;
     if (IsRefusal(reply->data))

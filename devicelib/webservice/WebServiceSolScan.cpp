@@ -253,7 +253,7 @@ uint16_t WebServiceSolScan::TokenSearch(const std::string& typeName, const token
             continue;
         const AsioReplyS reply = Fetch(url, TokenAccountsBody(owner));
         if (reply.networkError)
-            return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return TransportFailureStatus(reply);
         if (reply.statusCode == 404)
             continue;
         rapidjson::Document document;
@@ -386,7 +386,7 @@ uint16_t WebServiceSolScan::ReadStatuses(const rapidjson::Value& reply, const st
 uint16_t WebServiceSolScan::ReadSendReply(const AsioReplyS& reply, uint8_t* buffer, uint64_t length)
 {
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     if (!buffer || length == 0)
         return EC_WRONG_PARAMETER_VALUE;
     rapidjson::Document document;

@@ -314,7 +314,7 @@ uint16_t WebServiceStellar::ReadSequence(const AsioReplyS& reply, uint64_t* next
 uint16_t WebServiceStellar::ReadFound(const AsioReplyS& reply, bool* found)
 {
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     if (reply.statusCode == kNotFound) {
         *found = false;
         return EC_NO_ERROR;
@@ -414,7 +414,7 @@ uint16_t WebServiceStellar::Transactions(walletTypeE walletType, const std::vect
             FetchSync(accountUrl + "/transactions?limit=" + std::to_string(kPageSize) + "&order=desc", {},
                       HttpAsioClientBase::kMaxHistoryReplyBytes);
         if (reply.networkError)
-            return reply.tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return TransportFailureStatus(reply);
         // An unfunded account has no history; the next address may have one.
         if (reply.statusCode == kNotFound)
             continue;
@@ -444,7 +444,7 @@ uint16_t WebServiceStellar::AccountPayments(const std::string& accountUrl, const
         const AsioReplyS reply = FetchSync(cursor.empty() ? first : first + "&cursor=" + PercentEncode(cursor), {},
                                            HttpAsioClientBase::kMaxHistoryReplyBytes);
         if (reply.networkError)
-            return reply.tooLarge ? EC_MEMORY_FAILURE : EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return TransportFailureStatus(reply);
         if (reply.statusCode == kNotFound)
             return EC_NO_ERROR;  // the account went away between the two requests
         rapidjson::Document document;
@@ -480,7 +480,7 @@ uint16_t WebServiceStellar::SendTransaction(walletTypeE walletType, uint8_t* buf
     const std::vector<uint8_t> signedBytes(buffer, buffer + length);
     const AsioReplyS reply = FetchSync(base + "/transactions", "tx=" + FormBase64(signedBytes));
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     std::string hash;
     if (ReadSubmission(reply, &hash) == EC_NO_ERROR) {
         WriteText(buffer, length, hash);

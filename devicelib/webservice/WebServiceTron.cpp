@@ -347,7 +347,7 @@ uint16_t WebServiceTron::ReadSendReply(const AsioReplyS& reply, uint8_t* buffer,
     if (!buffer || length == 0)
         return EC_WRONG_PARAMETER_VALUE;
     if (reply.networkError)
-        return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        return TransportFailureStatus(reply);
     rapidjson::Document document;
     if (!reply.data.empty() && ReadReply(reply, document) == EC_NO_ERROR && document.IsObject()) {
         const rapidjson::Value* result = MemberOf(document, "result");
@@ -428,7 +428,7 @@ uint16_t WebServiceTron::TransactionStatus(walletTypeE walletType, const std::ve
             continue;
         const AsioReplyS reply = Fetch(base + "/wallet/gettransactioninfobyid?value=" + PercentEncode(hashes[i]), {}, headers);
         if (reply.networkError)
-            return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+            return TransportFailureStatus(reply);
         // At the id's own position: a repeated id gets its answer too.
         statuses[i] = ReadTransactionInfo(reply);
     }

@@ -553,22 +553,27 @@ TEST_F(HttpClientTest, TransportFailuresDeliveredAtOnce)
         {"path":"/slow","replies":[{"status":200,"body":"late","delayMs":600000}]},
         {"path":"/dropped","replies":[{"close":true}]},
         {"path":"/ok","replies":[{"status":200,"body":"ok"}]}]})"));
+    // Only the refused certificate is told as such; the others are a
+    // connection that carried no reply.
     struct Case {
         const char* name;
         std::string url;
         int timeout;
+        bool certificate;
     };
     const Case cases[] = {
-        {"refused connection", server_->ClosedUrl("/ok"), 15},
-        {"untrusted certificate", server_->UntrustedUrl("/ok"), 15},
-        {"idle time-out", Url("/slow"), 1},
-        {"connection dropped", Url("/dropped"), 15},
+        {"refused connection", server_->ClosedUrl("/ok"), 15, false},
+        {"untrusted certificate", server_->UntrustedUrl("/ok"), 15, true},
+        {"idle time-out", Url("/slow"), 1, false},
+        {"connection dropped", Url("/dropped"), 15, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
         const AsioReplyS r = HttpAsioClient::OpenUrlSync(c.url, "", "", c.timeout, 3, {}, false);
         EXPECT_EQ(r.networkError, 1);
+        EXPECT_EQ(r.certificateRefused, c.certificate);
+        EXPECT_EQ(TransportFailureStatus(r), c.certificate ? 0x6982 : 0x6385);
         EXPECT_EQ(r.statusCode, 0);
         EXPECT_TRUE(r.data.empty());
         // Well short of the 15-second time-outs: none of them was waited.
@@ -969,6 +974,7 @@ TEST_F(HttpClientTest, TrustAnchorIsOnlyReplaced)
     const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/ok"), "", "", 15, 3, {}, false);
     HttpAsioClientTesting::SetCaFile(server_->CaFile());
     EXPECT_EQ(r.networkError, 1);
+    EXPECT_TRUE(r.certificateRefused);
     // No request got through; an entry left by an earlier test's connection
     // on a loaded machine is no request of this one.
     for (const auto& e : server_->Log())

@@ -453,20 +453,21 @@ TEST_F(RatesOnServer, MarketCapRequestReplyAndRefusal)
 
 TEST_F(RatesOnServer, NoReplyIsANetworkError)
 {
-    // A refused connection, a certificate this build does not trust, and a
-    // dropped connection.
-    const std::string bases[] = {server_->ClosedUrl(""), server_->UntrustedUrl("")};
-    for (const std::string& base : bases) {
+    // A refused connection, a certificate this build does not trust (told
+    // as such), and a dropped connection.
+    const std::pair<std::string, uint16_t> bases[] = {{server_->ClosedUrl(""), 0x6385},
+                                                      {server_->UntrustedUrl(""), 0x6982}};
+    for (const auto& [base, status] : bases) {
         SCOPED_TRACE(base);
         WebServiceQuennic node(nullptr, {}, base);
         CapMap caps{{"OLD", 1}};
-        EXPECT_EQ(node.ExchangeMarketCap("USD", &caps), 0x6385);
+        EXPECT_EQ(node.ExchangeMarketCap("USD", &caps), status);
         EXPECT_TRUE(caps.empty()) << "emptied before the request";
         std::vector<std::string> currencies{"old"};
-        EXPECT_EQ(node.ExchangeSupportedCurrencies(0, &currencies), 0x6385);
+        EXPECT_EQ(node.ExchangeSupportedCurrencies(0, &currencies), status);
         EXPECT_EQ(currencies, std::vector<std::string>{"old"});
         std::vector<cryptoFiatDetailS> values(2);
-        EXPECT_EQ(node.ExchangeFiatValue({"BTC"}, {FT_Euro}, &values), 0x6385);
+        EXPECT_EQ(node.ExchangeFiatValue({"BTC"}, {FT_Euro}, &values), status);
         EXPECT_EQ(values.size(), 2u);
     }
 

@@ -811,9 +811,10 @@ TEST_F(RippleOnServer, CheckProviderOfAUserEnteredServer)
         for (const std::string& body : bodies)
             EXPECT_EQ(body, R"({"method":"ledger_current","params":[{}]})");
     }
-    // An untrusted certificate is no server.
+    // An untrusted certificate is no server, and told as a refused
+    // certificate.
     WebServiceRipple untrusted(nullptr, {}, Rpc(server_->UntrustedUrl(kPath)));
-    EXPECT_EQ(untrusted.CheckProvider(nullptr), 0x6385);
+    EXPECT_EQ(untrusted.CheckProvider(nullptr), 0x6982);
 }
 
 TEST_F(RippleOnServer, LogCarriesNoKeyOfTheServerUrl)

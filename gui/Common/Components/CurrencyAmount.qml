@@ -33,8 +33,10 @@ Item {
     // as the back end has started sending something this screen cannot name.
     function _errorMessage(code) {
         switch (code) {
-        case TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED:
+        case TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED:
             return qsTr("Certificate error")
+        case TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED:
+            return qsTr("Connection error")
         case TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED:
             return qsTr("API rate limit reached")
         case TSInfo.EC_WRONG_CHECKSUM:

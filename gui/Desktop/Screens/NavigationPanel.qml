@@ -128,8 +128,10 @@ Item {
         for (let i = 0; i < list.length; ++i) {
             const record = list[i]
             let line = Globals.filterMarkdownUserInput(TSCurrencies.currencyName(TSApplication.parentType(record.walletType)))
-            if (record.errorCode === TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+            if (record.errorCode === TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
                 line += " - " + qsTr("Certificate error")
+            else if (record.errorCode === TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+                line += " - " + qsTr("Connection error")
             else if (record.errorCode === TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                 line += " - " + qsTr("API rate limit reached")
             if (lines.indexOf(line) < 0)

@@ -162,10 +162,13 @@ Item {
         function test_networkStatus_data() {
             return [
                 {tag: "NS_OK: no indicator", type: TSInfo.WT_bitCoin, status: TSInfo.NS_OK, errors: [], tip: null},
-                {tag: "NS_Limited, certificate then rate limit, not a custom network", type: TSInfo.WT_bitCoin,
+                {tag: "NS_Limited, no reply then rate limit, not a custom network", type: TSInfo.WT_bitCoin,
                  status: TSInfo.NS_Limited, errors: [0x6385, 0x91CA],
-                 tip: "Connection issues, data is limited \n\nError(s):\n\n1 - Certificate error\n\n"
+                 tip: "Connection issues, data is limited \n\nError(s):\n\n1 - Connection error\n\n"
                       + "2 - API rate limit reached\n\n"},
+                {tag: "NS_Failed, a refused certificate", type: TSInfo.WT_bitCoin,
+                 status: TSInfo.NS_Failed, errors: [0x6982],
+                 tip: "Connection issues, data is not available \n\nError(s):\n\n1 - Certificate error\n\n"},
                 {tag: "NS_Failed, empty list, a custom network", type: root.polygon, status: TSInfo.NS_Failed,
                  errors: [], tip: "Connection issues, data is not available \n\n\n\nClick to edit Polygon network settings!"},
                 {tag: "NS_Limited, errors and the closing hint", type: root.polygon, status: TSInfo.NS_Limited,
@@ -178,7 +181,7 @@ Item {
                  tip: "Connection issues, data is not available \n\nError(s):\n\n1 - Unknown error\n\n"},
                 {tag: "an unlisted code: the same text and a console line", type: TSInfo.WT_bitCoin,
                  status: TSInfo.NS_Failed, errors: [0x6385, 0x1234], console: "Unknown error 4660",
-                 tip: "Connection issues, data is not available \n\nError(s):\n\n1 - Certificate error\n\n"
+                 tip: "Connection issues, data is not available \n\nError(s):\n\n1 - Connection error\n\n"
                       + "2 - Unknown error\n\n"},
                 {tag: "a token of a customised network has no closing hint", type: root.polygonToken,
                  status: TSInfo.NS_Failed, errors: [], tip: "Connection issues, data is not available "},

@@ -85,7 +85,8 @@ ShellCase {
     // The tooltip's lines, one per network, without repeats; a token
     // counts as its network; a custom network's name stays as written.
     function test_networkTooltip_data() {
-        const cert = TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED, rate = TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED
+        const cert = TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, rate = TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED
+        const noReply = TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED
         const btc = TSInfo.WT_bitCoin, eth = TSInfo.WT_ethereum, token = TSInfo.WT_ethErc20Custom
         return [
             {tag: "none", records: [], text: ""},
@@ -94,6 +95,8 @@ ShellCase {
             {tag: "token under its network", records: [{walletType: token, errorCode: 0x6f00}], lines: ["Ethereum"]},
             {tag: "certificate and other", records: [{walletType: eth, errorCode: cert}, {walletType: eth, errorCode: 0x6f00}],
              lines: ["Ethereum - Certificate error", "Ethereum"]},
+            {tag: "no reply", records: [{walletType: btc, errorCode: noReply}, {walletType: eth, errorCode: cert}],
+             lines: ["Bitcoin - Connection error", "Ethereum - Certificate error"]},
             {tag: "hostile name", records: [{walletType: TSInfo.WT_polygon, errorCode: 0x6f00}],
              lines: ["\\<img src\\=x\\>"]}
         ]

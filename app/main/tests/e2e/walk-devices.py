@@ -98,6 +98,9 @@ class DevicesWalk(Walk):
             title, tip = self.nets()
             check(title in ("Delay", "Disconnected"), f"the network entry reads {title!r}")
             check("Networks with issues" in tip and "Bitcoin" in tip, f"the network entry's tip reads {tip!r}")
+            # A connection closed unanswered is no refused certificate.
+            check("Bitcoin - Connection error" in tip and "Certificate error" not in tip,
+                  f"the network entry's tip reads {tip!r}")
             # Nothing is lost: what the services said before stays shown.
             check(self.savings_balance() == kept_balance, f"the balance became {self.savings_balance()}")
             self.shot("services-gone")
